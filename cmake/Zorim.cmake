@@ -1,0 +1,30 @@
+# zorim_library(<folder> [DEPS libs...])
+# One static library per subsystem folder; sources are the folder's .cpp files.
+function(zorim_library folder)
+  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  string(REPLACE "/" "_" name "${folder}")
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(zorim_${name} STATIC ${srcs})
+  target_include_directories(zorim_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(zorim_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${Z_DEPS})
+  target_precompile_headers(zorim_${name} REUSE_FROM zorim_pch)
+  set_property(GLOBAL APPEND PROPERTY ZORIM_LIBS zorim_${name})
+endfunction()
+
+# zorim_test(<folder> [DEPS libs...]) : one GoogleTest program per test folder
+function(zorim_test folder)
+  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  string(REPLACE "/" "_" name "${folder}")
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(test_${name} ${srcs})
+  target_link_libraries(test_${name} PRIVATE zorim_testsupport ${Z_DEPS} GTest::gtest Qt6::Test)
+  target_precompile_headers(test_${name} REUSE_FROM zorim_pch)
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+    TEST_PREFIX "${name}.")
+endfunction()
+
+# Every subsystem library, in the order added (lowest first)
+set_property(GLOBAL PROPERTY ZORIM_LIBS "")

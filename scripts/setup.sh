@@ -1,0 +1,17 @@
+#!/bin/bash
+# Installs what the build needs (Debian 12), once.
+set -euo pipefail
+PKGS="cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools
+ qt6-serialport-dev libsqlite3-dev libmariadb-dev libxlsxwriter-dev libzip-dev
+ libcurl4-openssl-dev libicu-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev
+ libbenchmark-dev libfreexl-dev libgl-dev fonts-nanum mariadb-server
+ poppler-utils xvfb xauth"
+missing=""
+for p in $PKGS; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+fi

@@ -1,0 +1,40 @@
+#pragma once
+// Shared program state: what the start-up, the login and the settings loaders
+// fill and the rest of the program reads. One instance, reached through appState().
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+struct AppState {
+    // Program and data locations
+    QString regAppName = QStringLiteral("Zorim 판매관리");
+    QString programFolder;  // folder of the program's own files (DBS, FormIni, logs)
+    QString dbFolder;       // folder of dbMain.db
+    int clientServerType = 0;  // CSType: 0 stand-alone or server, 1 network client
+    bool dbReadOnly = false;
+    bool sqlLogEnabled = false;
+
+    // Login
+    QString loginUserCode;
+    QString loginUserId;
+    QString loginUserName;
+    int loginOffice = 1;      // office code of the logged-in user
+    int loginStorehouse = 1;  // storehouse code of the logged-in user
+    QString companyName;
+
+    // Month closing: "yyyymm" of the last closed month, "000000" when none
+    QString closingMonth = QStringLiteral("000000");
+
+    // Option values and feature switches loaded at start-up, by their names
+    QHash<QString, QVariant> values;
+
+    QVariant value(const QString& key, const QVariant& def = {}) const {
+        auto it = values.constFind(key);
+        return it == values.constEnd() ? def : it.value();
+    }
+    bool isAdmin() const { return loginUserCode == QLatin1String("00"); }
+};
+
+AppState& appState();
+// Puts a fresh default state in place (tests and the start-up).
+void resetAppState();

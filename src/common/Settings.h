@@ -1,0 +1,25 @@
+#pragma once
+// Per-PC settings store (the registry on Windows): sections and keys under an
+// application name, the program's title unless another is given ("Zorim공통").
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The application name of the shared settings of the maker's products.
+inline QString sharedAppName() { return QStringLiteral("Zorim공통"); }
+
+QString getSetting(const QString& section, const QString& key, const QString& def = QString(),
+                   const QString& appName = QString());
+void saveSetting(const QString& section, const QString& key, const QString& value,
+                 const QString& appName = QString());
+void deleteSetting(const QString& section, const QString& key = QString(), const QString& appName = QString());
+// Keys of a section, in stored order.
+QStringList settingKeys(const QString& section, const QString& appName = QString());
+// Sections under an application name.
+QStringList settingSections(const QString& appName = QString());
+
+// Tests keep settings in a folder of their own (INI files there); empty restores the platform store.
+void setSettingsFolderForTests(const QString& folder);
+// True when the store was written since start-up (or since the last clearSettingsChanged()).
+bool settingsChanged();
+void clearSettingsChanged();

@@ -1,0 +1,506 @@
+#include "db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QLocale>
+#include <cmath>
+#include <cstring>
+
+#include "db/JetFunctions.h"
+
+// ---------------------------------------------------------------- DbError
+
+DbError::DbError(Kind kind, int code, QString message, QString sql)
+    : m_kind(kind), m_code(code), m_message(std::move(message)), m_sql(std::move(sql)) {
+    m_what = m_message.toUtf8();
+}
+
+// ---------------------------------------------------------------- Recordset
+
+const Recordset::Cell& Recordset::cell(int row, int col) const {
+    static const Cell nullCell{Null, 0, {0}};
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_columns.size()) return nullCell;
+    return m_cells[size_t(row) * size_t(m_columns.size()) + size_t(col)];
+}
+
+int Recordset::columnIndex(const QString& name) const {
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int Recordset::requireColumn(const QString& name) const {
+    const int i = columnIndex(name);
+    if (i < 0)
+        throw DbError(DbError::Kind::MissingObject, SQLITE_ERROR,
+                      QStringLiteral("no such column in result: ") + name);
+    return i;
+}
+
+bool Recordset::isNull(int row, int col) const { return cell(row, col).type == Null; }
+
+QVariant Recordset::value(int row, int col) const {
+    const Cell& c = cell(row, col);
+    switch (c.type) {
+        case Int: return QVariant(c.i);
+        case Real: return QVariant(c.d);
+        case Text: return QVariant(QString::fromUtf8(m_data.constData() + c.offset, c.len));
+        case Blob: return QVariant(QByteArray(m_data.constData() + c.offset, c.len));
+        default: return QVariant();
+    }
+}
+
+QVariant Recordset::value(int row, const QString& col) const { return value(row, requireColumn(col)); }
+
+QString Recordset::text(int row, int col) const {
+    const Cell& c = cell(row, col);
+    switch (c.type) {
+        case Int: return QString::number(c.i);
+        case Real: return sqlNumber(c.d);
+        case Text:
+        case Blob: return QString::fromUtf8(m_data.constData() + c.offset, c.len);
+        default: return QString();
+    }
+}
+
+QString Recordset::text(int row, const QString& col) const { return text(row, requireColumn(col)); }
+
+qint64 Recordset::toInt(int row, int col) const {
+    const Cell& c = cell(row, col);
+    switch (c.type) {
+        case Int: return c.i;
+        case Real: return qint64(c.d);
+        case Text: return QByteArray(m_data.constData() + c.offset, c.len).trimmed().toLongLong();
+        default: return 0;
+    }
+}
+
+qint64 Recordset::toInt(int row, const QString& col) const { return toInt(row, requireColumn(col)); }
+
+double Recordset::toDouble(int row, int col) const {
+    const Cell& c = cell(row, col);
+    switch (c.type) {
+        case Int: return double(c.i);
+        case Real: return c.d;
+        case Text: return QByteArray(m_data.constData() + c.offset, c.len).trimmed().toDouble();
+        default: return 0;
+    }
+}
+
+double Recordset::toDouble(int row, const QString& col) const {
+    return toDouble(row, requireColumn(col));
+}
+
+void Recordset::close() { *this = Recordset(); }
+
+void Recordset::fill(sqlite3_stmt* st) {
+    const int n = sqlite3_column_count(st);
+    m_columns.clear();
+    for (int i = 0; i < n; ++i) m_columns << QString::fromUtf8(sqlite3_column_name(st, i));
+    m_open = true;
+    m_rows = 0;
+    m_pos = 0;
+}
+
+// ---------------------------------------------------------------- helpers
+
+namespace {
+
+DbError::Kind kindOf(int rc, const char* msg) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DbError::Kind::Locked;
+        case SQLITE_READONLY: return DbError::Kind::ReadOnly;
+        case SQLITE_CONSTRAINT: return DbError::Kind::Constraint;
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOTADB:
+        case SQLITE_MISUSE: return DbError::Kind::NoConnection;
+        default: break;
+    }
+    if (msg && (std::strncmp(msg, "no such table", 13) == 0 ||
+                std::strncmp(msg, "no such column", 14) == 0 ||
+                std::strncmp(msg, "no such function", 16) == 0 ||
+                std::strncmp(msg, "no such view", 12) == 0))
+        return DbError::Kind::MissingObject;
+    return DbError::Kind::Other;
+}
+
+void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const QString& sql) {
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st, i);
+    } else {
+        switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Long:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::UChar:
+            case QMetaType::SChar: rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
+            case QMetaType::ULongLong:
+            case QMetaType::ULong: rc = sqlite3_bind_int64(st, i, qint64(v.toULongLong())); break;
+            case QMetaType::Double:
+            case QMetaType::Float: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob64(st, i, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray u = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_OK) c->raise(rc, sql);
+}
+
+}  // namespace
+
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection() = default;
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const QString& path, Mode mode) {
+    close();
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    switch (mode) {
+        case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+        case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
+        case Mode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    }
+    sqlite3* db = nullptr;
+    const QByteArray p = path.toUtf8();
+    int rc = sqlite3_open_v2(p.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        int ext = db ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close_v2(db);
+        throw DbError(DbError::Kind::NoConnection, ext, msg + QStringLiteral(": ") + path);
+    }
+    m_db = db;
+    m_readOnly = mode == Mode::ReadOnly;
+    m_path = path;
+    m_depth = 0;
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 30000);
+    try {
+        // A file that is not a database fails here, not at the first query.
+        execScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+        if (!m_readOnly) execScript(QStringLiteral("PRAGMA journal_mode = DELETE;"));
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DbError& e) {
+        close();
+        throw DbError(DbError::Kind::NoConnection, e.code(), e.message() + QStringLiteral(": ") + path);
+    }
+    registerFunctions();
+}
+
+void Connection::close() {
+    if (!m_db) return;
+    sqlite3_stmt* st = nullptr;
+    while ((st = sqlite3_next_stmt(m_db, nullptr)) != nullptr) sqlite3_finalize(st);
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_depth = 0;
+}
+
+void Connection::raise(int rc, const QString& sql) const {
+    const char* msg = m_db ? sqlite3_errmsg(m_db) : "no database connection";
+    int ext = m_db ? sqlite3_extended_errcode(m_db) : rc;
+    if ((ext & 0xff) != (rc & 0xff)) ext = rc;
+    throw DbError(kindOf(ext, msg), ext, QString::fromUtf8(msg), sql);
+}
+
+sqlite3_stmt* Connection::compile(const QString& sql) {
+    if (!m_db)
+        throw DbError(DbError::Kind::NoConnection, SQLITE_MISUSE,
+                      QStringLiteral("데이터베이스가 열려 있지 않습니다."), sql);
+    const QByteArray u = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &st, nullptr);
+    if (rc != SQLITE_OK) raise(rc, sql);
+    if (!st)  // empty statement
+        throw DbError(DbError::Kind::Other, SQLITE_MISUSE, QStringLiteral("빈 SQL 문장입니다."), sql);
+    return st;
+}
+
+int Connection::exec(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* st = compile(sql);
+    struct Fin {
+        sqlite3_stmt* s;
+        ~Fin() { sqlite3_finalize(s); }
+    } fin{st};
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) raise(rc, sql);
+    return sqlite3_changes(m_db);
+}
+
+void Connection::execScript(const QString& sql) {
+    if (!m_db)
+        throw DbError(DbError::Kind::NoConnection, SQLITE_MISUSE,
+                      QStringLiteral("데이터베이스가 열려 있지 않습니다."), sql);
+    char* err = nullptr;
+    int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+        sqlite3_free(err);
+        int ext = sqlite3_extended_errcode(m_db);
+        throw DbError(kindOf(ext, msg.toUtf8().constData()), ext, msg, sql);
+    }
+}
+
+Recordset Connection::query(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* st = compile(sql);
+    struct Fin {
+        sqlite3_stmt* s;
+        ~Fin() { sqlite3_finalize(s); }
+    } fin{st};
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    Recordset rs;
+    Recordset_fillRows(this, st, rs, sql);
+    return rs;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* st = compile(sql);
+    struct Fin {
+        sqlite3_stmt* s;
+        ~Fin() { sqlite3_finalize(s); }
+    } fin{st};
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) return QVariant();
+    if (rc != SQLITE_ROW) raise(rc, sql);
+    switch (sqlite3_column_type(st, 0)) {
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, 0)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, 0));
+        case SQLITE_NULL: return QVariant(QMetaType(QMetaType::QString));  // a null value
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                       sqlite3_column_bytes(st, 0)));
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                              sqlite3_column_bytes(st, 0)));
+    }
+}
+
+PreparedStatement Connection::prepare(const QString& sql) { return PreparedStatement(this, compile(sql), sql); }
+
+qint64 Connection::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+int Connection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
+bool Connection::tableExists(const QString& table) {
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') "
+                                 "AND name = ? COLLATE NOCASE"),
+                  {table})
+               .toLongLong() > 0;
+}
+
+bool Connection::columnExists(const QString& table, const QString& column) {
+    return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                  {table, column})
+               .toLongLong() > 0;
+}
+
+void Connection::begin() {
+    if (m_depth == 0)
+        execScript(m_readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        execScript(QStringLiteral("SAVEPOINT zsp%1").arg(m_depth));
+    ++m_depth;
+}
+
+void Connection::commit() {
+    if (m_depth <= 0) return;
+    if (m_depth == 1) {
+        execScript(QStringLiteral("COMMIT"));
+    } else {
+        execScript(QStringLiteral("RELEASE zsp%1").arg(m_depth - 1));
+    }
+    --m_depth;
+}
+
+void Connection::rollback() {
+    if (m_depth <= 0) return;
+    --m_depth;
+    if (m_depth == 0) {
+        if (!sqlite3_get_autocommit(m_db)) execScript(QStringLiteral("ROLLBACK"));
+    } else {
+        execScript(QStringLiteral("ROLLBACK TO zsp%1; RELEASE zsp%1").arg(m_depth));
+    }
+}
+
+void Connection::registerFunctions() { registerJetFunctions(m_db); }
+
+// ---------------------------------------------------------------- row reading
+
+void Recordset_fillRows(Connection* c, sqlite3_stmt* st, Recordset& rs, const QString& sql) {
+    {
+        {
+            Recordset& a = rs;
+            using Cell = Recordset::Cell;
+            a.fill(st);
+            const int n = int(a.m_columns.size());
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                for (int i = 0; i < n; ++i) {
+                    Cell cell;
+                    cell.len = 0;
+                    switch (sqlite3_column_type(st, i)) {
+                        case SQLITE_INTEGER:
+                            cell.type = Recordset::Int;
+                            cell.i = sqlite3_column_int64(st, i);
+                            break;
+                        case SQLITE_FLOAT:
+                            cell.type = Recordset::Real;
+                            cell.d = sqlite3_column_double(st, i);
+                            break;
+                        case SQLITE_NULL:
+                            cell.type = Recordset::Null;
+                            cell.i = 0;
+                            break;
+                        case SQLITE_BLOB: {
+                            cell.type = Recordset::Blob;
+                            const void* b = sqlite3_column_blob(st, i);
+                            cell.len = unsigned(sqlite3_column_bytes(st, i));
+                            cell.offset = quint64(a.m_data.size());
+                            a.m_data.append(static_cast<const char*>(b), qsizetype(cell.len));
+                            break;
+                        }
+                        default: {
+                            cell.type = Recordset::Text;
+                            const unsigned char* t = sqlite3_column_text(st, i);
+                            cell.len = unsigned(sqlite3_column_bytes(st, i));
+                            cell.offset = quint64(a.m_data.size());
+                            a.m_data.append(reinterpret_cast<const char*>(t), qsizetype(cell.len));
+                            break;
+                        }
+                    }
+                    a.m_cells.push_back(cell);
+                }
+                ++a.m_rows;
+            }
+            if (rc != SQLITE_DONE) {
+                rs = Recordset();
+                c->raise(rc, sql);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- PreparedStatement
+
+PreparedStatement::PreparedStatement(Connection* c, sqlite3_stmt* s, QString sql)
+    : m_conn(c), m_stmt(s), m_sql(std::move(sql)) {}
+
+PreparedStatement::PreparedStatement(PreparedStatement&& o) noexcept
+    : m_conn(o.m_conn), m_stmt(o.m_stmt), m_sql(std::move(o.m_sql)) {
+    o.m_stmt = nullptr;
+}
+
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&& o) noexcept {
+    if (this != &o) {
+        if (m_stmt) sqlite3_finalize(m_stmt);
+        m_conn = o.m_conn;
+        m_stmt = o.m_stmt;
+        m_sql = std::move(o.m_sql);
+        o.m_stmt = nullptr;
+    }
+    return *this;
+}
+
+PreparedStatement::~PreparedStatement() {
+    if (m_stmt) sqlite3_finalize(m_stmt);
+}
+
+PreparedStatement& PreparedStatement::bind(int index, const QVariant& v) {
+    bindValue(m_conn, m_stmt, index, v, m_sql);
+    return *this;
+}
+
+PreparedStatement& PreparedStatement::bindAll(const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i) bindValue(m_conn, m_stmt, i + 1, params.at(i), m_sql);
+    return *this;
+}
+
+int PreparedStatement::exec() {
+    sqlite3_reset(m_stmt);
+    int rc;
+    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(m_stmt);
+        m_conn->raise(rc, m_sql);
+    }
+    const int n = sqlite3_changes(m_conn->handle());
+    sqlite3_reset(m_stmt);
+    return n;
+}
+
+Recordset PreparedStatement::query() {
+    sqlite3_reset(m_stmt);
+    Recordset rs;
+    try {
+        Recordset_fillRows(m_conn, m_stmt, rs, m_sql);
+    } catch (...) {
+        sqlite3_reset(m_stmt);
+        throw;
+    }
+    sqlite3_reset(m_stmt);
+    return rs;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Connection& c) : m_conn(c) { m_conn.begin(); }
+
+Transaction::~Transaction() {
+    if (!m_done) {
+        try {
+            m_conn.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    m_conn.commit();
+    m_done = true;
+}
+
+// ---------------------------------------------------------------- numbers
+
+QString sqlNumber(qint64 v) { return QString::number(v); }
+
+QString sqlNumber(double v) {
+    if (!std::isfinite(v)) return QStringLiteral("0");
+    if (v == 0) return QStringLiteral("0");
+    if (std::fabs(v) < 1e15 && v == std::floor(v)) return QString::number(qint64(v));
+    const int mag = int(std::floor(std::log10(std::fabs(v))));
+    int decimals = 15 - 1 - mag;
+    if (decimals < 0) decimals = 0;
+    if (decimals > 340) decimals = 340;
+    QString s = QLocale::c().toString(v, 'f', decimals);
+    s.remove(QLatin1Char(','));
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
+}

@@ -1,0 +1,183 @@
+#pragma once
+// One SQLite database file. SQLite types stay inside db/.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <exception>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class DbError : public std::exception {
+public:
+    enum class Kind { NoConnection, MissingObject, Locked, ReadOnly, Constraint, Other };
+    DbError(Kind kind, int code, QString message, QString sql = QString());
+    Kind kind() const { return m_kind; }
+    int code() const { return m_code; }  // SQLite's extended result code
+    const QString& message() const { return m_message; }
+    const QString& sql() const { return m_sql; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    Kind m_kind;
+    int m_code;
+    QString m_message;
+    QString m_sql;
+    QByteArray m_what;
+};
+
+// A fully fetched query result: the row count is known when it opens.
+// Cells are kept in one buffer; values are made on access.
+class Recordset {
+public:
+    Recordset() = default;
+    bool isOpen() const { return m_open; }
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return int(m_columns.size()); }
+    const QStringList& columns() const { return m_columns; }
+    // Index of a column by name (case-insensitive), -1 when absent.
+    int columnIndex(const QString& name) const;
+
+    bool isNull(int row, int col) const;
+    QVariant value(int row, int col) const;
+    QVariant value(int row, const QString& col) const;
+    // Text of a cell; a null gives the empty text.
+    QString text(int row, int col) const;
+    QString text(int row, const QString& col) const;
+    qint64 toInt(int row, int col) const;
+    qint64 toInt(int row, const QString& col) const;
+    double toDouble(int row, int col) const;
+    double toDouble(int row, const QString& col) const;
+
+    // Forward cursor over the rows, for loops written as "until EOF".
+    bool eof() const { return m_pos >= m_rows; }
+    void moveFirst() { m_pos = 0; }
+    void moveNext() { ++m_pos; }
+    int position() const { return m_pos; }
+    QVariant field(const QString& col) const { return value(m_pos, col); }
+    QVariant field(int col) const { return value(m_pos, col); }
+    QString fieldText(const QString& col) const { return text(m_pos, col); }
+
+    void close();
+
+private:
+    friend void Recordset_fillRows(class Connection*, sqlite3_stmt*, Recordset&, const QString&);
+    enum Type : unsigned char { Null, Int, Real, Text, Blob };
+    struct Cell {
+        Type type;
+        unsigned int len;
+        union {
+            qint64 i;
+            double d;
+            quint64 offset;
+        };
+    };
+    const Cell& cell(int row, int col) const;
+    int requireColumn(const QString& name) const;
+    void fill(sqlite3_stmt* st);
+
+    bool m_open = false;
+    int m_rows = 0;
+    int m_pos = 0;
+    QStringList m_columns;
+    std::vector<Cell> m_cells;
+    QByteArray m_data;
+};
+
+void Recordset_fillRows(class Connection* c, sqlite3_stmt* st, Recordset& rs, const QString& sql);
+
+// A statement prepared once and run many times with new bound values.
+class PreparedStatement {
+public:
+    PreparedStatement() = default;
+    PreparedStatement(PreparedStatement&& o) noexcept;
+    PreparedStatement& operator=(PreparedStatement&& o) noexcept;
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+    ~PreparedStatement();
+
+    // Binds values 1..n in order.
+    PreparedStatement& bind(int index, const QVariant& v);
+    PreparedStatement& bindAll(const QVariantList& params);
+    // Runs it (bound values stay) and answers the affected rows.
+    int exec();
+    Recordset query();
+    bool isValid() const { return m_stmt != nullptr; }
+
+private:
+    friend class Connection;
+    PreparedStatement(class Connection* c, sqlite3_stmt* s, QString sql);
+    Connection* m_conn = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
+
+class Connection {
+public:
+    enum class Mode { ReadWrite, ReadOnly, Create };
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file: foreign keys on, journal mode DELETE, 30 s busy time-out.
+    void open(const QString& path, Mode mode = Mode::ReadWrite);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    bool isReadOnly() const { return m_readOnly; }
+    QString path() const { return m_path; }
+
+    // Runs one statement and answers the number of rows it changed.
+    int exec(const QString& sql, const QVariantList& params = {});
+    // Runs several statements separated by semicolons (DDL scripts).
+    void execScript(const QString& sql);
+    Recordset query(const QString& sql, const QVariantList& params = {});
+    // First column of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    PreparedStatement prepare(const QString& sql);
+    qint64 lastInsertId() const;
+    int changes() const;
+
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+
+    // Nesting transactions: the outermost level is BEGIN IMMEDIATE, inner levels savepoints.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    sqlite3* handle() const { return m_db; }
+    [[noreturn]] void raise(int rc, const QString& sql) const;
+
+private:
+    sqlite3_stmt* compile(const QString& sql);
+    void registerFunctions();
+
+    sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    QString m_path;
+    int m_depth = 0;
+};
+
+// Scoped transaction level: rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& m_conn;
+    bool m_done = false;
+};
+
+// A number written into SQL text: locale-free, up to 15 significant digits, no exponent.
+QString sqlNumber(double v);
+QString sqlNumber(qint64 v);
+inline QString sqlNumber(int v) { return sqlNumber(qint64(v)); }
