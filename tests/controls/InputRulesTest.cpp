@@ -5,9 +5,8 @@
 namespace {
 
 struct Typed {
-    const char* before;
-    int caret;  // caret after the change
-    const char* after;
+    const char* after;  // text after the person's change
+    int caret;          // caret after the change
     int decimals;
     const char* expected;  // nullptr: no change
     int expectedCaret;
@@ -15,21 +14,22 @@ struct Typed {
 
 TEST(LiveNumberFormat, FollowsTheTypingOfAPerson) {
     const Typed cases[] = {
-        {"", 0, "5", 2, "5.00", 1},
-        {"5.00", 1, "56.00", 2, nullptr, 0},
-        {"567.00", 3, "5678.00", 2, "5,678.00", 5},
-        {"5,678.00", 6, "5,678.100", 2, "5,678.10", 7},
-        {"5,678.10", 8, "5,678.120", 2, "5,678.12", 8},
-        {"123", 3, "1234", 0, "1,234", 5},
-        {"1,234", 5, "1,2345", 0, "12,345", 6},
-        {"1,234", 5, "1,23", 0, "123", 3},
-        {"", 0, "-", 2, nullptr, 0},
-        {"-", 1, "-5", 2, "-5.00", 2},
-        {"1,234", 5, "1,234-", 0, "-1,234", 6},
-        {"-1,234", 0, "--1,234", 0, "-1,234", 0},
-        {"1.23", 4, "1.239", 2, "1.23", 4},
-        {"-", 1, "-0", 2, "-0.00", 2},
+        {"5", 1, 2, "5.00", 1},
+        {"56.00", 2, 2, nullptr, 0},
+        {"5678.00", 4, 2, "5,678.00", 5},
+        {"5,678.100", 7, 2, "5,678.10", 7},
+        {"5,678.120", 8, 2, "5,678.12", 8},
+        {"1234", 4, 0, "1,234", 5},
+        {"1,2345", 6, 0, "12,345", 6},
+        {"1,23", 4, 0, "123", 3},
+        {"-", 1, 2, nullptr, 0},
+        {"-5", 2, 2, "-5.00", 2},
+        {"1,234-", 6, 0, "-1,234", 6},
+        {"--1,234", 1, 0, "-1,234", 0},
+        {"1.239", 5, 2, "1.23", 4},
+        {"-0", 2, 2, "-0.00", 2},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);
         auto r = liveNumberFormat(QString::fromUtf8(c.after), c.caret, c.decimals);
@@ -126,4 +126,24 @@ TEST(TenDigit, PatternWithPaddingAndWidening) {
     for (auto [in, out] : cases) EXPECT_EQ(formatTenDigit(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
+}  // namespace
+
+namespace {
+TEST(ByteCut, KeepsWholeDoubleByteCharacters) {
+    struct {
+        const char* in;
+        int max;
+        bool fill;
+        const char* out;
+    } cases[] = {
+        {"가나다라마바", 10, false, "가나다라마"},
+        {"a가나", 3, false, "a가"},
+        {"a가나", 4, false, "a가"},
+        {"a가나", 4, true, "a가 "},
+        {"010-1234-5678", 12, false, "010-1234-567"},
+        {"abc", 5, true, "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cutToBytes(QString::fromUtf8(c.in), c.max, c.fill), QString::fromUtf8(c.out)) << c.in;
+}
 }  // namespace
