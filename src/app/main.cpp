@@ -1,10 +1,3 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/AppMain.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Zorim 판매관리"));
-    w.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return runApplication(argc, argv); }
