@@ -3,15 +3,12 @@
 #include <errmsg.h>
 #include <mysql.h>
 #include <mysqld_error.h>
-#include <unicode/ucnv.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <climits>
 
 #ifdef Q_OS_WIN
@@ -24,65 +21,12 @@
 #endif
 
 #include "common/AppState.h"
+#include "common/Cp949.h"
+#include "common/IniFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 
 namespace {
-
-// --- Korean code page (CP949) through ICU
-// ---------------------------------------------
-
-struct ConverterCloser {
-  void operator()(UConverter *c) const { ucnv_close(c); }
-};
-
-UConverter *cp949() {
-  thread_local std::unique_ptr<UConverter, ConverterCloser> conv([] {
-    UErrorCode e = U_ZERO_ERROR;
-    UConverter *c = ucnv_open("windows-949", &e);
-    if (U_FAILURE(e))
-      return static_cast<UConverter *>(nullptr);
-    ucnv_setSubstChars(c, "?", 1, &e);
-    return c;
-  }());
-  return conv.get();
-}
-
-QByteArray cp949Encode(const QString &s) {
-  UConverter *c = cp949();
-  if (s.isEmpty() || !c)
-    return c ? QByteArray() : s.toLocal8Bit();
-  ucnv_resetFromUnicode(c);
-  QByteArray out(s.size() * 2 + 1, Qt::Uninitialized);
-  UErrorCode e = U_ZERO_ERROR;
-  const int32_t n = ucnv_fromUChars(c, out.data(), int32_t(out.size()),
-                                    reinterpret_cast<const UChar *>(s.utf16()),
-                                    int32_t(s.size()), &e);
-  if (U_FAILURE(e))
-    return QByteArray();
-  out.truncate(n);
-  return out;
-}
-
-QString cp949Decode(const char *bytes, qsizetype len) {
-  UConverter *c = cp949();
-  if (len <= 0)
-    return QString();
-  if (!c)
-    return QString::fromLocal8Bit(bytes, len);
-  ucnv_resetToUnicode(c);
-  QString out(len + 1, Qt::Uninitialized);
-  UErrorCode e = U_ZERO_ERROR;
-  const int32_t n = ucnv_toUChars(c, reinterpret_cast<UChar *>(out.data()),
-                                  int32_t(out.size()), bytes, int32_t(len), &e);
-  if (U_FAILURE(e))
-    return QString();
-  out.truncate(n);
-  return out;
-}
-
-// --- config.ini (profile file: [section] and key=value lines)
-// -------------------------
 
 QString configIniPath() {
   QString folder = appState().programFolder;
@@ -95,90 +39,8 @@ QString configIniPath() {
   return QDir(folder).filePath(QStringLiteral("config.ini"));
 }
 
-QStringList readIniLines(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    return {};
-  const QByteArray raw = f.readAll();
-  auto utf8 =
-      QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(raw);
-  if (utf8.hasError())
-    text = cp949Decode(raw.constData(), raw.size()); // older files
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QStringList lines = text.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty())
-    lines.removeLast();
-  return lines;
-}
-
-bool isSection(const QString &line, QString *name = nullptr) {
-  const QString t = line.trimmed();
-  if (!t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']')))
-    return false;
-  if (name)
-    *name = t.mid(1, t.size() - 2).trimmed();
-  return true;
-}
-
-// Line index of key in section, -1 when absent; sectionEnd gets the line after
-// the section
-// (-1 when there is no such section).
-int findKey(const QStringList &lines, const QString &section,
-            const QString &key, int *sectionEnd) {
-  bool inside = false;
-  int found = -1;
-  *sectionEnd = -1;
-  for (int i = 0; i < lines.size(); ++i) {
-    QString name;
-    if (isSection(lines[i], &name)) {
-      if (inside)
-        break;
-      inside = name.compare(section, Qt::CaseInsensitive) == 0;
-      if (inside)
-        *sectionEnd = i + 1;
-      continue;
-    }
-    if (!inside)
-      continue;
-    if (!lines[i].trimmed().isEmpty())
-      *sectionEnd = i + 1;
-    const int eq = lines[i].indexOf(QLatin1Char('='));
-    if (found < 0 && eq > 0 &&
-        lines[i].left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-      found = i;
-  }
-  return found;
-}
-
-QString iniRead(const QString &path, const QString &section,
-                const QString &key) {
-  const QStringList lines = readIniLines(path);
-  int end = -1;
-  const int i = findKey(lines, section, key, &end);
-  if (i < 0)
-    return QString();
-  return lines[i].mid(lines[i].indexOf(QLatin1Char('=')) + 1);
-}
-
-void iniWrite(const QString &path, const QString &section, const QString &key,
-              const QString &value) {
-  QStringList lines = readIniLines(path);
-  int end = -1;
-  const int i = findKey(lines, section, key, &end);
-  const QString line = key + QLatin1Char('=') + value;
-  if (i >= 0) {
-    lines[i] = line;
-  } else if (end >= 0) {
-    lines.insert(end, line);
-  } else {
-    lines << QLatin1Char('[') + section + QLatin1Char(']') << line;
-  }
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly))
-    return;
-  f.write((lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8());
-  f.commit();
+QString cp949Decode(const char *bytes, qsizetype len) {
+  return len > 0 ? fromCp949(QByteArray::fromRawData(bytes, len)) : QString();
 }
 
 // --- small helpers
@@ -426,7 +288,7 @@ void cMySQL::applyOptions() {
 }
 
 QByteArray cMySQL::toServer(const QString &text) const {
-  return m_utf8 ? text.toUtf8() : cp949Encode(text);
+  return m_utf8 ? text.toUtf8() : toCp949(text);
 }
 
 QString cMySQL::fromServer(const char *bytes, unsigned long length) const {
@@ -537,11 +399,12 @@ bool cMySQL::reconnect(bool noErrMsg) {
 void cMySQL::rotateThreadIds(const QString &account) {
   if (account.isEmpty())
     return;
-  const QString path = configIniPath();
+  IniFile ini(configIniPath());
   const QString before =
-      iniRead(path, QStringLiteral("LPID"), account).left(99).trimmed();
-  iniWrite(path, QStringLiteral("LPID2"), account, before);
-  iniWrite(path, QStringLiteral("LPID"), account, QString::number(m_threadId));
+      ini.value(QStringLiteral("LPID"), account).left(99).trimmed();
+  ini.setValue(QStringLiteral("LPID2"), account, before);
+  ini.setValue(QStringLiteral("LPID"), account, QString::number(m_threadId));
+  ini.save();
 }
 
 void cMySQL::setResult(st_mysql_res *res) {
