@@ -48,9 +48,18 @@ void svc::applyStock(const QString& prodCode, double qty, int storehouse, int of
     if (office == -1) office = sv::currentOfficeCode();
     const QString now = svc::nowStamp();
     if (db.exec(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = ? AND ocode = ? AND scode = ?"),
-                {qty, now, prodCode, office, storehouse}) == 0)
-        db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify) VALUES (?, ?, ?, ?, ?)"),
-                {office, storehouse, prodCode, qty, now});
+                {qty, now, prodCode, office, storehouse}) == 0) {
+        // A missing row is made, for an existing office, storehouse and product only.
+        if (db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
+                                   " SELECT o.code, s.code, p.code, ?, ? FROM office AS o, storehouse AS s, product_m AS p"
+                                   " WHERE o.code = ? AND s.code = ? AND p.code = ?"),
+                    {qty, now, office, storehouse, prodCode}) == 0)
+            throw DbError(DbError::Kind::Constraint, 19,
+                          QStringLiteral("재고를 기록할 사업장(%1), 창고(%2) 또는 상품(%3)이 없습니다.")
+                              .arg(office)
+                              .arg(storehouse)
+                              .arg(prodCode));
+    }
     if (sv::safetyStockAlert() != 0) alertStock(prodCode, office, storehouse, 0);
 }
 
