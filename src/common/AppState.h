@@ -13,6 +13,7 @@ struct AppState {
     int clientServerType = 0;  // CSType: 0 stand-alone or server, 1 network client
     bool dbReadOnly = false;
     bool sqlLogEnabled = false;
+    bool reinstallNeeded = false;  // the database is newer than the program
 
     // Login
     QString loginUserCode;
