@@ -86,11 +86,11 @@ QString quotedText(const QString& text) {
 QString columnTypeText(int typeCode, int size) {
     switch (typeCode) {
         case ColSmallInt: return QStringLiteral("SMALLINT");
-        case ColLong: return QStringLiteral("LONG");
+        case ColLong: return QStringLiteral("INTEGER");
         case ColDouble: return QStringLiteral("DOUBLE");
         case ColVarchar: return QStringLiteral("VARCHAR(%1)").arg(size > 0 ? size : 255);
         case ColText: return QStringLiteral("TEXT");
-        case ColDate: return QStringLiteral("DATE");
+        case ColDate: return QStringLiteral("DATETIME");
         case ColTinyInt: return QStringLiteral("TINYINT");
         default:
             throw DbError(DbError::Kind::Other, SQLITE_MISUSE,
@@ -111,7 +111,9 @@ QString columnDefaultSql(int typeCode, const QVariant& def) {
 }
 
 QString columnDefinition(const QString& column, int typeCode, int size, const QVariant& def) {
-    return bq(column) + QLatin1Char(' ') + columnTypeText(typeCode, size) + QStringLiteral(" NOT NULL DEFAULT ") +
+    const bool text = typeCode == ColVarchar || typeCode == ColText;
+    return bq(column) + QLatin1Char(' ') + columnTypeText(typeCode, size) +
+           (text ? QStringLiteral(" COLLATE NOCASE") : QString()) + QStringLiteral(" NOT NULL DEFAULT ") +
            columnDefaultSql(typeCode, def);
 }
 

@@ -198,7 +198,9 @@ QString columnSql(const QString& spec) {
     if (type == QLatin1String("DATETIME")) return name + QStringLiteral(" DATETIME NOT NULL");
     const bool text = type.startsWith(QLatin1String("VARCHAR")) || type == QLatin1String("TEXT");
     const QString def = p.size() > 2 ? p.at(2) : (text ? QStringLiteral("''") : QStringLiteral("0"));
-    return name + QLatin1Char(' ') + type + QStringLiteral(" NOT NULL DEFAULT ") + def;
+    const QString declared = type == QLatin1String("LONG") ? QStringLiteral("INTEGER") : type;
+    return name + QLatin1Char(' ') + declared + (text ? QStringLiteral(" COLLATE NOCASE") : QString()) +
+           QStringLiteral(" NOT NULL DEFAULT ") + def;
 }
 
 }  // namespace
