@@ -19,6 +19,10 @@
 #include "shell/MenuWindows.h"
 
 namespace {
+std::function<void(const QUrl&)>& urlOpener() {
+    static std::function<void(const QUrl&)> f;
+    return f;
+}
 QString urlSetting(const char* key, const char* def) {
     return getSetting(QStringLiteral("Config"), QString::fromLatin1(key), QString::fromLatin1(def));
 }
@@ -40,8 +44,11 @@ void navigateURL(const QString& url) {
     const QUrl u(url, QUrl::StrictMode);
     const QString scheme = u.scheme().toLower();
     if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return;
-    QDesktopServices::openUrl(u);
+    if (urlOpener()) urlOpener()(u);
+    else QDesktopServices::openUrl(u);
 }
+
+void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener() = std::move(opener); }
 
 void openURL(const QString& url, const QString& prompt, bool noAsk) {
     if (!noAsk && msgAsk(prompt, QString(), true) != MsgYes) return;

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QString>
 #include <QWidget>
+#include <functional>
+
+class QUrl;
 
 class QLabel;
 class QPushButton;
@@ -26,6 +29,8 @@ QString zorim119InfoUrl();
 
 // Opens an http or https address in the browser; other schemes are refused. Nothing is reported.
 void navigateURL(const QString& url);
+// Replaces the opening of web addresses (the desktop's browser); empty restores it.
+void setUrlOpener(std::function<void(const QUrl&)> opener);
 // Unless noAsk, asks prompt first (Yes/No); then navigateURL.
 void openURL(const QString& url, const QString& prompt, bool noAsk);
 void openHomePage();

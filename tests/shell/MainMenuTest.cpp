@@ -31,11 +31,17 @@ TEST(MenuData, EntriesAreUniqueAndRunAsTargetsExist) {
     for (const MenuEntry& e : mainMenuEntries()) {
         EXPECT_FALSE(keys.contains(e.key)) << e.key.toStdString();
         keys << e.key;
-        if (!e.parent.isEmpty()) EXPECT_NE(findMenuEntry(e.parent), nullptr) << e.key.toStdString();
-        if (e.cmd == MenuCmd::RunAs) EXPECT_NE(findMenuEntry(e.window), nullptr) << e.key.toStdString();
+        if (!e.parent.isEmpty()) {
+            EXPECT_NE(findMenuEntry(e.parent), nullptr) << e.key.toStdString();
+        }
+        if (e.cmd == MenuCmd::RunAs) {
+            EXPECT_NE(findMenuEntry(e.window), nullptr) << e.key.toStdString();
+        }
     }
     for (const ToolbarButton& b : toolbarButtons()) {
-        if (!b.entry.isEmpty() && b.entry != QLatin1String("exit")) EXPECT_NE(findMenuEntry(b.entry), nullptr);
+        if (!b.entry.isEmpty() && b.entry != QLatin1String("exit")) {
+            EXPECT_NE(findMenuEntry(b.entry), nullptr);
+        }
         for (const ToolbarItem& i : b.items) EXPECT_NE(findMenuEntry(i.entry), nullptr) << i.key.toStdString();
     }
 }
@@ -85,7 +91,7 @@ TEST(MenuVisibility, EachSwitchShowsItsEntries) {
          {"mnuSaleRPT_gasum", "mnuSaleRPT_gadetail"}},
         {"sales activity", [](MenuSwitches& s) { s.salesActivity = true; }, {"mnuSupp"}},
         {"open market", [](MenuSwitches& s) { s.useOpenMarket = true; },
-         {"mnuBase_Market", "mnuBase_Deliver", "mnuSaleBar40", "mnuSale_ReadyOM", "mnuSale_Invoice"}},
+         {"mnuBase_Market", "mnuBase_Deliver", "mnuSaleBar40", "mnuSale_ReadyOM", "mnuSale_ReadyCall", "mnuSale_Invoice"}},
     };
     const QSet<QString> off = hiddenMenuEntries(allOff());
     for (const Case& c : cases) {
@@ -138,7 +144,7 @@ TEST(MenuVisibility, BarcodeOptionReadOnlyWithBarcode) {
     EXPECT_FALSE(readMenuSwitches().barcodePrint);
     EXPECT_EQ(rows(), 1);  // read, and inserted with its default
     mainDb().exec("UPDATE options SET optvalue = '1' WHERE optname = '바코드인쇄'");
-    mainDb().exec("INSERT INTO options (optname, optvalue) VALUES ('영업활동관리', '1')");
+    mainDb().exec("UPDATE options SET optvalue = '1' WHERE optname = '영업활동관리'");
     const MenuSwitches s = readMenuSwitches();
     EXPECT_TRUE(s.barcodePrint);
     EXPECT_TRUE(s.salesActivity);

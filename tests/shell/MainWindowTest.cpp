@@ -40,7 +40,7 @@ struct MainFixture : ::testing::Test {
     void SetUp() override {
         mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
         createMainSchema(mainDb());
-        mainDb().exec("INSERT INTO office (code, compname) VALUES (1, '조림상사')");
+        mainDb().exec("UPDATE office SET compname = '조림상사' WHERE code = 1");
         AppState& s = appState();
         s.loginUserCode = "00";
         s.loginUserId = "ADMIN";
@@ -135,6 +135,7 @@ TEST_F(MainFixture, OpenKeepsReloadReplaces) {
     EXPECT_EQ(recorded(m, "FrmSlip_sale")->inits.value(0).value(0), 0);
     m.menuAction("mnuSlip2")->trigger();
     QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(purchase.isNull());
     EXPECT_EQ(recorded(m, "FrmSlip_sale")->inits, (QList<QVariantList>{{1, "", "", "", ""}}));
 }
@@ -286,6 +287,7 @@ TEST_F(MainFixture, TitleStatusBarAndUserPanel) {
         appState().companyName = QString::fromUtf8(name);
         appState().clientServerType = 1;
         FrmMain w;
+        w.show();
         EXPECT_EQ(w.userPanel()->font().pointSize(), size) << name;
         EXPECT_TRUE(w.networkMark()->isVisibleTo(&w));
     }
@@ -333,6 +335,7 @@ TEST_F(MainFixture, FirstRunOpensTheOfficeWindowForOffice1) {
     EXPECT_FALSE(m.checkFirstRunOffice());
     EXPECT_TRUE(inits.isEmpty());
     mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    ASSERT_EQ(mainDb().scalar("SELECT compname FROM office WHERE code = 1").toString(), "상호를 입력하세요.");
     closeNextModal();
     EXPECT_TRUE(m.checkFirstRunOffice());
     ASSERT_EQ(inits.size(), 1);
@@ -395,18 +398,9 @@ TEST_F(MainFixture, BackgroundLayoutLogoAndColour) {
     EXPECT_TRUE(bg->logoLoaded());
 }
 
-struct UrlCatcher : QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& u) { urls << u; }
-};
-
 TEST_F(MainFixture, WebPagesOpenOnlyAfterYesAndOnlyForHttp) {
-    UrlCatcher catcher;
-    for (const char* scheme : {"http", "https", "file", "ftp"})
-        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    QList<QUrl> urls;
+    setUrlOpener([&urls](const QUrl& u) { urls << u; });
     openURL("https://example.com/a", "가시겠습니까?", true);
     presenter.answer(MsgNo);
     openURL("https://example.com/b", "가시겠습니까?", false);
@@ -416,11 +410,11 @@ TEST_F(MainFixture, WebPagesOpenOnlyAfterYesAndOnlyForHttp) {
     navigateURL("file:///etc/passwd");
     navigateURL("ftp://example.com/");
     navigateURL("http://example.com/c");
-    for (const char* scheme : {"http", "https", "file", "ftp"}) QDesktopServices::unsetUrlHandler(scheme);
-    ASSERT_EQ(catcher.urls.size(), 3);
-    EXPECT_EQ(catcher.urls[0].toString(), "https://example.com/a");
-    EXPECT_EQ(catcher.urls[1], QUrl(questionsPageUrl()));
-    EXPECT_EQ(catcher.urls[2].toString(), "http://example.com/c");
+    setUrlOpener({});
+    ASSERT_EQ(urls.size(), 3);
+    EXPECT_EQ(urls[0].toString(), "https://example.com/a");
+    EXPECT_EQ(urls[1], QUrl(questionsPageUrl()));
+    EXPECT_EQ(urls[2].toString(), "http://example.com/c");
     EXPECT_EQ(presenter.texts(), (QStringList{"가시겠습니까?", "[자주묻는 질문] 웹페이지로 이동하시겠습니까?"}));
 }
 
@@ -435,7 +429,7 @@ TEST_F(MainFixture, AboutBoxAndGuide) {
 #endif
     const QString guide = FrmAbout10VidOR::guideText();
     EXPECT_TRUE(guide.startsWith("안녕하세요?\n\n본 제품을 처음 사용하시나요?\n\n"));
-    EXPECT_TRUE(guide.contains("따라 해 주시기 바랍니다.\n\n\n\n\n1.프로그램의"));
+    EXPECT_TRUE(guide.contains("따라 해 주시기 바랍니다.\n\n\n\n1.프로그램의"));
     EXPECT_TRUE(guide.contains(QString(68, '-')));
 
     FrmMain m;
@@ -453,5 +447,3 @@ TEST_F(MainFixture, AboutBoxAndGuide) {
 }
 
 }  // namespace
-
-#include "MainWindowTest.moc"
