@@ -1,0 +1,58 @@
+#include "ServicesFixture.h"
+
+// The tables and columns the business services read and write.
+void createServiceTables(Connection& db) {
+    db.execScript(QStringLiteral(R"(
+CREATE TABLE options (optname TEXT PRIMARY KEY, optvalue TEXT);
+CREATE TABLE office (code INTEGER PRIMARY KEY, compname TEXT NOT NULL DEFAULT '');
+CREATE TABLE storehouse (code INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT '', hidden INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE local_user (code TEXT PRIMARY KEY, loginid TEXT, name TEXT, ocode INTEGER NOT NULL DEFAULT 1);
+CREATE TABLE customer (code TEXT PRIMARY KEY, compname TEXT NOT NULL DEFAULT '', compalias TEXT NOT NULL DEFAULT '',
+  taxmode INTEGER NOT NULL DEFAULT 0, curn_baln_buy REAL NOT NULL DEFAULT 0, curn_baln_sale REAL NOT NULL DEFAULT 0,
+  curnpoint REAL NOT NULL DEFAULT 0, sale_dc REAL NOT NULL DEFAULT 0, bonuscode INTEGER NOT NULL DEFAULT 1,
+  lastmodify TEXT);
+CREATE TABLE product_m (code TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', norm TEXT, taxmode INTEGER NOT NULL DEFAULT 1,
+  bmanage INTEGER NOT NULL DEFAULT 1, lastmodify TEXT);
+CREATE TABLE product_d (pcode TEXT NOT NULL REFERENCES product_m(code) ON DELETE CASCADE ON UPDATE CASCADE,
+  ocode INTEGER NOT NULL, buyprice REAL NOT NULL DEFAULT 0, saleprice REAL NOT NULL DEFAULT 0,
+  baseprice REAL NOT NULL DEFAULT 0, safeqnt REAL NOT NULL DEFAULT 0, safeqntmax REAL NOT NULL DEFAULT 0,
+  salecharge TEXT NOT NULL DEFAULT '', PRIMARY KEY (pcode, ocode));
+CREATE TABLE delcar (code INTEGER PRIMARY KEY AUTOINCREMENT, ocode INTEGER NOT NULL DEFAULT 1, carno TEXT NOT NULL DEFAULT '');
+CREATE TABLE constrt (code INTEGER PRIMARY KEY AUTOINCREMENT, ocode INTEGER NOT NULL DEFAULT 1, ccode TEXT,
+  constname TEXT NOT NULL DEFAULT '');
+CREATE TABLE sale (code TEXT PRIMARY KEY, ocode INTEGER, ccode TEXT, scode INTEGER, pcode TEXT, pname TEXT, pnorm TEXT,
+  qnt REAL, price REAL, amount REAL, tax REAL, total REAL, dealdate TEXT, gatype INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE buy (code TEXT PRIMARY KEY, ocode INTEGER, ccode TEXT, scode INTEGER, pcode TEXT, pname TEXT, pnorm TEXT,
+  qnt REAL, price REAL, amount REAL, tax REAL, total REAL, dealdate TEXT, gatype INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE receive (code INTEGER PRIMARY KEY AUTOINCREMENT, dealdate TEXT, ccode TEXT, ocode INTEGER, type INTEGER);
+CREATE TABLE payment (code INTEGER PRIMARY KEY AUTOINCREMENT, dealdate TEXT, ccode TEXT, ocode INTEGER, type INTEGER);
+CREATE TABLE special_price (code INTEGER PRIMARY KEY AUTOINCREMENT, pcode TEXT, ccode TEXT, part INTEGER, amount REAL,
+  sdate TEXT, edate TEXT NOT NULL DEFAULT '', lastmodify TEXT, bigo TEXT NOT NULL DEFAULT '');
+CREATE TABLE bonus_list (code INTEGER PRIMARY KEY AUTOINCREMENT, ocode INTEGER NOT NULL DEFAULT 1, name TEXT);
+CREATE TABLE multy_bonus (code INTEGER PRIMARY KEY AUTOINCREMENT, ocode INTEGER, part INTEGER, pcode TEXT, pseq INTEGER,
+  price REAL, pricetype INTEGER, bigo TEXT, lastmodify TEXT);
+CREATE TABLE invn_real (code INTEGER PRIMARY KEY AUTOINCREMENT,
+  ocode INTEGER NOT NULL REFERENCES office(code), scode INTEGER NOT NULL REFERENCES storehouse(code),
+  pcode TEXT NOT NULL REFERENCES product_m(code) ON DELETE CASCADE ON UPDATE CASCADE,
+  qnt REAL NOT NULL DEFAULT 0, lastmodify TEXT);
+CREATE TABLE invn_base (code INTEGER PRIMARY KEY AUTOINCREMENT, yyyymm TEXT, ocode INTEGER, scode INTEGER, pcode TEXT,
+  price REAL, indate TEXT, qnt REAL);
+CREATE TABLE cust_base (yyyymm TEXT, ccode TEXT, baln_buy REAL, baln_sale REAL);
+CREATE TABLE userlog (code INTEGER PRIMARY KEY AUTOINCREMENT, ucode TEXT REFERENCES local_user(code), logdate TEXT,
+  logtime TEXT, bigo TEXT);
+CREATE TABLE prodset (pcode TEXT, seq INTEGER NOT NULL DEFAULT 1, pscode TEXT, qnt REAL NOT NULL DEFAULT 0,
+  PRIMARY KEY (pcode, pscode));
+CREATE TABLE makelist_m (code INTEGER PRIMARY KEY AUTOINCREMENT, ocode INTEGER NOT NULL DEFAULT 1,
+  scode INTEGER NOT NULL DEFAULT 1, ccode TEXT NOT NULL DEFAULT '', dealdate TEXT NOT NULL DEFAULT '',
+  pcode TEXT NOT NULL REFERENCES product_m(code), qnt REAL NOT NULL DEFAULT 0, pcucost REAL NOT NULL DEFAULT 0,
+  pccost REAL NOT NULL DEFAULT 0, badqnt REAL NOT NULL DEFAULT 0, recyle REAL NOT NULL DEFAULT 0,
+  price REAL NOT NULL DEFAULT 0, bigo TEXT NOT NULL DEFAULT '', maketype INTEGER NOT NULL DEFAULT 0,
+  makeno INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE makelist_d (code INTEGER NOT NULL DEFAULT 0 REFERENCES makelist_m(code) ON DELETE CASCADE,
+  pcode TEXT NOT NULL REFERENCES product_m(code), unitqnt REAL NOT NULL DEFAULT 0, qnt REAL NOT NULL DEFAULT 0,
+  price REAL NOT NULL DEFAULT 0, PRIMARY KEY (code, pcode));
+CREATE TABLE ordbook_m (ordno INTEGER PRIMARY KEY AUTOINCREMENT, part INTEGER, ocode INTEGER, ccode TEXT);
+CREATE TABLE ordbook_d (ordno INTEGER, seq INTEGER, pcode TEXT, ordqnt REAL, delqnt REAL NOT NULL DEFAULT 0,
+  parentseq INTEGER NOT NULL DEFAULT 0, deltype INTEGER NOT NULL DEFAULT 0);
+)"));
+}
