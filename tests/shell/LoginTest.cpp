@@ -98,7 +98,7 @@ TEST_F(LoginFixture, FirstAdminLoginShowsHintAndForcesNewPassword) {
     EXPECT_EQ(appState().loginOffice, 1);
     EXPECT_TRUE(presenter.texts().contains(QStringLiteral("암호가 일치하지 않습니다.")));
     EXPECT_EQ(LoginService(db).checkLogin("ADMIN", "NEWPW"), "00");
-    EXPECT_EQ(getSetting("Config", "RecentID"), "");  // ADMIN shown by default: empty means ADMIN
+    EXPECT_EQ(getSetting("Config", "RecentID"), "ADMIN");
 }
 
 TEST_F(LoginFixture, ThreeWrongPasswordsEndTheLogin) {
