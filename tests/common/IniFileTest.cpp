@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/Cp949.h"
+#include "common/IniFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(Cp949, ConvertsBothWaysAndCountsHangulAsTwo) {
+    const QString text = QStringLiteral("가a나 12");
+    const QByteArray bytes = toCp949(text);
+    EXPECT_EQ(bytes, QByteArray("\xB0\xA1" "a" "\xB3\xAA" " 12"));
+    EXPECT_EQ(fromCp949(bytes), text);
+    struct Case {
+        QString text;
+        int width;
+    } cases[] = {
+        {QString(), 0},
+        {QStringLiteral("가a"), 3},
+        {QStringLiteral("abc"), 3},
+        {QStringLiteral("漢字"), 4},        // hanja are double-byte in CP949
+        {QStringLiteral("㈜"), 2},          // symbol of the double-byte range
+        {QString::fromUcs4(U"😀"), 2},  // not in the code page: counted wide
+    };
+    for (const Case& c : cases) EXPECT_EQ(cp949Length(c.text), c.width) << c.text.toStdString();
+    EXPECT_EQ(toCp949(QString::fromUcs4(U"a😀")), QByteArray("a?"));
+}
+
+TEST(IniFile, RoundTripKeepsOrderAndIgnoresCase) {
+    TestFolder tf;
+    const QString path = tf.path(QStringLiteral("FormIni/FrmCust_admin.ini"));
+    {
+        IniFile ini(path);
+        EXPECT_FALSE(ini.loaded());
+        ini.setValue(QStringLiteral("FormPosition"), QStringLiteral("WindowState"), QStringLiteral("0"));
+        ini.setValue(QStringLiteral("FormPosition"), QStringLiteral("Left"), QStringLiteral("1200"));
+        ini.setValue(QStringLiteral("grd_ColsWidth"), QStringLiteral("2"), QStringLiteral("10.5"));
+        ini.setValue(QStringLiteral("grd_ColsWidth"), QStringLiteral("1"), QStringLiteral("거래처명"));
+        ASSERT_TRUE(ini.save());  // creates the FormIni folder
+    }
+    IniFile back(path);
+    ASSERT_TRUE(back.loaded());
+    EXPECT_EQ(back.sections(), (QStringList{QStringLiteral("FormPosition"), QStringLiteral("grd_ColsWidth")}));
+    EXPECT_EQ(back.keys(QStringLiteral("grd_colswidth")), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(back.value(QStringLiteral("formposition"), QStringLiteral("LEFT")), QStringLiteral("1200"));
+    EXPECT_EQ(back.value(QStringLiteral("grd_ColsWidth"), QStringLiteral("1")), QStringLiteral("거래처명"));
+    EXPECT_EQ(back.value(QStringLiteral("FormPosition"), QStringLiteral("Top"), QStringLiteral("x")), QStringLiteral("x"));
+
+    back.setValue(QStringLiteral("FormPosition"), QStringLiteral("Left"), QStringLiteral("300"));
+    back.removeKey(QStringLiteral("FormPosition"), QStringLiteral("WindowState"));
+    back.removeSection(QStringLiteral("grd_ColsWidth"));
+    ASSERT_TRUE(back.save());
+    IniFile again(path);
+    EXPECT_EQ(again.sections(), QStringList{QStringLiteral("FormPosition")});
+    EXPECT_EQ(again.keys(QStringLiteral("FormPosition")), QStringList{QStringLiteral("Left")});
+    EXPECT_EQ(again.value(QStringLiteral("FormPosition"), QStringLiteral("Left")), QStringLiteral("300"));
+}
+
+TEST(IniFile, ReadsOldCp949FileAndWritesUtf8) {
+    TestFolder tf;
+    const QString path = tf.path(QStringLiteral("LimitRec.INI"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toCp949(QStringLiteral("; 설명\r\n[거래처]\r\n 이름 = \"주식회사 가나\" \r\nCount=3\r\nCount=9\r\n")));
+    }
+    IniFile ini(path);
+    ASSERT_TRUE(ini.loaded());
+    EXPECT_EQ(ini.value(QStringLiteral("거래처"), QStringLiteral("이름")), QStringLiteral("주식회사 가나"));
+    EXPECT_EQ(ini.value(QStringLiteral("거래처"), QStringLiteral("Count")), QStringLiteral("3"));
+    ASSERT_TRUE(ini.save());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(isValidUtf8(bytes));
+    EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("[거래처]")));
+    EXPECT_EQ(IniFile(path).value(QStringLiteral("거래처"), QStringLiteral("이름")), QStringLiteral("주식회사 가나"));
+}
+
+TEST(IniFile, ValueWithLineBreakStaysOneEntry) {
+    IniFile ini;
+    ini.setValue(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\r\nb=c"));
+    IniFile back;
+    back.parseText(ini.toText());
+    EXPECT_EQ(back.keys(QStringLiteral("S")), QStringList{QStringLiteral("k")});
+    EXPECT_EQ(back.value(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("a  b=c"));
+}
+
+}  // namespace
