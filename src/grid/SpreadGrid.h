@@ -134,6 +134,8 @@ public:
     QString rowId(int row) const;
     void setRowPageBreak(int row, bool on);
     bool rowPageBreak(int row) const;
+    // As in the old grid the row count stays: insertRows pushes the last n rows
+    // out (grow maxRows first), deleteRows leaves n blank rows at the end.
     void insertRows(int row, int n);
     void deleteRows(int row, int n);
     // Moves n rows starting at from so that they start at to (positions before the move).

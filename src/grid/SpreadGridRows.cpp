@@ -185,29 +185,32 @@ void SpreadGrid::setPinLastRow(bool on) { m_pinLast = on; }
 bool SpreadGrid::pinLastRow() const { return m_pinLast; }
 
 void SpreadGrid::insertRows(int row, int n) {
-    if (n <= 0) return;
-    row = std::clamp(row, 1, maxRows() + 1);
+    if (n <= 0 || !m_model->row(row)) return;
+    n = std::min(n, maxRows() - row + 1);
+    int count = maxRows();
     m_model->insertRowsAt(row, n);
+    m_model->removeRowsAt(count + 1, n);  // the row count stays: the last rows fall off
     if (!m_model->bulk()) {
         for (int r = row; r < row + n; ++r) QTableView::setRowHeight(r - 1, rowPixels(m_defaultRowHeight));
         applySpans();
         m_model->recalcAbsolute();
         m_model->changedAll();
     }
-    if (m_activeRow >= row) m_activeRow += n;
+    if (m_activeRow >= row) m_activeRow = std::min(m_activeRow + n, maxRows());
 }
 
 void SpreadGrid::deleteRows(int row, int n) {
     if (n <= 0 || !m_model->row(row)) return;
     int last = std::min(maxRows(), row + n - 1);
-    m_model->removeRowsAt(row, last - row + 1);
+    n = last - row + 1;
+    m_model->removeRowsAt(row, n);
+    m_model->insertRowsAt(maxRows() + 1, n);  // blank rows take their place at the end
     if (!m_model->bulk()) {
+        for (int r = maxRows() - n + 1; r <= maxRows(); ++r) QTableView::setRowHeight(r - 1, rowPixels(m_defaultRowHeight));
         applySpans();
         m_model->recalcAbsolute();
         m_model->changedAll();
     }
-    if (m_activeRow > last) m_activeRow -= last - row + 1;
-    else if (m_activeRow >= row) m_activeRow = std::min(row, maxRows());
 }
 
 void SpreadGrid::moveRows(int from, int n, int to) {

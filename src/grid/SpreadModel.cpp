@@ -418,6 +418,7 @@ void SpreadModel::putRowAt(int r, std::unique_ptr<SpreadRowData> d) {
     if (!m_bulk) beginInsertRows({}, r - 1, r - 1);
     if (int(d->cells.size()) > int(cols.size())) d->cells.resize(cols.size());
     if (!d->cells.empty()) d->cells.resize(cols.size());
+    while (!d->extras.empty() && d->extras.back().col > int(cols.size())) d->extras.pop_back();
     if (d->absFormulas) m_absRows.insert(d.get());
     rows.insert(rows.begin() + (r - 1), std::move(d));
     if (!m_bulk) endInsertRows();
