@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "common/IniFile.h"
+#include "common/LayoutFile.h"
 #include "common/messages.h"
 #include "grid/SpreadGrid.h"
-#include "grid/SpreadLayout.h"
 
 FrmSprRPTCol::FrmSprRPTCol(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmSprRPTCol"));
@@ -60,7 +60,7 @@ void FrmSprRPTCol::SetParam(QWidget* form, SpreadGrid* grid) {
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Checked);
     }
-    const QString path = formIniPath(form->objectName());
+    const QString path = layoutFilePath(form->objectName());
     if (QFile::exists(path)) {
         IniFile ini(path);
         const QString section = grid->objectName() + QStringLiteral("_RPTCOL");
@@ -75,15 +75,13 @@ void FrmSprRPTCol::SetParam(QWidget* form, SpreadGrid* grid) {
 
 void FrmSprRPTCol::save() {
     if (!m_oRptForm || !m_oRptSpread) return;
-    IniFile ini(formIniPath(m_oRptForm->objectName()));
-    const QString section = m_oRptSpread->objectName() + QStringLiteral("_RPTCOL");
-    for (int i = 0; i < List1->count(); ++i)
-        ini.setValue(section, List1->item(i)->data(Qt::UserRole).toString(),
-                     List1->item(i)->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!ini.save()) {
-        showTrappedError(75, QStringLiteral("Path/File access error"), QStringLiteral("cmdSave_Click"),
-                         QStringLiteral("Form FrmSprRPTCol"));
-        return;
+    for (int i = 0; i < List1->count(); ++i) {
+        if (!saveReportColumn(m_oRptForm->objectName(), m_oRptSpread->objectName(),
+                              List1->item(i)->data(Qt::UserRole).toInt(), List1->item(i)->checkState() == Qt::Checked)) {
+            showTrappedError(75, QStringLiteral("Path/File access error"), QStringLiteral("cmdSave_Click"),
+                             QStringLiteral("Form FrmSprRPTCol"));
+            return;
+        }
     }
     msgPlain(QStringLiteral("저장을 완료하였습니다."));
     m_bRptChanged = false;

@@ -1,6 +1,7 @@
 #include "grid/SpreadDesign.h"
 
 #include "common/AppState.h"
+#include "common/Colors.h"
 #include "common/messages.h"
 #include "grid/SpreadGrid.h"
 
@@ -10,7 +11,7 @@ void applySpreadHeaderColors(SpreadGrid& g) {
     if (!appState().value(QStringLiteral("UseColorScheme"), false).toBool()) return;
     qint64 back = appState().value(QStringLiteral("SpreadHeadColor"), 0).toLongLong();
     qint64 text = appState().value(QStringLiteral("SpreadHeadTextColor"), 0).toLongLong();
-    g.setShadowColor(back ? oleToColor(back) : QColor(185, 220, 185), text ? oleToColor(text) : QColor(3, 55, 6));
+    g.setShadowColor(back ? colorFromBgr(int(back)) : QColor(185, 220, 185), text ? colorFromBgr(int(text)) : QColor(3, 55, 6));
 }
 
 namespace {

@@ -4,7 +4,7 @@
 // Rows and columns count from 1 as in the old grid control; row 0 is the column
 // header row, column 0 the row header column, and -1 stands for all rows or all
 // columns where a setter takes a range. Colours are QColor (convert stored
-// integers with oleToColor / colorToOle). Column widths are in characters of the
+// integers with colorFromBgr / bgrFromColor of common/Colors.h). Column widths are in characters of the
 // grid font, row heights in points.
 //
 // Texts: getText gives the text as shown (number cells formatted with their

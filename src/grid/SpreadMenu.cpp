@@ -3,8 +3,9 @@
 #include <QCursor>
 #include <QDialog>
 #include <QInputDialog>
-#include <QMenu>
 
+#include "common/FormHelpers.h"
+#include "common/LayoutFile.h"
 #include "common/messages.h"
 #include "grid/FrmSprRPTCol.h"
 #include "grid/SpreadGrid.h"
@@ -13,26 +14,7 @@
 #include "grid/SpreadModel.h"
 #include "grid/SpreadTotals.h"
 
-int SpreadMenuUi::popup(QWidget* owner, const QStringList& items) {
-    QMenu menu(owner);
-    bool grey = false;
-    for (const QString& it : items) {
-        if (it == QLatin1String("-")) {
-            menu.addSeparator();
-            continue;
-        }
-        if (it == QLatin1String("X")) {
-            grey = true;
-            continue;
-        }
-        QAction* a = menu.addAction(it.mid(2));
-        a->setData(it.left(2).toInt());
-        a->setEnabled(!grey);
-        grey = false;
-    }
-    QAction* chosen = menu.exec(QCursor::pos());
-    return chosen ? chosen->data().toInt() : 0;
-}
+int SpreadMenuUi::popup(QWidget* owner, const QStringList& items) { return showPopupMenu(owner, items); }
 
 bool SpreadMenuUi::input(QWidget* owner, const QString& title, const QString& prompt, QString& text) {
     bool ok = false;

@@ -1,7 +1,6 @@
 #pragma once
 // Value types of the grid: cell types, alignment, merge and operation modes,
 // and the conversion of the stored colour integers (red + 256*green + 65536*blue).
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -91,8 +90,3 @@ enum SpreadBlockOption { BlockNone = 0, BlockColumns = 1, BlockRows = 2, BlockCe
 // Where the Enter key moves the active cell in an editable grid.
 enum class SpreadEnterAction : quint8 { None, Down, Next };
 
-// Colours stored by the old program: red + 256 x green + 65536 x blue.
-inline QColor oleToColor(qint64 v) {
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-inline qint64 colorToOle(const QColor& c) { return c.red() + 256 * c.green() + 65536 * qint64(c.blue()); }

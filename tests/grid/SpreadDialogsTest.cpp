@@ -11,6 +11,7 @@
 
 #include "GridFixture.h"
 #include "common/IniFile.h"
+#include "common/LayoutFile.h"
 #include "grid/FrmFindInSpread.h"
 #include "grid/FrmSprRPTCol.h"
 #include "grid/SpreadLayout.h"
@@ -39,7 +40,7 @@ struct ScriptedUi : SpreadMenuUi {
 };
 
 QString iniValue(const QString& file, const QString& section, const QString& key) {
-    return IniFile(formIniPath(file)).value(section, key, "<none>");
+    return IniFile(layoutFilePath(file)).value(section, key, "<none>");
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ TEST(ReportColumnChooser, TicksSavesAndAsksBeforeLosingChanges) {
     EXPECT_EQ(iniValue("FrmCust_admin", "spList_RPTCOL", "3"), "<none>");
     EXPECT_EQ(iniValue("FrmCust_admin", "spList_RPTCOL", "4"), "1");
 
-    IniFile ini(formIniPath("FrmCust_admin"));
+    IniFile ini(layoutFilePath("FrmCust_admin"));
     ini.setValue("spList_RPTCOL", "4", "x");
     ini.save();
     FrmSprRPTCol f;
@@ -144,7 +145,7 @@ TEST(SpreadLayout, ColumnWidthsFontSizeAndRowHeightRoundTrip) {
     for (int c = 1; c <= 3; ++c) saveSpreadColWidth(&w.form, w.g(), c);
     saveSpreadIniGn(&w.form, w.g(), "RowHeight", "20");
     saveSpreadIniGn(&w.form, w.g(), "FontSize", "12");
-    IniFile ini(formIniPath("FrmProd_admin"));
+    IniFile ini(layoutFilePath("FrmProd_admin"));
     ini.setValue("spList_ColsWidth", "3", "7.25000000001");  // only 9 characters count
     ini.setValue("spList_ColsWidth", "0", "30");
     ini.save();
@@ -164,8 +165,11 @@ TEST(SpreadLayout, ColumnWidthsFontSizeAndRowHeightRoundTrip) {
     saveSpreadIniGn(&w.form, w.g(), "RowHeight", "0");
     GridWindow third(3, 2, "FrmProd_admin");
     double before = third.g().rowHeight(1);
-    loadFormSpreadsIni(&third.form);
+    installSpreadLayoutLoader();  // the window's own layout load reaches its grids
+    loadFormIni(&third.form, true);
+    setLayoutGridLoader(nullptr);
     EXPECT_DOUBLE_EQ(third.g().rowHeight(1), before);
+    EXPECT_DOUBLE_EQ(third.g().colWidth(1), 15.5);
 }
 
 TEST(SpreadMenu, ItemsAndRowHeightAndFontSizeBoxes) {
@@ -207,7 +211,7 @@ TEST(SpreadMenu, ItemsAndRowHeightAndFontSizeBoxes) {
 
     rp.answer(MsgYes);
     runSpreadMenuCommand(3, &w.form, w.g(), QString());
-    EXPECT_FALSE(QFile::exists(formIniPath("FrmList")));
+    EXPECT_FALSE(QFile::exists(layoutFilePath("FrmList")));
     EXPECT_EQ(rp.lastText(), "초기화를 완료하였습니다.\r\n\r\n현재창을 닫고 다시 열어 주셔야 초기화된 형태가 제대로 보여집니다.");
     runSpreadMenuCommand(4, &w.form, w.g(), QString());
     EXPECT_EQ(ui.shown, 1);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "GridFixture.h"
+#include "common/Colors.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadHelpers.h"
 #include "grid/SpreadTotals.h"
@@ -240,7 +241,7 @@ TEST(SpreadGrid, PresetsSetWhatTheyPromise) {
         w.g().setMaxRows(2);
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(w.g().isLocked(c, 1), c != 2) << c;
     }
-    appState().values["SpreadHeadColor"] = colorToOle(QColor(10, 20, 30));
+    appState().values["SpreadHeadColor"] = bgrFromColor(QColor(10, 20, 30));
     GridWindow w(2, 1);
     commonSpreadDesign(w.g(), true, false, false, false, false);
     EXPECT_EQ(w.g().shadowColor(), QColor(10, 20, 30));
