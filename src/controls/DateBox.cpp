@@ -7,7 +7,7 @@
 #include "common/messages.h"
 #include "controls/CalendarDialog.h"
 #include "controls/DateRules.h"
-#include "controls/FocusChain.h"
+#include "common/FormHelpers.h"
 #include "controls/VbColor.h"
 
 DateBox::DateBox(bool keepRejected, QWidget* parent) : QLineEdit(parent), m_keepRejected(keepRejected) {
@@ -107,7 +107,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
     const bool moveNext = m_autoTab && (code == Qt::Key_Down);
     const bool movePrev = m_autoTab && (code == Qt::Key_Up);
     if (moveNext || movePrev) {
-        if (checkOrHold()) moveFocus(this, moveNext);
+        if (checkOrHold()) focusNextControl(this, moveNext);
         return;
     }
     const QString t = e->text();
@@ -116,7 +116,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
         emit keyPress(ascii);
         if (ascii == 0) return;
         if (ascii == 13) {
-            if (m_autoTab && checkOrHold()) moveFocus(this, true);
+            if (m_autoTab && checkOrHold()) focusNextControl(this, true);
             return;
         }
     }

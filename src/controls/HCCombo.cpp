@@ -8,7 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "controls/FocusChain.h"
+#include "common/FormHelpers.h"
 #include "controls/VbColor.h"
 
 namespace {
@@ -20,8 +20,8 @@ constexpr int TwipsPerPixel = 15;
 HCCombo::HCCombo(QWidget* parent) : QWidget(parent), m_list(new QComboBox(this)) {
     m_list->setObjectName(QStringLiteral("cmbMain"));
     m_list->setEditable(false);
+    setFocusPolicy(Qt::NoFocus);  // before the proxy, which would take it over
     setFocusProxy(m_list);
-    setFocusPolicy(m_list->focusPolicy());
     m_list->installEventFilter(this);
     connect(m_list, &QComboBox::currentIndexChanged, this, [this] {
         m_text2.reset();
@@ -175,11 +175,11 @@ bool HCCombo::eventFilter(QObject* o, QEvent* e) {
             }
             if (!m_autoTab) return false;
             if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Right) {
-                moveFocus(m_list, true);
+                focusNextControl(m_list, true);
                 return true;
             }
             if (code == Qt::Key_Left) {
-                moveFocus(m_list, false);
+                focusNextControl(m_list, false);
                 return true;
             }
             return false;
