@@ -37,15 +37,19 @@ QFrame* line(QWidget* parent) {
 QString homePageUrl() { return urlSetting("HomePageUrl", "https://www.zorim.co.kr/"); }
 QString remoteSupportUrl() { return urlSetting("RemoteSupportUrl", "https://www.zorim.co.kr/support/"); }
 QString questionsPageUrl() { return urlSetting("FaqUrl", "https://www.zorim.co.kr/faq/"); }
-QString zorim119InstallerUrl() { return urlSetting("Zorim119InstallerUrl", "https://www.zorim.co.kr/zorim119/setup/"); }
+QString zorim119InstallerUrl() {
+    return urlSetting("Zorim119InstallerUrl", "https://www.zorim.co.kr/zorim119/setup/");
+}
 QString zorim119InfoUrl() { return urlSetting("Zorim119InfoUrl", "https://www.zorim.co.kr/zorim119/"); }
 
 void navigateURL(const QString& url) {
     const QUrl u(url, QUrl::StrictMode);
     const QString scheme = u.scheme().toLower();
     if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return;
-    if (urlOpener()) urlOpener()(u);
-    else QDesktopServices::openUrl(u);
+    if (urlOpener())
+        urlOpener()(u);
+    else
+        QDesktopServices::openUrl(u);
 }
 
 void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener() = std::move(opener); }
@@ -55,8 +59,12 @@ void openURL(const QString& url, const QString& prompt, bool noAsk) {
     navigateURL(url);
 }
 
-void openHomePage() { openURL(homePageUrl(), QStringLiteral("고객지원센터 홈페이지로 이동하시겠습니까?"), false); }
-void openRemoteSupport() { openURL(remoteSupportUrl(), QStringLiteral("원격지원서비스를 실행하시겠습니까?"), false); }
+void openHomePage() {
+    openURL(homePageUrl(), QStringLiteral("고객지원센터 홈페이지로 이동하시겠습니까?"), false);
+}
+void openRemoteSupport() {
+    openURL(remoteSupportUrl(), QStringLiteral("원격지원서비스를 실행하시겠습니까?"), false);
+}
 
 FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -77,9 +85,10 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
                                            "    위하여 Zorim에서 만들었습니다."),
                             this);
     desc->setObjectName(QStringLiteral("lblDescription"));
-    auto* disclaimer = new QLabel(QStringLiteral("이 프로그램은 저작권법의 보호를 받습니다. 허가 없이 복제하거나 "
-                                                 "배포하면 법에 따라 처벌받을 수 있습니다."),
-                                  this);
+    auto* disclaimer =
+        new QLabel(QStringLiteral("이 프로그램은 저작권법의 보호를 받습니다. 허가 없이 복제하거나 "
+                                  "배포하면 법에 따라 처벌받을 수 있습니다."),
+                   this);
     disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     disclaimer->setWordWrap(true);
     m_ok = new QPushButton(QStringLiteral("확인"), this);
@@ -135,25 +144,28 @@ QString FrmAbout10VidOR::guideText() {
                        "원활한 테스트를 위하여 거래처를 3개 이상 등록해 주세요.\n\n"
                        "등록이 끝나면 [닫기]버튼으로 창을 닫습니다.\n\n"
                        "이상으로 거래처등록이 완료되었습니다.\n\n"),
-        QStringLiteral("2.화면 맨 좌측 상단의 2번째 [상품등록]버튼을 누르세요.\n\n"
-                       "[분류관리]버튼을 눌러 [대분류]-[중분류]-[소분류]를 만드세요. 예) 식품-음료-탄산음료\n\n"
-                       "모든 상품은 최종적으로 소분류에 속하게 됩니다.\n\n"
-                       "소분류를 선택하고 [추가]버튼을 눌러 상품을 등록하세요.\n\n"
-                       "이것으로 상품등록이 완료됩니다.\n\n"
-                       "기초재고는 [기초등록] / [기초재고등록]에서 입력합니다.\n\n"),
-        QStringLiteral("3.다음은 매출과 매입등록인데 2가지 방법이 동일하므로 매출등록 기준으로 설명합니다.\n\n"
-                       "[거래처]칸에서 엔터키를 누르면 거래처 목록이 나옵니다.\n\n"
-                       "거래처를 선택하면 [상품명]칸으로 이동합니다.\n\n"
-                       "[상품명]칸에서 엔터키를 누르면 상품 목록이 나오고, 상품을 선택한 후 [수량]을 입력하면 "
-                       "전표 한 줄이 만들어집니다.\n\n"
-                       "다른 거래처를 선택하려면 [거래처]칸을 지우고 엔터키를 누르세요.\n\n"),
+        QStringLiteral(
+            "2.화면 맨 좌측 상단의 2번째 [상품등록]버튼을 누르세요.\n\n"
+            "[분류관리]버튼을 눌러 [대분류]-[중분류]-[소분류]를 만드세요. 예) 식품-음료-탄산음료\n\n"
+            "모든 상품은 최종적으로 소분류에 속하게 됩니다.\n\n"
+            "소분류를 선택하고 [추가]버튼을 눌러 상품을 등록하세요.\n\n"
+            "이것으로 상품등록이 완료됩니다.\n\n"
+            "기초재고는 [기초등록] / [기초재고등록]에서 입력합니다.\n\n"),
+        QStringLiteral(
+            "3.다음은 매출과 매입등록인데 2가지 방법이 동일하므로 매출등록 기준으로 설명합니다.\n\n"
+            "[거래처]칸에서 엔터키를 누르면 거래처 목록이 나옵니다.\n\n"
+            "거래처를 선택하면 [상품명]칸으로 이동합니다.\n\n"
+            "[상품명]칸에서 엔터키를 누르면 상품 목록이 나오고, 상품을 선택한 후 [수량]을 입력하면 "
+            "전표 한 줄이 만들어집니다.\n\n"
+            "다른 거래처를 선택하려면 [거래처]칸을 지우고 엔터키를 누르세요.\n\n"),
         QStringLiteral("4.매출등록이 되면 거래처에 대하여 미수금이 발생되며 수금을 하게 됩니다.\n\n"
                        "위 3번에서 매출거래처를 검색한 후 [F5]키를 누르면 거래처의 수금창이 뜹니다.\n\n"
                        "수금창에서 수금을 잡으시면 됩니다.\n\n"),
         QString(68, QLatin1Char('-')) +
-            QStringLiteral("\n\n이제 기본적인 사용법을 모두 익히셨습니다. 하나씩 사용해 보시면 금방 익숙해지실 "
-                           "것입니다.\n\n궁금하신 점은 고객지원센터(1588-0000)로 전화 주시기 바랍니다.\n\n"
-                           "감사합니다.\n\nZorim 고객지원센터 드림\n\n"),
+            QStringLiteral(
+                "\n\n이제 기본적인 사용법을 모두 익히셨습니다. 하나씩 사용해 보시면 금방 익숙해지실 "
+                "것입니다.\n\n궁금하신 점은 고객지원센터(1588-0000)로 전화 주시기 바랍니다.\n\n"
+                "감사합니다.\n\nZorim 고객지원센터 드림\n\n"),
     };
     return parts.join(QStringLiteral("\n\n"));
 }

@@ -74,7 +74,9 @@ void BackgroundView::release() {
     m_logo = QImage();
 }
 
-void BackgroundView::change(int action, QWidget* mainWindow) { mainBackground().changeMainBackground(action, mainWindow); }
+void BackgroundView::change(int action, QWidget* mainWindow) {
+    mainBackground().changeMainBackground(action, mainWindow);
+}
 
 void BackgroundView::showMenu(QWidget* mainWindow) {
     QMenu menu(mainWindow);

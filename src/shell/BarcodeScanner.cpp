@@ -51,11 +51,14 @@ void typeIntoFocus(const QString& code) {
     send(Qt::Key_Return, QStringLiteral("\r"));
 }
 
-QString scannerPortSetting() { return getSetting(QStringLiteral("Config"), QStringLiteral("스캐너포트")).trimmed(); }
+QString scannerPortSetting() {
+    return getSetting(QStringLiteral("Config"), QStringLiteral("스캐너포트")).trimmed();
+}
 
 int scannerSpeedSetting() {
     bool ok = false;
-    const int v = getSetting(QStringLiteral("Config"), QStringLiteral("스캐너속도"), QStringLiteral("9600")).toInt(&ok);
+    const int v =
+        getSetting(QStringLiteral("Config"), QStringLiteral("스캐너속도"), QStringLiteral("9600")).toInt(&ok);
     return ok && v > 0 ? v : 9600;
 }
 

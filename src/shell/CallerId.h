@@ -20,7 +20,8 @@ signals:
 class NoCallerIdDevice : public CallerIdDevice {
     Q_OBJECT
 public:
-    explicit NoCallerIdDevice(int index, QObject* parent = nullptr) : CallerIdDevice(parent), m_index(index) {}
+    explicit NoCallerIdDevice(int index, QObject* parent = nullptr)
+        : CallerIdDevice(parent), m_index(index) {}
     void open() override { emit connectionReport(m_index, QStringLiteral("NO DEVICE")); }
     void close() override {}
 

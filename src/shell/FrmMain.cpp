@@ -38,9 +38,9 @@
 #include "services/ModalOver.h"
 #include "settings/SettingsLoaders.h"
 #include "shell/AboutWindows.h"
+#include "shell/BackgroundView.h"
 #include "shell/BarcodeScanner.h"
 #include "shell/CallerId.h"
-#include "shell/BackgroundView.h"
 #include "shell/MainMenu.h"
 #include "shell/MainToolbar.h"
 #include "shell/MenuVisibility.h"
@@ -53,8 +53,8 @@ const QString kMainName = QStringLiteral("frmMain");
 int px(int twips) { return twipsToPixelsX(twips); }
 
 long long settingNumber(const char* section, const char* key, const char* def) {
-    return std::llround(leadingNumber(getSetting(QString::fromLatin1(section), QString::fromUtf8(key),
-                                                 QString::fromLatin1(def))));
+    return std::llround(leadingNumber(
+        getSetting(QString::fromLatin1(section), QString::fromUtf8(key), QString::fromLatin1(def))));
 }
 
 bool switchOn(const char* name, bool def = false) {
@@ -63,16 +63,27 @@ bool switchOn(const char* name, bool def = false) {
 
 QIcon toolbarIcon(int picture, const QStyle* style) {
     static const QStyle::StandardPixmap pictures[] = {
-        QStyle::SP_DirHomeIcon,       QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowDown,
-        QStyle::SP_ArrowUp,           QStyle::SP_BrowserReload,         QStyle::SP_ComputerIcon,
-        QStyle::SP_DialogSaveButton,  QStyle::SP_FileDialogDetailedView, QStyle::SP_DriveHDIcon,
-        QStyle::SP_FileDialogListView, QStyle::SP_DesktopIcon,          QStyle::SP_FileDialogInfoView,
-        QStyle::SP_MessageBoxInformation, QStyle::SP_DialogCloseButton,
+        QStyle::SP_DirHomeIcon,
+        QStyle::SP_FileDialogContentsView,
+        QStyle::SP_ArrowDown,
+        QStyle::SP_ArrowUp,
+        QStyle::SP_BrowserReload,
+        QStyle::SP_ComputerIcon,
+        QStyle::SP_DialogSaveButton,
+        QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_DriveHDIcon,
+        QStyle::SP_FileDialogListView,
+        QStyle::SP_DesktopIcon,
+        QStyle::SP_FileDialogInfoView,
+        QStyle::SP_MessageBoxInformation,
+        QStyle::SP_DialogCloseButton,
     };
     return style->standardIcon(pictures[(picture - 1) % 14]);
 }
 
-QString weekdayName(const QDate& d) { return QLocale(QLocale::Korean).dayName(d.dayOfWeek(), QLocale::ShortFormat); }
+QString weekdayName(const QDate& d) {
+    return QLocale(QLocale::Korean).dayName(d.dayOfWeek(), QLocale::ShortFormat);
+}
 
 }  // namespace
 
@@ -103,7 +114,8 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     loadStep("data folder", [this] {
         const AppState& s = appState();
         QLabel* p = m_panels.value(QStringLiteral("dbfolder"));
-        p->setText((s.dbReadOnly ? QStringLiteral("(읽기전용)") : QString()) + QDir::toNativeSeparators(s.dbFolder));
+        p->setText((s.dbReadOnly ? QStringLiteral("(읽기전용)") : QString()) +
+                   QDir::toNativeSeparators(s.dbFolder));
         p->setMinimumWidth(px(1100 + 1500));
     });
     loadStep("group captions", [this] {
@@ -126,9 +138,11 @@ void FrmMain::loadStep(const char* what, const std::function<void()>& step) {
     try {
         step();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("MDIForm_Load"), QStringLiteral("Form frmMain"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("MDIForm_Load"),
+                         QStringLiteral("Form frmMain"));
     } catch (const std::exception& e) {
-        showTrappedError(5, QString::fromLocal8Bit(e.what()) + QStringLiteral(": ") + QString::fromLatin1(what),
+        showTrappedError(5,
+                         QString::fromLocal8Bit(e.what()) + QStringLiteral(": ") + QString::fromLatin1(what),
                          QStringLiteral("MDIForm_Load"), QStringLiteral("Form frmMain"));
     }
 }
@@ -137,25 +151,36 @@ QString FrmMain::mainTitle() {
     const AppState& s = appState();
     QString tags = QStringLiteral(" ");
     const bool pos = switchOn("UsePOS", true);
-    if (pos) tags += QStringLiteral("[POS]");
-    else if (switchOn("UseBarcode", true)) tags += QStringLiteral("[바코드]");
+    if (pos)
+        tags += QStringLiteral("[POS]");
+    else if (switchOn("UseBarcode", true))
+        tags += QStringLiteral("[바코드]");
     const std::pair<const char*, const char*> flags[] = {
-        {"UseSetGoods", "[세트]"},
-        {"UseSellingPrice", "[판매가]"},
-        {"UseDeliveryCar", "[운행차량]"},
-        {"UseConstructionSites", "[공사현장]"},
+        {"UseSetGoods", "[세트]"},           {"UseSellingPrice", "[판매가]"},
+        {"UseDeliveryCar", "[운행차량]"},    {"UseConstructionSites", "[공사현장]"},
         {"UseAutoProduction", "[자동생산]"},
     };
     for (const auto& [name, tag] : flags)
         if (switchOn(name)) tags += QString::fromUtf8(tag);
     if (s.value(QStringLiteral("ShareProductPhotos"), 0).toInt() == 1) tags += QStringLiteral("[사진웹공유]");
     switch (s.value(QStringLiteral("BusinessType"), 0).toInt()) {
-        case 1: tags += QStringLiteral("[액자제작]"); break;
-        case 2: tags += QStringLiteral("[Brenik]"); break;
-        case 3: tags += QStringLiteral("[도서유통]"); break;
-        case 7: tags += QStringLiteral("[철강]"); break;
-        case 8: tags += QStringLiteral("[상품담당제]"); break;
-        default: break;
+        case 1:
+            tags += QStringLiteral("[액자제작]");
+            break;
+        case 2:
+            tags += QStringLiteral("[Brenik]");
+            break;
+        case 3:
+            tags += QStringLiteral("[도서유통]");
+            break;
+        case 7:
+            tags += QStringLiteral("[철강]");
+            break;
+        case 8:
+            tags += QStringLiteral("[상품담당제]");
+            break;
+        default:
+            break;
     }
     if (switchOn("UseShoppingMall")) tags += QStringLiteral("[쇼핑몰]");
     if (switchOn("UseProductMaker")) tags += QStringLiteral("[메이커]");
@@ -194,7 +219,8 @@ void FrmMain::buildMenu() {
 
 void FrmMain::applyVisibility() {
     const QSet<QString> hidden = hiddenMenuEntries(readMenuSwitches());
-    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) it.value()->setVisible(!hidden.contains(it.key()));
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it)
+        it.value()->setVisible(!hidden.contains(it.key()));
     if (QAction* charge = m_actions.value(QStringLiteral("mnuCharge"))) charge->setText(chargeMenuCaption());
     for (const QString& k : hiddenToolbarItems())
         if (QAction* a = m_toolActions.value(k)) a->setVisible(false);
@@ -277,8 +303,9 @@ void FrmMain::buildToolbar() {
     const bool client = appState().clientServerType == 1;
     const QString back = client ? QStringLiteral("rgb(87,159,174)") : QStringLiteral("rgb(234,233,233)");
     const QString fore = client ? QStringLiteral("rgb(234,233,233)") : QStringLiteral("rgb(87,159,174)");
-    m_userPanel->setStyleSheet(QStringLiteral("QLabel#pnlUserName { background: %1; color: %2; border: 1px inset gray; }")
-                                   .arg(back, fore));
+    m_userPanel->setStyleSheet(
+        QStringLiteral("QLabel#pnlUserName { background: %1; color: %2; border: 1px inset gray; }")
+            .arg(back, fore));
     m_networkMark = new QLabel(m_userPanel);
     m_networkMark->setObjectName(QStringLiteral("imgNetworkTag"));
     m_networkMark->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(px(480), px(480)));
@@ -293,8 +320,8 @@ void FrmMain::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     const std::pair<const char*, int> panels[] = {
-        {"date", 1020}, {"week", 400}, {"time", 900}, {"dbfolder", 1100}, {"tid", 400}, {"userid", 800},
-        {"username", 1000}, {"cid", 1000}, {"PDA핸드스캐너", 1700}, {"displayer", 4485},
+        {"date", 1020},  {"week", 400},      {"time", 900}, {"dbfolder", 1100},      {"tid", 400},
+        {"userid", 800}, {"username", 1000}, {"cid", 1000}, {"PDA핸드스캐너", 1700}, {"displayer", 4485},
     };
     for (const auto& [key, width] : panels) {
         auto* l = new QLabel(bar);
@@ -303,8 +330,9 @@ void FrmMain::buildStatusBar() {
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setMinimumWidth(px(width));
-        l->setAlignment(k == QLatin1String("dbfolder") || k == QLatin1String("displayer") ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                                           : Qt::AlignCenter);
+        l->setAlignment(k == QLatin1String("dbfolder") || k == QLatin1String("displayer")
+                            ? Qt::AlignLeft | Qt::AlignVCenter
+                            : Qt::AlignCenter);
         l->installEventFilter(this);
         bar->addPermanentWidget(l, k == QLatin1String("displayer") ? 1 : 0);
         m_panels.insert(k, l);
@@ -321,7 +349,9 @@ void FrmMain::updateClock() {
     m_panels.value(QStringLiteral("time"))->setText(now.time().toString(QStringLiteral("hh:mm")));
 }
 
-void FrmMain::setWeekday() { m_panels.value(QStringLiteral("week"))->setText(weekdayName(QDate::currentDate())); }
+void FrmMain::setWeekday() {
+    m_panels.value(QStringLiteral("week"))->setText(weekdayName(QDate::currentDate()));
+}
 
 void FrmMain::DispLUserInfo() {
     const AppState& s = appState();
@@ -341,12 +371,14 @@ void FrmMain::DispLUserInfo() {
 bool FrmMain::eventFilter(QObject* o, QEvent* e) {
     if (o == m_mdi->viewport()) {
         if (e->type() == QEvent::Resize) QTimer::singleShot(0, this, [this] { m_background->redraw(); });
-        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (e->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
             m_background->showMenu(this);
             return true;
         }
     } else if (o == m_networkMark && e->type() == QEvent::MouseButtonPress) {
-        msgInfo(QStringLiteral("방금 클릭한 아이콘은 본 컴퓨터가 네트워크버전 클라이언트임을 표시하는 기호입니다."),
+        msgInfo(QStringLiteral(
+                    "방금 클릭한 아이콘은 본 컴퓨터가 네트워크버전 클라이언트임을 표시하는 기호입니다."),
                 QString());
         return true;
     } else if (e->type() == QEvent::MouseButtonDblClick) {
@@ -367,10 +399,13 @@ void FrmMain::startUp() {
     CheckSched();
     loadStep("start screen", [this] { runStartScreen(); });
     loadStep("start actions", [this] {
-        if (getSetting(QStringLiteral("Config"), QStringLiteral("MyMenuStartUp"), QStringLiteral("1")) == QLatin1String("1"))
+        if (getSetting(QStringLiteral("Config"), QStringLiteral("MyMenuStartUp"), QStringLiteral("1")) ==
+            QLatin1String("1"))
             runCommand(QStringLiteral("mnuMyMenu"));
-        if (settingNumber("Config_Form", "주간계획서_시작시띄움", "0") == 1) runCommand(QStringLiteral("mnuWeeklyPlan"));
-        if (settingNumber("Config_Form", "매출장_CID연동", "0") == 1) runCommand(QStringLiteral("mnuSLedger2"));
+        if (settingNumber("Config_Form", "주간계획서_시작시띄움", "0") == 1)
+            runCommand(QStringLiteral("mnuWeeklyPlan"));
+        if (settingNumber("Config_Form", "매출장_CID연동", "0") == 1)
+            runCommand(QStringLiteral("mnuSLedger2"));
         const QString program = getSetting(QStringLiteral("Config"), QStringLiteral("시작프로그램"));
         if (!program.isEmpty() && QFileInfo(program).isFile()) QProcess::startDetached(program, {});
         m_scanner->openFromSettings();
@@ -378,14 +413,16 @@ void FrmMain::startUp() {
 }
 
 bool FrmMain::checkFirstRunOffice() {
-    const QString name = mainDb().scalar(QStringLiteral("SELECT compname FROM office WHERE code = 1")).toString();
+    const QString name =
+        mainDb().scalar(QStringLiteral("SELECT compname FROM office WHERE code = 1")).toString();
     if (name != QStringLiteral("상호를 입력하세요.")) return false;
     const QString form = QStringLiteral("FrmOffice_save");
     QWidget* w = windowRegistry().create(form);
     if (!w) return true;  // the office window is not part of this build yet
     initMenuWindow(form, w, {2, QVariant(), QStringLiteral("1")});
     const QRect inner = m_mdi->geometry();
-    w->move(mapToGlobal(QPoint(inner.x() + (inner.width() - w->width()) / 2, inner.y() + (inner.height() - w->height()) / 2)));
+    w->move(mapToGlobal(QPoint(inner.x() + (inner.width() - w->width()) / 2,
+                               inner.y() + (inner.height() - w->height()) / 2)));
     showModalOver(w, this);
     delete w;
     return true;
@@ -398,8 +435,10 @@ QString FrmMain::CheckSched() {
     if (text.isEmpty()) return text;
     const QString form = QStringLiteral("FrmTodaySCED");
     if (QWidget* w = windowRegistry().create(form)) {
-        if (auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"))) memo->setPlainText(text);
-        else if (auto* rich = w->findChild<QTextEdit*>(QStringLiteral("txtMemo"))) rich->setPlainText(text);
+        if (auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo")))
+            memo->setPlainText(text);
+        else if (auto* rich = w->findChild<QTextEdit*>(QStringLiteral("txtMemo")))
+            rich->setPlainText(text);
         showModalOver(w, this);
         delete w;
     }
@@ -408,17 +447,30 @@ QString FrmMain::CheckSched() {
 
 void FrmMain::runStartScreen() {
     switch (settingNumber("Config", "시작화면", "2")) {
-        case 1: runCommand(QStringLiteral("mnuSlip1(1)")); break;
-        case 2: runCommand(QStringLiteral("mnuSlip2")); break;
-        case 3: runCommand(QStringLiteral("mnuDeposite")); break;
-        case 4: runCommand(QStringLiteral("mnuSlip1(2)")); break;
+        case 1:
+            runCommand(QStringLiteral("mnuSlip1(1)"));
+            break;
+        case 2:
+            runCommand(QStringLiteral("mnuSlip2"));
+            break;
+        case 3:
+            runCommand(QStringLiteral("mnuDeposite"));
+            break;
+        case 4:
+            runCommand(QStringLiteral("mnuSlip1(2)"));
+            break;
         case 5:
             // the POS window is not part of this system: the main window is not minimised for it
             if (switchOn("UsePOS", true)) runCommand(QStringLiteral("mnuPOS"));
             break;
-        case 6: runCommand(QStringLiteral("mnuDay")); break;
-        case 7: runCommand(QStringLiteral("mnuOrd_OnLine(8)")); break;
-        default: break;
+        case 6:
+            runCommand(QStringLiteral("mnuDay"));
+            break;
+        case 7:
+            runCommand(QStringLiteral("mnuOrd_OnLine(8)"));
+            break;
+        default:
+            break;
     }
 }
 
@@ -468,8 +520,10 @@ QWidget* FrmMain::loadWindow(const QString& name) {
 void FrmMain::unloadWindow(const QString& name) {
     QWidget* w = loadedWindow(name);
     if (!w) return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
-    else w->close();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->close();
+    else
+        w->close();
     if (loadedWindow(name) == nullptr) m_windows.remove(name.toUpper());
 }
 
@@ -497,8 +551,11 @@ void FrmMain::runCommand(const QString& entryKey) {
     switch (e.cmd) {
         case MenuCmd::Nothing:
         case MenuCmd::Separator:
-        case MenuCmd::Menu: return;
-        case MenuCmd::RunAs: runCommand(name); return;
+        case MenuCmd::Menu:
+            return;
+        case MenuCmd::RunAs:
+            runCommand(name);
+            return;
         case MenuCmd::Open:
         case MenuCmd::Show:
             if (!available() || (e.cmd == MenuCmd::Open && !rightsGranted(e))) return;
@@ -513,7 +570,8 @@ void FrmMain::runCommand(const QString& entryKey) {
             QWidget* w = loadWindow(name);
             if (!w) return;
             if (e.cmd != MenuCmd::Statement) initMenuWindow(name, w, e.args);
-            if (e.cmd == MenuCmd::Payment || e.cmd == MenuCmd::Receipt) placeFormNearControl(w, m_toolbar, 2, 3);
+            if (e.cmd == MenuCmd::Payment || e.cmd == MenuCmd::Receipt)
+                placeFormNearControl(w, m_toolbar, 2, 3);
             formFocus(w);
             return;
         }
@@ -531,19 +589,38 @@ void FrmMain::runCommand(const QString& entryKey) {
         case MenuCmd::About:
             showModal(name);
             return;
-        case MenuCmd::Exit: close(); return;
-        case MenuCmd::Backup:
-        case MenuCmd::Restore: backupOrRestore(e); return;
-        case MenuCmd::Update: update(); return;
-        case MenuCmd::Calculator: runCalculator(); return;
-        case MenuCmd::Manual: openManual(); return;
-        case MenuCmd::QuestionsPage:
-            openURL(questionsPageUrl(), QStringLiteral("[자주묻는 질문] 웹페이지로 이동하시겠습니까?"), false);
+        case MenuCmd::Exit:
+            close();
             return;
-        case MenuCmd::RemoteSupport: openRemoteSupport(); return;
-        case MenuCmd::HelpDesk: runHelpDesk(); return;
-        case MenuCmd::CloseAll: closeFormsExcept(kMainName); return;
-        case MenuCmd::Background: m_background->change(e.args.value(0).toInt(), this); return;
+        case MenuCmd::Backup:
+        case MenuCmd::Restore:
+            backupOrRestore(e);
+            return;
+        case MenuCmd::Update:
+            update();
+            return;
+        case MenuCmd::Calculator:
+            runCalculator();
+            return;
+        case MenuCmd::Manual:
+            openManual();
+            return;
+        case MenuCmd::QuestionsPage:
+            openURL(questionsPageUrl(), QStringLiteral("[자주묻는 질문] 웹페이지로 이동하시겠습니까?"),
+                    false);
+            return;
+        case MenuCmd::RemoteSupport:
+            openRemoteSupport();
+            return;
+        case MenuCmd::HelpDesk:
+            runHelpDesk();
+            return;
+        case MenuCmd::CloseAll:
+            closeFormsExcept(kMainName);
+            return;
+        case MenuCmd::Background:
+            m_background->change(e.args.value(0).toInt(), this);
+            return;
     }
 }
 
@@ -552,12 +629,14 @@ void FrmMain::backupOrRestore(const MenuEntry& e) {
     // the outside backup program is started by the launchers of the tools
     const QString launcher = restore ? QStringLiteral("ExecRestore") : QStringLiteral("ExecBackUp");
     if (!windowRegistry().isAvailable(launcher)) return;
-    if (!passAuthority(restore ? kRightRestore : kRightBackup, getMenuTitle(m_actions.value(e.key)->text()))) return;
+    if (!passAuthority(restore ? kRightRestore : kRightBackup, getMenuTitle(m_actions.value(e.key)->text())))
+        return;
     if (appState().clientServerType != 0) {
         msgInfo(QStringLiteral("이기능은 서버에서만 가능합니다."));
         return;
     }
-    if (msgAsk(QStringLiteral("모든 클라이언트를 종료후 처리하세요.\r\n모두 종료하였습니까?"), QString(), false) != MsgYes)
+    if (msgAsk(QStringLiteral("모든 클라이언트를 종료후 처리하세요.\r\n모두 종료하였습니까?"), QString(),
+               false) != MsgYes)
         return;
     closeRPTFile();
     const QString folder = QDir::toNativeSeparators(appState().dbFolder) + QDir::separator();
@@ -575,9 +654,11 @@ void FrmMain::update() {
     // on Linux the package manager updates the program; the entry is hidden there
 #ifdef Q_OS_WIN
     const QString launcher = QStringLiteral("GoReInst");
-    if (!windowRegistry().isAvailable(launcher) || !passAuthority(kRightUpdate, QStringLiteral("최신버전 업데이트")))
+    if (!windowRegistry().isAvailable(launcher) ||
+        !passAuthority(kRightUpdate, QStringLiteral("최신버전 업데이트")))
         return;
-    const std::optional<QVariant> ok = windowRegistry().open(launcher, {QStringLiteral("DBS"), QStringLiteral("vornel.exe")});
+    const std::optional<QVariant> ok =
+        windowRegistry().open(launcher, {QStringLiteral("DBS"), QStringLiteral("vornel.exe")});
     if (!ok || !ok->toBool()) return;
     closeFormsExcept(kMainName);
     exitWithoutBackupPrompt = true;
@@ -599,14 +680,18 @@ void FrmMain::runCalculator() {
 
 void FrmMain::openManual() {
     const QString path = QDir(appState().programFolder).filePath(QStringLiteral("Doc/사용설명서.htm"));
-    if (QFileInfo(path).isFile()) shellOpen(this, path);
-    else msgWarn(QDir::toNativeSeparators(path) + QStringLiteral("파일을 찾을 수 없습니다."));
+    if (QFileInfo(path).isFile())
+        shellOpen(this, path);
+    else
+        msgWarn(QDir::toNativeSeparators(path) + QStringLiteral("파일을 찾을 수 없습니다."));
 }
 
 void FrmMain::toolbarClick(const QString& buttonKey) {
     const QString entry = toolbarClickEntry(buttonKey);
-    if (entry == QLatin1String("exit")) close();
-    else if (!entry.isEmpty()) runCommand(entry);
+    if (entry == QLatin1String("exit"))
+        close();
+    else if (!entry.isEmpty())
+        runCommand(entry);
 }
 
 void FrmMain::toolbarItemClick(const QString& buttonKey, int item) {

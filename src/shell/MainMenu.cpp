@@ -64,7 +64,9 @@ void baseMenu(Builder& b) {
     b.add("mnuSHouse", " 3.창고(차량) 관리(&H)");
     b.sep("mnuBase_bar5");
     b.add("mnuBuyer", " 4.거래처 등록 관리(&C)").fk("FrmCust_admin").run(C::Open, "FrmCust_admin");
-    b.add("mnuBase_ProdMatch", " 5.거래처별 상품 지정(&M)").fk("FRMCUST_PRODMATCH").run(C::Open, "FrmCust_ProdMatch");
+    b.add("mnuBase_ProdMatch", " 5.거래처별 상품 지정(&M)")
+        .fk("FRMCUST_PRODMATCH")
+        .run(C::Open, "FrmCust_ProdMatch");
     b.add("mnuBase_PClassMatch", " 6.거래처별 상품 소분류 지정");
     b.sep("mnuBase_bar8");
     b.add("mnuProduct", " 7.상품 등록 관리(&P)").fk("FrmProd_admin").run(C::Open, "FrmProd_admin");
@@ -99,9 +101,13 @@ void baseMenu(Builder& b) {
 
 void buyMenu(Builder& b) {
     b.begin("mnuBuyRoot", "매입관리(&2)");
-    b.add("mnuSlip1(1)", " 1.매입전표 등록(&S)").sc("Ctrl+B").fk("FrmSlip_sale_B")
+    b.add("mnuSlip1(1)", " 1.매입전표 등록(&S)")
+        .sc("Ctrl+B")
+        .fk("FrmSlip_sale_B")
         .run(C::Reload, "FrmSlip_sale", {0, "", "", "", ""});
-    b.add("mnuSlip1(2)", " 2.출금전표 등록(&P)").sc("Ctrl+P").fk("FrmSlip_recv_B")
+    b.add("mnuSlip1(2)", " 2.출금전표 등록(&P)")
+        .sc("Ctrl+P")
+        .fk("FrmSlip_recv_B")
         .run(C::Payment, "FrmSlip_recv", {1, 0, ""});
     b.add("mnuOffset1", " 3.매입매출 상계처리(&O)").sc("Ctrl+O");
     b.add("mnuPriceEdit_B", " 4.전표단가 일괄수정");
@@ -111,7 +117,9 @@ void buyMenu(Builder& b) {
     b.add("mnuImpBuy", " 6.매입 엑셀 가져오기");
     b.sep("mnuBuyBar25");
     b.add("mnuBuyTax", " 7.매입 계산서 관리").fk("FrmTax_buy").run(C::Open, "FrmTax_buy");
-    b.add("mnuDirectTax_B", " 8.매입 계산서 임의발행").fk("FrmTax_immd_U").run(C::Reload, "FrmTax_immd", {0, ""});
+    b.add("mnuDirectTax_B", " 8.매입 계산서 임의발행")
+        .fk("FrmTax_immd_U")
+        .run(C::Reload, "FrmTax_immd", {0, ""});
     b.sep("mnuBuyBar28");
     b.add("mnuSlip1_bom", " 9.BOM기준 매입처리");
     b.end();
@@ -120,9 +128,13 @@ void buyMenu(Builder& b) {
 void saleMenu(Builder& b) {
     b.begin("mnuSaleRoot", "매출관리(&3)");
     b.add("mnuEstimate", " 1.견적서 관리(&E)").sc("Ctrl+E").fk("FrmSlip_esti").run(C::Open, "FrmSlip_esti");
-    b.add("mnuSlip2", " 2.매출전표 등록(&I)").sc("Ctrl+S").fk("FrmSlip_sale_S")
+    b.add("mnuSlip2", " 2.매출전표 등록(&I)")
+        .sc("Ctrl+S")
+        .fk("FrmSlip_sale_S")
         .run(C::Reload, "FrmSlip_sale", {1, "", "", "", ""});
-    b.add("mnuDeposite", " 3.입금전표 등록(&R)").sc("Ctrl+R").fk("FrmSlip_recv_S")
+    b.add("mnuDeposite", " 3.입금전표 등록(&R)")
+        .sc("Ctrl+R")
+        .fk("FrmSlip_recv_S")
         .run(C::Receipt, "FrmSlip_recv", {1, 1, ""});
     b.add("mnuOffset2", " 4.매입매출 상계 처리(&O)").run(C::RunAs, "mnuOffset1");
     b.add("mnuPOS", " 5.유통POS 매출 관리");
@@ -137,7 +149,10 @@ void saleMenu(Builder& b) {
     b.sep("mnuSaleBar20");
     b.add("mnuASMang", "11.A/S 등록 관리");
     b.sep("mnuSaleBar25");
-    b.add("mnuSpecification", "12.거래명세표 발행(&F)").sc("Ctrl+G").fk("FrmPrn_Sale").run(C::Statement, "FrmPrn_sale");
+    b.add("mnuSpecification", "12.거래명세표 발행(&F)")
+        .sc("Ctrl+G")
+        .fk("FrmPrn_Sale")
+        .run(C::Statement, "FrmPrn_sale");
     b.add("mnubill", "13.A4청구서 발행(&L)").sc("Ctrl+L");
     b.sep("mnuSaleBar30");
     b.add("mnuTax(0)", "14.세금계산서 발행(&T)").sc("Ctrl+T").fk("FrmPrn_tax").run(C::TaxIssue, "FrmPrn_tax");
@@ -145,9 +160,12 @@ void saleMenu(Builder& b) {
     b.add("mnuTax(2)", "16.세금계산서 상세내역").fk("FRMTAX_LIST").run(C::Open, "FrmTax_list");
     b.add("mnuTax(3)", "17.세금계산서 합계표").sc("Ctrl+M");
     b.sep("mnuSaleBar35");
-    b.add("mnuETaxManage(10)", "18-1.전자 세금계산서 관리(신)-국세청연동").fk("FrmTrusBill_Manage")
+    b.add("mnuETaxManage(10)", "18-1.전자 세금계산서 관리(신)-국세청연동")
+        .fk("FrmTrusBill_Manage")
         .run(C::Open, "FrmTrusBill_Manage");
-    b.add("mnuETaxManage(20)", "18-2.전자 세금계산서 관리(구)").fk("FrmETax_manage").run(C::Open, "FrmETax_manage");
+    b.add("mnuETaxManage(20)", "18-2.전자 세금계산서 관리(구)")
+        .fk("FrmETax_manage")
+        .run(C::Open, "FrmETax_manage");
     b.sep("mnuSaleBar40");
     b.add("mnuSale_ReadyOM", "19.매출대기등록(오픈마켓엑셀)");
     b.add("mnuSale_ReadyCall", "20.매출대기등록(콜센터접수)");
@@ -194,7 +212,8 @@ void reportMenu(Builder& b) {
     b.add("mnuSaleRPT_gasum", "10.가매출 미납현황");
     b.add("mnuSaleRPT_gadetail", "11.가매출 명세서");
     b.add("mnuSaleRPT_Deliver", "12.배송보고서").fk("FRMRPT_DELIVER_S").run(C::Reload, "FrmRPT_Deliver", {1});
-    b.add("mnuSaleRPT_NoSaleList", "13.무거래(매출)거래처 현황").fk("FRMRPT_NOSALELIST")
+    b.add("mnuSaleRPT_NoSaleList", "13.무거래(매출)거래처 현황")
+        .fk("FRMRPT_NOSALELIST")
         .run(C::Statement, "FrmRPT_NoSaleList");
     b.end();
     b.begin("mnuBuyBar32", " 2.매입 보고서");
@@ -208,8 +227,12 @@ void reportMenu(Builder& b) {
     b.add("mnuBuyRPT_monthterm", " 6.월매입 현황표");
     b.end();
     b.begin("mnuBuyBar75", " 3.입출금보고서");
-    b.add("mnuDepositList", " 1.입금/수금 현황").fk("FrmRPT_recv_cust_S").run(C::Reload, "FrmRPT_recv_cust", {1});
-    b.add("mnuPayRPT_cust", " 2.출금/지급 현황").fk("FrmRPT_recv_cust_B").run(C::Reload, "FrmRPT_recv_cust", {0});
+    b.add("mnuDepositList", " 1.입금/수금 현황")
+        .fk("FrmRPT_recv_cust_S")
+        .run(C::Reload, "FrmRPT_recv_cust", {1});
+    b.add("mnuPayRPT_cust", " 2.출금/지급 현황")
+        .fk("FrmRPT_recv_cust_B")
+        .run(C::Reload, "FrmRPT_recv_cust", {0});
     b.sep("mnuRPTrcpyBar10");
     b.add("mnubillnote(0)", " 3.받을어음 현황").fk("FrmRPT_billnote").run(C::Open, "FrmRPT_billnote");
     b.add("mnubillnote(1)", " 4.지급어음 현황").fk("FrmRPT_billnote_pay").run(C::Open, "FrmRPT_billnote_pay");
@@ -220,10 +243,14 @@ void reportMenu(Builder& b) {
     b.begin("mnuinvnRoot", " 4.재고 보고서");
     b.add("mnuStock", " 1.일별 재고 현황").fk("FrmRPT_Invn").run(C::Open, "FrmRPT_invn");
     b.add("mnuStockCur", " 2.최종 재고 현황").fk("FrmRPT_InvnFast").run(C::Open, "FrmRPT_InvnFast");
-    b.add("mnuTodayStock", " 3.당일 출고분 재고 현황").fk("FrmRPT_todayInvn").run(C::Open, "FrmRPT_todayInvn");
+    b.add("mnuTodayStock", " 3.당일 출고분 재고 현황")
+        .fk("FrmRPT_todayInvn")
+        .run(C::Open, "FrmRPT_todayInvn");
     b.sep("mnuinvnBar10");
     b.add("mnuSubulList", " 4.상품 수불 현황").fk("FrmRPT_invnIO").run(C::Open, "FrmRPT_invnIO");
-    b.add("mnuShortageProduct", " 5.적정 보유 미달 현황").fk("FRMRPT_SAFEINVN").run(C::Open, "FrmRPT_safeInvn");
+    b.add("mnuShortageProduct", " 5.적정 보유 미달 현황")
+        .fk("FRMRPT_SAFEINVN")
+        .run(C::Open, "FrmRPT_safeInvn");
     b.add("mnuInvnCheck", " 6.재고실사 등록");
     b.add("mnuBomStock", " 7.BOM 재고현황");
     b.end();
@@ -243,14 +270,18 @@ void reportMenu(Builder& b) {
     b.add("mnuGraphB", "11.거래분석 그래프 B");
     b.end();
     b.begin("mnuSaleBar105", " 6.기타 보고서");
-    b.add("mnuSpecialUnitList_Sale", " 1.매출 특별단가 조회").fk("FRMRPT_SPEC_PRICE_S")
+    b.add("mnuSpecialUnitList_Sale", " 1.매출 특별단가 조회")
+        .fk("FRMRPT_SPEC_PRICE_S")
         .run(C::Reload, "FrmRPT_spec_price", {1, 0});
-    b.add("mnuSpecialUnitList_Buy", " 2.매입 특별단가 조회").fk("FRMRPT_SPEC_PRICE_B")
+    b.add("mnuSpecialUnitList_Buy", " 2.매입 특별단가 조회")
+        .fk("FRMRPT_SPEC_PRICE_B")
         .run(C::Reload, "FrmRPT_spec_price", {0, 0});
     b.sep("mnuSaleBar105_20");
-    b.add("mnuSpecialDCList_Sale", " 3.매출 특별할인 조회").fk("FRMRPT_SPEC_DC_S")
+    b.add("mnuSpecialDCList_Sale", " 3.매출 특별할인 조회")
+        .fk("FRMRPT_SPEC_DC_S")
         .run(C::Reload, "FrmRPT_spec_price", {1, 1});
-    b.add("mnuSpecialDCList_Buy", " 4.매입 특별할인 조회").fk("FRMRPT_SPEC_DC_B")
+    b.add("mnuSpecialDCList_Buy", " 4.매입 특별할인 조회")
+        .fk("FRMRPT_SPEC_DC_B")
         .run(C::Reload, "FrmRPT_spec_price", {0, 1});
     b.sep("mnuSaleBar105_30");
     b.add("mnuLastPrice", " 5.거래처별 최종단가표").fk("FRMRPT_LASTPRICE").run(C::Open, "FrmRPT_lastprice");
@@ -308,7 +339,9 @@ void toolMenu(Builder& b) {
     b.add("mnuFile_DBAS", "데이터 A/S 접수(&A)").run(C::Backup, "", {2});
     b.sep("mnuETCBar50");
     b.add("mnuTool_ClearAll", "작업전표 초기화").fk("FRMTOOL_CLEARALL").run(C::Modal, "FrmTool_ClearAll");
-    b.add("mnuTool_ClearPart", "작업전표 부분삭제").fk("FRMTOOL_CLEARPART").run(C::Modal, "FrmTool_ClearPart");
+    b.add("mnuTool_ClearPart", "작업전표 부분삭제")
+        .fk("FRMTOOL_CLEARPART")
+        .run(C::Modal, "FrmTool_ClearPart");
     b.sep("mnuETCBar60");
     b.add("mnuTool_Calc", "전자 계산기").run(C::Calculator);
     b.sep("mnuETCBar70");

@@ -8,17 +8,17 @@
 enum class MenuCmd {
     Nothing,
     Separator,
-    Menu,           // a menu of the menu bar or a submenu
-    Open,           // rights hook, then bring up the one instance of the window
-    Reload,         // rights hook, close an open instance, make it anew, initialise with args
-    Modal,          // rights hook, show modally over the main window
-    Show,           // bring up the window without the rights hook
-    Exit,           // close the main window
-    Payment,        // new payment slip (reloads the receipt/payment window)
-    Receipt,        // new receipt slip (keeps an open receipt/payment window)
-    TaxIssue,       // tax invoices from sales lines
-    Statement,      // statement issuing, made anew without initialisation
-    Backup,         // args: kind
+    Menu,       // a menu of the menu bar or a submenu
+    Open,       // rights hook, then bring up the one instance of the window
+    Reload,     // rights hook, close an open instance, make it anew, initialise with args
+    Modal,      // rights hook, show modally over the main window
+    Show,       // bring up the window without the rights hook
+    Exit,       // close the main window
+    Payment,    // new payment slip (reloads the receipt/payment window)
+    Receipt,    // new receipt slip (keeps an open receipt/payment window)
+    TaxIssue,   // tax invoices from sales lines
+    Statement,  // statement issuing, made anew without initialisation
+    Backup,     // args: kind
     Restore,
     Update,
     Calculator,
@@ -27,9 +27,9 @@ enum class MenuCmd {
     RemoteSupport,
     HelpDesk,
     CloseAll,
-    Background,     // args: action of changeMainBackground
-    About,          // program information, modal, no rights hook
-    RunAs,          // runs the command of the entry named in window
+    Background,  // args: action of changeMainBackground
+    About,       // program information, modal, no rights hook
+    RunAs,       // runs the command of the entry named in window
 };
 
 struct MenuEntry {
@@ -39,7 +39,7 @@ struct MenuEntry {
     QString shortcut;  // QKeySequence text
     QString formKey;   // key for the rights hook
     MenuCmd cmd = MenuCmd::Nothing;
-    QString window;    // window the command opens (or the entry that RunAs runs)
+    QString window;  // window the command opens (or the entry that RunAs runs)
     QVariantList args;
     bool designHidden = false;
     bool designDisabled = false;

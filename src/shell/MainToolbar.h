@@ -10,9 +10,9 @@ struct ToolbarItem {
 };
 
 struct ToolbarButton {
-    QString key;      // empty for a separator
+    QString key;  // empty for a separator
     QString caption;
-    QString entry;    // menu entry a plain button runs ("" with a list, "exit" closes)
+    QString entry;                   // menu entry a plain button runs ("" with a list, "exit" closes)
     std::vector<ToolbarItem> items;  // the drop-down list of a group button, numbered from 1
 };
 

@@ -48,16 +48,63 @@ QSet<QString> hiddenMenuEntries(const MenuSwitches& s) {
     hidden.remove(QStringLiteral("mnuHelp"));
 
     static const char* never[] = {
-        "mnuSHouse", "mnuBase_PClassMatch", "mnuPriceCopy", "mnuProduct3", "mnuProduct4", "mnuProduct2",
-        "mnuPCLSDC", "mnu_BankBook", "mnuCreditCard", "mnuBase_bar30", "mnuReLogin",
-        "mnuOffset1", "mnuPriceEdit_B", "mnuBuyBar10", "mnuOrdbook_B", "mnuBuyBar20", "mnuImpBuy", "mnuSlip1_bom",
-        "mnuOffset2", "mnuPriceEdit_S", "mnuSaleBar12", "mnuOrdbook_S", "mnuImpSale", "mnuSaleBar17",
-        "mnu_moveinvn", "mnuSampSale", "mnuSaleBar20", "mnuASMang", "mnuSaleBar25", "mnubill", "mnuTax(3)",
-        "mnuMakeRoot", "mnuOrdRoot", "mnuHomePage", "mnuFaq", "mnuView_Help", "mnuBar10_5",
-        "mnuSLedger2", "mnuSaleRPT_cgroupsum", "mnuSaleRPT_monthterm", "mnuSaleRPT_zone", "mnuSaleRPT_samp",
-        "mnuSaleRPT_set", "mnuBLedger2", "mnuBuyRPT_cgroupsum", "mnuBuyRPT_monthterm", "mnuBankInOut",
-        "mnuInvnCheck", "mnuBomStock", "mnubsRoot", "mnuSpecialDCList_Sale", "mnuSpecialDCList_Buy",
-        "mnuSaleBar105_30", "mnuSaleEditLog", "mnutool_salecost", "mnuDM", "mnuWeeklyPlan",
+        "mnuSHouse",
+        "mnuBase_PClassMatch",
+        "mnuPriceCopy",
+        "mnuProduct3",
+        "mnuProduct4",
+        "mnuProduct2",
+        "mnuPCLSDC",
+        "mnu_BankBook",
+        "mnuCreditCard",
+        "mnuBase_bar30",
+        "mnuReLogin",
+        "mnuOffset1",
+        "mnuPriceEdit_B",
+        "mnuBuyBar10",
+        "mnuOrdbook_B",
+        "mnuBuyBar20",
+        "mnuImpBuy",
+        "mnuSlip1_bom",
+        "mnuOffset2",
+        "mnuPriceEdit_S",
+        "mnuSaleBar12",
+        "mnuOrdbook_S",
+        "mnuImpSale",
+        "mnuSaleBar17",
+        "mnu_moveinvn",
+        "mnuSampSale",
+        "mnuSaleBar20",
+        "mnuASMang",
+        "mnuSaleBar25",
+        "mnubill",
+        "mnuTax(3)",
+        "mnuMakeRoot",
+        "mnuOrdRoot",
+        "mnuHomePage",
+        "mnuFaq",
+        "mnuView_Help",
+        "mnuBar10_5",
+        "mnuSLedger2",
+        "mnuSaleRPT_cgroupsum",
+        "mnuSaleRPT_monthterm",
+        "mnuSaleRPT_zone",
+        "mnuSaleRPT_samp",
+        "mnuSaleRPT_set",
+        "mnuBLedger2",
+        "mnuBuyRPT_cgroupsum",
+        "mnuBuyRPT_monthterm",
+        "mnuBankInOut",
+        "mnuInvnCheck",
+        "mnuBomStock",
+        "mnubsRoot",
+        "mnuSpecialDCList_Sale",
+        "mnuSpecialDCList_Buy",
+        "mnuSaleBar105_30",
+        "mnuSaleEditLog",
+        "mnutool_salecost",
+        "mnuDM",
+        "mnuWeeklyPlan",
     };
     for (const char* k : never) hidden << QString::fromLatin1(k);
 
@@ -99,16 +146,17 @@ QSet<QString> hiddenMenuEntries(const MenuSwitches& s) {
 }
 
 bool menuEntryReachable(const QString& key, const QSet<QString>& hidden) {
-    for (const MenuEntry* e = findMenuEntry(key); e; e = e->parent.isEmpty() ? nullptr : findMenuEntry(e->parent))
+    for (const MenuEntry* e = findMenuEntry(key); e;
+         e = e->parent.isEmpty() ? nullptr : findMenuEntry(e->parent))
         if (hidden.contains(e->key)) return false;
     return findMenuEntry(key) != nullptr;
 }
 
 const QSet<QString>& hiddenToolbarItems() {
     static const QSet<QString> items = {
-        QStringLiteral("생산등록"), QStringLiteral("POS"),        QStringLiteral("sumrpt"),
-        QStringLiteral("graph"),    QStringLiteral("ledgerSB"),   QStringLiteral("ledgerS2"),
-        QStringLiteral("ledgerB2"), QStringLiteral("bill"),       QStringLiteral("stock_bl"),
+        QStringLiteral("생산등록"),    QStringLiteral("POS"),       QStringLiteral("sumrpt"),
+        QStringLiteral("graph"),       QStringLiteral("ledgerSB"),  QStringLiteral("ledgerS2"),
+        QStringLiteral("ledgerB2"),    QStringLiteral("bill"),      QStringLiteral("stock_bl"),
         QStringLiteral("stock_check"), QStringLiteral("stock_bom"),
     };
     return items;

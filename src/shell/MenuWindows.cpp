@@ -11,8 +11,10 @@ QHash<QString, WindowInit>& inits() {
 
 void registerMenuWindow(const QString& name, WindowRegistry::Factory make, WindowInit init) {
     windowRegistry().registerWindow(name, std::move(make));
-    if (init) inits().insert(name.toUpper(), std::move(init));
-    else inits().remove(name.toUpper());
+    if (init)
+        inits().insert(name.toUpper(), std::move(init));
+    else
+        inits().remove(name.toUpper());
 }
 
 void unregisterMenuWindow(const QString& name) {

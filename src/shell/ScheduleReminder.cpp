@@ -28,10 +28,16 @@ QString scheduleReminderText(Connection& db, const QDate& today, const QString& 
         const QString sdate = rs.fieldText(QStringLiteral("sdate"));
         bool take = true;
         switch (rs.field(QStringLiteral("cyclic")).toInt()) {
-            case 0: break;
-            case 1: take = sdate.mid(8, 2) == dd; break;
-            case 2: take = sdate.mid(5, 5) == mmdd; break;
-            default: msgPlain(QStringLiteral("fixme"));
+            case 0:
+                break;
+            case 1:
+                take = sdate.mid(8, 2) == dd;
+                break;
+            case 2:
+                take = sdate.mid(5, 5) == mmdd;
+                break;
+            default:
+                msgPlain(QStringLiteral("fixme"));
         }
         if (!take) continue;
         text += rs.fieldText(QStringLiteral("stime")) + crlf + rs.fieldText(QStringLiteral("note")) + crlf +
@@ -41,6 +47,6 @@ QString scheduleReminderText(Connection& db, const QDate& today, const QString& 
 }
 
 bool scheduleReminderOn() {
-    return std::llround(leadingNumber(getSetting(QStringLiteral("Config"), QStringLiteral("스케줄알림"),
-                                                 QStringLiteral("1")))) == 1;
+    return std::llround(leadingNumber(
+               getSetting(QStringLiteral("Config"), QStringLiteral("스케줄알림"), QStringLiteral("1")))) == 1;
 }

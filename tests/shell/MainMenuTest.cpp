@@ -20,8 +20,8 @@ TEST(MenuTitle, CutsNumberingAndAccessKey) {
         {"18-1.전자 세금계산서 관리(신)-국세청연동", "전자 세금계산서 관리(신)-국세청연동"},
         {" 1.유형별  매출현황", "유형별  매출현황"},
         {"2. 담당자(직원) 관리(&U)", " 담당자(직원) 관리"},
-        {"1.&A", "&A"},   // "&" as first character after the numbering stays
-        {"1.B&A", "B&A"}, // and as second
+        {"1.&A", "&A"},    // "&" as first character after the numbering stays
+        {"1.B&A", "B&A"},  // and as second
     };
     for (auto& c : cases) EXPECT_EQ(getMenuTitle(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
 }
@@ -42,7 +42,8 @@ TEST(MenuData, EntriesAreUniqueAndRunAsTargetsExist) {
         if (!b.entry.isEmpty() && b.entry != QLatin1String("exit")) {
             EXPECT_NE(findMenuEntry(b.entry), nullptr);
         }
-        for (const ToolbarItem& i : b.items) EXPECT_NE(findMenuEntry(i.entry), nullptr) << i.key.toStdString();
+        for (const ToolbarItem& i : b.items)
+            EXPECT_NE(findMenuEntry(i.entry), nullptr) << i.key.toStdString();
     }
 }
 
@@ -65,10 +66,11 @@ TEST(MenuVisibility, EverythingOffShowsTheBaseEntries) {
     EXPECT_EQ(reachableIn("mnuBase", hidden).join(','),
               "mnuUser,mnuCharge,mnuBase_bar5,mnuBuyer,mnuBase_ProdMatch,mnuBase_bar8,mnuProduct,mnuInvnBase,"
               "mnuBase_bar25,mnuOptions,mnuOptions2,mnuBase_bar40,mnuBase_Exit");
-    const char* conditional[] = {"mnuBase_bar12", "mnuPdaSendRecv", "mnuBarcodePrn", "mnuQLTYDC", "mnuConst",
-                                 "mnuDelCar", "mnuPDImageSetUp", "mnuBase_Bonus", "mnuPOS", "mnuSale_ReadyOM",
-                                 "mnuPicFramework", "mnuSaleRPT_gasum", "mnuSaleRPT_Deliver", "mnuUserLog",
-                                 "mnuCartageList_Sale", "mnuBodyIO", "mnuSupp"};
+    const char* conditional[] = {
+        "mnuBase_bar12",   "mnuPdaSendRecv",   "mnuBarcodePrn",      "mnuQLTYDC",  "mnuConst",
+        "mnuDelCar",       "mnuPDImageSetUp",  "mnuBase_Bonus",      "mnuPOS",     "mnuSale_ReadyOM",
+        "mnuPicFramework", "mnuSaleRPT_gasum", "mnuSaleRPT_Deliver", "mnuUserLog", "mnuCartageList_Sale",
+        "mnuBodyIO",       "mnuSupp"};
     for (const char* k : conditional) EXPECT_TRUE(hidden.contains(QString::fromLatin1(k))) << k;
 }
 
@@ -81,24 +83,31 @@ TEST(MenuVisibility, EachSwitchShowsItsEntries) {
     const Case cases[] = {
         {"business 1", [](MenuSwitches& s) { s.businessType = 1; }, {"mnuSaleBar43", "mnuPicFramework"}},
         {"business 17", [](MenuSwitches& s) { s.businessType = 17; }, {"mnuSaleRPT_Deliver"}},
-        {"delivery car", [](MenuSwitches& s) { s.useDeliveryCar = true; },
+        {"delivery car",
+         [](MenuSwitches& s) { s.useDeliveryCar = true; },
          {"mnuDelCar", "mnuCartageList_Sale", "mnuCartageList_Buy", "mnuBase_bar12"}},
         {"POS", [](MenuSwitches& s) { s.usePOS = true; }, {"mnuPOS"}},
         {"barcode print", [](MenuSwitches& s) { s.useBarcode = s.barcodePrint = true; }, {"mnuBarcodePrn"}},
-        {"photos", [](MenuSwitches& s) { s.shareProductPhotos = 1; }, {"mnuPDImageSetUp", "mnuPDImageUpload"}},
+        {"photos",
+         [](MenuSwitches& s) { s.shareProductPhotos = 1; },
+         {"mnuPDImageSetUp", "mnuPDImageUpload"}},
         {"user log", [](MenuSwitches& s) { s.keepUserLog = true; }, {"mnuUserLog"}},
-        {"provisional", [](MenuSwitches& s) { s.useProvisionalSales = true; },
+        {"provisional",
+         [](MenuSwitches& s) { s.useProvisionalSales = true; },
          {"mnuSaleRPT_gasum", "mnuSaleRPT_gadetail"}},
         {"sales activity", [](MenuSwitches& s) { s.salesActivity = true; }, {"mnuSupp"}},
-        {"open market", [](MenuSwitches& s) { s.useOpenMarket = true; },
-         {"mnuBase_Market", "mnuBase_Deliver", "mnuSaleBar40", "mnuSale_ReadyOM", "mnuSale_ReadyCall", "mnuSale_Invoice"}},
+        {"open market",
+         [](MenuSwitches& s) { s.useOpenMarket = true; },
+         {"mnuBase_Market", "mnuBase_Deliver", "mnuSaleBar40", "mnuSale_ReadyOM", "mnuSale_ReadyCall",
+          "mnuSale_Invoice"}},
     };
     const QSet<QString> off = hiddenMenuEntries(allOff());
     for (const Case& c : cases) {
         MenuSwitches s = allOff();
         c.set(s);
         const QSet<QString> hidden = hiddenMenuEntries(s);
-        for (const char* k : c.shown) EXPECT_TRUE(menuEntryReachable(QString::fromLatin1(k), hidden)) << c.what << " " << k;
+        for (const char* k : c.shown)
+            EXPECT_TRUE(menuEntryReachable(QString::fromLatin1(k), hidden)) << c.what << " " << k;
         // nothing else changes
         EXPECT_EQ(off.size() - hidden.size(), int(c.shown.size())) << c.what;
     }
@@ -136,7 +145,9 @@ TEST(MenuVisibility, BarcodeOptionReadOnlyWithBarcode) {
     RecordingPresenter presenter;
     mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
     createMainSchema(mainDb());
-    auto rows = [] { return mainDb().scalar("SELECT count(*) FROM options WHERE optname = '바코드인쇄'").toInt(); };
+    auto rows = [] {
+        return mainDb().scalar("SELECT count(*) FROM options WHERE optname = '바코드인쇄'").toInt();
+    };
     appState().values.insert("UseBarcode", false);
     EXPECT_FALSE(readMenuSwitches().barcodePrint);
     EXPECT_EQ(rows(), 0);
@@ -160,13 +171,20 @@ TEST(Toolbar, GroupCaptionsAndClicksFollowTheRememberedItem) {
         const char* runs;
     };
     const Case cases[] = {
-        {nullptr, "매출원장", "mnuSLedger"}, {"2", "매입원장", "mnuBLedger"}, {"0", "매출원장", ""},
-        {"9", "매출원장", ""},               {"1.5", "매입원장", ""},         {"4", "미수현황", "mnuNonDeposite"},
-        {"abc", "매출원장", ""},             {"-3", "매출원장", ""},
+        {nullptr, "매출원장", "mnuSLedger"},
+        {"2", "매입원장", "mnuBLedger"},
+        {"0", "매출원장", ""},
+        {"9", "매출원장", ""},
+        {"1.5", "매입원장", ""},
+        {"4", "미수현황", "mnuNonDeposite"},
+        {"abc", "매출원장", ""},
+        {"-3", "매출원장", ""},
     };
     for (const Case& c : cases) {
-        if (c.value) saveSetting("Config_Form", "툴바_ledger", QString::fromLatin1(c.value));
-        else deleteSetting("Config_Form", "툴바_ledger");
+        if (c.value)
+            saveSetting("Config_Form", "툴바_ledger", QString::fromLatin1(c.value));
+        else
+            deleteSetting("Config_Form", "툴바_ledger");
         EXPECT_EQ(toolbarGroupCaption(ledger), QString::fromUtf8(c.caption)) << (c.value ? c.value : "-");
         EXPECT_EQ(toolbarClickEntry("ledger"), QString::fromLatin1(c.runs)) << (c.value ? c.value : "-");
     }

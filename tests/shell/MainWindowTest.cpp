@@ -19,9 +19,9 @@
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "shell/AboutWindows.h"
+#include "shell/BackgroundView.h"
 #include "shell/CallerId.h"
 #include "shell/FrmMain.h"
-#include "shell/BackgroundView.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuWindows.h"
 #include "support/RecordingPresenter.h"
@@ -77,8 +77,9 @@ void closeNextModal() {
 TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
     FrmMain m;
     m.show();
-    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,      MenuCmd::Show,    MenuCmd::Reload, MenuCmd::Statement,
-                                      MenuCmd::Payment,   MenuCmd::Receipt, MenuCmd::TaxIssue};
+    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,      MenuCmd::Show,    MenuCmd::Reload,
+                                      MenuCmd::Statement, MenuCmd::Payment, MenuCmd::Receipt,
+                                      MenuCmd::TaxIssue};
     for (const MenuEntry& e : mainMenuEntries()) {
         if (!windowCmds.contains(e.cmd)) continue;
         if (e.window.startsWith("frmAbout") || e.window == "frmZorim119") continue;  // built here
@@ -92,7 +93,8 @@ TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
             RecordedWindow* w = recorded(m, e.window);
             ASSERT_NE(w, nullptr) << key;
             EXPECT_TRUE(w->isVisible()) << key;
-            const bool initialises = e.cmd == MenuCmd::Reload || e.cmd == MenuCmd::Payment || e.cmd == MenuCmd::Receipt;
+            const bool initialises =
+                e.cmd == MenuCmd::Reload || e.cmd == MenuCmd::Payment || e.cmd == MenuCmd::Receipt;
             if (initialises) {
                 ASSERT_EQ(w->inits.size(), 1) << key;
                 EXPECT_EQ(w->inits[0], e.args) << key;
@@ -239,7 +241,8 @@ TEST_F(MainFixture, ToolbarItemIsRememberedAndRun) {
     FrmMain again;
     EXPECT_EQ(again.toolButton("ledger")->text(), "미수현황");
     EXPECT_EQ(again.toolButton("stock")->text(), "B/L현황");
-    for (const char* hidden : {"POS", "생산등록", "sumrpt", "graph"}) EXPECT_FALSE(again.toolbarAction(hidden)->isVisible());
+    for (const char* hidden : {"POS", "생산등록", "sumrpt", "graph"})
+        EXPECT_FALSE(again.toolbarAction(hidden)->isVisible());
     EXPECT_TRUE(again.toolbarAction("거래처")->isVisible());
     EXPECT_EQ(again.toolButton("schedule")->menu(), nullptr);
 }
@@ -261,8 +264,9 @@ TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
     QStringList top;
     for (QAction* a : m.menuBar()->actions())
         if (a->isVisible()) top << a->text();
-    EXPECT_EQ(top.join('|'), "기초등록(&1)|매입관리(&2)|매출관리(&3)|보고서(&R)|보조관리(&T)|사내 네트워크 설정| "
-                             "원격지원(&E) |헬프데스크(&H)|창(&W)|도움말(&H)|문제해결|종료(&X)");
+    EXPECT_EQ(top.join('|'),
+              "기초등록(&1)|매입관리(&2)|매출관리(&3)|보고서(&R)|보조관리(&T)|사내 네트워크 설정| "
+              "원격지원(&E) |헬프데스크(&H)|창(&W)|도움말(&H)|문제해결|종료(&X)");
 }
 
 TEST_F(MainFixture, TitleStatusBarAndUserPanel) {
@@ -280,8 +284,8 @@ TEST_F(MainFixture, TitleStatusBarAndUserPanel) {
     EXPECT_EQ(m.userPanel()->font().pointSize(), 16);
     EXPECT_FALSE(m.statusPanel("cid")->isVisibleTo(&m));
     EXPECT_FALSE(m.networkMark()->isVisibleTo(&m));
-    EXPECT_EQ(m.statusPanel("week")->text(), QLocale(QLocale::Korean).dayName(QDate::currentDate().dayOfWeek(),
-                                                                              QLocale::ShortFormat));
+    EXPECT_EQ(m.statusPanel("week")->text(),
+              QLocale(QLocale::Korean).dayName(QDate::currentDate().dayOfWeek(), QLocale::ShortFormat));
 
     for (auto [name, size] : {std::pair{"가나다라마바사아자", 12}, std::pair{"가나다라마바사아", 16}}) {
         appState().companyName = QString::fromUtf8(name);
@@ -300,17 +304,24 @@ TEST_F(MainFixture, StartScreens) {
         QVariantList args;
     };
     const Case cases[] = {
-        {nullptr, "FrmSlip_sale", {1, "", "", "", ""}}, {"2", "FrmSlip_sale", {1, "", "", "", ""}},
-        {"1", "FrmSlip_sale", {0, "", "", "", ""}},     {"3", "FrmSlip_recv", {1, 1, ""}},
-        {"4", "FrmSlip_recv", {1, 0, ""}},              {"0", nullptr, {}},
-        {"8", nullptr, {}},                             {"abc", nullptr, {}},
-        {"5", nullptr, {}},                             {"6", nullptr, {}},
+        {nullptr, "FrmSlip_sale", {1, "", "", "", ""}},
+        {"2", "FrmSlip_sale", {1, "", "", "", ""}},
+        {"1", "FrmSlip_sale", {0, "", "", "", ""}},
+        {"3", "FrmSlip_recv", {1, 1, ""}},
+        {"4", "FrmSlip_recv", {1, 0, ""}},
+        {"0", nullptr, {}},
+        {"8", nullptr, {}},
+        {"abc", nullptr, {}},
+        {"5", nullptr, {}},
+        {"6", nullptr, {}},
     };
     auto slip = record("FrmSlip_sale");
     auto recv = record("FrmSlip_recv");
     for (const Case& c : cases) {
-        if (c.value) saveSetting("Config", "시작화면", c.value);
-        else deleteSetting("Config", "시작화면");
+        if (c.value)
+            saveSetting("Config", "시작화면", c.value);
+        else
+            deleteSetting("Config", "시작화면");
         FrmMain m;
         m.show();
         m.runStartScreen();
@@ -415,7 +426,8 @@ TEST_F(MainFixture, WebPagesOpenOnlyAfterYesAndOnlyForHttp) {
     EXPECT_EQ(urls[0].toString(), "https://example.com/a");
     EXPECT_EQ(urls[1], QUrl(questionsPageUrl()));
     EXPECT_EQ(urls[2].toString(), "http://example.com/c");
-    EXPECT_EQ(presenter.texts(), (QStringList{"가시겠습니까?", "[자주묻는 질문] 웹페이지로 이동하시겠습니까?"}));
+    EXPECT_EQ(presenter.texts(),
+              (QStringList{"가시겠습니까?", "[자주묻는 질문] 웹페이지로 이동하시겠습니까?"}));
 }
 
 TEST_F(MainFixture, AboutBoxAndGuide) {

@@ -17,13 +17,16 @@ struct ScheduleFixture : ::testing::Test {
         db.open(folder.path("dbMain.db"), Connection::Mode::Create);
         createMainSchema(db);
     }
-    void add(const char* sdate, const char* stime, const char* note, int cyclic, const char* charge, int ocode,
-             int hidden = 0) {
-        db.exec("INSERT INTO schedules (ocode, sdate, stime, note, hidden, cyclic, charge) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                {ocode, sdate, stime, note, hidden, cyclic, charge});
+    void add(const char* sdate, const char* stime, const char* note, int cyclic, const char* charge,
+             int ocode, int hidden = 0) {
+        db.exec(
+            "INSERT INTO schedules (ocode, sdate, stime, note, hidden, cyclic, charge) VALUES (?, ?, ?, ?, "
+            "?, ?, ?)",
+            {ocode, sdate, stime, note, hidden, cyclic, charge});
     }
     static QString block(const char* time, const char* note) {
-        return QString::fromUtf8(time) + "\r\n" + QString::fromUtf8(note) + "\r\n" + QString(87, '-') + "\r\n";
+        return QString::fromUtf8(time) + "\r\n" + QString::fromUtf8(note) + "\r\n" + QString(87, '-') +
+               "\r\n";
     }
 };
 
@@ -41,8 +44,9 @@ TEST_F(ScheduleFixture, TodaysRowsOfTheUserAndTheOffice) {
     add("2024-04-15", "07:30", "매년 4월 15일", 2, "01", 1);
     const QString text = scheduleReminderText(db, QDate(2024, 3, 15), "01", 1);
     // ordered by ocode, charge, cyclic, sdate, stime
-    EXPECT_EQ(text, block("12:00", "전체 공통") + block("11:00", "사무실 공통") + block("09:00", "오늘 내 일정") +
-                        block("08:00", "매월 15일") + block("07:00", "매년 3월 15일"));
+    EXPECT_EQ(text, block("12:00", "전체 공통") + block("11:00", "사무실 공통") +
+                        block("09:00", "오늘 내 일정") + block("08:00", "매월 15일") +
+                        block("07:00", "매년 3월 15일"));
     EXPECT_TRUE(presenter.entries.empty());
 
     // a monthly row is listed on its day also in months before its start
@@ -52,8 +56,10 @@ TEST_F(ScheduleFixture, TodaysRowsOfTheUserAndTheOffice) {
 
 TEST_F(ScheduleFixture, UnknownRepeatSaysFixmeAndIsListed) {
     add("2000-01-01", "06:00", "이상한 반복", 5, "01", 1);
-    db.exec("INSERT INTO schedules (ocode, sdate, hidden, cyclic, charge) VALUES (1, '2024-03-15', 0, 0, '01')");
-    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 3, 15), "01", 1), block("", "") + block("06:00", "이상한 반복"));
+    db.exec(
+        "INSERT INTO schedules (ocode, sdate, hidden, cyclic, charge) VALUES (1, '2024-03-15', 0, 0, '01')");
+    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 3, 15), "01", 1),
+              block("", "") + block("06:00", "이상한 반복"));
     ASSERT_EQ(presenter.entries.size(), 1u);
     EXPECT_EQ(presenter.entries[0].kind, "plain");
     EXPECT_EQ(presenter.entries[0].text, "fixme");
