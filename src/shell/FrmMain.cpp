@@ -431,7 +431,12 @@ bool FrmMain::checkFirstRunOffice() {
 QString FrmMain::CheckSched() {
     if (!scheduleReminderOn()) return QString();
     const AppState& s = appState();
-    const QString text = scheduleReminderText(mainDb(), QDate::currentDate(), s.loginUserCode, s.loginOffice);
+    bool failed = false;
+    const QString text =
+        scheduleReminderText(mainDb(), QDate::currentDate(), s.loginUserCode, s.loginOffice, &failed);
+    if (failed)
+        showTrappedError(3001, QStringLiteral("Query failed"), QStringLiteral("CheckSched"),
+                         QStringLiteral("Form frmMain"));
     if (text.isEmpty()) return text;
     const QString form = QStringLiteral("FrmTodaySCED");
     if (QWidget* w = windowRegistry().create(form)) {

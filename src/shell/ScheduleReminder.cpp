@@ -17,9 +17,12 @@ QString scheduleReminderSql(const QDate& today, const QString& userCode, int off
            QStringLiteral(") AND hidden = 0 ORDER BY ocode, charge, cyclic, sdate, stime, seq");
 }
 
-QString scheduleReminderText(Connection& db, const QDate& today, const QString& userCode, int officeCode) {
+QString scheduleReminderText(Connection& db, const QDate& today, const QString& userCode, int officeCode,
+                             bool* failed) {
     Recordset rs;
-    if (!openRecordsetOn(db, rs, scheduleReminderSql(today, userCode, officeCode))) return QString();
+    const bool ok = openRecordsetOn(db, rs, scheduleReminderSql(today, userCode, officeCode));
+    if (failed) *failed = !ok;
+    if (!ok) return QString();
     const QString dd = today.toString(QStringLiteral("dd"));
     const QString mmdd = today.toString(QStringLiteral("MM-dd"));
     const QString crlf = QStringLiteral("\r\n");

@@ -75,7 +75,9 @@ TEST_F(ScheduleFixture, QuotesTheUserCodeAndHonoursTheSetting) {
 
 TEST_F(ScheduleFixture, FailingQueryIsShownAndGivesNothing) {
     db.exec("DROP TABLE schedules");
-    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 3, 15), "01", 1), "");
+    bool failed = false;
+    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 3, 15), "01", 1, &failed), "");
+    EXPECT_TRUE(failed);
     EXPECT_FALSE(presenter.entries.empty());
 }
 
