@@ -13,6 +13,7 @@ struct AppState {
     int clientServerType = 0;  // CSType: 0 stand-alone or server, 1 network client
     bool dbReadOnly = false;
     bool sqlLogEnabled = false;
+    bool reinstallNeeded = false;  // the database is newer than the program
     QString rptFolder;    // folder of the report definition files (program folder + RPT)
     QString rptFilePath;  // the report scratch database of this run
 

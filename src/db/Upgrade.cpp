@@ -1,0 +1,145 @@
+#include "db/Upgrade.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "common/AppState.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "db/ConnectedPcs.h"
+#include "db/Connection.h"
+#include "db/SchemaMain.h"
+#include "db/NoteRepair.h"
+#include "db/OldVersionCopy.h"
+#include "db/UpgradeSteps.h"
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+QString reinstallText() {
+    return QStringList{QStringLiteral("데이터베이스 구조가 업그레이드 되었습니다."), QString(),
+                       QStringLiteral("프로그램을 재설치하시기 바랍니다."), QString(), QStringLiteral("문의전화: %0"),
+                       QString(), QStringLiteral("ZorimSoft")}
+        .join(Crlf);
+}
+
+QString othersConnectedText(const QString& names) {
+    const QString rule = QStringLiteral("----------------------------");
+    return QStringLiteral("다른 접속자가 있기 때문에 DB업데이트를 진행할 수 없습니다.") + Crlf +
+           QStringLiteral("다른 유저의 접속을 끊고 이 컴퓨터 혼자서 접속하셔야 합니다.") + Crlf + Crlf + rule + Crlf +
+           QStringLiteral("  현재 접속자 목록(컴퓨터명)") + Crlf + rule + Crlf + names + rule;
+}
+
+QString rolledBackText() {
+    return QStringLiteral("DB업데이트를 완료하지 못하여 변경된 내용을 모두 되돌렸습니다.") + Crlf +
+           QStringLiteral("다음에 프로그램을 시작하면 DB업데이트를 다시 진행합니다.");
+}
+
+// A copy taken while this connection holds the write lock, so that no other PC changes the
+// file half-way through the copy.
+bool copyAside(Connection& db, const UpgradeHooks& hooks) {
+    Transaction hold(db);
+    return hooks.backup ? hooks.backup(db.path()) : autoCopyOldVerDB(db.path());
+}
+
+// Runs the steps and writes the version in one transaction, foreign keys off around it.
+bool runSteps(Connection& db, int stored) {
+    db.execScript(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    UpgradeRun run{db, stored, QString()};
+    bool ok = false;
+    try {
+        Transaction t(db);
+        runUpgradeSteps(run);
+        createMainIndexes(db);
+        if (db.exec(QStringLiteral("UPDATE dbversion SET ver = ? WHERE dbid = 'main'"), {UpgradeTargetVersion}) == 0)
+            db.exec(QStringLiteral("INSERT INTO dbversion (dbid, ver) VALUES ('main', ?)"), {UpgradeTargetVersion});
+        Recordset broken = db.query(QStringLiteral("PRAGMA foreign_key_check"));
+        if (broken.rowCount() > 0)
+            throw DbError(DbError::Kind::Constraint, SQLITE_CONSTRAINT_FOREIGNKEY,
+                          QStringLiteral("FOREIGN KEY constraint failed: %1 -> %2")
+                              .arg(broken.text(0, 0), broken.text(0, 2)));
+        t.commit();
+        ok = true;
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("DBpatch_MDB"), QStringLiteral("Module FrmDBUpdate"));
+        msgWarn(rolledBackText());
+    } catch (const UpgradeDeclined&) {
+        msgWarn(rolledBackText());
+    }
+    db.execScript(QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (ok && !appendDbUpdateLog(run.noteRepairLog))
+        showTrappedError(75, QStringLiteral("DB_UPDATE_LOG.log"), QStringLiteral("BillNoteSubRtn"),
+                         QStringLiteral("Module modMain_dbPatch"));
+    return ok;
+}
+
+bool dbPatchMdb(Connection& db, int stored, const ConnectedPcCounter& connectedPcs) {
+    QString names;
+    const int n = connectedPcs ? connectedPcs(names) : -1;
+    if (n < 0) {
+        msgWarn(QStringLiteral("동시 접속자 수를 구할 수 없어 DB업데이트를 할 수 없습니다."));
+        return false;
+    }
+    if (n > 1) {
+        msgWarn(othersConnectedText(names));
+        return false;
+    }
+    if (!systemLock(db, LockUpgrade)) {
+        msgWarn(QStringLiteral("시스템을 차단할 수 없어 DB업데이트를 할 수 없습니다."));
+        return false;
+    }
+    const bool ok = runSteps(db, stored);
+    if (!systemLock(db, LockNone)) msgWarn(QStringLiteral("시스템 차단해제 실패!"));
+    return ok;
+}
+
+}  // namespace
+
+int storedDatabaseVersion(Connection& db, bool* hasRow) {
+    const QVariant v = db.scalar(QStringLiteral("SELECT ver FROM dbversion WHERE dbid='main'"));
+    if (hasRow) *hasRow = v.isValid();
+    const QString text = v.isValid() && !v.isNull() ? v.toString() : QString();
+    static const QRegularExpression lead(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = lead.match(text);
+    if (!m.hasMatch()) return 0;
+    return int(std::nearbyint(m.captured(0).trimmed().toDouble()));  // halves to the even neighbour
+}
+
+bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connectedPcs, const UpgradeHooks& hooks) {
+    int stored = 0;
+    bool hasRow = false;
+    try {
+        stored = storedDatabaseVersion(db, &hasRow);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
+        return false;
+    }
+    if (stored == UpgradeTargetVersion && hasRow) return true;
+    if (stored > UpgradeTargetVersion) {
+        msgWarn(formatMsg(reinstallText(), {getSetting(QStringLiteral("Config"), QStringLiteral("문의전화"),
+                                                       QStringLiteral("1588-0000"))}));
+        appState().reinstallNeeded = true;
+        return false;
+    }
+    if (db.transactionDepth() > 0) {
+        showTrappedError(SQLITE_MISUSE, QStringLiteral("transaction open"), QStringLiteral("ChkDBpatch"),
+                         QStringLiteral("Module modMain_dbPatch"));
+        return false;
+    }
+    try {
+        if (!copyAside(db, hooks)) return false;
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("AutoCopyOldVerDB"), QStringLiteral("Module modBackUp"));
+        msgPlain(QStringLiteral("이전버전DB백업이 취소 되었습니다."));
+        return false;
+    }
+    return dbPatchMdb(db, stored, connectedPcs);
+}
+
+bool upgradeDatabaseStructure(Connection& db) {
+    const QString path = db.path();
+    return upgradeDatabaseStructure(db, [path](QString& names) { return getConnectedDBUsersNum(path, names); });
+}
