@@ -1,0 +1,33 @@
+#include "services/Authority.h"
+
+#include <QStringList>
+
+#include "common/AppState.h"
+#include "common/messages.h"
+
+namespace {
+const QStringList& adminOnlyKeys() {
+    static const QStringList keys = {
+        QStringLiteral("FRMTOOL_LOCKMON"),   QStringLiteral("FRMTOOL_CLEARALL"),
+        QStringLiteral("FRMTOOL_CLEARPART"), QStringLiteral("FRMTOOL_REPAIR"),
+        QStringLiteral("FRMTOOL_IMPDATA"),   QStringLiteral("FRMLUSER_ADMIN"),
+        QStringLiteral("FRMLUSER_SAVE"),     QStringLiteral("FRMOPTIONS"),
+        QStringLiteral("FRMNTSETUP"),        kRightBackup.toUpper(),
+        kRightRestore.toUpper(),             kRightUpdate.toUpper(),
+    };
+    return keys;
+}
+}  // namespace
+
+bool isAdminOnlyRight(const QString& key) { return adminOnlyKeys().contains(key.toUpper()); }
+
+bool passAuthority(const QString& key, const QString& caption, int, const QString&, bool, int, bool) {
+    Q_UNUSED(caption);
+    const QString k = key.toUpper();
+    if (k == QLatin1String("BUYPRICEHIDE") || k == QLatin1String("SALESUMHIDE")) return false;
+    if (adminOnlyKeys().contains(k) && !appState().isAdmin()) {
+        msgWarn(QStringLiteral("관리자만 사용할 수 있는 기능입니다."));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,69 @@
+#include "services/ServiceSql.h"
+
+#include <QDateTime>
+
+#include "common/messages.h"
+#include "db/SqlExec.h"
+
+namespace svc {
+
+void showStatementFailure(const DbError& e) {
+    if (e.kind() == DbError::Kind::ReadOnly) {
+        msgPlain(QStringLiteral("읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다."));
+        return;
+    }
+    msgPlain(QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") + e.message());
+}
+
+void showModuleError(const DbError& e, const QString& procedure, const QString& module) {
+    showTrappedError(e.code(), e.message(), procedure, QStringLiteral("Module ") + module);
+}
+
+int execReported(const QString& sql, const QVariantList& params) {
+    try {
+        return executeParams(sql, params, false, true);
+    } catch (const DbError&) {
+        return -1;
+    }
+}
+
+int write(const QString& sql, const QVariantList& params) {
+    try {
+        return executeParams(sql, params, false, true);
+    } catch (const DbError& e) {
+        throw ReportedDbError(e);
+    }
+}
+
+double textValue(const QString& text) {
+    // Leading blanks, an optional sign, digits with at most one point.
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t'))) ++i;
+    const int start = i;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) ++i;
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= '0' && c.unicode() <= '9')
+            digits = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
+            break;
+    }
+    return digits ? text.mid(start, i - start).toDouble() : 0.0;
+}
+
+qint64 parseCode(const QString& text, bool* ok) {
+    bool good = false;
+    const qint64 v = text.trimmed().toLongLong(&good);
+    if (ok) *ok = good;
+    return good ? v : -1;
+}
+
+QString plainNumber(double v) { return sqlNumber(v); }
+
+QString nowStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+}  // namespace svc

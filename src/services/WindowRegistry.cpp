@@ -1,0 +1,34 @@
+#include "services/WindowRegistry.h"
+
+namespace {
+QString keyOf(const QString& name) { return name.toUpper(); }
+}  // namespace
+
+void WindowRegistry::registerWindow(const QString& name, Factory make) { m_factories.insert(keyOf(name), std::move(make)); }
+
+void WindowRegistry::registerOpener(const QString& name, Opener open) { m_openers.insert(keyOf(name), std::move(open)); }
+
+void WindowRegistry::unregister(const QString& name) {
+    m_factories.remove(keyOf(name));
+    m_openers.remove(keyOf(name));
+}
+
+bool WindowRegistry::isAvailable(const QString& name) const {
+    return m_factories.contains(keyOf(name)) || m_openers.contains(keyOf(name));
+}
+
+QWidget* WindowRegistry::create(const QString& name) const {
+    auto it = m_factories.constFind(keyOf(name));
+    return it == m_factories.constEnd() || !it.value() ? nullptr : it.value()();
+}
+
+std::optional<QVariant> WindowRegistry::open(const QString& name, const QVariantList& args) const {
+    auto it = m_openers.constFind(keyOf(name));
+    if (it == m_openers.constEnd() || !it.value()) return std::nullopt;
+    return it.value()(args);
+}
+
+WindowRegistry& windowRegistry() {
+    static WindowRegistry r;
+    return r;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Windows by name: each window registers how it is made (and optionally how it opens), so
+// that one window reaches another without including its header.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*()>;
+    using Opener = std::function<QVariant(const QVariantList& args)>;
+
+    // Names compare case-insensitively; a new registration replaces an old one.
+    void registerWindow(const QString& name, Factory make);
+    void registerOpener(const QString& name, Opener open);
+    void unregister(const QString& name);
+    bool isAvailable(const QString& name) const;
+    // A new instance of the window (the caller owns it), nullptr when not available.
+    QWidget* create(const QString& name) const;
+    // Runs the window's opener and gives its result; std::nullopt when not available.
+    std::optional<QVariant> open(const QString& name, const QVariantList& args = {}) const;
+
+private:
+    QHash<QString, Factory> m_factories;
+    QHash<QString, Opener> m_openers;
+};
+
+WindowRegistry& windowRegistry();
+
+// Registers a window for a scope (tests) and removes it afterwards.
+class ScopedWindow {
+public:
+    ScopedWindow(const QString& name, WindowRegistry::Factory make) : m_name(name) {
+        windowRegistry().registerWindow(name, std::move(make));
+    }
+    ~ScopedWindow() { windowRegistry().unregister(m_name); }
+    ScopedWindow(const ScopedWindow&) = delete;
+    ScopedWindow& operator=(const ScopedWindow&) = delete;
+
+private:
+    QString m_name;
+};

@@ -1,0 +1,92 @@
+#include "ServicesFixture.h"
+#include "services/Authority.h"
+#include "services/Options.h"
+
+namespace {
+
+const QString kAdminOnly = QStringLiteral("관리자만 사용할 수 있는 기능입니다.");
+
+TEST_F(ServicesTest, RightsAnswerByKeyAndUser) {
+    struct Case {
+        const char* key;
+        bool admin;
+        bool other;
+    };
+    const Case cases[] = {
+        {"FrmSlip_sale_S", true, true},   {"", true, true},
+        {"BuyPriceHide", false, false},   {"buypricehide", false, false},
+        {"SaleSumHide", false, false},    {"FrmTool_LockMon", true, false},
+        {"FRMTOOL_CLEARALL", true, false}, {"frmtool_clearpart", true, false},
+        {"FrmTool_Repair", true, false},  {"FrmTool_ImpData", true, false},
+        {"FrmLUser_admin", true, false},  {"FrmLUser_save", true, false},
+        {"frmOptions", true, false},      {"FrmNTSetup", true, false},
+        {"FrmTool_Backup", true, false},  {"FrmTool_Restore", true, false},
+        {"FrmTool_Update", true, false},  {"frmOptions2", true, true},
+    };
+    for (const Case& c : cases) {
+        for (bool admin : {true, false}) {
+            appState().loginUserCode = admin ? QStringLiteral("00") : QStringLiteral("01");
+            rec.clear();
+            const bool expected = admin ? c.admin : c.other;
+            EXPECT_EQ(passAuthority(QString::fromLatin1(c.key), QStringLiteral("캡션")), expected)
+                << c.key << " admin=" << admin;
+            const bool refusedAsAdminOnly = !admin && c.admin && !c.other;
+            ASSERT_EQ(rec.entries.size(), refusedAsAdminOnly ? 1u : 0u) << c.key;
+            if (refusedAsAdminOnly) {
+                EXPECT_EQ(rec.entries[0].kind, "warn");
+                EXPECT_EQ(rec.entries[0].text, kAdminOnly);
+            }
+        }
+    }
+}
+
+TEST_F(ServicesTest, GetOptionInsertsTheDefaultOnce) {
+    EXPECT_EQ(getOption(QStringLiteral("마감년월"), QStringLiteral("000000")), "000000");
+    EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM options WHERE optname = '마감년월'").toInt(), 1);
+    EXPECT_EQ(getOption(QStringLiteral("마감년월"), QStringLiteral("999999")), "000000");
+    EXPECT_EQ(getOption(QStringLiteral("따옴표"), QStringLiteral("it's")), "it's");
+    EXPECT_EQ(mainDb().scalar("SELECT optvalue FROM options WHERE optname = '따옴표'").toString(), "it's");
+    mainDb().exec("INSERT INTO options (optname, optvalue) VALUES ('널값', NULL), ('빈값', '')");
+    EXPECT_EQ(getOption(QStringLiteral("널값"), QStringLiteral("x")), "");
+    EXPECT_EQ(getOption(QStringLiteral("빈값"), QStringLiteral("x")), "");
+    EXPECT_TRUE(rec.entries.empty());
+}
+
+TEST_F(ServicesTest, SetOptionInsertsThenUpdates) {
+    EXPECT_TRUE(setOption(QStringLiteral("특별단가사용"), QStringLiteral("0")));
+    EXPECT_TRUE(setOption(QStringLiteral("특별단가사용"), QStringLiteral("1")));
+    Recordset rs = mainDb().query("SELECT optvalue FROM options WHERE optname = '특별단가사용'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text(0, 0), "1");
+    EXPECT_EQ(getOption(QStringLiteral("특별단가사용"), QStringLiteral("9")), "1");
+}
+
+TEST_F(ServicesTest, OptionWritesRefusedOnAReadOnlyDatabase) {
+    setOption(QStringLiteral("있는키"), QStringLiteral("5"));
+    mainDb().close();
+    mainDb().open(folder.path("dbMain.db"), Connection::Mode::ReadOnly);
+    appState().dbReadOnly = true;
+    rec.clear();
+    EXPECT_EQ(getOption(QStringLiteral("없는키"), QStringLiteral("7")), "7");
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(rec.entries[0].text, "읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다.");
+    rec.clear();
+    EXPECT_FALSE(setOption(QStringLiteral("있는키"), QStringLiteral("6")));
+    EXPECT_FALSE(setOption(QStringLiteral("새키"), QStringLiteral("6")));
+    EXPECT_EQ(rec.entries.size(), 2u);
+    EXPECT_EQ(getOption(QStringLiteral("있는키"), QStringLiteral("0")), "5");
+}
+
+TEST_F(ServicesTest, OptionFailuresShowTheErrorBox) {
+    mainDb().exec("DROP TABLE options");
+    EXPECT_EQ(getOption(QStringLiteral("키"), QStringLiteral("기본")), "기본");
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(rec.entries[0].title, "오류");
+    EXPECT_TRUE(rec.entries[0].text.startsWith("프로그램 수행도중 오류가 발생했습니다.\r\n오류번호 : "));
+    rec.clear();
+    EXPECT_FALSE(setOption(QStringLiteral("키"), QStringLiteral("값")));
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(rec.entries[0].text.startsWith("프로그램 수행도중 오류가 발생했습니다."));
+}
+
+}  // namespace
