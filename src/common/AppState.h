@@ -13,6 +13,8 @@ struct AppState {
     int clientServerType = 0;  // CSType: 0 stand-alone or server, 1 network client
     bool dbReadOnly = false;
     bool sqlLogEnabled = false;
+    QString rptFolder;    // folder of the report definition files (program folder + RPT)
+    QString rptFilePath;  // the report scratch database of this run
 
     // Login
     QString loginUserCode;
@@ -24,6 +26,12 @@ struct AppState {
 
     // Month closing: "yyyymm" of the last closed month, "000000" when none
     QString closingMonth = QStringLiteral("000000");
+
+    // Whole numbers keep their decimal zeros on display (per-PC "소수이하0표시")
+    bool showTrailingZeros = false;
+
+    // Folder of the file last chosen in the open-file dialog (not saved)
+    QString lastOpenFolder;
 
     // Option values and feature switches loaded at start-up, by their names
     QHash<QString, QVariant> values;

@@ -25,9 +25,9 @@ public:
         auto buttons = QMessageBox::Yes | QMessageBox::No;
         if (withCancel) buttons |= QMessageBox::Cancel;
         QMessageBox mb(QMessageBox::Question, title, text, buttons, QApplication::activeWindow());
-        mb.setButtonText(QMessageBox::Yes, QStringLiteral("예"));
-        mb.setButtonText(QMessageBox::No, QStringLiteral("아니오"));
-        if (withCancel) mb.setButtonText(QMessageBox::Cancel, QStringLiteral("취소"));
+        mb.button(QMessageBox::Yes)->setText(QStringLiteral("예"));
+        mb.button(QMessageBox::No)->setText(QStringLiteral("아니오"));
+        if (withCancel) mb.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));
         QMessageBox::StandardButton def = defaultAnswer == MsgYes   ? QMessageBox::Yes
                                           : defaultAnswer == MsgNo  ? QMessageBox::No
                                                                     : QMessageBox::Cancel;

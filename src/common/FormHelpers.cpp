@@ -1,0 +1,340 @@
+#include "common/FormHelpers.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "common/AppState.h"
+#include "common/ComboHelpers.h"
+#include "common/Colors.h"
+#include "common/Twips.h"
+#include "common/messages.h"
+
+namespace {
+bool takesTabFocus(const QWidget* w, const QWidget* window) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && w->window() == window;
+}
+
+// The widget that carries the window frame: the MDI sub-window of an MDI child, else the form.
+QWidget* frameOf(QWidget* form) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return sub;
+    return form;
+}
+
+QRect screenRect(QWidget* w) {
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+}  // namespace
+
+void focusNextControl(QWidget* from, bool forward) {
+    if (!from) return;
+    QWidget* window = from->window();
+    QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
+    while (w && w != from && !takesTabFocus(w, window)) w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w && w != from) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool enterAsTab(QWidget* from, int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+        focusNextControl(from, true);
+        return true;
+    }
+    if (key == Qt::Key_Up) {
+        focusNextControl(from, false);
+        return true;
+    }
+    return false;
+}
+
+bool EnterAsTabFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+        if (w && mods == Qt::NoModifier && enterAsTab(w, ke->key())) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void installEnterAsTab(QWidget* window) {
+    if (!window) return;
+    auto* filter = window->findChild<EnterAsTabFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!filter) filter = new EnterAsTabFilter(window);
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        // The editor inside a spin box or an editable combo gets the keys of its owner.
+        if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        e->installEventFilter(filter);
+    }
+    for (QAbstractSpinBox* s : window->findChildren<QAbstractSpinBox*>()) s->installEventFilter(filter);
+}
+
+void selectAllText() {
+    QWidget* w = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        s->selectAll();
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->selectAll();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->selectAll();
+}
+
+QString controlText(const QWidget* control) {
+    if (!control) return {};
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(control)) return s->text();
+    if (auto* t = qobject_cast<const QTextEdit*>(control)) return t->toPlainText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(control)) return p->toPlainText();
+    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
+    return control->property("text").toString();
+}
+
+bool checkRequired(QWidget* control, const QString& label, bool zeroIsEmpty) {
+    const QString text = controlText(control);
+    const bool empty = text.isEmpty() || (zeroIsEmpty && text == QLatin1String("0"));
+    if (!empty) return false;
+    msgInfo(label.isEmpty() ? QStringLiteral("필수 입력사항을 입력하지 않았습니다.")
+                            : QStringLiteral("[") + label + QStringLiteral("]은(는) 필수 입력 사항입니다."),
+            QStringLiteral("필수입력"));
+    if (control && control->isEnabled() && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlign, int dx, int dy) {
+    if (!form) return;
+    QWidget* frame = frameOf(form);
+    const int fw = frame->frameGeometry().width();
+    const int fh = frame->frameGeometry().height();
+    int x = 0, y = 0;
+    if (!control) {
+        const QRect s = screenRect(frame);
+        x = s.left() + (s.width() - fw) / 2;
+        y = s.top() + (s.height() - fh) / 2;
+    } else {
+        QPoint c = control->mapToGlobal(QPoint(0, 0));
+        // An MDI child is placed in the coordinates of its area.
+        if (frame->parentWidget()) c = frame->parentWidget()->mapFromGlobal(c);
+        const int cw = control->width(), ch = control->height();
+        switch (hAlign) {
+            case 0: x = c.x(); break;
+            case 1: x = c.x() - fw + cw; break;
+            case 2: x = c.x() - (fw - cw) / 2; break;
+            default: x = 0;
+        }
+        switch (vAlign) {
+            case 3: y = c.y() + ch; break;
+            case 4: y = c.y() - fh; break;
+            case 5: y = c.y() - (fh - ch) / 2; break;
+            case 6: y = c.y(); break;
+            default: y = 0;
+        }
+    }
+    frame->move(x + twipsToPixelsX(dx), y + twipsToPixelsY(dy));
+}
+
+bool canResizeForm(QWidget* form, int minWidthTwips, int minHeightTwips) {
+    if (!form) return false;
+    QWidget* frame = frameOf(form);
+    const bool ok = !frame->isMinimized() && form->width() > 0 && form->height() > 0;
+    if (frame->isMaximized() || !ok) return ok;
+    const int minW = twipsToPixelsX(minWidthTwips < 0 ? 4635 : minWidthTwips);
+    const int minH = twipsToPixelsY(minHeightTwips < 0 ? 5000 : minHeightTwips);
+    const int w = std::max(frame->width(), minW);
+    const int h = std::max(frame->height(), minH);
+    if (w != frame->width() || h != frame->height()) frame->resize(w, h);
+    return ok;
+}
+
+void formFocus(QWidget* form) {
+    if (!form) return;
+    QWidget* frame = frameOf(form);
+    frame->show();
+    form->show();
+    if (frame->isMinimized()) frame->showNormal();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    } else {
+        frame->raise();
+        frame->activateWindow();
+    }
+    form->setFocus(Qt::OtherFocusReason);
+}
+
+void closeFormsExcept(const QString& name) {
+    const QString keep = name.toUpper();
+    QList<QPointer<QWidget>> doomed;
+    for (QWidget* w : loadedForms())
+        if (!w->objectName().isEmpty() && w->objectName().toUpper() != keep) doomed << QPointer<QWidget>(w);
+    for (const QPointer<QWidget>& w : doomed) {
+        if (!w) continue;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            sub->close();
+        else
+            w->close();
+    }
+}
+
+void buildPopupMenu(QMenu* menu, const QStringList& items) {
+    bool disableNext = false;
+    for (const QString& item : items) {
+        if (item == QLatin1String("-")) {
+            menu->addSeparator();
+        } else if (item == QLatin1String("X")) {
+            disableNext = true;
+        } else {
+            QAction* a = menu->addAction(item.mid(2));
+            a->setData(item.left(2).toInt());
+            if (disableNext) a->setEnabled(false);
+            disableNext = false;
+        }
+    }
+}
+
+int showPopupMenu(QWidget* owner, const QStringList& items) {
+    QMenu menu(owner);
+    buildPopupMenu(&menu, items);
+    QAction* chosen = menu.exec(QCursor::pos());
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+QString qtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString name = parts.at(i);
+        const qsizetype paren = name.indexOf(QLatin1Char('('));
+        if (paren >= 0) name = name.left(paren).trimmed();
+        out << name + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    if (out.isEmpty() && !filter.isEmpty()) out << filter;
+    return out.join(QStringLiteral(";;"));
+}
+
+QString showOpenDialog(QWidget* parent, const QString& title, const QString& fileName, const QString& filter) {
+    QString& last = appState().lastOpenFolder;
+    if (last.isEmpty() || !QFileInfo(last).isDir()) last = appState().programFolder;
+    QFileDialog dlg(parent, title, last,
+                    qtFileFilter(filter.isEmpty() ? QStringLiteral("Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif")
+                                                  : filter));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!fileName.isEmpty()) dlg.selectFile(QFileInfo(fileName).fileName());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    const QString path = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
+    last = QFileInfo(dlg.selectedFiles().constFirst()).absolutePath();
+    return path;
+}
+
+int showColorDialog(QWidget* parent, const QString& title, int colour) {
+    QColorDialog dlg(colorFromBgr(colour), parent);
+    dlg.setWindowTitle(title);
+    if (dlg.exec() != QDialog::Accepted) return -1;
+    return bgrFromColor(dlg.selectedColor());
+}
+
+bool isProgramFile(const QString& path) {
+    static const QStringList programs = {
+        QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"), QStringLiteral("cmd"),
+        QStringLiteral("msi"), QStringLiteral("msp"), QStringLiteral("scr"), QStringLiteral("pif"),
+        QStringLiteral("cpl"), QStringLiteral("lnk"), QStringLiteral("vbs"), QStringLiteral("vbe"),
+        QStringLiteral("js"),  QStringLiteral("jse"), QStringLiteral("wsf"), QStringLiteral("wsh"),
+        QStringLiteral("ps1"), QStringLiteral("psm1"), QStringLiteral("hta"), QStringLiteral("jar"),
+        QStringLiteral("sh"),  QStringLiteral("run"), QStringLiteral("appimage"), QStringLiteral("desktop"),
+        QStringLiteral("reg"), QStringLiteral("dll"), QStringLiteral("app"), QStringLiteral("command")};
+    const QFileInfo info(path);
+    if (programs.contains(info.suffix().toLower())) return true;
+    // On Unix an executable file without a document ending is a program too.
+#ifndef Q_OS_WIN
+    if (info.isFile() && info.isExecutable() && info.suffix().isEmpty()) return true;
+#endif
+    return false;
+}
+
+bool shellOpen(QWidget* owner, const QString& pathOrUrl) {
+    Q_UNUSED(owner);
+    const QString t = pathOrUrl.trimmed();
+    if (t.isEmpty()) return false;
+    const QUrl url(t);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        return url.isValid() && !url.host().isEmpty() && QDesktopServices::openUrl(url);
+    }
+    // A single letter before ':' is a Windows drive, not a scheme.
+    if (!scheme.isEmpty() && scheme.size() > 1 && scheme != QLatin1String("file")) return false;
+    const QString local = scheme == QLatin1String("file") ? url.toLocalFile() : t;
+    const QFileInfo info(local);
+    if (!info.exists() || isProgramFile(info.absoluteFilePath())) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void setImeHangul(bool hangul, QWidget* window) {
+    // The input method keeps its own mode on this platform layer.
+    Q_UNUSED(hangul);
+    Q_UNUSED(window);
+}
+
+namespace {
+class WheelHook : public QObject {
+public:
+    QPointer<QWidget> window;
+    MouseWheelTarget target;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window && event->type() == QEvent::Wheel && target) {
+            auto* we = static_cast<QWheelEvent*>(event);
+            int keys = 0;
+            if (we->modifiers() & Qt::ShiftModifier) keys |= 0x4;
+            if (we->modifiers() & Qt::ControlModifier) keys |= 0x8;
+            if (we->buttons() & Qt::LeftButton) keys |= 0x1;
+            if (we->buttons() & Qt::RightButton) keys |= 0x2;
+            if (we->buttons() & Qt::MiddleButton) keys |= 0x10;
+            const QPoint g = we->globalPosition().toPoint();
+            target(keys, we->angleDelta().y(), g.x(), g.y());
+        }
+        return false;  // the window still gets the wheel
+    }
+};
+
+WheelHook& wheelHook() {
+    static WheelHook hook;
+    return hook;
+}
+}  // namespace
+
+void hookMouseWheel(QWidget* window, MouseWheelTarget target) {
+    unhookMouseWheel();
+    if (!window) return;
+    WheelHook& h = wheelHook();
+    h.window = window;
+    h.target = std::move(target);
+    window->installEventFilter(&h);
+}
+
+void unhookMouseWheel() {
+    WheelHook& h = wheelHook();
+    if (h.window) h.window->removeEventFilter(&h);
+    h.window = nullptr;
+    h.target = nullptr;
+}

@@ -1,0 +1,74 @@
+#include "db/ConnectedPcs.h"
+
+#include <QDir>
+#include <QHostInfo>
+#include <QStringList>
+
+#include "common/messages.h"
+#include "db/OsFileLock.h"
+
+namespace {
+QString g_testName;
+OsFileLock g_lock;
+
+const int kSlots = 11;
+const int kMaxSameName = 64;
+
+QString fileStem(const QString& name) {
+    QString s = name;
+    for (QChar& c : s)
+        if (QStringLiteral("\\/:*?\"<>|#").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    return s.isEmpty() ? QStringLiteral("_") : s;
+}
+
+// "<name>.lock" or "<name>#<n>.lock" -> name
+QString nameOfLockFile(const QString& fileName) {
+    QString s = fileName;
+    s.chop(5);
+    const qsizetype hash = s.lastIndexOf(QLatin1Char('#'));
+    if (hash > 0) s.truncate(hash);
+    return s;
+}
+}  // namespace
+
+QString computerName() { return g_testName.isEmpty() ? QHostInfo::localHostName() : g_testName; }
+
+void setComputerNameForTests(const QString& name) { g_testName = name; }
+
+QString connectedPcsFolder(const QString& dbPath) { return dbPath + QStringLiteral(".pcs"); }
+
+bool registerConnectedPC(const QString& dbPath) {
+    releaseConnectedPC();
+    const QString folder = connectedPcsFolder(dbPath);
+    if (!QDir().mkpath(folder)) return false;
+    const QString stem = fileStem(computerName());
+    for (int n = 1; n <= kMaxSameName; ++n) {
+        const QString file = n == 1 ? stem + QStringLiteral(".lock")
+                                    : stem + QLatin1Char('#') + QString::number(n) + QStringLiteral(".lock");
+        if (g_lock.tryLock(QDir(folder).filePath(file))) return true;
+    }
+    return false;
+}
+
+void releaseConnectedPC() { g_lock.unlock(); }
+
+int getConnectedDBUsersNum(const QString& dbPath, QString& listText) {
+    listText.clear();
+    const QDir dir(connectedPcsFolder(dbPath));
+    if (!dir.exists()) return -1;
+    const QStringList files = dir.entryList({QStringLiteral("*.lock")}, QDir::Files, QDir::Name);
+    QStringList kept;
+    for (const QString& f : files) {
+        if (!OsFileLock::isHeldElsewhere(dir.filePath(f))) continue;
+        const QString name = nameOfLockFile(f);
+        if (kept.contains(name, Qt::CaseSensitive)) continue;
+        if (kept.size() == kSlots) {
+            showTrappedError(9, QStringLiteral("Subscript out of range"), QStringLiteral("GetConnectedDBUsersNum"),
+                             QStringLiteral("Module modLDB"));
+            return -1;
+        }
+        kept << name;
+        listText += name + QStringLiteral("\r\n");
+    }
+    return kept.isEmpty() ? -1 : int(kept.size());
+}

@@ -1,0 +1,48 @@
+#include "db/Databases.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "common/AppState.h"
+#include "common/Settings.h"
+#include "db/ReportDb.h"
+#include "db/SqlExec.h"
+
+namespace {
+bool writable(const QString& folder) {
+    if (!QDir().mkpath(folder)) return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe_XXXXXX")));
+    return probe.open();
+}
+}  // namespace
+
+QString locateProgramFolder() {
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!writable(QDir(folder).filePath(QStringLiteral("DBS"))))
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    appState().programFolder = folder;
+    return folder;
+}
+
+bool openDatabases() {
+    AppState& s = appState();
+    if (s.programFolder.isEmpty()) locateProgramFolder();
+    const QString dbs = QDir(s.programFolder).filePath(QStringLiteral("DBS"));
+    QDir().mkpath(dbs);
+    if (s.clientServerType == 0) saveDBPath(dbs);
+    else s.dbFolder = getSetting(QStringLiteral("Config"), QStringLiteral("DB경로"), dbs);
+    const QString mainPath = QDir(s.dbFolder).filePath(QStringLiteral("dbMain.db"));
+    const bool sqlLog = getSetting(QStringLiteral("Config"), QStringLiteral("SQLLogWrite")) == QLatin1String("1");
+    const QString password = s.value(QStringLiteral("DbPassword")).toString();
+    if (!dbConnect(mainPath, password, false, sqlLog)) return false;
+    return createRPTFile(dbs);
+}
+
+void closeDatabases() {
+    closeRPTFile();
+    dbTerminate();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Where the data lives and the opening and closing of the program's databases.
+#include <QString>
+
+// The folder of the program's own files: the program's folder, or the user's application-data
+// folder when the program's folder cannot be written. Sets AppState::programFolder.
+QString locateProgramFolder();
+// Locates the folders (DBS in the program folder on a stand-alone PC), creates dbMain.db when
+// missing, opens it and the report scratch database. False (after a box) when one fails.
+bool openDatabases();
+// Closes and deletes the report scratch database, then closes the main one.
+void closeDatabases();

@@ -1,0 +1,97 @@
+#include "db/OsFileLock.h"
+
+#include <QFile>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
+#endif
+
+#ifdef _WIN32
+
+namespace {
+HANDLE openFile(const QString& path, DWORD disposition) {
+    return CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool lockHandle(HANDLE h) {
+    OVERLAPPED ov = {};
+    return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov) != 0;
+}
+
+void unlockHandle(HANDLE h) {
+    OVERLAPPED ov = {};
+    UnlockFileEx(h, 0, 1, 0, &ov);
+}
+}  // namespace
+
+bool OsFileLock::tryLock(const QString& path) {
+    unlock();
+    HANDLE h = openFile(path, OPEN_ALWAYS);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    if (!lockHandle(h)) {
+        CloseHandle(h);
+        return false;
+    }
+    m_handle = h;
+    m_path = path;
+    return true;
+}
+
+void OsFileLock::unlock() {
+    if (m_handle == kNone) return;
+    unlockHandle(static_cast<HANDLE>(m_handle));
+    CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = kNone;
+}
+
+bool OsFileLock::isHeldElsewhere(const QString& path) {
+    HANDLE h = openFile(path, OPEN_EXISTING);
+    if (h == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_FILE_NOT_FOUND;
+    const bool free = lockHandle(h);
+    if (free) unlockHandle(h);
+    CloseHandle(h);
+    return !free;
+}
+
+#else
+
+bool OsFileLock::tryLock(const QString& path) {
+    unlock();
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_handle = fd;
+    m_path = path;
+    return true;
+}
+
+void OsFileLock::unlock() {
+    if (m_handle == kNone) return;
+    ::flock(m_handle, LOCK_UN);
+    ::close(m_handle);
+    m_handle = kNone;
+}
+
+bool OsFileLock::isHeldElsewhere(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool held = !free && errno == EWOULDBLOCK;
+    if (free) ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return held;
+}
+
+#endif

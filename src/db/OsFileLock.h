@@ -1,0 +1,33 @@
+#pragma once
+// An exclusive lock on a whole file held by the operating system (flock on Unix, LockFileEx on
+// Windows): it conflicts with every other open of the file, this process's own included, and
+// the system drops it when the holding process dies.
+#include <QString>
+
+class OsFileLock {
+public:
+    OsFileLock() = default;
+    ~OsFileLock() { unlock(); }
+    OsFileLock(const OsFileLock&) = delete;
+    OsFileLock& operator=(const OsFileLock&) = delete;
+
+    // Creates the file when missing and takes the lock without waiting.
+    bool tryLock(const QString& path);
+    void unlock();
+    bool isLocked() const { return m_handle != kNone; }
+    QString path() const { return m_path; }
+
+    // True when another holder has the file locked now (a missing file is not locked).
+    static bool isHeldElsewhere(const QString& path);
+
+private:
+#ifdef _WIN32
+    using Handle = void*;
+    static inline Handle const kNone = nullptr;
+#else
+    using Handle = int;
+    static constexpr Handle kNone = -1;
+#endif
+    Handle m_handle = kNone;
+    QString m_path;
+};

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostInfo>
+#include <QProcess>
+#include <QThread>
+
+#include "db/ConnectedPcs.h"
+#include "db/OsFileLock.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Child side: run by the test below in a second process of this program.
+TEST(ConnectedPcsChild, HoldsItsLockUntilKilled) {
+    const QString db = qEnvironmentVariable("ZORIM_PCS_CHILD_DB");
+    if (db.isEmpty()) GTEST_SKIP() << "helper of ConnectedPcs.TwoProcessesCountEachOther";
+    setComputerNameForTests(qEnvironmentVariable("ZORIM_PCS_CHILD_NAME"));
+    ASSERT_TRUE(registerConnectedPC(db));
+    fputs("READY\n", stdout);
+    fflush(stdout);
+    QThread::sleep(120);
+}
+
+struct ConnectedPcs : ::testing::Test {
+    TestFolder folder;
+    RecordingPresenter rec;
+    QString db;
+    void SetUp() override { db = folder.path("dbMain.db"); }
+    void TearDown() override {
+        releaseConnectedPC();
+        setComputerNameForTests(QString());
+    }
+    std::unique_ptr<QProcess> startChild(const QString& name) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZORIM_PCS_CHILD_DB"), db);
+        env.insert(QStringLiteral("ZORIM_PCS_CHILD_NAME"), name);
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=ConnectedPcsChild.HoldsItsLockUntilKilled")});
+        EXPECT_TRUE(p->waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("READY") && p->waitForReadyRead(30000)) out += p->readAllStandardOutput();
+        EXPECT_TRUE(out.contains("READY")) << out.constData();
+        return p;
+    }
+};
+
+TEST_F(ConnectedPcs, OnlyThisPcThenNothingKnown) {
+    QString list = QStringLiteral("stale");
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), -1);  // nobody has registered
+    EXPECT_EQ(list, QString());
+    setComputerNameForTests(QStringLiteral("PC-A"));
+    ASSERT_TRUE(registerConnectedPC(db));
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), 1);
+    EXPECT_EQ(list, QStringLiteral("PC-A\r\n"));
+    releaseConnectedPC();
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), -1);  // its file stays but is no longer held
+    EXPECT_TRUE(rec.entries.empty());
+    setComputerNameForTests(QString());
+    EXPECT_EQ(computerName(), QHostInfo::localHostName());
+}
+
+TEST_F(ConnectedPcs, TwoProcessesCountEachOtherAndAKilledOneIsNotCounted) {
+    setComputerNameForTests(QStringLiteral("PC-A"));
+    ASSERT_TRUE(registerConnectedPC(db));
+    auto child = startChild(QStringLiteral("PC-B"));
+    QString list;
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), 2);
+    EXPECT_EQ(list, QStringLiteral("PC-A\r\nPC-B\r\n"));
+    // a second program on PC-B counts once
+    auto twin = startChild(QStringLiteral("PC-B"));
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), 2);
+    EXPECT_EQ(list, QStringLiteral("PC-A\r\nPC-B\r\n"));
+    child->kill();
+    child->waitForFinished(10000);
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), 2);  // the twin still holds PC-B
+    twin->kill();
+    twin->waitForFinished(10000);
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), 1);
+    EXPECT_EQ(list, QStringLiteral("PC-A\r\n"));
+    EXPECT_TRUE(rec.entries.empty());
+}
+
+TEST_F(ConnectedPcs, ATwelfthComputerIsTheFailureBox) {
+    const QString dir = connectedPcsFolder(db);
+    QDir().mkpath(dir);
+    std::vector<std::unique_ptr<OsFileLock>> held;
+    for (int i = 1; i <= 12; ++i) {
+        auto l = std::make_unique<OsFileLock>();
+        ASSERT_TRUE(l->tryLock(QDir(dir).filePath(QStringLiteral("PC%1.lock").arg(i, 2, 10, QLatin1Char('0')))));
+        held.push_back(std::move(l));
+    }
+    QString list;
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), -1);
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(rec.entries[0].text,
+              QStringLiteral("Error 9 (Subscript out of range) in procedure GetConnectedDBUsersNum of Module modLDB"));
+    EXPECT_EQ(list.count(QStringLiteral("\r\n")), 11);
+    EXPECT_TRUE(list.startsWith(QStringLiteral("PC01\r\n")));
+    EXPECT_FALSE(list.contains(QStringLiteral("PC12")));
+    held.pop_back();  // eleven fit
+    rec.clear();
+    EXPECT_EQ(getConnectedDBUsersNum(db, list), 11);
+    EXPECT_TRUE(rec.entries.empty());
+}
+
+TEST(OsFileLockTest, HeldLockConflictsEvenInTheSameProcess) {
+    TestFolder f;
+    const QString p = f.path("x.lock");
+    EXPECT_FALSE(OsFileLock::isHeldElsewhere(p));
+    OsFileLock a, b;
+    ASSERT_TRUE(a.tryLock(p));
+    EXPECT_TRUE(OsFileLock::isHeldElsewhere(p));
+    EXPECT_FALSE(b.tryLock(p));
+    a.unlock();
+    EXPECT_FALSE(OsFileLock::isHeldElsewhere(p));
+    EXPECT_TRUE(b.tryLock(p));
+}
+
+}  // namespace
