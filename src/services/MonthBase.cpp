@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "common/Rounding.h"
 #include "db/Connection.h"
 
 namespace monthbase {
@@ -79,11 +80,6 @@ void rebuildCustBase(Connection& db, const QString& month) {
 }
 
 namespace {
-
-double roundCost(double v, int digits) {
-    const double f = std::pow(10.0, digits);
-    return std::copysign(std::floor(std::fabs(v) * f + 0.5 + 1e-9) / f, v);
-}
 
 // Lot arithmetic in fixed point with four decimals, so that sums do not drift.
 qint64 stockUnits(double q) { return std::llround(q * 10000.0); }
@@ -185,7 +181,7 @@ private:
             if (&g != last) g.lastWasPurchase = false;
             last = &g;
             const double qty = rs.toDouble(r, 4), value = rs.toDouble(r, 6);
-            double cost = value != 0 && qty != 0 ? roundCost(value / qty, m_costing.priceDecimals) : rs.toDouble(r, 5);
+            double cost = value != 0 && qty != 0 ? roundHalfUp(value / qty, m_costing.priceDecimals) : rs.toDouble(r, 5);
             if (kind != 1 && cost == 0) cost = buyPrice(g.pcode, g.ocode);
             const qint64 units = stockUnits(qty);
             // consecutive purchases of one cost make one lot dated by its first line
