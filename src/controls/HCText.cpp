@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "common/Cp949.h"
+#include "common/KoreanText.h"
 #include "common/messages.h"
-#include "controls/FocusChain.h"
+#include "common/FormHelpers.h"
 #include "controls/InputRules.h"
 #include "controls/VbColor.h"
 
@@ -17,8 +17,8 @@ constexpr int TwipsPerPixel = 15;
 
 HCText::HCText(QWidget* parent) : QWidget(parent), m_box(new QLineEdit(this)) {
     m_box->setObjectName(QStringLiteral("txtBox"));
+    setFocusPolicy(Qt::NoFocus);  // before the proxy, which would take it over
     setFocusProxy(m_box);
-    setFocusPolicy(m_box->focusPolicy());
     m_box->installEventFilter(this);
     setAutoFillBackground(true);
     connect(m_box, &QLineEdit::textChanged, this, &HCText::onTextChanged);
@@ -192,8 +192,8 @@ bool HCText::eventFilter(QObject* o, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             int code = k->key(), shift = int(k->modifiers());
             emit keyUp(code, shift);
-            if (m_maxLength > 0 && !m_box->text().isEmpty() && cp949Length(m_box->text()) > m_maxLength) {
-                m_box->setText(cutToBytes(m_box->text(), m_maxLength));
+            if (m_maxLength > 0 && !m_box->text().isEmpty() && lenB(m_box->text()) > m_maxLength) {
+                m_box->setText(leftB(m_box->text(), m_maxLength, true));
                 m_box->end(false);
             }
             return code == 0;
@@ -219,8 +219,8 @@ bool HCText::handleKeyPress(QKeyEvent* e) {
     // Key down: focus moves, the decimal jump, then the host's handler.
     int code = e->key();
     int shift = int(e->modifiers());
-    if (m_autoTab && code == Qt::Key_Down) moveFocus(m_box, true);
-    else if (m_autoTab && code == Qt::Key_Up) moveFocus(m_box, false);
+    if (m_autoTab && code == Qt::Key_Down) focusNextControl(m_box, true);
+    else if (m_autoTab && code == Qt::Key_Up) focusNextControl(m_box, false);
     if (code == Qt::Key_Period && m_decPlace > 0) {
         const int dot = m_box->text().indexOf(QLatin1Char('.'));
         m_box->setCursorPosition(dot < 0 ? 0 : dot + 1);
@@ -246,7 +246,7 @@ bool HCText::handleKeyPress(QKeyEvent* e) {
         else if (m_convertCase == 2) c = c.toLower();
     }
     if (c.unicode() == 13) {
-        if (m_autoTab) moveFocus(m_box, true);
+        if (m_autoTab) focusNextControl(m_box, true);
         return true;
     }
     if (c == t[0]) return false;
@@ -306,10 +306,10 @@ void HCText::onFocusOut() {
             if (n != t) m_box->setText(n);
         }
         const QString cur = m_box->text();
-        const int len = cp949Length(cur);
+        const int len = lenB(cur);
         if (m_maxLength > 0 && !cur.isEmpty() && len > m_maxLength) {
             msgInfo(byteLimitMessage(len, m_maxLength), QStringLiteral("입력길이 초과"));
-            m_box->setText(cutToBytes(cur, m_maxLength));
+            m_box->setText(leftB(cur, m_maxLength, true));
         }
     }
     emit lostFocus();

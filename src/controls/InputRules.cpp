@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "common/Cp949.h"
-
 bool keyAccepted(int kind, QChar c) {
     const ushort u = c.unicode();
     if (u == 8 || u == 13) return true;
@@ -198,19 +196,4 @@ QString byteLimitMessage(int length, int maxLength) {
                           "현재 입력된 길이는 %1 이며, 최대입력 길이는 %2 입니다.\n(한글은 한 글자당 길이가 2입니다.)")
         .arg(length)
         .arg(maxLength);
-}
-
-QString cutToBytes(const QString& text, int maxBytes, bool fillBlank) {
-    QString out;
-    int used = 0;
-    for (char32_t cp : text.toUcs4()) {
-        const int w = cp949CharWidth(cp);
-        if (used + w > maxBytes) {
-            if (fillBlank && used < maxBytes) out += QLatin1Char(' ');
-            break;
-        }
-        used += w;
-        out += QString::fromUcs4(&cp, 1);
-    }
-    return out;
 }

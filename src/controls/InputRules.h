@@ -50,6 +50,3 @@ QString formatTenDigit(const QString& text);
 // The message shown when a text over the byte limit is cut at focus loss.
 QString byteLimitMessage(int length, int maxLength);
 
-// The longest beginning of text that fits in maxBytes CP949 bytes; a double-byte
-// character that would be split is dropped, or replaced by one blank when fillBlank.
-QString cutToBytes(const QString& text, int maxBytes, bool fillBlank = false);

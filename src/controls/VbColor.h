@@ -3,6 +3,8 @@
 // set, a system colour (0x80000005 window background, 0x80000008 window text,
 // 0x8000000F button face).
 #include <QColor>
+
+#include "common/Colors.h"
 #include <QPalette>
 #include <QWidget>
 
@@ -22,7 +24,7 @@ inline QColor vbColor(quint32 c, const QPalette& pal = QPalette()) {
             default: return pal.color(QPalette::Window);
         }
     }
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    return colorFromBgr(int(c));
 }
 
 // Sets the background (Base) of a widget's palette.

@@ -127,23 +127,3 @@ TEST(TenDigit, PatternWithPaddingAndWidening) {
 }
 
 }  // namespace
-
-namespace {
-TEST(ByteCut, KeepsWholeDoubleByteCharacters) {
-    struct {
-        const char* in;
-        int max;
-        bool fill;
-        const char* out;
-    } cases[] = {
-        {"가나다라마바", 10, false, "가나다라마"},
-        {"a가나", 3, false, "a가"},
-        {"a가나", 4, false, "a가"},
-        {"a가나", 4, true, "a가 "},
-        {"010-1234-5678", 12, false, "010-1234-567"},
-        {"abc", 5, true, "abc"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(cutToBytes(QString::fromUtf8(c.in), c.max, c.fill), QString::fromUtf8(c.out)) << c.in;
-}
-}  // namespace

@@ -36,3 +36,25 @@ struct TestForm : QWidget {
         return QTest::qWaitForWindowActive(this);
     }
 };
+
+#include <QTimer>
+#include <functional>
+
+// Runs act on the next modal dialog once it is shown and active (for dialogs opened by exec()).
+inline void whenModal(std::function<void(QWidget*)> act) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, act] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isActiveWindow()) return;
+        t->stop();
+        t->deleteLater();
+        act(m);
+    });
+    t->start();
+}
+
+// Lets queued work (focus checks after a click) run.
+inline void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}

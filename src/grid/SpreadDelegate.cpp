@@ -1,0 +1,147 @@
+#include "grid/SpreadDelegate.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmapCache>
+
+#include "grid/SpreadGrid.h"
+#include "grid/SpreadModel.h"
+
+SpreadDelegate::SpreadDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+namespace {
+
+Qt::Alignment alignmentOf(SpreadAlign h, SpreadAlign v, const SpreadCellType& t) {
+    Qt::Alignment a;
+    switch (h) {
+        case SpreadAlign::Left: a = Qt::AlignLeft; break;
+        case SpreadAlign::Right: a = Qt::AlignRight; break;
+        case SpreadAlign::Center: a = Qt::AlignHCenter; break;
+        default: a = t.isNumeric() ? Qt::AlignRight : Qt::AlignLeft; break;
+    }
+    switch (v) {
+        case SpreadAlign::Top: a |= Qt::AlignTop; break;
+        case SpreadAlign::Bottom: a |= Qt::AlignBottom; break;
+        default: a |= Qt::AlignVCenter; break;
+    }
+    return a;
+}
+
+}  // namespace
+
+void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const {
+    const SpreadModel* m = m_grid->sheet();
+    int c = index.column() + 1, r = index.row() + 1;
+    const SpreadCellType& t = m->typeAt(c, r);
+    QColor back = m->backAt(c, r);
+    if (opt.state & QStyle::State_Selected) back = m_grid->selBackColor();
+    if (back.isValid()) p->fillRect(opt.rect, back);
+    QRect rc = opt.rect.adjusted(2, 1, -2, -1);
+    p->save();
+    switch (t.kind) {
+        case SpreadCellKind::CheckBox: {
+            int s = std::min(13, std::min(rc.width(), rc.height()));
+            QRect b(0, 0, s, s);
+            b.moveCenter(opt.rect.center());
+            p->setPen(Qt::darkGray);
+            p->setBrush(Qt::white);
+            p->drawRect(b);
+            if (m->displayText(c, r) == QLatin1String("1")) {
+                p->setPen(QPen(Qt::black, 2));
+                p->drawLine(b.left() + 3, b.center().y(), b.center().x(), b.bottom() - 3);
+                p->drawLine(b.center().x(), b.bottom() - 3, b.right() - 2, b.top() + 3);
+            }
+            break;
+        }
+        case SpreadCellKind::Button: {
+            QRect b = opt.rect.adjusted(1, 1, -1, -1);
+            p->setPen(Qt::gray);
+            p->setBrush(QColor(230, 230, 230));
+            p->drawRoundedRect(b, 2, 2);
+            p->setPen(m->foreAt(c, r));
+            p->setFont(m->fontAt(c, r));
+            p->drawText(b, Qt::AlignCenter, t.buttonText.isEmpty() ? m->displayText(c, r) : t.buttonText);
+            break;
+        }
+        case SpreadCellKind::Picture: {
+            QString path = m->displayText(c, r);
+            QPixmap pm;
+            if (!path.isEmpty() && !QPixmapCache::find(path, &pm) && pm.load(path)) QPixmapCache::insert(path, pm);
+            if (!pm.isNull()) {
+                QSize sz = t.pictStretch ? pm.size().scaled(rc.size(), t.pictKeepAspect ? Qt::KeepAspectRatio
+                                                                                          : Qt::IgnoreAspectRatio)
+                                         : pm.size();
+                QRect target(QPoint(), sz);
+                if (t.pictCenter) target.moveCenter(rc.center());
+                else target.moveTopLeft(rc.topLeft());
+                p->drawPixmap(target, pm);
+            }
+            break;
+        }
+        default: {
+            if (m->mergedWithAbove(c, r)) break;
+            QString text = m->displayText(c, r);
+            if (text.isEmpty()) break;
+            QColor fore = m->foreAt(c, r);
+            if (t.negRed && t.isNumeric() && m->number(c, r) < 0) fore = Qt::red;
+            p->setPen(fore);
+            p->setFont(m->fontAt(c, r));
+            p->drawText(rc, int(alignmentOf(m->hAlignAt(c, r), m->vAlignAt(c, r), t)),
+                        p->fontMetrics().elidedText(text, Qt::ElideNone, rc.width()));
+        }
+    }
+    p->restore();
+}
+
+QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const SpreadModel* m = m_grid->sheet();
+    int c = index.column() + 1, r = index.row() + 1;
+    const SpreadCellType& t = m->typeAt(c, r);
+    QWidget* w = nullptr;
+    if (t.kind == SpreadCellKind::Combo) {
+        auto* cb = new QComboBox(parent);
+        cb->addItems(t.items);
+        connect(cb, &QComboBox::activated, m_grid, [this, c, r](int i) { emit m_grid->comboCloseUp(c, r, i); });
+        w = cb;
+    } else {
+        auto* le = new QLineEdit(parent);
+        le->setFrame(false);
+        if (t.kind == SpreadCellKind::Edit && t.maxLength > 0) le->setMaxLength(t.maxLength);
+        if (t.isNumeric()) {
+            auto* v = new QDoubleValidator(le);
+            v->setLocale(QLocale::c());
+            v->setNotation(QDoubleValidator::StandardNotation);
+            v->setDecimals(t.decimals);
+            if (t.kind == SpreadCellKind::Number) v->setRange(t.minValue, t.maxValue, t.decimals);
+            le->setValidator(v);
+            le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else if (t.kind == SpreadCellKind::Date) {
+            le->setInputMask(QStringLiteral("0000-00-00;_"));
+        }
+        w = le;
+    }
+    w->setFont(m->fontAt(c, r));
+    return w;
+}
+
+void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const SpreadModel* m = m_grid->sheet();
+    QString t = m->editText(index.column() + 1, index.row() + 1);
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) cb->setCurrentIndex(cb->findText(t));
+    else if (auto* le = qobject_cast<QLineEdit*>(editor)) {
+        le->setText(t);
+        if (!m_grid->editModeReplace()) le->deselect();
+    }
+}
+
+void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    QString t;
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) t = cb->currentText();
+    else if (auto* le = qobject_cast<QLineEdit*>(editor)) t = le->text();
+    if (m_grid->sheet()->typeAt(index.column() + 1, index.row() + 1).kind == SpreadCellKind::Date &&
+        t == QLatin1String("--"))
+        t.clear();
+    model->setData(index, t, Qt::EditRole);
+}

@@ -1,0 +1,539 @@
+// SpreadGrid: the view: active cell, selection, editing, keys and mouse,
+// drawing on and off, frozen columns.
+#include "grid/SpreadGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include "grid/SpreadDelegate.h"
+#include "grid/SpreadHeaderView.h"
+#include "grid/SpreadModel.h"
+
+SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_model(new SpreadModel(this)) {
+    m_colHeader = new SpreadHeaderView(Qt::Horizontal, m_model, this);
+    m_rowHeader = new SpreadHeaderView(Qt::Vertical, m_model, this);
+    setHorizontalHeader(m_colHeader);
+    setVerticalHeader(m_rowHeader);
+    setModel(m_model);
+    m_delegate = new SpreadDelegate(this);
+    setItemDelegate(m_delegate);
+    m_model->baseFont = font();
+    m_rowHeader->setMinimumSectionSize(1);
+    m_rowHeader->setDefaultSectionSize(rowPixels(m_defaultRowHeight));
+    m_rowHeader->setSectionResizeMode(QHeaderView::Interactive);
+    m_colHeader->setRowPixels(rowPixels(m_defaultRowHeight));
+    m_colHeader->setMinimumSectionSize(0);
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                    QAbstractItemView::EditKeyPressed);
+    connect(m_colHeader, &QHeaderView::sectionClicked, this, &SpreadGrid::onHeaderClicked);
+    connect(m_colHeader, &QHeaderView::sectionResized, this, &SpreadGrid::onSectionResized);
+    if (auto* corner = findChild<QAbstractButton*>()) {
+        m_cornerLabel = new QLabel(corner);
+        m_cornerLabel->setAlignment(Qt::AlignCenter);
+        m_cornerLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    applySelectionMode();
+}
+
+SpreadGrid::~SpreadGrid() = default;
+
+double SpreadGrid::charWidth() const {
+    return std::max(1.0, QFontMetricsF(m_model->baseFont).horizontalAdvance(QLatin1Char('0')));
+}
+
+int SpreadGrid::rowPixels(double points) const { return std::max(1, qRound(points * logicalDpiY() / 72.0)); }
+
+void SpreadGrid::paintCorner() {
+    if (!m_cornerLabel) return;
+    m_cornerLabel->setText(m_model->cornerText);
+    m_cornerLabel->resize(m_cornerLabel->parentWidget()->size());
+}
+
+void SpreadGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    paintCorner();
+    updateFrozen();
+}
+
+void SpreadGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    updateFrozen();
+}
+
+// ---- active cell ----
+
+int SpreadGrid::activeCol() const { return m_activeCol; }
+int SpreadGrid::activeRow() const { return m_activeRow; }
+
+void SpreadGrid::setActiveCell(int col, int row) {
+    m_activeCol = std::clamp(col, 0, maxCols());
+    m_activeRow = std::clamp(row, 0, maxRows());
+    if (!m_model->bulk()) syncActive();
+}
+
+void SpreadGrid::syncActive() {
+    m_inMove = true;
+    if (m_activeCol >= 1 && m_activeRow >= 1) {
+        QModelIndex i = m_model->index(m_activeRow - 1, m_activeCol - 1);
+        auto cmd = selectionBehavior() == SelectRows ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                     : QItemSelectionModel::ClearAndSelect;
+        selectionModel()->setCurrentIndex(i, cmd);
+        scrollTo(i);
+    } else {
+        selectionModel()->clearCurrentIndex();
+    }
+    m_inMove = false;
+}
+
+void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) {
+        m_activeCol = current.column() + 1;
+        m_activeRow = current.row() + 1;
+    }
+    if (m_permanent && current.isValid() && state() != EditingState && (m_model->flags(current) & Qt::ItemIsEditable))
+        QTableView::edit(current);
+}
+
+bool SpreadGrid::requestMove(int col, int row) {
+    if (m_inMove) return true;
+    bool cancel = false;
+    emit leaveCell(m_activeCol, m_activeRow, col, row, cancel);
+    return !cancel;
+}
+
+QModelIndex SpreadGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex cur = currentIndex();
+    QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (!next.isValid() || !cur.isValid() || next == cur) return next;
+    if (!requestMove(next.column() + 1, next.row() + 1)) return currentIndex();
+    return next;
+}
+
+void SpreadGrid::moveBy(CursorAction a) {
+    QModelIndex before = currentIndex();
+    QModelIndex n = moveCursor(a, Qt::NoModifier);
+    if (n.isValid() && n != before && n != currentIndex())
+        selectionModel()->setCurrentIndex(n, QItemSelectionModel::ClearAndSelect);
+}
+
+// ---- selection ----
+
+void SpreadGrid::applySelectionMode() {
+    switch (m_opMode) {
+        case SpreadOperation::SingleSelect:
+            setSelectionBehavior(SelectRows);
+            setSelectionMode(SingleSelection);
+            break;
+        case SpreadOperation::MultiSelect:
+            setSelectionBehavior(SelectRows);
+            setSelectionMode(MultiSelection);
+            break;
+        case SpreadOperation::ExtendedSelect:
+            setSelectionBehavior(SelectRows);
+            setSelectionMode(ExtendedSelection);
+            break;
+        default:
+            setSelectionBehavior(m_opMode == SpreadOperation::RowMode ? SelectRows : SelectItems);
+            setSelectionMode(m_blockOptions ? ExtendedSelection : SingleSelection);
+    }
+    updateEditable();
+}
+
+void SpreadGrid::updateEditable() {
+    m_model->readOnly = m_readOnly || m_opMode == SpreadOperation::ReadOnly ||
+                        m_opMode == SpreadOperation::SingleSelect || m_opMode == SpreadOperation::MultiSelect ||
+                        m_opMode == SpreadOperation::ExtendedSelect;
+}
+
+void SpreadGrid::setOperationMode(SpreadOperation m) {
+    m_opMode = m;
+    applySelectionMode();
+}
+SpreadOperation SpreadGrid::operationMode() const { return m_opMode; }
+
+void SpreadGrid::setSelectBlockOptions(int options) {
+    m_blockOptions = options;
+    applySelectionMode();
+}
+int SpreadGrid::selectBlockOptions() const { return m_blockOptions; }
+
+bool SpreadGrid::selection(int& col, int& row, int& col2, int& row2) const {
+    const QItemSelection sel = selectionModel()->selection();
+    if (sel.isEmpty()) return false;
+    int c1 = INT_MAX, r1 = INT_MAX, c2 = -1, r2 = -1;
+    for (const QItemSelectionRange& rg : sel) {
+        c1 = std::min(c1, rg.left() + 1);
+        r1 = std::min(r1, rg.top() + 1);
+        c2 = std::max(c2, rg.right() + 1);
+        r2 = std::max(r2, rg.bottom() + 1);
+    }
+    bool allRows = r1 == 1 && r2 == maxRows() && maxRows() > 1;
+    bool allCols = c1 == 1 && c2 == maxCols() && maxCols() > 1;
+    col = c1;
+    row = r1;
+    col2 = c2;
+    row2 = r2;
+    if (allRows && !allCols) row = row2 = -1;
+    else if (allCols && !allRows && selectionBehavior() != SelectRows) col = col2 = -1;
+    return true;
+}
+
+void SpreadGrid::setSelBlock(int col, int row, int col2, int row2) {
+    if (maxRows() == 0 || maxCols() == 0) return;
+    int c1 = col == -1 ? 1 : col, c2 = col == -1 ? maxCols() : col2;
+    int r1 = row == -1 ? 1 : row, r2 = row == -1 ? maxRows() : row2;
+    c1 = std::clamp(c1, 1, maxCols());
+    c2 = std::clamp(c2, 1, maxCols());
+    r1 = std::clamp(r1, 1, maxRows());
+    r2 = std::clamp(r2, 1, maxRows());
+    QItemSelection s(m_model->index(r1 - 1, c1 - 1), m_model->index(r2 - 1, c2 - 1));
+    selectionModel()->select(s, QItemSelectionModel::ClearAndSelect);
+}
+
+void SpreadGrid::clearSelection() { selectionModel()->clearSelection(); }
+
+bool SpreadGrid::isRowSelected(int row) const {
+    if (!m_model->row(row)) return false;
+    return selectionModel()->isRowSelected(row - 1, {}) ||
+           (selectionBehavior() == SelectRows && selectionModel()->isSelected(m_model->index(row - 1, 0)));
+}
+
+std::vector<int> SpreadGrid::selectedRows() const {
+    std::vector<int> out;
+    for (const QModelIndex& i : selectionModel()->selectedRows()) out.push_back(i.row() + 1);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void SpreadGrid::selectRow(int row, bool on) {
+    if (!m_model->row(row) || maxCols() == 0) return;
+    QItemSelection s(m_model->index(row - 1, 0), m_model->index(row - 1, maxCols() - 1));
+    selectionModel()->select(s, on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void SpreadGrid::emitBlockSelected() {
+    int c, r, c2, r2;
+    if (!selection(c, r, c2, r2)) return;
+    if (c == c2 && r == r2) return;
+    emit blockSelected(c, r, c2, r2);
+}
+
+// ---- editing ----
+
+void SpreadGrid::setEditModePermanent(bool on) { m_permanent = on; }
+bool SpreadGrid::editModePermanent() const { return m_permanent; }
+void SpreadGrid::setEditModeReplace(bool on) { m_replace = on; }
+bool SpreadGrid::editModeReplace() const { return m_replace; }
+void SpreadGrid::setEditEnterAction(SpreadEnterAction a) { m_enterAction = a; }
+void SpreadGrid::setReadOnly(bool on) {
+    m_readOnly = on;
+    updateEditable();
+}
+bool SpreadGrid::isReadOnly() const { return m_model->readOnly; }
+bool SpreadGrid::isEditing() const { return state() == EditingState; }
+void SpreadGrid::startEdit() {
+    if (currentIndex().isValid()) QTableView::edit(currentIndex());
+}
+void SpreadGrid::setTextTip(bool on) { m_textTip = on; }
+
+bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    bool was = state() == EditingState;
+    bool r = QTableView::edit(index, trigger, event);
+    if (!was && state() == EditingState && index.isValid()) {
+        m_editCol = index.column() + 1;
+        m_editRow = index.row() + 1;
+        m_editOld = getText(m_editCol, m_editRow);
+        emit editMode(m_editCol, m_editRow, 1, false);
+    }
+    return r;
+}
+
+void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    int c = m_editCol, r = m_editRow;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (c < 1 || r < 1) return;
+    m_editCol = m_editRow = 0;
+    bool ch = m_model->row(r) && getText(c, r) != m_editOld;
+    emit editMode(c, r, 0, ch);
+    if (ch) emit changed(c, r);
+    if (hint == QAbstractItemDelegate::EditNextItem) moveBy(MoveNext);
+    else if (hint == QAbstractItemDelegate::EditPreviousItem) moveBy(MovePrevious);
+    else if (hint == QAbstractItemDelegate::SubmitModelCache) {
+        if (m_enterAction == SpreadEnterAction::Next) moveBy(MoveNext);
+        else if (m_enterAction == SpreadEnterAction::Down) moveBy(MoveDown);
+    }
+    if (hint != QAbstractItemDelegate::RevertModelCache) setFocus();
+}
+
+void SpreadGrid::toggleCheck(int col, int row) {
+    bool on = getText(col, row) != QLatin1String("1");
+    m_model->storeText(col, row, on ? QStringLiteral("1") : QString());
+    afterValueChange(col, row);
+    emit buttonClicked(col, row, on ? 1 : 0);
+    emit changed(col, row);
+}
+
+// ---- keys and mouse ----
+
+void SpreadGrid::keyPressEvent(QKeyEvent* e) {
+    SpreadKey k{e->key(), e->modifiers(), e->text(), false};
+    emit keyDown(k);
+    if (k.consumed) {
+        e->accept();
+        return;
+    }
+    bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter || (!e->text().isEmpty() && e->text()[0].isPrint())) {
+        SpreadKey p{enter ? 13 : int(e->text()[0].unicode()), e->modifiers(), e->text(), false};
+        emit keyPressed(p);
+        if (p.consumed) {
+            e->accept();
+            return;
+        }
+    }
+    QModelIndex cur = currentIndex();
+    if (cur.isValid() && !m_model->readOnly && !m_model->lockAt(cur.column() + 1, cur.row() + 1)) {
+        SpreadCellKind kind = m_model->typeAt(cur.column() + 1, cur.row() + 1).kind;
+        if (e->key() == Qt::Key_Space && kind == SpreadCellKind::CheckBox) {
+            toggleCheck(cur.column() + 1, cur.row() + 1);
+            return;
+        }
+        if (e->key() == Qt::Key_Space && kind == SpreadCellKind::Button) {
+            emit buttonClicked(cur.column() + 1, cur.row() + 1, 1);
+            return;
+        }
+    }
+    if (enter && state() != EditingState && cur.isValid()) {
+        if (!m_model->readOnly) {
+            if (m_enterAction == SpreadEnterAction::Next) moveBy(MoveNext);
+            else if (m_enterAction == SpreadEnterAction::Down) moveBy(MoveDown);
+        }
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void SpreadGrid::mousePressEvent(QMouseEvent* e) {
+    QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid() && i != currentIndex() && !requestMove(i.column() + 1, i.row() + 1)) {
+        e->accept();
+        return;
+    }
+    m_selecting = e->button() == Qt::LeftButton;
+    QTableView::mousePressEvent(e);
+    if (!i.isValid() || e->button() != Qt::LeftButton) return;
+    int c = i.column() + 1, r = i.row() + 1;
+    emit cellClicked(c, r);
+    if (m_model->readOnly || m_model->lockAt(c, r)) return;
+    SpreadCellKind kind = m_model->typeAt(c, r).kind;
+    if (kind == SpreadCellKind::CheckBox) toggleCheck(c, r);
+    else if (kind == SpreadCellKind::Button) emit buttonClicked(c, r, 1);
+}
+
+void SpreadGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    QModelIndex i = indexAt(e->position().toPoint());
+    if (e->button() == Qt::RightButton)
+        emit rightClicked(i.isValid() ? i.column() + 1 : 0, i.isValid() ? i.row() + 1 : 0,
+                          e->globalPosition().toPoint());
+    if (e->button() == Qt::LeftButton && m_selecting) {
+        m_selecting = false;
+        emitBlockSelected();
+    }
+}
+
+void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid()) emit dblClick(i.column() + 1, i.row() + 1);
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+bool SpreadGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        QModelIndex i = indexAt(he->pos());
+        if (m_textTip && i.isValid()) {
+            int c = i.column() + 1, r = i.row() + 1;
+            QString t = getText(c, r);
+            QFontMetrics fm(m_model->fontAt(c, r));
+            if (!t.isEmpty() && fm.horizontalAdvance(t) > visualRect(i).width() - 4) {
+                QToolTip::showText(he->globalPos(), t, viewport());
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(e);
+}
+
+void SpreadGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    int l = leftCol(), t = topRow();
+    if (l != m_lastLeft || t != m_lastTop) {
+        int ol = m_lastLeft, ot = m_lastTop;
+        m_lastLeft = l;
+        m_lastTop = t;
+        emit topLeftChange(ol, ot, l, t);
+    }
+}
+
+void SpreadGrid::onSectionResized(int section, int, int newSize) {
+    if (m_model->bulk() || !m_model->col(section + 1)) return;
+    if (m_colHeader->isSectionHidden(section) || newSize == 0) return;
+    double chars = std::round((newSize - 4) / charWidth() * 100) / 100;
+    SpreadColumnData& cd = m_model->cols[size_t(section)];
+    if (qRound(cd.width * charWidth()) + 4 == newSize) return;  // our own setting
+    cd.width = std::max(0.0, chars);
+    updateFrozen();
+    emit colWidthChanged(section + 1, section + 1);
+}
+
+// ---- drawing ----
+
+void SpreadGrid::setRedraw(bool on) {
+    if (on == m_redraw) return;
+    m_redraw = on;
+    if (!on) {
+        setUpdatesEnabled(false);
+        m_model->beginBulk();
+        return;
+    }
+    m_model->endBulk();
+    applyViewState();
+    setUpdatesEnabled(true);
+    syncActive();
+    viewport()->update();
+}
+
+bool SpreadGrid::redraw() const { return m_redraw; }
+
+void SpreadGrid::applyRowState(int row) {
+    const SpreadRowData* d = m_model->row(row);
+    if (!d) return;
+    if (d->height > 0) QTableView::setRowHeight(row - 1, rowPixels(d->height));
+    else if (verticalHeader()->sectionSize(row - 1) != verticalHeader()->defaultSectionSize())
+        QTableView::setRowHeight(row - 1, verticalHeader()->defaultSectionSize());
+    if (d->hidden != isRowHidden(row - 1)) QTableView::setRowHidden(row - 1, d->hidden);
+    if (m_frozen) {
+        m_frozen->setRowHeight(row - 1, QTableView::rowHeight(row - 1));
+        m_frozen->setRowHidden(row - 1, d->hidden);
+    }
+}
+
+void SpreadGrid::applyViewState() {
+    for (int c = 1; c <= maxCols(); ++c) {
+        const SpreadColumnData& cd = m_model->cols[size_t(c - 1)];
+        setColumnWidth(c - 1, qRound(cd.width * charWidth()) + 4);
+        setColumnHidden(c - 1, cd.hidden);
+    }
+    for (int r = 1; r <= maxRows(); ++r) {
+        const SpreadRowData* d = m_model->rows[size_t(r - 1)].get();
+        if (d->height > 0 || d->hidden || m_frozen) applyRowState(r);
+    }
+    applySpans();
+    updateFrozen();
+}
+
+// ---- frozen columns ----
+
+void SpreadGrid::setColsFrozen(int n) {
+    m_frozenCols = std::max(0, n);
+    if (m_frozenCols > 0 && !m_frozen) {
+        m_frozen = new QTableView(this);
+        m_frozen->setModel(m_model);
+        m_frozen->setSelectionModel(selectionModel());
+        m_frozen->setItemDelegate(m_delegate);
+        m_frozen->setFocusPolicy(Qt::NoFocus);
+        m_frozen->setEditTriggers(NoEditTriggers);
+        m_frozen->verticalHeader()->hide();
+        m_frozen->setHorizontalHeader(new SpreadHeaderView(Qt::Horizontal, m_model, m_frozen));
+        m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozen->setFrameShape(QFrame::NoFrame);
+        m_frozen->setWordWrap(false);
+        m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        viewport()->stackUnder(m_frozen);
+        connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(m_frozen, &QTableView::clicked, this, [this](const QModelIndex& i) {
+            if (requestMove(i.column() + 1, i.row() + 1)) setCurrentIndex(i);
+        });
+        applyViewState();
+    }
+    updateFrozen();
+}
+
+int SpreadGrid::colsFrozen() const { return m_frozenCols; }
+
+void SpreadGrid::updateFrozen() {
+    if (!m_frozen) return;
+    if (m_frozenCols == 0) {
+        m_frozen->hide();
+        return;
+    }
+    auto* fh = static_cast<SpreadHeaderView*>(m_frozen->horizontalHeader());
+    fh->back = m_colHeader->back;
+    fh->text = m_colHeader->text;
+    fh->setRowPixels(m_colHeader->height() / std::max(1, m_model->headerRows));
+    fh->setFixedHeight(m_colHeader->height());
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    int w = 0;
+    for (int c = 0; c < maxCols(); ++c) {
+        bool show = c < m_frozenCols && !isColumnHidden(c);
+        m_frozen->setColumnHidden(c, !show);
+        if (show) {
+            m_frozen->setColumnWidth(c, columnWidth(c));
+            w += columnWidth(c);
+        }
+    }
+    m_frozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), w,
+                          viewport()->height() + m_colHeader->height());
+    m_frozen->show();
+    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+// ---- scrolling ----
+
+int SpreadGrid::topRow() const {
+    int r = rowAt(0);
+    return r < 0 ? (maxRows() ? 1 : 0) : r + 1;
+}
+
+int SpreadGrid::leftCol() const {
+    int c = columnAt(0);
+    return c < 0 ? (maxCols() ? 1 : 0) : c + 1;
+}
+
+void SpreadGrid::setTopRow(int row) {
+    if (!m_model->row(row) || maxCols() == 0) return;
+    scrollTo(m_model->index(row - 1, std::max(0, leftCol() - 1)), PositionAtTop);
+}
+
+void SpreadGrid::showCell(int col, int row, int position) {
+    if (!m_model->row(row) || !m_model->col(col)) return;
+    QModelIndex i = m_model->index(row - 1, col - 1);
+    scrollTo(i, position == 6 ? PositionAtBottom : PositionAtTop);
+}
+
+void SpreadGrid::setGridFontSize(double points) {
+    setFontSize(-1, -1, points);
+    setFontSize(-1, 0, points);
+}
+
+QFont SpreadGrid::gridFont() const { return m_model->baseFont; }
+
+void SpreadGrid::setRowHeadersShow(bool show) { verticalHeader()->setVisible(show); }
+bool SpreadGrid::rowHeadersShow() const { return !verticalHeader()->isHidden(); }
+void SpreadGrid::setColHeadersShow(bool show) { horizontalHeader()->setVisible(show); }

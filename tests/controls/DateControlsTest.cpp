@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QToolButton>
+
+#include "controls/CalendarDialog.h"
+#include "controls/DateBox.h"
+#include "controls/DateControls.h"
+#include "controls/DateRules.h"
+#include "controls/DayUpDown.h"
+#include "controls/HCText.h"
+#include "support/RecordingPresenter.h"
+#include "Typing.h"
+
+namespace {
+
+const QString Today = dateText(QDate::currentDate());
+
+template <class Ctl>
+struct DateForm : ::testing::Test {
+    RecordingPresenter msgs;
+    TestForm form;
+    HCText* first = form.add(new HCText);
+    Ctl* date = form.add(new Ctl);
+    HCText* last = form.add(new HCText);
+    void SetUp() override {
+        ASSERT_TRUE(form.showActive());
+        first->setFocus();
+    }
+    void expectDateMessage() {
+        ASSERT_EQ(msgs.entries.size(), 1u);
+        EXPECT_EQ(msgs.entries[0].kind, "info");
+        EXPECT_EQ(msgs.entries[0].title, "날짜입력 확인");
+        EXPECT_EQ(msgs.entries[0].text, "날짜의 입력형식이 잘못 되었거나,          \n존재하지 않는 날짜입니다.");
+    }
+};
+using Plain = DateForm<HCDate>;
+using Adv = DateForm<HCDateAdv>;
+
+TEST_F(Plain, NewControlIsBlankAndTextRulesHold) {
+    EXPECT_EQ(date->text(), "");
+    EXPECT_EQ(date->meDate()->boxText(), "____-__-__");
+    date->ToDay();
+    EXPECT_EQ(date->text(), Today);
+    date->setText("2024-02-30");
+    EXPECT_EQ(date->text(), "");
+    date->setText("2024/2/29");
+    EXPECT_EQ(date->text(), "2024-02-29");
+}
+
+TEST_F(Plain, EnteringABlankBoxFillsTodayUnlessEmptyIsAllowed) {
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), date->meDate());
+    EXPECT_EQ(date->text(), Today);
+    date->setText("");
+    date->setAllowEmpty(true);
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_EQ(date->text(), "");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), last->txtBox());
+    EXPECT_TRUE(msgs.entries.empty());
+}
+
+TEST_F(Plain, TypedDigitsOverwriteBetweenTheFixedHyphens) {
+    date->setText("2024-01-05");
+    press(Qt::Key_Tab);
+    date->meDate()->setCursorPosition(0);
+    typeText("2023");
+    EXPECT_EQ(date->meDate()->boxText(), "2023-01-05");
+    date->setText("");
+    date->setAllowEmpty(true);
+    date->meDate()->setCursorPosition(0);
+    typeText("20240305");
+    EXPECT_EQ(date->text(), "2024-03-05");
+}
+
+TEST_F(Plain, WrongDateIsToldAndTodayReplacesIt) {
+    date->setAllowEmpty(true);
+    press(Qt::Key_Tab);
+    date->meDate()->setCursorPosition(0);
+    typeText("202413");
+    press(Qt::Key_Tab);
+    expectDateMessage();
+    EXPECT_EQ(focused(), date->meDate());
+    date->setAllowEmpty(false);
+    msgs.clear();
+    typeText("99");  // 2024-13-99 is still wrong
+    press(Qt::Key_Return);
+    expectDateMessage();
+    EXPECT_EQ(date->text(), Today);
+}
+
+TEST_F(Adv, WrongDateStaysForCorrectionAndTheFocusHolds) {
+    date->setAllowEmpty(true);
+    press(Qt::Key_Tab);
+    date->meDate()->setCursorPosition(0);
+    typeText("202413");
+    press(Qt::Key_Tab);
+    expectDateMessage();
+    EXPECT_EQ(focused(), date->meDate());
+    EXPECT_EQ(date->text(), "2024-13-__");
+    date->meDate()->setCursorPosition(5);
+    typeText("1231");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), last->txtBox());
+    EXPECT_EQ(date->text(), "2024-12-31");
+}
+
+TEST_F(Adv, ClickingAwayFromAWrongDateBringsTheFocusBack) {
+    date->setAllowEmpty(true);
+    press(Qt::Key_Tab);
+    date->meDate()->setCursorPosition(0);
+    typeText("2023022");
+    last->setFocus(Qt::MouseFocusReason);
+    settle();
+    expectDateMessage();
+    EXPECT_EQ(focused(), date->meDate());
+    EXPECT_EQ(date->text(), "2023-02-2_");
+}
+
+TEST_F(Adv, HostClearingEnterKeepsTheFocus) {
+    QObject::connect(date, &HCDateAdv::keyPress, [](int& k) {
+        if (k == 13) k = 0;
+    });
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), date->meDate());
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), last->txtBox());
+}
+
+TEST_F(Adv, DayStepCrossesMonthsAndFillsABlankBox) {
+    int changes = 0;
+    QObject::connect(date, &HCDateAdv::change, [&] { ++changes;  });
+    QTest::mouseClick(date->udMvDay()->upButton(), Qt::LeftButton);
+    EXPECT_EQ(date->text(), Today);
+    date->setText("2024-03-01");
+    QTest::mouseClick(date->udMvDay()->downButton(), Qt::LeftButton);
+    EXPECT_EQ(date->text(), "2024-02-29");
+    date->setText("2024-12-31");
+    QTest::mouseClick(date->udMvDay()->upButton(), Qt::LeftButton);
+    EXPECT_EQ(date->text(), "2025-01-01");
+    EXPECT_EQ(changes, 5);
+    date->setText("");
+    date->setAllowEmpty(true);
+    press(Qt::Key_Tab);
+    date->meDate()->setCursorPosition(0);
+    typeText("2024");
+    const QString partly = date->meDate()->boxText();
+    QTest::mouseClick(date->udMvDay()->upButton(), Qt::LeftButton);
+    EXPECT_EQ(date->meDate()->boxText(), partly);
+}
+
+TEST_F(Adv, CalendarPickRaisesDateClickOnlyForAnotherDate) {
+    date->setText("2024-02-29");
+    int clicks = 0;
+    QObject::connect(date, &HCDateAdv::dateClick, [&] { ++clicks; });
+    whenModal([](QWidget* m) {
+        auto* cal = qobject_cast<FrmCalendar*>(m);
+        ASSERT_NE(cal, nullptr);
+        EXPECT_EQ(cal->monthView()->selectedDate(), QDate(2024, 2, 29));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    EXPECT_EQ(date->text(), "2024-02-29");
+    EXPECT_EQ(clicks, 0);
+    whenModal([](QWidget*) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    EXPECT_EQ(date->text(), "2024-03-01");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.focusWidget(), date->meDate());
+}
+
+TEST_F(Plain, CalendarLeftWithEscOnABlankBoxReturnsNothing) {
+    date->setAllowEmpty(true);
+    int clicks = 0;
+    QObject::connect(date, &HCDate::dateClick, [&] { ++clicks; });
+    whenModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); });
+    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    EXPECT_EQ(date->text(), "");
+    EXPECT_EQ(clicks, 1);  // the empty answer differs from the blank mask
+    // Without empty dates the focus coming back fills in today.
+    date->setAllowEmpty(false);
+    whenModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); });
+    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    EXPECT_EQ(date->text(), Today);
+}
+
+TEST_F(Adv, FocusColourAndDisabling) {
+    date->setFocusEffect(true);
+    date->setBackColor(15856113);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(date->meDate()->palette().color(QPalette::Base), QColor(255, 224, 192));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(date->meDate()->palette().color(QPalette::Base), QColor(Qt::white));
+    date->setEnabled(false);
+    EXPECT_FALSE(date->meDate()->isEnabled());
+    EXPECT_FALSE(date->cmdCaln()->isEnabled());
+    EXPECT_FALSE(date->udMvDay()->isEnabled());
+}
+
+TEST(Calendar, IgnoresTextsThatAreNotDates) {
+    FrmCalendar c;
+    c.setText("____-__-__");
+    EXPECT_EQ(c.text(), "");
+    EXPECT_EQ(c.monthView()->selectedDate(), QDate::currentDate());
+    c.setText("2024-02-29");
+    EXPECT_EQ(c.text(), "2024-02-29");
+    EXPECT_EQ(c.windowTitle(), "날짜 선택");
+}
+
+}  // namespace
