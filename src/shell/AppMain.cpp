@@ -1,0 +1,75 @@
+#include "shell/AppMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QProcess>
+
+#include "common/AppState.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "db/Databases.h"
+#include "db/MainDb.h"
+#include "shell/Fonts.h"
+#include "shell/FrmLogin.h"
+#include "shell/FrmMain.h"
+#include "shell/Startup.h"
+
+namespace {
+
+// Starts the reinstall program of the program folder when the database is newer than the program.
+bool startReinstallProgram() {
+    const QString file = getSetting(QStringLiteral("Config"), QStringLiteral("ReinstallProgramFile"));
+    const QString path = QDir(appState().programFolder).filePath(file);
+    if (file.isEmpty() || QFileInfo(file).fileName() != file || !QFileInfo(path).isFile()) {
+        msgInfo(QStringLiteral("업그레이드 프로그램을 찾을 수 없습니다.\r\n경로: ") + path);
+        return false;
+    }
+    return QProcess::startDetached(path, {QStringLiteral("A")}, appState().programFolder);
+}
+
+}  // namespace
+
+int runApplication(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(appState().regAppName);
+    QApplication::setQuitOnLastWindowClosed(false);
+    installKoreanFontSubstitutes();
+
+    if (Startup::anotherInstanceRunning()) {
+        msgInfo(QStringLiteral("이미 프로그램이 실행 중입니다."));
+        return 0;
+    }
+    appState().programFolder = locateProgramFolder();
+
+    Startup startup;
+    if (!startup.initApp()) {
+        startup.destroyApp();
+        bool started = false;
+        if (startup.reinstallNeeded()) started = startReinstallProgram();
+        else msgInfo(QStringLiteral("프로그램 초기화에 실패하여 종료합니다."));
+        if (!started && !appState().value(QStringLiteral("HelpDeskProgram")).toString().isEmpty()) runHelpDesk();
+        return 1;
+    }
+
+    auto* login = new FrmLogin(mainDb());
+    FrmMain* mainWindow = nullptr;
+    QObject::connect(login, &FrmLogin::closedWithoutLogin, [&] {
+        startup.destroyApp();
+        QApplication::exit(0);
+    });
+    QObject::connect(login, &FrmLogin::loggedIn, [&] {
+        mainWindow = new FrmMain;
+        QObject::connect(mainWindow, &FrmMain::closed, [&] {
+            startup.destroyApp();
+            QApplication::exit(0);
+        });
+        mainWindow->show();
+        login->deleteLater();
+    });
+    login->show();
+    const int rc = app.exec();
+    delete mainWindow;
+    return rc;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The program's entry: start-up, login, main window, exit.
+int runApplication(int argc, char** argv);

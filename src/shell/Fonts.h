@@ -1,0 +1,3 @@
+#pragma once
+// Windows font names of the old layouts mapped to installed Korean fonts.
+void installKoreanFontSubstitutes();

@@ -1,0 +1,155 @@
+#include "shell/Startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include "common/AppState.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "db/MainDb.h"
+#include "db/SchemaMain.h"
+#include "db/ConnectedPcs.h"
+#include "db/ReportDb.h"
+#include "db/SqlExec.h"
+#include "db/SystemLock.h"
+#include "db/Upgrade.h"
+#include "services/RunningValues.h"
+#include "services/Options.h"
+#include "settings/SettingsLoaders.h"
+#include "shell/LoginService.h"
+
+namespace {
+const QString kConfig = QStringLiteral("Config");
+const QString kEnv = QStringLiteral("환경설정");
+
+QString serverNotFoundText() {
+    return QStringLiteral(
+        "서버 컴퓨터를 찾을 수 없습니다.\r\n다음 사항을 확인바랍니다.\r\n\r\n"
+        "1. 서버컴퓨터가 켜져 있는지 확인하세요.\r\n\r\n"
+        "2. 서버컴퓨터를 현 컴퓨터보다 늦게 켰는지 확인하세요.\r\n"
+        "   서버컴퓨터는 항상 제일 먼저 켜야 하며,\r\n"
+        "   완전히 부팅후 다른 컴퓨터를 켜야 합니다.\r\n\r\n"
+        "3. 서버컴퓨터의 이름이 바뀌었는지 확인하세요.\r\n\r\n"
+        "4. 서버컴퓨터를 다른 컴퓨터로 이전 했는지 확인하세요.\r\n\r\n"
+        "5. 위 모든 사항이 아니라면 윈도우탐색기에서\r\n"
+        "   서버컴퓨터에 접근이 가능한지 확인하세요.\r\n"
+        "   서버컴퓨터를 찾을수 없거나 접근이 불가능하다면\r\n"
+        "   네트워크 장애이므로 컴퓨터를 구매한 곳이나\r\n"
+        "   네트워크 공사를 한 업체에 문의하셔서 장애를 복구하시면 됩니다.\r\n\r\n\r\n"
+        "※ 만약, 현 컴퓨터의 DB로 연결하고자 할 경우\r\n"
+        "[헬프데스크]프로그램 창에서 [레지스트리 삭제]버튼을 클릭하시면 됩니다.");
+}
+
+QLockFile* g_instanceLock = nullptr;
+}  // namespace
+
+bool Startup::anotherInstanceRunning() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    static QLockFile lock(QDir(dir).filePath(QStringLiteral("zorim-%1.lock").arg(qEnvironmentVariable("USER"))));
+    g_instanceLock = &lock;
+    lock.setStaleLockTime(0);
+    return !lock.tryLock(100);
+}
+
+bool Startup::locateDataFolder() {
+    AppState& s = appState();
+    const QString own = QDir(s.programFolder).filePath(QStringLiteral("DBS"));
+    if (s.clientServerType == 0) {
+        saveDBPath(own);
+        // A first start on a stand-alone PC makes the data folder and a new database.
+        if (!QFileInfo::exists(own)) QDir().mkpath(own);
+        if (!QFileInfo(own).isDir()) {
+            msgInfo(QStringLiteral("데이터베이스 파일을 찾을수 없습니다.\r\n") + own);
+            return false;
+        }
+        return true;
+    }
+    QString folder = getSetting(kConfig, QStringLiteral("DB경로"), own);
+    if (folder.isEmpty()) {
+        saveDBPath(own);
+        folder = own;
+    }
+    s.dbFolder = folder;
+    if (QFileInfo(folder).isDir()) return true;
+    const QString share = getSetting(kEnv, QStringLiteral("네트웍경로"));
+    const QString drive = getSetting(kEnv, QStringLiteral("네트웍드라이브"));
+    if (share.isEmpty() || drive.isEmpty()) return true;  // nothing to map: the open reports it
+    // Away from Windows there is no drive to map: the share must be reachable as the folder.
+    if (!QFileInfo(share).isDir()) {
+        msgInfo(drive + QStringLiteral("드라이브 연결이 실패되었습니다."));
+        msgInfo(serverNotFoundText());
+        return false;
+    }
+    return true;
+}
+
+bool Startup::initApp() {
+    AppState& s = appState();
+    if (getSetting(kConfig, QStringLiteral("AppPath")).isEmpty()) {
+        saveSetting(kConfig, QStringLiteral("AppPath"), s.programFolder);
+        saveSetting(kConfig, QStringLiteral("AppExeName"),
+                    QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".exe"));
+    }
+    s.values.insert(QStringLiteral("SpreadHeadColor"), 16500913);
+    s.clientServerType = getSetting(kEnv, QStringLiteral("CSType"), QStringLiteral("0")).toInt();
+    if (!locateDataFolder()) return false;
+
+    const QString dbPath = QDir(s.dbFolder).filePath(QStringLiteral("dbMain.db"));
+    const QString password = getSetting(kConfig, QStringLiteral("DbPassword"));
+    const bool sqlLog = getSetting(kConfig, QStringLiteral("SQLLogWrite")) == QLatin1String("1");
+    if (s.clientServerType == 0 && !QFileInfo::exists(dbPath)) {
+        try {
+            Connection fresh;
+            fresh.open(dbPath, Connection::Mode::Create);
+            createMainSchema(fresh);
+        } catch (const DbError& e) {
+            msgWarn(QStringLiteral("DB 연결 실패\r\n") + QString::number(e.code()) + QStringLiteral(" : ") + e.message(),
+                    QStringLiteral("오류"));
+            QFile::remove(dbPath);
+            return false;
+        }
+    }
+    if (!dbConnect(dbPath, password, false, sqlLog)) return false;
+    if (leadingNumber(getOption(QStringLiteral("서버만쓰기가능"), QStringLiteral("0"))) == 1 &&
+        s.clientServerType == 1) {
+        dbTerminate();
+        if (!dbConnect(dbPath, password, true, sqlLog)) return false;
+    }
+    s.values.insert(QStringLiteral("DbFilePath"), dbPath);
+    const ConnectedPcCounter counter = [dbPath](QString& names) { return getConnectedDBUsersNum(dbPath, names); };
+    if (!checkSystemLockAtStartup(mainDb(), counter)) return false;
+    if (!upgradeDatabaseStructure(mainDb(), counter)) {
+        m_reinstallNeeded = s.reinstallNeeded;
+        return false;
+    }
+    try {
+        // Credentials of older databases are protected before anyone logs in.
+        if (!s.dbReadOnly) LoginService(mainDb()).protectClearCredentials();
+    } catch (const DbError& e) {
+        showErrorInfo(QStringLiteral("프로그램 수행도중 오류가 발생했습니다."), e.code(), e.message());
+        return false;
+    }
+    if (!createRPTFile(QDir(s.programFolder).filePath(QStringLiteral("DBS")))) return false;
+    m_rptOpen = true;
+    s.values.insert(QStringLiteral("UseBoxes"), getSetting(kConfig, QStringLiteral("박스관리여부"), QStringLiteral("0")));
+    return loadOptionFlags();
+}
+
+void Startup::destroyApp() {
+    if (mainDb().isOpen() && !appState().loginUserCode.isEmpty()) {
+        try {
+            writeUserLog(QStringLiteral("◈로그아웃"));
+        } catch (const DbError& e) {
+            showTrappedError(e.code(), e.message(), QStringLiteral("DestroyApp"), QStringLiteral("Module modMain"));
+        }
+    }
+    if (m_rptOpen) {
+        closeRPTFile();
+        m_rptOpen = false;
+    }
+    releaseConnectedPC();
+    dbTerminate();
+}

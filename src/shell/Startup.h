@@ -1,0 +1,23 @@
+#pragma once
+// Program start and exit: data folder, database, system lock, structure upgrade,
+// report database and settings; and the release of all of it at the end.
+#include <QString>
+
+class QLockFile;
+
+class Startup {
+public:
+    // True when another instance of the program runs for this user.
+    static bool anotherInstanceRunning();
+    // Every initialisation step; true when the program may go on to the login.
+    bool initApp();
+    // Releases in order what the start opened; safe before the login and after a failure.
+    void destroyApp();
+    // Set by the structure upgrade when the database is newer than the program.
+    bool reinstallNeeded() const { return m_reinstallNeeded; }
+
+private:
+    bool locateDataFolder();
+    bool m_reinstallNeeded = false;
+    bool m_rptOpen = false;
+};

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "common/AppState.h"
+#include "common/Credential.h"
+#include "common/SecretStore.h"
+#include "common/Settings.h"
+#include "db/Connection.h"
+#include "db/SchemaMain.h"
+#include "shell/FrmLogin.h"
+#include "shell/LoginService.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct LoginFixture : ::testing::Test {
+    TestFolder folder;
+    RecordingPresenter presenter;
+    MemorySecretStore secrets;
+    Connection db;
+    void SetUp() override {
+        setSecretStore(&secrets);
+        db.open(folder.path("dbMain.db"), Connection::Mode::Create);
+        createMainSchema(db);
+        saveSetting("Config", "NoMsg", "1");
+    }
+    void TearDown() override { setSecretStore(nullptr); }
+    void addUser(const QString& code, const QString& id, const QString& pwd, int hidden = 0, int office = 1) {
+        db.exec("INSERT INTO local_user (code, loginid, loginpwd, name, ocode, hidden) VALUES (?, ?, ?, ?, ?, ?)",
+                {code, id, pwd, QStringLiteral("사용자") + code, office, hidden});
+    }
+};
+
+TEST_F(LoginFixture, CheckLoginMatchesProtectedClearAndEmptyCredentials) {
+    addUser("01", "KIM", credential::protect("SECRET"));
+    addUser("02", "LEE", "plain1");
+    addUser("03", "PARK", "pw", 1);
+    LoginService s(db);
+    EXPECT_EQ(s.checkLogin("kim", "secret"), "01");  // ID of any case; typed letters become capitals
+    EXPECT_EQ(s.checkLogin("KIM", "wrong"), "");
+    EXPECT_EQ(s.checkLogin("PARK", "pw"), "");  // hidden user
+    EXPECT_EQ(s.checkLogin("LEE", "plain1"), "02");
+    // the old clear credential was replaced by its protected form
+    const QString stored = db.scalar("SELECT loginpwd FROM local_user WHERE code = '02'").toString();
+    EXPECT_TRUE(credential::isProtected(stored));
+    EXPECT_EQ(s.checkLogin("LEE", "plain1"), "02");
+    EXPECT_TRUE(s.isPasswordEmpty("ADMIN"));
+    EXPECT_TRUE(s.isPasswordEmpty("NOBODY"));
+    EXPECT_FALSE(s.isPasswordEmpty("kim"));
+}
+
+TEST_F(LoginFixture, ClearCredentialsAreProtectedAtStartUp) {
+    addUser("01", "KIM", "abc");
+    addUser("02", "LEE", credential::protect("X"));
+    EXPECT_EQ(LoginService(db).protectClearCredentials(), 1);
+    EXPECT_TRUE(credential::isProtected(db.scalar("SELECT loginpwd FROM local_user WHERE code = '01'").toString()));
+    EXPECT_EQ(LoginService(db).checkLogin("KIM", "ABC"), "01");
+}
+
+TEST(RecentIds, MostRecentFirst) {
+    TestFolder folder;
+    const char* steps[][2] = {{"ADMIN", "ADMIN"}, {"KIM", "KIM,ADMIN"}, {"LEE", "LEE,KIM,ADMIN"},
+                              {"LEE", "LEE,KIM,ADMIN"}, {"ADMIN", "ADMIN,LEE,KIM"}, {"PARK", "PARK,ADMIN,LEE,KIM"}};
+    for (auto& s : steps) {
+        LoginService::saveRecentID(s[0]);
+        EXPECT_EQ(LoginService::loadRecentIDs().join(','), QString::fromLatin1(s[1])) << s[0];
+    }
+}
+
+TEST_F(LoginFixture, FirstAdminLoginShowsHintAndForcesNewPassword) {
+    FrmLogin w(db);
+    w.show();
+    EXPECT_EQ(w.cmbUser()->currentText(), "ADMIN");
+    EXPECT_EQ(w.txtPass()->text(), FrmLogin::passwordHint());
+    QSignalSpy ok(&w, &FrmLogin::loggedIn);
+    // The "암호 설정" dialog opens modally: answer it when it appears.
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<FrmSetPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QTest::keyClicks(dlg->txtNew(), "newpw");
+        QTest::keyClicks(dlg->txtConfirm(), "other");
+        dlg->btnOk()->click();  // mismatch: stays open
+        dlg->txtConfirm()->clear();
+        QTest::keyClicks(dlg->txtConfirm(), "newpw");
+        dlg->btnOk()->click();
+    });
+    QTest::keyClick(w.txtPass(), Qt::Key_Return);
+    ASSERT_EQ(ok.count(), 1);
+    EXPECT_EQ(appState().loginUserCode, "00");
+    EXPECT_EQ(appState().loginOffice, 1);
+    EXPECT_TRUE(presenter.texts().contains(QStringLiteral("암호가 일치하지 않습니다.")));
+    EXPECT_EQ(LoginService(db).checkLogin("ADMIN", "NEWPW"), "00");
+    EXPECT_EQ(getSetting("Config", "RecentID"), "ADMIN");
+}
+
+TEST_F(LoginFixture, ThreeWrongPasswordsEndTheLogin) {
+    addUser("01", "KIM", credential::protect("GOOD"));
+    saveSetting("Config", "RecentID", "KIM");
+    FrmLogin w(db);
+    w.show();
+    QSignalSpy closed(&w, &FrmLogin::closedWithoutLogin);
+    EXPECT_EQ(w.txtPass()->text(), "");
+    for (int i = 0; i < 3; ++i) {
+        w.txtPass()->clear();
+        QTest::keyClicks(w.txtPass(), "bad");
+        QTest::keyClick(w.txtPass(), Qt::Key_Return);
+    }
+    EXPECT_EQ(closed.count(), 1);
+    ASSERT_GE(presenter.entries.size(), 3u);
+    EXPECT_TRUE(presenter.entries[0].text.startsWith(QStringLiteral("유저명과 암호가 일치하지 않습니다.")));
+    EXPECT_EQ(presenter.lastText(), QStringLiteral("암호입력 제한 횟수를 초과하여, 프로그램이 종료됩니다."));
+}
+
+TEST_F(LoginFixture, EmptyIdIsNotATry) {
+    FrmLogin w(db);
+    w.show();
+    w.cmbUser()->setEditText("");
+    w.btnLogin()->click();
+    EXPECT_EQ(w.tries(), 0);
+    EXPECT_EQ(presenter.lastText(), QStringLiteral("사용자 ID를 입력하세요."));
+}
+
+TEST_F(LoginFixture, RememberedIdAndPasswordFromTheSecretStore) {
+    addUser("01", "KIM", credential::protect("GOOD"), 0, 2);
+    db.exec("INSERT INTO office (code, compname) VALUES (2, '둘째상사')");
+    {
+        FrmLogin w(db);
+        w.show();
+        w.cmbUser()->setEditText("");
+        QTest::keyClicks(w.cmbUser()->lineEdit(), "kim");
+        EXPECT_EQ(w.cmbUser()->currentText(), "KIM");
+        w.txtPass()->clear();
+        QTest::keyClicks(w.txtPass(), "good");
+        w.chkSavePwd()->click();
+        QSignalSpy ok(&w, &FrmLogin::loggedIn);
+        w.btnLogin()->click();
+        ASSERT_EQ(ok.count(), 1);
+        EXPECT_EQ(appState().loginUserCode, "01");
+        EXPECT_EQ(appState().loginOffice, 2);
+        EXPECT_EQ(appState().companyName, QStringLiteral("둘째상사"));
+    }
+    EXPECT_EQ(getSetting("Config", "RecentID"), "KIM");
+    EXPECT_EQ(getSetting("Config", "passwd"), "");  // never in the settings
+    EXPECT_EQ(secrets.data.value(LoginService::savedPasswordKey()), "good");
+    FrmLogin again(db);
+    EXPECT_EQ(again.cmbUser()->currentText(), "KIM");
+    EXPECT_EQ(again.txtPass()->text(), "good");
+    EXPECT_TRUE(again.chkSavePwd()->isChecked());
+}
+
+TEST_F(LoginFixture, RememberOptionOffWithoutSecretStore) {
+    secrets.isAvailable = false;
+    FrmLogin w(db);
+    EXPECT_FALSE(w.chkSavePwd()->isEnabled());
+}
+
+}  // namespace
