@@ -16,6 +16,7 @@ bool enterAsTab(QWidget* from, int key);
 
 // Event filter giving text fields Enter/Down = next control, Up = previous.
 class EnterAsTabFilter : public QObject {
+    Q_OBJECT
 public:
     explicit EnterAsTabFilter(QObject* parent = nullptr) : QObject(parent) {}
     bool eventFilter(QObject* watched, QEvent* event) override;

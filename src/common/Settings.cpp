@@ -56,6 +56,10 @@ QStringList settingSections(const QString& appName) {
     return s->childGroups();
 }
 
+std::unique_ptr<QSettings> openSettingsStore(const QString& appName) { return open(appName); }
+
+void markSettingsChanged() { g_changed = true; }
+
 void setSettingsFolderForTests(const QString& folder) { g_testFolder = folder; }
 
 bool settingsChanged() { return g_changed; }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 // The application name of the shared settings of the maker's products.
 inline QString sharedAppName() { return QStringLiteral("Zorim공통"); }
@@ -18,8 +19,14 @@ QStringList settingKeys(const QString& section, const QString& appName = QString
 // Sections under an application name.
 QStringList settingSections(const QString& appName = QString());
 
+class QSettings;
+// The store of one application name (the program's title when empty), for code that walks it.
+std::unique_ptr<QSettings> openSettingsStore(const QString& appName = QString());
+
 // Tests keep settings in a folder of their own (INI files there); empty restores the platform store.
 void setSettingsFolderForTests(const QString& folder);
 // True when the store was written since start-up (or since the last clearSettingsChanged()).
 bool settingsChanged();
 void clearSettingsChanged();
+// Marks the store as written (for code that writes through openSettingsStore).
+void markSettingsChanged();
