@@ -65,7 +65,7 @@ int runApplication(int argc, char** argv) {
             startup.destroyApp();
             QApplication::exit(0);
         });
-        mainWindow->show();
+        mainWindow->startUp();
         login->deleteLater();
     });
     login->show();

@@ -1,0 +1,117 @@
+#include "shell/MenuVisibility.h"
+
+#include "common/AppState.h"
+#include "services/Options.h"
+#include "settings/SettingsLoaders.h"
+#include "shell/MainMenu.h"
+
+namespace {
+
+bool flag(const char* name) { return appState().value(QString::fromLatin1(name), false).toBool(); }
+int number(const char* name, int def) { return appState().value(QString::fromLatin1(name), def).toInt(); }
+bool optionOn(const QString& name) { return leadingNumber(getOption(name, QStringLiteral("0"))) != 0; }
+
+}  // namespace
+
+MenuSwitches readMenuSwitches() {
+    MenuSwitches s;
+    s.useBarcode = appState().value(QStringLiteral("UseBarcode"), true).toBool();
+    s.usePOS = appState().value(QStringLiteral("UsePOS"), true).toBool();
+    s.useOpenMarket = flag("UseOpenMarket");
+    s.pdaUserCount = number("PdaUserCount", 1);
+    s.useImplantTracking = flag("UseImplantTracking");
+    s.useMultiIncentive = flag("UseMultiIncentive");
+    s.useMaterial = flag("UseMaterial");
+    s.keepUserLog = flag("KeepUserLog");
+    s.useConstructionSites = flag("UseConstructionSites");
+    s.useProvisionalSales = flag("UseProvisionalSales");
+    s.shareProductPhotos = number("ShareProductPhotos", 0);
+    s.businessType = number("BusinessType", 0);
+    s.useDeliveryCar = appState().value(QStringLiteral("UseDeliveryCar"), true).toBool();
+    s.salesActivity = optionOn(QStringLiteral("영업활동관리"));
+    s.barcodePrint = s.useBarcode && optionOn(QStringLiteral("바코드인쇄"));
+#ifdef Q_OS_WIN
+    s.updateByProgram = true;
+#else
+    s.updateByProgram = false;
+#endif
+    return s;
+}
+
+QSet<QString> hiddenMenuEntries(const MenuSwitches& s) {
+    QSet<QString> hidden;
+    for (const MenuEntry& e : mainMenuEntries())
+        if (e.designHidden) hidden << e.key;
+    // the month closing is offered (administrator only, by its rights key); the help menu
+    // carries the program information, while no manual ships
+    hidden.remove(QStringLiteral("mnuBase_lockmon"));
+    hidden.remove(QStringLiteral("mnuHelp"));
+
+    static const char* never[] = {
+        "mnuSHouse", "mnuBase_PClassMatch", "mnuPriceCopy", "mnuProduct3", "mnuProduct4", "mnuProduct2",
+        "mnuPCLSDC", "mnu_BankBook", "mnuCreditCard", "mnuBase_bar30", "mnuReLogin",
+        "mnuOffset1", "mnuPriceEdit_B", "mnuBuyBar10", "mnuOrdbook_B", "mnuBuyBar20", "mnuImpBuy", "mnuSlip1_bom",
+        "mnuOffset2", "mnuPriceEdit_S", "mnuSaleBar12", "mnuOrdbook_S", "mnuImpSale", "mnuSaleBar17",
+        "mnu_moveinvn", "mnuSampSale", "mnuSaleBar20", "mnuASMang", "mnuSaleBar25", "mnubill", "mnuTax(3)",
+        "mnuMakeRoot", "mnuOrdRoot", "mnuHomePage", "mnuFaq", "mnuView_Help", "mnuBar10_5",
+        "mnuSLedger2", "mnuSaleRPT_cgroupsum", "mnuSaleRPT_monthterm", "mnuSaleRPT_zone", "mnuSaleRPT_samp",
+        "mnuSaleRPT_set", "mnuBLedger2", "mnuBuyRPT_cgroupsum", "mnuBuyRPT_monthterm", "mnuBankInOut",
+        "mnuInvnCheck", "mnuBomStock", "mnubsRoot", "mnuSpecialDCList_Sale", "mnuSpecialDCList_Buy",
+        "mnuSaleBar105_30", "mnuSaleEditLog", "mnutool_salecost", "mnuDM", "mnuWeeklyPlan",
+    };
+    for (const char* k : never) hidden << QString::fromLatin1(k);
+
+    const bool om = s.useOpenMarket;
+    const std::pair<const char*, bool> when[] = {
+        {"mnuBase_bar12", s.useDeliveryCar},
+        {"mnuPdaSendRecv", s.pdaUserCount >= 1},
+        {"mnuBarcodePrn", s.useBarcode && s.barcodePrint},
+        {"mnuQLTYDC", s.useMaterial},
+        {"mnuConst", s.useConstructionSites},
+        {"mnuDelCar", s.useDeliveryCar},
+        {"mnuPDImageSetUp", s.shareProductPhotos == 1},
+        {"mnuPDImageUpload", s.shareProductPhotos == 1},
+        {"mnuBase_Bonus", s.useMultiIncentive},
+        {"mnuBase_Market", om},
+        {"mnuBase_Deliver", om},
+        {"mnuPOS", s.usePOS},
+        {"mnuSaleBar40", om},
+        {"mnuSale_ReadyOM", om},
+        {"mnuSale_ReadyCall", om},
+        {"mnuSale_Invoice", om},
+        {"mnuSaleBar43", s.businessType == 1},
+        {"mnuPicFramework", s.businessType == 1},
+        {"mnuSaleRPT_gasum", s.useProvisionalSales},
+        {"mnuSaleRPT_gadetail", s.useProvisionalSales},
+        {"mnuSaleRPT_Deliver", s.businessType == 17},
+        {"mnuUserLog", s.keepUserLog},
+        {"mnuCartageList_Sale", s.useDeliveryCar},
+        {"mnuCartageList_Buy", s.useDeliveryCar},
+        {"mnuBodyIO", s.useImplantTracking},
+        {"mnuSupp", s.salesActivity},
+        // the package manager updates the program where no update program exists
+        {"mnuReInstall", s.updateByProgram},
+        {"mnuETCBar55", s.updateByProgram},
+    };
+    for (const auto& [key, shown] : when)
+        if (!shown) hidden << QString::fromLatin1(key);
+    return hidden;
+}
+
+bool menuEntryReachable(const QString& key, const QSet<QString>& hidden) {
+    for (const MenuEntry* e = findMenuEntry(key); e; e = e->parent.isEmpty() ? nullptr : findMenuEntry(e->parent))
+        if (hidden.contains(e->key)) return false;
+    return findMenuEntry(key) != nullptr;
+}
+
+const QSet<QString>& hiddenToolbarItems() {
+    static const QSet<QString> items = {
+        QStringLiteral("생산등록"), QStringLiteral("POS"),        QStringLiteral("sumrpt"),
+        QStringLiteral("graph"),    QStringLiteral("ledgerSB"),   QStringLiteral("ledgerS2"),
+        QStringLiteral("ledgerB2"), QStringLiteral("bill"),       QStringLiteral("stock_bl"),
+        QStringLiteral("stock_check"), QStringLiteral("stock_bom"),
+    };
+    return items;
+}
+
+QString chargeMenuCaption() { return QStringLiteral("2. 담당자(직원) 관리(&U)"); }

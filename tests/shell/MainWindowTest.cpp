@@ -1,0 +1,449 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "common/AppState.h"
+#include "common/Settings.h"
+#include "db/Connection.h"
+#include "db/MainDb.h"
+#include "db/SchemaMain.h"
+#include "shell/AboutWindows.h"
+#include "shell/CallerId.h"
+#include "shell/FrmMain.h"
+#include "shell/MainBackground.h"
+#include "shell/MainMenu.h"
+#include "shell/MenuWindows.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A window that records the initialisation calls it got.
+struct RecordedWindow : QWidget {
+    QList<QVariantList> inits;
+};
+
+struct MainFixture : ::testing::Test {
+    TestFolder folder;
+    RecordingPresenter presenter;
+    void SetUp() override {
+        mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
+        createMainSchema(mainDb());
+        mainDb().exec("UPDATE office SET compname = '조림상사' WHERE code = 1");
+        AppState& s = appState();
+        s.loginUserCode = "00";
+        s.loginUserId = "ADMIN";
+        s.loginUserName = "관리자";
+        s.companyName = "조림상사";
+        saveSetting("Config", "MyMenuStartUp", "0");
+    }
+    void TearDown() override { mainDb().close(); }
+
+    // Registers name so that each made instance records its initialisation calls.
+    std::unique_ptr<ScopedMenuWindow> record(const QString& name, int* made = nullptr) {
+        return std::make_unique<ScopedMenuWindow>(
+            name,
+            [name, made] {
+                if (made) ++*made;
+                auto* w = new RecordedWindow;
+                w->setObjectName(name);
+                return w;
+            },
+            [](QWidget* w, const QVariantList& args) { static_cast<RecordedWindow*>(w)->inits << args; });
+    }
+    static RecordedWindow* recorded(FrmMain& m, const QString& name) {
+        return static_cast<RecordedWindow*>(m.loadedWindow(name));
+    }
+};
+
+// Closes the modal window that comes up next.
+void closeNextModal() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+}
+
+TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
+    FrmMain m;
+    m.show();
+    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,      MenuCmd::Show,    MenuCmd::Reload, MenuCmd::Statement,
+                                      MenuCmd::Payment,   MenuCmd::Receipt, MenuCmd::TaxIssue};
+    for (const MenuEntry& e : mainMenuEntries()) {
+        if (!windowCmds.contains(e.cmd)) continue;
+        if (e.window.startsWith("frmAbout") || e.window == "frmZorim119") continue;  // built here
+        const std::string key = e.key.toStdString();
+        m.runCommand(e.key);  // not registered: nothing
+        EXPECT_EQ(m.loadedWindow(e.window), nullptr) << key;
+        EXPECT_TRUE(m.mdiArea()->subWindowList().isEmpty()) << key;
+        {
+            auto reg = record(e.window);
+            m.runCommand(e.key);
+            RecordedWindow* w = recorded(m, e.window);
+            ASSERT_NE(w, nullptr) << key;
+            EXPECT_TRUE(w->isVisible()) << key;
+            const bool initialises = e.cmd == MenuCmd::Reload || e.cmd == MenuCmd::Payment || e.cmd == MenuCmd::Receipt;
+            if (initialises) {
+                ASSERT_EQ(w->inits.size(), 1) << key;
+                EXPECT_EQ(w->inits[0], e.args) << key;
+            } else {
+                EXPECT_TRUE(w->inits.isEmpty()) << key;
+            }
+        }
+        m.runCommand("mnuAllWinClose");
+        QApplication::processEvents();
+        EXPECT_EQ(m.loadedWindow(e.window), nullptr) << key;
+    }
+    EXPECT_TRUE(presenter.entries.empty());
+}
+
+TEST_F(MainFixture, EntriesWithoutCommandDoNothing) {
+    FrmMain m;
+    m.show();
+    for (const MenuEntry& e : mainMenuEntries()) {
+        if (e.cmd != MenuCmd::Nothing && e.cmd != MenuCmd::RunAs) continue;
+        m.runCommand(e.key);
+    }
+    QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&m, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_TRUE(m.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(presenter.entries.empty());
+}
+
+TEST_F(MainFixture, OpenKeepsReloadReplaces) {
+    FrmMain m;
+    m.show();
+    auto cust = record("FrmCust_admin");
+    auto slip = record("FrmSlip_sale");
+    m.runCommand("mnuBuyer");
+    QWidget* first = m.loadedWindow("FrmCust_admin");
+    m.runCommand("mnuBuyer");
+    EXPECT_EQ(m.loadedWindow("FrmCust_admin"), first);
+
+    m.runCommand("mnuSlip1(1)");
+    QPointer<QWidget> purchase = m.loadedWindow("FrmSlip_sale");
+    EXPECT_EQ(recorded(m, "FrmSlip_sale")->inits.value(0).value(0), 0);
+    m.menuAction("mnuSlip2")->trigger();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(purchase.isNull());
+    EXPECT_EQ(recorded(m, "FrmSlip_sale")->inits, (QList<QVariantList>{{1, "", "", "", ""}}));
+}
+
+TEST_F(MainFixture, ReceiptKeepsAnOpenWindowPaymentReloadsIt) {
+    FrmMain m;
+    m.show();
+    int made = 0;
+    auto recv = record("FrmSlip_recv", &made);
+    m.runCommand("mnuSlip1(2)");
+    m.runCommand("mnuDeposite");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(recorded(m, "FrmSlip_recv")->inits, (QList<QVariantList>{{1, 0, ""}, {1, 1, ""}}));
+    m.runCommand("mnuSlip1(2)");
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(recorded(m, "FrmSlip_recv")->inits, (QList<QVariantList>{{1, 0, ""}}));
+}
+
+TEST_F(MainFixture, TaxIssueReopensAWindowOfDirectInvoices) {
+    FrmMain m;
+    m.show();
+    int made = 0;
+    auto tax = record("FrmPrn_tax", &made);
+    m.runCommand("mnuTax(0)");
+    m.runCommand("mnuTax(0)");
+    EXPECT_EQ(made, 1);
+    m.loadedWindow("FrmPrn_tax")->setProperty("m_iImmdMode", 1);
+    m.runCommand("mnuTax(0)");
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(MainFixture, RightsHookGuardsCommands) {
+    appState().loginUserCode = "01";
+    FrmMain m;
+    m.show();
+    int made = 0;
+    ScopedMenuWindow clear("FrmTool_ClearAll", [&made] {
+        ++made;
+        return new QDialog;
+    });
+    m.runCommand("mnuTool_ClearAll");
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(presenter.lastText(), "관리자만 사용할 수 있는 기능입니다.");
+    appState().loginUserCode = "00";
+    closeNextModal();
+    m.runCommand("mnuTool_ClearAll");
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(MainFixture, BackupOnAClientOnlySaysServerOnly) {
+    int calls = 0;
+    windowRegistry().registerOpener("ExecBackUp", [&calls](const QVariantList&) {
+        ++calls;
+        return QVariant(false);
+    });
+    FrmMain m;
+    m.show();
+    appState().clientServerType = 1;
+    m.runCommand("mnuDataBackup");
+    EXPECT_EQ(presenter.texts(), QStringList{"이기능은 서버에서만 가능합니다."});
+    appState().clientServerType = 0;
+    presenter.clear();
+    presenter.answer(MsgNo);
+    m.runCommand("mnuDataBackup");
+    EXPECT_EQ(presenter.texts(), QStringList{"모든 클라이언트를 종료후 처리하세요.\r\n모두 종료하였습니까?"});
+    EXPECT_EQ(presenter.entries[0].defaultAnswer, MsgNo);
+    EXPECT_EQ(calls, 0);
+    windowRegistry().unregister("ExecBackUp");
+}
+
+TEST_F(MainFixture, ToolbarItemIsRememberedAndRun) {
+    FrmMain m;
+    m.show();
+    auto ledger = record("FrmRPT_ledger");
+    auto baln = record("FrmRPT_baln");
+    auto invn = record("FrmRPT_invn");
+    QTest::mouseClick(m.toolButton("ledger"), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_NE(recorded(m, "FrmRPT_ledger"), nullptr);
+    EXPECT_EQ(recorded(m, "FrmRPT_ledger")->inits.value(0), QVariantList{1});
+    QTest::mouseClick(m.toolButton("stock"), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_NE(m.loadedWindow("FrmRPT_invn"), nullptr);
+
+    m.toolbarAction("misu")->trigger();
+    EXPECT_EQ(getSetting("Config_Form", "툴바_ledger"), "4");
+    EXPECT_EQ(m.toolButton("ledger")->text(), "미수현황");
+    ASSERT_NE(recorded(m, "FrmRPT_baln"), nullptr);
+    m.runCommand("mnuAllWinClose");
+    QApplication::processEvents();
+    QTest::mouseClick(m.toolButton("ledger"), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_NE(m.loadedWindow("FrmRPT_baln"), nullptr);
+
+    m.toolbarItemClick("stock", 6);  // stock_bl: stored, caption changed, nothing runs
+    EXPECT_EQ(getSetting("Config_Form", "툴바_stock"), "6");
+    EXPECT_EQ(m.toolButton("stock")->text(), "B/L현황");
+    m.runCommand("mnuAllWinClose");
+    QApplication::processEvents();
+    QTest::mouseClick(m.toolButton("stock"), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(m.loadedWindow("FrmRPT_invn"), nullptr);
+
+    // a new window restores the captions
+    FrmMain again;
+    EXPECT_EQ(again.toolButton("ledger")->text(), "미수현황");
+    EXPECT_EQ(again.toolButton("stock")->text(), "B/L현황");
+    for (const char* hidden : {"POS", "생산등록", "sumrpt", "graph"}) EXPECT_FALSE(again.toolbarAction(hidden)->isVisible());
+    EXPECT_TRUE(again.toolbarAction("거래처")->isVisible());
+    EXPECT_EQ(again.toolButton("schedule")->menu(), nullptr);
+}
+
+TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
+    appState().values.insert("BusinessType", 17);
+    appState().values.insert("KeepUserLog", true);
+    FrmMain m;
+    EXPECT_EQ(m.menuAction("mnuCharge")->text(), "2. 담당자(직원) 관리(&U)");
+    EXPECT_TRUE(m.menuAction("mnuSaleRPT_Deliver")->isVisible());
+    EXPECT_TRUE(m.menuAction("mnuUserLog")->isVisible());
+    EXPECT_FALSE(m.menuAction("mnuPicFramework")->isVisible());
+    EXPECT_TRUE(m.menuAction("mnuDelCar")->isVisible());  // the load turns the vehicles on
+    EXPECT_TRUE(m.menuAction("mnuPOS")->isVisible());
+    EXPECT_FALSE(m.menuAction("mnuMakeRoot")->isVisible());
+    EXPECT_FALSE(m.menuAction("mnuOrd_OnLine(0)")->isEnabled());
+    EXPECT_TRUE(m.menuAction("mnuBase_lockmon")->isVisible());
+    EXPECT_EQ(m.menuAction("mnuSlip1(1)")->shortcut(), QKeySequence("Ctrl+B"));
+    QStringList top;
+    for (QAction* a : m.menuBar()->actions())
+        if (a->isVisible()) top << a->text();
+    EXPECT_EQ(top.join('|'), "기초등록(&1)|매입관리(&2)|매출관리(&3)|보고서(&R)|보조관리(&T)|사내 네트워크 설정| "
+                             "원격지원(&E) |헬프데스크(&H)|창(&W)|도움말(&H)|문제해결|종료(&X)");
+}
+
+TEST_F(MainFixture, TitleStatusBarAndUserPanel) {
+    appState().dbFolder = "/data/zorim";
+    appState().dbReadOnly = true;
+    appState().companyName = "A&B";
+    appState().values.insert("UseSetGoods", true);
+    appState().values.insert("BusinessType", 3);
+    FrmMain m;
+    EXPECT_EQ(m.windowTitle(), "Zorim 판매관리 [POS][세트][운행차량][도서유통] Ver.1.0.0");
+    EXPECT_EQ(m.statusPanel("dbfolder")->text(), "(읽기전용)" + QDir::toNativeSeparators("/data/zorim"));
+    EXPECT_EQ(m.statusPanel("userid")->text(), "ADMIN");
+    EXPECT_EQ(m.statusPanel("tid")->text(), "00");
+    EXPECT_EQ(m.userPanel()->text(), "A&B");
+    EXPECT_EQ(m.userPanel()->font().pointSize(), 16);
+    EXPECT_FALSE(m.statusPanel("cid")->isVisibleTo(&m));
+    EXPECT_FALSE(m.networkMark()->isVisibleTo(&m));
+    EXPECT_EQ(m.statusPanel("week")->text(), QLocale(QLocale::Korean).dayName(QDate::currentDate().dayOfWeek(),
+                                                                              QLocale::ShortFormat));
+
+    for (auto [name, size] : {std::pair{"가나다라마바사아자", 12}, std::pair{"가나다라마바사아", 16}}) {
+        appState().companyName = QString::fromUtf8(name);
+        appState().clientServerType = 1;
+        FrmMain w;
+        w.show();
+        EXPECT_EQ(w.userPanel()->font().pointSize(), size) << name;
+        EXPECT_TRUE(w.networkMark()->isVisibleTo(&w));
+    }
+}
+
+TEST_F(MainFixture, StartScreens) {
+    struct Case {
+        const char* value;  // nullptr: no setting
+        const char* window;
+        QVariantList args;
+    };
+    const Case cases[] = {
+        {nullptr, "FrmSlip_sale", {1, "", "", "", ""}}, {"2", "FrmSlip_sale", {1, "", "", "", ""}},
+        {"1", "FrmSlip_sale", {0, "", "", "", ""}},     {"3", "FrmSlip_recv", {1, 1, ""}},
+        {"4", "FrmSlip_recv", {1, 0, ""}},              {"0", nullptr, {}},
+        {"8", nullptr, {}},                             {"abc", nullptr, {}},
+        {"5", nullptr, {}},                             {"6", nullptr, {}},
+    };
+    auto slip = record("FrmSlip_sale");
+    auto recv = record("FrmSlip_recv");
+    for (const Case& c : cases) {
+        if (c.value) saveSetting("Config", "시작화면", c.value);
+        else deleteSetting("Config", "시작화면");
+        FrmMain m;
+        m.show();
+        m.runStartScreen();
+        EXPECT_FALSE(m.isMinimized()) << (c.value ? c.value : "-");
+        const QList<QMdiSubWindow*> subs = m.mdiArea()->subWindowList();
+        if (!c.window) {
+            EXPECT_TRUE(subs.isEmpty()) << c.value;
+            continue;
+        }
+        ASSERT_NE(recorded(m, c.window), nullptr) << (c.value ? c.value : "-");
+        EXPECT_EQ(recorded(m, c.window)->inits.value(0), c.args) << (c.value ? c.value : "-");
+    }
+}
+
+TEST_F(MainFixture, FirstRunOpensTheOfficeWindowForOffice1) {
+    QList<QVariantList> inits;
+    ScopedMenuWindow office(
+        "FrmOffice_save", [] { return new QDialog; },
+        [&inits](QWidget*, const QVariantList& args) { inits << args; });
+    FrmMain m;
+    m.show();
+    EXPECT_FALSE(m.checkFirstRunOffice());
+    EXPECT_TRUE(inits.isEmpty());
+    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    ASSERT_EQ(mainDb().scalar("SELECT compname FROM office WHERE code = 1").toString(), "상호를 입력하세요.");
+    closeNextModal();
+    EXPECT_TRUE(m.checkFirstRunOffice());
+    ASSERT_EQ(inits.size(), 1);
+    EXPECT_EQ(inits[0], (QVariantList{2, QVariant(), "1"}));
+}
+
+TEST_F(MainFixture, CallerIdConnectionReport) {
+    FrmMain m;
+    m.onCallerIdReport(0, "CONNECT");
+    EXPECT_TRUE(m.m_bCIDOpened);
+    EXPECT_TRUE(presenter.entries.empty());
+    m.onCallerIdReport(0, "connect");
+    EXPECT_FALSE(m.m_bCIDOpened);
+    m.onCallerIdReport(1, "FAIL");
+    saveSetting("Config", "OpenSeeIDPort2", "4");
+    m.setCallerIdDevice(1, new NoCallerIdDevice(1));
+    auto* dev = new NoCallerIdDevice(1);
+    m.setCallerIdDevice(1, dev);
+    dev->open();
+    EXPECT_EQ(presenter.texts(), (QStringList{"포트 [COM1] 으로 SEE ID OPEN에 실패했습니다.",
+                                              "포트 [COM0] 으로 SEE ID OPEN에 실패했습니다.",
+                                              "포트 [COM4] 으로 SEE ID OPEN에 실패했습니다."}));
+    EXPECT_EQ(presenter.entries[0].kind, "plain");
+}
+
+TEST_F(MainFixture, BackgroundLayoutLogoAndColour) {
+    QDir().mkpath(folder.path("Image"));
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(folder.path("Image/mainbg.jpg"), "JPG"));
+    saveSetting("메인배경", "로고배치형태", "7", sharedAppName());
+    FrmMain m;
+    m.resize(800, 600);
+    m.show();
+    MainBackground* bg = m.background();
+    EXPECT_TRUE(bg->logoLoaded());
+    EXPECT_EQ(bg->layout(), 0);  // 7 counts as tile
+    bg->redraw();
+    const QImage tiled = bg->composed();
+    ASSERT_FALSE(tiled.isNull());
+    EXPECT_GT(qRed(tiled.pixel(tiled.width() - 2, tiled.height() - 2)), 200);  // tiles reach the far corner
+
+    bg->change(2, &m);
+    EXPECT_EQ(getSetting("메인배경", "로고배치형태", "", sharedAppName()), "1");
+    const QImage centred = bg->composed();
+    EXPECT_EQ(centred.pixelColor(0, 0), QColor(0xF1, 0xF1, 0xF1));
+    EXPECT_GT(qRed(centred.pixel(centred.width() / 2, centred.height() / 2)), 200);
+
+    m.runCommand("mnuTool_bgsetup(4)");  // no logo
+    EXPECT_FALSE(bg->logoLoaded());
+    EXPECT_TRUE(bg->composed().isNull());
+    EXPECT_EQ(m.mdiArea()->background().color(), QColor(0xF1, 0xF1, 0xF1));
+    EXPECT_EQ(getSetting("메인배경", "로고파일경로", "x", sharedAppName()), "");
+
+    saveSetting("메인배경", "배경색상", "255", sharedAppName());
+    bg->change(7, &m);  // default colour; the layout is centre, so no notice
+    EXPECT_EQ(getSetting("메인배경", "배경색상", "", sharedAppName()), "15856113");
+    EXPECT_TRUE(presenter.entries.empty());
+    m.runCommand("mnuTool_bgsetup(5)");  // default logo again
+    EXPECT_TRUE(bg->logoLoaded());
+}
+
+TEST_F(MainFixture, WebPagesOpenOnlyAfterYesAndOnlyForHttp) {
+    QList<QUrl> urls;
+    setUrlOpener([&urls](const QUrl& u) { urls << u; });
+    openURL("https://example.com/a", "가시겠습니까?", true);
+    presenter.answer(MsgNo);
+    openURL("https://example.com/b", "가시겠습니까?", false);
+    presenter.answer(MsgYes);
+    FrmMain m;
+    m.runCommand("mnuFAQ1");
+    navigateURL("file:///etc/passwd");
+    navigateURL("ftp://example.com/");
+    navigateURL("http://example.com/c");
+    setUrlOpener({});
+    ASSERT_EQ(urls.size(), 3);
+    EXPECT_EQ(urls[0].toString(), "https://example.com/a");
+    EXPECT_EQ(urls[1], QUrl(questionsPageUrl()));
+    EXPECT_EQ(urls[2].toString(), "http://example.com/c");
+    EXPECT_EQ(presenter.texts(), (QStringList{"가시겠습니까?", "[자주묻는 질문] 웹페이지로 이동하시겠습니까?"}));
+}
+
+TEST_F(MainFixture, AboutBoxAndGuide) {
+    FrmAbout about;
+    EXPECT_EQ(about.windowTitle(), "Zorim 판매관리 정보");
+    EXPECT_EQ(about.lblVersion()->text(), "버전 1.0.0");
+    EXPECT_EQ(about.lblTitle()->text(), "Zorim 판매관리");
+#ifndef Q_OS_WIN
+    QTest::mouseClick(about.cmdSysInfo(), Qt::LeftButton);
+    EXPECT_EQ(presenter.lastText(), "지금은 시스템 정보를 사용할 수 없습니다.");
+#endif
+    const QString guide = FrmAbout10VidOR::guideText();
+    EXPECT_TRUE(guide.startsWith("안녕하세요?\n\n본 제품을 처음 사용하시나요?\n\n"));
+    EXPECT_TRUE(guide.contains("따라 해 주시기 바랍니다.\n\n\n\n1.프로그램의"));
+    EXPECT_TRUE(guide.contains(QString(68, '-')));
+
+    FrmMain m;
+    m.show();
+    closeNextModal();
+    m.runCommand("mnuAbout");  // modal, closed by the timer
+    m.runCommand("mnuHelpDesk_ASCenter");
+    auto* z = static_cast<FrmZorim119*>(m.loadedWindow("frmZorim119"));
+    ASSERT_NE(z, nullptr);
+    QTest::mouseClick(z->check1(), Qt::LeftButton);
+    EXPECT_EQ(getSetting("Config", "NoMsgZorim119"), "1");
+    EXPECT_EQ(m.loadedWindow("frmZorim119"), nullptr);
+    m.runCommand("mnuHelpDesk_ASCenter");
+    EXPECT_NE(m.loadedWindow("frmZorim119"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "common/AppState.h"
+#include "db/Connection.h"
+#include "db/MainDb.h"
+#include "db/SchemaMain.h"
+#include "shell/Fonts.h"
+#include "shell/FrmMain.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+
+// Saves a picture of the main window with its first menu open to the file named by
+// ZORIM_SCREENSHOT (scripts/screenshot-main.sh runs it under Xvfb); skipped without it.
+TEST(Screenshot, MainWindow) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT not set";
+    TestFolder folder;
+    RecordingPresenter presenter;
+    installKoreanFontSubstitutes();
+    mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
+    createMainSchema(mainDb());
+    AppState& s = appState();
+    s.loginUserCode = "00";
+    s.loginUserId = "ADMIN";
+    s.loginUserName = "관리자";
+    s.companyName = "조림상사";
+    s.dbFolder = folder.path("DBS");
+    {
+        FrmMain m;
+        m.resize(1100, 700);
+        m.move(0, 0);
+        m.show();
+        m.activateWindow();
+        QTest::qWait(300);
+        QMenu* base = m.menuBar()->findChild<QMenu*>("mnuBase");
+        ASSERT_NE(base, nullptr);
+        m.menuBar()->setActiveAction(base->menuAction());
+        QTest::qWait(500);
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1100, 760);
+        ASSERT_TRUE(shot.save(file, "PNG"));
+        base->hide();
+    }
+    mainDb().close();
+}
