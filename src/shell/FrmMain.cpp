@@ -40,7 +40,7 @@
 #include "shell/AboutWindows.h"
 #include "shell/BarcodeScanner.h"
 #include "shell/CallerId.h"
-#include "shell/MainBackground.h"
+#include "shell/ShellBackground.h"
 #include "shell/MainMenu.h"
 #include "shell/MainToolbar.h"
 #include "shell/MenuVisibility.h"
@@ -85,7 +85,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     resize(1280, 800);
     setMainWindowProvider([this] { return static_cast<QWidget*>(this); });
     registerAboutWindows();
-    m_background = new MainBackground(m_mdi, this);
+    m_background = new ShellBackground(m_mdi, this);
     m_scanner = new BarcodeScanner(this);
 
     // load sequence up to showing the window
@@ -115,7 +115,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
         m_background->load();
         m_background->redraw();
     });
-    connect(m_background, &MainBackground::changed, this, [this] { m_background->redraw(); });
+    connect(m_background, &ShellBackground::changed, this, [this] { m_background->redraw(); });
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &FrmMain::updateClock);
     clock->start(1000);

@@ -11,7 +11,7 @@ class QLabel;
 class QToolButton;
 class QToolBar;
 class QMenu;
-class MainBackground;
+class ShellBackground;
 class BarcodeScanner;
 class CallerIdDevice;
 struct MenuEntry;
@@ -61,7 +61,7 @@ public:
     QLabel* userPanel() const { return m_userPanel; }
     QLabel* networkMark() const { return m_networkMark; }
     QToolBar* toolbar() const { return m_toolbar; }
-    MainBackground* background() const { return m_background; }
+    ShellBackground* background() const { return m_background; }
     BarcodeScanner* scanner() const { return m_scanner; }
     // The open instance of a window opened through the menu, nullptr when none.
     QWidget* loadedWindow(const QString& name) const;
@@ -102,7 +102,7 @@ private:
     QToolBar* m_toolbar = nullptr;
     QLabel* m_userPanel = nullptr;
     QLabel* m_networkMark = nullptr;
-    MainBackground* m_background = nullptr;
+    ShellBackground* m_background = nullptr;
     BarcodeScanner* m_scanner = nullptr;
     QMenu* m_windowMenu = nullptr;
     QList<QAction*> m_windowListActions;

@@ -21,7 +21,7 @@
 #include "shell/AboutWindows.h"
 #include "shell/CallerId.h"
 #include "shell/FrmMain.h"
-#include "shell/MainBackground.h"
+#include "shell/ShellBackground.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuWindows.h"
 #include "support/RecordingPresenter.h"
@@ -370,7 +370,7 @@ TEST_F(MainFixture, BackgroundLayoutLogoAndColour) {
     FrmMain m;
     m.resize(800, 600);
     m.show();
-    MainBackground* bg = m.background();
+    ShellBackground* bg = m.background();
     EXPECT_TRUE(bg->logoLoaded());
     EXPECT_EQ(bg->layout(), 0);  // 7 counts as tile
     bg->redraw();

@@ -18,10 +18,10 @@ struct MainBackgroundSettings {
 };
 
 // Background state of the main window: the decoded logo and its layout.
-class MainBackground : public QObject {
+class ShellBackground : public QObject {
     Q_OBJECT
 public:
-    explicit MainBackground(QMdiArea* area, QObject* parent = nullptr);
+    explicit ShellBackground(QMdiArea* area, QObject* parent = nullptr);
 
     // Colour, logo and layout from the settings (LoadMainBG).
     void load();

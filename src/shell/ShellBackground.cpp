@@ -1,4 +1,4 @@
-#include "shell/MainBackground.h"
+#include "shell/ShellBackground.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,11 +39,11 @@ MainBackgroundSettings MainBackgroundSettings::read() {
     return s;
 }
 
-MainBackground::MainBackground(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area) {}
+ShellBackground::ShellBackground(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area) {}
 
-void MainBackground::applyColour(int colour) { m_colour = colorFromBgr(colour); }
+void ShellBackground::applyColour(int colour) { m_colour = colorFromBgr(colour); }
 
-void MainBackground::load() {
+void ShellBackground::load() {
     const MainBackgroundSettings s = MainBackgroundSettings::read();
     applyColour(s.colour);
     m_logoLoaded = false;
@@ -60,7 +60,7 @@ void MainBackground::load() {
     m_layout = s.layout;
 }
 
-void MainBackground::redraw() {
+void ShellBackground::redraw() {
     if (!m_area) return;
     QWidget* top = m_area->window();
     if (top && top->isMinimized()) return;
@@ -85,17 +85,17 @@ void MainBackground::redraw() {
     m_area->setBackground(QBrush(QPixmap::fromImage(canvas)));
 }
 
-void MainBackground::release() {
+void ShellBackground::release() {
     m_logoLoaded = false;
     m_logo = QImage();
 }
 
-void MainBackground::setLogoLayout(int layout) {
+void ShellBackground::setLogoLayout(int layout) {
     m_layout = layout;
     if (m_area && m_area->isVisible()) redraw();
 }
 
-void MainBackground::change(int action, QWidget* dialogParent) {
+void ShellBackground::change(int action, QWidget* dialogParent) {
     const MainBackgroundSettings s = MainBackgroundSettings::read();
     QString logo;
     switch (action) {
@@ -146,7 +146,7 @@ void MainBackground::change(int action, QWidget* dialogParent) {
     emit changed();
 }
 
-void MainBackground::showMenu(QWidget* owner) {
+void ShellBackground::showMenu(QWidget* owner) {
     QMenu menu(owner);
     auto add = [&](int cmd, const QString& text, bool checked = false) {
         QAction* a = menu.addAction(text);
