@@ -20,7 +20,7 @@ size_t heapInUse() { return mallinfo2().uordblks; }
 
 // Columns 1..10 texts, 11..20 numbers, as a report fills them.
 QString cellText(int c, int r) {
-    if (c <= 10) return QStringLiteral("상품%1-%2").arg((r * 7919 + c * 31) % 100003).arg(c);
+    if (c <= 10) return QStringLiteral("상품") + QString::number((r * 7919 + c * 31) % 100003);
     return QString::number(((r * 2654435761u) >> (c % 7)) % 1000000);
 }
 
@@ -53,6 +53,16 @@ void BM_SpreadGridLoad(benchmark::State& state) {
         state.counters["heap_MB"] = double(heapInUse() - before) / (1024.0 * 1024.0);
         g.reset();
         state.ResumeTiming();
+    }
+}
+
+// The cost of making the texts alone, part of both loads below.
+void BM_TextsOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        qsizetype n = 0;
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kCols; ++c) n += cellText(c, r).size();
+        benchmark::DoNotOptimize(n);
     }
 }
 
@@ -108,6 +118,7 @@ void BM_QTableWidgetSort(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SpreadGridLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SpreadGridSortWithTotals)->Arg(1)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_QTableWidgetLoad)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -43,9 +43,8 @@ bool DateBox::checkOrHold() {
     if (passes()) return true;
     msgInfo(dateCheckMessage(), dateCheckTitle());
     if (!hasFocus()) {
-        m_holding = m_keepRejected;
-        setFocus(Qt::OtherFocusReason);
-        m_holding = false;
+        if (m_keepRejected) holdFocus();
+        else setFocus(Qt::OtherFocusReason);
     } else if (!m_keepRejected) {
         entryRule();
     }
@@ -66,9 +65,19 @@ bool DateBox::pickFromCalendar(int buttonHeight) {
     cal.exec();
     const QString answer = cal.text();
     setBoxText(answer);
+    enterBox();
+    return answer != before;
+}
+
+void DateBox::holdFocus() {
+    m_holding = true;
+    setFocus(Qt::OtherFocusReason);
+    m_holding = false;
+}
+
+void DateBox::enterBox() {
     setFocus(Qt::OtherFocusReason);
     entryRule();  // the window may get its focus back only once it is active again
-    return answer != before;
 }
 
 void DateBox::entryRule() {
@@ -96,7 +105,7 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
     // Keyboard moves were checked before they left; a click elsewhere is checked once it has landed.
     if (!passes())
         QTimer::singleShot(0, this, [self = QPointer<DateBox>(this)] {
-            if (self && !self->hasFocus()) self->checkOrHold();
+            if (self && self->isVisible() && !self->hasFocus()) self->checkOrHold();
         });
 }
 

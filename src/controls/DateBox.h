@@ -35,6 +35,10 @@ public:
     bool checkOrHold();
     // Day step: a valid date moves by step days; the blank mask takes today; else unchanged.
     void stepDay(int step);
+    // Takes the focus and applies the entry rule (also while the window is not yet active again).
+    void enterBox();
+    // Takes the focus keeping a refused text for correction.
+    void holdFocus();
     // Opens the calendar under the box; answers whether the answer differed from the box text.
     bool pickFromCalendar(int buttonHeight);
 

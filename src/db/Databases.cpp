@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "common/messages.h"
+#include "db/DbPassword.h"
 #include "db/ReportDb.h"
+#include "db/SchemaMain.h"
 #include "db/SqlExec.h"
 
 namespace {
@@ -18,6 +22,21 @@ bool writable(const QString& folder) {
     return probe.open();
 }
 }  // namespace
+
+bool createMainDb(const QString& path, const QString& password) {
+    try {
+        Connection c;
+        c.open(path, Connection::Mode::Create);
+        createMainSchema(c);
+        if (!password.isEmpty()) setDatabasePassword(c, password);
+        return true;
+    } catch (const DbError& e) {
+        QFile::remove(path);
+        msgWarn(QStringLiteral("DB 연결 실패\r\n") + QString::number(e.code()) + QStringLiteral(" : ") + e.message(),
+                QStringLiteral("오류"));
+        return false;
+    }
+}
 
 QString locateProgramFolder() {
     QString folder = QCoreApplication::applicationDirPath();
@@ -38,6 +57,7 @@ bool openDatabases() {
     const QString mainPath = QDir(s.dbFolder).filePath(QStringLiteral("dbMain.db"));
     const bool sqlLog = getSetting(QStringLiteral("Config"), QStringLiteral("SQLLogWrite")) == QLatin1String("1");
     const QString password = s.value(QStringLiteral("DbPassword")).toString();
+    if (s.clientServerType == 0 && !QFileInfo::exists(mainPath) && !createMainDb(mainPath, password)) return false;
     if (!dbConnect(mainPath, password, false, sqlLog)) return false;
     return createRPTFile(dbs);
 }

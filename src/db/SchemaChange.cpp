@@ -6,6 +6,8 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/SchemaMain.h"
+#include "db/SqlExec.h"
 
 namespace {
 
@@ -75,27 +77,11 @@ QStringList columnNames(Connection& db, const QString& table) {
 
 }  // namespace
 
-QString quotedText(const QString& text) {
-    QString t = text;
-    const int nul = t.indexOf(QChar(0));
-    if (nul >= 0) t.truncate(nul);
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
-
 QString columnTypeText(int typeCode, int size) {
-    switch (typeCode) {
-        case ColSmallInt: return QStringLiteral("SMALLINT");
-        case ColLong: return QStringLiteral("INTEGER");
-        case ColDouble: return QStringLiteral("DOUBLE");
-        case ColVarchar: return QStringLiteral("VARCHAR(%1)").arg(size > 0 ? size : 255);
-        case ColText: return QStringLiteral("TEXT");
-        case ColDate: return QStringLiteral("DATETIME");
-        case ColTinyInt: return QStringLiteral("TINYINT");
-        default:
-            throw DbError(DbError::Kind::Other, SQLITE_MISUSE,
-                          QStringLiteral("unknown column type code %1").arg(typeCode));
-    }
+    const QString type = schemaColumnType(typeCode, size);
+    if (type.isEmpty())
+        throw DbError(DbError::Kind::Other, SQLITE_MISUSE, QStringLiteral("unknown column type code %1").arg(typeCode));
+    return type;
 }
 
 QString columnDefaultSql(int typeCode, const QVariant& def) {
@@ -105,7 +91,7 @@ QString columnDefaultSql(int typeCode, const QVariant& def) {
     if (isTextCode(typeCode)) {
         QString bare = text;
         bare.remove(QLatin1Char('"'));
-        return bare.isEmpty() ? QStringLiteral("''") : quotedText(text);
+        return bare.isEmpty() ? QStringLiteral("''") : QLatin1Char('\'') + sqlQuote(text) + QLatin1Char('\'');
     }
     return text;
 }

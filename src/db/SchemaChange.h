@@ -75,5 +75,3 @@ void rebuildTable(Connection& db, const QString& table, const std::function<void
 
 // A name between backquotes.
 inline QString bq(const QString& name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
-// A text between apostrophes, apostrophes doubled (for DDL, where no value can be bound).
-QString quotedText(const QString& text);

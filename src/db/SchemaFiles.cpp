@@ -1,6 +1,7 @@
 #include "db/SchemaFiles.h"
 
 #include "db/Connection.h"
+#include "db/SchemaMain.h"
 
 QString reportDbDdl() {
     return QStringLiteral(R"(
@@ -67,5 +68,23 @@ void createReportSchema(Connection& c) {
 void createPostSchema(Connection& c) {
     Transaction t(c);
     c.execScript(postDbDdl());
+    t.commit();
+}
+
+void createArchiveSchema(Connection& c) {
+    Transaction t(c);
+    for (const QString& name : archiveTables()) {
+        const SchemaTable* table = mainTable(name);
+        if (!table) throw DbError(DbError::Kind::MissingObject, 1, QStringLiteral("no such table: ") + name);
+        QStringList cols;
+        for (const SchemaColumn& col : table->columns) {
+            QString def = col.name + QLatin1Char(' ') + (col.autoIncrement ? QStringLiteral("INTEGER") : col.type);
+            if (col.isText()) def += QStringLiteral(" COLLATE NOCASE");
+            if (!col.defaultSql.isEmpty()) def += QStringLiteral(" DEFAULT ") + col.defaultSql;
+            cols << def;
+        }
+        c.exec(QStringLiteral("CREATE TABLE ") + name + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+               QLatin1Char(')'));
+    }
     t.commit();
 }

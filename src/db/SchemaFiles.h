@@ -15,3 +15,6 @@ QStringList archiveTables();
 
 void createReportSchema(Connection& c);
 void createPostSchema(Connection& c);
+// The archive template: the archive tables with the columns (names, types, defaults) of dbMain,
+// without keys, so that rows of any age can be copied in.
+void createArchiveSchema(Connection& c);

@@ -1,9 +1,9 @@
 #include "db/SearchCondition.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QStringList>
 
+#include "common/ComboHelpers.h"
 #include "common/messages.h"
 #include "db/Codes.h"
 #include "db/Connection.h"
@@ -11,7 +11,6 @@
 
 namespace {
 const char* const kCaptions[] = {"*s*: 검색어를 포함", "s* : 검색어로 시작", "*s : 검색어로 끝남", "=  : 검색어와 일치"};
-const int kTwipsPerPixel = 15;
 }  // namespace
 
 QString findModeToSql(const QString& mode, const QString& word) {
@@ -48,10 +47,7 @@ void fillSearchModeCombo(QComboBox* combo, int index) {
     combo->clear();
     for (const char* c : kCaptions) combo->addItem(QString::fromUtf8(c));
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    // drop-down list 2500 x 2000 twips
-    combo->view()->setMinimumWidth(2500 / kTwipsPerPixel);
-    const int rowHeight = qMax(1, combo->view()->sizeHintForRow(0));
-    combo->setMaxVisibleItems(qMax(1, (2000 / kTwipsPerPixel) / rowHeight));
+    cmbSetSize(combo, 2500, 2000);
 }
 
 bool checkInUse(const QString& table, const QString& column, const QString& value, bool quote, const QString& label,

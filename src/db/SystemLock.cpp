@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSysInfo>
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "db/ConnectedPcs.h"
 #include "db/Connection.h"
 
 namespace {
@@ -49,7 +49,7 @@ void showLockedBox(const SystemLockState& st) {
 bool isPrivateOption(const QString& optionName) { return optionName == lockTokenOption(); }
 
 QString getMyComputerName() {
-    const QString name = QSysInfo::machineHostName().left(255);
+    const QString name = computerName().left(255);
     return name.isEmpty() ? QStringLiteral("(알수없음)") : name;
 }
 
@@ -139,4 +139,9 @@ bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connecte
         systemLock(db, LockNone);
     }
     return true;
+}
+
+bool checkSystemLockAtStartup(Connection& db) {
+    const QString path = db.path();
+    return checkSystemLockAtStartup(db, [path](QString& names) { return getConnectedDBUsersNum(path, names); });
 }

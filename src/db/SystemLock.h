@@ -47,3 +47,5 @@ void writeSystemLog(const QString& text);
 // that may still be running (another token while other PCs are connected): the lock box, false.
 // A lock this PC left behind: logged, lifted and told; true.
 bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connectedPcs);
+// The same, counting the PCs connected to the database file of `db`.
+bool checkSystemLockAtStartup(Connection& db);

@@ -8,7 +8,9 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "db/ConnectedPcs.h"
 #include "db/Connection.h"
+#include "db/SchemaMain.h"
 #include "db/NoteRepair.h"
 #include "db/OldVersionCopy.h"
 #include "db/UpgradeSteps.h"
@@ -51,6 +53,7 @@ bool runSteps(Connection& db, int stored) {
     try {
         Transaction t(db);
         runUpgradeSteps(run);
+        createMainIndexes(db);
         if (db.exec(QStringLiteral("UPDATE dbversion SET ver = ? WHERE dbid = 'main'"), {UpgradeTargetVersion}) == 0)
             db.exec(QStringLiteral("INSERT INTO dbversion (dbid, ver) VALUES ('main', ?)"), {UpgradeTargetVersion});
         Recordset broken = db.query(QStringLiteral("PRAGMA foreign_key_check"));
@@ -134,4 +137,9 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
         return false;
     }
     return dbPatchMdb(db, stored, connectedPcs);
+}
+
+bool upgradeDatabaseStructure(Connection& db) {
+    const QString path = db.path();
+    return upgradeDatabaseStructure(db, [path](QString& names) { return getConnectedDBUsersNum(path, names); });
 }

@@ -19,6 +19,9 @@ struct UpgradeHooks {
 bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connectedPcs,
                               const UpgradeHooks& hooks = {});
 
+// The same, counting the PCs connected to the database file of `db` (getConnectedDBUsersNum).
+bool upgradeDatabaseStructure(Connection& db);
+
 // The stored version: the leading number of row 'main', rounded half to even; 0 without a row.
 // Throws DbError when it cannot be read.
 int storedDatabaseVersion(Connection& db, bool* hasRow = nullptr);

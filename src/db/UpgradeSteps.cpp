@@ -258,8 +258,9 @@ void Steps::step(int n) {
             add("ordbook_m", "ucode", ColVarchar, 2, E, FillAll);
             // Orders without a user name the placeholder user; without it the key would delete them.
             if (db.scalar(QStringLiteral("SELECT count(*) FROM local_user WHERE code = ''")).toLongLong() == 0)
-                db.exec(QStringLiteral("INSERT INTO local_user (code, loginid, name, loginpwd, ocode, hidden) "
-                                       "VALUES ('', '', '', '', 1, 1)"));
+                db.exec(QStringLiteral("INSERT INTO local_user (code, loginid, name, loginpwd, ocode, serial, zipcode, "
+                                       "addr1, addr2, telno, hpno, bigo, hidden) "
+                                       "VALUES ('', '', '', '', 1, '', '', '', '', '', '', '', 0)"));
             fk("ord_ucode_fk", "ordbook_m", "ucode", "local_user");
             break;
         case 51: create("custprodmatch"); break;

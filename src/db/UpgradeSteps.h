@@ -4,10 +4,12 @@
 // statement fails; the driver runs all of them in one transaction (Upgrade.h).
 #include <QString>
 
+#include "db/SchemaMain.h"
+
 class Connection;
 
 // The version this program's structure has.
-inline constexpr int UpgradeTargetVersion = 69;
+inline constexpr int UpgradeTargetVersion = CurrentDbVersion;
 
 // Thrown when the user declines the repair a step needs; the driver then rolls everything back.
 struct UpgradeDeclined {};
@@ -26,9 +28,6 @@ void runUpgradeSteps(UpgradeRun& run);
 // Runs one step.
 void runUpgradeStep(UpgradeRun& run, int step);
 
-// Makes a table that a step creates, with its first rows and foreign keys; an existing table is
-// left as it is. Names: invn_move, delcar, pclsdc, qlty, qltydc, saletype, custgroup, userlog,
-// constrt, aslist, weeklyplan, weeklyplanadd, prodset, salehold, makelist_m, makelist_d,
-// ocustlink, prodmatch, posmoney, vanindata, vanoutdata, invn_chk, custprodmatch, custusermatch,
-// officegroup, custpclassmatch.
+// Makes a table that a step creates, with its keys and first rows; an existing table is left as
+// it is.
 void createUpgradeTable(Connection& db, const QString& table);

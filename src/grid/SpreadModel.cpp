@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 
@@ -20,14 +21,29 @@ QString formatNumber(double v, int decimals, bool sep) {
     return s;
 }
 
-// A typed or stored number: separators, blanks and a trailing "%" are ignored.
-bool parseNumber(QString t, double& v) {
-    t.remove(u',');
-    t = t.trimmed();
-    if (t.endsWith(u'%')) t.chop(1);
-    bool ok = false;
-    v = t.toDouble(&ok);
-    return ok && std::isfinite(v);
+// A typed or stored number: separators, surrounding blanks and a trailing "%" are ignored.
+bool parseNumber(const QString& t, double& v) {
+    const QChar* p = t.constData();
+    qsizetype b = 0, e = t.size();
+    while (b < e && p[b].isSpace()) ++b;
+    while (e > b && p[e - 1].isSpace()) --e;
+    if (e > b && p[e - 1] == u'%') {
+        --e;
+        while (e > b && p[e - 1].isSpace()) --e;
+    }
+    char buf[64];
+    int n = 0;
+    for (qsizetype i = b; i < e; ++i) {
+        char16_t c = p[i].unicode();
+        if (c == u',') continue;
+        if (c > 127 || n >= 63) return false;
+        buf[n++] = char(c);
+    }
+    const char* s = buf;
+    if (n > 0 && *s == '+') ++s;
+    if (s == buf + n) return false;
+    auto r = std::from_chars(s, buf + n, v);
+    return r.ec == std::errc() && r.ptr == buf + n && std::isfinite(v);
 }
 
 double roundTo(double v, int decimals) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "services/ModalOver.h"
@@ -32,7 +33,7 @@ QString addNewRecord(const QString& dialogName, const QString& searchText, const
     auto* form = dynamic_cast<AddRecordForm*>(w.get());
     if (!form) return QString();
     form->SetFormMode(1, nullptr, searchText, extra);
-    placeNearControl(w.get(), anchor, hAlign, 3);
+    placeFormNearControl(w.get(), anchor, hAlign, 3);
     showModalOver(w.get(), nullptr);
     return form->AddedRec();
 }
@@ -62,7 +63,7 @@ QString runFindForm(const QString& label, const QString& pickerName, const QStri
         return QStringLiteral("1");
     }
     if (count >= 2) {
-        placeNearControl(w.get(), anchor, hAlign, 3);
+        placeFormNearControl(w.get(), anchor, hAlign, 3);
         showModalOver(w.get(), owner);
     }
     splitFindResult(picker->Result(), code, rest);

@@ -3,9 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 std::function<QWidget*()>& provider() {
@@ -66,31 +64,3 @@ void showModalOver(QWidget* form, QWidget* owner) {
     }
 }
 
-void placeNearControl(QWidget* form, QWidget* control, int hAlign, int vAlign, int dx, int dy) {
-    if (!form) return;
-    int x = 0, y = 0;
-    const int fw = form->frameGeometry().width(), fh = form->frameGeometry().height();
-    if (!control) {
-        QScreen* s = QGuiApplication::primaryScreen();
-        const QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
-        x = g.x() + (g.width() - fw) / 2;
-        y = g.y() + (g.height() - fh) / 2;
-    } else {
-        const QPoint c = control->mapToGlobal(QPoint(0, 0));
-        const int cw = control->width(), ch = control->height();
-        switch (hAlign) {
-            case 0: x = c.x(); break;
-            case 1: x = c.x() - fw + cw; break;
-            case 2: x = c.x() - (fw - cw) / 2; break;
-            default: break;
-        }
-        switch (vAlign) {
-            case 3: y = c.y() + ch; break;
-            case 4: y = c.y() - fh; break;
-            case 5: y = c.y() - (fh - ch) / 2; break;
-            case 6: y = c.y(); break;
-            default: break;
-        }
-    }
-    form->move(x + dx, y + dy);
-}

@@ -13,7 +13,3 @@ void setMainWindowProvider(std::function<QWidget*()> provider);
 // The main window through the provider, or nullptr without one.
 QWidget* mainWindow();
 
-// Moves form beside control: hAlign 0 left edges, 1 right edges, 2 centred; vAlign 3 below,
-// 4 above, 5 centred, 6 top edges; dx, dy in pixels added last. Without a control it is centred
-// on the screen.
-void placeNearControl(QWidget* form, QWidget* control, int hAlign, int vAlign, int dx = 0, int dy = 0);

@@ -5,7 +5,10 @@
 
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/NumberFormat.h"
+#include "common/Rounding.h"
 #include "db/MainDb.h"
+#include "db/SqlExec.h"
 #include "services/Lookups.h"
 #include "services/ModalOver.h"
 #include "services/PickerProtocol.h"
@@ -47,7 +50,7 @@ double getSpecialPrice(const QString& custCode, const QString& prodCode, const Q
     sv::set(sv::LastSpecialPriceMemo, QString());
     if (sv::useSpecialPrice() == 0) return 0;
     Recordset rs;
-    if (svc::openReported(rs,
+    if (openRecordset(rs,
                           QStringLiteral("SELECT amount, sdate, edate, bigo FROM special_price"
                                          " WHERE ccode = ? AND pcode = ? AND part = ? ORDER BY sdate DESC"),
                           {custCode, prodCode, side}) <= 0)
@@ -74,7 +77,7 @@ double getSpecialPrice(const QString& custCode, const QString& prodCode, const Q
     if (silent) return amount;
     if (specialPriceMessagesOn()) {
         const QString q = QStringLiteral("특별단가 관리 품목입니다.") + kCrLf + QStringLiteral("특별단가【 ") +
-                          (amount == 0 ? QStringLiteral("0") : svc::amountText(amount)) +
+                          formatAmount(amount, 0, true, true) +
                           QStringLiteral(" 】을 적용하시겠습니까?") + kCrLf + kCrLf +
                           QStringLiteral("※특별단가 해제는 [보고서]-[기타보고서]-[특별단가 리스트]") + kCrLf + kCrLf +
                           specialPriceHelp();
@@ -110,12 +113,12 @@ double getCustDiscountPrice(const QString& prodCode, const QString& dealDate, in
     if (rate == -1)
         rate = svc::textValue(mainDb().scalar(QStringLiteral("SELECT sale_dc FROM customer WHERE code = ?"), {custCode}));
     if (rate == 0) return price;
-    return price - svc::roundHalfUp(rate / 100.0 * price, sv::amountDecimals());
+    return price - roundHalfUp(rate / 100.0 * price, sv::amountDecimals());
 }
 
 double getBonusPrice(int side, const QString& custCode, const QString& prodCode, double basePrice) {
     Recordset rs;
-    if (svc::openReported(rs,
+    if (openRecordset(rs,
                           QStringLiteral("SELECT mb.price, mb.pricetype FROM multy_bonus AS mb"
                                          " INNER JOIN bonus_list AS bl ON bl.code = mb.pseq"
                                          " INNER JOIN customer AS c ON c.bonuscode = bl.code"
@@ -127,7 +130,7 @@ double getBonusPrice(int side, const QString& custCode, const QString& prodCode,
     switch (rs.toInt(0, 1)) {
         case 0: return price;
         case 1: return basePrice + price;
-        case 2: return svc::roundHalfUp(price / 100.0 * basePrice, sv::priceDecimals());
+        case 2: return roundHalfUp(price / 100.0 * basePrice, sv::priceDecimals());
         default: return 0;
     }
 }
@@ -165,7 +168,7 @@ double getAvgBuyPrice(const QString& prodCode, const QString& dealDate) {
                                                      " AND dealdate <= ? AND qnt > 0"),
                                       {prodCode, sv::currentOfficeCode(), from, to});
         const double qty = rs.rowCount() ? rs.toDouble(0, 0) : 0;
-        if (qty > 0) result = svc::roundHalfUp(rs.toDouble(0, 1) / qty, sv::priceDecimals());
+        if (qty > 0) result = roundHalfUp(rs.toDouble(0, 1) / qty, sv::priceDecimals());
     }
     return result != 0 ? result : getProdPrices(prodCode, 0, sale, base, -1);
 }
@@ -205,18 +208,11 @@ bool updateProdPrice(double price, const QString& prodCode, int side) {
         if (msgAsk(q) == MsgYes)
             saveSetting(QStringLiteral("MSGSKIP"), QStringLiteral("단가수정 전사업장 적용알림"), QStringLiteral("1"));
     }
-    Connection& db = mainDb();
-    try {
-        Transaction t(db);
-        if (db.exec(sql, params) > 0)
-            db.exec(QStringLiteral("UPDATE product_m SET lastmodify = ? WHERE code = ?"),
-                    {QDate::currentDate().toString(Qt::ISODate), prodCode});
-        t.commit();
-        return true;
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return false;
-    }
+    return svc::inTransaction([&](Connection&) {
+        if (svc::write(sql, params) > 0)
+            svc::write(QStringLiteral("UPDATE product_m SET lastmodify = ? WHERE code = ?"),
+                       {QDate::currentDate().toString(Qt::ISODate), prodCode});
+    });
 }
 
 QString getProdExtraText(const QString&) { return QString(); }

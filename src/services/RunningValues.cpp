@@ -8,21 +8,9 @@
 #include "services/SharedValues.h"
 #include "services/StockAlert.h"
 
-namespace {
-// Runs work in one transaction; a failure shows the box, rolls back and gives false.
-template <class F>
-bool inTransaction(F&& work) {
-    try {
-        Transaction t(mainDb());
-        work(mainDb());
-        t.commit();
-        return true;
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return false;
-    }
-}
+using svc::inTransaction;
 
+namespace {
 bool execOne(const QString& sql, const QVariantList& params) { return svc::execReported(sql, params) >= 0; }
 }  // namespace
 
@@ -47,10 +35,10 @@ void svc::applyStock(const QString& prodCode, double qty, int storehouse, int of
         return;
     if (office == -1) office = sv::currentOfficeCode();
     const QString now = svc::nowStamp();
-    if (db.exec(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = ? AND ocode = ? AND scode = ?"),
+    if (svc::write(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = ? AND ocode = ? AND scode = ?"),
                 {qty, now, prodCode, office, storehouse}) == 0) {
         // A missing row is made, for an existing office, storehouse and product only.
-        if (db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
+        if (svc::write(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
                                    " SELECT o.code, s.code, p.code, ?, ? FROM office AS o, storehouse AS s, product_m AS p"
                                    " WHERE o.code = ? AND s.code = ? AND p.code = ?"),
                     {qty, now, office, storehouse, prodCode}) == 0)
@@ -67,6 +55,8 @@ bool addStock(const QString& prodCode, double qty, int storehouse, int office) {
     try {
         svc::applyStock(prodCode, qty, storehouse, office);
         return true;
+    } catch (const svc::ReportedDbError&) {
+        return false;
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
         return false;
@@ -83,10 +73,10 @@ bool initCustBase(const QString& custCode, double buyBalance, double saleBalance
     return inTransaction([&](Connection& db) {
         const QString insert =
             QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES (?, ?, ?, ?)");
-        db.exec(insert, {QStringLiteral("000000"), custCode, buyBalance, saleBalance});
+        svc::write(insert, {QStringLiteral("000000"), custCode, buyBalance, saleBalance});
         Recordset months = db.query(QStringLiteral("SELECT yyyymm FROM cust_base WHERE yyyymm <> '000000'"
                                                    " GROUP BY yyyymm ORDER BY yyyymm"));
-        for (int i = 0; i < months.rowCount(); ++i) db.exec(insert, {months.text(i, 0), custCode, buyBalance, saleBalance});
+        for (int i = 0; i < months.rowCount(); ++i) svc::write(insert, {months.text(i, 0), custCode, buyBalance, saleBalance});
     });
 }
 
@@ -110,11 +100,11 @@ bool initProductStock(const QString& prodCode, double price, double openingQty,
         if (progress) progress(0, pairs);
         const int office = sv::currentOfficeCode();
         const QString qty = QStringLiteral("CASE WHEN o.code = ? AND s.code = 1 THEN ? ELSE 0 END");
-        db.exec(QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
+        svc::write(QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
                                " SELECT '000000', o.code, s.code, ?, ?, '0000-00-00', ") +
                     qty + QStringLiteral(" FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
                 {prodCode, price, office, openingQty});
-        db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
+        svc::write(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
                                " SELECT o.code, s.code, ?, ") +
                     qty + QStringLiteral(", ? FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
                 {prodCode, office, openingQty, svc::nowStamp()});

@@ -20,7 +20,7 @@ double addMakeComponents(Connection& db, const QString& setCode, double qty, qin
         const QString part = parts.text(i, 0);
         const double unit = parts.toDouble(i, 1), price = parts.toDouble(i, 2);
         const double x = qty * unit;
-        db.exec(QStringLiteral("INSERT INTO makelist_d (code, pcode, unitqnt, qnt, price) VALUES (?, ?, ?, ?, ?)"),
+        svc::write(QStringLiteral("INSERT INTO makelist_d (code, pcode, unitqnt, qnt, price) VALUES (?, ?, ?, ?, ?)"),
                 {headCode, part, unit, x, price});
         svc::applyStock(part, -x, storehouse, -1);
         cost += unit * price;
@@ -36,42 +36,34 @@ void makeList(Connection& db, const QString& dealDate, const QString& setCode, d
                                   {dealDate, office, storehouse, setCode, kind})
                             .toLongLong();
     if (head != 0) {
-        db.exec(QStringLiteral("UPDATE makelist_m SET qnt = qnt + ? WHERE code = ?"), {qty, head});
+        svc::write(QStringLiteral("UPDATE makelist_m SET qnt = qnt + ? WHERE code = ?"), {qty, head});
         Recordset parts = db.query(QStringLiteral("SELECT pcode, unitqnt FROM makelist_d WHERE code = ?"), {head});
         for (int i = 0; i < parts.rowCount(); ++i) {
             const double x = qty * parts.toDouble(i, 1);
-            db.exec(QStringLiteral("UPDATE makelist_d SET qnt = qnt + ? WHERE code = ? AND pcode = ?"),
+            svc::write(QStringLiteral("UPDATE makelist_d SET qnt = qnt + ? WHERE code = ? AND pcode = ?"),
                     {x, head, parts.text(i, 0)});
             svc::applyStock(parts.text(i, 0), -x, storehouse, -1);
         }
         const double left = db.scalar(QStringLiteral("SELECT qnt FROM makelist_m WHERE code = ?"), {head}).toDouble();
         if (std::fabs(left) < 1e-9) {
-            db.exec(QStringLiteral("DELETE FROM makelist_d WHERE code = ?"), {head});
-            db.exec(QStringLiteral("DELETE FROM makelist_m WHERE code = ?"), {head});
+            svc::write(QStringLiteral("DELETE FROM makelist_d WHERE code = ?"), {head});
+            svc::write(QStringLiteral("DELETE FROM makelist_m WHERE code = ?"), {head});
         }
         return;
     }
-    db.exec(QStringLiteral("INSERT INTO makelist_m (ocode, scode, ccode, dealdate, pcode, qnt, pcucost, pccost,"
+    svc::write(QStringLiteral("INSERT INTO makelist_m (ocode, scode, ccode, dealdate, pcode, qnt, pcucost, pccost,"
                            " badqnt, recyle, price, bigo, maketype) VALUES (?, ?, '', ?, ?, ?, 0, 0, 0, 0, 0, ?, ?)"),
             {office, storehouse, dealDate, setCode, qty, memo, kind});
     const qint64 code = db.lastInsertId();
     const double cost = addMakeComponents(db, setCode, qty, code, storehouse);
-    db.exec(QStringLiteral("UPDATE makelist_m SET price = ? WHERE code = ?"), {cost, code});
+    svc::write(QStringLiteral("UPDATE makelist_m SET price = ? WHERE code = ?"), {cost, code});
 }
 }  // namespace
 
 bool saveMakeList(const QString& dealDate, const QString& setCode, double qty, int storehouse, int makeKind,
                   const QString& memo) {
-    Connection& db = mainDb();
-    try {
-        Transaction t(db);
-        makeList(db, dealDate, setCode, qty, storehouse, makeKind, memo);
-        t.commit();
-        return true;
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return false;
-    }
+    return svc::inTransaction(
+        [&](Connection& db) { makeList(db, dealDate, setCode, qty, storehouse, makeKind, memo); });
 }
 
 bool autoMakingSetProd(const QString& dealDate, const QString& prodCode, double qty, int storehouse, const QString&) {

@@ -1,7 +1,9 @@
 #include "services/StockAlert.h"
 
 #include "common/messages.h"
+#include "common/NumberFormat.h"
 #include "db/MainDb.h"
+#include "db/SqlExec.h"
 #include "services/Lookups.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
@@ -42,7 +44,7 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
     }
     params << office << prodCode;
     Recordset rs;
-    if (svc::openReported(rs,
+    if (openRecordset(rs,
                           QStringLiteral("SELECT m.bmanage, d.safeqnt, d.safeqntmax, (") + stockSql +
                               QStringLiteral(") FROM product_m AS m INNER JOIN product_d AS d"
                                              " ON d.pcode = m.code AND d.ocode = ? WHERE m.code = ?"),
@@ -79,8 +81,8 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
         diff = available - safeMax;
     if (diff == 0) return false;
     msgInfo(QStringLiteral("『") + getName_Prod(prodCode, true) + QStringLiteral("』의 재고가 적정 보유량을 벗어납니다!") +
-            kCrLf + kCrLf + block + QStringLiteral("적정 보유량: ") + svc::amountText(safeMin) + QStringLiteral(" ~ ") +
-            svc::amountText(safeMax) + kCrLf + kCrLf + QStringLiteral("차이 재고량: ") + svc::plainNumber(diff) + kCrLf +
+            kCrLf + kCrLf + block + QStringLiteral("적정 보유량: ") + formatAmount(safeMin, 0) + QStringLiteral(" ~ ") +
+            formatAmount(safeMax, 0) + kCrLf + kCrLf + QStringLiteral("차이 재고량: ") + svc::plainNumber(diff) + kCrLf +
             kCrLf + QStringLiteral("※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는") + kCrLf +
             QStringLiteral("[재고량이 적정보유량을 벗어날 경우 알림]의 체크를 해제하세요."));
     return false;

@@ -1,5 +1,6 @@
 #include "services/Vat.h"
 
+#include "common/Rounding.h"
 #include "db/MainDb.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
@@ -19,23 +20,23 @@ int getVATType(const QString& custCode, const QString& prodCode) {
 }
 
 void splitVATByKind(int kind, double qty, double price, double& supply, double& vat) {
-    const double amount = svc::roundHalfUp(qty * price, sv::amountDecimals());
+    const double amount = roundHalfUp(qty * price, sv::amountDecimals());
     switch (kind) {
         case 0:
             supply = amount;
             vat = 0;
             break;
         case 1:
-            supply = svc::roundHalfUp(amount / 1.1, 0);
+            supply = roundHalfUp(amount / 1.1, 0);
             vat = amount - supply;
             break;
         case 2: {
             supply = amount;
             const double raw = amount * 0.1;
             switch (sv::vatRoundingSetting()) {
-                case 1: vat = svc::roundHalfUp(raw, 0); break;
-                case 2: vat = svc::roundUpNine(raw, 0); break;
-                default: vat = svc::truncateTo(raw, 0); break;
+                case 1: vat = roundHalfUp(raw, 0); break;
+                case 2: vat = roundUpNine(raw, 0); break;
+                default: vat = truncate(raw, 0); break;
             }
             break;
         }

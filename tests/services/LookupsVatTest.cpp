@@ -15,7 +15,7 @@ struct LookupsTest : ServicesTest {
         mainDb().exec("UPDATE product_d SET buyprice = 700, saleprice = 1000, baseprice = 900, salecharge = '01'"
                       " WHERE pcode = '000010' AND ocode = 2");
         mainDb().exec("INSERT INTO delcar (code, carno) VALUES (3, '12가3456')");
-        mainDb().exec("INSERT INTO constrt (code, constname) VALUES (4, '현장A')");
+        mainDb().exec("INSERT INTO constrt (code, ccode, constname) VALUES (4, '000001', '현장A')");
         mainDb().exec("INSERT INTO sale (code, pname, pnorm) VALUES ('10010100010', '볼트', 'M8')");
         mainDb().exec("INSERT INTO receive (dealdate, ccode, ocode, type) VALUES ('2010-01-05', '000001', 1, 1)");
         mainDb().exec("INSERT INTO receive (dealdate, ccode, ocode, type) VALUES ('2010-01-06', '000001', 1, 7)");
@@ -86,11 +86,10 @@ TEST_F(LookupsTest, LineTextBalancesPricesAndSetOff) {
 }
 
 TEST_F(LookupsTest, TrappedLookupsShowTheProcedureBox) {
-    mainDb().exec("DROP TABLE product_m");
+    mainDb().close();
     EXPECT_EQ(getName_Prod("000010", true), "");
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_TRUE(rec.entries[0].text.endsWith(") in procedure GetName_Prod of Module modMain_SQL"));
-    mainDb().exec("DROP TABLE customer");
     EXPECT_THROW(getCustBalance("000001", 1), DbError) << "goes to the caller";
     EXPECT_EQ(rec.entries.size(), 1u);
 }

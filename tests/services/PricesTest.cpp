@@ -154,7 +154,7 @@ TEST_F(PricesTest, SpecialPriceOfZeroAndTheCustomerDiscount) {
 }
 
 TEST_F(PricesTest, BonusPriceOfTheUsersOfficeAndSide) {
-    mainDb().execScript("INSERT INTO bonus_list (code, name) VALUES (1, ''), (2, '골드');"
+    mainDb().execScript("INSERT INTO bonus_list (code, ocode, name) VALUES (2, 1, '골드');"
                         "UPDATE customer SET bonuscode = 2 WHERE code = '000001';"
                         "INSERT INTO multy_bonus (ocode, part, pcode, pseq, price, pricetype) VALUES"
                         " (2, 1, '000010', 2, 77, 0), (1, 0, '000010', 2, 66, 0), (1, 1, '000010', 2, 50, 0);");

@@ -4,11 +4,10 @@
 
 #include "common/AppState.h"
 #include "db/MainDb.h"
+#include "db/SchemaMain.h"
 #include "services/SharedValues.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-void createServiceTables(Connection& db);
 
 struct ServicesTest : ::testing::Test {
     TestFolder folder;
@@ -16,13 +15,11 @@ struct ServicesTest : ::testing::Test {
 
     void SetUp() override {
         mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
-        createServiceTables(mainDb());
-        Connection& db = mainDb();
-        db.execScript(QStringLiteral(
-            "INSERT INTO office (code, compname) VALUES (1, '본사'), (2, '지점');"
-            "INSERT INTO storehouse (code, name) VALUES (1, '기본창고'), (2, '제2창고');"
-            "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('00', 'ADMIN', '관리자', 1),"
-            " ('01', 'kim', '김영업', 1);"));
+        createMainSchema(mainDb());
+        mainDb().execScript(QStringLiteral(
+            "INSERT INTO office (code, compname) VALUES (2, '지점');"
+            "INSERT INTO storehouse (code, name) VALUES (2, '제2창고');"
+            "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('01', 'kim', '김영업', 1);"));
         appState().loginUserCode = QStringLiteral("01");
         appState().loginOffice = 1;
     }

@@ -1,0 +1,48 @@
+#pragma once
+// The month closing: closing month C writes the base month C + 1 of cust_base and invn_base;
+// the last closed month is the shared option "마감년월" ("000000" = none) and
+// appState().closingMonth on this PC. A closing or reopening run, the option included, is one
+// transaction: it lands whole or not at all.
+#include <QString>
+
+#include "services/BalanceAtDate.h"
+#include "services/MonthBase.h"
+
+class Connection;
+
+inline const QString kClosingMonthOption = QStringLiteral("마감년월");
+
+class MonthClosing {
+public:
+    explicit MonthClosing(Connection& db, monthbase::LotCosting costing = {});
+
+    // The stored closing month, "000000" when none is stored.
+    QString storedClosingMonth();
+    // The first month that can be closed as "yyyy-mm": the month after the closing month, or the
+    // month of the earliest slip, receipt, payment or adjustment; "000000" when there is none.
+    QString firstOpenMonth();
+    // A month "yyyymm" is closed when cust_base has rows of the month after it.
+    bool isClosed(const QString& yyyymm);
+
+    // Closes the months firstOpen .. last (both "yyyy-mm"), writing their bases in ascending
+    // order, then the option. progress gets two steps a month; false from it cancels and nothing
+    // is kept. Answers true when closed; a DbError leaves bases and option as they were.
+    bool closeMonths(const QString& firstOpen, const QString& last, const ProgressFn& progress = {});
+    // Reopens month (yyyymm) and every later one: deletes the bases from the month after it on
+    // and stores as closing month the month before the greatest base month left ("000000" when
+    // only the opening base is left). Answers the new closing month. Throws DbError (nothing kept).
+    QString reopen(const QString& yyyymm);
+
+private:
+    void writeClosingMonth(const QString& value);
+
+    Connection& m_db;
+    monthbase::LotCosting m_costing;
+};
+
+// Re-reads the stored closing month into appState().closingMonth and answers it. A failure
+// keeps the value in memory.
+QString refreshClosingMonth(Connection& db);
+// True when the month of a document date is closed; the option is re-read first, so that a month
+// closed on another PC is honoured at once. Windows call it before saving into a month.
+bool isDateInClosedMonth(Connection& db, const QString& date);
