@@ -46,6 +46,7 @@
 #include "shell/MenuVisibility.h"
 #include "shell/MenuWindows.h"
 #include "shell/ScheduleReminder.h"
+#include "shell/ShellWindows.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_mdi);
     resize(1280, 800);
     setMainWindowProvider([this] { return static_cast<QWidget*>(this); });
-    registerAboutWindows();
+    registerShellWindows();
     m_background = new BackgroundView(m_mdi, this);
     m_scanner = new BarcodeScanner(this);
 

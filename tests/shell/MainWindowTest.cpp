@@ -181,6 +181,10 @@ TEST_F(MainFixture, RightsHookGuardsCommands) {
     m.runCommand("mnuTool_ClearAll");
     EXPECT_EQ(made, 0);
     EXPECT_EQ(presenter.lastText(), "관리자만 사용할 수 있는 기능입니다.");
+    presenter.clear();
+    m.runCommand("mnuBase_lockmon");  // the month closing is registered and kept for the administrator
+    EXPECT_EQ(presenter.texts(), QStringList{"관리자만 사용할 수 있는 기능입니다."});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     appState().loginUserCode = "00";
     closeNextModal();
     m.runCommand("mnuTool_ClearAll");

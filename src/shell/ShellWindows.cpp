@@ -1,0 +1,15 @@
+#include "shell/ShellWindows.h"
+
+#include <QWidget>
+
+#include "services/WindowRegistry.h"
+#include "shell/AboutWindows.h"
+#include "tools/ToolWindows.h"
+
+void registerShellWindows() {
+    registerAboutWindows();
+    windowRegistry().registerOpener(QStringLiteral("FrmTool_LockMon"), [](const QVariantList& args) {
+        openFrmToolLockMon(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
+        return QVariant(true);
+    });
+}
