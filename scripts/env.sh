@@ -4,4 +4,4 @@ export CCACHE_BASEDIR="$ROOT"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=5G
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"
