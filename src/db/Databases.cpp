@@ -46,23 +46,3 @@ QString locateProgramFolder() {
     appState().programFolder = folder;
     return folder;
 }
-
-bool openDatabases() {
-    AppState& s = appState();
-    if (s.programFolder.isEmpty()) locateProgramFolder();
-    const QString dbs = QDir(s.programFolder).filePath(QStringLiteral("DBS"));
-    QDir().mkpath(dbs);
-    if (s.clientServerType == 0) saveDBPath(dbs);
-    else s.dbFolder = getSetting(QStringLiteral("Config"), QStringLiteral("DB경로"), dbs);
-    const QString mainPath = QDir(s.dbFolder).filePath(QStringLiteral("dbMain.db"));
-    const bool sqlLog = getSetting(QStringLiteral("Config"), QStringLiteral("SQLLogWrite")) == QLatin1String("1");
-    const QString password = s.value(QStringLiteral("DbPassword")).toString();
-    if (s.clientServerType == 0 && !QFileInfo::exists(mainPath) && !createMainDb(mainPath, password)) return false;
-    if (!dbConnect(mainPath, password, false, sqlLog)) return false;
-    return createRPTFile(dbs);
-}
-
-void closeDatabases() {
-    closeRPTFile();
-    dbTerminate();
-}

@@ -44,6 +44,7 @@ int runApplication(int argc, char** argv) {
     appState().programFolder = locateProgramFolder();
 
     Startup startup;
+    Startup::loadDbPassword();
     if (!startup.initApp()) {
         startup.destroyApp();
         bool started = false;

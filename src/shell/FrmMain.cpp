@@ -28,6 +28,7 @@
 #include "common/FormHelpers.h"
 #include "common/KoreanText.h"
 #include "common/Settings.h"
+#include "common/SettingsBackup.h"
 #include "common/Twips.h"
 #include "common/messages.h"
 #include "db/Connection.h"
@@ -36,6 +37,7 @@
 #include "db/SqlExec.h"
 #include "services/Authority.h"
 #include "services/ModalOver.h"
+#include "services/WindowRegistry.h"
 #include "settings/SettingsLoaders.h"
 #include "shell/AboutWindows.h"
 #include "shell/BackgroundView.h"
@@ -709,6 +711,15 @@ void FrmMain::toolbarItemClick(const QString& buttonKey, int item) {
 }
 
 void FrmMain::closeEvent(QCloseEvent* e) {
+    // The backup prompt of the data tools, once they are there; False cancels the exit.
+    if (!exitWithoutBackupPrompt) {
+        const std::optional<QVariant> go = windowRegistry().open(
+            QStringLiteral("ExecBackUpAuto"), {QString(), appState().dbFolder + QLatin1Char('/'), QString()});
+        if (go && !go->toBool()) {
+            e->ignore();
+            return;
+        }
+    }
     // Close every child window first; one that refuses keeps the main window open.
     m_mdi->closeAllSubWindows();
     if (!m_mdi->subWindowList().isEmpty()) {
@@ -717,6 +728,8 @@ void FrmMain::closeEvent(QCloseEvent* e) {
     }
     m_scanner->close();
     m_background->release();
+    QString apps;
+    regBackUP(apps);
     e->accept();
     emit closed();
 }

@@ -10,12 +10,13 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
-#include "db/SchemaMain.h"
+#include "db/Databases.h"
 #include "db/ConnectedPcs.h"
 #include "db/ReportDb.h"
 #include "db/SqlExec.h"
 #include "db/SystemLock.h"
 #include "db/Upgrade.h"
+#include "grid/SpreadLayout.h"
 #include "services/RunningValues.h"
 #include "services/Options.h"
 #include "settings/SettingsLoaders.h"
@@ -86,6 +87,10 @@ bool Startup::locateDataFolder() {
     return true;
 }
 
+void Startup::loadDbPassword() {
+    appState().values.insert(QStringLiteral("DbPassword"), getSetting(kConfig, QStringLiteral("DbPassword")));
+}
+
 bool Startup::initApp() {
     AppState& s = appState();
     if (getSetting(kConfig, QStringLiteral("AppPath")).isEmpty()) {
@@ -93,25 +98,16 @@ bool Startup::initApp() {
         saveSetting(kConfig, QStringLiteral("AppExeName"),
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".exe"));
     }
+    installSpreadLayoutLoader();
     s.values.insert(QStringLiteral("SpreadHeadColor"), 16500913);
     s.clientServerType = getSetting(kEnv, QStringLiteral("CSType"), QStringLiteral("0")).toInt();
     if (!locateDataFolder()) return false;
 
     const QString dbPath = QDir(s.dbFolder).filePath(QStringLiteral("dbMain.db"));
-    const QString password = getSetting(kConfig, QStringLiteral("DbPassword"));
+    const QString password = s.value(QStringLiteral("DbPassword")).toString();
     const bool sqlLog = getSetting(kConfig, QStringLiteral("SQLLogWrite")) == QLatin1String("1");
-    if (s.clientServerType == 0 && !QFileInfo::exists(dbPath)) {
-        try {
-            Connection fresh;
-            fresh.open(dbPath, Connection::Mode::Create);
-            createMainSchema(fresh);
-        } catch (const DbError& e) {
-            msgWarn(QStringLiteral("DB 연결 실패\r\n") + QString::number(e.code()) + QStringLiteral(" : ") + e.message(),
-                    QStringLiteral("오류"));
-            QFile::remove(dbPath);
-            return false;
-        }
-    }
+    // A first start on a stand-alone PC makes a new database (keeping the configured password).
+    if (s.clientServerType == 0 && !QFileInfo::exists(dbPath) && !createMainDb(dbPath, password)) return false;
     if (!dbConnect(dbPath, password, false, sqlLog)) return false;
     if (leadingNumber(getOption(QStringLiteral("서버만쓰기가능"), QStringLiteral("0"))) == 1 &&
         s.clientServerType == 1) {
@@ -119,6 +115,7 @@ bool Startup::initApp() {
         if (!dbConnect(dbPath, password, true, sqlLog)) return false;
     }
     s.values.insert(QStringLiteral("DbFilePath"), dbPath);
+    s.values.insert(QStringLiteral("DbPasswordParam"), QStringLiteral("PWD=") + password);
     const ConnectedPcCounter counter = [dbPath](QString& names) { return getConnectedDBUsersNum(dbPath, names); };
     if (!checkSystemLockAtStartup(mainDb(), counter)) return false;
     if (!upgradeDatabaseStructure(mainDb(), counter)) {

@@ -9,6 +9,8 @@ class Startup {
 public:
     // True when another instance of the program runs for this user.
     static bool anotherInstanceRunning();
+    // DbPassword from the configuration (Config/DbPassword); the start sets it before initApp.
+    static void loadDbPassword();
     // Every initialisation step; true when the program may go on to the login.
     bool initApp();
     // Releases in order what the start opened; safe before the login and after a failure.
