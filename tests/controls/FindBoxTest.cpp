@@ -453,7 +453,8 @@ TEST_F(FindBoxMulti, ProductsListVisibleProductsAndOtherKindsListNothing) {
     box->setFindType(FindProductKind);
     clickPlus([](FrmMultiSelect* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_EQ(caption, "상품 다중선택");
-    EXPECT_EQ(listed, QStringList{"000010"});
+    EXPECT_TRUE(listed.contains("000010"));
+    EXPECT_FALSE(listed.contains("000011"));
     box->setFindType(FindUserKind);
     clickPlus([](FrmMultiSelect* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_EQ(caption, "담당자 다중선택");

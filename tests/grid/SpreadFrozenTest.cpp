@@ -76,10 +76,12 @@ TEST_F(Frozen, MovingUpBringsTheRowOutFromUnderTheFrozenRows) {
     w.g().setRowsFrozen(2);
     w.g().setActiveCell(1, 40);
     QApplication::processEvents();
-    for (int i = 0; i < 10; ++i) w.key(Qt::Key_Up);
-    EXPECT_EQ(w.g().activeRow(), 30);
     const int cover = 2 * w.g().verticalHeader()->defaultSectionSize();
-    EXPECT_GE(w.g().rowViewportPosition(29), cover);
+    for (int i = 0; i < 30; ++i) {
+        w.key(Qt::Key_Up);
+        ASSERT_GE(w.g().rowViewportPosition(w.g().activeRow() - 1), cover) << w.g().activeRow();
+    }
+    EXPECT_EQ(w.g().activeRow(), 10);
 }
 
 TEST_F(Frozen, HiddenFrozenRowIsLeftOut) {
