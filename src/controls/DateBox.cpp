@@ -81,15 +81,15 @@ void DateBox::enterBox() {
 }
 
 void DateBox::entryRule() {
-    if (m_focusEffect) paintBack(m_focusEffectParam);
+    m_focus.enter([this](quint32 c) { paintBack(c); });
     if (!isValidDateText(boxText()) && !m_allowEmpty) setText(dateText(QDate::currentDate()));
 }
 
 void DateBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (!isControlFocusChange(e)) return;
     if (m_holding) {
-        if (m_focusEffect) paintBack(m_focusEffectParam);
+        m_focus.enter([this](quint32 c) { paintBack(c); });
         return;
     }
     entryRule();
@@ -97,11 +97,8 @@ void DateBox::focusInEvent(QFocusEvent* e) {
 
 void DateBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-    if (m_focusEffect) {
-        m_backColor = VbWhite;
-        paintBack(VbWhite);
-    }
+    if (!isControlFocusChange(e)) return;
+    m_focus.leave(m_backColor, [this](quint32 c) { paintBack(c); });
     // Keyboard moves were checked before they left; a click elsewhere is checked once it has landed.
     if (!passes())
         QTimer::singleShot(0, this, [self = QPointer<DateBox>(this)] {

@@ -3,6 +3,8 @@
 // keys and the day step shared by the date controls, the period control and the presets.
 #include <QLineEdit>
 
+#include "controls/FocusColour.h"
+
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,10 +24,10 @@ public:
     void setAllowEmpty(bool on) { m_allowEmpty = on; }
     bool autoTab() const { return m_autoTab; }
     void setAutoTab(bool on) { m_autoTab = on; }
-    bool focusEffect() const { return m_focusEffect; }
-    void setFocusEffect(bool on) { m_focusEffect = on; }
-    quint32 focusEffectParam() const { return m_focusEffectParam; }
-    void setFocusEffectParam(quint32 c) { m_focusEffectParam = c; }
+    bool focusEffect() const { return m_focus.on(); }
+    void setFocusEffect(bool on) { m_focus.setOn(on); }
+    quint32 focusEffectParam() const { return m_focus.colour(); }
+    void setFocusEffectParam(quint32 c) { m_focus.setColour(c); }
     quint32 backColor() const { return m_backColor; }
     void setBackColor(quint32 c);
 
@@ -61,8 +63,7 @@ private:
     bool m_keepRejected;
     bool m_allowEmpty = false;
     bool m_autoTab = true;
-    bool m_focusEffect = false;
-    quint32 m_focusEffectParam = 12640511u;
+    FocusColour m_focus;
     quint32 m_backColor = 0x80000005u;
     bool m_holding = false;  // focus put back after a refused text: no entry rule
 };

@@ -191,24 +191,17 @@ bool HCCombo::eventFilter(QObject* o, QEvent* e) {
             return false;
         }
         case QEvent::FocusIn: {
-            const auto r = static_cast<QFocusEvent*>(e)->reason();
-            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
-            if (m_focusEffect) paintBack(m_focusEffectParam);
+            if (!isControlFocusChange(e)) break;
+            m_focus.enter([this](quint32 c) { paintBack(c); });
             if (m_autoShowItem)
                 QTimer::singleShot(0, m_list, [l = m_list] {
                     if (l->hasFocus()) l->showPopup();
                 });
             break;
         }
-        case QEvent::FocusOut: {
-            const auto r = static_cast<QFocusEvent*>(e)->reason();
-            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
-            if (m_focusEffect) {
-                m_backColor = VbWhite;
-                paintBack(VbWhite);
-            }
+        case QEvent::FocusOut:
+            if (isControlFocusChange(e)) m_focus.leave(m_backColor, [this](quint32 c) { paintBack(c); });
             break;
-        }
         case QEvent::MouseButtonDblClick: emit dblClick(); break;
         default: break;
     }

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "controls/FocusColour.h"
+
 class QComboBox;
 
 class HCCombo : public QWidget {
@@ -51,10 +53,10 @@ public:
     void setAutoTab(bool on) { m_autoTab = on; }
     bool autoShowItem() const { return m_autoShowItem; }
     void setAutoShowItem(bool on) { m_autoShowItem = on; }
-    bool focusEffect() const { return m_focusEffect; }
-    void setFocusEffect(bool on) { m_focusEffect = on; }
-    quint32 focusEffectParam() const { return m_focusEffectParam; }
-    void setFocusEffectParam(quint32 c) { m_focusEffectParam = c; }
+    bool focusEffect() const { return m_focus.on(); }
+    void setFocusEffect(bool on) { m_focus.setOn(on); }
+    quint32 focusEffectParam() const { return m_focus.colour(); }
+    void setFocusEffectParam(quint32 c) { m_focus.setColour(c); }
     quint32 backColor() const { return m_backColor; }
     void setBackColor(quint32 c);
     quint32 foreColor() const { return m_foreColor; }
@@ -87,8 +89,7 @@ private:
     int m_newIndex = -1;
     bool m_autoTab = true;
     bool m_autoShowItem = true;
-    bool m_focusEffect = false;
-    quint32 m_focusEffectParam = 12640511u;
+    FocusColour m_focus;
     quint32 m_backColor = 0x80000005u;
     quint32 m_foreColor = 0x80000008u;
     int m_borderStyle = 0;

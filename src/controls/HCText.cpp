@@ -198,16 +198,12 @@ bool HCText::eventFilter(QObject* o, QEvent* e) {
             }
             return code == 0;
         }
-        case QEvent::FocusIn: {
-            auto r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) onFocusIn();
+        case QEvent::FocusIn:
+            if (isControlFocusChange(e)) onFocusIn();
             break;
-        }
-        case QEvent::FocusOut: {
-            auto r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) onFocusOut();
+        case QEvent::FocusOut:
+            if (isControlFocusChange(e)) onFocusOut();
             break;
-        }
         case QEvent::MouseButtonRelease: emit click(); break;
         case QEvent::MouseButtonDblClick: emit dblClick(); break;
         default: break;
@@ -269,7 +265,7 @@ void HCText::onTextChanged() {
 
 void HCText::onFocusIn() {
     m_changed = false;
-    if (m_focusEffect) paintBack(m_focusEffectParam);
+    m_focus.enter([this](quint32 c) { paintBack(c); });
     if (m_edgeFocus) {
         m_curEdgeWidth = m_edgeWidth + 1;
         m_curEdgeColor = m_edgeFocusColor;
@@ -280,10 +276,7 @@ void HCText::onFocusIn() {
 }
 
 void HCText::onFocusOut() {
-    if (m_focusEffect) {
-        m_backColor = VbWhite;
-        paintBack(VbWhite);
-    }
+    m_focus.leave(m_backColor, [this](quint32 c) { paintBack(c); });
     if (m_edgeFocus) {
         m_curEdgeWidth = m_edgeWidth;
         m_curEdgeColor = m_edgeColor;

@@ -3,6 +3,8 @@
 // Enter/Down/Up, focus colour, optional edge lines and the changed flag.
 #include <QWidget>
 
+#include "controls/FocusColour.h"
+
 class QLineEdit;
 
 class HCText : public QWidget {
@@ -32,10 +34,10 @@ public:
     void setConvertCase(int c) { m_convertCase = c; }
     bool autoTab() const { return m_autoTab; }
     void setAutoTab(bool on) { m_autoTab = on; }
-    bool focusEffect() const { return m_focusEffect; }
-    void setFocusEffect(bool on) { m_focusEffect = on; }
-    quint32 focusEffectParam() const { return m_focusEffectParam; }
-    void setFocusEffectParam(quint32 c) { m_focusEffectParam = c; }
+    bool focusEffect() const { return m_focus.on(); }
+    void setFocusEffect(bool on) { m_focus.setOn(on); }
+    quint32 focusEffectParam() const { return m_focus.colour(); }
+    void setFocusEffectParam(quint32 c) { m_focus.setColour(c); }
     bool bChanged() const { return m_changed; }
     bool locked() const;
     void setLocked(bool on);
@@ -109,8 +111,7 @@ private:
     int m_maxLength = 0;
     int m_convertCase = 0;
     bool m_autoTab = true;
-    bool m_focusEffect = false;
-    quint32 m_focusEffectParam = 12640511u;
+    FocusColour m_focus;
     bool m_changed = false;
     QString m_passwordChar;
     quint32 m_backColor = 16777215u;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "controls/FindBoxList.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "grid/SpreadGrid.h"
@@ -137,18 +138,12 @@ void FrmMultiSelect::confirm() {
     accept();
 }
 
-QString FrmMultiSelect::m_sSelCodes() const {
-    QStringList q;
-    for (const QString& c : m_codes) q << QLatin1Char('\'') + sqlQuote(c) + QLatin1Char('\'');
-    return q.join(QLatin1Char(','));
-}
+QString FrmMultiSelect::m_sSelCodes() const { return joinQuotedCodes(m_codes); }
 
 QString FrmMultiSelect::sqlCondition(const QStringList& codes) {
-    QStringList q;
-    for (const QString& c : codes) q << QLatin1Char('\'') + sqlQuote(c) + QLatin1Char('\'');
-    if (q.isEmpty()) return {};
-    if (q.size() == 1) return QStringLiteral(" = ") + q[0];
-    return QStringLiteral(" IN (") + q.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (codes.isEmpty()) return {};
+    const QString q = joinQuotedCodes(codes);
+    return codes.size() == 1 ? QStringLiteral(" = ") + q : QStringLiteral(" IN (") + q + QLatin1Char(')');
 }
 
 void FrmMultiSelect::search() {

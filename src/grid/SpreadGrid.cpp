@@ -443,67 +443,6 @@ void SpreadGrid::applyViewState() {
     updateFrozen();
 }
 
-// ---- frozen columns ----
-
-void SpreadGrid::setColsFrozen(int n) {
-    m_frozenCols = std::max(0, n);
-    if (m_frozenCols > 0 && !m_frozen) {
-        m_frozen = new QTableView(this);
-        m_frozen->setModel(m_model);
-        m_frozen->setSelectionModel(selectionModel());
-        m_frozen->setItemDelegate(m_delegate);
-        m_frozen->setFocusPolicy(Qt::NoFocus);
-        m_frozen->setEditTriggers(NoEditTriggers);
-        m_frozen->verticalHeader()->hide();
-        m_frozen->setHorizontalHeader(new SpreadHeaderView(Qt::Horizontal, m_model, m_frozen));
-        m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_frozen->setFrameShape(QFrame::NoFrame);
-        m_frozen->setWordWrap(false);
-        m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-        viewport()->stackUnder(m_frozen);
-        connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(m_frozen, &QTableView::clicked, this, [this](const QModelIndex& i) {
-            if (requestMove(i.column() + 1, i.row() + 1)) setCurrentIndex(i);
-        });
-        applyViewState();
-    }
-    updateFrozen();
-}
-
-int SpreadGrid::colsFrozen() const { return m_frozenCols; }
-
-void SpreadGrid::updateFrozen() {
-    if (!m_frozen) return;
-    if (m_frozenCols == 0) {
-        m_frozen->hide();
-        return;
-    }
-    auto* fh = static_cast<SpreadHeaderView*>(m_frozen->horizontalHeader());
-    fh->back = m_colHeader->back;
-    fh->text = m_colHeader->text;
-    fh->setRowPixels(m_colHeader->height() / std::max(1, m_model->headerRows));
-    fh->setFixedHeight(m_colHeader->height());
-    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    int w = 0;
-    for (int c = 0; c < maxCols(); ++c) {
-        bool show = c < m_frozenCols && !isColumnHidden(c);
-        m_frozen->setColumnHidden(c, !show);
-        if (show) {
-            m_frozen->setColumnWidth(c, columnWidth(c));
-            w += columnWidth(c);
-        }
-    }
-    m_frozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), w,
-                          viewport()->height() + m_colHeader->height());
-    m_frozen->show();
-    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
-}
-
 // ---- scrolling ----
 
 int SpreadGrid::topRow() const {

@@ -127,6 +127,9 @@ public:
     // The first n columns stay in place when the grid scrolls sideways.
     void setColsFrozen(int n);
     int colsFrozen() const;
+    // The first n rows stay in place when the grid scrolls up and down.
+    void setRowsFrozen(int n);
+    int rowsFrozen() const;
     void setColId(int col, const QString& id);
     QString colId(int col) const;
     int colById(const QString& id) const;  // -1 when none
@@ -231,6 +234,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     friend class SpreadDelegate;
@@ -238,8 +242,11 @@ private:
     SpreadHeaderView* m_colHeader;
     SpreadHeaderView* m_rowHeader;
     SpreadDelegate* m_delegate;
-    QTableView* m_frozen = nullptr;
+    QTableView* m_frozen = nullptr;        // frozen columns
+    QTableView* m_frozenTop = nullptr;     // frozen rows
+    QTableView* m_frozenCorner = nullptr;  // where frozen rows and columns meet
     int m_frozenCols = 0;
+    int m_frozenRows = 0;
     class QLabel* m_cornerLabel = nullptr;
     bool m_readOnly = false;
     int m_activeCol = 0, m_activeRow = 0;  // kept while drawing is off
@@ -275,6 +282,8 @@ private:
     void applySpans();
     void applySelectionMode();
     void updateFrozen();
+    QTableView* makeOverlay(bool colHeader, bool rowHeader);
+    int frozenRowsHeight() const;
     void syncActive();
     bool requestMove(int col, int row);
     void toggleCheck(int col, int row);

@@ -46,7 +46,14 @@ bool parseNumber(const QString& t, double& v) {
     return r.ec == std::errc() && r.ptr == buf + n && std::isfinite(v);
 }
 
+bool isBlank(const QString& t) {
+    for (QChar c : t)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
 double roundTo(double v, int decimals) {
+    if (decimals == 0) return std::round(v);
     double p = std::pow(10.0, decimals);
     return std::round(v * p) / p;  // halves away from zero
 }
@@ -195,7 +202,7 @@ bool SpreadModel::isEmptyCell(int c, int r) const {
 bool SpreadModel::storeText(int c, int r, const QString& text) {
     const SpreadCellType& t = typeAt(c, r);
     if (t.isNumeric()) {
-        if (text.trimmed().isEmpty()) {
+        if (isBlank(text)) {
             if (SpreadCell* x = cell(c, r, false)) *x = SpreadCell();
             return true;
         }
@@ -402,7 +409,12 @@ void SpreadModel::insertRowsAt(int r, int n) {
     if (!m_bulk) beginInsertRows({}, r - 1, r + n - 2);
     std::vector<std::unique_ptr<SpreadRowData>> fresh;
     fresh.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) fresh.push_back(std::make_unique<SpreadRowData>());
+    // Cells are made with the row: one allocation each now, in one go, is far cheaper than
+    // one per row later between the allocations of the texts being loaded.
+    for (int i = 0; i < n; ++i) {
+        fresh.push_back(std::make_unique<SpreadRowData>());
+        fresh.back()->cells.resize(cols.size());
+    }
     rows.insert(rows.begin() + (r - 1), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
     if (r <= int(rows.size()) - n) shiftAbsolute(r, n);
     if (!m_bulk) endInsertRows();
