@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/AppState.h"
+#include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "db/Connection.h"
@@ -101,8 +102,10 @@ bool readOptions() {
         if (boxBarcode == 1) saveSetting(kConfig, QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
         put("UseSpecialPrice", optNumber(QStringLiteral("특별단가사용"), "1"));
         put("SetGoodsMode", optNumber(QStringLiteral("세트상품처리방식"), "0"));
-        put("ShowTrailingZeros",
-            qint64(std::llround(leadingNumber(getSetting(kConfig, QStringLiteral("소수이하0표시"), QStringLiteral("0"))))) == 1);
+        const bool zeros =
+            qint64(std::llround(leadingNumber(getSetting(kConfig, QStringLiteral("소수이하0표시"), QStringLiteral("0"))))) == 1;
+        put("ShowTrailingZeros", zeros);
+        setShowDecimalZeros(zeros);
         put("StockValuationMethod", optNumber(QStringLiteral("재고금액계산법"), "0"));
         put("StockValuationSubMethod", optNumber(QStringLiteral("재고금액계산법sub"), "0"));
     } catch (const DbError& e) {
