@@ -16,10 +16,10 @@ namespace {
 struct RowDef {
     const char* key;
     const char* def;
-    const char* global;    // shared value set after a successful write
-    bool throughGlobal;    // the control shows the shared value the loaders just read
-    const char* slipVar;   // variable of an open sales slip window
-    char message;          // message after saving, 0 none
+    const char* global;   // shared value set after a successful write
+    bool throughGlobal;   // the control shows the shared value the loaders just read
+    const char* slipVar;  // variable of an open sales slip window
+    char message;         // message after saving, 0 none
 };
 
 // Indexed by CommonRow.
@@ -86,7 +86,8 @@ QString messageText(char m) {
         case 'B':
             return QStringLiteral("읽기전용설정은 다른자리(클라이언트) 재시작시 적용됩니다.");
         case 'C':
-            return QStringLiteral("설정한 액자계산법이 제대로 적용될려면 전표화면을 닫고 다시 열어야 합니다.");
+            return QStringLiteral(
+                "설정한 액자계산법이 제대로 적용될려면 전표화면을 닫고 다시 열어야 합니다.");
         case 'D':
             return QStringLiteral("매입전표를 닫고 다시 열어야 현장설정이 적용됩니다.");
         case 'E':
@@ -258,7 +259,8 @@ CommonOptionState CommonOptions::read(int office, int businessType) {
     return s;
 }
 
-bool CommonOptions::apply(const CommonOptionState& s, QSet<CommonRow>& marks, int office, QObject* slipWindow) {
+bool CommonOptions::apply(const CommonOptionState& s, QSet<CommonRow>& marks, int office,
+                          QObject* slipWindow) {
     QSet<CommonRow> failed;
     QSet<CommonRow> written;
     for (int i = 0; i < kCommonRowCount; ++i) {
@@ -267,8 +269,8 @@ bool CommonOptions::apply(const CommonOptionState& s, QSet<CommonRow>& marks, in
         if (!marks.contains(g)) continue;
         const RowDef& d = def(r);
         QString value = rowValue(s, r);
-        const bool isList = r == CommonRow::QtyDecimals || r == CommonRow::PriceDecimals ||
-                            r == CommonRow::WonRoundingDigits;
+        const bool isList =
+            r == CommonRow::QtyDecimals || r == CommonRow::PriceDecimals || r == CommonRow::WonRoundingDigits;
         if (isList && s.at(r) < 0) value = QString::number(m_stored[size_t(i)]);  // a list without selection
         if (r == CommonRow::AmountDecimals) value = QStringLiteral("0");
         const bool ok = setOption(key(r, office), value);

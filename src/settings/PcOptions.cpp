@@ -102,10 +102,12 @@ bool PcOptions::apply(const PcOptionState& s, QSet<PcRow>& marks, QObject* slipW
                 break;
             case PcRow::SameProductOneLine:
                 if (slipWindow)
-                    msgInfo(QStringLiteral("[동일상품 한건으로 처리]는 전표화면을 닫고 다시 열때적용됩니다."));
+                    msgInfo(
+                        QStringLiteral("[동일상품 한건으로 처리]는 전표화면을 닫고 다시 열때적용됩니다."));
                 break;
             case PcRow::ProductCodes:
-                msgInfo(QStringLiteral("설정한 상품코드를 제대로 보기 위해 전표화면을 닫고 다시 열기바랍니다."));
+                msgInfo(
+                    QStringLiteral("설정한 상품코드를 제대로 보기 위해 전표화면을 닫고 다시 열기바랍니다."));
                 break;
             default:
                 break;

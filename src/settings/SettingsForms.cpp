@@ -17,7 +17,8 @@ void fillStorehouseList(HCCombo* list, int selectCode) {
     list->Clear();
     int selected = -1;
     try {
-        const Recordset rs = mainDb().query(QStringLiteral("SELECT code, name FROM storehouse ORDER BY name"));
+        const Recordset rs =
+            mainDb().query(QStringLiteral("SELECT code, name FROM storehouse ORDER BY name"));
         for (int i = 0; i < rs.rowCount(); ++i) {
             list->AddItem(rs.text(i, 1), -1, rs.text(i, 0));
             if (rs.toInt(i, 0) == selectCode) selected = list->NewIndex();

@@ -111,8 +111,9 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     connect(btnCancel, &QPushButton::clicked, this, &frmOptions::close);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &frmOptions::onPageChanged);
     connect(bntHelpmark1, &QPushButton::clicked, this, [] {
-        msgInfo(u("매출(입)전표 하단에 재고량 및 상품검색시 재고량을 보여줄때\n\n"
-                  "모든 사업장(본사,지사,대리점등)의 재고량을 합산하여 보여주는 기능입니다."));
+        msgInfo(
+            u("매출(입)전표 하단에 재고량 및 상품검색시 재고량을 보여줄때\n\n"
+              "모든 사업장(본사,지사,대리점등)의 재고량을 합산하여 보여주는 기능입니다."));
     });
 
     loadForm();
@@ -161,7 +162,8 @@ void frmOptions::buildPageGeneral(QWidget* page) {
     Frame1[9] = frame(f, indexed("Frame1", 9), "기타");
     auto* etcLay = new QVBoxLayout(Frame1[9]);
     chkEditLog = check(Frame1[9], "chkEditLog", "[매출전표] 수정 및 삭제시 기록 남기기");
-    chkBoxInput = check(Frame1[9], "chkBoxInput", "박스와 낱개수를 전표에 직접입력(기본은 자동계산방식입니다.)");
+    chkBoxInput =
+        check(Frame1[9], "chkBoxInput", "박스와 낱개수를 전표에 직접입력(기본은 자동계산방식입니다.)");
     chkUseBoxBCode = check(Frame1[9], "chkUseBoxBCode", "박스용과 낱개용 바코드를 따로 사용");
     chkBoxInput->setEnabled(false);
     chkUseBoxBCode->setEnabled(false);
@@ -204,7 +206,8 @@ void frmOptions::buildPageGeneral(QWidget* page) {
         "관리자일 경우 거래중지 업체에 매출처리 허용(한도금액 초과시도 포함)",
         "관리자만 거래처 거래중지 설정가능", "세금계산서 타 사업장 내역 보기 가능"};
     for (int i = 0; i < 4; ++i) {
-        chkAdminAllow[size_t(i)] = named(new QCheckBox(u(adminCaptions[i]), Frame1[8]), indexed("chkAdminAllow", i));
+        chkAdminAllow[size_t(i)] =
+            named(new QCheckBox(u(adminCaptions[i]), Frame1[8]), indexed("chkAdminAllow", i));
         adminLay->addWidget(chkAdminAllow[size_t(i)]);
     }
     chkReadOnly = check(Frame1[8], "chkReadOnly", "서버측만 자료쓰기 가능(다른자리는 읽기전용)");
@@ -254,13 +257,17 @@ void frmOptions::buildPageSlips(QWidget* page) {
     col1->addWidget(chkUserSHouse);
     col1->addStretch();
 
-    chkStockAlert[0] = named(new QCheckBox(u("2-1.<적정보유량> 벗어날 경우 알림"), f), indexed("chkStockAlert", 0));
+    chkStockAlert[0] =
+        named(new QCheckBox(u("2-1.<적정보유량> 벗어날 경우 알림"), f), indexed("chkStockAlert", 0));
     chkStockAlert[1] = named(new QCheckBox(u("2-2.<재고>가 없을 경우 알림"), f), indexed("chkStockAlert", 1));
-    chkVornAddOrd[0] = named(new QCheckBox(u("2-3.발주량 적정재고 계산에 반영"), f), indexed("chkVornAddOrd", 0));
-    chkVornAddOrd[1] = named(new QCheckBox(u("2-4.수주량 적정재고 계산에 반영"), f), indexed("chkVornAddOrd", 1));
-    chkStockShare = check(f, "chkStockShare",
-                          "2-5.전사업장 재고공유(이 기능은 완전히 이해 후 사용바랍니다. 대부분 사용자는 이기능을 "
-                          "사용치 않습니다.)");
+    chkVornAddOrd[0] =
+        named(new QCheckBox(u("2-3.발주량 적정재고 계산에 반영"), f), indexed("chkVornAddOrd", 0));
+    chkVornAddOrd[1] =
+        named(new QCheckBox(u("2-4.수주량 적정재고 계산에 반영"), f), indexed("chkVornAddOrd", 1));
+    chkStockShare =
+        check(f, "chkStockShare",
+              "2-5.전사업장 재고공유(이 기능은 완전히 이해 후 사용바랍니다. 대부분 사용자는 이기능을 "
+              "사용치 않습니다.)");
     bntHelpmark1 = named(new QPushButton(QStringLiteral("?"), f), QStringLiteral("bntHelpmark_1"));
     bntHelpmark1->setAutoDefault(false);
     chkJunk = check(f, "chkJunk", "2-6.수량에 -값 등록시 창고를");
@@ -328,8 +335,8 @@ void frmOptions::buildPageSlips(QWidget* page) {
     chkOrderAlarm = check(fraOnlineOrd, "chkOrderAlarm", "공지사항 1회만 알림");
     chkBoxUse = check(fraOnlineOrd, "chkBoxUse", "박스, 낱개관리");
     chkCustPClass = check(fraOnlineOrd, "chkCustPClass", "거래처별 지정 상품분류만 검색");
-    for (QCheckBox* c : {chkOrdLimit, chkOrdHanDoHide, chkOrdBuyAuto, chkOnOrdSPPrice, ChkOnOrd, chkOnOrdHidePrice,
-                         chkOrderAlarm, chkBoxUse, chkCustPClass})
+    for (QCheckBox* c : {chkOrdLimit, chkOrdHanDoHide, chkOrdBuyAuto, chkOnOrdSPPrice, ChkOnOrd,
+                         chkOnOrdHidePrice, chkOrderAlarm, chkBoxUse, chkCustPClass})
         onlineLay->addWidget(c);
 
     fraPicFrame = frame(f, QStringLiteral("fraPicFrame"), "액자업종");
@@ -366,7 +373,9 @@ void frmOptions::buildPageSlips(QWidget* page) {
 void frmOptions::bindControls() {
     using R = CommonRow;
     auto list = [this](R r, QComboBox* c) { m_bindings.push_back({r, nullptr, {}, c}); };
-    auto options = [this](R r, const QList<QAbstractButton*>& b) { m_bindings.push_back({r, nullptr, b, nullptr}); };
+    auto options = [this](R r, const QList<QAbstractButton*>& b) {
+        m_bindings.push_back({r, nullptr, b, nullptr});
+    };
     auto box = [this](R r, QCheckBox* c) { m_bindings.push_back({r, c, {}, nullptr}); };
     list(R::QtyDecimals, cmbDecNum[0]);
     list(R::PriceDecimals, cmbDecNum[1]);
@@ -415,7 +424,8 @@ void frmOptions::bindControls() {
     for (const Binding& b : m_bindings) {
         const CommonRow g = CommonOptions::group(b.row);
         if (b.check) connect(b.check, &QCheckBox::clicked, this, [this, g] { markChanged(g); });
-        for (QAbstractButton* o : b.options) connect(o, &QAbstractButton::clicked, this, [this, g] { markChanged(g); });
+        for (QAbstractButton* o : b.options)
+            connect(o, &QAbstractButton::clicked, this, [this, g] { markChanged(g); });
         if (b.list) connect(b.list, &QComboBox::activated, this, [this, g] { markChanged(g); });
         if (!b.options.isEmpty()) b.options.first()->setChecked(true);
     }
@@ -423,7 +433,8 @@ void frmOptions::bindControls() {
         connect(c, &QCheckBox::clicked, this, [this] { markChanged(CommonRow::SafetyStockAlert); });
     const CommonRow frames[] = {CommonRow::FrameMin, CommonRow::FrameMax, CommonRow::FrameAdd};
     for (int i = 0; i < 3; ++i)
-        connect(txtFrame[size_t(i)], &QLineEdit::textChanged, this, [this, r = frames[i]] { markChanged(r); });
+        connect(txtFrame[size_t(i)], &QLineEdit::textChanged, this,
+                [this, r = frames[i]] { markChanged(r); });
     connect(htQntLimit, &HCText::change, this, [this] { markChanged(CommonRow::QtyLimit); });
     connect(hcmbSHouse, &HCCombo::click, this, [this] { markChanged(CommonRow::JunkStorehouse); });
 
@@ -448,9 +459,9 @@ void frmOptions::loadForm() {
     cmbDecNum[2]->setVisible(false);
     lblDecNum[2]->setVisible(false);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame1[8], Frame1[9], fraSpecial, fraOnlineOrd, chkHideOrdMisu,
-                                                      chkUserSHouse, chkVornAddOrd[0], chkVornAddOrd[1],
-                                                      chkStockShare, bntHelpmark1, chkJunk, hcmbSHouse, lblJunk})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Frame1[8], Frame1[9], fraSpecial, fraOnlineOrd, chkHideOrdMisu, chkUserSHouse, chkVornAddOrd[0],
+             chkVornAddOrd[1], chkStockShare, bntHelpmark1, chkJunk, hcmbSHouse, lblJunk})
         w->setVisible(false);
     chkOnlyViewMine->setEnabled(false);
     chkReadOnly->setVisible(true);
@@ -467,7 +478,7 @@ void frmOptions::loadForm() {
     for (const char* item : specialPriceMethodItems()) cmbSPriceType->addItem(u(item));
     fillStorehouseList(hcmbSHouse, s.loginStorehouse);
 
-    if (s.loginUserId != QLatin1String("ADMIN"))
+    if (!s.isAdmin())
         for (QCheckBox* c : chkAdminAllow) c->setVisible(false);
 
     readValue();
@@ -490,7 +501,8 @@ void frmOptions::readValue() {
         if (!b.options.isEmpty()) chooseOption(b.options, v);
         if (b.list) b.list->setCurrentIndex(v >= 0 && v < b.list->count() ? v : -1);
     }
-    if (hcmbSHouse->FindCODE(m_loaded.junkStorehouse, false) >= 0) hcmbSHouse->FindCODE(m_loaded.junkStorehouse, true);
+    if (hcmbSHouse->FindCODE(m_loaded.junkStorehouse, false) >= 0)
+        hcmbSHouse->FindCODE(m_loaded.junkStorehouse, true);
     fraPicFrame->setVisible(m_loaded.framesShown);
     if (m_loaded.framesShown)
         for (int i = 0; i < 3; ++i) txtFrame[size_t(i)]->setText(m_loaded.frame[size_t(i)]);

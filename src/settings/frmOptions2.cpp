@@ -83,9 +83,10 @@ frmOptions2::frmOptions2(QWidget* parent) : QDialog(parent) {
     connect(bntStartPg, &QPushButton::clicked, this, &frmOptions2::pickStartProgram);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &frmOptions2::onPageChanged);
     connect(bntHelpmark0, &QPushButton::clicked, this, [] {
-        msgInfo(u("매출(입)전표에서 상품추가입력시 이미 동일한 상품이 있을 경우\n\n"
-                  "그줄의 수량을 증가하는 방식을 사용할 것인지에 대한 설정입니다.\n\n"
-                  "적용시 매출(입)전표화면에 상품입력란이 별도로 나타나며, 그곳에 입력하시면 됩니다."));
+        msgInfo(
+            u("매출(입)전표에서 상품추가입력시 이미 동일한 상품이 있을 경우\n\n"
+              "그줄의 수량을 증가하는 방식을 사용할 것인지에 대한 설정입니다.\n\n"
+              "적용시 매출(입)전표화면에 상품입력란이 별도로 나타나며, 그곳에 입력하시면 됩니다."));
     });
 
     loadForm();
@@ -98,9 +99,10 @@ void frmOptions2::buildPageGeneral(QWidget* page) {
 
     fraStartForm = named(new QGroupBox(u("시작화면"), f), indexed("Frame1", 7));
     auto* startLay = new QVBoxLayout(fraStartForm);
-    startLay->addWidget(named(new QLabel(u("- 프로그램 시작화면 선택"), fraStartForm), QStringLiteral("Label5")));
-    const char* startCaptions[] = {"없음", "매입전표", "매출전표", "입금전표", "출금전표", "POS", "일계표",
-                                   "주문자 공지사항관리"};
+    startLay->addWidget(
+        named(new QLabel(u("- 프로그램 시작화면 선택"), fraStartForm), QStringLiteral("Label5")));
+    const char* startCaptions[] = {"없음",     "매입전표", "매출전표", "입금전표",
+                                   "출금전표", "POS",      "일계표",   "주문자 공지사항관리"};
     auto* startGrid = new QGridLayout;
     for (int i = 0; i < 8; ++i) {
         optStartForm[size_t(i)] =
@@ -113,7 +115,8 @@ void frmOptions2::buildPageGeneral(QWidget* page) {
     auto* vatLay = new QHBoxLayout(fraCustVat);
     const char* vatCaptions[] = {"계산안함", "부가세포함", "부가세별도"};
     for (int i = 0; i < 3; ++i) {
-        OptCustVat[size_t(i)] = named(new QRadioButton(u(vatCaptions[i]), fraCustVat), indexed("OptCustVat", i));
+        OptCustVat[size_t(i)] =
+            named(new QRadioButton(u(vatCaptions[i]), fraCustVat), indexed("OptCustVat", i));
         vatLay->addWidget(OptCustVat[size_t(i)]);
     }
 
@@ -150,7 +153,8 @@ void frmOptions2::buildPageSlips(QWidget* page) {
     bntHelpmark0->setAutoDefault(false);
     chkZeroDisp = check(f, "chkZeroDisp", "명세서등에 <소수이하> 0일 경우 표시(예:10.0)");
     chkSkipNormMsg = check(f, "chkSkipNormMsg", "<규격수정>시 안내 메시지 생략");
-    chkFilterProd1 = check(f, "chkFilterProd1", "매입시 해당 거래처 상품만 검색(상품별 <주매입처>설정에 의함)");
+    chkFilterProd1 =
+        check(f, "chkFilterProd1", "매입시 해당 거래처 상품만 검색(상품별 <주매입처>설정에 의함)");
     chkSlipNoLock = check(f, "chkSlipNoLock", "<전표수정>시 묻지 않고 바로 수정");
 
     fraProductCodes = named(new QGroupBox(u("화면에 표시할 상품코드"), f), indexed("Frame2", 7));
@@ -198,7 +202,8 @@ void frmOptions2::bindControls() {
     for (const Binding& b : m_bindings) {
         const PcRow r = b.row;
         if (b.check) connect(b.check, &QCheckBox::clicked, this, [this, r] { markChanged(r); });
-        for (QAbstractButton* o : b.options) connect(o, &QAbstractButton::clicked, this, [this, r] { markChanged(r); });
+        for (QAbstractButton* o : b.options)
+            connect(o, &QAbstractButton::clicked, this, [this, r] { markChanged(r); });
         if (!b.options.isEmpty()) b.options.first()->setChecked(true);
     }
     for (QCheckBox* c : chkShowPCode)

@@ -46,12 +46,13 @@ TEST_F(CommonOptionsTest, OpeningANewDatabaseInsertsEveryReadRowWithItsDefault) 
         const char* name;
         const char* value;
     } expected[] = {
-        {"특별DC사용", "0"},        {"ON주문시공지알림", "1"}, {"특별단가사용", "1"},
-        {"바코드자동생성길이", "6"}, {"폐기창고코드", "1"},     {"전표수량한도", "999999"},
+        {"특별DC사용", "0"},         {"ON주문시공지알림", "1"},  {"특별단가사용", "1"},
+        {"바코드자동생성길이", "6"}, {"폐기창고코드", "1"},      {"전표수량한도", "999999"},
         {"적정재고부족알림", "3"},   {"특별단가적용방식1", "0"}, {"서버만쓰기가능", "0"},
         {"전표DC입력방식", "0"},     {"ON지정상품분류", "0"},    {"주문서미수숨김", "0"},
     };
-    for (const auto& e : expected) EXPECT_EQ(row(QString::fromUtf8(e.name)).toString(), QString::fromUtf8(e.value)) << e.name;
+    for (const auto& e : expected)
+        EXPECT_EQ(row(QString::fromUtf8(e.name)).toString(), QString::fromUtf8(e.value)) << e.name;
     // the amount decimals are fixed and the picture-frame rows belong to picture-frame shops
     for (const char* name : {"금액소수점수", "액자최소", "액자최대", "액자가산"})
         EXPECT_FALSE(row(QString::fromUtf8(name)).isValid()) << name;
@@ -163,15 +164,17 @@ TEST_F(CommonOptionsTest, OpenSlipWindowGetsItsVariablesAndMessages) {
     s.frame[1] = "800";
     QObject slip;
     QSet<CommonRow> marks = {CommonRow::PriceInputMode, CommonRow::BatchDcMode, CommonRow::PricePercentAsk,
-                             CommonRow::QtyLimit, CommonRow::FrameMin, CommonRow::FrameMax};
+                             CommonRow::QtyLimit,       CommonRow::FrameMin,    CommonRow::FrameMax};
     options.apply(s, marks, 1, &slip);
     EXPECT_EQ(slip.property("m_iInputTypePri").toInt(), 1);
     EXPECT_EQ(slip.property("m_iTypeBatchDC").toInt(), 1);
     EXPECT_EQ(slip.property("m_iInputTypePriSub").toInt(), 1);
     const QString c = "설정한 액자계산법이 제대로 적용될려면 전표화면을 닫고 다시 열어야 합니다.";
-    EXPECT_EQ(rec.texts(),
-              (QStringList{c, c, "설정한 [전표 입력수량 체크]가 제대로 적용 될려면 전표화면을 닫고 다시 열어야 합니다.",
-                           "자료가 저장되었습니다."}));
+    EXPECT_EQ(
+        rec.texts(),
+        (QStringList{c, c,
+                     "설정한 [전표 입력수량 체크]가 제대로 적용 될려면 전표화면을 닫고 다시 열어야 합니다.",
+                     "자료가 저장되었습니다."}));
     EXPECT_EQ(row("전표수량한도").toString(), "1500");
     EXPECT_EQ(row("액자최대").toString(), "800");
 

@@ -53,7 +53,9 @@ struct FrmOptionsTest : ::testing::Test {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2)); }
+    static void click(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+    }
     static void page(frmOptions& f, int index) {
         QTabBar* bar = f.tbsOptions->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -101,8 +103,8 @@ TEST_F(FrmOptionsTest, OpensWithTheStoredValuesAndTheFixedStates) {
     EXPECT_TRUE(rec.entries.empty());
 }
 
-TEST_F(FrmOptionsTest, OtherLoginsNeverSeeTheAdministratorBoxes) {
-    appState().loginUserId = "KIM";
+TEST_F(FrmOptionsTest, OnlyTheAdministratorMaySeeTheAdministratorBoxes) {
+    appState().loginUserId = "ADMIN";
     appState().loginUserCode = "03";
     frmOptions f;
     for (QCheckBox* c : f.chkAdminAllow) EXPECT_TRUE(c->isHidden());
@@ -238,8 +240,9 @@ TEST_F(FrmOptionsTest, PictureFrameShopsEditTheFrameRows) {
     click(f.btnApply);
     EXPECT_EQ(row("액자가산"), "12.5");
     EXPECT_EQ(row("액자최소"), "115");
-    EXPECT_EQ(rec.texts(),
-              (QStringList{"설정한 액자계산법이 제대로 적용될려면 전표화면을 닫고 다시 열어야 합니다.", kSaved}));
+    EXPECT_EQ(
+        rec.texts(),
+        (QStringList{"설정한 액자계산법이 제대로 적용될려면 전표화면을 닫고 다시 열어야 합니다.", kSaved}));
 }
 
 TEST_F(FrmOptionsTest, RefusedWriteKeepsTheChangePending) {

@@ -40,7 +40,8 @@ struct PcOptionsTest : ::testing::Test {
 TEST_F(PcOptionsTest, ReadGivesDefaultsAndWritesNothing) {
     const PcOptionState s = options.read();
     const int expected[kPcRowCount] = {2, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0};
-    for (int i = 0; i < kPcRowCount; ++i) EXPECT_EQ(s.n[size_t(i)], expected[i]) << PcOptions::key(PcRow(i)).toStdString();
+    for (int i = 0; i < kPcRowCount; ++i)
+        EXPECT_EQ(s.n[size_t(i)], expected[i]) << PcOptions::key(PcRow(i)).toStdString();
     EXPECT_FALSE(s.sameProductLocked);
     EXPECT_EQ(config("시작화면"), "<none>");
 }
@@ -56,8 +57,8 @@ TEST_F(PcOptionsTest, ProductCodeBits) {
     const struct {
         bool base, management, barcode;
         int value;
-    } cases[] = {{true, false, false, 1}, {false, true, false, 2}, {false, false, true, 4}, {true, true, true, 7},
-                 {false, false, false, 0}, {true, false, true, 5}};
+    } cases[] = {{true, false, false, 1}, {false, true, false, 2},  {false, false, true, 4},
+                 {true, true, true, 7},   {false, false, false, 0}, {true, false, true, 5}};
     for (const auto& c : cases) {
         EXPECT_EQ(PcOptions::productCodeValue(c.base, c.management, c.barcode), c.value);
         EXPECT_EQ(PcOptions::productCodeShown(c.value, 0), c.base);
@@ -76,8 +77,8 @@ TEST_F(PcOptionsTest, ApplyWritesMarkedKeysWithTheirEffects) {
     s.at(PcRow::SameProductOneLine) = 1;
     s.at(PcRow::ProductCodes) = 6;
     s.at(PcRow::IdNumberCheck) = 0;  // not marked
-    QSet<PcRow> marks = {PcRow::StartForm,        PcRow::TrailingZeros,      PcRow::OneLineSubtotal,
-                         PcRow::SlipEditNoAsk,    PcRow::FirstTradeNotice,   PcRow::SameProductOneLine,
+    QSet<PcRow> marks = {PcRow::StartForm,     PcRow::TrailingZeros,    PcRow::OneLineSubtotal,
+                         PcRow::SlipEditNoAsk, PcRow::FirstTradeNotice, PcRow::SameProductOneLine,
                          PcRow::ProductCodes};
     QObject slip;
     EXPECT_TRUE(options.apply(s, marks, &slip));
@@ -92,16 +93,18 @@ TEST_F(PcOptionsTest, ApplyWritesMarkedKeysWithTheirEffects) {
     EXPECT_EQ(appState().value("ShowOneLineSubtotal").toInt(), 1);
     EXPECT_EQ(slip.property("m_iNoLOCK").toInt(), 1);
     EXPECT_EQ(slip.property("m_iFirstProdMsg").toInt(), 0);
-    EXPECT_EQ(rec.texts(), (QStringList{"[동일상품 한건으로 처리]는 전표화면을 닫고 다시 열때적용됩니다.",
-                                        "설정한 상품코드를 제대로 보기 위해 전표화면을 닫고 다시 열기바랍니다.",
-                                        "자료가 저장되었습니다."}));
+    EXPECT_EQ(rec.texts(),
+              (QStringList{"[동일상품 한건으로 처리]는 전표화면을 닫고 다시 열때적용됩니다.",
+                           "설정한 상품코드를 제대로 보기 위해 전표화면을 닫고 다시 열기바랍니다.",
+                           "자료가 저장되었습니다."}));
 
     // no slip window: the same-product notice is not due, the product-code notice always is
     rec.clear();
     marks = {PcRow::SameProductOneLine, PcRow::ProductCodes};
     options.apply(s, marks, nullptr);
-    EXPECT_EQ(rec.texts(), (QStringList{"설정한 상품코드를 제대로 보기 위해 전표화면을 닫고 다시 열기바랍니다.",
-                                        "자료가 저장되었습니다."}));
+    EXPECT_EQ(rec.texts(),
+              (QStringList{"설정한 상품코드를 제대로 보기 위해 전표화면을 닫고 다시 열기바랍니다.",
+                           "자료가 저장되었습니다."}));
 }
 
 TEST_F(PcOptionsTest, RefusedWriteKeepsItsMark) {
