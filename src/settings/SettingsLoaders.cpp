@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/AppState.h"
+#include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "db/Connection.h"
@@ -74,17 +75,14 @@ bool readOptions() {
         const char* def;
     };
     static const Row rows[] = {
-        {"SlipDcInputMode", "전표DC입력방식", "0"},
-        {"WonRounding", "원단위처리", "0"},
-        {"WonRoundingDigits", "원단위자리수", "0"},
-        {"MultiPriceBasis", "다중단가계산기준", "0"},
-        {"ShareOfficeStock", "사업장재고공유", "0"},
-        {"QtyDecimals", "수량소수점수", "0"},
+        {"SlipDcInputMode", "전표DC입력방식", "0"},  {"WonRounding", "원단위처리", "0"},
+        {"WonRoundingDigits", "원단위자리수", "0"},  {"MultiPriceBasis", "다중단가계산기준", "0"},
+        {"ShareOfficeStock", "사업장재고공유", "0"}, {"QtyDecimals", "수량소수점수", "0"},
         {"PriceDecimals", "단가소수점수", "0"},
     };
     try {
-        put("ShowOneLineSubtotal",
-            qint64(std::llround(leadingNumber(getSetting(kConfig, QStringLiteral("한줄소계표시"), QStringLiteral("0"))))));
+        put("ShowOneLineSubtotal", qint64(std::llround(leadingNumber(getSetting(
+                                       kConfig, QStringLiteral("한줄소계표시"), QStringLiteral("0"))))));
         for (const Row& r : rows) put(r.global, optNumber(QString::fromUtf8(r.option), r.def));
         put("WeightDecimals", 1);
         put("AmountDecimals", 0);
@@ -101,12 +99,15 @@ bool readOptions() {
         if (boxBarcode == 1) saveSetting(kConfig, QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
         put("UseSpecialPrice", optNumber(QStringLiteral("특별단가사용"), "1"));
         put("SetGoodsMode", optNumber(QStringLiteral("세트상품처리방식"), "0"));
-        put("ShowTrailingZeros",
-            qint64(std::llround(leadingNumber(getSetting(kConfig, QStringLiteral("소수이하0표시"), QStringLiteral("0"))))) == 1);
+        const bool zeros = qint64(std::llround(leadingNumber(getSetting(
+                               kConfig, QStringLiteral("소수이하0표시"), QStringLiteral("0"))))) == 1;
+        put("ShowTrailingZeros", zeros);
+        setShowDecimalZeros(zeros);
         put("StockValuationMethod", optNumber(QStringLiteral("재고금액계산법"), "0"));
         put("StockValuationSubMethod", optNumber(QStringLiteral("재고금액계산법sub"), "0"));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ReadOptions"), QStringLiteral("Module modMain"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("ReadOptions"),
+                         QStringLiteral("Module modMain"));
         return false;
     }
     return true;
@@ -116,8 +117,10 @@ bool loadOptionFlags() {
     if (!readOptions()) return false;
     AppState& s = appState();
     const qint64 head = optNumber(QStringLiteral("spreadheadcolor"), "0");
-    if (head != 0) put("SpreadHeadColor", head);
-    else if (!s.values.contains(QStringLiteral("SpreadHeadColor"))) put("SpreadHeadColor", 16500913);
+    if (head != 0)
+        put("SpreadHeadColor", head);
+    else if (!s.values.contains(QStringLiteral("SpreadHeadColor")))
+        put("SpreadHeadColor", 16500913);
     s.closingMonth = getOption(QStringLiteral("마감년월"), QStringLiteral("000000"));
     put("ClosingMonth", s.closingMonth);
     put("OfficeCount", mainDb().scalar(QStringLiteral("SELECT count(*) FROM office")).toLongLong());
@@ -145,7 +148,9 @@ bool loadOptionFlags() {
             if (v != 0) {
                 const QString rate1 = getOption(QStringLiteral("포인트율1"), QStringLiteral("5"));
                 r1 = leadingNumber(rate1) / 100.0;
-                r2 = leadingNumber(getOption(QStringLiteral("포인트율2"), QString::number(leadingNumber(rate1)))) / 100.0;
+                r2 = leadingNumber(
+                         getOption(QStringLiteral("포인트율2"), QString::number(leadingNumber(rate1)))) /
+                     100.0;
             }
             put("PointRate1", r1);
             put("PointRate2", r2);
@@ -165,7 +170,8 @@ ReportPrintSetting loadCRPTSetting(const QString& reportKey) {
         for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
             if (p.printerName() == printer) out.printerName = printer;
     }
-    const QString text = getSetting(QStringLiteral("Config_CRPTMargin"), reportKey + QStringLiteral("_Margin"));
+    const QString text =
+        getSetting(QStringLiteral("Config_CRPTMargin"), reportKey + QStringLiteral("_Margin"));
     if (!text.isEmpty()) {
         const QStringList parts = text.split(QLatin1Char(','));
         for (int i = 0; i < parts.size() && i < 4; ++i) {
@@ -182,8 +188,8 @@ ReportPrintSetting loadCRPTSetting(const QString& reportKey) {
         }
     }
     out.destination =
-        getSetting(QStringLiteral("Config_CRPTMargin"), reportKey + QStringLiteral("_SkipPreview"), QStringLiteral("0")) ==
-                QLatin1String("1")
+        getSetting(QStringLiteral("Config_CRPTMargin"), reportKey + QStringLiteral("_SkipPreview"),
+                   QStringLiteral("0")) == QLatin1String("1")
             ? 1
             : 0;
     return out;

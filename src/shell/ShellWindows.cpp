@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include "services/WindowRegistry.h"
+#include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "tools/ToolWindows.h"
 
 void registerShellWindows() {
     registerAboutWindows();
+    registerSettingsWindows();
     windowRegistry().registerOpener(QStringLiteral("FrmTool_LockMon"), [](const QVariantList& args) {
         openFrmToolLockMon(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(true);

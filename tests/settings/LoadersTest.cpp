@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/AppState.h"
+#include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
@@ -34,7 +35,9 @@ TEST_F(LoaderFixture, EmptyOptionsGiveDefaultsAndInsertRows) {
     EXPECT_EQ(v("UseSpecialPrice").toInt(), 1);
     EXPECT_EQ(v("WeightDecimals").toInt(), 1);
     for (const auto& f : featureSwitches())
-        if (QString::fromLatin1(f.global) != "CustomLayoutNo") EXPECT_FALSE(v(f.global).toBool()) << f.global;
+        if (QString::fromLatin1(f.global) != "CustomLayoutNo") {
+            EXPECT_FALSE(v(f.global).toBool()) << f.global;
+        }
     EXPECT_EQ(appState().closingMonth, "000000");
     EXPECT_EQ(v("SpreadHeadColor").toInt(), 16500913);
     EXPECT_EQ(v("OfficeCount").toInt(), 1);
@@ -81,6 +84,15 @@ TEST_F(LoaderFixture, BoxBarcodeWritesOneLinePerProductSetting) {
     setOption(QStringLiteral("박스바코드사용"), "1");
     ASSERT_TRUE(readOptions());
     EXPECT_EQ(getSetting("Config", QStringLiteral("동일상품한건처리")), "1");
+}
+
+TEST_F(LoaderFixture, TrailingZerosSwitchFollowsThisPcsSetting) {
+    for (const char* stored : {"1", "0", "2"}) {
+        saveSetting("Config", "소수이하0표시", QString::fromLatin1(stored));
+        ASSERT_TRUE(readOptions());
+        EXPECT_EQ(showDecimalZeros(), QLatin1String(stored) == QLatin1String("1")) << stored;
+        EXPECT_EQ(v("ShowTrailingZeros").toBool(), showDecimalZeros()) << stored;
+    }
 }
 
 TEST_F(LoaderFixture, ProductPhotoFolderCreated) {
