@@ -24,6 +24,7 @@ struct AppState {
     int loginOffice = 1;      // office code of the logged-in user
     int loginStorehouse = 1;  // storehouse code of the logged-in user
     QString companyName;
+    bool denyExcelExport = false;  // DenyExcelExport: the user may not export grids
 
     // Month closing: "yyyymm" of the last closed month, "000000" when none
     QString closingMonth = QStringLiteral("000000");
