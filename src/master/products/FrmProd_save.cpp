@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
@@ -118,7 +117,7 @@ void FrmProd_save::buildLayout() {
     };
     auto field = [this](int i) {
         auto* f = new HCText(this);
-        f->setObjectName(QStringLiteral("htField_%1").arg(i));
+        f->setObjectName(QStringLiteral("htField(%1)").arg(i));
         htField[i] = f;
         if (isNumberField(i)) {
             f->setAcceptType(1);
@@ -277,6 +276,7 @@ void FrmProd_save::buildLayout() {
     for (int i = 0; i < 6; ++i) {
         auto* slot = new QVBoxLayout;
         imgPic[i] = new QLabel(this);
+        imgPic[i]->setObjectName(QStringLiteral("imgPic(%1)").arg(i));
         imgPic[i]->setFixedSize(96, 96);
         imgPic[i]->setFrameShape(QFrame::Box);
         imgPic[i]->setAlignment(Qt::AlignCenter);
@@ -347,6 +347,42 @@ void FrmProd_save::buildLayout() {
                        static_cast<QWidget*>(cmbVatType), static_cast<QWidget*>(cboQlty)})
         w->installEventFilter(this);
 
+    const std::pair<QWidget*, const char*> names[] = {{cmbField, "cmbField"},
+                                                      {chkAutoCode[0], "chkAutoCode(0)"},
+                                                      {chkAutoCode[1], "chkAutoCode(1)"},
+                                                      {chkSkipCode[0], "chkSkipCode(0)"},
+                                                      {chkSkipCode[1], "chkSkipCode(1)"},
+                                                      {chkSkipCode[2], "chkSkipCode(2)"},
+                                                      {chkSkipCode[3], "chkSkipCode(3)"},
+                                                      {chkBCodeChkDGT, "chkBCodeChkDGT"},
+                                                      {cmbVatType, "cmbVatType"},
+                                                      {cmbUnit, "cmbUnit"},
+                                                      {cmbLoadPlace, "cmbLoadPlace"},
+                                                      {fbCust, "fbCust"},
+                                                      {fbUser, "fbUser"},
+                                                      {chkHidden, "chkHidden"},
+                                                      {chkNoInvn, "chkNoInvn"},
+                                                      {chkOnLineHide, "chkOnLineHide"},
+                                                      {chkKeepData, "chkKeepData"},
+                                                      {chkHidePrice, "chkHidePrice"},
+                                                      {chkContinueAdd, "chkContinueAdd"},
+                                                      {chkAllOffice, "chkAllOffice"},
+                                                      {optIME[0], "optIME(0)"},
+                                                      {optIME[1], "optIME(1)"},
+                                                      {btnColor, "btnColor"},
+                                                      {btnAddBarcode, "btnAddBarcode"},
+                                                      {btnAddFileSet, "btnAddFileSet"},
+                                                      {btnAddFileOpen, "btnAddFileOpen"},
+                                                      {btnQlty, "btnQlty"},
+                                                      {btnBasePrice, "btnBasePrice"},
+                                                      {btnBCodePrn, "btnBCodePrn"},
+                                                      {btnSave, "btnSave"},
+                                                      {btnClose, "btnClose"}};
+    for (const auto& [w, name] : names) w->setObjectName(QLatin1String(name));
+    for (int i = 0; i < 6; ++i) {
+        btnPic[i]->setObjectName(QStringLiteral("btnPic(%1)").arg(i));
+        btnPicDel[i]->setObjectName(QStringLiteral("btnPicDel(%1)").arg(i));
+    }
     cmbField->setMinimumWidth(180);
     setEnterStop(cmbField, false);
     setEnterStop(fbCust, false);
@@ -599,7 +635,7 @@ void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, 
     if (!opener || opener->objectName().compare(QStringLiteral("FrmProd_admin"), Qt::CaseInsensitive) != 0)
         btnBCodePrn->hide();
     if (extra.value(QStringLiteral("showContinue")).toBool() ||
-        extra.contains(QStringLiteral("continueAdd"))) {
+        extra.value(QStringLiteral("continueAdd")).toBool()) {
         chkContinueAdd->show();
         chkContinueAdd->setChecked(extra.value(QStringLiteral("continueAdd")).toBool());
     }
@@ -678,7 +714,7 @@ void FrmProd_save::DispRec(const QString& code) {
         QDateTime::fromString(p.lastmodify.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     setWindowTitle(windowTitle() + QString(56, QLatin1Char(' ')) + QStringLiteral("[최종수정일 : ") +
                    stamp.toString(QStringLiteral("yyyy년 MM월 dd일 HH시 mm분")) + QStringLiteral("]"));
-    for (int i = 0; i < 6; ++i) m_picPaths[i] = mapProductImagePath(p.pics[i]);
+    for (int i = 0; i < 6; ++i) setPicTag(i, mapProductImagePath(p.pics[i]));
     LoadProdImg();
     setColour(p.color);
     m_ctx.orgName = htField[2]->text();
@@ -696,8 +732,13 @@ void FrmProd_save::LoadProdImg() {
     }
 }
 
-void FrmProd_save::setPicture(int slot, const QString& path) {
+void FrmProd_save::setPicTag(int slot, const QString& path) {
     m_picPaths[slot] = path;
+    imgPic[slot]->setProperty("tag", path);
+}
+
+void FrmProd_save::setPicture(int slot, const QString& path) {
+    setPicTag(slot, path);
     if (path.isEmpty()) {
         imgPic[slot]->clear();
         return;
@@ -709,6 +750,7 @@ void FrmProd_save::setPicture(int slot, const QString& path) {
 
 void FrmProd_save::setColour(int colour) {
     m_color = colour;
+    btnColor->setProperty("tag", QString::number(colour));
     btnColor->setStyleSheet(QStringLiteral("background-color: %1;").arg(colorFromBgr(colour).name()));
 }
 
@@ -804,8 +846,9 @@ bool FrmProd_save::saveRecord() {
     if (m_mode == 1)
         m_addedRec = joinRecord(
             {p.code, p.name, p.norm, p.bcode, htField[5]->text(), p.unit, QStringLiteral("1"), p.code2});
-    if (auto* o = dynamic_cast<ProductSaveOpener*>(m_opener.data()))
-        o->SyncUpdateProd(this, m_mode == 2 ? 2 : 1);
+    if (m_opener)
+        QMetaObject::invokeMethod(m_opener.data(), "SyncUpdateProd", Qt::DirectConnection,
+                                  Q_ARG(QWidget*, this), Q_ARG(int, m_mode == 2 ? 2 : 1), Q_ARG(bool, false));
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     if (barcodePrint) {
         hide();
@@ -1011,9 +1054,4 @@ void FrmProd_save::showEvent(QShowEvent* e) {
 
 void FrmProd_save::firstActivation() {
     if (!passAuthority(QStringLiteral("Prod_Save"), QStringLiteral("상품 추가/수정"))) close();
-}
-
-void FrmProd_save::closeEvent(QCloseEvent* e) {
-    // Closing only hides: the opener still reads AddedRec and the fields, then deletes the window.
-    QDialog::closeEvent(e);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // "품목 추가, 수정": adds a new product, edits one or copies one into a new product. The opener
-// loads it, calls SetFormMode, shows it modally, reads AddedRec and deletes it; after every save
-// an opener that is a ProductSaveOpener gets SyncUpdateProd and may read the fields.
+// loads it, calls SetFormMode, shows it modally, reads AddedRec and deletes it. After every save
+// the opener's invokable SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet) is
+// called; during it the opener reads the controls by their names ("htField(2)", "cmbField",
+// "chkHidden" ...; pictures and colour in the "tag" property of "imgPic(i)" and "btnColor").
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -20,16 +22,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class FrmProd_save;
-
-// A window that opens the product window and takes each saved product into its list.
-class ProductSaveOpener {
-public:
-    virtual ~ProductSaveOpener() = default;
-    // eUpdateMode 1 after a new or copied product, 2 after an edit.
-    virtual void SyncUpdateProd(FrmProd_save* saveWindow, int eUpdateMode, bool bProdSet = false) = 0;
-};
-
 class FrmProd_save : public QDialog, public AddRecordForm {
     Q_OBJECT
 public:
@@ -37,8 +29,8 @@ public:
     ~FrmProd_save() override;
 
     // mode 1 new (param: the name), 2 edit, 3 copy (param: the product code). extra:
-    // "classCode" the class of a new product, "showContinue" shows "계속 등록하기(&N)",
-    // "continueAdd" shows and ticks it.
+    // "classCode" the class of a new product; "showContinue" true shows "계속 등록하기(&N)",
+    // "continueAdd" true shows and ticks it.
     void SetFormMode(int mode, QWidget* opener, const QString& param,
                      const QVariantMap& extra = QVariantMap()) override;
     QString AddedRec() const override { return m_addedRec; }
@@ -46,7 +38,7 @@ public:
     // The label record of the last barcode-print save.
     QString barcodeLabel() const { return m_barcodeLabel; }
 
-    // The values in the fields, as the save would store them (for SyncUpdateProd).
+    // The values in the fields, as the save would store them.
     ProductRecord currentValues() const;
     QString classCode() const;
     QString classText() const;
@@ -106,7 +98,6 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildLayout();
@@ -135,6 +126,7 @@ private:
     void chooseColor();
     void setColour(int colour);
     void setPicture(int slot, const QString& path);
+    void setPicTag(int slot, const QString& path);
     void firstActivation();
     void focusControl(QWidget* w);
     bool visibleNow() const { return isVisible(); }

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ProductFixture.h"
+#include "ProductSaveFixture.h"
 #include "common/Settings.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
@@ -22,28 +22,40 @@
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
 #include "services/WindowRegistry.h"
+#include "shell/Fonts.h"
 
-namespace {
-
-const QString kSaved = QStringLiteral("자료가 저장되었습니다.");
-
-// An opener that takes every save into its list as the product list does.
-struct ListWindow : QWidget, ProductSaveOpener {
+// An opener that takes every save into its list as the product list does: it reads the
+// window's controls by their names while it is called back.
+class ListWindow : public QWidget {
+    Q_OBJECT
+public:
     struct Call {
         int mode;
         QString classCode;
         QString code;
         QString name;
+        QString picture;
+        QString colour;
+        bool hidden;
     };
     std::vector<Call> calls;
     explicit ListWindow(const QString& name) { setObjectName(name); }
-    void SyncUpdateProd(FrmProd_save* w, int mode, bool) override {
-        const ProductRecord p = w->currentValues();
-        calls.push_back({mode, w->classCode(), p.code, p.name});
+    Q_INVOKABLE void SyncUpdateProd(QWidget* frm, int eUpdateMode, bool bProdSet = false) {
+        Q_UNUSED(bProdSet);
+        calls.push_back({eUpdateMode, frm->findChild<HCCombo*>(QStringLiteral("cmbField"))->Text2(),
+                         frm->findChild<HCText*>(QStringLiteral("htField(0)"))->text(),
+                         frm->findChild<HCText*>(QStringLiteral("htField(2)"))->text(),
+                         frm->findChild<QWidget*>(QStringLiteral("imgPic(0)"))->property("tag").toString(),
+                         frm->findChild<QWidget*>(QStringLiteral("btnColor"))->property("tag").toString(),
+                         frm->findChild<QCheckBox*>(QStringLiteral("chkHidden"))->isChecked()});
     }
 };
 
-struct FrmProdSaveTest : ProductTest {
+namespace {
+
+const QString kSaved = QStringLiteral("자료가 저장되었습니다.");
+
+struct FrmProdSaveTest : ProductSaveTest {
     std::unique_ptr<FrmProd_save> w;
 
     FrmProd_save* open(int mode, const QString& param = QString(), QWidget* opener = nullptr,
@@ -190,7 +202,8 @@ TEST_F(FrmProdSaveTest, WithoutClassesTheWindowWarnsAndRefusesEverySave) {
 TEST_F(FrmProdSaveTest, EditLocksTheCodeAndCallsTheOpenerBack) {
     saveExisting(QStringLiteral("000001"), QStringLiteral("콜라"), QStringLiteral("1.5L"));
     ListWindow list(QStringLiteral("FrmProd_admin"));
-    open(2, QStringLiteral("000001"), &list, {});
+    open(2, QStringLiteral("000001"), &list, {{QStringLiteral("continueAdd"), false}});
+    EXPECT_FALSE(w->chkContinueAdd->isVisibleTo(w.get()));
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("상품 - 『수정』") + QString(56, ' ') +
                                             QStringLiteral("[최종수정일 : ")));
     EXPECT_EQ(w->htField[0]->text(), QStringLiteral("000001"));
@@ -248,6 +261,9 @@ TEST_F(FrmProdSaveTest, CopyTakesEveryValueButTheCode) {
     ASSERT_EQ(picker.calls.size(), 1u);
     EXPECT_EQ(picker.calls[0].mode, 1);
     EXPECT_EQ(picker.calls[0].code, QStringLiteral("000002"));
+    EXPECT_EQ(picker.calls[0].classCode, QStringLiteral("0004"));
+    EXPECT_EQ(picker.calls[0].picture, QStringLiteral("/p/a.jpg"));
+    EXPECT_EQ(picker.calls[0].colour, QStringLiteral("255"));
     EXPECT_EQ(splitRecord(w->AddedRec()).value(0), QStringLiteral("000002"));
 }
 
@@ -473,6 +489,55 @@ TEST_F(FrmProdSaveTest, HiddenBoxWarnsOnlyWhenTheUserTicksIt) {
                                          "한 사업장만 숨기는 기능은 지원되지 않습니다.")});
 }
 
+TEST_F(FrmProdSaveTest, ColourHelpAndInputModeAreKept) {
+    open(1);
+    w->chooseColour = [](QWidget*, const QString& title, int current) {
+        EXPECT_EQ(title, QStringLiteral("상품색상 선택"));
+        EXPECT_EQ(current, 16777215);
+        return 255;
+    };
+    w->btnColor->click();
+    w->optIME[1]->click();
+    w->bntHelpmark[4]->click();
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(rec.entries[0].title, QStringLiteral("Zorim 판매관리"));
+    EXPECT_EQ(rec.entries[0].text,
+              QStringLiteral("담당자를 지정해 두면 담당자별로 상품의 매출조회/집계가 가능합니다."));
+    w->htField[2]->setText(QStringLiteral("빨강"));
+    f2();
+    EXPECT_EQ(value(QStringLiteral("SELECT color FROM product_m WHERE name = '빨강'")).toInt(), 255);
+    EXPECT_EQ(value(QStringLiteral("SELECT optvalue FROM options WHERE optname = 'prod_IME'")).toString(),
+              QStringLiteral("1"));
+    open(1);
+    EXPECT_TRUE(w->optIME[1]->isChecked());
+    EXPECT_EQ(w->htField[2]->imeMode(), 8);
+}
+
+TEST_F(FrmProdSaveTest, ProductOfAMissingClassLoadsWithoutAClass) {
+    saveExisting(QStringLiteral("000001"), QStringLiteral("고아"));
+    mainDb().exec(QStringLiteral("UPDATE product_m SET classcode = '9999'"));
+    open(2, QStringLiteral("000001"));
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("동일한 대분류 자료를 찾을 수 없습니다.")});
+    EXPECT_TRUE(w->classCode().isEmpty());
+    EXPECT_EQ(w->htField[2]->text(), QStringLiteral("고아"));
+    rec.clear();
+    f2();
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("[대분류]은(는) 필수 입력 사항입니다.")});
+}
+
+// Saves a picture of the product window to the file named by ZORIM_SCREENSHOT (run under Xvfb).
+TEST_F(FrmProdSaveTest, Screenshot) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT not set";
+    installKoreanFontSubstitutes();
+    saveExisting(QStringLiteral("000001"), QStringLiteral("콜라"), QStringLiteral("1.5L"));
+    mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = '8801234567893', bigo = '여름 한정'"));
+    open(2, QStringLiteral("000001"));
+    w->move(0, 0);
+    QTest::qWait(300);
+    ASSERT_TRUE(w->grab().save(file, "PNG"));
+}
+
 struct PictureTest : FrmProdSaveTest {
     QString picture(const QString& folder, const QString& name, Qt::GlobalColor c = Qt::red) {
         QDir().mkpath(folder);
@@ -599,3 +664,5 @@ TEST_F(PictureTest, AttachedFileOpensOnlyAfterAskingAndNeverAProgram) {
 }
 
 }  // namespace
+
+#include "FrmProdSaveTest.moc"

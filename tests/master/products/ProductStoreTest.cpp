@@ -1,13 +1,13 @@
 // The product store against a real database: the rows each save leaves, the questions it asks,
 // its refusals, and that a failing save leaves nothing behind.
-#include "ProductFixture.h"
+#include "ProductSaveFixture.h"
 #include "master/products/ProductStore.h"
 
 namespace {
 
 const QString kFailed = QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
 
-struct ProductStoreTest : ProductTest {
+struct ProductStoreTest : ProductSaveTest {
     bool saveNew(const ProductRecord& p) {
         ProductSaveContext ctx;
         ctx.mode = 1;

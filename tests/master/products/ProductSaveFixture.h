@@ -9,7 +9,7 @@
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
-struct ProductTest : ::testing::Test {
+struct ProductSaveTest : ::testing::Test {
     TestFolder folder;
     RecordingPresenter rec;
 
