@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "master/products/ProductWindows.h"
 #include "services/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
@@ -10,6 +11,7 @@
 void registerShellWindows() {
     registerAboutWindows();
     registerSettingsWindows();
+    registerProductWindows();
     windowRegistry().registerOpener(QStringLiteral("FrmTool_LockMon"), [](const QVariantList& args) {
         openFrmToolLockMon(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(true);
