@@ -669,7 +669,7 @@ void FrmProd_admin::dispRecCount(bool all, const QString& classCode) {
     const QString cls = classCode.isEmpty() ? GetClassCode(-2) : classCode;
     try {
         ProductList list(mainDb());
-        lblRecCount[0]->setText(QString::number(list.count(chkShowHidden->isChecked(), cls.isNull() ? QStringLiteral("") : cls)));
+        lblRecCount[0]->setText(QString::number(list.count(chkShowHidden->isChecked(), cls)));
         if (all) lblRecCount[1]->setText(QString::number(list.count(chkShowHidden->isChecked())));
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("DispRecCount"), kWhere);

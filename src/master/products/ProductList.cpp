@@ -87,13 +87,13 @@ Recordset ProductList::query(const ProductListFilter& f) {
     return m_db.query(sql, params);
 }
 
-int ProductList::count(bool showHidden, const QString& classCode) {
+int ProductList::count(bool showHidden, const std::optional<QString>& classCode) {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code <> ?");
     QVariantList params{kFreeTextProduct};
     if (!showHidden) sql += QStringLiteral(" AND hidden = 0");
-    if (!classCode.isNull()) {
+    if (classCode) {
         sql += QStringLiteral(" AND classcode = ?");
-        params << classCode;
+        params << *classCode;
     }
     return m_db.scalar(sql, params).toInt();
 }

@@ -2,6 +2,7 @@
 // The product list query of the product list window and its record counts.
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 class Connection;
 class Recordset;
@@ -36,9 +37,9 @@ public:
     // saleprice, safeqnt, safeqntmax, loadplace, bigo, code2, color, bcode, bmanage, pic1..pic6,
     // onlinehidden, taxmode, packqnt). Throws DbError.
     Recordset query(const ProductListFilter& f);
-    // Products counted in product_m: of the class (or all when classCode is null), hidden ones
-    // only with showHidden, never the free-text product "000000".
-    int count(bool showHidden, const QString& classCode = QString());
+    // Products counted in product_m: of the class (all classes without one), hidden ones only
+    // with showHidden, never the free-text product "000000".
+    int count(bool showHidden, const std::optional<QString>& classCode = std::nullopt);
 
 private:
     Connection& m_db;

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ProductFixture.h"
+#include "ProductListFixture.h"
 #include "common/Settings.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
@@ -14,11 +14,11 @@ namespace {
 
 using F = FrmInvnBase_spr;
 
-struct InvnBaseWindowTest : ProductTest {
+struct InvnBaseWindowTest : ProdListTest {
     std::unique_ptr<F> form;
 
     void SetUp() override {
-        ProductTest::SetUp();
+        ProdListTest::SetUp();
         addProduct(QStringLiteral("P00001"), QStringLiteral("사이다"), QStringLiteral("0003"), 10, 500);
         addProduct(QStringLiteral("P00002"), QStringLiteral("콜라"), QStringLiteral("0003"), 7, 700);
         addProduct(QStringLiteral("P00003"), QStringLiteral("연필"), QStringLiteral("0007"), 2, 100);

@@ -1,6 +1,6 @@
 // Opening stock rows on a real database: listing, quantity and price changes, the month lock.
 #include "master/products/OpeningStock.h"
-#include "ProductFixture.h"
+#include "ProductListFixture.h"
 #include "services/SharedValues.h"
 
 namespace {
@@ -8,9 +8,9 @@ namespace {
 const QString kClosedText = QStringLiteral(
     "한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n기초수량을 수정할려면, 모든 마감을 해제하세요.");
 
-struct OpeningStockTest : ProductTest {
+struct OpeningStockTest : ProdListTest {
     void SetUp() override {
-        ProductTest::SetUp();
+        ProdListTest::SetUp();
         addProduct(QStringLiteral("P00001"), QStringLiteral("사이다"), QStringLiteral("0003"), 10, 500);
         addProduct(QStringLiteral("P00002"), QStringLiteral("콜라"), QStringLiteral("0003"), 3, 700);
         addProduct(QStringLiteral("P00003"), QStringLiteral("숨은상품"), QStringLiteral("0003"), 1, 0, 1);

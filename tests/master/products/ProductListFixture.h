@@ -11,7 +11,7 @@
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
-struct ProductTest : ::testing::Test {
+struct ProdListTest : ::testing::Test {
     TestFolder folder;
     RecordingPresenter rec;
 
