@@ -36,6 +36,7 @@
 #include "grid/SpreadMenu.h"
 #include "master/products/ProductClassTree.h"
 #include "master/products/ProductList.h"
+#include "master/products/ProductStore.h"
 #include "services/Authority.h"
 #include "services/ModalOver.h"
 #include "services/PickerProtocol.h"
@@ -777,7 +778,6 @@ void FrmProd_admin::prodDelete() {
     std::vector<std::pair<int, QString>> doomed;
     for (int r : selected) doomed.emplace_back(r, GetProdCode(r));
     int deleted = 0;
-    ProductCommands commands(mainDb());
     for (const auto& [originalRow, code] : doomed) {
         const int row = originalRow - deleted;
         if (code.isEmpty()) {
@@ -785,7 +785,7 @@ void FrmProd_admin::prodDelete() {
             g.setFocus();
             break;
         }
-        if (!commands.remove(code)) break;
+        if (!removeProduct(code)) break;
         int r = row;
         deleteSpreadRow(g, r, false, true);
         ++deleted;

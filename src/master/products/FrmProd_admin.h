@@ -3,8 +3,20 @@
 // (added, renamed and deleted in place), the products of the chosen class on the right; add,
 // edit and copy open the product window, which calls SyncUpdateProd after every save.
 #include <QWidget>
+#include <array>
 
-#include "master/products/ProductCommands.h"
+// What the list shows of a product just saved by the product window.
+struct SavedProduct {
+    QString classCode, className;
+    QString code, code2, bcode, name, norm, unit, bigo, loadPlace;
+    QString vatText;  // "면세" or "과세"
+    double packQnt = 0, salePrice = 0, buyPrice = 0, safeQnt = 0, safeQntMax = 0;
+    qint64 color = 16777215;  // red + 256 green + 65536 blue
+    std::array<QString, 6> pics;
+    bool noStock = false;     // "비재고" ticked
+    bool onlineHidden = false;
+    bool hidden = false;
+};
 
 class HCCombo;
 class HCLimit;

@@ -12,6 +12,7 @@
 #include "controls/HCText.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_admin.h"
+#include "master/products/FrmProd_save.h"
 #include "master/products/ProductWindows.h"
 #include "services/PickerProtocol.h"
 #include "services/WindowRegistry.h"
@@ -332,6 +333,55 @@ TEST_F(ProductWindowTest, EmptyClassOpensTheAddAtOnce) {
     for (int i = 0; i < 200 && TestSaveWindow::lastMode == 0; ++i) QTest::qWait(10);
     EXPECT_EQ(TestSaveWindow::lastMode, 1);
     EXPECT_EQ(TestSaveWindow::lastClass, QStringLiteral("0003"));
+}
+
+// With the product window itself.
+struct RealProductWindowTest : ProdListTest {
+    void SetUp() override {
+        ProdListTest::SetUp();
+        registerProductWindows();
+        addProduct(QStringLiteral("P00001"), QStringLiteral("사이다"), QStringLiteral("0003"));
+    }
+    void TearDown() override {
+        for (const char* n : {"FrmProd_save", "FrmProd_admin", "FrmInvnBase_spr"})
+            windowRegistry().unregister(QString::fromLatin1(n));
+        ProdListTest::TearDown();
+    }
+};
+
+TEST_F(RealProductWindowTest, AddedProductsAppearInTheList) {
+    FrmProd_admin form;
+    show(form);
+    QApplication::processEvents();
+    int saves = 0;
+    auto* t = new QTimer(&form);
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<FrmProd_save*>(QApplication::activeModalWidget());
+        if (!w || !w->isActiveWindow()) return;
+        t->stop();
+        EXPECT_TRUE(w->chkContinueAdd->isChecked());
+        for (const QString& name : {QStringLiteral("Fanta"), QStringLiteral("Soda")}) {
+            w->htField[2]->txtBox()->setFocus();
+            QTest::keyClicks(w->htField[2]->txtBox(), name);
+            w->htField[5]->setText(QStringLiteral("1500"));
+            QTest::keyClick(w->htField[2]->txtBox(), Qt::Key_F2);
+            ++saves;
+        }
+        w->btnClose->click();
+    });
+    t->start();
+    form.spPList->setFocus();
+    QTest::keyClick(form.spPList, Qt::Key_F2);
+    EXPECT_EQ(saves, 2);
+    QStringList names;
+    for (int r = 1; r <= form.spPList->maxRows(); ++r) names << form.spPList->getText(FrmProd_admin::PName, r);
+    EXPECT_EQ(names, (QStringList{"사이다", "Fanta", "Soda"}));
+    EXPECT_EQ(form.spPList->getText(FrmProd_admin::PCode, 2), QStringLiteral("000001"));
+    EXPECT_EQ(form.spPList->getNumber(FrmProd_admin::PSalePrice, 3), 1500);
+    EXPECT_EQ(form.spPList->getText(FrmProd_admin::PClassName, 2), QStringLiteral("음료"));
+    EXPECT_EQ(form.lblRecCount[0]->text(), QStringLiteral("3"));
+    EXPECT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE classcode = '0003'")), 3);
 }
 
 }  // namespace

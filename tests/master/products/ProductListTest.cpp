@@ -1,7 +1,6 @@
-// The product list query, its counts, and deleting a product with what belongs to it.
+// The product list query and its counts.
 #include "ProductListFixture.h"
 #include "db/Connection.h"
-#include "master/products/ProductCommands.h"
 #include "master/products/ProductList.h"
 
 namespace {
@@ -131,59 +130,6 @@ TEST_F(ProductListTest, CountsLeaveOutTheFreeTextProduct) {
     EXPECT_EQ(l.count(true), 4);
     EXPECT_EQ(l.count(false, QStringLiteral("0003")), 2);
     EXPECT_EQ(l.count(true, QStringLiteral("0003")), 3);
-}
-
-TEST_F(ProductListTest, DeletingTakesTheProductsOwnRowsAlong) {
-    Connection& db = mainDb();
-    db.exec(QStringLiteral("INSERT INTO customer (code, compname) VALUES ('K00001', 'k')"));
-    db.exec(QStringLiteral("INSERT INTO special_price (pcode, ccode, part, amount, sdate) VALUES ('P00002', "
-                           "'K00001', 1, 100, '2009-01-01')"));
-    db.exec(QStringLiteral("INSERT INTO special_dc (pcode, ccode, part, amount, sdate) VALUES ('P00002', 'K00001', "
-                           "1, 5, '2009-01-01')"));
-    db.exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price) VALUES (1, 1, 'P00002', 1, 5)"));
-    db.exec(QStringLiteral("INSERT INTO multy_bonus (ocode, part, pcode, pseq, price) VALUES (1, 1, 'P00002', 1, 5)"));
-    ASSERT_TRUE(ProductCommands(db).remove(QStringLiteral("P00002")));
-    for (const char* t : {"product_d", "invn_real", "invn_base", "special_price", "special_dc", "multy_price",
-                          "multy_bonus"})
-        EXPECT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE pcode = 'P00002'").arg(QLatin1String(t))), 0)
-            << t;
-    EXPECT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code = 'P00002'")), 0);
-    EXPECT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE pcode = 'P00001'")), 2);
-    EXPECT_TRUE(rec.entries.empty());
-
-    // a product deleted meanwhile
-    EXPECT_FALSE(ProductCommands(db).remove(QStringLiteral("P00002")));
-    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral(
-                               "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.")});
-    EXPECT_EQ(rec.entries[0].kind, QStringLiteral("warn"));
-}
-
-TEST_F(ProductListTest, DeleteIsRefusedWhileHistoryRefersToTheProduct) {
-    Connection& db = mainDb();
-    db.exec(QStringLiteral("INSERT INTO customer (code, compname) VALUES ('K00001', 'k')"));
-    struct Case {
-        const char* sql;
-        const char* label;
-    };
-    const Case cases[] = {
-        {"INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, total, dealdate) VALUES ('1', 1, 'K00001', 1, "
-         "'P00002', 1, 100, '2009-01-15')",
-         "매출전표"},
-        {"INSERT INTO estimate_d (pcode) VALUES ('P00002')", "견적서"},
-        {"INSERT INTO prodset (pcode, pscode) VALUES ('P00001', 'P00002')", "세트상품 구성"},
-        {"INSERT INTO invn_chk (ocode, scode, pcode) VALUES (1, 1, 'P00002')", "재고실사"},
-        {"INSERT INTO ordbook_d (pcode) VALUES ('P00002')", "주문서"},
-    };
-    for (const Case& c : cases) {
-        rec.clear();
-        db.execScript(QStringLiteral("DELETE FROM sale; DELETE FROM estimate_d; DELETE FROM prodset; "
-                                     "DELETE FROM invn_chk; DELETE FROM ordbook_d;"));
-        db.exec(QString::fromUtf8(c.sql));
-        EXPECT_FALSE(ProductCommands(db).remove(QStringLiteral("P00002"))) << c.label;
-        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("해당 데이터가 「") + QString::fromUtf8(c.label) +
-                                           QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다.")});
-        EXPECT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE pcode = 'P00002'")), 2) << c.label;
-    }
 }
 
 }  // namespace
