@@ -503,7 +503,14 @@ void FrmMain::onCallerIdReport(int index, const QString& status) {
 
 QWidget* FrmMain::loadedWindow(const QString& name) const {
     QWidget* w = m_windows.value(name.toUpper());
-    if (!w) return nullptr;
+    if (!w) {
+        // a window another window opened in the same area
+        for (QMdiSubWindow* sub : m_mdi->subWindowList())
+            if (sub->widget() && sub->isVisible() &&
+                sub->widget()->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                return sub->widget();
+        return nullptr;
+    }
     QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
     return frame->isHidden() || w->isHidden() ? nullptr : w;
 }

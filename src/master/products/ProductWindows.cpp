@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "common/FormHelpers.h"
+#include "master/products/FrmInvnBase_spr.h"
+#include "master/products/FrmProd_admin.h"
 #include "master/products/FrmProd_save.h"
 #include "services/ModalOver.h"
 #include "services/WindowRegistry.h"
@@ -27,4 +29,6 @@ QVariant openProductSave(const QVariantList& args) {
 void registerProductWindows() {
     windowRegistry().registerWindow(QStringLiteral("FrmProd_save"), [] { return new FrmProd_save; });
     windowRegistry().registerOpener(QStringLiteral("FrmProd_save"), openProductSave);
+    windowRegistry().registerWindow(QStringLiteral("FrmProd_admin"), [] { return new FrmProd_admin; });
+    windowRegistry().registerWindow(QStringLiteral("FrmInvnBase_spr"), [] { return new FrmInvnBase_spr; });
 }

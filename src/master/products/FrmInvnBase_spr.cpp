@@ -1,0 +1,314 @@
+#include "master/products/FrmInvnBase_spr.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "common/AppState.h"
+#include "common/LayoutFile.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "controls/HCCombo.h"
+#include "controls/HCLimit.h"
+#include "controls/HCText.h"
+#include "db/MainDb.h"
+#include "db/SearchCondition.h"
+#include "grid/SpreadDesign.h"
+#include "grid/SpreadGrid.h"
+#include "grid/SpreadMenu.h"
+#include "master/products/OpeningStock.h"
+#include "master/products/ProductClassTree.h"
+#include "services/SharedValues.h"
+
+namespace {
+const QString kName = QStringLiteral("FrmInvnBase_spr");
+
+int qtyDecimals() { return appState().value(QStringLiteral("QtyDecimals"), 0).toInt(); }
+bool useBarcode() { return appState().value(QStringLiteral("UseBarcode"), true).toBool(); }
+
+QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+}  // namespace
+
+FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("기초재고 관리"));
+    resize(12735 / 15, 9075 / 15);
+
+    chkShowCurInvn = new QCheckBox(QStringLiteral("현재고 보기"), this);
+    chkShowCurInvn->setObjectName(QStringLiteral("chkShowCurInvn"));
+    chkEditLock = new QCheckBox(QStringLiteral("수정시 묻기"), this);
+    chkEditLock->setObjectName(QStringLiteral("chkEditLock"));
+    lblCount = new QLabel(this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    btnClose = new QPushButton(QStringLiteral("닫기"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    hclimit = new HCLimit(this);
+    hclimit->setObjectName(QStringLiteral("hclimit"));
+    hclimit->setWindowName(kName);
+
+    hcmbPCls = new HCCombo(this);
+    hcmbPCls->setObjectName(QStringLiteral("hcmbPCls"));
+    hcmbSHouse = new HCCombo(this);
+    hcmbSHouse->setObjectName(QStringLiteral("hcmbSHouse"));
+    htName = new HCText(this);
+    htName->setObjectName(QStringLiteral("htName"));
+    htName->setAutoTab(false);
+    cmbFindKey = new QComboBox(this);
+    cmbFindKey->setObjectName(QStringLiteral("cmbFindKey"));
+    cmbFindOP = new QComboBox(this);
+    cmbFindOP->setObjectName(QStringLiteral("cmbFindOP"));
+    btnQuery = new QPushButton(QStringLiteral("조회"), this);
+    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+
+    spList = new SpreadGrid(this);
+    spList->setObjectName(QStringLiteral("spList"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(chkShowCurInvn);
+    top->addWidget(chkEditLock);
+    top->addStretch();
+    top->addWidget(caption(QStringLiteral("전체 자료수:"), this));
+    top->addWidget(lblCount);
+    top->addWidget(hclimit);
+    top->addWidget(btnClose);
+    auto* search = new QHBoxLayout;
+    search->addWidget(caption(QStringLiteral("대분류:"), this));
+    search->addWidget(hcmbPCls, 2);
+    search->addWidget(caption(QStringLiteral("창고:"), this));
+    search->addWidget(hcmbSHouse, 1);
+    search->addWidget(caption(QStringLiteral("검색(F3):"), this));
+    search->addWidget(htName, 2);
+    search->addWidget(cmbFindKey);
+    search->addWidget(cmbFindOP);
+    search->addWidget(btnQuery);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(search);
+    main->addWidget(spList, 1);
+
+    setupStockGrid();
+    loadFormIni(this);
+    m_openedGeometry = geometry();
+    fillSearchKeys();
+    fillSearchModeCombo(cmbFindOP, 0);
+
+    hcmbPCls->AddItem(QStringLiteral("[전체 분류]"), -1, QString());
+    try {
+        for (const ClassEntry& c : ProductClassTree(mainDb()).classes(2, QString(), classesByName()))
+            hcmbPCls->AddItem(c.code + QLatin1Char(' ') + c.name, -1, c.fullpath);
+        for (const auto& [code, name] : storehouseList(mainDb()))
+            hcmbSHouse->AddItem(name, -1, QString::number(code));
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"), QStringLiteral("Form FrmInvnBase_spr"));
+    }
+    hcmbPCls->setListIndex(0);
+    hcmbSHouse->FindCODE(QString::number(appState().loginStorehouse), true);
+    hcmbSHouse->SetListSize(3440, 0);
+
+    chkEditLock->setChecked(getSetting(QStringLiteral("Config"), QStringLiteral("BaseInvn_Lock"), QStringLiteral("0")) ==
+                            QLatin1String("1"));
+    const bool showCur =
+        getSetting(QStringLiteral("Config_Form"), QStringLiteral("기초재고_현재고보기"), QStringLiteral("0")) ==
+        QLatin1String("1");
+    chkShowCurInvn->setChecked(showCur);
+    showCurrentStockColumn(showCur);
+    showProductCount();
+
+    connect(chkEditLock, &QCheckBox::toggled, this, [this](bool on) {
+        if (isVisible())
+            saveSetting(QStringLiteral("Config"), QStringLiteral("BaseInvn_Lock"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    connect(chkShowCurInvn, &QCheckBox::toggled, this, [this](bool on) {
+        if (isVisible())
+            saveSetting(QStringLiteral("Config_Form"), QStringLiteral("기초재고_현재고보기"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+        showCurrentStockColumn(on);
+    });
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnQuery, &QPushButton::clicked, this, &FrmInvnBase_spr::refreshOpeningStock);
+    auto queryAndFocus = [this] {
+        if (!isVisible()) return;
+        refreshOpeningStock();
+        if (spList->maxRows() > 0) spList->setFocus();
+    };
+    connect(hcmbPCls, &HCCombo::click, this, queryAndFocus);
+    connect(hcmbSHouse, &HCCombo::click, this, queryAndFocus);
+    connect(htName, &HCText::keyPress, this, [queryAndFocus](int& key) {
+        if (key != 13) return;
+        key = 0;
+        queryAndFocus();
+    });
+    connect(spList, &SpreadGrid::editMode, this, &FrmInvnBase_spr::onEditMode);
+    connect(spList, &SpreadGrid::rightClicked, this,
+            [this](int, int, const QPoint&) { showSpreadMenu(this, *spList, false, QString(), false, true); });
+    connect(spList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
+        for (int c = c1; c <= c2; ++c) saveSpreadColWidth(kName, spList->objectName(), c, spList->colWidth(c));
+    });
+
+    auto key = [this](QKeySequence seq, auto fn) {
+        auto* s = new QShortcut(seq, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, fn);
+    };
+    key(QKeySequence(Qt::Key_F3), [this] { htName->txtBox()->setFocus(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { cmbFindKey->setFocus(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { cmbFindOP->setFocus(); });
+    key(QKeySequence(Qt::Key_F5), [this] { refreshOpeningStock(); });
+}
+
+void FrmInvnBase_spr::setupStockGrid() {
+    SpreadGrid& g = *spList;
+    g.setMaxCols(ColCount);
+    commonSpreadDesign(g, true, true, true, false, true);
+    const char* headers[] = {"코드",         "관리코드",     "바코드", "상품명",       "규격",      "상품비고사항",
+                             "기초재고수량", "기초재고단가", "현재고", "기초재고코드", "현재고코드"};
+    const double widths[] = {6.62, 8.83, 8.83, 23, 15.83, 15.33, 11, 11, 11, 8, 8};
+    for (int c = 1; c <= ColCount; ++c) {
+        g.setText(c, 0, QString::fromUtf8(headers[c - 1]));
+        g.setColWidth(c, widths[c - 1]);
+    }
+    for (int c : {int(ColQty), int(ColPrice), int(ColCurQty)}) g.setLock(c, -1, false);
+    g.setEditModeReplace(true);
+    g.setColMerge(ColName, SpreadMerge::Always);
+    setNumberCell(g, ColQty, qtyDecimals(), false, -1, true);
+    setNumberCell(g, ColCurQty, qtyDecimals(), false, -1, true);
+    setNumberCell(g, ColPrice, sv::priceDecimals(), false, -1, true);
+    g.setColHidden(ColBaseCode, true);
+    g.setColHidden(ColRealCode, true);
+    g.setColHidden(ColCurQty, true);
+    if (!useBarcode()) {
+        g.setColWidth(ColName, g.colWidth(ColName) + g.colWidth(ColBarcode));
+        g.setColHidden(ColBarcode, true);
+    }
+}
+
+void FrmInvnBase_spr::fillSearchKeys() {
+    const char* items[][2] = {{"코드", "p.code"}, {"관리코드", "p.code2"}, {"상품명", "p.name"},
+                              {"규격", "p.norm"}, {"비고", "p.bigo"},     {"바코드", "p.bcode"}};
+    for (const auto& it : items) cmbFindKey->addItem(QString::fromUtf8(it[0]), QString::fromLatin1(it[1]));
+    cmbFindKey->setCurrentIndex(2);
+}
+
+void FrmInvnBase_spr::showProductCount() {
+    try {
+        lblCount->setText(QString::number(OpeningStock(mainDb()).visibleProductCount()));
+    } catch (const DbError&) {
+        lblCount->setText(QStringLiteral("0"));
+    }
+}
+
+void FrmInvnBase_spr::showCurrentStockColumn(bool show) {
+    SpreadGrid& g = *spList;
+    if (show == !g.colHidden(ColCurQty)) return;
+    g.setRedraw(false);
+    const double w = g.colWidth(ColCurQty);
+    g.setColWidth(ColName, qMax(1.0, g.colWidth(ColName) + (show ? -w : w)));
+    g.setColHidden(ColCurQty, !show);
+    g.setRedraw(true);
+}
+
+int FrmInvnBase_spr::storehouse() const { return hcmbSHouse->Text2().toInt(); }
+
+void FrmInvnBase_spr::refreshOpeningStock() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SpreadGrid& g = *spList;
+    const int remembered = g.activeRow();
+    g.setRedraw(false);
+    g.setMaxRows(0);
+    OpeningStockFilter f;
+    f.office = appState().loginOffice;
+    f.storehouse = storehouse();
+    f.classPath = hcmbPCls->Text2();
+    f.findColumns = cmbFindKey->currentData().toString();
+    f.findText = htName->text();
+    f.findMode = cmbFindOP->currentText();
+    f.rowLimit = hclimit->rowLimit();
+    f.shareOfficeStock = sv::shareOfficeStock() != 0;
+    std::vector<OpeningStockRow> rows;
+    try {
+        rows = OpeningStock(mainDb()).load(f);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("RefreshOpeningStock"),
+                         QStringLiteral("Form FrmInvnBase_spr"));
+    }
+    g.setMaxRows(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const OpeningStockRow& r = rows[size_t(i)];
+        const int row = i + 1;
+        g.setText(ColCode, row, r.pcode);
+        g.setText(ColCode2, row, r.code2);
+        g.setText(ColBarcode, row, r.bcode);
+        g.setText(ColName, row, r.name);
+        g.setText(ColNorm, row, r.norm);
+        g.setText(ColMemo, row, r.bigo);
+        g.setValue(ColQty, row, r.qnt);
+        g.setValue(ColPrice, row, r.price);
+        g.setValue(ColCurQty, row, r.curQnt);
+        g.setText(ColBaseCode, row, QString::number(r.baseCode));
+        g.setText(ColRealCode, row, QString::number(r.realCode));
+    }
+    g.setRedraw(true);
+    if (!rows.empty())
+        g.setActiveCell(ColQty, remembered < 1 || remembered > int(rows.size()) ? 1 : remembered);
+    else if (isVisible())
+        showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
+    showProductCount();
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmInvnBase_spr::onEditMode(int col, int row, int mode, bool changed) {
+    SpreadGrid& g = *spList;
+    if (mode == 1) {
+        m_oldText = g.getText(col, row);
+        m_oldNumber = g.getNumber(col, row);
+        return;
+    }
+    if (!changed) return;
+    auto putBack = [&] { g.setValue(col, row, m_oldNumber); };
+    if (chkEditLock->isChecked() && !reallyEdit(g, m_oldText, col, row, true)) return;
+    const double now = g.getNumber(col, row);
+    const QString pcode = g.getText(ColCode, row);
+    if (g.getText(ColBaseCode, row).toLongLong() == 0) {
+        msgWarn(QStringLiteral("자료처리중 오류가 발생하였습니다."));
+        putBack();
+        return;
+    }
+    OpeningStock stock(mainDb());
+    if (col == ColQty || col == ColCurQty) {
+        const double d = now - m_oldNumber;
+        if (stock.saveOpeningQty(pcode, d, appState().loginOffice, storehouse())) {
+            const int other = col == ColQty ? ColCurQty : ColQty;
+            g.setValue(other, row, g.getNumber(other, row) + d);
+        } else {
+            putBack();
+        }
+    } else if (col == ColPrice) {
+        if (!stock.saveOpeningPrice(pcode, now, appState().loginOffice, storehouse())) putBack();
+    }
+    g.setFocus();
+}
+
+FrmInvnBase_spr::~FrmInvnBase_spr() {
+    // children going away must not call back into a half-destroyed window
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
+
+void FrmInvnBase_spr::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    refreshOpeningStock();
+}
+
+void FrmInvnBase_spr::closeEvent(QCloseEvent* e) {
+    if (geometry() != m_openedGeometry) saveFormIni(this);
+    QWidget::closeEvent(e);
+}

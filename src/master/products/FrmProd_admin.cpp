@@ -1,0 +1,915 @@
+#include "master/products/FrmProd_admin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/AppState.h"
+#include "common/Colors.h"
+#include "common/ComboHelpers.h"
+#include "common/FormHelpers.h"
+#include "common/LayoutFile.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "controls/HCCombo.h"
+#include "controls/HCLimit.h"
+#include "controls/HCText.h"
+#include "controls/ProgressDialog.h"
+#include "db/MainDb.h"
+#include "db/SearchCondition.h"
+#include "grid/SpreadDesign.h"
+#include "grid/SpreadGrid.h"
+#include "grid/SpreadMenu.h"
+#include "master/products/ProductClassTree.h"
+#include "master/products/ProductList.h"
+#include "master/products/ProductStore.h"
+#include "services/Authority.h"
+#include "services/ModalOver.h"
+#include "services/PickerProtocol.h"
+#include "services/SharedValues.h"
+#include "services/WindowRegistry.h"
+
+namespace {
+const QString kName = QStringLiteral("FrmProd_admin");
+const QString kWhere = QStringLiteral("Form FrmProd_admin");
+const QString kOpeningStock = QStringLiteral("FrmInvnBase_spr");
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
+
+int businessType() { return appState().value(QStringLiteral("BusinessType"), 0).toInt(); }
+bool useBarcode() { return appState().value(QStringLiteral("UseBarcode"), true).toBool(); }
+bool hideBuyPrice() { return appState().value(QStringLiteral("HideBuyPrice"), false).toBool(); }
+int qtyDecimals() { return appState().value(QStringLiteral("QtyDecimals"), 0).toInt(); }
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+QCheckBox* checkBox(const QString& name, const QString& text, QWidget* parent) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    return c;
+}
+void setNamed(QWidget* w, const QString& name) { w->setObjectName(name); }
+
+// A control of the product window by its name; indexed controls as "htField(0)".
+QWidget* saveControl(QWidget* frm, const QString& name) { return frm->findChild<QWidget*>(name); }
+QString saveText(QWidget* frm, const QString& name) {
+    QWidget* w = saveControl(frm, name);
+    if (!w) return QString();
+    if (auto* h = qobject_cast<HCText*>(w)) return h->text();
+    if (auto* c = qobject_cast<HCCombo*>(w)) return c->Text();
+    return controlText(w);
+}
+double saveNumber(QWidget* frm, const QString& name) { return saveText(frm, name).remove(QLatin1Char(',')).toDouble(); }
+bool saveChecked(QWidget* frm, const QString& name) {
+    auto* b = qobject_cast<QAbstractButton*>(saveControl(frm, name));
+    return b && b->isChecked();
+}
+QString saveTag(QWidget* frm, const QString& name) {
+    QWidget* w = saveControl(frm, name);
+    return w ? w->property("tag").toString() : QString();
+}
+
+// What the list shows, read from the product window's controls after its save.
+SavedProduct readSavedProduct(QWidget* frm) {
+    SavedProduct p;
+    auto field = [frm](int i) { return QStringLiteral("htField(%1)").arg(i); };
+    if (auto* cls = qobject_cast<HCCombo*>(saveControl(frm, QStringLiteral("cmbField")))) {
+        p.classCode = cls->Text2();
+        p.className = cls->Text().section(QLatin1Char(' '), 1);
+    }
+    p.code = saveText(frm, field(0));
+    p.bcode = saveText(frm, field(1));
+    p.name = saveText(frm, field(2));
+    p.norm = saveText(frm, field(3));
+    p.buyPrice = saveNumber(frm, field(4));
+    p.salePrice = saveNumber(frm, field(5));
+    p.safeQnt = saveNumber(frm, field(7));
+    p.code2 = saveText(frm, field(8));
+    p.bigo = saveText(frm, field(9));
+    p.packQnt = saveNumber(frm, field(10));
+    p.safeQntMax = saveNumber(frm, field(19));
+    p.unit = saveText(frm, QStringLiteral("cmbUnit"));
+    p.loadPlace = saveText(frm, QStringLiteral("cmbLoadPlace"));
+    p.vatText = saveText(frm, QStringLiteral("cmbVatType")).mid(2);
+    for (int i = 0; i < 6; ++i) p.pics[size_t(i)] = saveTag(frm, QStringLiteral("imgPic(%1)").arg(i));
+    const QString colour = saveTag(frm, QStringLiteral("btnColor"));
+    if (!colour.isEmpty()) p.color = colour.toLongLong();
+    p.noStock = saveChecked(frm, QStringLiteral("chkNoInvn"));
+    p.onlineHidden = saveChecked(frm, QStringLiteral("chkOnLineHide"));
+    p.hidden = saveChecked(frm, QStringLiteral("chkHidden"));
+    return p;
+}
+}  // namespace
+
+FrmProd_admin::FrmProd_admin(QWidget* parent) : QWidget(parent) {
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("상품 관리"));
+    resize(15030 / 15, 9075 / 15);
+    buildControls();
+    btnShopManage->setVisible(appState().value(QStringLiteral("UseShoppingMall"), false).toBool());
+    setSpreadDesign();
+    loadFormIni(this);
+    m_openedGeometry = geometry();
+    // the class combos start hidden; the class grid takes their place
+    hcClass[0]->hide();
+    hcClass[1]->hide();
+    initControls();
+}
+
+void FrmProd_admin::buildControls() {
+    pnlTop = new QFrame(this);
+    setNamed(pnlTop, QStringLiteral("pnlTop"));
+    chkHidePrice = checkBox(QStringLiteral("chkHidePrice"), QStringLiteral("매입가 숨김"), pnlTop);
+    chkShowHidden = checkBox(QStringLiteral("chkShowHidden"), QStringLiteral("숨긴상품보기"), pnlTop);
+    for (int i = 0; i < 2; ++i) {
+        lblRecCount[i] = new QLabel(QStringLiteral("0"), pnlTop);
+        setNamed(lblRecCount[i], QStringLiteral("lblRecCount(%1)").arg(i));
+    }
+    auto* lblSlash = new QLabel(QStringLiteral("/"), pnlTop);
+    lblSlash->setObjectName(QStringLiteral("lblSlash"));
+    btnClose = button(QStringLiteral("btnClose"), QStringLiteral("닫기 &C"), pnlTop);
+    hclimit = new HCLimit(pnlTop);
+    setNamed(hclimit, QStringLiteral("hclimit"));
+    hclimit->setWindowName(kName);
+    auto* top = new QHBoxLayout(pnlTop);
+    top->setContentsMargins(2, 2, 2, 2);
+    top->addWidget(chkHidePrice);
+    top->addWidget(chkShowHidden);
+    top->addStretch();
+    top->addWidget(new QLabel(QStringLiteral("자료수:"), pnlTop));
+    top->addWidget(lblRecCount[0]);
+    top->addWidget(lblSlash);
+    top->addWidget(lblRecCount[1]);
+    top->addWidget(hclimit);
+    top->addWidget(btnClose);
+
+    auto* pnlTop1 = new QFrame(this);
+    setNamed(pnlTop1, QStringLiteral("pnlTop1"));
+    cmbOrderBy = new QComboBox(pnlTop1);
+    setNamed(cmbOrderBy, QStringLiteral("cmbOrderBy"));
+    cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
+    btnProdSetSave = button(QStringLiteral("btnProdSetSave"), QStringLiteral("세트추가"), pnlTop1);
+    btnDataImp = button(QStringLiteral("btnDataImp"), QStringLiteral("가져오기"), pnlTop1);
+    btnBaseInvn = button(QStringLiteral("btnBaseInvn"), QStringLiteral("기초재고"), pnlTop1);
+    txtBasicUnit = new QLineEdit(pnlTop1);
+    setNamed(txtBasicUnit, QStringLiteral("txtBasicUnit"));
+    txtBasicUnit->setMaximumWidth(60);
+    btnShopManage = button(QStringLiteral("btnShopManage"), QStringLiteral("쇼핑몰"), pnlTop1);
+    auto* row1 = new QHBoxLayout(pnlTop1);
+    row1->setContentsMargins(2, 2, 2, 2);
+    row1->addWidget(new QLabel(QStringLiteral("정렬순서:"), pnlTop1));
+    row1->addWidget(cmbOrderBy);
+    row1->addWidget(btnProdSetSave);
+    row1->addWidget(btnDataImp);
+    row1->addWidget(btnBaseInvn);
+    row1->addWidget(new QLabel(QStringLiteral("기본단위:"), pnlTop1));
+    row1->addWidget(txtBasicUnit);
+    row1->addWidget(btnShopManage);
+    const char* patterns[] = {"규격:", "상품명:", "비고:"};
+    for (int i = 0; i < 3; ++i) {
+        htField[i] = new HCText(pnlTop1);
+        setNamed(htField[i], QStringLiteral("htField(%1)").arg(i));
+        row1->addWidget(new QLabel(QString::fromUtf8(patterns[i]), pnlTop1));
+        row1->addWidget(htField[i], 1);
+    }
+
+    auto* pnlList = new QFrame(this);
+    setNamed(pnlList, QStringLiteral("pnlList"));
+    spCList = new SpreadGrid(pnlList);
+    setNamed(spCList, QStringLiteral("spCList"));
+    spCList->setMaximumWidth(260);
+    for (int i = 0; i < 2; ++i) {
+        hcClass[i] = new HCCombo(pnlList);
+        setNamed(hcClass[i], QStringLiteral("hcClass(%1)").arg(i));
+    }
+    spPList = new SpreadGrid(pnlList);
+    setNamed(spPList, QStringLiteral("spPList"));
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(hcClass[0]);
+    left->addWidget(hcClass[1]);
+    left->addWidget(spCList, 1);
+    auto* list = new QHBoxLayout(pnlList);
+    list->setContentsMargins(2, 2, 2, 2);
+    list->setSpacing(2);
+    list->addLayout(left);
+    list->addWidget(spPList, 1);
+
+    pnlBottom = new QFrame(this);
+    setNamed(pnlBottom, QStringLiteral("pnlBottom"));
+    cmbYear = new QComboBox(pnlBottom);
+    setNamed(cmbYear, QStringLiteral("cmbYear"));
+    cmbYear->hide();
+    chkAllPList = checkBox(QStringLiteral("chkAllPList"), QStringLiteral("모든분류"), pnlBottom);
+    ChkAll = checkBox(QStringLiteral("ChkAll"), QStringLiteral("전체선택"), pnlBottom);
+    htName = new HCText(pnlBottom);
+    setNamed(htName, QStringLiteral("htName"));
+    htName->setToolTip(QStringLiteral("검색어(F3)"));
+    htName->setAutoTab(false);
+    cmbFindOP = new QComboBox(pnlBottom);
+    setNamed(cmbFindOP, QStringLiteral("cmbFindOP"));
+    cmbFindOP->setToolTip(QStringLiteral("검색연산(Ctrl+F3)"));
+    cmbFindKey = new QComboBox(pnlBottom);
+    setNamed(cmbFindKey, QStringLiteral("cmbFindKey"));
+    cmbFindKey->setToolTip(QStringLiteral("검색구분(Shift+F3)"));
+    btnPQuery = button(QStringLiteral("btnPQuery"), QStringLiteral("조회 F5"), pnlBottom);
+    btnRecAdd = button(QStringLiteral("btnRecAdd"), QStringLiteral("추가 F2"), pnlBottom);
+    btnRecEdit = button(QStringLiteral("btnRecEdit"), QStringLiteral("수정 &E"), pnlBottom);
+    btnProdDel = button(QStringLiteral("btnProdDel"), QStringLiteral("삭제 F4"), pnlBottom);
+    btnProdDel->setToolTip(QStringLiteral("품목삭제"));
+    btnRecCopy = button(QStringLiteral("btnRecCopy"), QStringLiteral("복사^F2"), pnlBottom);
+    btnRecCopy->setToolTip(QStringLiteral("Ctrl+F2"));
+    btnCRefresh = button(QStringLiteral("btnCRefresh"), QStringLiteral("↻"), pnlBottom);
+    btnCRefresh->setToolTip(QStringLiteral("소분류 다시보기"));
+    btnPClsDel = button(QStringLiteral("btnPClsDel"), QStringLiteral("✕"), pnlBottom);
+    btnPClsDel->setToolTip(QStringLiteral("소분류 삭제"));
+    auto* bottom = new QHBoxLayout(pnlBottom);
+    bottom->setContentsMargins(2, 2, 2, 2);
+    bottom->addWidget(btnCRefresh);
+    bottom->addWidget(btnPClsDel);
+    bottom->addWidget(cmbYear);
+    bottom->addWidget(chkAllPList);
+    bottom->addWidget(ChkAll);
+    bottom->addWidget(new QLabel(QStringLiteral("검색(F3):"), pnlBottom));
+    bottom->addWidget(htName, 1);
+    bottom->addWidget(cmbFindOP);
+    bottom->addWidget(cmbFindKey);
+    for (QPushButton* b : {btnPQuery, btnRecAdd, btnRecEdit, btnProdDel, btnRecCopy}) bottom->addWidget(b);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(pnlTop);
+    main->addWidget(pnlTop1);
+    main->addWidget(pnlList, 1);
+    main->addWidget(pnlBottom);
+
+    // events
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnPQuery, &QPushButton::clicked, this, &FrmProd_admin::query);
+    connect(btnRecAdd, &QPushButton::clicked, this, &FrmProd_admin::recAdd);
+    connect(btnRecEdit, &QPushButton::clicked, this, [this] { procRecEditOrCopy(2); });
+    connect(btnRecCopy, &QPushButton::clicked, this, [this] { procRecEditOrCopy(3); });
+    connect(btnProdDel, &QPushButton::clicked, this, &FrmProd_admin::prodDelete);
+    connect(btnBaseInvn, &QPushButton::clicked, this, &FrmProd_admin::openBaseInvn);
+    connect(btnDataImp, &QPushButton::clicked, this, &FrmProd_admin::openDataImport);
+    connect(btnCRefresh, &QPushButton::clicked, this, [this] {
+        DispClassList();
+        DispProdList(GetClassCode(-2));
+    });
+    connect(btnPClsDel, &QPushButton::clicked, this, &FrmProd_admin::deleteClass);
+    connect(htName, &HCText::keyPress, this, [this](int& key) {
+        if (key != 13) return;
+        key = 0;
+        query();
+        if (spPList->maxRows() > 0) spPList->setFocus();
+    });
+    connect(chkShowHidden, &QCheckBox::toggled, this, [this] {
+        query();
+        dispRecCount(true, QString());
+    });
+    connect(cmbOrderBy, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!isVisible()) return;
+        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QString::number(index));
+        query();
+    });
+    connect(cmbYear, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible()) query();
+    });
+    connect(chkAllPList, &QCheckBox::toggled, this, &FrmProd_admin::onAllClassesToggled);
+    connect(chkHidePrice, &QCheckBox::toggled, this, &FrmProd_admin::onHidePriceToggled);
+    connect(ChkAll, &QCheckBox::toggled, this, [this](bool on) {
+        spPList->clearSelection();
+        if (on)
+            for (int r = 1; r <= spPList->maxRows(); ++r) spPList->selectRow(r, true);
+    });
+    connect(txtBasicUnit, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (isVisible()) saveSetting(QStringLiteral("Config"), QStringLiteral("상품기본단위"), t);
+    });
+    connect(hcClass[0], &HCCombo::click, this, [this] {
+        if (isVisible()) refillMediumCombo();
+    });
+    connect(hcClass[1], &HCCombo::click, this, [this] {
+        if (!isVisible()) return;
+        DispClassList();
+        DispProdList(GetClassCode(-2));
+    });
+
+    // class grid
+    connect(spCList, &SpreadGrid::editMode, this, &FrmProd_admin::onClassEditMode);
+    connect(spCList, &SpreadGrid::leaveCell, this, [this](int, int row, int, int newRow, bool&) {
+        if (newRow != row && newRow >= 1) DispProdList(GetClassCode(newRow));
+    });
+    connect(spCList, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) {
+        if (col != CListView || row < 1) return;
+        QString code = GetClassCode(row);
+        if (code.isEmpty()) return;
+        if (!ProductClassTree(mainDb()).save(code, spCList->getText(CName, row), classPathPrefix(),
+                                             spCList->getText(CListView, row) == QLatin1String("1") ? 1 : 0))
+            spCList->setText(CListView, row, spCList->getText(CListView, row) == QLatin1String("1") ? QString()
+                                                                                              : QStringLiteral("1"));
+        spCList->setActiveCell(CName, row);
+    });
+    connect(spCList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
+        if (k.key == Qt::Key_Right && k.modifiers == Qt::NoModifier && !spCList->isEditing()) {
+            if (spPList->maxRows() > 0) {
+                spPList->setFocus();
+                k.consumed = true;
+            }
+        } else if (k.key == Qt::Key_F4) {
+            k.consumed = true;
+            deleteClass();
+        }
+    });
+    connect(spCList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
+        for (int c = c1; c <= c2; ++c) saveSpreadColWidth(kName, spCList->objectName(), c, spCList->colWidth(c));
+    });
+
+    // product grid
+    connect(spPList, &SpreadGrid::dblClick, this, [this](int, int row) {
+        if (row >= 1) procRecEditOrCopy(2);
+    });
+    connect(spPList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
+        if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter) {
+            k.consumed = true;
+            procRecEditOrCopy(2);
+        } else if (k.key == Qt::Key_F4) {
+            k.consumed = true;
+            prodDelete();
+        } else if (k.key == Qt::Key_Left && (k.modifiers & Qt::ControlModifier) && !chkAllPList->isChecked()) {
+            k.consumed = true;
+            spCList->setFocus();
+        }
+    });
+    connect(spPList, &SpreadGrid::rightClicked, this,
+            [this](int, int, const QPoint&) { showSpreadMenu(this, *spPList, false, QString(), false, true); });
+    connect(spPList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
+        for (int c = c1; c <= c2; ++c) saveSpreadColWidth(kName, spPList->objectName(), c, spPList->colWidth(c));
+    });
+
+    auto key = [this](QKeySequence seq, auto fn) {
+        auto* s = new QShortcut(seq, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, fn);
+    };
+    key(QKeySequence(Qt::Key_F2), [this] { recAdd(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
+    key(QKeySequence(Qt::Key_F3), [this] { htName->txtBox()->setFocus(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { cmbFindKey->setFocus(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { cmbFindOP->setFocus(); });
+    key(QKeySequence(Qt::Key_F5), [this] { query(); });
+}
+
+void FrmProd_admin::setSpreadDesign() {
+    SpreadGrid& c = *spCList;
+    c.setMaxCols(CColCount);
+    commonSpreadDesign(c, false, true, true, true, true);
+    c.setText(CPath, 0, QStringLiteral("코드"));
+    c.setText(CName, 0, QStringLiteral("소분류명"));
+    c.setText(CListView, 0, QStringLiteral("S"));
+    c.setText(CCode, 0, QStringLiteral("실코드"));
+    c.setColWidth(CPath, 5);
+    c.setColWidth(CName, 16);
+    c.setColWidth(CListView, 2);
+    lockSpreadColumn(c, CPath, true, true);
+    c.setLock(CCode, -1, true);
+    c.setCellType(CListView, -1, SpreadCellType::of(SpreadCellKind::CheckBox));
+    c.setColHidden(CListView, businessType() != 15);
+    c.setColHidden(CCode, true);
+    c.setPinLastRow(true);
+
+    SpreadGrid& g = *spPList;
+    g.setMaxCols(PColCount);
+    commonSpreadDesign(g, true, true, true, true, true);
+    g.setOperationMode(SpreadOperation::ExtendedSelect);
+    g.setColsFrozen(7);
+    g.setColMerge(PClassName, SpreadMerge::Restricted);
+    const char* headers[] = {"분류코드", "분류명",   "상품코드", "관리코드", "바코드",   "상품명",   "규격",
+                             "단위",     "내품수",   "색상",     "매출가",   "매입가",   "매익율",   "최소보유",
+                             "최대보유", "적재위치", "비고",     "부가세",   "부가세(수식계산을 위함, 숨김처리)"};
+    for (int i = 0; i < 19; ++i) g.setText(i + 1, 0, QString::fromUtf8(headers[i]));
+    for (int i = 0; i < 6; ++i) g.setText(PPic1 + i, 0, QStringLiteral("이미지%1").arg(i + 1));
+    g.setText(PStockKind, 0, QStringLiteral("비재고"));
+    g.setText(POnlineHidden, 0, QStringLiteral("ON비공개"));
+    const double widths[] = {6, 10, 7, 8, 10, 22, 12, 5, 6, 4, 9, 9, 7, 8, 8, 8, 14, 6, 4};
+    for (int i = 0; i < 19; ++i) g.setColWidth(i + 1, widths[i]);
+    setNumberCell(g, PSalePrice, sv::priceDecimals(), false, -1, true);
+    setNumberCell(g, PBuyPrice, sv::priceDecimals(), false, -1, true);
+    setNumberCell(g, PSafeQnt, qtyDecimals(), false, -1, true);
+    setNumberCell(g, PSafeQntMax, qtyDecimals(), false, -1, true);
+    setNumberCell(g, PVatValue, 0, false, -1, true);
+    setNumberCell(g, PPackQnt, 0, false, -1, true);
+    g.setColHidden(PVatValue, true);
+    g.setCellType(POnlineHidden, -1, SpreadCellType::of(SpreadCellKind::CheckBox));
+    g.setColHidden(PStockKind, true);
+    g.setColHidden(POnlineHidden, true);
+    g.setColHidden(PClassCode, true);
+    g.setColHidden(PClassName, true);
+    if (!useBarcode()) {
+        g.setColWidth(PMemo, g.colWidth(PMemo) + g.colWidth(PBarcode));
+        g.setColHidden(PBarcode, true);
+    }
+    switch (businessType()) {
+        case 3:
+            setPercentCell(g, PMargin, 0, false, -1, true);
+            g.setFormula(PMargin, -1, QStringLiteral("RC12/RC11"));
+            break;
+        case 12:
+            setPercentCell(g, PMargin, 0, false, -1, true);
+            g.setFormula(PMargin, -1, QStringLiteral("1-(RC12*(1+RC19/10))/RC11"));
+            break;
+        default:
+            setPercentCell(g, PMargin, 2, false, -1, true);
+            g.setFormula(PMargin, -1, QStringLiteral("(RC11-RC12)/RC11"));
+            break;
+    }
+}
+
+void FrmProd_admin::initControls() {
+    for (HCText* f : htField) f->setText(QString());
+    if (businessType() == 3) {
+        spPList->setText(PSalePrice, 0, QStringLiteral("정    가"));
+        spPList->setText(PMargin, 0, QStringLiteral("매입율"));
+        cmbYear->show();
+        cmbYear->addItem(QStringLiteral("[년도]"));
+        const int year = QDate::currentDate().year();
+        for (int y = year - 2; y <= year + 1; ++y) cmbYear->addItem(QStringLiteral("%1년").arg(y));
+        cmbYear->setCurrentIndex(3);
+    }
+    cmbOrderBy->setCurrentIndex(
+        getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
+    btnProdSetSave->setEnabled(sv::useSetGoods());
+    fillClassCombos();
+    fillFindKey();
+    fillSearchModeCombo(cmbFindOP, 0);
+    dispRecCount(true, QString());
+    if (hideBuyPrice()) {
+        chkHidePrice->setChecked(true);
+        chkHidePrice->setEnabled(false);
+    } else {
+        chkHidePrice->setChecked(getSetting(QStringLiteral("Config"), QStringLiteral("HideBuyPrice"),
+                                            QStringLiteral("0")) == QLatin1String("1"));
+    }
+    txtBasicUnit->setText(getSetting(QStringLiteral("Config"), QStringLiteral("상품기본단위"), QStringLiteral("EA")));
+}
+
+void FrmProd_admin::fillFindKey() {
+    const char* items[][2] = {{"코드", "p.code"},
+                              {"관리코드", "p.code2"},
+                              {"상품명", "p.name"},
+                              {"규격", "norm"},
+                              {"비고", "bigo"},
+                              {"단위", "unit"},
+                              {"바코드", "bcode,bcode2,bcode3,bcode4,bcode5,bcode6"},
+                              {"적재위치", "loadplace"}};
+    for (const auto& it : items) cmbFindKey->addItem(QString::fromUtf8(it[0]), QString::fromLatin1(it[1]));
+    cmbFindKey->setCurrentIndex(2);
+}
+
+// ---- class tree ----
+
+void FrmProd_admin::fillClassCombos() {
+    hcClass[0]->Clear();
+    hcClass[0]->AddItem(QStringLiteral("[대분류]"));
+    try {
+        for (const ClassEntry& c : ProductClassTree(mainDb()).classes(0, QString(), classesByName()))
+            hcClass[0]->AddItem(classComboText(c, 0), -1, c.code);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kWhere);
+    }
+    hcClass[0]->setListIndex(hcClass[0]->ListCount() > 1 ? 1 : 0);
+    refillMediumCombo();
+}
+
+void FrmProd_admin::refillMediumCombo() {
+    const QString big = hcClass[0]->ListIndex() >= 1 ? hcClass[0]->Text().left(2) : QString();
+    hcClass[1]->Clear();
+    hcClass[1]->AddItem(QStringLiteral("[중분류]"));
+    try {
+        for (const ClassEntry& c : ProductClassTree(mainDb()).classes(1, big, classesByName()))
+            hcClass[1]->AddItem(classComboText(c, 1), -1, c.code);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kWhere);
+    }
+    hcClass[1]->setListIndex(hcClass[1]->ListCount() > 1 ? 1 : 0);
+}
+
+QString FrmProd_admin::classPathPrefix() const {
+    if (hcClass[1]->ListIndex() >= 1) return hcClass[1]->Text().left(4);
+    if (hcClass[0]->ListIndex() >= 1) return hcClass[0]->Text().left(2);
+    return QString();
+}
+
+void FrmProd_admin::DispClassList() {
+    SpreadGrid& g = *spCList;
+    const int remembered = g.activeRow();
+    g.setRedraw(false);
+    g.setMaxRows(0);
+    std::vector<ClassEntry> rows;
+    try {
+        rows = ProductClassTree(mainDb()).classes(2, classPathPrefix(), classesByName());
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispClassList"), kWhere);
+    }
+    const bool blank = hcClass[1]->ListIndex() >= 1;
+    g.setMaxRows(int(rows.size()) + (blank ? 1 : 0));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const ClassEntry& c = rows[size_t(i)];
+        g.setText(CPath, i + 1, c.fullpath.mid(4, 4));
+        g.setText(CName, i + 1, c.name);
+        g.setText(CCode, i + 1, c.code);
+        if (businessType() == 15) g.setText(CListView, i + 1, c.listview ? QStringLiteral("1") : QString());
+    }
+    g.setRedraw(true);
+    if (g.maxRows() > 0) g.setActiveCell(CName, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
+}
+
+QString FrmProd_admin::GetClassCode(int row) const {
+    if (spCList->maxRows() == 0) return QString();
+    return spCList->getText(CCode, row == -2 ? spCList->activeRow() : row);
+}
+
+void FrmProd_admin::addClassBlankRow() { spCList->setMaxRows(spCList->maxRows() + 1); }
+
+void FrmProd_admin::onClassEditMode(int col, int row, int mode, bool changed) {
+    SpreadGrid& g = *spCList;
+    if (mode == 1) {
+        m_oldClassText = g.getText(col, row);
+        return;
+    }
+    if (!changed || col != CName) return;
+    QString code = g.getText(CCode, row);
+    // an existing class has its code; the blank entry row has none
+    if (!code.isEmpty() && !reallyEdit(g, m_oldClassText, col, row, true)) return;
+    const bool insert = code.isEmpty();
+    std::optional<int> listview;
+    if (!insert && businessType() == 15) listview = g.getText(CListView, row) == QLatin1String("1") ? 1 : 0;
+    if (ProductClassTree(mainDb()).save(code, g.getText(CName, row), classPathPrefix(), listview)) {
+        if (insert) {
+            g.setText(CCode, row, code);
+            g.setText(CPath, row, code);
+            bool blankLeft = false;
+            for (int r = 1; r <= g.maxRows(); ++r)
+                if (g.getText(CCode, r).isEmpty()) blankLeft = true;
+            if (!blankLeft) addClassBlankRow();
+        }
+    } else {
+        g.setText(col, row, m_oldClassText);
+    }
+    g.setFocus();
+}
+
+void FrmProd_admin::deleteClass() {
+    SpreadGrid& g = *spCList;
+    const SpreadOperation before = g.operationMode();
+    g.setOperationMode(SpreadOperation::SingleSelect);
+    int row = g.activeRow();
+    if (ProductClassTree(mainDb()).remove(GetClassCode(-2))) {
+        deleteSpreadRow(g, row, true, true);
+        bool blankLeft = false;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.getText(CCode, r).isEmpty()) blankLeft = true;
+        if (!blankLeft && hcClass[1]->ListIndex() >= 1) addClassBlankRow();
+        DispProdList(GetClassCode(-2));
+    }
+    g.setOperationMode(before);
+    g.setFocus();
+}
+
+// ---- product list ----
+
+void FrmProd_admin::query() { DispProdList(GetClassCode(-2)); }
+
+void FrmProd_admin::DispProdList(const QString& classCode) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SpreadGrid& g = *spPList;
+    const int remembered = g.activeRow();
+    g.setRedraw(false);
+    g.setMaxRows(0);
+    if (!classCode.isEmpty() || chkAllPList->isChecked()) {
+        ProductListFilter f;
+        f.classCode = classCode;
+        f.allClasses = chkAllPList->isChecked();
+        f.showHidden = chkShowHidden->isChecked();
+        f.office = appState().loginOffice;
+        f.businessType = businessType();
+        if (f.businessType == 3 && cmbYear->currentIndex() > 0) f.yearDigit = cmbYear->currentText().mid(3, 1);
+        f.loginUserCode = appState().loginUserCode;
+        f.findColumns = cmbFindKey->currentData().toString();
+        f.findText = htName->text();
+        f.findMode = cmbFindOP->currentText();
+        f.normPattern = htField[0]->text();
+        f.namePattern = htField[1]->text();
+        f.bigoPattern = htField[2]->text();
+        f.orderBy = cmbOrderBy->currentIndex();
+        f.rowLimit = hclimit->rowLimit();
+        Recordset rs;
+        try {
+            rs = ProductList(mainDb()).query(f);
+        } catch (const DbError& e) {
+            showTrappedError(e.code(), e.message(), QStringLiteral("DispProdList"), kWhere);
+        }
+        const bool noBuyPrice = hideBuyPrice();
+        g.setMaxRows(rs.rowCount());
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const int r = i + 1;
+            g.setText(PClassCode, r, rs.text(i, "classcode"));
+            g.setText(PClassName, r, rs.text(i, "cname"));
+            g.setText(PCode, r, rs.text(i, "code"));
+            g.setText(PCode2, r, rs.text(i, "code2"));
+            g.setText(PBarcode, r, rs.text(i, "bcode"));
+            g.setText(PName, r, rs.text(i, "pname"));
+            g.setText(PNorm, r, rs.text(i, "norm"));
+            g.setText(PUnit, r, rs.text(i, "unit"));
+            g.setValue(PPackQnt, r, rs.toDouble(i, "packqnt"));
+            g.setText(PColor, r, QStringLiteral("■"));
+            const QColor colour = colorFromBgr(int(rs.toInt(i, "color")));
+            g.setValue(PSalePrice, r, rs.toDouble(i, "saleprice"));
+            if (!noBuyPrice) g.setValue(PBuyPrice, r, rs.toDouble(i, "buyprice"));
+            g.setValue(PSafeQnt, r, rs.toDouble(i, "safeqnt"));
+            g.setValue(PSafeQntMax, r, rs.toDouble(i, "safeqntmax"));
+            g.setText(PLoadPlace, r, rs.text(i, "loadplace"));
+            g.setText(PMemo, r, rs.text(i, "bigo"));
+            const qint64 taxmode = rs.toInt(i, "taxmode");
+            g.setText(PVat, r, taxmode == 0 ? QStringLiteral("면세") : QStringLiteral("과세"));
+            g.setValue(PVatValue, r, double(taxmode));
+            for (int k = 0; k < 6; ++k) g.setText(PPic1 + k, r, rs.text(i, QStringLiteral("pic%1").arg(k + 1)));
+            g.setText(PStockKind, r, QString::number(rs.toInt(i, "bmanage")));
+            g.setText(POnlineHidden, r, rs.toInt(i, "onlinehidden") ? QStringLiteral("1") : QString());
+            if (rs.toInt(i, "hidden") == 1)
+                g.setForeColor(-1, r, kRed);
+            else if (rs.toInt(i, "bmanage") == 2)
+                g.setForeColor(PName, r, kBlue);
+            g.setForeColor(PColor, r, colour);
+            g.setBackColor(PColor, r, colour);
+        }
+        if (g.maxRows() > 0) g.setActiveCell(PName, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
+    }
+    dispRecCount(false, classCode);
+    g.setRedraw(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmProd_admin::dispRecCount(bool all, const QString& classCode) {
+    const QString cls = classCode.isEmpty() ? GetClassCode(-2) : classCode;
+    try {
+        ProductList list(mainDb());
+        lblRecCount[0]->setText(QString::number(list.count(chkShowHidden->isChecked(), cls)));
+        if (all) lblRecCount[1]->setText(QString::number(list.count(chkShowHidden->isChecked())));
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRecCount"), kWhere);
+    }
+}
+
+QString FrmProd_admin::GetProdCode(int row) const {
+    if (spPList->maxRows() == 0) return QString();
+    return spPList->getText(PCode, row == -2 ? spPList->activeRow() : row);
+}
+
+void FrmProd_admin::onAllClassesToggled(bool on) {
+    spCList->hide();
+    spPList->hide();
+    spPList->setColHidden(PClassCode, !on);
+    spPList->setColHidden(PClassName, !on);
+    if (on && spPList->activeRow() >= 1) spPList->setActiveCell(PClassCode, spPList->activeRow());
+    const bool perClass = !on;
+    lblRecCount[0]->setVisible(perClass);
+    if (auto* slash = findChild<QLabel*>(QStringLiteral("lblSlash"))) slash->setVisible(perClass);
+    btnPClsDel->setEnabled(perClass);
+    btnCRefresh->setEnabled(perClass);
+    hcClass[0]->setVisible(perClass);
+    hcClass[1]->setVisible(perClass);
+    spCList->setVisible(perClass);
+    spPList->show();
+    query();
+    if (spPList->maxRows() > 0) spPList->setFocus();
+}
+
+void FrmProd_admin::onHidePriceToggled(bool on) {
+    if (isVisible()) saveSetting(QStringLiteral("Config"), QStringLiteral("HideBuyPrice"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    SpreadGrid& g = *spPList;
+    if (g.colHidden(PBuyPrice) == on) return;
+    g.setRedraw(false);
+    const double w = g.colWidth(PBuyPrice) + g.colWidth(PMargin);
+    g.setColWidth(PName, qMax(1.0, g.colWidth(PName) + (on ? w : -w)));
+    g.setColHidden(PBuyPrice, on);
+    g.setColHidden(PMargin, on);
+    g.setRedraw(true);
+}
+
+// ---- commands ----
+
+void FrmProd_admin::openSaveWindow(int mode, const QString& classCode, const QString& param, bool continueAdd,
+                                   QWidget* anchor) {
+    QWidget* w = windowRegistry().create(wn::ProductSave);
+    if (!w) return;
+    if (auto* form = dynamic_cast<AddRecordForm*>(w))
+        form->SetFormMode(mode, this, param,
+                          {{QStringLiteral("classCode"), classCode}, {QStringLiteral("continueAdd"), continueAdd}});
+    if (continueAdd)
+        if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("chkContinueAdd"))) {
+            box->show();
+            box->setChecked(true);
+        }
+    placeFormNearControl(w, anchor, 2, 3);
+    showModalOver(w, this);
+    delete w;
+    spPList->setFocus();
+}
+
+void FrmProd_admin::recAdd() {
+    const QString cls = GetClassCode(-2);
+    if (spCList->maxRows() == 1 && cls.isEmpty()) {
+        msgInfo(QStringLiteral("등록된 대분류가 하나도 없습니다. 먼저, 대분류를 등록하세요."));
+        spCList->setFocus();
+        return;
+    }
+    openSaveWindow(1, cls, QString(), true, pnlBottom);
+}
+
+void FrmProd_admin::procRecEditOrCopy(int mode) {
+    const QString missing = mode == 2 ? QStringLiteral("먼저 그리드에서 수정할 자료를 선택하세요.")
+                                      : QStringLiteral("먼저 그리드에서 복사할 자료를 선택하세요.");
+    const QString code = GetProdCode(-2);
+    if (code.isEmpty()) {
+        msgInfo(missing);
+        spPList->setFocus();
+        return;
+    }
+    // a set product is kept elsewhere
+    if (spPList->getText(PStockKind, spPList->activeRow()) != QLatin1String("2"))
+        openSaveWindow(mode, QString(), code, false, pnlTop);
+    spPList->setFocus();
+}
+
+void FrmProd_admin::prodDelete() {
+    SpreadGrid& g = *spPList;
+    if (g.selectedRows().empty() && g.activeRow() >= 1 && g.maxRows() > 0) g.selectRow(g.activeRow(), true);
+    const std::vector<int> selected = g.selectedRows();
+    const int n = int(selected.size());
+    if (n == 0) {
+        msgInfo(QStringLiteral("먼저 그리드에서 삭제할 자료를 선택하세요."));
+        g.setFocus();
+        return;
+    }
+    if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QString(), true) != MsgYes) {
+        g.setFocus();
+        return;
+    }
+    FrmProgress progress(this);
+    progress.SetFormMode(QStringLiteral("자료 삭제중..."), n);
+    // codes first: rows move up as they go
+    std::vector<std::pair<int, QString>> doomed;
+    for (int r : selected) doomed.emplace_back(r, GetProdCode(r));
+    int deleted = 0;
+    for (const auto& [originalRow, code] : doomed) {
+        const int row = originalRow - deleted;
+        if (code.isEmpty()) {
+            msgInfo(QStringLiteral("해당라인에서 코드를 찾을 수 없습니다. Row: ") + QString::number(row));
+            g.setFocus();
+            break;
+        }
+        if (!removeProduct(code)) break;
+        int r = row;
+        deleteSpreadRow(g, r, false, true);
+        ++deleted;
+        if (deleted < n) progress.ProgInc();
+    }
+    progress.close();
+    showFloatMsg(QString::number(deleted) + QStringLiteral("건의 자료를 삭제하였습니다."), 500);
+    dispRecCount(true, QString());
+    g.setFocus();
+}
+
+void FrmProd_admin::openBaseInvn() {
+    if (!passAuthority(kOpeningStock, QStringLiteral("기초재고 등록"))) return;
+    for (QWidget* w : loadedForms())
+        if (w->objectName().compare(kOpeningStock, Qt::CaseInsensitive) == 0) {
+            formFocus(w);
+            return;
+        }
+    QWidget* w = windowRegistry().create(kOpeningStock);
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // beside this window: in the same multi-document area when there is one
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && sub->mdiArea())
+        sub->mdiArea()->addSubWindow(w)->setAttribute(Qt::WA_DeleteOnClose);
+    else
+        w->setParent(window(), Qt::Window);
+    formFocus(w);
+}
+
+void FrmProd_admin::openDataImport() {
+    const QString name = QStringLiteral("FrmTool_ImpData");
+    for (QWidget* w : loadedForms())
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) w->close();
+    QWidget* w = windowRegistry().create(name);
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* opt = w->findChild<QAbstractButton*>(QStringLiteral("optDataType(0)"))) opt->setChecked(true);
+    w->setParent(window(), Qt::Window);
+    w->show();
+}
+
+// ---- row refresh ----
+
+void FrmProd_admin::SyncUpdateProd(QWidget* frm, int eUpdateMode, bool bProdSet) {
+    if (!frm) return;
+    syncRow(readSavedProduct(frm), eUpdateMode, bProdSet);
+}
+
+void FrmProd_admin::syncRow(const SavedProduct& p, int eUpdateMode, bool bProdSet) {
+    SpreadGrid& g = *spPList;
+    if (!chkAllPList->isChecked() && p.classCode != GetClassCode(-2)) {
+        if (eUpdateMode == 2 && g.activeRow() >= 1 && g.maxRows() > 0) {
+            int row = g.activeRow();
+            deleteSpreadRow(g, row, false, true);
+            dispRecCount(false, QString());
+        } else {
+            dispRecCount(true, QString());
+        }
+        return;
+    }
+    int row = g.activeRow();
+    if (eUpdateMode == 1) {
+        g.setMaxRows(g.maxRows() + 1);
+        row = g.maxRows();
+        dispRecCount(true, QString());
+    }
+    if (row < 1) return;
+    g.setText(PClassCode, row, p.classCode);
+    g.setText(PClassName, row, p.className);
+    g.setText(PCode, row, p.code);
+    g.setText(PCode2, row, p.code2);
+    g.setText(PBarcode, row, p.bcode);
+    g.setText(PName, row, p.name);
+    g.setText(PNorm, row, p.norm);
+    g.setText(PUnit, row, p.unit);
+    g.setValue(PSalePrice, row, p.salePrice);
+    if (!hideBuyPrice()) g.setValue(PBuyPrice, row, p.buyPrice);
+    g.setText(PMemo, row, p.bigo);
+    g.setText(PVat, row, p.vatText);
+    g.setValue(PVatValue, row, p.vatText == QStringLiteral("면세") ? 0 : 1);
+    for (int k = 0; k < 6; ++k) g.setText(PPic1 + k, row, p.pics[size_t(k)]);
+    if (bProdSet) {
+        g.setText(PStockKind, row, QStringLiteral("2"));
+    } else {
+        g.setValue(PPackQnt, row, p.packQnt);
+        g.setValue(PSafeQnt, row, p.safeQnt);
+        g.setValue(PSafeQntMax, row, p.safeQntMax);
+        g.setText(PLoadPlace, row, p.loadPlace);
+        g.setText(PStockKind, row, p.noStock ? QStringLiteral("0") : QStringLiteral("1"));
+        g.setText(POnlineHidden, row, p.onlineHidden ? QStringLiteral("1") : QString());
+    }
+    g.setForeColor(-1, row, p.hidden ? kRed : bProdSet ? kBlue : kBlack);
+    if (!bProdSet) {
+        const QColor colour = colorFromBgr(int(p.color));
+        g.setForeColor(PColor, row, colour);
+        g.setBackColor(PColor, row, colour);
+        if (g.getText(PColor, row).isEmpty()) g.setText(PColor, row, QStringLiteral("■"));
+    }
+    g.setActiveCell(qMax(1, g.activeCol()), row);
+}
+
+// ---- window ----
+
+FrmProd_admin::~FrmProd_admin() {
+    // children going away must not call back into a half-destroyed window
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
+
+void FrmProd_admin::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    DispClassList();
+    DispProdList(GetClassCode(-2));
+    if (spPList->maxRows() == 0) {
+        QPointer<FrmProd_admin> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->isVisible()) self->recAdd();
+        });
+    }
+}
+
+void FrmProd_admin::closeEvent(QCloseEvent* e) {
+    if (geometry() != m_openedGeometry) saveFormIni(this);
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// "상품 관리": the product list window. The small classes of one medium class on the left
+// (added, renamed and deleted in place), the products of the chosen class on the right; add,
+// edit and copy open the product window, which calls SyncUpdateProd after every save.
+#include <QWidget>
+#include <array>
+
+// What the list shows of a product just saved by the product window.
+struct SavedProduct {
+    QString classCode, className;
+    QString code, code2, bcode, name, norm, unit, bigo, loadPlace;
+    QString vatText;  // "면세" or "과세"
+    double packQnt = 0, salePrice = 0, buyPrice = 0, safeQnt = 0, safeQntMax = 0;
+    qint64 color = 16777215;  // red + 256 green + 65536 blue
+    std::array<QString, 6> pics;
+    bool noStock = false;     // "비재고" ticked
+    bool onlineHidden = false;
+    bool hidden = false;
+};
+
+class HCCombo;
+class HCLimit;
+class HCText;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SpreadGrid;
+
+class FrmProd_admin : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmProd_admin(QWidget* parent = nullptr);
+    ~FrmProd_admin() override;
+
+    // Product grid columns
+    enum PCol {
+        PClassCode = 1, PClassName, PCode, PCode2, PBarcode, PName, PNorm, PUnit, PPackQnt, PColor,
+        PSalePrice, PBuyPrice, PMargin, PSafeQnt, PSafeQntMax, PLoadPlace, PMemo, PVat, PVatValue,
+        PPic1, PPic6 = PPic1 + 5, PStockKind, POnlineHidden, PColCount = POnlineHidden
+    };
+    // Class grid columns
+    enum CCol { CPath = 1, CName, CListView, CCode, CColCount = CCode };
+
+    // Called by the product window after each save (mode 1 added or copied, 2 edited); reads the
+    // saved values from the window's controls and brings the list up to date.
+    Q_INVOKABLE void SyncUpdateProd(QWidget* frm, int eUpdateMode, bool bProdSet = false);
+    // The same with the values already read.
+    void syncRow(const SavedProduct& p, int eUpdateMode, bool bProdSet);
+
+    // Reloads the class grid; reloads the products of the active class.
+    void DispClassList();
+    void DispProdList(const QString& classCode);
+    // The class code of a class row (-2 = the active row), "" when none.
+    QString GetClassCode(int row) const;
+    // The product code of a product row (-2 = the active row), "" when none.
+    QString GetProdCode(int row) const;
+
+    QFrame* pnlTop = nullptr;
+    QFrame* pnlBottom = nullptr;
+    QCheckBox* chkHidePrice = nullptr;
+    QCheckBox* chkShowHidden = nullptr;
+    QLabel* lblRecCount[2] = {};
+    QPushButton* btnClose = nullptr;
+    HCLimit* hclimit = nullptr;
+    QComboBox* cmbOrderBy = nullptr;
+    QPushButton* btnProdSetSave = nullptr;
+    QPushButton* btnDataImp = nullptr;
+    QPushButton* btnBaseInvn = nullptr;
+    QLineEdit* txtBasicUnit = nullptr;
+    QPushButton* btnShopManage = nullptr;
+    HCText* htField[3] = {};
+    SpreadGrid* spCList = nullptr;
+    HCCombo* hcClass[2] = {};
+    SpreadGrid* spPList = nullptr;
+    QComboBox* cmbYear = nullptr;
+    QCheckBox* chkAllPList = nullptr;
+    QCheckBox* ChkAll = nullptr;
+    HCText* htName = nullptr;
+    QComboBox* cmbFindOP = nullptr;
+    QComboBox* cmbFindKey = nullptr;
+    QPushButton* btnPQuery = nullptr;
+    QPushButton* btnRecAdd = nullptr;
+    QPushButton* btnRecEdit = nullptr;
+    QPushButton* btnProdDel = nullptr;
+    QPushButton* btnRecCopy = nullptr;
+    QPushButton* btnCRefresh = nullptr;
+    QPushButton* btnPClsDel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void setSpreadDesign();
+    void initControls();
+    void fillFindKey();
+    void fillClassCombos();
+    void refillMediumCombo();
+    QString classPathPrefix() const;
+    void dispRecCount(bool all, const QString& classCode);
+    void addClassBlankRow();
+    void onClassEditMode(int col, int row, int mode, bool changed);
+    void deleteClass();
+    void onAllClassesToggled(bool on);
+    void onHidePriceToggled(bool on);
+    void query();
+
+    void recAdd();
+    void procRecEditOrCopy(int mode);
+    void prodDelete();
+    void openBaseInvn();
+    void openDataImport();
+    void openSaveWindow(int mode, const QString& classCode, const QString& param, bool continueAdd,
+                        QWidget* anchor);
+
+    QString m_oldClassText;
+    QRect m_openedGeometry;
+    bool m_loaded = false;
+};

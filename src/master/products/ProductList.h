@@ -1,0 +1,49 @@
+#pragma once
+// The product list query of the product list window and its record counts.
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+class Connection;
+class Recordset;
+
+// A search condition over one column or "a,b,c" (any of them matches) with bound values: the
+// mode is the mode combo's caption ("*s*: ..." contains, "s* ..." begins, "*s ..." ends, "=" equal).
+// The word matches literally; texts compare without case. "" for an empty column list.
+QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
+                            QVariantList& params);
+
+struct ProductListFilter {
+    QString classCode;       // the small class; "" lists nothing unless allClasses
+    bool allClasses = false;  // "모든분류"
+    bool showHidden = false;  // "숨긴상품보기"
+    int office = 1;
+    int businessType = 0;
+    QString yearDigit;       // book trade: code2 begins with it ("" = no year filter)
+    QString loginUserCode;   // products in charge of this user (business type 8, office 1, not "00")
+    QString findColumns;     // the search field's columns
+    QString findText;
+    QString findMode;
+    QString normPattern, namePattern, bigoPattern;  // "contains" boxes
+    int orderBy = 1;         // 0 by code, else by name
+    int rowLimit = 0;        // 0 = all
+};
+
+class ProductList {
+public:
+    explicit ProductList(Connection& db) : m_db(db) {}
+
+    // The rows of the list (columns classcode, cname, code, pname, norm, hidden, unit, buyprice,
+    // saleprice, safeqnt, safeqntmax, loadplace, bigo, code2, color, bcode, bmanage, pic1..pic6,
+    // onlinehidden, taxmode, packqnt). Throws DbError.
+    Recordset query(const ProductListFilter& f);
+    // Products counted in product_m: of the class (all classes without one), hidden ones only
+    // with showHidden, never the free-text product "000000".
+    int count(bool showHidden, const std::optional<QString>& classCode = std::nullopt);
+
+private:
+    Connection& m_db;
+};
+
+// The free-text product that lists and counts leave out.
+inline const QString kFreeTextProduct = QStringLiteral("000000");
