@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "master/products/ProductWindows.h"
 #include "services/WindowRegistry.h"
 #include "shell/AboutWindows.h"
 #include "tools/ToolWindows.h"
 
 void registerShellWindows() {
     registerAboutWindows();
+    registerProductWindows();
     windowRegistry().registerOpener(QStringLiteral("FrmTool_LockMon"), [](const QVariantList& args) {
         openFrmToolLockMon(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(true);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the product windows with the window registry.
+void registerProductWindows();
