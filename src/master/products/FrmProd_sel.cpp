@@ -88,7 +88,9 @@ FrmProd_sel::FrmProd_sel(QWidget* parent) : QDialog(parent) {
     m_caption = windowTitle();
     if (!remembered().basePrices)
         remembered().basePrices =
-            mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE baseprice <> 0")).toLongLong() > 0;
+            mainDb()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE baseprice <> 0"))
+                .toLongLong() > 0;
     m_basePrices = *remembered().basePrices;
     buildControls();
     loadForm();
@@ -140,7 +142,8 @@ void FrmProd_sel::buildControls() {
     top2->addWidget(cmbYear);
     top2->addWidget(new QLabel(QStringLiteral("통합검색:"), this));
     top2->addWidget(txtinput, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnShowFindFld, chkAllSel, btnSel, btnRecCopy, btnRecAdd, btnRecEdit})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnShowFindFld, chkAllSel, btnSel, btnRecCopy,
+                                                      btnRecAdd, btnRecEdit})
         top2->addWidget(w);
     root->addLayout(top2);
 
@@ -190,7 +193,9 @@ void FrmProd_sel::buildControls() {
         placeFormNearControl(findFields, txtinput, 0, 3);
         showModalOver(findFields, this);
     });
-    auto key = [this](const QKeySequence& k, auto f) { connect(new QShortcut(k, this), &QShortcut::activated, this, f); };
+    auto key = [this](const QKeySequence& k, auto f) {
+        connect(new QShortcut(k, this), &QShortcut::activated, this, f);
+    };
     key(QKeySequence(Qt::Key_F2), [this] { addProduct(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
     key(QKeySequence(Qt::Key_F3), [this] { txtinput->setFocus(); });
@@ -199,16 +204,22 @@ void FrmProd_sel::buildControls() {
 
     connect(chkAllPList, &QCheckBox::clicked, this, [this](bool on) { setAllClasses(on); });
     connect(chkSetOnly, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfig, QStringLiteral("세트만검색"), on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfig, QStringLiteral("세트만검색"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
         refreshActiveClass();
         if (spPList->maxRows() > 0) spPList->setFocus();
     });
     connect(chkHidePrice, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfig, QStringLiteral("HideBuyPrice"), on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfig, QStringLiteral("HideBuyPrice"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
         applyHidePrice(on);
     });
     connect(chkHideImage, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfig, QStringLiteral("HideProdImg"), on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfig, QStringLiteral("HideProdImg"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
         applyHideImage(on);
     });
     connect(cmbCodeType, &QComboBox::activated, this, [this](int i) {
@@ -266,7 +277,8 @@ void FrmProd_sel::buildControls() {
         const int row = spPList->activeRow();
         if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter) {
             if (spPList->isEditing()) return;
-            const bool qtyCol = col == pcol::Check || col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces;
+            const bool qtyCol =
+                col == pcol::Check || col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces;
             if (row > 0 && !(multiSelect() && qtyCol)) {
                 k.consumed = true;
                 select();
@@ -277,13 +289,14 @@ void FrmProd_sel::buildControls() {
         } else if (k.key == Qt::Key_Up && rows >= 2 && row == 1 && !spPList->isEditing()) {
             spPList->setActiveCell(col, rows);
             k.consumed = true;
-        } else if (k.key == Qt::Key_Left && !chkAllPList->isChecked() && !(multiSelect() && col != pcol::Check)) {
+        } else if (k.key == Qt::Key_Left && !chkAllPList->isChecked() &&
+                   !(multiSelect() && col != pcol::Check)) {
             spCList->setFocus();
             k.consumed = true;
         } else if (k.key == Qt::Key_Space && row > 0 && col != pcol::Check && !spPList->isEditing()) {
-            spPList->setText(pcol::Check, row, spPList->getText(pcol::Check, row) == QLatin1String("1")
-                                                      ? QString()
-                                                      : QStringLiteral("1"));
+            spPList->setText(
+                pcol::Check, row,
+                spPList->getText(pcol::Check, row) == QLatin1String("1") ? QString() : QStringLiteral("1"));
             k.consumed = true;
         } else if (k.key == Qt::Key_F && (k.modifiers & Qt::ControlModifier)) {
             showSpreadFind(*spPList);
@@ -296,14 +309,16 @@ void FrmProd_sel::buildControls() {
             spPList->setText(pcol::Check, row, QString());
             return;
         }
-        if (spPList->headerText(pcol::Check, 0) != QLatin1String("0")) spPList->setText(pcol::Check, row, QStringLiteral("1"));
+        if (spPList->headerText(pcol::Check, 0) != QLatin1String("0"))
+            spPList->setText(pcol::Check, row, QStringLiteral("1"));
         select();
     });
     connect(spPList, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) {
         if (col == pcol::Check && multiSelect()) onCheckClicked(row);
     });
     connect(spPList, &SpreadGrid::changed, this, [this](int col, int row) {
-        if (multiSelect() && (col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces)) onQtyEdited(col, row);
+        if (multiSelect() && (col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces))
+            onQtyEdited(col, row);
     });
     connect(spPList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
         for (int c = c1; c <= c2; ++c)
@@ -311,19 +326,22 @@ void FrmProd_sel::buildControls() {
                                multiSelect() ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(spPList, &SpreadGrid::rightClicked, this, [this](int, int, const QPoint&) {
-        showSpreadMenu(this, *spPList, false, multiSelect() ? QStringLiteral("1") : QStringLiteral("0"), false, true);
+        showSpreadMenu(this, *spPList, false, multiSelect() ? QStringLiteral("1") : QStringLiteral("0"),
+                       false, true);
     });
     connect(spPList, &SpreadGrid::blockSelected, this, [this](int, int row, int col2, int row2) {
         if (!multiSelect() || row < 1 || row2 < row) return;
         for (int r = row; r <= row2; ++r)
-            spPList->setText(pcol::Check, r, spPList->getText(pcol::Check, r) == QLatin1String("1") ? QString()
-                                                                                                     : QStringLiteral("1"));
+            spPList->setText(
+                pcol::Check, r,
+                spPList->getText(pcol::Check, r) == QLatin1String("1") ? QString() : QStringLiteral("1"));
         spPList->setActiveCell(col2 > 0 ? col2 : std::max(1, spPList->activeCol()), row2);
     });
     spPList->installEventFilter(this);
     spCList->installEventFilter(this);
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) {
-        for (int r = 1; r <= spPList->maxRows(); ++r) spPList->setText(pcol::Check, r, on ? QStringLiteral("1") : QString());
+        for (int r = 1; r <= spPList->maxRows(); ++r)
+            spPList->setText(pcol::Check, r, on ? QStringLiteral("1") : QString());
     });
     for (HCText* t : {htField[0], htField[1], htField[2], htField[3], txtinput}) {
         // Down and Up move the focus as Tab (the control's own rule); Enter searches.
@@ -349,8 +367,8 @@ void FrmProd_sel::loadForm() {
     }
     chkSetOnly->hide();
     if (sv::useSetGoods()) chkSetOnly->setChecked(configOn("세트만검색"));
-    cmbOrderBy->setCurrentIndex(getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")) ==
-                                        QLatin1String("0")
+    cmbOrderBy->setCurrentIndex(getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"),
+                                           QStringLiteral("1")) == QLatin1String("0")
                                     ? 0
                                     : 1);
     if (s.value(QStringLiteral("HideBuyPrice"), false).toBool()) {
@@ -424,7 +442,8 @@ void FrmProd_sel::fillClassLevel(int box, int level, const QString& prefix) {
         sql += QStringLiteral(" AND fullpath LIKE ? ESCAPE '\\'");
         params << likeLiteral(prefix) + QLatin1Char('%');
     }
-    sql += getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")) != QLatin1String("0")
+    sql += getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")) !=
+                   QLatin1String("0")
                ? QStringLiteral(" ORDER BY name, fullpath, code")
                : QStringLiteral(" ORDER BY fullpath, code");
     try {
@@ -472,7 +491,8 @@ int FrmProd_sel::FindRecords(const QString& sFWord, const QString& param) {
         if (useBoxes() == 1) {
             narrow();
             narrow();
-            for (int c : {pcol::Boxes, pcol::Pieces, pcol::StockBoxes, pcol::StockPieces}) g.setColHidden(c, false);
+            for (int c : {pcol::Boxes, pcol::Pieces, pcol::StockBoxes, pcol::StockPieces})
+                g.setColHidden(c, false);
         }
     }
     if (!sFWord.isEmpty() && m_priceChangeOn && m_params.side != 2) {
@@ -539,7 +559,8 @@ ProductPickerFilter FrmProd_sel::currentFilter(const QString& classCode) const {
     f.searchWord = txtinput->text();
     if (findFields->SelCount() > 0) {
         for (int i = 0; i < findFields->lstFindFld()->count(); ++i)
-            if (findFields->isFieldTicked(i)) f.searchFields.push_back({findFields->fieldName(i), findFields->fieldOperator(i)});
+            if (findFields->isFieldTicked(i))
+                f.searchFields.push_back({findFields->fieldName(i), findFields->fieldOperator(i)});
     }
     f.spec = htField[0]->text();
     f.name = htField[1]->text();
@@ -593,13 +614,15 @@ void FrmProd_sel::refreshSheetC() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     spCList->setMaxRows(0);
     QString prefix;
-    if (hcClass[1]->ListIndex() > 0) prefix = hcClass[1]->Text().left(4);
-    else if (hcClass[0]->ListIndex() > 0) prefix = hcClass[0]->Text().left(2);
-    const bool byName =
-        getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")) != QLatin1String("0");
+    if (hcClass[1]->ListIndex() > 0)
+        prefix = hcClass[1]->Text().left(4);
+    else if (hcClass[0]->ListIndex() > 0)
+        prefix = hcClass[0]->Text().left(2);
+    const bool byName = getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"),
+                                   QStringLiteral("0")) != QLatin1String("0");
     try {
-        const Recordset rs = pickerClassList(mainDb(), prefix, m_filters.assignedClassesOnly, m_params.customer,
-                                             m_params.side, byName);
+        const Recordset rs = pickerClassList(mainDb(), prefix, m_filters.assignedClassesOnly,
+                                             m_params.customer, m_params.side, byName);
         spCList->setMaxRows(rs.rowCount());
         for (int r = 0; r < rs.rowCount(); ++r) {
             spCList->setText(1, r + 1, rs.text(r, 2));
@@ -633,8 +656,10 @@ void FrmProd_sel::setAllClasses(bool on) {
 
 void FrmProd_sel::searchEntered() {
     refreshActiveClass();
-    if (spPList->maxRows() == 0) msgInfo(QStringLiteral("검색된 자료가 없습니다."));
-    else spPList->setFocus();
+    if (spPList->maxRows() == 0)
+        msgInfo(QStringLiteral("검색된 자료가 없습니다."));
+    else
+        spPList->setFocus();
 }
 
 // ---- marks ----
@@ -702,7 +727,8 @@ void FrmProd_sel::loadProdImg(int row) {
 void FrmProd_sel::zoomPicture(int index) {
     QLabel* box = imgPic[size_t(index)];
     if (box->pixmap().isNull()) {
-        msgInfo(QStringLiteral("확대할 등록된 이미지가 없습니다.") + QLatin1Char('\n') + QStringLiteral("먼저 이미지를 등록하세요."));
+        msgInfo(QStringLiteral("확대할 등록된 이미지가 없습니다.") + QLatin1Char('\n') +
+                QStringLiteral("먼저 이미지를 등록하세요."));
         return;
     }
     FrmImageZoom zoom;
@@ -760,7 +786,8 @@ void FrmProd_sel::onQtyEdited(int col, int row) {
         }
         double qty = g.getNumber(pcol::Pieces, row);
         if (p > 0) {
-            const BoxEntry e = carryBoxPieces(p, g.getNumber(pcol::Boxes, row), g.getNumber(pcol::Pieces, row));
+            const BoxEntry e =
+                carryBoxPieces(p, g.getNumber(pcol::Boxes, row), g.getNumber(pcol::Pieces, row));
             if (e.boxes != g.getNumber(pcol::Boxes, row) || e.pieces != g.getNumber(pcol::Pieces, row)) {
                 g.setValue(pcol::Boxes, row, e.boxes);
                 g.setValue(pcol::Pieces, row, e.pieces);
@@ -771,8 +798,10 @@ void FrmProd_sel::onQtyEdited(int col, int row) {
     }
     const bool checked = g.getText(pcol::Check, row) == QLatin1String("1");
     const double qty = g.getNumber(pcol::Qty, row);
-    if (!checked && qty != 0) setRowChecked(row, true);
-    else if (checked && qty == 0) setRowChecked(row, false);
+    if (!checked && qty != 0)
+        setRowChecked(row, true);
+    else if (checked && qty == 0)
+        setRowChecked(row, false);
 }
 
 // ---- the answer ----
@@ -782,17 +811,20 @@ QString FrmProd_sel::makeResultRec(int row) {
     const bool isSet = g.getNumber(pcol::StockKind, row) == 2;
     const bool expand = isSet && ((multiSelect() && sv::setGoodsMode() != 1) || m_params.setExpansion);
     if (m_params.setRefusal && isSet) {
-        msgInfo(QStringLiteral("세트상품을 입력할 수 없습니다.\r\n\r\n전표의 마지막줄만 세트상품 입력이 가능합니다."),
+        msgInfo(QStringLiteral(
+                    "세트상품을 입력할 수 없습니다.\r\n\r\n전표의 마지막줄만 세트상품 입력이 가능합니다."),
                 appState().regAppName);
         return QString();
     }
     if (!expand) {
-        return answerRecord({g.getText(pcol::Code, row), g.getText(pcol::Name, row), g.getText(pcol::Norm, row),
-                             g.getText(pcol::Barcode, row), g.getValue(pcol::SalePrice, row), g.getText(pcol::Unit, row),
+        return answerRecord({g.getText(pcol::Code, row), g.getText(pcol::Name, row),
+                             g.getText(pcol::Norm, row), g.getText(pcol::Barcode, row),
+                             g.getValue(pcol::SalePrice, row), g.getText(pcol::Unit, row),
                              g.getValue(pcol::Qty, row), g.getText(pcol::Code2, row)});
     }
     try {
-        return expandSetProduct(mainDb(), g.getText(pcol::Code, row), g.getNumber(pcol::Qty, row), sv::currentOfficeCode());
+        return expandSetProduct(mainDb(), g.getText(pcol::Code, row), g.getNumber(pcol::Qty, row),
+                                sv::currentOfficeCode());
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
         return QString();
@@ -835,8 +867,9 @@ void FrmProd_sel::addProduct() {
     std::unique_ptr<QWidget> w(windowRegistry().create(wn::ProductSave));
     auto* form = dynamic_cast<AddRecordForm*>(w.get());
     if (!form) return;
-    form->SetFormMode(1, this, QString(), {{QStringLiteral("classCode"), getClassCode(-2)},
-                                           {QStringLiteral("continueAdd"), true}});
+    form->SetFormMode(
+        1, this, QString(),
+        {{QStringLiteral("classCode"), getClassCode(-2)}, {QStringLiteral("continueAdd"), true}});
     placeFormNearControl(w.get(), hclimit, 2, 3);
     showModalOver(w.get(), this);
     w.reset();
@@ -963,7 +996,8 @@ bool FrmProd_sel::eventFilter(QObject* o, QEvent* e) {
     if ((o == spPList || o == spCList) && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         static_cast<SpreadGrid*>(o)->setSelBackColor(e->type() == QEvent::FocusIn ? kFocusSel : kIdleSel);
         if (o == spPList && multiSelect())
-            spPList->setOperationMode(e->type() == QEvent::FocusIn ? SpreadOperation::Normal : SpreadOperation::RowMode);
+            spPList->setOperationMode(e->type() == QEvent::FocusIn ? SpreadOperation::Normal
+                                                                   : SpreadOperation::RowMode);
     }
     if (e->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 6; ++i)

@@ -12,7 +12,8 @@ namespace {
 const QChar kNul = QChar(0);
 
 bool settingOn(const char* key) {
-    return getSetting(QStringLiteral("Config"), QString::fromUtf8(key), QStringLiteral("0")) == QLatin1String("1");
+    return getSetting(QStringLiteral("Config"), QString::fromUtf8(key), QStringLiteral("0")) ==
+           QLatin1String("1");
 }
 }  // namespace
 
@@ -86,8 +87,10 @@ PickerSearchParams parsePickerParam(const QString& param, bool useSetGoods, int 
     if (f.size() > 2) p.side = number(2);
     if (f.size() > 3) p.multiSelect = number(3) == 1;
     if (!useSetGoods) return p;
-    if (setGoodsMode == 1 && !p.multiSelect) p.setMode = true;
-    else if (f.size() > 5) p.setMode = number(5) == 1;
+    if (setGoodsMode == 1 && !p.multiSelect)
+        p.setMode = true;
+    else if (f.size() > 5)
+        p.setMode = number(5) == 1;
     if (p.setMode && f.size() > 6) p.setRefusal = number(6) == 1;
     if (f.size() > 7) p.setExpansion = number(7) == 1;
     return p;

@@ -2,12 +2,13 @@
 
 #include "master/products/ProductPickerQuery.h"
 
-Recordset pickerClassList(Connection& db, const QString& pathPrefix, bool assignedOnly, const QString& customer,
-                          int side, bool byName) {
+Recordset pickerClassList(Connection& db, const QString& pathPrefix, bool assignedOnly,
+                          const QString& customer, int side, bool byName) {
     QString sql = QStringLiteral("SELECT pc.code, pc.name, pc.fullpath FROM pclass AS pc");
     QVariantList params;
     if (assignedOnly) {
-        sql += QStringLiteral(" JOIN custpclassmatch AS cp2 ON cp2.pccode = pc.code AND cp2.ccode = ? AND cp2.btype = ?");
+        sql += QStringLiteral(
+            " JOIN custpclassmatch AS cp2 ON cp2.pccode = pc.code AND cp2.ccode = ? AND cp2.btype = ?");
         params << customer << side;
     }
     sql += QStringLiteral(" WHERE pc.plevel = 2");
@@ -15,15 +16,19 @@ Recordset pickerClassList(Connection& db, const QString& pathPrefix, bool assign
         sql += QStringLiteral(" AND pc.fullpath LIKE ? ESCAPE '\\'");
         params << likeLiteral(pathPrefix) + QLatin1Char('%');
     }
-    sql += byName ? QStringLiteral(" ORDER BY pc.name, pc.fullpath, pc.code") : QStringLiteral(" ORDER BY pc.fullpath, pc.code, pc.name");
+    sql += byName ? QStringLiteral(" ORDER BY pc.name, pc.fullpath, pc.code")
+                  : QStringLiteral(" ORDER BY pc.fullpath, pc.code, pc.name");
     return db.query(sql, params);
 }
 
-QStringList earlierTradedProducts(Connection& db, int side, const QString& customer, const QString& word, bool all) {
+QStringList earlierTradedProducts(Connection& db, int side, const QString& customer, const QString& word,
+                                  bool all) {
     if (side != 0 && side != 1) return {};
-    QString sql = side == 1 ? QStringLiteral("SELECT pcode FROM sale") : QStringLiteral("SELECT pcode FROM buy");
-    sql += QStringLiteral(" WHERE ccode = ? AND pname LIKE ? ESCAPE '\\' AND pcode <> '000000' AND qnt > 0"
-                          " ORDER BY dealdate DESC, code DESC");
+    QString sql =
+        side == 1 ? QStringLiteral("SELECT pcode FROM sale") : QStringLiteral("SELECT pcode FROM buy");
+    sql += QStringLiteral(
+        " WHERE ccode = ? AND pname LIKE ? ESCAPE '\\' AND pcode <> '000000' AND qnt > 0"
+        " ORDER BY dealdate DESC, code DESC");
     if (!all) sql += QStringLiteral(" LIMIT 1");
     const Recordset rs = db.query(sql, {customer, QLatin1Char('%') + likeLiteral(word) + QLatin1Char('%')});
     QStringList out;

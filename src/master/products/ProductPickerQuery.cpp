@@ -10,18 +10,22 @@ const QString kEscape = QStringLiteral(" ESCAPE '\\'");
 
 // "name" or "table.name": the only column texts put into the statement.
 bool isColumnName(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     return re.match(s).hasMatch();
 }
 
-QString containsPattern(const QString& text) { return QLatin1Char('%') + likeLiteral(text) + QLatin1Char('%'); }
+QString containsPattern(const QString& text) {
+    return QLatin1Char('%') + likeLiteral(text) + QLatin1Char('%');
+}
 }  // namespace
 
 QString likeLiteral(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) out += QLatin1Char('\\');
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
         out += c;
     }
     return out;
@@ -93,13 +97,16 @@ ProductPickerQuery::ProductPickerQuery(const ProductPickerFilter& f, const Produ
     }
 
     if (o.businessType == 3) {
-        if (!f.yearDigit.isEmpty()) add(QStringLiteral(" AND p.code2 LIKE ? ESCAPE '\\'"), likeLiteral(f.yearDigit) + '%');
+        if (!f.yearDigit.isEmpty())
+            add(QStringLiteral(" AND p.code2 LIKE ? ESCAPE '\\'"), likeLiteral(f.yearDigit) + '%');
     } else if (o.businessType == 8 && o.loginUserCode != QLatin1String("00") && o.office == 1) {
         add(QStringLiteral(" AND d.salecharge = ?"), o.loginUserCode);
     }
     if (o.useSetGoods) {
-        if (!f.setMode) add(QStringLiteral(" AND COALESCE(p.bmanage, 0) <> 2"));
-        else if (f.setOnly) add(QStringLiteral(" AND p.bmanage = 2"));
+        if (!f.setMode)
+            add(QStringLiteral(" AND COALESCE(p.bmanage, 0) <> 2"));
+        else if (f.setOnly)
+            add(QStringLiteral(" AND p.bmanage = 2"));
     }
     if (!f.classCode.isEmpty() && !f.allClasses) add(QStringLiteral(" AND p.classcode = ?"), f.classCode);
     if (f.mainSupplierOnly) add(QStringLiteral(" AND p.ccode = ?"), f.customer);
@@ -107,9 +114,11 @@ ProductPickerQuery::ProductPickerQuery(const ProductPickerFilter& f, const Produ
     if (!f.spec.isEmpty()) add(QStringLiteral(" AND p.norm LIKE ?") + kEscape, containsPattern(f.spec));
     if (!f.name.isEmpty()) add(QStringLiteral(" AND p.name LIKE ?") + kEscape, containsPattern(f.name));
     if (!f.memo.isEmpty()) add(QStringLiteral(" AND p.bigo LIKE ?") + kEscape, containsPattern(f.memo));
-    if (!f.loadPlace.isEmpty()) add(QStringLiteral(" AND d.loadplace LIKE ?") + kEscape, containsPattern(f.loadPlace));
+    if (!f.loadPlace.isEmpty())
+        add(QStringLiteral(" AND d.loadplace LIKE ?") + kEscape, containsPattern(f.loadPlace));
 
-    add(f.orderByCode ? QStringLiteral(" ORDER BY p.code, p.name, p.norm") : QStringLiteral(" ORDER BY p.name, p.norm, p.code"));
+    add(f.orderByCode ? QStringLiteral(" ORDER BY p.code, p.name, p.norm")
+                      : QStringLiteral(" ORDER BY p.name, p.norm, p.code"));
     if (f.rowLimit > 0) add(QStringLiteral(" LIMIT ?"), f.rowLimit);
 }
 
@@ -120,9 +129,11 @@ void ProductPickerQuery::addStock(const ProductPickerFilter& f, const ProductPic
         add(QStringLiteral(" JOIN (SELECT pcode, SUM(qnt) AS curqnt"));
         for (const StorehouseColumn& s : f.storehouses)
             add(QStringLiteral(", SUM(IIF(scode = ?, qnt, 0)) AS ") + stockField(s.code), s.code);
-        add(QStringLiteral(" FROM invn_real WHERE ocode = ? GROUP BY pcode) AS i ON i.pcode = p.code"), o.office);
+        add(QStringLiteral(" FROM invn_real WHERE ocode = ? GROUP BY pcode) AS i ON i.pcode = p.code"),
+            o.office);
     } else if (f.storehouse > 0) {
-        add(QStringLiteral(" JOIN (SELECT pcode, SUM(qnt) AS curqnt FROM invn_real WHERE scode = ?"), f.storehouse);
+        add(QStringLiteral(" JOIN (SELECT pcode, SUM(qnt) AS curqnt FROM invn_real WHERE scode = ?"),
+            f.storehouse);
         if (!o.shareOfficeStock) add(QStringLiteral(" AND ocode = ?"), o.office);
         add(QStringLiteral(" GROUP BY pcode) AS i ON i.pcode = p.code"));
     }
@@ -141,12 +152,14 @@ void ProductPickerQuery::addSearch(const ProductPickerFilter& f) {
                 continue;
             }
             const QString lit = likeLiteral(f.searchWord);
-            const QString pattern = field.op == QLatin1String("s*")   ? lit + QLatin1Char('%')
-                                    : field.op == QLatin1String("*s") ? QLatin1Char('%') + lit
-                                                                      : QLatin1Char('%') + lit + QLatin1Char('%');
+            const QString pattern = field.op == QLatin1String("s*") ? lit + QLatin1Char('%')
+                                    : field.op == QLatin1String("*s")
+                                        ? QLatin1Char('%') + lit
+                                        : QLatin1Char('%') + lit + QLatin1Char('%');
             parts << col + QStringLiteral(" LIKE ?") + kEscape;
             m_params << pattern;
         }
     }
-    if (!parts.isEmpty()) add(QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    if (!parts.isEmpty())
+        add(QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
 }

@@ -2,6 +2,4 @@
 
 #include "master/products/FrmProd_sel.h"
 
-void registerProductWindows() {
-    registerProductPicker();
-}
+void registerProductWindows() { registerProductPicker(); }

@@ -76,6 +76,8 @@ struct FrmProdSelTest : PickerTest {
             if (!p) return;
             driver->stop();
             shown = true;
+            p->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(p));
             action(p);
         });
         driver->start();
@@ -87,8 +89,18 @@ struct FrmProdSelTest : PickerTest {
             p->reject();
         });
     }
-    QString find(const QString& word, QString& code, const QString& filter = QString(), bool offerNew = false) {
+    QString find(const QString& word, QString& code, const QString& filter = QString(),
+                 bool offerNew = false) {
         return findProduct(word, code, nullptr, 0, offerNew, true, filter, nullptr);
+    }
+    // Types into the active cell as a person does: the first key opens the editor, Enter ends it.
+    static void typeInCell(SpreadGrid* g, const QString& text) {
+        QTest::keyClicks(g, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != g) << "no editor opened";
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the editor closes on the next turn
     }
     static QStringList column(SpreadGrid* g, int col) {
         QStringList out;
@@ -116,9 +128,11 @@ TEST_F(FrmProdSelTest, SeveralMatchesShowThePickerAndEnterChooses) {
         QTest::keyClick(p->spPList, Qt::Key_Return);
     });
     QString code;
-    const QString rest = findProduct(QStringLiteral("볼트"), code, nullptr, 0, false, false, QString(), nullptr);
+    const QString rest =
+        findProduct(QStringLiteral("볼트"), code, nullptr, 0, false, false, QString(), nullptr);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(names, (QStringList{"볼트세트", "육각볼트", "접시볼트"})) << "by name, the hidden product left out";
+    EXPECT_EQ(names, (QStringList{"볼트세트", "육각볼트", "접시볼트"}))
+        << "by name, the hidden product left out";
     EXPECT_EQ(code, "P00002");
     EXPECT_EQ(rest, "접시볼트(M8)");
 
@@ -182,7 +196,8 @@ TEST_F(FrmProdSelTest, SetRefusalOnASingleMatch) {
 
     // Without refusal and with expansion the single set answers its components.
     rec.clear();
-    const QString parts = find(QStringLiteral("볼트세트"), code, param({"0", "", "1", "0", "", "1", "0", "1"}));
+    const QString parts =
+        find(QStringLiteral("볼트세트"), code, param({"0", "", "1", "0", "", "1", "0", "1"}));
     EXPECT_EQ(code, "P00001");
     const QList<QStringList> recs = readAnswerRecords(code + QChar(0) + parts);
     ASSERT_EQ(recs.size(), 2);
@@ -210,7 +225,8 @@ TEST_F(FrmProdSelTest, StorehouseSearchListsOnlyProductsWithAStockRow) {
 TEST_F(FrmProdSelTest, MainSupplierFilterFallsBackWhenTheSupplierHasNoProduct) {
     saveSetting(QStringLiteral("Config"), QStringLiteral("주매입처상품만검색"), QStringLiteral("1"));
     FrmProd_sel none;
-    EXPECT_EQ(none.FindRecords(QString(), param({"0", "C009", "0"})), 3) << "the first class without the filter";
+    EXPECT_EQ(none.FindRecords(QString(), param({"0", "C009", "0"})), 3)
+        << "the first class without the filter";
     EXPECT_FALSE(none.filterSwitches().mainSupplierOnly);
     EXPECT_FALSE(none.chkAllPList->isChecked());
     EXPECT_EQ(none.windowTitle(), "상품 검색");
@@ -242,14 +258,12 @@ TEST_F(FrmProdSelTest, MultiSelectAnswersTheRowsWithQuantities) {
         EXPECT_EQ(g->getNumber(pcol::Qty, bolt), 12);
         EXPECT_EQ(g->headerText(pcol::Check, 0), "1");
         g->setActiveCell(pcol::Pieces, bolt);
-        QTest::keyClicks(g, QStringLiteral("30"));
-        QTest::keyClick(g, Qt::Key_Return);
+        typeInCell(g, QStringLiteral("30"));
         EXPECT_EQ(g->getNumber(pcol::Boxes, bolt), 3);
         EXPECT_EQ(g->getNumber(pcol::Pieces, bolt), 6);
         EXPECT_EQ(g->getNumber(pcol::Qty, bolt), 42);
         g->setActiveCell(pcol::Qty, set);
-        QTest::keyClicks(g, QStringLiteral("3"));
-        QTest::keyClick(g, Qt::Key_Return);
+        typeInCell(g, QStringLiteral("3"));
         EXPECT_EQ(g->getText(pcol::Check, set), "1") << "a quantity ticks the row";
         QTest::keyClick(p, Qt::Key_F12);
     });
@@ -297,7 +311,8 @@ TEST_F(FrmProdSelTest, EditWithAnEmptyListTellsTheUser) {
     ASSERT_EQ(p.spPList->maxRows(), 0);
     p.btnRecEdit->click();
     p.btnRecCopy->click();
-    EXPECT_EQ(rec.texts(), (QStringList{"먼저 그리드에서 수정할 자료를 선택하세요.", "먼저 그리드에서 복사할 자료를 선택하세요."}));
+    EXPECT_EQ(rec.texts(), (QStringList{"먼저 그리드에서 수정할 자료를 선택하세요.",
+                                        "먼저 그리드에서 복사할 자료를 선택하세요."}));
 }
 
 TEST_F(FrmProdSelTest, EnterInASearchFieldWithNoMatchSaysSo) {

@@ -38,7 +38,7 @@ struct PickerTest : ::testing::Test {
             " (1, 1, 'P00001', 25), (1, 1, 'P00002', 5), (1, 1, 'P00003', 7), (1, 1, 'P00004', 0),"
             " (2, 1, 'P00001', 100), (1, 2, 'P00001', 3), (2, 2, 'P00003', 4);"
             "INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C001', 'P00003', 1);"
-            "INSERT INTO custpclassmatch (ccode, pccode, btype) VALUES ('C001', 'A002', 1);"));
+            "INSERT INTO custpclassmatch (ccode, pccode, btype, lastmodify) VALUES ('C001', 'A002', 1, '2026-01-01');"));
         addLine("sale", "S1", "C001", "P00001", "육각볼트", 3, 1200, "2026-01-05");
         addLine("sale", "S2", "C001", "P00001", "육각볼트", 1, 1200, "2026-02-05");
         addLine("sale", "S3", "C001", "P00003", "육각너트", 2, 300, "2026-03-05");
@@ -52,24 +52,27 @@ struct PickerTest : ::testing::Test {
                            double buy, double sale, const char* supplier, double pack, const char* code2,
                            const char* barcode, int hidden = 0) {
         Connection& db = mainDb();
-        db.exec(QStringLiteral("INSERT INTO product_m (code, code2, bcode, name, norm, taxmode, packqnt, classcode,"
-                               " unit, bmanage, ccode, hidden, bigo) VALUES (?, ?, ?, ?, ?, 1, ?, ?, 'EA', ?, ?, ?, '')"),
-                {QString::fromUtf8(code), QString::fromUtf8(code2), QString::fromUtf8(barcode),
-                 QString::fromUtf8(name), QString::fromUtf8(norm), pack, QString::fromUtf8(cls), kind,
-                 QString::fromUtf8(supplier), hidden});
+        db.exec(
+            QStringLiteral(
+                "INSERT INTO product_m (code, code2, bcode, name, norm, taxmode, packqnt, classcode,"
+                " unit, bmanage, ccode, hidden, bigo) VALUES (?, ?, ?, ?, ?, 1, ?, ?, 'EA', ?, ?, ?, '')"),
+            {QString::fromUtf8(code), QString::fromUtf8(code2), QString::fromUtf8(barcode),
+             QString::fromUtf8(name), QString::fromUtf8(norm), pack, QString::fromUtf8(cls), kind,
+             QString::fromUtf8(supplier), hidden});
         for (int office : {1, 2})
             db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, loadplace)"
                                    " VALUES (?, ?, ?, ?, ?)"),
                     {QString::fromUtf8(code), office, buy, sale + (office == 2 ? 50 : 0),
                      QStringLiteral("A-%1").arg(office)});
     }
-    static void addLine(const char* table, const char* code, const char* cust, const char* prod, const char* name,
-                        double qnt, double price, const char* date) {
-        mainDb().exec(QStringLiteral("INSERT INTO %1 (code, ocode, ccode, scode, pcode, pname, qnt, price, dealdate)"
-                                     " VALUES (?, 1, ?, 1, ?, ?, ?, ?, ?)")
-                          .arg(QString::fromLatin1(table)),
-                      {QString::fromUtf8(code), QString::fromUtf8(cust), QString::fromUtf8(prod),
-                       QString::fromUtf8(name), qnt, price, QString::fromUtf8(date)});
+    static void addLine(const char* table, const char* code, const char* cust, const char* prod,
+                        const char* name, double qnt, double price, const char* date) {
+        mainDb().exec(
+            QStringLiteral("INSERT INTO %1 (code, ocode, ccode, scode, pcode, pname, qnt, price, dealdate)"
+                           " VALUES (?, 1, ?, 1, ?, ?, ?, ?, ?)")
+                .arg(QString::fromLatin1(table)),
+            {QString::fromUtf8(code), QString::fromUtf8(cust), QString::fromUtf8(prod),
+             QString::fromUtf8(name), qnt, price, QString::fromUtf8(date)});
     }
     static QString nul() { return QString(QChar(0)); }
     // Joins parameter fields with U+0000.

@@ -22,7 +22,8 @@ TEST_F(AnswerTest, SetExpandsIntoItsComponentsInSequence) {
     EXPECT_EQ(recs[1], (QStringList{"P00003", "육각너트", "M10", "880003", "300", "EA", "1.5", "K3"}));
 
     // Quantity 0 counts as one set; prices are the office's.
-    const QList<QStringList> single = readAnswerRecords(expandSetProduct(mainDb(), QStringLiteral("P00004"), 0, 2));
+    const QList<QStringList> single =
+        readAnswerRecords(expandSetProduct(mainDb(), QStringLiteral("P00004"), 0, 2));
     ASSERT_EQ(single.size(), 2);
     EXPECT_EQ(single[0][6], "2");
     EXPECT_EQ(single[1][6], "0.5");
@@ -48,10 +49,10 @@ TEST(BoxSplitTest, Cases) {
         double pack, qty, boxes, pieces;
     };
     const Case cases[] = {
-        {12, 30, 2, 6}, {0, 30, 0, 30}, {0.5, 7, 0, 7}, {1, 7, 7, 0}, {12, 0, 0, 0},
-        {12, -30, -2, -6}, {12, 24.5, 2, 0},  // 24.5 rounds to the even 24
-        {12, 25.5, 2, 2},                      // 25.5 rounds to 26
-        {2.5, 10, 5, 0},                       // 2.5 pieces per box round to 2
+        {12, 30, 2, 6},   {0, 30, 0, 30},    {0.5, 7, 0, 7},   {1, 7, 7, 0},
+        {12, 0, 0, 0},    {12, -30, -2, -6}, {12, 24.5, 2, 0},  // 24.5 rounds to the even 24
+        {12, 25.5, 2, 2},                                       // 25.5 rounds to 26
+        {2.5, 10, 5, 0},                                        // 2.5 pieces per box round to 2
     };
     for (const Case& c : cases) {
         const BoxSplit s = splitBoxQty(c.pack, c.qty);
@@ -65,7 +66,10 @@ TEST(BoxSplitTest, TypedPiecesCarryIntoBoxes) {
         double pack, boxes, pieces, outBoxes, outPieces, qty;
     };
     const Case cases[] = {
-        {12, 1, 30, 3, 6, 42}, {12, 1, 5, 1, 5, 17}, {12, 0, -13, -1, -1, -13}, {6, 2, 6, 3, 0, 18},
+        {12, 1, 30, 3, 6, 42},
+        {12, 1, 5, 1, 5, 17},
+        {12, 0, -13, -1, -1, -13},
+        {6, 2, 6, 3, 0, 18},
     };
     for (const Case& c : cases) {
         const BoxEntry e = carryBoxPieces(c.pack, c.boxes, c.pieces);

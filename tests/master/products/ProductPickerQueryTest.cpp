@@ -31,44 +31,108 @@ TEST_F(QueryTest, FilterMatrix) {
         QStringList expected;
     };
     const std::vector<Case> cases = {
-        {"nothing set: every visible product of the office", [](auto&, auto&) {},
+        {"nothing set: every visible product of the office",
+         [](auto&, auto&) {},
          {"P00001", "P00002", "P00003", "P00004"}},
         {"class", [](auto& f, auto&) { f.classCode = "A002"; }, {"P00003"}},
-        {"class ignored with all classes", [](auto& f, auto&) { f.classCode = "A002"; f.allClasses = true; },
+        {"class ignored with all classes",
+         [](auto& f, auto&) {
+             f.classCode = "A002";
+             f.allClasses = true;
+         },
          {"P00001", "P00002", "P00003", "P00004"}},
-        {"main supplier", [](auto& f, auto&) { f.customer = "C001"; f.mainSupplierOnly = true; },
+        {"main supplier",
+         [](auto& f, auto&) {
+             f.customer = "C001";
+             f.mainSupplierOnly = true;
+         },
          {"P00001", "P00003"}},
         {"assigned products, sales side",
-         [](auto& f, auto&) { f.customer = "C001"; f.side = 1; f.assignedProductsOnly = true; }, {"P00003"}},
+         [](auto& f, auto&) {
+             f.customer = "C001";
+             f.side = 1;
+             f.assignedProductsOnly = true;
+         },
+         {"P00003"}},
         {"assigned products, purchase side",
-         [](auto& f, auto&) { f.customer = "C001"; f.side = 0; f.assignedProductsOnly = true; }, {}},
-        {"assigned classes", [](auto& f, auto&) { f.customer = "C001"; f.side = 1; f.assignedClassesOnly = true; },
+         [](auto& f, auto&) {
+             f.customer = "C001";
+             f.side = 0;
+             f.assignedProductsOnly = true;
+         },
+         {}},
+        {"assigned classes",
+         [](auto& f, auto&) {
+             f.customer = "C001";
+             f.side = 1;
+             f.assignedClassesOnly = true;
+         },
          {"P00003"}},
         {"traded, switch on: each traded product once",
-         [](auto& f, auto& o) { f.customer = "C001"; f.side = 1; f.traded = true; o.searchTradedProducts = true; },
+         [](auto& f, auto& o) {
+             f.customer = "C001";
+             f.side = 1;
+             f.traded = true;
+             o.searchTradedProducts = true;
+         },
          {"P00001", "P00003"}},
-        {"traded, switch off", [](auto& f, auto&) { f.customer = "C001"; f.side = 1; f.traded = true; },
+        {"traded, switch off",
+         [](auto& f, auto&) {
+             f.customer = "C001";
+             f.side = 1;
+             f.traded = true;
+         },
          {"P00001", "P00002", "P00003", "P00004"}},
         {"traded purchase side reads buy lines",
-         [](auto& f, auto& o) { f.customer = "C001"; f.side = 0; f.traded = true; o.searchTradedProducts = true; },
+         [](auto& f, auto& o) {
+             f.customer = "C001";
+             f.side = 0;
+             f.traded = true;
+             o.searchTradedProducts = true;
+         },
          {}},
         {"traded without a customer does not empty the list",
-         [](auto& f, auto& o) { f.side = 1; f.traded = true; o.searchTradedProducts = true; },
+         [](auto& f, auto& o) {
+             f.side = 1;
+             f.traded = true;
+             o.searchTradedProducts = true;
+         },
          {"P00001", "P00002", "P00003", "P00004"}},
-        {"sets left out without set mode", [](auto&, auto& o) { o.useSetGoods = true; },
+        {"sets left out without set mode",
+         [](auto&, auto& o) { o.useSetGoods = true; },
          {"P00001", "P00002", "P00003"}},
-        {"set mode lists sets", [](auto& f, auto& o) { o.useSetGoods = true; f.setMode = true; },
+        {"set mode lists sets",
+         [](auto& f, auto& o) {
+             o.useSetGoods = true;
+             f.setMode = true;
+         },
          {"P00001", "P00002", "P00003", "P00004"}},
-        {"sets only", [](auto& f, auto& o) { o.useSetGoods = true; f.setMode = true; f.setOnly = true; },
+        {"sets only",
+         [](auto& f, auto& o) {
+             o.useSetGoods = true;
+             f.setMode = true;
+             f.setOnly = true;
+         },
          {"P00004"}},
         {"row limit", [](auto& f, auto&) { f.rowLimit = 2; }, {"P00001", "P00002"}},
         {"year digit of the management code (book trade)",
-         [](auto& f, auto& o) { o.businessType = 3; f.yearDigit = "K"; }, {"P00001", "P00002", "P00003", "P00004"}},
-        {"year digit matching nothing", [](auto& f, auto& o) { o.businessType = 3; f.yearDigit = "4"; }, {}},
+         [](auto& f, auto& o) {
+             o.businessType = 3;
+             f.yearDigit = "K";
+         },
+         {"P00001", "P00002", "P00003", "P00004"}},
+        {"year digit matching nothing",
+         [](auto& f, auto& o) {
+             o.businessType = 3;
+             f.yearDigit = "4";
+         },
+         {}},
         {"spec field", [](auto& f, auto&) { f.spec = "M10"; }, {"P00001", "P00003"}},
         {"name field", [](auto& f, auto&) { f.name = "너트"; }, {"P00003"}},
         {"storage place with a quote", [](auto& f, auto&) { f.loadPlace = "A'1"; }, {}},
-        {"storage place", [](auto& f, auto&) { f.loadPlace = "A-1"; }, {"P00001", "P00002", "P00003", "P00004"}},
+        {"storage place",
+         [](auto& f, auto&) { f.loadPlace = "A-1"; },
+         {"P00001", "P00002", "P00003", "P00004"}},
     };
     for (const Case& c : cases) {
         ProductPickerFilter f = byCode();
@@ -95,7 +159,7 @@ TEST_F(QueryTest, CombinedSearchUsesTheFieldsAndTheirOperators) {
     f.searchWord = QStringLiteral("볼트");
     EXPECT_EQ(codes(f), (QStringList{"P00001", "P00002", "P00004"}));
     f.searchFields = {{"p.name", "s*"}};
-    EXPECT_TRUE(codes(f).isEmpty());
+    EXPECT_EQ(codes(f), QStringList{"P00004"});
     f.searchWord = QStringLiteral("880003");
     f.searchFields = {{"bcode", "="}};
     EXPECT_EQ(codes(f), QStringList{"P00003"});
@@ -156,7 +220,8 @@ TEST_F(QueryTest, StockPerStorehouseColumns) {
 }
 
 TEST_F(QueryTest, ColumnsOfTheOfficeAndTheMemoCut) {
-    mainDb().exec(QStringLiteral("UPDATE product_m SET bigo = ? WHERE code = 'P00001'"), {QString(250, QChar(u'가'))});
+    mainDb().exec(QStringLiteral("UPDATE product_m SET bigo = ? WHERE code = 'P00001'"),
+                  {QString(250, QChar(u'가'))});
     options.office = 2;
     const Recordset rs = run(byCode());
     EXPECT_EQ(rs.toDouble(0, "saleprice"), 1250);
