@@ -70,3 +70,9 @@ double roundWon(double value, int wonRounding, double digits) {
         default: return value;
     }
 }
+
+double roundHalfEven(double value) {
+    const double x = clean15(value);
+    const double r = std::round(x);
+    return std::fabs(x - std::trunc(x)) == 0.5 ? 2.0 * std::round(x / 2.0) : r;
+}

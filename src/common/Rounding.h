@@ -19,3 +19,5 @@ double roundVat(double value, int vatRounding);
 // The won-unit rule (WonRounding): 1 half up, 2 RoundUpNine, 3 cut, each to digits
 // (WonRoundingDigits); any other rule leaves the value as it is.
 double roundWon(double value, int wonRounding, double digits);
+// To the nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+double roundHalfEven(double value);

@@ -105,6 +105,10 @@ int FrmFindFldList::SelCount() const {
 
 QString FrmFindFldList::fieldOperator(int index) const { return m_list->item(index)->data(OpRole).toString(); }
 
+QString FrmFindFldList::fieldName(int index) const { return m_list->item(index)->data(FieldRole).toString(); }
+
+bool FrmFindFldList::isFieldTicked(int index) const { return m_list->item(index)->checkState() == Qt::Checked; }
+
 QString FrmFindFldList::GetSQL(const QString& w) const {
     QString sql;
     for (int i = 0; i < m_list->count(); ++i) {

@@ -30,6 +30,9 @@ public:
     QCheckBox* chkAll() const { return m_all; }
     QPushButton* btnClose() const { return m_close; }
     QString fieldOperator(int index) const;
+    // The column list of a field and whether it is ticked.
+    QString fieldName(int index) const;
+    bool isFieldTicked(int index) const;
 
 private:
     QString key(int index) const;

@@ -7,6 +7,7 @@
 #include "master/products/FrmInvnBase_spr.h"
 #include "master/products/FrmProd_admin.h"
 #include "master/products/FrmProd_save.h"
+#include "master/products/FrmProd_sel.h"
 #include "services/ModalOver.h"
 #include "services/WindowRegistry.h"
 
@@ -31,4 +32,5 @@ void registerProductWindows() {
     windowRegistry().registerOpener(QStringLiteral("FrmProd_save"), openProductSave);
     windowRegistry().registerWindow(QStringLiteral("FrmProd_admin"), [] { return new FrmProd_admin; });
     windowRegistry().registerWindow(QStringLiteral("FrmInvnBase_spr"), [] { return new FrmInvnBase_spr; });
+    registerProductPicker();
 }

@@ -1,0 +1,1014 @@
+#include "master/products/FrmProd_sel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "common/AppState.h"
+#include "common/Colors.h"
+#include "common/FormHelpers.h"
+#include "common/LayoutFile.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "controls/CharDialogs.h"
+#include "controls/FindFieldChooser.h"
+#include "controls/HCCombo.h"
+#include "controls/HCLimit.h"
+#include "controls/HCText.h"
+#include "controls/InputRules.h"
+#include "db/MainDb.h"
+#include "grid/FrmFindInSpread.h"
+#include "grid/SpreadDesign.h"
+#include "grid/SpreadGrid.h"
+#include "grid/SpreadHelpers.h"
+#include "grid/SpreadMenu.h"
+#include "master/products/ProductPickerLists.h"
+#include "services/ModalOver.h"
+#include "services/ServiceSql.h"
+#include "services/SharedValues.h"
+#include "services/WindowRegistry.h"
+
+namespace {
+const QString kConfig = QStringLiteral("Config");
+const QString kForm = QStringLiteral("FrmProd_sel");
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kChecked(254, 254, 186);
+const QColor kFocusSel(254, 254, 186);
+const QColor kIdleSel(224, 255, 224);
+
+// Kept for the whole run: the picker is made for each search, these survive it.
+struct Remembered {
+    int productRow = 0;
+    int classRow = 0;
+    int combo[2] = {0, 0};
+    std::optional<bool> basePrices;
+};
+Remembered& remembered() {
+    static Remembered r;
+    return r;
+}
+
+bool configOn(const char* key) {
+    return getSetting(kConfig, QString::fromUtf8(key), QStringLiteral("0")) == QLatin1String("1");
+}
+int useBoxes() { return appState().value(QStringLiteral("UseBoxes"), 0).toInt(); }
+
+// A picture path in the shared picture folder when pictures are shared.
+QString mapProductImagePath(const QString& path) {
+    const AppState& s = appState();
+    const QString folder = s.value(QStringLiteral("ProductImageFolder")).toString();
+    if (path.isEmpty() || s.value(QStringLiteral("ShareProductPhotos"), 0).toInt() == 0 || folder.isEmpty() ||
+        path.startsWith(folder))
+        return path;
+    const int at = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return at < 0 ? path : folder + path.mid(at + 1);
+}
+
+}  // namespace
+
+void FrmProd_sel::resetRemembered() { remembered() = Remembered(); }
+
+FrmProd_sel::FrmProd_sel(QWidget* parent) : QDialog(parent) {
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("상품 검색"));
+    m_caption = windowTitle();
+    if (!remembered().basePrices)
+        remembered().basePrices =
+            mainDb()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE baseprice <> 0"))
+                .toLongLong() > 0;
+    m_basePrices = *remembered().basePrices;
+    buildControls();
+    loadForm();
+}
+
+FrmProd_sel::~FrmProd_sel() = default;
+
+void FrmProd_sel::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    auto* top1 = new QHBoxLayout;
+    hclimit = new HCLimit(this);
+    hclimit->setWindowName(kForm);
+    top1->addWidget(hclimit);
+    const char* labels[4] = {"규격:", "상품명:", "비고:", "적재위치:"};
+    for (int i : {1, 0, 2, 3}) {
+        htField[size_t(i)] = new HCText(this);
+        htField[size_t(i)]->setObjectName(QStringLiteral("htField_%1").arg(i));
+        top1->addWidget(new QLabel(QString::fromUtf8(labels[i]), this));
+        top1->addWidget(htField[size_t(i)]);
+    }
+    chkHideImage = new QCheckBox(QStringLiteral("이미지숨김"), this);
+    chkHidePrice = new QCheckBox(QStringLiteral("매입가숨김"), this);
+    chkSetOnly = new QCheckBox(QStringLiteral("세트만"), this);
+    btnClose = new QPushButton(QStringLiteral("닫기 &C"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkHideImage, chkHidePrice, chkSetOnly, btnClose})
+        top1->addWidget(w);
+    root->addLayout(top1);
+
+    auto* top2 = new QHBoxLayout;
+    cmbOrderBy = new QComboBox(this);
+    cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
+    cmbCodeType = new QComboBox(this);
+    cmbCodeType->addItems({QStringLiteral("기본코드"), QStringLiteral("관리코드"), QStringLiteral("바코드")});
+    chkAllPList = new QCheckBox(QStringLiteral("모든분류(&L)"), this);
+    cmbYear = new QComboBox(this);
+    txtinput = new HCText(this);
+    txtinput->setObjectName(QStringLiteral("txtinput"));
+    btnShowFindFld = new QPushButton(QStringLiteral("..."), this);
+    btnShowFindFld->setToolTip(QStringLiteral("단축키: Shift + F3"));
+    chkAllSel = new QCheckBox(QStringLiteral("전체선택(&A)"), this);
+    btnSel = new QPushButton(QStringLiteral("선택 &S"), this);
+    btnRecCopy = new QPushButton(QStringLiteral("복사^F2"), this);
+    btnRecCopy->setToolTip(QStringLiteral("Ctrl+F2"));
+    btnRecAdd = new QPushButton(QStringLiteral("추가 F2"), this);
+    btnRecEdit = new QPushButton(QStringLiteral("수정 &E"), this);
+    top2->addWidget(cmbOrderBy);
+    top2->addWidget(cmbCodeType);
+    top2->addWidget(chkAllPList);
+    top2->addWidget(cmbYear);
+    top2->addWidget(new QLabel(QStringLiteral("통합검색:"), this));
+    top2->addWidget(txtinput, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnShowFindFld, chkAllSel, btnSel, btnRecCopy,
+                                                      btnRecAdd, btnRecEdit})
+        top2->addWidget(w);
+    root->addLayout(top2);
+
+    auto* list = new QHBoxLayout;
+    m_classPanel = new QWidget(this);
+    auto* classLay = new QVBoxLayout(m_classPanel);
+    classLay->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        hcClass[size_t(i)] = new HCCombo(m_classPanel);
+        classLay->addWidget(hcClass[size_t(i)]);
+    }
+    spCList = new SpreadGrid(m_classPanel);
+    spCList->setObjectName(QStringLiteral("spCList"));
+    classLay->addWidget(spCList, 1);
+    m_classPanel->setFixedWidth(206);
+    list->addWidget(m_classPanel);
+    auto* right = new QVBoxLayout;
+    spPList = new SpreadGrid(this);
+    spPList->setObjectName(QStringLiteral("spPList"));
+    right->addWidget(spPList, 1);
+    pnlPicture = new QGroupBox(QStringLiteral("상품  이미지"), this);
+    auto* pics = new QHBoxLayout(pnlPicture);
+    const char* picLabels[6] = {"(전)", "(후)", "(좌)", "(우)", "(상)", "(하)"};
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new QVBoxLayout;
+        imgPic[size_t(i)] = new QLabel(pnlPicture);
+        imgPic[size_t(i)]->setFixedSize(118, 116);
+        imgPic[size_t(i)]->setScaledContents(true);
+        imgPic[size_t(i)]->setFrameShape(QFrame::Box);
+        imgPic[size_t(i)]->setToolTip(QStringLiteral("확대: 클릭"));
+        imgPic[size_t(i)]->installEventFilter(this);
+        box->addWidget(imgPic[size_t(i)]);
+        box->addWidget(new QLabel(QString::fromUtf8(picLabels[i]), pnlPicture));
+        pics->addLayout(box);
+    }
+    right->addWidget(pnlPicture);
+    list->addLayout(right, 1);
+    root->addLayout(list, 1);
+    resize(988, 640);
+
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSel, &QPushButton::clicked, this, &FrmProd_sel::select);
+    connect(btnRecAdd, &QPushButton::clicked, this, &FrmProd_sel::addProduct);
+    connect(btnRecEdit, &QPushButton::clicked, this, [this] { procRecEditOrCopy(2); });
+    connect(btnRecCopy, &QPushButton::clicked, this, [this] { procRecEditOrCopy(3); });
+    connect(btnShowFindFld, &QPushButton::clicked, this, [this] {
+        placeFormNearControl(findFields, txtinput, 0, 3);
+        showModalOver(findFields, this);
+    });
+    auto key = [this](const QKeySequence& k, auto f) {
+        connect(new QShortcut(k, this), &QShortcut::activated, this, f);
+    };
+    key(QKeySequence(Qt::Key_F2), [this] { addProduct(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
+    key(QKeySequence(Qt::Key_F3), [this] { txtinput->setFocus(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { btnShowFindFld->click(); });
+    key(QKeySequence(Qt::Key_F12), [this] { select(); });
+
+    connect(chkAllPList, &QCheckBox::clicked, this, [this](bool on) { setAllClasses(on); });
+    connect(chkSetOnly, &QCheckBox::clicked, this, [this](bool on) {
+        if (isVisible())
+            saveSetting(kConfig, QStringLiteral("세트만검색"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+        refreshActiveClass();
+        if (spPList->maxRows() > 0) spPList->setFocus();
+    });
+    connect(chkHidePrice, &QCheckBox::clicked, this, [this](bool on) {
+        if (isVisible())
+            saveSetting(kConfig, QStringLiteral("HideBuyPrice"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+        applyHidePrice(on);
+    });
+    connect(chkHideImage, &QCheckBox::clicked, this, [this](bool on) {
+        if (isVisible())
+            saveSetting(kConfig, QStringLiteral("HideProdImg"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+        applyHideImage(on);
+    });
+    connect(cmbCodeType, &QComboBox::activated, this, [this](int i) {
+        if (isVisible()) saveSetting(kConfig, QStringLiteral("표시상품코드종류"), QString::number(i));
+        applyCodeKind();
+    });
+    connect(cmbOrderBy, &QComboBox::activated, this, [this](int i) {
+        if (!isVisible()) return;
+        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QString::number(i));
+        refreshActiveClass();
+    });
+    connect(cmbYear, &QComboBox::activated, this, [this] {
+        if (isVisible()) refreshActiveClass();
+    });
+    connect(hcClass[0], &HCCombo::click, this, [this] {
+        if (!isVisible()) return;
+        remembered().combo[0] = hcClass[0]->ListIndex();
+        const int i = hcClass[0]->ListIndex();
+        fillClassLevel(1, 1, i > 0 ? hcClass[0]->Text().left(2) : QString());
+        hcClass[1]->setListIndex(0);
+        remembered().combo[1] = 0;
+        refreshSheetC();
+        refreshActiveClass();
+    });
+    connect(hcClass[1], &HCCombo::click, this, [this] {
+        if (!isVisible()) return;
+        remembered().combo[1] = hcClass[1]->ListIndex();
+        refreshSheetC();
+        refreshActiveClass();
+    });
+    connect(spCList, &SpreadGrid::leaveCell, this, [this](int, int row, int, int newRow, bool&) {
+        if (newRow >= 1 && newRow != row) Refresh_SheetP(getClassCode(newRow));
+    });
+    connect(spCList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
+        const int rows = spCList->maxRows();
+        if ((k.key == Qt::Key_Right || k.key == Qt::Key_Return || k.key == Qt::Key_Enter)) {
+            if (spPList->maxRows() > 0) spPList->setFocus();
+            k.consumed = true;
+        } else if (k.key == Qt::Key_Down && rows >= 2 && spCList->activeRow() == rows) {
+            spCList->setActiveCell(2, 1);
+            Refresh_SheetP(getClassCode(1));
+            k.consumed = true;
+        } else if (k.key == Qt::Key_Up && rows >= 2 && spCList->activeRow() == 1) {
+            spCList->setActiveCell(2, rows);
+            Refresh_SheetP(getClassCode(rows));
+            k.consumed = true;
+        }
+    });
+    connect(spPList, &SpreadGrid::leaveCell, this, [this](int, int row, int, int newRow, bool&) {
+        if (newRow >= 1 && newRow != row) loadProdImg(newRow);
+    });
+    connect(spPList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
+        const int rows = spPList->maxRows();
+        const int col = spPList->activeCol();
+        const int row = spPList->activeRow();
+        if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter) {
+            if (spPList->isEditing()) return;
+            const bool qtyCol =
+                col == pcol::Check || col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces;
+            if (row > 0 && !(multiSelect() && qtyCol)) {
+                k.consumed = true;
+                select();
+            }
+        } else if (k.key == Qt::Key_Down && rows >= 2 && row == rows && !spPList->isEditing()) {
+            spPList->setActiveCell(col, 1);
+            k.consumed = true;
+        } else if (k.key == Qt::Key_Up && rows >= 2 && row == 1 && !spPList->isEditing()) {
+            spPList->setActiveCell(col, rows);
+            k.consumed = true;
+        } else if (k.key == Qt::Key_Left && !chkAllPList->isChecked() &&
+                   !(multiSelect() && col != pcol::Check)) {
+            spCList->setFocus();
+            k.consumed = true;
+        } else if (k.key == Qt::Key_Space && row > 0 && col != pcol::Check && !spPList->isEditing()) {
+            spPList->setText(
+                pcol::Check, row,
+                spPList->getText(pcol::Check, row) == QLatin1String("1") ? QString() : QStringLiteral("1"));
+            k.consumed = true;
+        } else if (k.key == Qt::Key_F && (k.modifiers & Qt::ControlModifier)) {
+            showSpreadFind(*spPList);
+            k.consumed = true;
+        }
+    });
+    connect(spPList, &SpreadGrid::dblClick, this, [this](int col, int row) {
+        if (row < 1 || col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces) return;
+        if (spPList->getText(pcol::Check, row) == QLatin1String("1")) {
+            spPList->setText(pcol::Check, row, QString());
+            return;
+        }
+        if (spPList->headerText(pcol::Check, 0) != QLatin1String("0"))
+            spPList->setText(pcol::Check, row, QStringLiteral("1"));
+        select();
+    });
+    connect(spPList, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) {
+        if (col == pcol::Check && multiSelect()) onCheckClicked(row);
+    });
+    connect(spPList, &SpreadGrid::changed, this, [this](int col, int row) {
+        if (multiSelect() && (col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces))
+            onQtyEdited(col, row);
+    });
+    connect(spPList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
+        for (int c = c1; c <= c2; ++c)
+            saveSpreadColWidth(kForm, QStringLiteral("spPList"), c, spPList->colWidth(c),
+                               multiSelect() ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    connect(spPList, &SpreadGrid::rightClicked, this, [this](int, int, const QPoint&) {
+        showSpreadMenu(this, *spPList, false, multiSelect() ? QStringLiteral("1") : QStringLiteral("0"),
+                       false, true);
+    });
+    connect(spPList, &SpreadGrid::blockSelected, this, [this](int, int row, int col2, int row2) {
+        if (!multiSelect() || row < 1 || row2 < row) return;
+        for (int r = row; r <= row2; ++r)
+            spPList->setText(
+                pcol::Check, r,
+                spPList->getText(pcol::Check, r) == QLatin1String("1") ? QString() : QStringLiteral("1"));
+        spPList->setActiveCell(col2 > 0 ? col2 : std::max(1, spPList->activeCol()), row2);
+    });
+    spPList->installEventFilter(this);
+    spCList->installEventFilter(this);
+    connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) {
+        for (int r = 1; r <= spPList->maxRows(); ++r)
+            spPList->setText(pcol::Check, r, on ? QStringLiteral("1") : QString());
+    });
+    for (HCText* t : {htField[0], htField[1], htField[2], htField[3], txtinput}) {
+        // Down and Up move the focus as Tab (the control's own rule); Enter searches.
+        connect(t, &HCText::keyDown, this, [this](int& keyCode, int&) {
+            if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+                keyCode = 0;
+                searchEntered();
+            }
+        });
+    }
+    connect(txtinput, &HCText::gotFocus, this, [] { selectAllText(); });
+}
+
+void FrmProd_sel::loadForm() {
+    const AppState& s = appState();
+    if (s.value(QStringLiteral("BusinessType"), 0).toInt() == 3) {
+        const int y = QDate::currentDate().year();
+        cmbYear->addItem(QStringLiteral("[년도]"));
+        for (int i = -2; i <= 1; ++i) cmbYear->addItem(QString::number(y + i) + QStringLiteral("년"));
+        cmbYear->setCurrentIndex(3);
+    } else {
+        cmbYear->hide();
+    }
+    chkSetOnly->hide();
+    if (sv::useSetGoods()) chkSetOnly->setChecked(configOn("세트만검색"));
+    cmbOrderBy->setCurrentIndex(getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"),
+                                           QStringLiteral("1")) == QLatin1String("0")
+                                    ? 0
+                                    : 1);
+    if (s.value(QStringLiteral("HideBuyPrice"), false).toBool()) {
+        chkHidePrice->setChecked(true);
+        chkHidePrice->setEnabled(false);
+    } else {
+        chkHidePrice->setChecked(configOn("HideBuyPrice"));
+    }
+    m_marksOn = configOn("전거래상품표시");
+    m_marksAll = configOn("예전거래상품표시");
+    m_priceChangeOn = configOn("매입가변동표시");
+    chkHideImage->setChecked(configOn("HideProdImg"));
+    const int kind = getSetting(kConfig, QStringLiteral("표시상품코드종류"), QStringLiteral("0")).toInt();
+    cmbCodeType->setCurrentIndex(kind >= 0 && kind <= 2 ? kind : 0);
+    m_stockPerStorehouse = configOn("창고별재고확인");
+    setUpGrids();
+    hcClass[0]->hide();
+    hcClass[1]->hide();
+    fillClassLevel(0, 0, QString());
+    fillClassLevel(1, 1, QString());
+    txtinput->setToolTip(QStringLiteral("F3"));
+    findFields = new FrmFindFldList(this);
+    findFields->setParentName(kForm);
+    addSearchFields();
+    applyHidePrice(chkHidePrice->isChecked());
+    if (chkHideImage->isChecked()) pnlPicture->hide();
+    chkAllPList->setChecked(false);
+}
+
+void FrmProd_sel::addSearchFields() {
+    int n = 0;
+    const auto add = [&](const char* caption, const char* field, const char* op) {
+        findFields->AddFItem(QString::fromUtf8(caption), QString::fromLatin1(field), QString::fromLatin1(op));
+        return n++;
+    };
+    QList<int> defaults;
+    defaults << add("코드", "p.code", "s*") << add("상품명", "p.name", "*s*") << add("규격", "norm", "*s*")
+             << add("관리코드", "p.code2", "s*");
+    if (appState().value(QStringLiteral("UseBarcode"), false).toBool()) {
+        defaults << add("바코드", "bcode", "=");
+        if (appState().value(QStringLiteral("UseSixBarcodes"), false).toBool())
+            for (int i = 2; i <= 6; ++i)
+                defaults << add(QStringLiteral("바코드%1").arg(i).toUtf8().constData(),
+                                QStringLiteral("bcode%1").arg(i).toLatin1().constData(), "=");
+    }
+    add("메모", "bigo", "*s*");
+    for (int i : defaults) findFields->SelDefFItem(i);
+    findFields->ReadSetting();
+}
+
+void FrmProd_sel::setUpGrids() {
+    spCList->setMaxCols(3);
+    commonSpreadDesign(*spCList, true, true, true, true, true);
+    spCList->setText(1, 0, QStringLiteral("코드"));
+    spCList->setText(2, 0, QStringLiteral("분류명"));
+    spCList->setText(3, 0, QStringLiteral("실코드"));
+    spCList->setColHidden(3, true);
+    spCList->setSelBackColor(kIdleSel);
+
+    setUpProductGrid(*spPList, m_basePrices);
+    applyCodeKind();
+}
+
+void FrmProd_sel::fillClassLevel(int box, int level, const QString& prefix) {
+    HCCombo* c = hcClass[size_t(box)];
+    c->Clear();
+    c->AddItem(level == 0 ? QStringLiteral("[대분류]") : QStringLiteral("[중분류]"));
+    QString sql = QStringLiteral("SELECT code, name, fullpath FROM pclass WHERE plevel = ?");
+    QVariantList params{level};
+    if (!prefix.isEmpty()) {
+        sql += QStringLiteral(" AND fullpath LIKE ? ESCAPE '\\'");
+        params << likeLiteral(prefix) + QLatin1Char('%');
+    }
+    sql += getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")) !=
+                   QLatin1String("0")
+               ? QStringLiteral(" ORDER BY name, fullpath, code")
+               : QStringLiteral(" ORDER BY fullpath, code");
+    try {
+        const Recordset rs = mainDb().query(sql, params);
+        for (int r = 0; r < rs.rowCount(); ++r)
+            c->AddItem(rs.text(r, 2).left(4) + QLatin1Char(' ') + rs.text(r, 1), -1, rs.text(r, 0));
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
+    const bool quiet = c->signalsBlocked();
+    c->blockSignals(true);
+    c->setListIndex(0);
+    c->blockSignals(quiet);
+}
+
+// ---- the search ----
+
+int FrmProd_sel::FindRecords(const QString& sFWord, const QString& param) {
+    m_params = parsePickerParam(param, sv::useSetGoods(), sv::setGoodsMode());
+    if (m_params.setMode) chkSetOnly->show();
+    m_filters = pickerFilterSwitches(m_params, sFWord);
+    SpreadGrid& g = *spPList;
+    if (m_params.multiSelect) {
+        g.setColHidden(pcol::Check, false);
+        g.setColHidden(pcol::Qty, false);
+        g.setColWidth(pcol::Name, g.colWidth(pcol::Name) - g.colWidth(pcol::Check) - g.colWidth(pcol::Qty));
+        g.setLock(pcol::Qty, -1, false);
+        if (useBoxes() == 1) {
+            g.setLock(pcol::Boxes, -1, false);
+            g.setLock(pcol::Pieces, -1, false);
+        }
+        g.setSelectBlockOptions(BlockRows);
+    } else {
+        g.setSelectBlockOptions(BlockNone);
+        chkAllSel->hide();
+    }
+    txtinput->setText(sFWord);
+    const auto narrow = [&g] {
+        g.setColWidth(pcol::Name, std::max(1.0, g.colWidth(pcol::Name) - 4));
+        g.setColWidth(pcol::Norm, std::max(1.0, g.colWidth(pcol::Norm) - 4));
+    };
+    if (m_params.storehouse > 0) {
+        narrow();
+        g.setColHidden(pcol::Stock, false);
+        if (useBoxes() == 1) {
+            narrow();
+            narrow();
+            for (int c : {pcol::Boxes, pcol::Pieces, pcol::StockBoxes, pcol::StockPieces})
+                g.setColHidden(c, false);
+        }
+    }
+    if (!sFWord.isEmpty() && m_priceChangeOn && m_params.side != 2) {
+        narrow();
+        g.setColHidden(pcol::PriceChange, false);
+    }
+    loadFormIni(this, true, m_params.multiSelect ? QStringLiteral("1") : QStringLiteral("0"));
+
+    Remembered& mem = remembered();
+    if (mem.combo[0] > 0 && mem.combo[0] < hcClass[0]->ListCount() && hcClass[0]->ListCount() > 2) {
+        hcClass[0]->blockSignals(true);
+        hcClass[0]->setListIndex(mem.combo[0]);
+        hcClass[0]->blockSignals(false);
+        fillClassLevel(1, 1, hcClass[0]->Text().left(2));
+    }
+    if (mem.combo[1] > 0 && mem.combo[1] < hcClass[1]->ListCount() && hcClass[1]->ListCount() > 2) {
+        hcClass[1]->blockSignals(true);
+        hcClass[1]->setListIndex(mem.combo[1]);
+        hcClass[1]->blockSignals(false);
+    }
+    refreshSheetC();
+
+    int count = 0;
+    if (!sFWord.isEmpty() || m_filters.mainSupplierOnly) {
+        chkAllPList->setChecked(true);
+        setAllClasses(true);
+        count = g.maxRows();
+        if (m_filters.mainSupplierOnly) {
+            if (count == 0) {
+                m_filters.mainSupplierOnly = false;
+                chkAllPList->setChecked(false);
+                setAllClasses(false);
+                count = g.maxRows();
+            } else {
+                setWindowTitle(m_caption + QStringLiteral(" - 해당 매입처 상품만 보기 설정상태"));
+            }
+        }
+    } else {
+        if (mem.classRow > 0 && mem.classRow <= spCList->maxRows()) spCList->setActiveCell(2, mem.classRow);
+        Refresh_SheetP(getClassCode(-2));
+        count = g.maxRows() > 1 ? g.maxRows() : 2;
+    }
+    if (count == 1) {
+        m_result = makeResultRec(1);
+        mem.productRow = 1;
+    }
+    return count;
+}
+
+ProductPickerFilter FrmProd_sel::currentFilter(const QString& classCode) const {
+    ProductPickerFilter f;
+    f.classCode = classCode;
+    f.allClasses = chkAllPList->isChecked();
+    f.customer = m_params.customer;
+    f.side = m_params.side;
+    f.storehouse = m_params.storehouse;
+    f.stockPerStorehouse = m_stockPerStorehouse;
+    f.mainSupplierOnly = m_filters.mainSupplierOnly;
+    f.assignedProductsOnly = m_filters.assignedProductsOnly;
+    f.assignedClassesOnly = m_filters.assignedClassesOnly;
+    f.traded = m_filters.traded;
+    f.setMode = m_params.setMode;
+    f.setOnly = chkSetOnly->isChecked();
+    f.searchWord = txtinput->text();
+    if (findFields->SelCount() > 0) {
+        for (int i = 0; i < findFields->lstFindFld()->count(); ++i)
+            if (findFields->isFieldTicked(i))
+                f.searchFields.push_back({findFields->fieldName(i), findFields->fieldOperator(i)});
+    }
+    f.spec = htField[0]->text();
+    f.name = htField[1]->text();
+    f.memo = htField[2]->text();
+    f.loadPlace = htField[3]->text();
+    f.orderByCode = cmbOrderBy->currentIndex() == 0;
+    if (cmbYear->count() > 1 && cmbYear->currentIndex() > 0 && (f.searchWord.isEmpty() || isVisible()))
+        f.yearDigit = cmbYear->currentText().mid(3, 1);
+    f.rowLimit = hclimit->rowLimit();
+    return f;
+}
+
+void FrmProd_sel::Refresh_SheetP(const QString& classCode) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SpreadGrid& g = *spPList;
+    g.setRedraw(false);
+    g.setMaxRows(0);
+    if (m_stockPerStorehouse && spPList->colId(spPList->maxCols()).isEmpty()) {
+        try {
+            addStorehouseColumns(*spPList, ProductPickerQuery::readStorehouses(mainDb()));
+        } catch (const DbError& e) {
+            svc::showStatementFailure(e);
+        }
+    }
+    ProductPickerFilter f = currentFilter(classCode);
+    f.storehouses = storehouseColumns(g);
+    try {
+        const Recordset rs = ProductPickerQuery(f, ProductPickerOptions::current()).run(mainDb());
+        fillProductRows(g, rs);
+    } catch (const DbError& e) {
+        g.setMaxRows(0);
+        svc::showStatementFailure(e);
+    }
+    if (g.maxRows() > 0) {
+        const int row = remembered().productRow;
+        g.setActiveCell(pcol::Code + cmbCodeType->currentIndex(), row >= 1 && row <= g.maxRows() ? row : 1);
+        if (!f.searchWord.isEmpty() && m_params.side == 1) {
+            if (m_priceChangeOn) markPrePrice();
+            if (m_marksOn && !m_params.customer.isEmpty()) markPreProduct(f.searchWord);
+        }
+    }
+    g.setRedraw(true);
+    if (g.activeRow() > 0) loadProdImg(g.activeRow());
+    g.setHeaderText(pcol::Check, 0, QStringLiteral("0"));
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- class list ----
+
+void FrmProd_sel::refreshSheetC() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    spCList->setMaxRows(0);
+    QString prefix;
+    if (hcClass[1]->ListIndex() > 0)
+        prefix = hcClass[1]->Text().left(4);
+    else if (hcClass[0]->ListIndex() > 0)
+        prefix = hcClass[0]->Text().left(2);
+    const bool byName = getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"),
+                                   QStringLiteral("0")) != QLatin1String("0");
+    try {
+        const Recordset rs = pickerClassList(mainDb(), prefix, m_filters.assignedClassesOnly,
+                                             m_params.customer, m_params.side, byName);
+        spCList->setMaxRows(rs.rowCount());
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            spCList->setText(1, r + 1, rs.text(r, 2));
+            spCList->setText(3, r + 1, rs.text(r, 0));
+            spCList->setText(2, r + 1, rs.text(r, 1));
+        }
+        if (rs.rowCount() > 0) spCList->setActiveCell(2, 1);
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+QString FrmProd_sel::getClassCode(int row) const {
+    if (spCList->maxRows() == 0) return QString();
+    return getSpreadText(*spCList, 3, row);
+}
+
+void FrmProd_sel::refreshActiveClass() { Refresh_SheetP(getClassCode(-2)); }
+
+void FrmProd_sel::setAllClasses(bool on) {
+    spPList->setColHidden(pcol::ClassName, !on);
+    m_classPanel->setVisible(!on);
+    if (!on) {
+        hcClass[0]->setVisible(hcClass[0]->ListCount() > 1);
+        hcClass[1]->setVisible(hcClass[1]->ListCount() > 1);
+    }
+    refreshActiveClass();
+    if (isVisible() && spPList->maxRows() > 0) spPList->setFocus();
+}
+
+void FrmProd_sel::searchEntered() {
+    refreshActiveClass();
+    if (spPList->maxRows() == 0)
+        msgInfo(QStringLiteral("검색된 자료가 없습니다."));
+    else
+        spPList->setFocus();
+}
+
+// ---- marks ----
+
+void FrmProd_sel::markPreProduct(const QString& word) {
+    QStringList codes;
+    try {
+        codes = earlierTradedProducts(mainDb(), m_params.side, m_params.customer, word, m_marksAll);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("MarkPreProduct"), kForm);
+        return;
+    }
+    if (codes.isEmpty()) return;
+    SpreadGrid& g = *spPList;
+    const auto rowOf = [&g](const QString& code) {
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.getText(pcol::Code, r) == code) return r;
+        return 0;
+    };
+    for (const QString& code : codes) {
+        const int r = rowOf(code);
+        if (r == 0) continue;
+        g.setBlockForeColor(1, r, g.maxCols(), r, kBlue);
+        g.setBlockBold(1, r, g.maxCols(), r, true);
+        g.setActiveCell(pcol::Code, r);
+    }
+    if (const int r = rowOf(codes.first()); r > 0) {
+        g.setBlockForeColor(1, r, g.maxCols(), r, kRed);
+        g.setBlockBold(1, r, g.maxCols(), r, true);
+        g.setActiveCell(pcol::Code, r);
+    }
+}
+
+void FrmProd_sel::markPrePrice() {
+    SpreadGrid& g = *spPList;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        try {
+            const std::optional<double> change = purchasePriceChange(mainDb(), g.getText(pcol::Code, r));
+            if (!change) continue;
+            g.setValue(pcol::PriceChange, r, *change);
+            g.setForeColor(pcol::PriceChange, r, *change > 0 ? kBlue : kRed);
+        } catch (const DbError& e) {
+            showTrappedError(e.code(), e.message(), QStringLiteral("MarkPrePrice"), kForm);
+            return;
+        }
+    }
+}
+
+// ---- pictures ----
+
+void FrmProd_sel::loadProdImg(int row) {
+    if (isVisible() && !pnlPicture->isVisible()) return;
+    for (int i = 0; i < 6; ++i) {
+        QLabel* box = imgPic[size_t(i)];
+        const QString path = mapProductImagePath(spPList->getText(pcol::Pic1 + i, row));
+        box->setProperty("tag", path);
+        if (path.isEmpty()) {
+            box->setPixmap(QPixmap());
+        } else if (QFileInfo::exists(path)) {
+            box->setPixmap(QPixmap(path));
+        }
+    }
+}
+
+void FrmProd_sel::zoomPicture(int index) {
+    QLabel* box = imgPic[size_t(index)];
+    if (box->pixmap().isNull()) {
+        msgInfo(QStringLiteral("확대할 등록된 이미지가 없습니다.") + QLatin1Char('\n') +
+                QStringLiteral("먼저 이미지를 등록하세요."));
+        return;
+    }
+    FrmImageZoom zoom;
+    zoom.setPicture(box->pixmap());
+    showModalOver(&zoom, this);
+}
+
+// ---- multi-select ----
+
+void FrmProd_sel::setRowChecked(int row, bool on) {
+    SpreadGrid& g = *spPList;
+    g.setText(pcol::Check, row, on ? QStringLiteral("1") : QString());
+    const int count = g.headerText(pcol::Check, 0).toInt() + (on ? 1 : -1);
+    g.setHeaderText(pcol::Check, 0, QString::number(std::max(0, count)));
+    setSpreadBlockColor(g, 1, row, g.maxCols(), row, on ? kChecked : QColor(Qt::white));
+}
+
+void FrmProd_sel::onCheckClicked(int row) {
+    SpreadGrid& g = *spPList;
+    const bool on = g.getText(pcol::Check, row) == QLatin1String("1");
+    if (on && g.getNumber(pcol::Qty, row) == 0) {
+        const double pack = g.getNumber(pcol::PackQty, row);
+        if (pack > 1 && useBoxes() == 1) {
+            g.setValue(pcol::Boxes, row, 1);
+            g.setValue(pcol::Qty, row, pack);
+        } else {
+            g.setValue(pcol::Qty, row, 1);
+        }
+    } else if (!on && g.getNumber(pcol::Qty, row) != 0) {
+        g.clearText(pcol::Qty, row, pcol::Qty, row);
+    }
+    setRowChecked(row, on);
+}
+
+void FrmProd_sel::splitBoxQtyOfRow(int row) {
+    if (useBoxes() == 0) return;
+    SpreadGrid& g = *spPList;
+    const BoxSplit s = splitBoxQty(g.getNumber(pcol::PackQty, row), g.getNumber(pcol::Qty, row));
+    g.setValue(pcol::Boxes, row, s.boxes);
+    g.setValue(pcol::Pieces, row, s.pieces);
+}
+
+void FrmProd_sel::onQtyEdited(int col, int row) {
+    SpreadGrid& g = *spPList;
+    if (col == pcol::Qty) {
+        splitBoxQtyOfRow(row);
+    } else {
+        const double p = g.getNumber(pcol::PackQty, row);
+        if (p <= 0 && col == pcol::Boxes) {
+            msgInfo(QStringLiteral("내품수량이 관리되지 않는 품목입니다.") + QLatin1Char('\n') +
+                    QStringLiteral("상품관리창에서 내품수량을 먼저 입력하세요."));
+            g.clearText(pcol::Boxes, row, pcol::Boxes, row);
+            g.setFocus();
+            return;
+        }
+        double qty = g.getNumber(pcol::Pieces, row);
+        if (p > 0) {
+            const BoxEntry e =
+                carryBoxPieces(p, g.getNumber(pcol::Boxes, row), g.getNumber(pcol::Pieces, row));
+            if (e.boxes != g.getNumber(pcol::Boxes, row) || e.pieces != g.getNumber(pcol::Pieces, row)) {
+                g.setValue(pcol::Boxes, row, e.boxes);
+                g.setValue(pcol::Pieces, row, e.pieces);
+            }
+            qty = e.quantity;
+        }
+        if (qty != g.getNumber(pcol::Qty, row)) g.setValue(pcol::Qty, row, qty);
+    }
+    const bool checked = g.getText(pcol::Check, row) == QLatin1String("1");
+    const double qty = g.getNumber(pcol::Qty, row);
+    if (!checked && qty != 0)
+        setRowChecked(row, true);
+    else if (checked && qty == 0)
+        setRowChecked(row, false);
+}
+
+// ---- the answer ----
+
+QString FrmProd_sel::makeResultRec(int row) {
+    SpreadGrid& g = *spPList;
+    const bool isSet = g.getNumber(pcol::StockKind, row) == 2;
+    const bool expand = isSet && ((multiSelect() && sv::setGoodsMode() != 1) || m_params.setExpansion);
+    if (m_params.setRefusal && isSet) {
+        msgInfo(QStringLiteral(
+                    "세트상품을 입력할 수 없습니다.\r\n\r\n전표의 마지막줄만 세트상품 입력이 가능합니다."),
+                appState().regAppName);
+        return QString();
+    }
+    if (!expand) {
+        return answerRecord({g.getText(pcol::Code, row), g.getText(pcol::Name, row),
+                             g.getText(pcol::Norm, row), g.getText(pcol::Barcode, row),
+                             g.getValue(pcol::SalePrice, row), g.getText(pcol::Unit, row),
+                             g.getValue(pcol::Qty, row), g.getText(pcol::Code2, row)});
+    }
+    try {
+        return expandSetProduct(mainDb(), g.getText(pcol::Code, row), g.getNumber(pcol::Qty, row),
+                                sv::currentOfficeCode());
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        return QString();
+    }
+}
+
+void FrmProd_sel::select() {
+    SpreadGrid& g = *spPList;
+    if (g.maxRows() == 0) {
+        msgInfo(QStringLiteral("리스트에서 자료를 선택하세요."));
+        return;
+    }
+    Remembered& mem = remembered();
+    const int active = std::max(1, g.activeRow());
+    if (!multiSelect()) {
+        m_result = makeResultRec(active);
+        mem.productRow = active;
+    } else {
+        QStringList records;
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            if (g.getNumber(pcol::Qty, r) == 0) continue;
+            const QString rec = makeResultRec(r);
+            if (!rec.isEmpty()) records << rec;
+        }
+        if (records.isEmpty()) {
+            m_result = makeResultRec(active);
+            mem.productRow = active;
+        } else {
+            m_result = joinMultiChoice(records);
+            mem.productRow = g.maxRows() + 1;
+        }
+    }
+    mem.classRow = spCList->activeRow();
+    accept();
+}
+
+// ---- the product window ----
+
+void FrmProd_sel::addProduct() {
+    std::unique_ptr<QWidget> w(windowRegistry().create(wn::ProductSave));
+    auto* form = dynamic_cast<AddRecordForm*>(w.get());
+    if (!form) return;
+    form->SetFormMode(
+        1, this, QString(),
+        {{QStringLiteral("classCode"), getClassCode(-2)}, {QStringLiteral("continueAdd"), true}});
+    placeFormNearControl(w.get(), hclimit, 2, 3);
+    showModalOver(w.get(), this);
+    w.reset();
+    spPList->setFocus();
+}
+
+void FrmProd_sel::procRecEditOrCopy(int mode) {
+    SpreadGrid& g = *spPList;
+    const QString code = g.maxRows() > 0 ? getSpreadText(g, pcol::Code, -2) : QString();
+    if (code.isEmpty()) {
+        msgInfo(mode == 2 ? QStringLiteral("먼저 그리드에서 수정할 자료를 선택하세요.")
+                          : QStringLiteral("먼저 그리드에서 복사할 자료를 선택하세요."),
+                appState().regAppName);
+    } else if (g.getNumber(pcol::StockKind, g.activeRow()) != 2) {
+        std::unique_ptr<QWidget> w(windowRegistry().create(wn::ProductSave));
+        if (auto* form = dynamic_cast<AddRecordForm*>(w.get())) {
+            form->SetFormMode(mode, this, code, {{QStringLiteral("classCode"), QString()}});
+            placeFormNearControl(w.get(), hclimit, 2, 3);
+            showModalOver(w.get(), this);
+        }
+    }
+    g.setFocus();
+}
+
+void FrmProd_sel::SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet) {
+    auto* source = dynamic_cast<ProductSaveSource*>(saveWindow);
+    if (!source) return;
+    applySavedProduct(source->savedProductFields(), eUpdateMode, bProdSet);
+}
+
+void FrmProd_sel::applySavedProduct(const SavedProductFields& f, int eUpdateMode, bool bProdSet) {
+    SpreadGrid& g = *spPList;
+    if (!chkAllPList->isChecked() && getClassCode(-2) != f.classCode) {
+        if (eUpdateMode == 2 && g.maxRows() > 0) {
+            int row = -2;
+            deleteSpreadRow(g, row, false, true);
+        }
+        return;
+    }
+    int row = g.activeRow();
+    if (eUpdateMode == 1) {
+        row = g.maxRows() + 1;
+        g.setMaxRows(row);
+        if (bProdSet) g.setForeColor(pcol::Name, row, kBlue);
+        g.setValue(pcol::Stock, row, 0);
+    }
+    if (row < 1) return;
+    g.setText(pcol::Code, row, f.code);
+    g.setText(pcol::Code2, row, f.code2);
+    g.setText(pcol::Name, row, f.name);
+    g.setText(pcol::Norm, row, f.norm);
+    g.setText(pcol::Memo, row, f.memo);
+    g.setText(pcol::LoadPlace, row, f.loadPlace);
+    g.setText(pcol::ClassName, row, f.classText);
+    g.setText(pcol::Barcode, row, f.barcode);
+    g.setText(pcol::Unit, row, f.unit);
+    for (int i = 0; i < 6; ++i) g.setText(pcol::Pic1 + i, row, f.pictures[size_t(i)]);
+    g.setValue(pcol::SalePrice, row, f.salePrice);
+    if (!bProdSet) {
+        g.setText(pcol::Tax, row, f.vatText.mid(2));
+        const QColor colour = colorFromBgr(f.color);
+        g.setBackColor(pcol::Color, row, colour);
+        g.setForeColor(pcol::Color, row, colour);
+        g.setValue(pcol::BuyPrice, row, f.buyPrice);
+        g.setText(pcol::StockKind, row, f.noStock ? QStringLiteral("0") : QStringLiteral("1"));
+    } else {
+        g.setText(pcol::StockKind, row, QStringLiteral("2"));
+    }
+    g.setActiveCell(std::max(1, g.activeCol()), row);
+    loadProdImg(row);
+}
+
+// ---- view ----
+
+void FrmProd_sel::applyCodeKind() {
+    spPList->setRedraw(false);
+    for (int i = 0; i < 3; ++i) spPList->setColHidden(pcol::Code + i, i != cmbCodeType->currentIndex());
+    spPList->setRedraw(true);
+}
+
+void FrmProd_sel::applyHidePrice(bool hide) {
+    SpreadGrid& g = *spPList;
+    if (g.colHidden(pcol::BuyPrice) == hide) return;
+    g.setRedraw(false);
+    const double w = g.colWidth(pcol::BuyPrice);
+    g.setColHidden(pcol::BuyPrice, hide);
+    g.setColWidth(pcol::Name, g.colWidth(pcol::Name) + (hide ? w : -w));
+    g.setRedraw(true);
+}
+
+void FrmProd_sel::applyHideImage(bool hide) {
+    pnlPicture->setVisible(!hide);
+    if (hide) {
+        for (QLabel* box : imgPic) {
+            box->setPixmap(QPixmap());
+            box->setProperty("tag", QString());
+        }
+    } else if (spPList->activeRow() > 0) {
+        loadProdImg(spPList->activeRow());
+    }
+}
+
+void FrmProd_sel::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (spCList->maxRows() > 1 && m_classPanel->isVisible()) {
+        if (hcClass[0]->isVisible() && hcClass[0]->ListIndex() == 0 && hcClass[0]->ListCount() > 2)
+            hcClass[0]->setFocus();
+        else if (hcClass[1]->isVisible() && hcClass[1]->ListIndex() == 0 && hcClass[1]->ListCount() > 2)
+            hcClass[1]->setFocus();
+        else
+            spCList->setFocus();
+    } else {
+        spPList->setFocus();
+    }
+}
+
+void FrmProd_sel::keyPressEvent(QKeyEvent* e) {
+    // Enter belongs to the fields and grids; it never closes the window.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(e);
+}
+
+bool FrmProd_sel::eventFilter(QObject* o, QEvent* e) {
+    if ((o == spPList || o == spCList) && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        static_cast<SpreadGrid*>(o)->setSelBackColor(e->type() == QEvent::FocusIn ? kFocusSel : kIdleSel);
+        if (o == spPList && multiSelect())
+            spPList->setOperationMode(e->type() == QEvent::FocusIn ? SpreadOperation::Normal
+                                                                   : SpreadOperation::RowMode);
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 6; ++i)
+            if (o == imgPic[size_t(i)]) {
+                zoomPicture(i);
+                return true;
+            }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void registerProductPicker() {
+    windowRegistry().registerWindow(wn::ProductPicker, [] { return new FrmProd_sel; });
+}
