@@ -1,4 +1,5 @@
 
+#include "db/Connection.h"
 #include "db/SchemaFiles.h"
 #include "db/SchemaMain.h"
 #include "support/TempDir.h"

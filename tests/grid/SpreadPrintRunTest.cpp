@@ -9,6 +9,7 @@
 
 #include "PrintFixture.h"
 #include "common/Settings.h"
+#include "grid/FrmSPPrint_Preview.h"
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadPrintDoc.h"
 #include "grid/SpreadPrintSettings.h"
