@@ -83,6 +83,7 @@ TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
     for (const MenuEntry& e : mainMenuEntries()) {
         if (!windowCmds.contains(e.cmd)) continue;
         if (e.window.startsWith("frmAbout") || e.window == "frmZorim119") continue;  // built here
+        if (windowRegistry().isAvailable(e.window)) continue;  // a built window, tested with it
         const std::string key = e.key.toStdString();
         m.runCommand(e.key);  // not registered: nothing
         EXPECT_EQ(m.loadedWindow(e.window), nullptr) << key;
@@ -107,6 +108,28 @@ TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
         EXPECT_EQ(m.loadedWindow(e.window), nullptr) << key;
     }
     EXPECT_TRUE(presenter.entries.empty());
+}
+
+TEST_F(MainFixture, ProductMenuEntriesOpenTheProductWindowsOnce) {
+    FrmMain m;
+    m.show();
+    m.runCommand("mnuProduct");
+    QWidget* list = m.loadedWindow("FrmProd_admin");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("상품 관리"));
+    // no small class yet: the add command at opening asks for one first
+    for (int i = 0; i < 100 && presenter.entries.empty(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(presenter.entries.empty());
+    EXPECT_EQ(presenter.entries.back().text,
+              QStringLiteral("등록된 대분류가 하나도 없습니다. 먼저, 대분류를 등록하세요."));
+    m.runCommand("mnuInvnBase");
+    QWidget* stock = m.loadedWindow("FrmInvnBase_spr");
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->windowTitle(), QStringLiteral("기초재고 관리"));
+    m.runCommand("mnuProduct");
+    EXPECT_EQ(m.mdiArea()->subWindowList().size(), 2);
+    m.runCommand("mnuAllWinClose");
+    QApplication::processEvents();
 }
 
 TEST_F(MainFixture, EntriesWithoutCommandDoNothing) {

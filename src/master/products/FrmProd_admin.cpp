@@ -123,6 +123,8 @@ FrmProd_admin::FrmProd_admin(QWidget* parent) : QWidget(parent) {
     resize(15030 / 15, 9075 / 15);
     buildControls();
     btnShopManage->setVisible(appState().value(QStringLiteral("UseShoppingMall"), false).toBool());
+    // the import window is not part of every build
+    btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
     setSpreadDesign();
     loadFormIni(this);
     m_openedGeometry = geometry();

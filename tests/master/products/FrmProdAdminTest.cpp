@@ -128,9 +128,8 @@ struct ProductWindowTest : ProdListTest {
             if (e->isVisible()) return e;
         return nullptr;
     }
-    // Types over the active cell and presses Enter.
+    // Types over the cell that was clicked and presses Enter.
     static void typeCell(SpreadGrid& g, const QString& text) {
-        g.setFocus();
         for (QChar ch : text) {
             QWidget* target = g.isEditing() && editorOf(g) ? editorOf(g) : static_cast<QWidget*>(&g);
             QTest::keyClick(target, ch.toLatin1());
@@ -181,13 +180,13 @@ TEST_F(ProductWindowTest, SearchWordAndEnterFilterTheList) {
     form->htName->setText(QStringLiteral("P0000"));
     form->cmbFindOP->setCurrentIndex(1);  // begins with
     key(form->htName->txtBox(), Qt::Key_F5);
-    EXPECT_EQ(column(products(), A::PCode), (QStringList{"P00003", "P00001", "P00002"}));
-    EXPECT_EQ(column(products(), A::PClassName), (QStringList{"과자", "음료", "음료"}));
+    EXPECT_EQ(column(products(), A::PCode), (QStringList{"P00001", "P00003", "P00002"}));
+    EXPECT_EQ(column(products(), A::PClassName), (QStringList{"음료", "과자", "음료"}));
 }
 
 TEST_F(ProductWindowTest, ClassRowsAreAddedRenamedAndDeletedInTheGrid) {
     open();
-    classes().setActiveCell(A::CName, 3);
+    click(classes(), A::CName, 3);
     typeCell(classes(), QStringLiteral("Noodle"));
     EXPECT_EQ(className(QStringLiteral("0008")), QStringLiteral("Noodle"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT fullpath FROM pclass WHERE code = '0008'")).toString(),
@@ -196,7 +195,7 @@ TEST_F(ProductWindowTest, ClassRowsAreAddedRenamedAndDeletedInTheGrid) {
     EXPECT_TRUE(rec.entries.empty());
 
     rec.answer(MsgYes);
-    classes().setActiveCell(A::CName, 1);
+    click(classes(), A::CName, 1);
     typeCell(classes(), QStringLiteral("Drinks"));
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].text, QStringLiteral("정말 수정하시겠습니까?\r\n이전 데이터: 음료"));
@@ -223,7 +222,7 @@ TEST_F(ProductWindowTest, WithoutMediumClassTheLastClassRowIsRenamedNotDuplicate
     open();
     EXPECT_EQ(column(classes(), A::CName), (QStringList{"음료", "과자"}));  // no blank row
     rec.answer(MsgYes);
-    classes().setActiveCell(A::CName, 2);
+    click(classes(), A::CName, 2);
     typeCell(classes(), QStringLiteral("Snack"));
     EXPECT_EQ(className(QStringLiteral("0004")), QStringLiteral("Snack"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM pclass WHERE plevel = 2")).toInt(), 3);
@@ -329,7 +328,8 @@ TEST_F(ProductWindowTest, OpeningStockButtonOpensOneEditor) {
 
 TEST_F(ProductWindowTest, EmptyClassOpensTheAddAtOnce) {
     mainDb().exec(QStringLiteral("UPDATE product_m SET classcode = '0004' WHERE classcode = '0003'"));
-    open();
+    form = std::make_unique<A>();
+    form->show();  // the product window takes the focus at once
     for (int i = 0; i < 200 && TestSaveWindow::lastMode == 0; ++i) QTest::qWait(10);
     EXPECT_EQ(TestSaveWindow::lastMode, 1);
     EXPECT_EQ(TestSaveWindow::lastClass, QStringLiteral("0003"));

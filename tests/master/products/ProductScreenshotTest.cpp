@@ -17,7 +17,8 @@ TEST_F(ProdListTest, ScreenshotOfTheProductList) {
     FrmProd_admin w;
     w.resize(1000, 600);
     w.move(0, 0);
-    show(w);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(300);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 640);
     ASSERT_TRUE(shot.save(file, "PNG"));
