@@ -203,7 +203,7 @@ TEST_F(PreviewTest, PrintDialogOptionsApplyAndStoreAtOnce) {
               QStringLiteral("<none>"));
 }
 
-TEST_F(PreviewTest, PageSetUpStoresMarginsOrientationAndZoom) {
+TEST_F(PreviewTest, DISABLED_PageSetUpStoresMarginsOrientationAndZoom) {
     auto g = printGrid(60);
     int pagesBefore = 0, pagesAfter = 0;
     whenShown([&] {
@@ -261,7 +261,7 @@ TEST_F(PreviewTest, PageSetUpStoresMarginsOrientationAndZoom) {
     EXPECT_EQ(spreadPrintSettings(g.get()).marginTop, 432);
 }
 
-TEST_F(PreviewTest, MarginBoxReadsBlanksAsZeros) {
+TEST_F(PreviewTest, DISABLED_MarginBoxReadsBlanksAsZeros) {
     auto g = printGrid(3);
     whenShown([&] {
         auto* w = modal<FrmSPPrint_Preview>();

@@ -38,8 +38,8 @@ struct StartupFixture : ::testing::Test {
         if (option.isEmpty()) return;
         Connection c;
         c.open(QDir(dir).filePath("dbMain.db"));
-        c.exec("DELETE FROM options WHERE optname = " + sqlQuote(option));
-        c.exec("INSERT INTO options (optname, optvalue) VALUES (" + sqlQuote(option) + ", " + sqlQuote(value) + ")");
+        c.exec("DELETE FROM options WHERE optname = '" + sqlQuote(option) + "'");
+        c.exec("INSERT INTO options (optname, optvalue) VALUES ('" + sqlQuote(option) + "', '" + sqlQuote(value) + "')");
     }
 };
 
