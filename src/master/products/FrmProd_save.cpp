@@ -904,8 +904,8 @@ void FrmProd_save::onFieldLeft(int index) {
             case 3: {
                 if (!htField[2]->bChanged() && !htField[3]->bChanged()) return;
                 const bool listed = showSameNameProducts(htField[2]->text(), htField[3]->text(), editCode);
-                // From the name the user goes on to the specification; a listed duplicate
-                // brings the user back to the specification.
+                // From the name the user goes on to the size field (규격); a listed duplicate
+                // brings the user back to it.
                 if ((index == 2 || listed) && QApplication::focusWidget() != htField[3]->txtBox())
                     QTimer::singleShot(0, this, [this] { focusControl(htField[3]); });
                 return;
