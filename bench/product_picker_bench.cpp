@@ -68,7 +68,8 @@ struct Database {
             db.prepare(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, qnt, "
                                       "price, dealdate) VALUES (?, 1, ?, 1, ?, '', 1, 100, ?)"));
         for (int i = 0; i < kSaleLines; ++i) {
-            const int p = int((quint64(i) * 2654435761u) % kProducts);
+            // Each customer buys about half of the products.
+            const int p = int((qint64(i / kCustomers) * 7 + qint64(i % kCustomers) * 131) % kProducts);
             sale.bindAll({QStringLiteral("S%1").arg(i, 10, 10, QLatin1Char('0')),
                           QStringLiteral("K%1").arg(i % kCustomers, 5, 10, QLatin1Char('0')),
                           QStringLiteral("P%1").arg(p, 5, 10, QLatin1Char('0')),
