@@ -21,34 +21,15 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "settings/OptionsDialog.h"
 #include "settings/SettingsForms.h"
+
+using namespace options_ui;
 
 namespace {
 
 const QString kProcedure = QStringLiteral("ReadValue");
 const QString kForm = QStringLiteral("Form frmOptions");
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const char* caption) {
-    return named(new QCheckBox(u(caption), parent), QString::fromLatin1(name));
-}
-
-QRadioButton* radio(QWidget* parent, const QString& name, const char* caption) {
-    return named(new QRadioButton(u(caption), parent), name);
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const char* caption) {
-    return named(new QGroupBox(u(caption), parent), name);
-}
-
-QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
 // Selects the whole text of a box when it takes the focus.
 class SelectAllOnFocus : public QObject {
@@ -64,52 +45,21 @@ public:
     }
 };
 
-template <size_t N>
-QList<QAbstractButton*> buttons(const std::array<QRadioButton*, N>& a) {
-    QList<QAbstractButton*> l;
-    for (QRadioButton* b : a) l << b;
-    return l;
-}
-
 }  // namespace
 
-frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
+frmOptions::frmOptions(QWidget* parent) : OptionsDialog(parent) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(u("환경설정(공통) - 동일한 DB에 접속하는 모든 컴퓨터에 공통적으로 적용됩니다."));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
 
-    tbsOptions = named(new QTabWidget(this), QStringLiteral("tbsOptions"));
-    auto* page0 = new QWidget;
-    auto* page1 = new QWidget;
-    tbsOptions->addTab(page0, u("  일  반  "));
-    tbsOptions->addTab(page1, u("  전  표  "));
+    btnInit = named(new QPushButton(u("초기값"), this), QStringLiteral("btnInit"));
+    QWidget* page0 = nullptr;
+    QWidget* page1 = nullptr;
+    buildFrame(btnInit, page0, page1);
     buildPageGeneral(page0);
     buildPageSlips(page1);
 
-    btnInit = named(new QPushButton(u("초기값"), this), QStringLiteral("btnInit"));
-    btnOK = named(new QPushButton(u("확인 &O"), this), QStringLiteral("btnOK"));
-    btnCancel = named(new QPushButton(u("취소 &C"), this), QStringLiteral("btnCancel"));
-    btnApply = named(new QPushButton(u("적용 &A"), this), QStringLiteral("btnApply"));
-    btnOK->setAutoDefault(false);
-    for (QPushButton* b : {btnInit, btnOK, btnCancel, btnApply}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(btnInit);
-    bottom->addStretch();
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnApply);
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(tbsOptions);
-    root->addLayout(bottom);
-
     bindControls();
-    connect(btnApply, &QPushButton::clicked, this, &frmOptions::apply);
-    connect(btnOK, &QPushButton::clicked, this, &frmOptions::onOk);
-    connect(btnCancel, &QPushButton::clicked, this, &frmOptions::close);
-    connect(tbsOptions, &QTabWidget::currentChanged, this, &frmOptions::onPageChanged);
     connect(bntHelpmark1, &QPushButton::clicked, this, [] {
         msgInfo(
             u("매출(입)전표 하단에 재고량 및 상품검색시 재고량을 보여줄때\n\n"
@@ -537,25 +487,7 @@ void frmOptions::markChanged(CommonRow row) {
     btnApply->setEnabled(true);
 }
 
-void frmOptions::apply() {
-    if (!btnApply->isEnabled()) return;
+bool frmOptions::applyMarked() {
     m_options.apply(collect(), m_marks, appState().loginOffice, loadedForm(QStringLiteral("FrmSlip_sale")));
-    btnApply->setEnabled(!m_marks.isEmpty());
-}
-
-void frmOptions::onOk() {
-    apply();
-    if (!btnApply->isEnabled()) accept();
-}
-
-void frmOptions::reject() {
-    if (btnApply->isEnabled() &&
-        msgAsk(u("변경된 내용이 저장되지 않았습니다. 정말 닫으시겠습니까?"), QString(), false) != MsgYes)
-        return;
-    QDialog::reject();
-}
-
-void frmOptions::onPageChanged(int index) {
-    fraTabRound[0]->setEnabled(index == 0);
-    fraTabRound[1]->setEnabled(index == 1);
+    return m_marks.isEmpty();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // "환경설정(공통)": the settings every PC of the database shares. A click marks its group;
 // Apply writes the marked groups in order; closing with changes pending asks first.
-#include <QDialog>
 #include <QSet>
 #include <array>
 
 #include "settings/CommonOptions.h"
+#include "settings/OptionsDialog.h"
 
 class HCCombo;
 class HCText;
@@ -19,13 +19,11 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class frmOptions : public QDialog {
+class frmOptions : public OptionsDialog {
     Q_OBJECT
 public:
     explicit frmOptions(QWidget* parent = nullptr);
 
-    QTabWidget* tbsOptions = nullptr;
-    std::array<QGroupBox*, 2> fraTabRound{};
     std::array<QGroupBox*, 10> Frame1{};  // indexes 0, 1, 3, 4, 5, 6, 8, 9 are used
     std::array<QGroupBox*, 4> Frame2{};   // indexes 1, 2, 3 are used
     QGroupBox* fraPicFrame = nullptr;
@@ -78,14 +76,9 @@ public:
     QCheckBox* chkHideOrdMisu = nullptr;
 
     QPushButton* btnInit = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnApply = nullptr;
 
     // Groups marked as changed since the load or the last Apply.
     const QSet<CommonRow>& marks() const { return m_marks; }
-
-    void reject() override;
 
 private:
     // A control bound to one row: a check box, a set of option buttons or a list.
@@ -104,9 +97,7 @@ private:
     void chooseOption(const QList<QAbstractButton*>& group, int index);
     CommonOptionState collect() const;
     void markChanged(CommonRow row);
-    void apply();
-    void onOk();
-    void onPageChanged(int index);
+    bool applyMarked() override;
 
     CommonOptions m_options;
     CommonOptionState m_loaded;

@@ -16,72 +16,27 @@
 #include "common/ComboHelpers.h"
 #include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "settings/OptionsDialog.h"
 #include "settings/SettingsForms.h"
 
-namespace {
+using namespace options_ui;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const char* caption) {
-    return named(new QCheckBox(u(caption), parent), QString::fromLatin1(name));
-}
-
-QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
-
-template <size_t N>
-QList<QAbstractButton*> buttons(const std::array<QRadioButton*, N>& a) {
-    QList<QAbstractButton*> l;
-    for (QRadioButton* b : a) l << b;
-    return l;
-}
-
-}  // namespace
-
-frmOptions2::frmOptions2(QWidget* parent) : QDialog(parent) {
+frmOptions2::frmOptions2(QWidget* parent) : OptionsDialog(parent) {
     setObjectName(QStringLiteral("frmOptions2"));
     setWindowTitle(u("환경설정(개별) - 내 컴퓨터에만 적용되며, 다른 사용자에게 영향을 끼치지 않습니다."));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint &
                    ~Qt::WindowMinMaxButtonsHint);
 
-    tbsOptions = named(new QTabWidget(this), QStringLiteral("tbsOptions"));
-    auto* page0 = new QWidget;
-    auto* page1 = new QWidget;
-    tbsOptions->addTab(page0, u("  일  반  "));
-    tbsOptions->addTab(page1, u("  전  표  "));
+    bntStartPg = named(new QPushButton(u("시작프로그램"), this), QStringLiteral("bntStartPg"));
+    QWidget* page0 = nullptr;
+    QWidget* page1 = nullptr;
+    buildFrame(bntStartPg, page0, page1);
     tbsOptions->setMinimumSize(840, 448);  // 12,600 x 6,720 twips
     buildPageGeneral(page0);
     buildPageSlips(page1);
 
-    bntStartPg = named(new QPushButton(u("시작프로그램"), this), QStringLiteral("bntStartPg"));
-    btnOK = named(new QPushButton(u("확인 &O"), this), QStringLiteral("btnOK"));
-    btnCancel = named(new QPushButton(u("취소 &C"), this), QStringLiteral("btnCancel"));
-    btnApply = named(new QPushButton(u("적용 &A"), this), QStringLiteral("btnApply"));
-    for (QPushButton* b : {bntStartPg, btnOK, btnCancel, btnApply}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(bntStartPg);
-    bottom->addStretch();
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnApply);
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(tbsOptions);
-    root->addLayout(bottom);
-
     bindControls();
-    connect(btnApply, &QPushButton::clicked, this, &frmOptions2::apply);
-    connect(btnOK, &QPushButton::clicked, this, &frmOptions2::onOk);
-    connect(btnCancel, &QPushButton::clicked, this, &frmOptions2::close);
     connect(bntStartPg, &QPushButton::clicked, this, &frmOptions2::pickStartProgram);
-    connect(tbsOptions, &QTabWidget::currentChanged, this, &frmOptions2::onPageChanged);
     connect(bntHelpmark0, &QPushButton::clicked, this, [] {
         msgInfo(
             u("매출(입)전표에서 상품추가입력시 이미 동일한 상품이 있을 경우\n\n"
@@ -256,27 +211,9 @@ void frmOptions2::markChanged(PcRow row) {
     btnApply->setEnabled(true);
 }
 
-void frmOptions2::apply() {
-    if (!btnApply->isEnabled()) return;
+bool frmOptions2::applyMarked() {
     m_options.apply(collect(), m_marks, loadedForm(QStringLiteral("FrmSlip_sale")));
-    btnApply->setEnabled(!m_marks.isEmpty());
-}
-
-void frmOptions2::onOk() {
-    apply();
-    if (!btnApply->isEnabled()) accept();
-}
-
-void frmOptions2::reject() {
-    if (btnApply->isEnabled() &&
-        msgAsk(u("변경된 내용이 저장되지 않았습니다. 정말 닫으시겠습니까?"), QString(), false) != MsgYes)
-        return;
-    QDialog::reject();
-}
-
-void frmOptions2::onPageChanged(int index) {
-    fraTabRound[0]->setEnabled(index == 0);
-    fraTabRound[1]->setEnabled(index == 1);
+    return m_marks.isEmpty();
 }
 
 void frmOptions2::pickStartProgram() {

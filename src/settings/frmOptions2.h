@@ -1,10 +1,10 @@
 #pragma once
 // "환경설정(개별)": the settings of this PC alone. A click marks its setting; Apply writes the
 // marked ones in order; the start program is stored at once; closing with changes pending asks.
-#include <QDialog>
 #include <QSet>
 #include <array>
 
+#include "settings/OptionsDialog.h"
 #include "settings/PcOptions.h"
 
 class QAbstractButton;
@@ -14,13 +14,11 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class frmOptions2 : public QDialog {
+class frmOptions2 : public OptionsDialog {
     Q_OBJECT
 public:
     explicit frmOptions2(QWidget* parent = nullptr);
 
-    QTabWidget* tbsOptions = nullptr;
-    std::array<QGroupBox*, 2> fraTabRound{};
     QGroupBox* fraStartForm = nullptr;  // Frame1(7)
     QGroupBox* fraCustVat = nullptr;    // Frame1(0)
     QGroupBox* fraEtc = nullptr;
@@ -45,13 +43,8 @@ public:
     std::array<QCheckBox*, 3> chkShowPCode{};
 
     QPushButton* bntStartPg = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnApply = nullptr;
 
     const QSet<PcRow>& marks() const { return m_marks; }
-
-    void reject() override;
 
 private:
     struct Binding {
@@ -67,9 +60,7 @@ private:
     void readValue();
     PcOptionState collect() const;
     void markChanged(PcRow row);
-    void apply();
-    void onOk();
-    void onPageChanged(int index);
+    bool applyMarked() override;
     void pickStartProgram();
 
     PcOptions m_options;
