@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "grid/PrintText.h"
 #include "grid/SpreadGrid.h"
 
 namespace {
@@ -111,7 +112,7 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
         p.drawRect(r);
         p.setPen(headText.isValid() ? headText : QColor(Qt::black));
         p.setFont(deviceFont(p, g.gridFont(), points));
-        p.drawText(r.adjusted(kCellPad, 0, -kCellPad, 0), Qt::AlignCenter, text);
+        drawPrintText(p, r.adjusted(kCellPad, 0, -kCellPad, 0), Qt::AlignCenter, text);
     };
 
     // Column header rows
@@ -163,7 +164,7 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
                 p.setFont(f);
                 const QColor fore = g.foreColor(col, row);
                 p.setPen(color && fore.isValid() ? fore : QColor(Qt::black));
-                p.drawText(r.adjusted(kCellPad, 0, -kCellPad, 0), int(cellAlignment(g, col, row)), text);
+                drawPrintText(p, r.adjusted(kCellPad, 0, -kCellPad, 0), int(cellAlignment(g, col, row)), text);
             }
             j = end;
         }

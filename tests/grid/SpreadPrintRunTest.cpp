@@ -137,7 +137,7 @@ TEST_F(PrintTest, MissingAppNameIsToldAndPrintGoesOn) {
     EXPECT_EQ(spreadPrintSettings(g.get()).orientation, 2);
 }
 
-TEST_F(PrintTest, DISABLED_ThousandRowsOnA4MakeTheComputedPages) {
+TEST_F(PrintTest, ThousandRowsOnA4MakeTheComputedPages) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
     auto g = printGrid(1000, 3, 12);
     ASSERT_TRUE(printNow(g.get(), QStringLiteral("FrmThousand")));
