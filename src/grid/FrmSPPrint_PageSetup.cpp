@@ -59,6 +59,7 @@ FrmSPPrint_PageSetup::FrmSPPrint_PageSetup(QWidget* parent) : QDialog(parent) {
         porientation[i]->setEnabled(!fit);
         orow->addWidget(porientation[i]);
     }
+    orow->addStretch(1);  // a choice answers clicks on its circle and caption only
     porientation[s.orientation == 2 ? 1 : 0]->setChecked(true);
 
     auto* zoom = new QGroupBox(QStringLiteral("미리보기 확대 설정"), this);

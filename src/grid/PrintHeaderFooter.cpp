@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "grid/PrintText.h"
+
 QFont toQFont(const PrintFont& f, const QFont& fallback) {
     QFont q = fallback;
     if (!f.name.isEmpty()) q.setFamily(f.name);
@@ -287,7 +289,7 @@ void drawHeaderFooter(QPainter& p, const QRectF& area, const std::vector<HfLine>
             for (const HfRun& r : runs) {
                 const QFont f = toQFont(r.font, fallback);
                 p.setFont(f);
-                p.drawText(QPointF(x, y + m.ascent), r.text);
+                drawPrintText(p, QPointF(x, y + m.ascent), r.text);
                 x += QFontMetricsF(f, p.device()).horizontalAdvance(r.text);
             }
         }

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QRect>
 #include <QTextStream>
+#include <algorithm>
+#include <vector>
 
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
@@ -139,40 +142,74 @@ XlsxExportResult writeGridXlsx(const SpreadGrid& grid, const QString& path, cons
         worksheet_set_column_opt(ws, lxw_col_t(c - 1), lxw_col_t(c - 1), grid.colWidth(c), colFormat, &opt);
     }
 
-    for (int h = 0; h < headerRows; ++h) {
-        lxw_format* f = formats.get(true, !unlockCells, SpreadAlign::Center, true, QString());
+    lxw_format* headFormat = formats.get(true, !unlockCells, SpreadAlign::Center, true, QString());
+    for (int h = 0; h < headerRows; ++h)
         for (int c = 1; c <= cols; ++c) {
             const QByteArray t = cellText(grid.headerText(c, h));
-            worksheet_write_string(ws, lxw_row_t(h), lxw_col_t(c - 1), t.constData(), f);
+            worksheet_write_string(ws, lxw_row_t(h), lxw_col_t(c - 1), t.constData(), headFormat);
         }
-    }
 
-    for (int r = 1; r <= dataRows; ++r) {
+    // One data cell as the grid holds it.
+    auto writeCell = [&](int c, int r) {
         const lxw_row_t row = lxw_row_t(headerRows + r - 1);
+        const lxw_col_t col = lxw_col_t(c - 1);
+        const SpreadCellType type = grid.cellType(c, r);
+        const bool locked = !unlockCells && grid.isLocked(c, r);
+        const bool bold = grid.fontBold(c, r);
+        const SpreadAlign align = grid.hAlign(c, r);
+        const QString text = grid.getText(c, r);
+        if (type.isNumeric() && !text.isEmpty()) {
+            worksheet_write_number(ws, row, col, grid.getNumber(c, r),
+                                   formats.get(bold, locked, align, false, numberFormat(type)));
+        } else if (!text.isEmpty()) {
+            const QByteArray t = cellText(text);
+            worksheet_write_string(ws, row, col, t.constData(),
+                                   formats.get(bold, locked, align, false, QString()));
+        } else if (!locked || bold) {
+            // Keeps an empty cell's own lock and weight.
+            worksheet_write_blank(ws, row, col, formats.get(bold, locked, align, false, QString()));
+        }
+    };
+    for (int r = 1; r <= dataRows; ++r) {
         if (grid.rowHiddenFlag(r)) {
             lxw_row_col_options opt{};
             opt.hidden = 1;
-            worksheet_set_row_opt(ws, row, LXW_DEF_ROW_HEIGHT, nullptr, &opt);
+            worksheet_set_row_opt(ws, lxw_row_t(headerRows + r - 1), LXW_DEF_ROW_HEIGHT, nullptr, &opt);
         }
-        for (int c = 1; c <= cols; ++c) {
-            const lxw_col_t col = lxw_col_t(c - 1);
-            const SpreadCellType type = grid.cellType(c, r);
-            const bool locked = !unlockCells && grid.isLocked(c, r);
-            const bool bold = grid.fontBold(c, r);
-            const SpreadAlign align = grid.hAlign(c, r);
-            const QString text = grid.getText(c, r);
-            if (type.isNumeric() && !text.isEmpty()) {
-                lxw_format* f = formats.get(bold, locked, align, false, numberFormat(type));
-                worksheet_write_number(ws, row, col, grid.getNumber(c, r), f);
-            } else if (!text.isEmpty()) {
-                const QByteArray t = cellText(text);
-                worksheet_write_string(ws, row, col, t.constData(),
-                                       formats.get(bold, locked, align, false, QString()));
-            } else if (!locked || bold) {
-                // Keeps an empty cell's own lock and weight.
-                worksheet_write_blank(ws, row, col, formats.get(bold, locked, align, false, QString()));
-            }
-        }
+        for (int c = 1; c <= cols; ++c) writeCell(c, r);
+    }
+
+    // Spans become merged ranges holding their anchor's text; a range overlapping
+    // one merged before it is left out, as the sheet cannot hold both.
+    std::vector<QRect> merged;
+    auto merge = [&](int row, int col, int lastRow, int lastCol, lxw_format* f) {
+        const QRect area(QPoint(col, row), QPoint(lastCol, lastRow));
+        if (area.width() * area.height() < 2) return false;
+        for (const QRect& m : merged)
+            if (m.intersects(area)) return false;
+        merged.push_back(area);
+        worksheet_merge_range(ws, lxw_row_t(row), lxw_col_t(col), lxw_row_t(lastRow), lxw_col_t(lastCol), "",
+                              f);
+        return true;
+    };
+    for (const SpreadSpanBlock& s : grid.headerSpans()) {
+        if (s.row < 0 || s.row >= headerRows || s.col < 1 || s.col > cols) continue;
+        const int lastRow = std::min(headerRows, s.row + s.rows) - 1;
+        const int lastCol = std::min(cols, s.col + s.cols - 1);
+        if (!merge(s.row, s.col - 1, lastRow, lastCol - 1, headFormat)) continue;
+        const QByteArray t = cellText(grid.headerText(s.col, s.row));
+        worksheet_write_string(ws, lxw_row_t(s.row), lxw_col_t(s.col - 1), t.constData(), headFormat);
+    }
+    for (const SpreadSpanBlock& s : grid.cellSpans()) {
+        if (s.row > dataRows || s.col < 1 || s.col > cols) continue;
+        const int lastRow = std::min(dataRows, s.row + s.rows - 1);
+        const int lastCol = std::min(cols, s.col + s.cols - 1);
+        const SpreadCellType type = grid.cellType(s.col, s.row);
+        const bool locked = !unlockCells && grid.isLocked(s.col, s.row);
+        lxw_format* f = formats.get(grid.fontBold(s.col, s.row), locked, grid.hAlign(s.col, s.row), false,
+                                    type.isNumeric() ? numberFormat(type) : QString());
+        if (merge(headerRows + s.row - 1, s.col - 1, headerRows + lastRow - 1, lastCol - 1, f))
+            writeCell(s.col, s.row);
     }
 
     worksheet_protect(ws, nullptr, nullptr);

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "grid/SpreadTypes.h"
 
@@ -112,6 +113,9 @@ public:
     // ---- spans and merging ----
     void addCellSpan(int col, int row, int cols, int rows);
     void removeCellSpan(int col, int row);
+    // The cell spans by anchor row, and the header spans (row = header row, 0 = top).
+    std::vector<SpreadSpanBlock> cellSpans() const;
+    std::vector<SpreadSpanBlock> headerSpans() const;
     void setColMerge(int col, SpreadMerge m);
     SpreadMerge colMerge(int col) const;
 

@@ -266,6 +266,21 @@ void SpreadGrid::removeCellSpan(int col, int row) {
     if (!m_model->bulk()) setSpan(row - 1, col - 1, 1, 1);
 }
 
+std::vector<SpreadSpanBlock> SpreadGrid::cellSpans() const {
+    std::vector<SpreadSpanBlock> out;
+    for (int r = 1; r <= maxRows(); ++r)
+        for (const SpreadSpan& s : m_model->rows[size_t(r - 1)]->spans)
+            out.push_back({s.col, r, s.cols, s.rows});
+    return out;
+}
+
+std::vector<SpreadSpanBlock> SpreadGrid::headerSpans() const {
+    std::vector<SpreadSpanBlock> out;
+    for (const SpreadHeaderSpan& s : m_model->headerSpans)
+        out.push_back({s.col, s.headerRow, s.cols, s.rows});
+    return out;
+}
+
 void SpreadGrid::applySpans() {
     clearSpans();
     for (int r = 1; r <= maxRows(); ++r)

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "grid/PrintText.h"
 #include "grid/SpreadGrid.h"
 
 namespace {
@@ -38,6 +39,7 @@ SpreadPrintDoc::SpreadPrintDoc(SpreadGrid* grid) : SpreadPrintDoc(grid, spreadPr
 SpreadPrintDoc::SpreadPrintDoc(SpreadGrid* grid, const SpreadPrintSettings& settings)
     : m_grid(grid), m_settings(settings) {
     m_layout = layoutSpreadPrint(*grid, m_settings, bandHeight(m_settings.header), bandHeight(m_settings.footer));
+    m_cellSpans = grid->cellSpans();
 }
 
 SpreadPrintDoc::~SpreadPrintDoc() = default;
@@ -88,6 +90,16 @@ void SpreadPrintDoc::paintBand(QPainter& p, const QString& codes, double top, in
     p.restore();
 }
 
+namespace {
+// The entries [first, last) of sorted within [begin, end) whose values lie in [lo, hi].
+std::pair<int, int> entriesIn(const std::vector<int>& sorted, int begin, int end, int lo, int hi) {
+    const auto b = sorted.begin();
+    const int first = int(std::lower_bound(b + begin, b + end, lo) - b);
+    const int last = int(std::upper_bound(b + first, b + end, hi) - b);
+    return {first, last};
+}
+}  // namespace
+
 void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
     const SpreadGrid& g = *m_grid;
     const SpreadPrintLayout& L = m_layout;
@@ -101,7 +113,14 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
     std::vector<double> ys{L.colHeaderHeight};
     for (int i = page.rowBegin; i < page.rowEnd; ++i) ys.push_back(ys.back() + L.rowHeights[size_t(i)]);
     const double right = xs.back(), bottom = ys.back();
+    const int nCols = page.colEnd - page.colBegin, nRows = page.rowEnd - page.rowBegin;
     const QPen gridPen(kGridLine, 0.5);
+    // The rectangle of page entries [c0, c1) x [r0, r1) of the cell area.
+    auto cellRect = [&](int c0, int c1, int r0, int r1) {
+        return QRectF(xs[size_t(c0 - page.colBegin)], ys[size_t(r0 - page.rowBegin)],
+                      xs[size_t(c1 - page.colBegin)] - xs[size_t(c0 - page.colBegin)],
+                      ys[size_t(r1 - page.rowBegin)] - ys[size_t(r0 - page.rowBegin)]);
+    };
 
     const QColor headBack = m_settings.shadows ? (color ? g.shadowColor() : QColor(230, 230, 230)) : QColor(Qt::white);
     const QColor headText = color ? g.shadowText() : QColor(Qt::black);
@@ -111,16 +130,28 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
         p.drawRect(r);
         p.setPen(headText.isValid() ? headText : QColor(Qt::black));
         p.setFont(deviceFont(p, g.gridFont(), points));
-        p.drawText(r.adjusted(kCellPad, 0, -kCellPad, 0), Qt::AlignCenter, text);
+        drawPrintText(p, r.adjusted(kCellPad, 0, -kCellPad, 0), Qt::AlignCenter, text);
     };
 
-    // Column header rows
+    // Column header rows; a header span is drawn once over the part of it on this page
     if (L.colHeaderRows > 0) {
         const double h = L.colHeaderHeight / L.colHeaderRows;
+        std::vector<char> covered(size_t(L.colHeaderRows * nCols), 0);
+        for (const SpreadSpanBlock& s : g.headerSpans()) {
+            const int hr0 = std::max(0, s.row), hr1 = std::min(L.colHeaderRows, s.row + s.rows);
+            const auto [c0, c1] = entriesIn(L.cols, page.colBegin, page.colEnd, s.col, s.col + s.cols - 1);
+            if (hr0 >= hr1 || c0 >= c1) continue;
+            const double x0 = xs[size_t(c0 - page.colBegin)], x1 = xs[size_t(c1 - page.colBegin)];
+            headerCell(QRectF(x0, hr0 * h, x1 - x0, (hr1 - hr0) * h), g.headerText(s.col, s.row),
+                       g.fontSize(s.col, 0));
+            for (int hr = hr0; hr < hr1; ++hr)
+                for (int k = c0; k < c1; ++k) covered[size_t(hr * nCols + k - page.colBegin)] = 1;
+        }
         for (int hr = 0; hr < L.colHeaderRows; ++hr)
             for (int i = page.colBegin; i < page.colEnd; ++i) {
-                const int col = L.cols[size_t(i)];
                 const int k = i - page.colBegin;
+                if (covered[size_t(hr * nCols + k)]) continue;
+                const int col = L.cols[size_t(i)];
                 headerCell(QRectF(xs[size_t(k)], hr * h, xs[size_t(k + 1)] - xs[size_t(k)], h),
                            g.headerText(col, hr), g.fontSize(col, 0));
             }
@@ -138,33 +169,65 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
                        own.isEmpty() ? QString::number(row) : own, g.gridFont().pointSizeF());
         }
 
-    // Cells, a merged block drawn once over its rows
+    // One cell, or one block of cells, with the look and text of (col, row)
+    auto drawCell = [&](const QRectF& r, int col, int row) {
+        if (color) {
+            const QColor back = g.backColor(col, row);
+            if (back.isValid() && back != Qt::white) p.fillRect(r, back);
+        }
+        if (m_settings.gridLines) {
+            p.setPen(gridPen);
+            p.drawRect(r);
+        }
+        const QString text = printedText(g, col, row);
+        if (!text.isEmpty()) {
+            QFont f = deviceFont(p, g.gridFont(), g.fontSize(col, row));
+            f.setBold(g.fontBold(col, row));
+            p.setFont(f);
+            const QColor fore = g.foreColor(col, row);
+            p.setPen(color && fore.isValid() ? fore : QColor(Qt::black));
+            drawPrintText(p, r.adjusted(kCellPad, 0, -kCellPad, 0), int(cellAlignment(g, col, row)), text);
+        }
+    };
+
+    // Cell spans: each drawn once over the part of it on this page, with its anchor's text,
+    // so a block crossing a page break starts again on the next page
+    std::vector<char> covered(size_t(nRows * nCols), 0);
+    if (nRows > 0 && nCols > 0) {
+        const int firstRow = L.rows[size_t(page.rowBegin)], lastRow = L.rows[size_t(page.rowEnd - 1)];
+        for (const SpreadSpanBlock& s : m_cellSpans) {
+            if (s.row > lastRow) break;
+            if (s.row + s.rows - 1 < firstRow || (s.rows == 1 && s.cols == 1)) continue;
+            const auto [r0, r1] = entriesIn(L.rows, page.rowBegin, page.rowEnd, s.row, s.row + s.rows - 1);
+            const auto [c0, c1] = entriesIn(L.cols, page.colBegin, page.colEnd, s.col, s.col + s.cols - 1);
+            if (r0 >= r1 || c0 >= c1) continue;
+            bool free = true;  // an overlapping later span gives way to the first
+            for (int r = r0; r < r1 && free; ++r)
+                for (int c = c0; c < c1 && free; ++c)
+                    free = !covered[size_t((r - page.rowBegin) * nCols + c - page.colBegin)];
+            if (!free) continue;
+            for (int r = r0; r < r1; ++r)
+                for (int c = c0; c < c1; ++c)
+                    covered[size_t((r - page.rowBegin) * nCols + c - page.colBegin)] = 1;
+            drawCell(cellRect(c0, c1, r0, r1), s.col, s.row);
+        }
+    }
+    auto isCovered = [&](int rowIndex, int colIndex) {
+        return covered[size_t((rowIndex - page.rowBegin) * nCols + colIndex - page.colBegin)] != 0;
+    };
+
+    // The other cells, a merged run of a column drawn once over its rows
     for (int i = page.colBegin; i < page.colEnd; ++i) {
         const int col = L.cols[size_t(i)];
-        const int kc = i - page.colBegin;
         for (int j = page.rowBegin; j < page.rowEnd;) {
+            if (isCovered(j, i)) {
+                ++j;
+                continue;
+            }
             int end = j + 1;
-            while (end < page.rowEnd && spreadPrintMergedWithAbove(g, L, page, end, col)) ++end;
-            const int row = L.rows[size_t(j)];
-            const QRectF r(xs[size_t(kc)], ys[size_t(j - page.rowBegin)], xs[size_t(kc + 1)] - xs[size_t(kc)],
-                           ys[size_t(end - page.rowBegin)] - ys[size_t(j - page.rowBegin)]);
-            if (color) {
-                const QColor back = g.backColor(col, row);
-                if (back.isValid() && back != Qt::white) p.fillRect(r, back);
-            }
-            if (m_settings.gridLines) {
-                p.setPen(gridPen);
-                p.drawRect(r);
-            }
-            const QString text = printedText(g, col, row);
-            if (!text.isEmpty()) {
-                QFont f = deviceFont(p, g.gridFont(), g.fontSize(col, row));
-                f.setBold(g.fontBold(col, row));
-                p.setFont(f);
-                const QColor fore = g.foreColor(col, row);
-                p.setPen(color && fore.isValid() ? fore : QColor(Qt::black));
-                p.drawText(r.adjusted(kCellPad, 0, -kCellPad, 0), int(cellAlignment(g, col, row)), text);
-            }
+            while (end < page.rowEnd && !isCovered(end, i) && spreadPrintMergedWithAbove(g, L, page, end, col))
+                ++end;
+            drawCell(cellRect(i, i + 1, j, end), col, L.rows[size_t(j)]);
             j = end;
         }
     }

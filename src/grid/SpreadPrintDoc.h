@@ -10,6 +10,7 @@
 
 #include "grid/SpreadPrintLayout.h"
 #include "grid/SpreadPrintSettings.h"
+#include "grid/SpreadTypes.h"
 
 class QPainter;
 class QPaintDevice;
@@ -41,6 +42,7 @@ private:
     SpreadGrid* m_grid;
     SpreadPrintSettings m_settings;
     SpreadPrintLayout m_layout;
+    std::vector<SpreadSpanBlock> m_cellSpans;  // by anchor row
 
     void paintGrid(QPainter& p, const SpreadPrintPage& page) const;
     void paintBand(QPainter& p, const QString& codes, double top, int page) const;

@@ -74,6 +74,11 @@ enum class SpreadAlign : qint8 { Default = 0, Left = 1, Right = 2, Center = 3, T
 // a merged run of the column to the left (restricted).
 enum class SpreadMerge : quint8 { None = 0, Always = 1, Restricted = 2 };
 
+// A block of cells shown as one, anchored at its top-left cell.
+struct SpreadSpanBlock {
+    int col = 0, row = 0, cols = 1, rows = 1;
+};
+
 // Selection behaviour of the grid.
 enum class SpreadOperation : quint8 {
     Normal = 0,        // cells and blocks

@@ -4,8 +4,9 @@
 #include <QPointer>
 #include <QString>
 
+#include "grid/FrmSPPrint_Preview.h"
+
 class SpreadGrid;
-class FrmSPPrint_Preview;
 
 class cFpPreview {
 public:

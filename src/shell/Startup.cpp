@@ -17,6 +17,7 @@
 #include "db/SystemLock.h"
 #include "db/Upgrade.h"
 #include "grid/SpreadLayout.h"
+#include "grid/cFpPreview.h"
 #include "services/RunningValues.h"
 #include "services/Options.h"
 #include "settings/SettingsLoaders.h"
@@ -98,6 +99,7 @@ bool Startup::initApp() {
         saveSetting(kConfig, QStringLiteral("AppExeName"),
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".exe"));
     }
+    fpPreviewInstance().SetAppName(s.regAppName);
     installSpreadLayoutLoader();
     s.values.insert(QStringLiteral("SpreadHeadColor"), 16500913);
     s.clientServerType = getSetting(kEnv, QStringLiteral("CSType"), QStringLiteral("0")).toInt();
@@ -149,4 +151,5 @@ void Startup::destroyApp() {
     }
     releaseConnectedPC();
     dbTerminate();
+    releaseFpPreviewInstance();
 }

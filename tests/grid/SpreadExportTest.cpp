@@ -143,6 +143,48 @@ TEST(SpreadExport, UnlockingWritesEditableCellsAndKeepsTheGridLocks) {
     EXPECT_EQ(locks(w.g()), before);
 }
 
+TEST(SpreadExport, SpansBecomeMergedRangesWithTheirAnchorsText) {
+    ExportEnv env;
+    GridWindow w(4);
+    SpreadGrid& g = w.g();
+    g.setColHeaderRows(2);
+    const char* heads[2][4] = {{"코드", "금액", "덮임", "비고"}, {"", "입금", "출금", ""}};
+    for (int h = 0; h < 2; ++h)
+        for (int c = 1; c <= 4; ++c) g.setHeaderText(c, h, QString::fromUtf8(heads[h][c - 1]));
+    g.addHeaderSpan(1, 0, 1, 2);  // 코드 over both header rows
+    g.addHeaderSpan(2, 0, 2, 1);  // 금액 over 입금 and 출금
+    g.setCellType(3, -1, SpreadCellType::number(0, true));
+    w.fill({{"A01", "x", "10", "y"}, {"A02", "", "20", ""}, {"소계", "가려짐", "30", "z"}, {"A03", "", "5", ""}});
+    g.addCellSpan(3, 1, 1, 2);   // a number over two rows
+    g.addCellSpan(1, 3, 2, 1);   // the subtotal caption over two columns
+    g.addCellSpan(2, 3, 2, 1);   // overlaps the caption: left out
+    g.addCellSpan(4, 4, 1, 5);   // reaches past the data: one cell, nothing to merge
+    const QString path = exportToExcelFile(g, QStringLiteral("Sheet1"), false, true, false, false, true);
+    ASSERT_FALSE(path.isEmpty());
+    const XlsxSheet s = readXlsx(path);
+    ASSERT_TRUE(s.ok);
+    QStringList merged = s.merged;
+    merged.sort();
+    EXPECT_EQ(merged, (QStringList{"A1:A2", "A5:B5", "B1:C1", "C3:C4"}));
+    EXPECT_EQ(s.value("A1"), QStringLiteral("코드"));
+    EXPECT_EQ(s.value("A2"), QString());
+    EXPECT_EQ(s.value("B1"), QStringLiteral("금액"));
+    EXPECT_EQ(s.value("C1"), QString());
+    EXPECT_EQ(s.value("C2"), QStringLiteral("출금"));
+    ASSERT_NE(s.at("C3"), nullptr);
+    EXPECT_TRUE(s.at("C3")->number);
+    EXPECT_EQ(s.value("C3"), QStringLiteral("10"));
+    EXPECT_EQ(s.value("C4"), QString());
+    EXPECT_EQ(s.value("A5"), QStringLiteral("소계"));
+    EXPECT_EQ(s.value("B5"), QString());
+    EXPECT_EQ(s.value("C5"), QStringLiteral("30"));
+    EXPECT_TRUE(s.at("A1")->bold);
+    // The grid keeps its rows and spans.
+    EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.getText(2, 3), QStringLiteral("가려짐"));
+    EXPECT_EQ(g.cellSpans().size(), 4u);
+}
+
 TEST(SpreadExport, RefusalsWriteNothing) {
     struct Case {
         bool deny;

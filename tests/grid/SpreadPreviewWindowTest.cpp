@@ -33,13 +33,20 @@ const QString kStore = QStringLiteral("Zorim 판매관리_PritSetUp");
 // Runs f once the next modal window is up.
 void whenShown(std::function<void()> f) { QTimer::singleShot(0, std::move(f)); }
 
+// The next modal window once the window system has made it the active window, as a
+// person meets it. QWindow::isActive() is already true while only its parent (the
+// preview) is active, and focus moves made in it before then are merely noted: a
+// box left that way is never told it lost the focus.
 template <class T>
 T* modal() {
-    for (int i = 0; i < 50; ++i) {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) return w;
-        QTest::qWait(10);
-    }
-    return nullptr;
+    T* w = nullptr;
+    const bool active = QTest::qWaitFor(
+        [&] {
+            w = qobject_cast<T*>(QApplication::activeModalWidget());
+            return w && w->isActiveWindow();
+        },
+        5000);
+    return active ? w : nullptr;
 }
 
 struct PreviewTest : ::testing::Test {
@@ -203,7 +210,7 @@ TEST_F(PreviewTest, PrintDialogOptionsApplyAndStoreAtOnce) {
               QStringLiteral("<none>"));
 }
 
-TEST_F(PreviewTest, DISABLED_PageSetUpStoresMarginsOrientationAndZoom) {
+TEST_F(PreviewTest, PageSetUpStoresMarginsOrientationAndZoom) {
     auto g = printGrid(60);
     int pagesBefore = 0, pagesAfter = 0;
     whenShown([&] {
@@ -261,7 +268,7 @@ TEST_F(PreviewTest, DISABLED_PageSetUpStoresMarginsOrientationAndZoom) {
     EXPECT_EQ(spreadPrintSettings(g.get()).marginTop, 432);
 }
 
-TEST_F(PreviewTest, DISABLED_MarginBoxReadsBlanksAsZeros) {
+TEST_F(PreviewTest, MarginBoxReadsBlanksAsZeros) {
     auto g = printGrid(3);
     whenShown([&] {
         auto* w = modal<FrmSPPrint_Preview>();

@@ -137,7 +137,7 @@ TEST_F(PrintTest, MissingAppNameIsToldAndPrintGoesOn) {
     EXPECT_EQ(spreadPrintSettings(g.get()).orientation, 2);
 }
 
-TEST_F(PrintTest, DISABLED_ThousandRowsOnA4MakeTheComputedPages) {
+TEST_F(PrintTest, ThousandRowsOnA4MakeTheComputedPages) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
     auto g = printGrid(1000, 3, 12);
     ASSERT_TRUE(printNow(g.get(), QStringLiteral("FrmThousand")));
@@ -175,6 +175,52 @@ TEST_F(PrintTest, DISABLED_ThousandRowsOnA4MakeTheComputedPages) {
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                    QStringLiteral("1"), pdf, QStringLiteral("grid_print_page")});
+}
+
+TEST_F(PrintTest, SpansPrintOnceAndStartAgainOnEachPage) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    auto g = printGrid(60, 4);
+    g->setColHeaderRows(2);
+    const char* heads[2][4] = {{"Code", "Money", "CoveredHead", "Note"}, {"", "InHead", "OutHead", ""}};
+    for (int h = 0; h < 2; ++h)
+        for (int c = 1; c <= 4; ++c) g->setHeaderText(c, h, QString::fromLatin1(heads[h][c - 1]));
+    g->addHeaderSpan(2, 0, 2, 1);
+    g->setText(2, 20, QStringLiteral("BlockA"));
+    g->addCellSpan(2, 20, 2, 30);  // rows 20 to 49 of columns 2 and 3
+    g->setText(1, 55, QStringLiteral("Wide total line"));
+    g->addCellSpan(1, 55, 3, 1);
+    const int cols = g->maxCols();
+    ASSERT_TRUE(printNow(g.get(), QStringLiteral("FrmSpans")));
+    EXPECT_EQ(g->maxCols(), cols);
+
+    const SpreadPrintDoc doc(g.get());
+    const QStringList texts = pdfPageTexts(printRun().lastPdfFile);
+    ASSERT_EQ(texts.size(), doc.pageCount());
+    int blockPages = 0;
+    for (int p = 1; p <= doc.pageCount(); ++p) {
+        SCOPED_TRACE(p);
+        const QString& t = texts[p - 1];
+        const int first = doc.layout().firstRowOfPage(p);
+        const int last = p < doc.pageCount() ? doc.layout().firstRowOfPage(p + 1) - 1 : 60;
+        const bool block = first <= 49 && last >= 20;
+        blockPages += block;
+        EXPECT_EQ(t.count(QStringLiteral("BlockA")), block ? 1 : 0);
+        EXPECT_EQ(t.count(QStringLiteral("Money")), 1);
+        EXPECT_TRUE(t.contains(QStringLiteral("InHead")) && t.contains(QStringLiteral("OutHead")));
+        EXPECT_FALSE(t.contains(QStringLiteral("CoveredHead")));
+        EXPECT_TRUE(t.contains(QStringLiteral("R%1").arg(first, 4, 10, QLatin1Char('0'))));
+    }
+    EXPECT_GE(blockPages, 2);  // the block crosses a page break
+    const QString all = texts.join(QString());
+    for (int r = 20; r <= 49; ++r) {
+        EXPECT_FALSE(all.contains(QStringLiteral("c2r%1").arg(r))) << r;
+        EXPECT_FALSE(all.contains(QStringLiteral("c3r%1").arg(r))) << r;
+    }
+    EXPECT_TRUE(all.contains(QStringLiteral("c2r50")));
+    EXPECT_EQ(all.count(QStringLiteral("Wide total line")), 1);
+    EXPECT_FALSE(all.contains(QStringLiteral("c2r55")));
+    EXPECT_FALSE(all.contains(QStringLiteral("c3r55")));
+    EXPECT_TRUE(all.contains(QStringLiteral("c4r55")));
 }
 
 TEST_F(PrintTest, TwoPrintsInOneSecondKeepBothFiles) {

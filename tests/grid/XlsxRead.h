@@ -1,6 +1,6 @@
 #pragma once
 // Reads back the first sheet of an .xlsx file: cell values, bold and lock of each
-// cell, column widths and hidden columns, and whether the sheet is protected.
+// cell, column widths and hidden columns, merged ranges, and whether the sheet is protected.
 #include <zip.h>
 
 #include <QFile>
@@ -27,6 +27,7 @@ struct XlsxSheet {
     QMap<int, bool> colHidden;
     QMap<int, bool> colLocked;  // the column's own format
     QList<int> hiddenRows;      // 1-based sheet rows
+    QStringList merged;         // merged ranges, "A1:C2"
     const XlsxCell* at(const QString& ref) const {
         auto it = cells.constFind(ref);
         return it == cells.constEnd() ? nullptr : &it.value();
@@ -139,6 +140,8 @@ inline XlsxSheet readXlsx(const QString& path) {
         const auto a = r.attributes();
         if (n == QLatin1String("sheetProtection")) {
             s.protectedSheet = true;
+        } else if (n == QLatin1String("mergeCell")) {
+            s.merged << a.value(QLatin1String("ref")).toString();
         } else if (n == QLatin1String("col")) {
             const int lo = a.value(QLatin1String("min")).toInt(), hi = a.value(QLatin1String("max")).toInt();
             for (int c = lo; c <= hi; ++c) {

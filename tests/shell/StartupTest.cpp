@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include "common/AppState.h"
@@ -12,6 +13,9 @@
 #include "db/ReportDb.h"
 #include "db/SchemaMain.h"
 #include "db/SqlExec.h"
+#include "grid/FrmSPPrint_Preview.h"
+#include "grid/SpreadPrint.h"
+#include "grid/cFpPreview.h"
 #include "services/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
@@ -44,7 +48,11 @@ struct StartupFixture : ::testing::Test {
 };
 
 TEST_F(StartupFixture, FirstStartMakesTheDatabaseAndTheScratchCopyExitRemovesTheCopy) {
+    resetPrintRun();
     ASSERT_TRUE(start()) << presenter.texts().join("|").toStdString();
+    // the grid print object knows where the print set-ups are stored
+    EXPECT_EQ(printRun().appName, appState().regAppName);
+    QPointer<FrmSPPrint_Preview> preview = fpPreviewInstance().previewWindow();
     EXPECT_EQ(appState().dbFolder, dbs());
     EXPECT_EQ(getSetting("Config", "DB경로"), dbs());
     EXPECT_EQ(getScalar("SELECT ver FROM dbversion WHERE dbid = 'main'").toInt(), CurrentDbVersion);
@@ -57,6 +65,7 @@ TEST_F(StartupFixture, FirstStartMakesTheDatabaseAndTheScratchCopyExitRemovesThe
     EXPECT_FALSE(QFile::exists(QDir(dbs()).filePath("dbReport.db")));
     EXPECT_FALSE(mainDb().isOpen());
     EXPECT_EQ(getConnectedDBUsersNum(mainPath(), list), -1);
+    EXPECT_TRUE(preview.isNull());  // released with the print object
     // a second start opens the same file and keeps its rows
     ASSERT_TRUE(start());
     EXPECT_EQ(getScalar("SELECT compname FROM office WHERE code = 1").toString(), "조림상사");
