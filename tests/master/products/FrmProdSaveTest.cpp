@@ -207,12 +207,13 @@ TEST_F(FrmProdSaveTest, RefusalsOfTheSaveButtonWriteNothing) {
 
 TEST_F(FrmProdSaveTest, SupplierAndPersonAreConfirmedWithEnterAndLoadedForAnEdit) {
     ScopedWindow customers{wn::CustomerPicker, [] {
-                               return new TablePicker(
-                                   QStringLiteral("SELECT code, compalias FROM customer WHERE compalias LIKE ?"));
+                               return new TablePicker(QStringLiteral(
+                                   "SELECT code, compalias FROM customer WHERE compalias LIKE ?"));
                            }};
-    ScopedWindow users{wn::UserPicker, [] {
-                           return new TablePicker(QStringLiteral("SELECT code, name FROM local_user WHERE name LIKE ?"));
-                       }};
+    ScopedWindow users{
+        wn::UserPicker, [] {
+            return new TablePicker(QStringLiteral("SELECT code, name FROM local_user WHERE name LIKE ?"));
+        }};
     open(1);
     w->htField[2]->setText(QStringLiteral("상품"));
     QTest::mouseClick(w->fbCust->txtName(), Qt::LeftButton);
