@@ -37,6 +37,7 @@
 #include "master/products/ProductClassTree.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
+#include "master/products/SavedProduct.h"
 #include "services/Authority.h"
 #include "services/ModalOver.h"
 #include "services/PickerProtocol.h"
@@ -65,56 +66,6 @@ QCheckBox* checkBox(const QString& name, const QString& text, QWidget* parent) {
     return c;
 }
 void setNamed(QWidget* w, const QString& name) { w->setObjectName(name); }
-
-// A control of the product window by its name; indexed controls as "htField(0)".
-QWidget* saveControl(QWidget* frm, const QString& name) { return frm->findChild<QWidget*>(name); }
-QString saveText(QWidget* frm, const QString& name) {
-    QWidget* w = saveControl(frm, name);
-    if (!w) return QString();
-    if (auto* h = qobject_cast<HCText*>(w)) return h->text();
-    if (auto* c = qobject_cast<HCCombo*>(w)) return c->Text();
-    return controlText(w);
-}
-double saveNumber(QWidget* frm, const QString& name) { return saveText(frm, name).remove(QLatin1Char(',')).toDouble(); }
-bool saveChecked(QWidget* frm, const QString& name) {
-    auto* b = qobject_cast<QAbstractButton*>(saveControl(frm, name));
-    return b && b->isChecked();
-}
-QString saveTag(QWidget* frm, const QString& name) {
-    QWidget* w = saveControl(frm, name);
-    return w ? w->property("tag").toString() : QString();
-}
-
-// What the list shows, read from the product window's controls after its save.
-SavedProduct readSavedProduct(QWidget* frm) {
-    SavedProduct p;
-    auto field = [frm](int i) { return QStringLiteral("htField(%1)").arg(i); };
-    if (auto* cls = qobject_cast<HCCombo*>(saveControl(frm, QStringLiteral("cmbField")))) {
-        p.classCode = cls->Text2();
-        p.className = cls->Text().section(QLatin1Char(' '), 1);
-    }
-    p.code = saveText(frm, field(0));
-    p.bcode = saveText(frm, field(1));
-    p.name = saveText(frm, field(2));
-    p.norm = saveText(frm, field(3));
-    p.buyPrice = saveNumber(frm, field(4));
-    p.salePrice = saveNumber(frm, field(5));
-    p.safeQnt = saveNumber(frm, field(7));
-    p.code2 = saveText(frm, field(8));
-    p.bigo = saveText(frm, field(9));
-    p.packQnt = saveNumber(frm, field(10));
-    p.safeQntMax = saveNumber(frm, field(19));
-    p.unit = saveText(frm, QStringLiteral("cmbUnit"));
-    p.loadPlace = saveText(frm, QStringLiteral("cmbLoadPlace"));
-    p.vatText = saveText(frm, QStringLiteral("cmbVatType")).mid(2);
-    for (int i = 0; i < 6; ++i) p.pics[size_t(i)] = saveTag(frm, QStringLiteral("imgPic(%1)").arg(i));
-    const QString colour = saveTag(frm, QStringLiteral("btnColor"));
-    if (!colour.isEmpty()) p.color = colour.toLongLong();
-    p.noStock = saveChecked(frm, QStringLiteral("chkNoInvn"));
-    p.onlineHidden = saveChecked(frm, QStringLiteral("chkOnLineHide"));
-    p.hidden = saveChecked(frm, QStringLiteral("chkHidden"));
-    return p;
-}
 }  // namespace
 
 FrmProd_admin::FrmProd_admin(QWidget* parent) : QWidget(parent) {

@@ -5,18 +5,7 @@
 #include <QWidget>
 #include <array>
 
-// What the list shows of a product just saved by the product window.
-struct SavedProduct {
-    QString classCode, className;
-    QString code, code2, bcode, name, norm, unit, bigo, loadPlace;
-    QString vatText;  // "면세" or "과세"
-    double packQnt = 0, salePrice = 0, buyPrice = 0, safeQnt = 0, safeQntMax = 0;
-    qint64 color = 16777215;  // red + 256 green + 65536 blue
-    std::array<QString, 6> pics;
-    bool noStock = false;     // "비재고" ticked
-    bool onlineHidden = false;
-    bool hidden = false;
-};
+#include "master/products/SavedProduct.h"
 
 class HCCombo;
 class HCLimit;

@@ -25,10 +25,11 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/CharDialogs.h"
+#include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
+#include "controls/ucFindBox.h"
 #include "db/Codes.h"
-#include "master/products/CodeNameBox.h"
 #include "master/products/ProductBarcodes.h"
 #include "master/products/ProductCombos.h"
 #include "master/products/ProductHelp.h"
@@ -61,6 +62,7 @@ bool settingOn(const QString& section, const QString& key, const char* def) {
 QWidget* focusTarget(QWidget* w) {
     if (auto* t = qobject_cast<HCText*>(w)) return t->txtBox();
     if (auto* c = qobject_cast<HCCombo*>(w)) return c->cmbMain();
+    if (auto* f = qobject_cast<ucFindBox*>(w)) return f->txtName();
     return w;
 }
 
@@ -208,7 +210,8 @@ void FrmProd_save::buildLayout() {
     grid->addWidget(label(QStringLiteral(" 적정보유량")), 5, 2);
     grid->addLayout(row({field(7), new QLabel(QStringLiteral("~"), this), field(19), helpMark(6)}), 5, 3);
 
-    fbCust = new CodeNameBox(CodeNameBox::Kind::Supplier, this);
+    fbCust = new ucFindBox(this);
+    fbCust->setFindType(FindCustomerKind);
     chkSkipCode[3] = check(QStringLiteral("무시"));
     grid->addWidget(label(QStringLiteral(" 주매입처")), 6, 0);
     grid->addLayout(row({fbCust, chkSkipCode[3], helpMark(3)}), 6, 1);
@@ -217,7 +220,8 @@ void FrmProd_save::buildLayout() {
     grid->addWidget(label(QStringLiteral(" 단위")), 6, 2);
     grid->addLayout(row({cmbUnit, spChars(2, cmbUnit)}), 6, 3);
 
-    fbUser = new CodeNameBox(CodeNameBox::Kind::User, this);
+    fbUser = new ucFindBox(this);
+    fbUser->setFindType(FindUserKind);
     cboQlty = new QComboBox(this);
     cboQlty->setObjectName(QStringLiteral("cboQlty"));
     btnQlty = new QPushButton(QStringLiteral("..."), this);
@@ -486,6 +490,7 @@ void FrmProd_save::loadForm() {
 
     m_mode = 0;
     fbCust->FindName(QString());
+    fbCust->setFilterVal(QStringLiteral("0"));  // purchase-side customers
     fbUser->FindName(QString());
 
     // Field kinds and limits, before the boxes act on them.
@@ -623,10 +628,12 @@ void FrmProd_save::ClearEntryFields() {
     m_ctx.orgName.clear();
     m_ctx.orgNorm.clear();
     fbCust->FindName(QString());
-    if (businessType() == 8 && !appState().isAdmin() && appState().loginOffice == 1)
-        fbUser->setConfirmed(appState().loginUserCode, appState().loginUserName);
-    else
+    if (businessType() == 8 && !appState().isAdmin() && appState().loginOffice == 1) {
+        fbUser->setText(appState().loginUserName);
+        fbUser->setCode(appState().loginUserCode);
+    } else {
         fbUser->FindName(QString());
+    }
 }
 
 void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, const QVariantMap& extra) {

@@ -13,7 +13,6 @@
 #include "master/products/ProductStore.h"
 #include "services/PickerProtocol.h"
 
-class CodeNameBox;
 class HCCombo;
 class HCText;
 class QCheckBox;
@@ -22,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class ucFindBox;
 class FrmProd_save : public QDialog, public AddRecordForm {
     Q_OBJECT
 public:
@@ -53,8 +53,8 @@ public:
     QComboBox* cmbUnit = nullptr;
     QComboBox* cmbLoadPlace = nullptr;
     QComboBox* cboQlty = nullptr;
-    CodeNameBox* fbCust = nullptr;
-    CodeNameBox* fbUser = nullptr;
+    ucFindBox* fbCust = nullptr;  // main supplier
+    ucFindBox* fbUser = nullptr;  // person in charge
     QCheckBox* chkHidden = nullptr;
     QCheckBox* chkNoInvn = nullptr;
     QCheckBox* chkOnLineHide = nullptr;

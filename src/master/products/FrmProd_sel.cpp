@@ -869,7 +869,7 @@ void FrmProd_sel::addProduct() {
     if (!form) return;
     form->SetFormMode(
         1, this, QString(),
-        {{QStringLiteral("classCode"), getClassCode(-2)}, {QStringLiteral("continueAdd"), true}});
+        {{QStringLiteral("classCode"), getClassCode(-2)}, {QStringLiteral("showContinue"), true}});
     placeFormNearControl(w.get(), hclimit, 2, 3);
     showModalOver(w.get(), this);
     w.reset();
@@ -895,14 +895,13 @@ void FrmProd_sel::procRecEditOrCopy(int mode) {
 }
 
 void FrmProd_sel::SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet) {
-    auto* source = dynamic_cast<ProductSaveSource*>(saveWindow);
-    if (!source) return;
-    applySavedProduct(source->savedProductFields(), eUpdateMode, bProdSet);
+    if (!saveWindow) return;
+    applySavedProduct(readSavedProduct(saveWindow), eUpdateMode, bProdSet);
 }
 
-void FrmProd_sel::applySavedProduct(const SavedProductFields& f, int eUpdateMode, bool bProdSet) {
+void FrmProd_sel::applySavedProduct(const SavedProduct& p, int eUpdateMode, bool bProdSet) {
     SpreadGrid& g = *spPList;
-    if (!chkAllPList->isChecked() && getClassCode(-2) != f.classCode) {
+    if (!chkAllPList->isChecked() && getClassCode(-2) != p.classCode) {
         if (eUpdateMode == 2 && g.maxRows() > 0) {
             int row = -2;
             deleteSpreadRow(g, row, false, true);
@@ -917,24 +916,24 @@ void FrmProd_sel::applySavedProduct(const SavedProductFields& f, int eUpdateMode
         g.setValue(pcol::Stock, row, 0);
     }
     if (row < 1) return;
-    g.setText(pcol::Code, row, f.code);
-    g.setText(pcol::Code2, row, f.code2);
-    g.setText(pcol::Name, row, f.name);
-    g.setText(pcol::Norm, row, f.norm);
-    g.setText(pcol::Memo, row, f.memo);
-    g.setText(pcol::LoadPlace, row, f.loadPlace);
-    g.setText(pcol::ClassName, row, f.classText);
-    g.setText(pcol::Barcode, row, f.barcode);
-    g.setText(pcol::Unit, row, f.unit);
-    for (int i = 0; i < 6; ++i) g.setText(pcol::Pic1 + i, row, f.pictures[size_t(i)]);
-    g.setValue(pcol::SalePrice, row, f.salePrice);
+    g.setText(pcol::Code, row, p.code);
+    g.setText(pcol::Code2, row, p.code2);
+    g.setText(pcol::Name, row, p.name);
+    g.setText(pcol::Norm, row, p.norm);
+    g.setText(pcol::Memo, row, p.bigo);
+    g.setText(pcol::LoadPlace, row, p.loadPlace);
+    g.setText(pcol::ClassName, row, p.className);  // as the list query fills it
+    g.setText(pcol::Barcode, row, p.bcode);
+    g.setText(pcol::Unit, row, p.unit);
+    for (int i = 0; i < 6; ++i) g.setText(pcol::Pic1 + i, row, p.pics[size_t(i)]);
+    g.setValue(pcol::SalePrice, row, p.salePrice);
     if (!bProdSet) {
-        g.setText(pcol::Tax, row, f.vatText.mid(2));
-        const QColor colour = colorFromBgr(f.color);
+        g.setText(pcol::Tax, row, p.vatText);
+        const QColor colour = colorFromBgr(int(p.color));
         g.setBackColor(pcol::Color, row, colour);
         g.setForeColor(pcol::Color, row, colour);
-        g.setValue(pcol::BuyPrice, row, f.buyPrice);
-        g.setText(pcol::StockKind, row, f.noStock ? QStringLiteral("0") : QStringLiteral("1"));
+        g.setValue(pcol::BuyPrice, row, p.buyPrice);
+        g.setText(pcol::StockKind, row, p.noStock ? QStringLiteral("0") : QStringLiteral("1"));
     } else {
         g.setText(pcol::StockKind, row, QStringLiteral("2"));
     }

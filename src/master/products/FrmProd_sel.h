@@ -6,6 +6,7 @@
 #include "master/products/ProductAnswer.h"
 #include "master/products/ProductPickerGrid.h"
 #include "master/products/ProductPickerQuery.h"
+#include "master/products/SavedProduct.h"
 #include "services/PickerProtocol.h"
 
 class FrmFindFldList;
@@ -19,31 +20,7 @@ class QPushButton;
 class QWidget;
 class SpreadGrid;
 
-// What the product window hands to the picker after a save (its fields as saved).
-struct SavedProductFields {
-    QString code, code2, barcode, name, norm, memo, loadPlace, unit;
-    QString classCode, classText;
-    QString vatText;  // "0 면세" or "1 과세"
-    double buyPrice = 0, salePrice = 0;
-    std::array<QString, 6> pictures;
-    int color = 16777215;
-    bool noStock = false;
-};
-// The product window implements this, so that its opener can read what it saved.
-class ProductSaveSource {
-public:
-    virtual ~ProductSaveSource() = default;
-    virtual SavedProductFields savedProductFields() const = 0;
-};
-// An opener of the product window that is told about each save.
-class ProductSaveOpener {
-public:
-    virtual ~ProductSaveOpener() = default;
-    // mode 1 added (also a copy), 2 changed.
-    virtual void SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet = false) = 0;
-};
-
-class FrmProd_sel : public QDialog, public FindPicker, public ProductSaveOpener {
+class FrmProd_sel : public QDialog, public FindPicker {
     Q_OBJECT
 public:
     explicit FrmProd_sel(QWidget* parent = nullptr);
@@ -51,10 +28,12 @@ public:
 
     int FindRecords(const QString& sFWord, const QString& param = QString()) override;
     QString Result() const override { return m_result; }
-    void SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet = false) override;
+    // Called by the product window after each save it was opened for (mode 1 added or copied,
+    // 2 edited); reads the saved values from the window's controls and updates the list.
+    Q_INVOKABLE void SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet = false);
     void Refresh_SheetP(const QString& classCode);
-    // The product row applied from a save (as SyncUpdateProd does with the window's fields).
-    void applySavedProduct(const SavedProductFields& f, int eUpdateMode, bool bProdSet);
+    // The same with the values already read.
+    void applySavedProduct(const SavedProduct& p, int eUpdateMode, bool bProdSet);
 
     // The remembered choices of the picker live for the whole run; tests start afresh.
     static void resetRemembered();

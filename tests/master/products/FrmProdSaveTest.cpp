@@ -16,7 +16,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/Typing.h"
-#include "master/products/CodeNameBox.h"
+#include "controls/ucFindBox.h"
 #include "master/products/FrmProd_save.h"
 #include "master/products/ProductStore.h"
 #include "master/products/ProductWindows.h"
@@ -52,6 +52,25 @@ public:
 };
 
 namespace {
+
+// Stands for the customer and user pickers: the rows of a table whose name contains the typed
+// text, as code and name.
+class TablePicker : public QWidget, public FindPicker {
+public:
+    static inline QString lastParam;
+    explicit TablePicker(QString sql) : m_sql(std::move(sql)) {}
+    int FindRecords(const QString& text, const QString& param) override {
+        lastParam = param;
+        const Recordset rs = mainDb().query(m_sql, {QLatin1Char('%') + text + QLatin1Char('%')});
+        if (rs.rowCount() == 1) m_result = joinRecord({rs.text(0, 0), rs.text(0, 1)});
+        return rs.rowCount();
+    }
+    QString Result() const override { return m_result; }
+
+private:
+    QString m_sql;
+    QString m_result;
+};
 
 const QString kSaved = QStringLiteral("자료가 저장되었습니다.");
 
@@ -143,7 +162,7 @@ TEST_F(FrmProdSaveTest, RefusalsOfTheSaveButtonWriteNothing) {
         {"supplier not confirmed",
          [](FrmProd_save* f) {
              f->htField[2]->setText(QStringLiteral("상품"));
-             f->fbCust->setFocus();
+             QTest::mouseClick(f->fbCust->txtName(), Qt::LeftButton);
              typeText(QStringLiteral("대한"));
          },
          QStringLiteral(
@@ -151,7 +170,7 @@ TEST_F(FrmProdSaveTest, RefusalsOfTheSaveButtonWriteNothing) {
         {"person not confirmed",
          [](FrmProd_save* f) {
              f->htField[2]->setText(QStringLiteral("상품"));
-             f->fbUser->setFocus();
+             QTest::mouseClick(f->fbUser->txtName(), Qt::LeftButton);
              typeText(QStringLiteral("김"));
          },
          QStringLiteral("담당자 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n담당자에서 엔터를 치세요.")},
@@ -184,6 +203,61 @@ TEST_F(FrmProdSaveTest, RefusalsOfTheSaveButtonWriteNothing) {
     f2();
     EXPECT_EQ(value(QStringLiteral("SELECT unit FROM product_m WHERE code = '000001'")).toString(),
               QStringLiteral("가나다라마"));
+}
+
+TEST_F(FrmProdSaveTest, SupplierAndPersonAreConfirmedWithEnterAndLoadedForAnEdit) {
+    ScopedWindow customers{wn::CustomerPicker, [] {
+                               return new TablePicker(QStringLiteral(
+                                   "SELECT code, compalias FROM customer WHERE compalias LIKE ?"));
+                           }};
+    ScopedWindow users{
+        wn::UserPicker, [] {
+            return new TablePicker(QStringLiteral("SELECT code, name FROM local_user WHERE name LIKE ?"));
+        }};
+    open(1);
+    w->htField[2]->setText(QStringLiteral("상품"));
+    QTest::mouseClick(w->fbCust->txtName(), Qt::LeftButton);
+    typeText(QStringLiteral("대한"));
+    enter();
+    EXPECT_EQ(TablePicker::lastParam, QStringLiteral("0")) << "purchase-side customers";
+    EXPECT_EQ(w->fbCust->code(), QStringLiteral("C00001"));
+    EXPECT_EQ(w->fbCust->text(), QStringLiteral("대한"));
+    EXPECT_NE(focused(), w->fbCust->txtName()) << "Enter moves on";
+    QTest::mouseClick(w->fbUser->txtName(), Qt::LeftButton);
+    typeText(QStringLiteral("김"));
+    enter();
+    EXPECT_EQ(w->fbUser->code(), QStringLiteral("01"));
+    f2();
+    EXPECT_EQ(rec.texts(), QStringList{kSaved});
+    EXPECT_EQ(value(QStringLiteral("SELECT ccode FROM product_m WHERE code = '000001'")).toString(),
+              QStringLiteral("C00001"));
+    EXPECT_EQ(value(QStringLiteral("SELECT salecharge FROM product_d WHERE pcode = '000001' AND ocode = 1"))
+                  .toString(),
+              QStringLiteral("01"));
+
+    open(2, QStringLiteral("000001"));
+    EXPECT_EQ(w->fbCust->code(), QStringLiteral("C00001"));
+    EXPECT_EQ(w->fbCust->text(), QStringLiteral("대한"));
+    EXPECT_EQ(w->fbUser->code(), QStringLiteral("01"));
+    EXPECT_EQ(w->fbUser->text(), QStringLiteral("김영업"));
+    // Typing over the confirmed supplier forgets its code.
+    QTest::mouseClick(w->fbCust->txtName(), Qt::LeftButton);
+    typeText(QStringLiteral("X"));
+    EXPECT_EQ(w->fbCust->code(), QString());
+}
+
+TEST_F(FrmProdSaveTest, SalesPersonOfTheMainOfficeIsTheUserUnderBusinessType8) {
+    appState().values.insert(QStringLiteral("BusinessType"), 8);
+    open(1);
+    EXPECT_FALSE(w->fbUser->isEnabled());
+    EXPECT_EQ(w->fbUser->text(), QStringLiteral("김영업"));
+    EXPECT_EQ(w->fbUser->code(), QStringLiteral("01"));
+    w->htField[2]->setText(QStringLiteral("상품"));
+    f2();
+    EXPECT_EQ(rec.texts(), QStringList{kSaved});
+    EXPECT_EQ(value(QStringLiteral("SELECT salecharge FROM product_d WHERE pcode = '000001' AND ocode = 1"))
+                  .toString(),
+              QStringLiteral("01"));
 }
 
 TEST_F(FrmProdSaveTest, WithoutClassesTheWindowWarnsAndRefusesEverySave) {

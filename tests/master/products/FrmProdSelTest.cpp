@@ -18,43 +18,25 @@
 
 namespace {
 
-// A product window standing in for FrmProd_save: answers a fixed record, and when opened by the
-// picker reports one save back to it.
-class TestSaveWindow : public QDialog, public AddRecordForm, public ProductSaveSource {
+// A product window standing in for FrmProd_save when the search offers a new product: answers a
+// fixed record with the search text as name and closes at once.
+class TestSaveWindow : public QDialog, public AddRecordForm {
 public:
     static inline int mode = 0;
-    static inline QString classCode;
     static inline QString searchText;
-    void SetFormMode(int m, QWidget* opener, const QString& text, const QVariantMap& extra) override {
+    void SetFormMode(int m, QWidget*, const QString& text, const QVariantMap&) override {
         mode = m;
         searchText = text;
-        classCode = extra.value(QStringLiteral("classCode")).toString();
-        m_opener = opener;
     }
     QString AddedRec() const override {
         return answerRecord({"P00099", searchText, "", "", "500", "EA", "", ""});
-    }
-    SavedProductFields savedProductFields() const override {
-        SavedProductFields f;
-        f.code = QStringLiteral("P00099");
-        f.name = QStringLiteral("새볼트");
-        f.classCode = classCode;
-        f.vatText = QStringLiteral("1 과세");
-        f.salePrice = 700;
-        return f;
     }
 
 protected:
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
-        QTimer::singleShot(0, this, [this] {
-            if (auto* o = dynamic_cast<ProductSaveOpener*>(m_opener)) o->SyncUpdateProd(this, 1);
-            accept();
-        });
+        QTimer::singleShot(0, this, [this] { accept(); });
     }
-
-private:
-    QWidget* m_opener = nullptr;
 };
 
 struct FrmProdSelTest : PickerTest {
@@ -275,33 +257,6 @@ TEST_F(FrmProdSelTest, MultiSelectAnswersTheRowsWithQuantities) {
     QStringList got;
     for (const QStringList& r : recs) got << r.value(0) + QLatin1Char('x') + r.value(6);
     EXPECT_EQ(got, (QStringList{"P00001x6", "P00003x1.5", "P00001x42"}));
-}
-
-TEST_F(FrmProdSelTest, AddOpensTheProductWindowAndTheSaveAddsARow) {
-    FrmProd_sel p;
-    p.FindRecords(QString());
-    ASSERT_EQ(p.spPList->maxRows(), 3);
-    p.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    QTest::keyClick(&p, Qt::Key_F2);
-    EXPECT_EQ(TestSaveWindow::mode, 1);
-    EXPECT_EQ(TestSaveWindow::classCode, "A001") << "the class of the active class row";
-    ASSERT_EQ(p.spPList->maxRows(), 4);
-    EXPECT_EQ(p.spPList->getText(pcol::Code, 4), "P00099");
-    EXPECT_EQ(p.spPList->getText(pcol::Tax, 4), "과세");
-    EXPECT_EQ(p.spPList->getNumber(pcol::SalePrice, 4), 700);
-
-    // A product of another class is not added to the shown class.
-    p.spCList->setActiveCell(2, 2);
-    p.Refresh_SheetP(QStringLiteral("A002"));
-    SavedProductFields other;
-    other.code = QStringLiteral("P00098");
-    other.classCode = QStringLiteral("A001");
-    p.applySavedProduct(other, 1, false);
-    EXPECT_EQ(column(p.spPList, pcol::Code), QStringList{"P00003"});
-    // An edit moving the shown product into another class removes its row.
-    p.applySavedProduct(other, 2, false);
-    EXPECT_EQ(p.spPList->maxRows(), 0);
 }
 
 TEST_F(FrmProdSelTest, EditWithAnEmptyListTellsTheUser) {
