@@ -155,19 +155,19 @@ int SpreadModel::typeIndex(const SpreadCellType& t) {
 QString SpreadModel::displayText(int c, int r) const {
     if (c == 0) return r == 0 ? cornerText : QString();
     const SpreadCell* x = cell(c, r);
-    if (!x || x->kind == SpreadCell::Empty) return QString();
+    if (!x || x->kind() == SpreadCell::Empty) return QString();
     const SpreadCellType& t = typeAt(c, r);
-    if (!t.isNumeric() || t.kind == SpreadCellKind::CheckBox) return x->kind == SpreadCell::Number ? QString::number(x->num, 'g', 15) : x->text;
+    if (!t.isNumeric() || t.kind == SpreadCellKind::CheckBox) return x->kind() == SpreadCell::Number ? QString::number(x->num, 'g', 15) : x->text;
     double v = x->num;
-    if (x->kind == SpreadCell::Text && !parseNumber(x->text, v)) return x->text;
+    if (x->kind() == SpreadCell::Text && !parseNumber(x->text, v)) return x->text;
     if (t.kind == SpreadCellKind::Percent) return formatNumber(v * 100, t.decimals, false) + u'%';
     return formatNumber(v, t.decimals, t.separator);
 }
 
 QString SpreadModel::valueText(int c, int r) const {
     const SpreadCell* x = cell(c, r);
-    if (!x || x->kind == SpreadCell::Empty) return QString();
-    if (x->kind == SpreadCell::Text) {
+    if (!x || x->kind() == SpreadCell::Empty) return QString();
+    if (x->kind() == SpreadCell::Text) {
         double v;
         if (typeAt(c, r).isNumeric() && parseNumber(x->text, v)) return QString::number(v, 'g', 15);
         return x->text;
@@ -179,7 +179,7 @@ QString SpreadModel::editText(int c, int r) const {
     const SpreadCellType& t = typeAt(c, r);
     if (!t.isNumeric()) return displayText(c, r);
     const SpreadCell* x = cell(c, r);
-    if (!x || x->kind == SpreadCell::Empty) return QString();
+    if (!x || x->kind() == SpreadCell::Empty) return QString();
     double v = number(c, r);
     if (t.kind == SpreadCellKind::Percent) v *= 100;
     return formatNumber(v, t.decimals, false);
@@ -189,14 +189,14 @@ double SpreadModel::number(int c, int r) const {
     const SpreadCell* x = cell(c, r);
     if (!x) return 0;
     double v = 0;
-    if (x->kind == SpreadCell::Number) v = x->num;
-    else if (x->kind == SpreadCell::Text && !parseNumber(x->text, v)) v = 0;
+    if (x->kind() == SpreadCell::Number) v = x->num;
+    else if (x->kind() == SpreadCell::Text && !parseNumber(x->text, v)) v = 0;
     return std::isnan(v) ? 0 : v;
 }
 
 bool SpreadModel::isEmptyCell(int c, int r) const {
     const SpreadCell* x = cell(c, r);
-    return !x || x->kind == SpreadCell::Empty || (x->kind == SpreadCell::Text && x->text.isEmpty());
+    return !x || x->kind() == SpreadCell::Empty || (x->kind() == SpreadCell::Text && x->text.isEmpty());
 }
 
 bool SpreadModel::storeText(int c, int r, const QString& text) {
@@ -214,7 +214,6 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
         if (!x) return false;
         x->text.clear();
         x->num = t.kind == SpreadCellKind::Percent ? v : roundTo(v, t.decimals);
-        x->kind = SpreadCell::Number;
         return true;
     }
     if (text.isEmpty()) {
@@ -224,7 +223,6 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
     SpreadCell* x = cell(c, r, true);
     if (!x) return false;
     x->text = t.maxLength > 0 ? text.left(t.maxLength) : text;
-    x->kind = SpreadCell::Text;
     return true;
 }
 
@@ -233,7 +231,6 @@ void SpreadModel::storeNumber(int c, int r, double v) {
     if (!x) return;
     x->text.clear();
     x->num = v;
-    x->kind = std::isnan(v) ? SpreadCell::Empty : SpreadCell::Number;
 }
 
 bool SpreadModel::mergedWithAbove(int c, int r) const {

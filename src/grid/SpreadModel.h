@@ -4,6 +4,8 @@
 // here as in the grid's API; Qt indexes are 0-based (row - 1, col - 1).
 #include <QAbstractTableModel>
 #include <QFont>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -27,11 +29,13 @@ struct SpreadFmt {
     FmtSlot<float> fontSize;
 };
 
+// 32 bytes: a text cell holds a non-null text, a number cell a null text and a number,
+// an empty cell neither (the number is NaN).
 struct SpreadCell {
     enum Kind : quint8 { Empty, Text, Number };
     QString text;
-    double num = 0;
-    Kind kind = Empty;
+    double num = std::numeric_limits<double>::quiet_NaN();
+    Kind kind() const { return !text.isNull() ? Text : std::isnan(num) ? Empty : Number; }
 };
 
 struct SpreadCellExtra {
