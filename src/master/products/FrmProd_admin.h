@@ -63,6 +63,8 @@ public:
     QCheckBox* chkHidePrice = nullptr;
     QCheckBox* chkShowHidden = nullptr;
     QLabel* lblRecCount[2] = {};
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnExcel = nullptr;
     QPushButton* btnClose = nullptr;
     HCLimit* hclimit = nullptr;
     QComboBox* cmbOrderBy = nullptr;
@@ -108,6 +110,8 @@ private:
     void onAllClassesToggled(bool on);
     void onHidePriceToggled(bool on);
     void query();
+    void printList();
+    void exportList();
 
     void recAdd();
     void procRecEditOrCopy(int mode);
