@@ -17,6 +17,8 @@
 #include "db/SystemLock.h"
 #include "db/Upgrade.h"
 #include "grid/SpreadLayout.h"
+#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
+#include "grid/cFpPreview.h"
 #include "services/RunningValues.h"
 #include "services/Options.h"
 #include "settings/SettingsLoaders.h"
@@ -99,6 +101,7 @@ bool Startup::initApp() {
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".exe"));
     }
     installSpreadLayoutLoader();
+    fpPreviewInstance().SetAppName(s.regAppName);
     s.values.insert(QStringLiteral("SpreadHeadColor"), 16500913);
     s.clientServerType = getSetting(kEnv, QStringLiteral("CSType"), QStringLiteral("0")).toInt();
     if (!locateDataFolder()) return false;
@@ -148,5 +151,6 @@ void Startup::destroyApp() {
         m_rptOpen = false;
     }
     releaseConnectedPC();
+    releaseFpPreviewInstance();
     dbTerminate();
 }
