@@ -12,6 +12,7 @@
 #include "db/ReportDb.h"
 #include "db/SchemaMain.h"
 #include "db/SqlExec.h"
+#include "grid/SpreadPrint.h"
 #include "services/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
@@ -45,6 +46,7 @@ struct StartupFixture : ::testing::Test {
 
 TEST_F(StartupFixture, FirstStartMakesTheDatabaseAndTheScratchCopyExitRemovesTheCopy) {
     ASSERT_TRUE(start()) << presenter.texts().join("|").toStdString();
+    EXPECT_EQ(printRun().appName, appState().regAppName);  // grid print set-ups have their store
     EXPECT_EQ(appState().dbFolder, dbs());
     EXPECT_EQ(getSetting("Config", "DB경로"), dbs());
     EXPECT_EQ(getScalar("SELECT ver FROM dbversion WHERE dbid = 'main'").toInt(), CurrentDbVersion);
