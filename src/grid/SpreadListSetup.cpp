@@ -44,3 +44,13 @@ void addWindowKey(QWidget* form, const QKeySequence& key, std::function<void()> 
     s->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(s, &QShortcut::activated, form, std::move(action));
 }
+
+void addListWindowKeys(QWidget* form, const ListWindowKeys& keys) {
+    auto focus = [](QWidget* w) { return [w] { w->setFocus(); }; };
+    addWindowKey(form, QKeySequence(Qt::Key_F3), focus(keys.findText));
+    addWindowKey(form, QKeySequence(Qt::SHIFT | Qt::Key_F3), focus(keys.findKey));
+    addWindowKey(form, QKeySequence(Qt::CTRL | Qt::Key_F3), focus(keys.findMode));
+    addWindowKey(form, QKeySequence(Qt::Key_F5), keys.query);
+    addWindowKey(form, QKeySequence(Qt::Key_F7), keys.print);
+    addWindowKey(form, QKeySequence(Qt::Key_F8), keys.exportGrid);
+}

@@ -28,3 +28,13 @@ void connectSpreadListGrid(QWidget* form, SpreadGrid& g, bool menu = true);
 
 // A key the window sees before its controls.
 void addWindowKey(QWidget* form, const QKeySequence& key, std::function<void()> action);
+
+// The key map the list windows share: F3 to the search text, Shift+F3 to the
+// search column, Ctrl+F3 to the search mode, F5 query, F7 print, F8 export.
+struct ListWindowKeys {
+    QWidget* findText = nullptr;
+    QWidget* findKey = nullptr;
+    QWidget* findMode = nullptr;
+    std::function<void()> query, print, exportGrid;
+};
+void addListWindowKeys(QWidget* form, const ListWindowKeys& keys);

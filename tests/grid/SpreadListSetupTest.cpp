@@ -26,12 +26,11 @@ TEST(SpreadListSetup, HiddenColumnLendsItsWidthAndTakesItBack) {
         bool hiddenA, hiddenC;
     };
     const Step steps[] = {
-        {1, true, 30, true, false},   // A's width goes to B
-        {1, true, 30, true, false},   // already hidden: nothing moves twice
-        {3, true, 35, true, true},    // C too
-        {1, false, 25, false, true},  // A shown: its width comes back
-        {3, false, 20, false, false},
-        {3, false, 20, false, false},  // already shown
+        {1, true, 30, true, false},                                  // A's width goes to B
+        {1, true, 30, true, false},                                  // already hidden: nothing moves twice
+        {3, true, 35, true, true},                                   // C too
+        {1, false, 25, false, true},                                 // A shown: its width comes back
+        {3, false, 20, false, false}, {3, false, 20, false, false},  // already shown
     };
     for (const Step& s : steps) {
         hideSpreadColumnInto(g, s.col, 2, s.hide);

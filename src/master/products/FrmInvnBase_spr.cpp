@@ -160,12 +160,8 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     connect(spList, &SpreadGrid::editMode, this, &FrmInvnBase_spr::onEditMode);
     connectSpreadListGrid(this, *spList);
 
-    addWindowKey(this, QKeySequence(Qt::Key_F3), [this] { htName->txtBox()->setFocus(); });
-    addWindowKey(this, QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { cmbFindKey->setFocus(); });
-    addWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { cmbFindOP->setFocus(); });
-    addWindowKey(this, QKeySequence(Qt::Key_F5), [this] { refreshOpeningStock(); });
-    addWindowKey(this, QKeySequence(Qt::Key_F7), [this] { printList(); });
-    addWindowKey(this, QKeySequence(Qt::Key_F8), [this] { exportList(); });
+    addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { refreshOpeningStock(); },
+                             [this] { printList(); }, [this] { exportList(); }});
 }
 
 void FrmInvnBase_spr::setupStockGrid() {
@@ -210,14 +206,18 @@ void FrmInvnBase_spr::showProductCount() {
     }
 }
 
-void FrmInvnBase_spr::showCurrentStockColumn(bool show) { hideSpreadColumnInto(*spList, ColCurQty, ColName, !show); }
+void FrmInvnBase_spr::showCurrentStockColumn(bool show) {
+    hideSpreadColumnInto(*spList, ColCurQty, ColName, !show);
+}
 
 void FrmInvnBase_spr::printList() {
     fpPreviewInstance().SpreadPreview(spList, kName, windowTitle(), appState().companyName, QString(), 1, 0.8, 0.1,
                                       0.5, 0.5, true, 1, QString(), false);
 }
 
-void FrmInvnBase_spr::exportList() { exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true); }
+void FrmInvnBase_spr::exportList() {
+    exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true);
+}
 
 int FrmInvnBase_spr::storehouse() const { return hcmbSHouse->Text2().toInt(); }
 

@@ -370,12 +370,8 @@ void FrmProd_admin::buildControls() {
 
     addWindowKey(this, QKeySequence(Qt::Key_F2), [this] { recAdd(); });
     addWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
-    addWindowKey(this, QKeySequence(Qt::Key_F3), [this] { htName->txtBox()->setFocus(); });
-    addWindowKey(this, QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { cmbFindKey->setFocus(); });
-    addWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { cmbFindOP->setFocus(); });
-    addWindowKey(this, QKeySequence(Qt::Key_F5), [this] { query(); });
-    addWindowKey(this, QKeySequence(Qt::Key_F7), [this] { printList(); });
-    addWindowKey(this, QKeySequence(Qt::Key_F8), [this] { exportList(); });
+    addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { query(); },
+                             [this] { printList(); }, [this] { exportList(); }});
 }
 
 void FrmProd_admin::setSpreadDesign() {

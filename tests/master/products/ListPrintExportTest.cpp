@@ -58,7 +58,8 @@ void whenPreviewShown(bool print, std::function<void(FrmSPPrint_Preview*)> look 
             QTest::mouseClick(w->btnClose, Qt::LeftButton);
             return;
         }
-        whenModal<FrmSPPrint_PrintDlg>([](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
+        whenModal<FrmSPPrint_PrintDlg>(
+            [](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
         QTest::mouseClick(w->btnPrint, Qt::LeftButton);
     });
 }
@@ -69,7 +70,8 @@ QString pdfText(const QString& file) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("[\\s\\p{Cc}]")));
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .remove(QRegularExpression(QStringLiteral("[\\s\\p{Cc}]")));
 }
 bool printed(const QString& text, QString what) {
     return text.contains(what.remove(QRegularExpression(QStringLiteral("[\\s\\p{Cc}]"))));
@@ -98,10 +100,10 @@ struct ListOutputTest : ProdListTest {
         setExcelExportOpener([this](const QString& p) { opened << p; });
         addProduct(QStringLiteral("P00001"), QStringLiteral("사이다"), QStringLiteral("0003"), 10, 500, 0,
                    QStringLiteral("500ml"), 1000);
-        addProduct(QStringLiteral("P00002"), QStringLiteral("콜라"), QStringLiteral("0003"), 7, 700, 0, QString(),
-                   2000);
-        addProduct(QStringLiteral("P00003"), QStringLiteral("새우깡"), QStringLiteral("0004"), 2, 100, 0, QString(),
-                   800);
+        addProduct(QStringLiteral("P00002"), QStringLiteral("콜라"), QStringLiteral("0003"), 7, 700, 0,
+                   QString(), 2000);
+        addProduct(QStringLiteral("P00003"), QStringLiteral("새우깡"), QStringLiteral("0004"), 2, 100, 0,
+                   QString(), 800);
         mainDb().exec(QStringLiteral("UPDATE product_d SET buyprice = 600 WHERE pcode = 'P00001'"));
     }
     void TearDown() override {
@@ -123,7 +125,8 @@ struct ListOutputTest : ProdListTest {
         QApplication::processEvents();
     }
     QStringList exportedFiles() const {
-        return QDir(folder.path(QStringLiteral("ExpExcel"))).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        return QDir(folder.path(QStringLiteral("ExpExcel")))
+            .entryList({QStringLiteral("*.xlsx")}, QDir::Files);
     }
     QStringList pdfFiles() const {
         return QDir(folder.path(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files);
@@ -166,7 +169,7 @@ TEST_F(ListOutputTest, F8OnTheProductGridWritesTheListedProductsUnlocked) {
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("K2")).toDouble(), 1000);
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("L2")).toDouble(), 600);
     EXPECT_NEAR(s.value(QStringLiteral("M2")).toDouble(), 0.4, 1e-9);  // margin on the sale price
-    EXPECT_EQ(s.value(QStringLiteral("A4")), QString());                  // the other class stays out
+    EXPECT_EQ(s.value(QStringLiteral("A4")), QString());               // the other class stays out
     // class columns hidden as in the grid; every cell unlocked for editing
     EXPECT_TRUE(s.colHidden.value(1));
     EXPECT_TRUE(s.colHidden.value(2));
@@ -293,7 +296,8 @@ TEST_F(ListOutputTest, ProductListPrintsTheChosenClassOrAllProducts) {
         ASSERT_EQ(list->chkAllPList->isChecked(), c.allClasses);
         const QStringList before = pdfFiles();
         QString header;
-        whenPreviewShown(true, [&](FrmSPPrint_Preview*) { header = spreadPrintSettings(list->spPList).header; });
+        whenPreviewShown(true,
+                         [&](FrmSPPrint_Preview*) { header = spreadPrintSettings(list->spPList).header; });
         list->spPList->setFocus();
         key(list->spPList, Qt::Key_F7);
         EXPECT_TRUE(header.endsWith(QStringLiteral("/f1/c품목 리스트/n/n/f2/l우리상사/f4/c") + c.centre +
@@ -331,7 +335,8 @@ TEST_F(ListOutputTest, OpeningStockPrintsWithItsCaptionAndMargins) {
     key(stock->spList, Qt::Key_F7);
     ASSERT_EQ(pdfFiles().size(), 1);
     const SpreadPrintSettings& s = spreadPrintSettings(stock->spList);
-    EXPECT_TRUE(s.header.endsWith(QStringLiteral("/f1/c기초재고 관리/n/n/f2/l우리상사/f4/c/n"))) << s.header.toStdString();
+    EXPECT_TRUE(s.header.endsWith(QStringLiteral("/f1/c기초재고 관리/n/n/f2/l우리상사/f4/c/n")))
+        << s.header.toStdString();
     EXPECT_EQ(s.orientation, 1);
     EXPECT_EQ(s.marginLeft, 1152);
     EXPECT_EQ(s.marginRight, 144);
@@ -343,4 +348,31 @@ TEST_F(ListOutputTest, OpeningStockPrintsWithItsCaptionAndMargins) {
     for (const char* t : {"기초재고 관리", "우리상사", "기초재고수량", "사이다", "새우깡", "콜라"})
         EXPECT_TRUE(printed(text, QString::fromUtf8(t))) << t;
     EXPECT_FALSE(printed(text, QStringLiteral("기초재고코드")));  // hidden column
+}
+
+TEST_F(ListOutputTest, SearchKeysMoveTheFocusInBothWindows) {
+    openList();
+    openStock();
+    struct Window {
+        QWidget* form;
+        SpreadGrid* grid;
+        QWidget *text, *field, *mode;
+    };
+    const Window windows[] = {
+        {list.get(), list->spPList, list->htName->txtBox(), list->cmbFindKey, list->cmbFindOP},
+        {stock.get(), stock->spList, stock->htName->txtBox(), stock->cmbFindKey, stock->cmbFindOP},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.form->objectName().toStdString());
+        QApplication::setActiveWindow(w.form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.form));
+        const std::pair<Qt::KeyboardModifiers, QWidget*> keys[] = {
+            {Qt::NoModifier, w.text}, {Qt::ShiftModifier, w.field}, {Qt::ControlModifier, w.mode}};
+        for (const auto& [mods, target] : keys) {
+            w.grid->setFocus();
+            QTest::keyClick(w.grid, Qt::Key_F3, mods);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), target) << int(mods);
+        }
+    }
 }
