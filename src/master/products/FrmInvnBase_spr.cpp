@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
@@ -21,8 +20,12 @@
 #include "db/MainDb.h"
 #include "db/SearchCondition.h"
 #include "grid/SpreadDesign.h"
+#include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
 #include "grid/SpreadMenu.h"
+#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
+#include "grid/cFpPreview.h"
 #include "master/products/OpeningStock.h"
 #include "master/products/ProductClassTree.h"
 #include "services/SharedValues.h"
@@ -47,6 +50,10 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     chkEditLock->setObjectName(QStringLiteral("chkEditLock"));
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
+    btnPrint = new QPushButton(QStringLiteral("인쇄 F7"), this);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnExcel = new QPushButton(QStringLiteral("엑셀 F8"), this);
+    btnExcel->setObjectName(QStringLiteral("btnExcel"));
     btnClose = new QPushButton(QStringLiteral("닫기"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     hclimit = new HCLimit(this);
@@ -77,6 +84,8 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     top->addWidget(caption(QStringLiteral("전체 자료수:"), this));
     top->addWidget(lblCount);
     top->addWidget(hclimit);
+    top->addWidget(btnPrint);
+    top->addWidget(btnExcel);
     top->addWidget(btnClose);
     auto* search = new QHBoxLayout;
     search->addWidget(caption(QStringLiteral("대분류:"), this));
@@ -132,6 +141,8 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
                         on ? QStringLiteral("1") : QStringLiteral("0"));
         showCurrentStockColumn(on);
     });
+    connect(btnPrint, &QPushButton::clicked, this, &FrmInvnBase_spr::printList);
+    connect(btnExcel, &QPushButton::clicked, this, &FrmInvnBase_spr::exportList);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnQuery, &QPushButton::clicked, this, &FrmInvnBase_spr::refreshOpeningStock);
     auto queryAndFocus = [this] {
@@ -147,34 +158,27 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
         queryAndFocus();
     });
     connect(spList, &SpreadGrid::editMode, this, &FrmInvnBase_spr::onEditMode);
-    connect(spList, &SpreadGrid::rightClicked, this,
-            [this](int, int, const QPoint&) { showSpreadMenu(this, *spList, false, QString(), false, true); });
-    connect(spList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
-        for (int c = c1; c <= c2; ++c) saveSpreadColWidth(kName, spList->objectName(), c, spList->colWidth(c));
-    });
+    connectSpreadListGrid(this, *spList);
 
-    auto key = [this](QKeySequence seq, auto fn) {
-        auto* s = new QShortcut(seq, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, fn);
-    };
-    key(QKeySequence(Qt::Key_F3), [this] { htName->txtBox()->setFocus(); });
-    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { cmbFindKey->setFocus(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { cmbFindOP->setFocus(); });
-    key(QKeySequence(Qt::Key_F5), [this] { refreshOpeningStock(); });
+    addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { refreshOpeningStock(); },
+                             [this] { printList(); }, [this] { exportList(); }});
 }
 
 void FrmInvnBase_spr::setupStockGrid() {
     SpreadGrid& g = *spList;
     g.setMaxCols(ColCount);
     commonSpreadDesign(g, true, true, true, false, true);
-    const char* headers[] = {"코드",         "관리코드",     "바코드", "상품명",       "규격",      "상품비고사항",
-                             "기초재고수량", "기초재고단가", "현재고", "기초재고코드", "현재고코드"};
-    const double widths[] = {6.62, 8.83, 8.83, 23, 15.83, 15.33, 11, 11, 11, 8, 8};
-    for (int c = 1; c <= ColCount; ++c) {
-        g.setText(c, 0, QString::fromUtf8(headers[c - 1]));
-        g.setColWidth(c, widths[c - 1]);
-    }
+    setSpreadColumns(g, {{"코드", 6.62},
+                         {"관리코드", 8.83},
+                         {"바코드", 8.83},
+                         {"상품명", 23},
+                         {"규격", 15.83},
+                         {"상품비고사항", 15.33},
+                         {"기초재고수량", 11},
+                         {"기초재고단가", 11},
+                         {"현재고", 11},
+                         {"기초재고코드", 8},
+                         {"현재고코드", 8}});
     for (int c : {int(ColQty), int(ColPrice), int(ColCurQty)}) g.setLock(c, -1, false);
     g.setEditModeReplace(true);
     g.setColMerge(ColName, SpreadMerge::Always);
@@ -184,10 +188,7 @@ void FrmInvnBase_spr::setupStockGrid() {
     g.setColHidden(ColBaseCode, true);
     g.setColHidden(ColRealCode, true);
     g.setColHidden(ColCurQty, true);
-    if (!useBarcode()) {
-        g.setColWidth(ColName, g.colWidth(ColName) + g.colWidth(ColBarcode));
-        g.setColHidden(ColBarcode, true);
-    }
+    if (!useBarcode()) hideSpreadColumnInto(g, ColBarcode, ColName, true);
 }
 
 void FrmInvnBase_spr::fillSearchKeys() {
@@ -206,13 +207,16 @@ void FrmInvnBase_spr::showProductCount() {
 }
 
 void FrmInvnBase_spr::showCurrentStockColumn(bool show) {
-    SpreadGrid& g = *spList;
-    if (show == !g.colHidden(ColCurQty)) return;
-    g.setRedraw(false);
-    const double w = g.colWidth(ColCurQty);
-    g.setColWidth(ColName, qMax(1.0, g.colWidth(ColName) + (show ? -w : w)));
-    g.setColHidden(ColCurQty, !show);
-    g.setRedraw(true);
+    hideSpreadColumnInto(*spList, ColCurQty, ColName, !show);
+}
+
+void FrmInvnBase_spr::printList() {
+    fpPreviewInstance().SpreadPreview(spList, kName, windowTitle(), appState().companyName, QString(), 1, 0.8, 0.1,
+                                      0.5, 0.5, true, 1, QString(), false);
+}
+
+void FrmInvnBase_spr::exportList() {
+    exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true);
 }
 
 int FrmInvnBase_spr::storehouse() const { return hcmbSHouse->Text2().toInt(); }

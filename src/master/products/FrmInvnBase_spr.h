@@ -27,6 +27,8 @@ public:
     QCheckBox* chkShowCurInvn = nullptr;  // "현재고 보기"
     QCheckBox* chkEditLock = nullptr;     // "수정시 묻기"
     QLabel* lblCount = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnExcel = nullptr;
     QPushButton* btnClose = nullptr;
     HCLimit* hclimit = nullptr;
     HCCombo* hcmbPCls = nullptr;
@@ -49,6 +51,8 @@ private:
     void fillSearchKeys();
     void showProductCount();
     void showCurrentStockColumn(bool show);
+    void printList();
+    void exportList();
     void onEditMode(int col, int row, int mode, bool changed);
     int storehouse() const;
 

@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,8 +31,12 @@
 #include "db/MainDb.h"
 #include "db/SearchCondition.h"
 #include "grid/SpreadDesign.h"
+#include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
 #include "grid/SpreadMenu.h"
+#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
+#include "grid/cFpPreview.h"
 #include "master/products/ProductClassTree.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
@@ -96,6 +99,8 @@ void FrmProd_admin::buildControls() {
     }
     auto* lblSlash = new QLabel(QStringLiteral("/"), pnlTop);
     lblSlash->setObjectName(QStringLiteral("lblSlash"));
+    btnPrint = button(QStringLiteral("btnPrint"), QStringLiteral("인쇄 F7"), pnlTop);
+    btnExcel = button(QStringLiteral("btnExcel"), QStringLiteral("엑셀 F8"), pnlTop);
     btnClose = button(QStringLiteral("btnClose"), QStringLiteral("닫기 &C"), pnlTop);
     hclimit = new HCLimit(pnlTop);
     setNamed(hclimit, QStringLiteral("hclimit"));
@@ -110,6 +115,8 @@ void FrmProd_admin::buildControls() {
     top->addWidget(lblSlash);
     top->addWidget(lblRecCount[1]);
     top->addWidget(hclimit);
+    top->addWidget(btnPrint);
+    top->addWidget(btnExcel);
     top->addWidget(btnClose);
 
     auto* pnlTop1 = new QFrame(this);
@@ -214,6 +221,8 @@ void FrmProd_admin::buildControls() {
     main->addWidget(pnlBottom);
 
     // events
+    connect(btnPrint, &QPushButton::clicked, this, &FrmProd_admin::printList);
+    connect(btnExcel, &QPushButton::clicked, this, &FrmProd_admin::exportList);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnPQuery, &QPushButton::clicked, this, &FrmProd_admin::query);
     connect(btnRecAdd, &QPushButton::clicked, this, &FrmProd_admin::recAdd);
@@ -290,9 +299,7 @@ void FrmProd_admin::buildControls() {
             deleteClass();
         }
     });
-    connect(spCList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
-        for (int c = c1; c <= c2; ++c) saveSpreadColWidth(kName, spCList->objectName(), c, spCList->colWidth(c));
-    });
+    connectSpreadListGrid(this, *spCList, false);
 
     // product grid
     connect(spPList, &SpreadGrid::dblClick, this, [this](int, int row) {
@@ -310,36 +317,19 @@ void FrmProd_admin::buildControls() {
             spCList->setFocus();
         }
     });
-    connect(spPList, &SpreadGrid::rightClicked, this,
-            [this](int, int, const QPoint&) { showSpreadMenu(this, *spPList, false, QString(), false, true); });
-    connect(spPList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
-        for (int c = c1; c <= c2; ++c) saveSpreadColWidth(kName, spPList->objectName(), c, spPList->colWidth(c));
-    });
+    connectSpreadListGrid(this, *spPList);
 
-    auto key = [this](QKeySequence seq, auto fn) {
-        auto* s = new QShortcut(seq, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, fn);
-    };
-    key(QKeySequence(Qt::Key_F2), [this] { recAdd(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
-    key(QKeySequence(Qt::Key_F3), [this] { htName->txtBox()->setFocus(); });
-    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { cmbFindKey->setFocus(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { cmbFindOP->setFocus(); });
-    key(QKeySequence(Qt::Key_F5), [this] { query(); });
+    addWindowKey(this, QKeySequence(Qt::Key_F2), [this] { recAdd(); });
+    addWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
+    addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { query(); },
+                             [this] { printList(); }, [this] { exportList(); }});
 }
 
 void FrmProd_admin::setSpreadDesign() {
     SpreadGrid& c = *spCList;
     c.setMaxCols(CColCount);
     commonSpreadDesign(c, false, true, true, true, true);
-    c.setText(CPath, 0, QStringLiteral("코드"));
-    c.setText(CName, 0, QStringLiteral("소분류명"));
-    c.setText(CListView, 0, QStringLiteral("S"));
-    c.setText(CCode, 0, QStringLiteral("실코드"));
-    c.setColWidth(CPath, 5);
-    c.setColWidth(CName, 16);
-    c.setColWidth(CListView, 2);
+    setSpreadColumns(c, {{"코드", 5}, {"소분류명", 16}, {"S", 2}, {"실코드", 5}});
     lockSpreadColumn(c, CPath, true, true);
     c.setLock(CCode, -1, true);
     c.setCellType(CListView, -1, SpreadCellType::of(SpreadCellKind::CheckBox));
@@ -353,15 +343,33 @@ void FrmProd_admin::setSpreadDesign() {
     g.setOperationMode(SpreadOperation::ExtendedSelect);
     g.setColsFrozen(7);
     g.setColMerge(PClassName, SpreadMerge::Restricted);
-    const char* headers[] = {"분류코드", "분류명",   "상품코드", "관리코드", "바코드",   "상품명",   "규격",
-                             "단위",     "내품수",   "색상",     "매출가",   "매입가",   "매익율",   "최소보유",
-                             "최대보유", "적재위치", "비고",     "부가세",   "부가세(수식계산을 위함, 숨김처리)"};
-    for (int i = 0; i < 19; ++i) g.setText(i + 1, 0, QString::fromUtf8(headers[i]));
-    for (int i = 0; i < 6; ++i) g.setText(PPic1 + i, 0, QStringLiteral("이미지%1").arg(i + 1));
-    g.setText(PStockKind, 0, QStringLiteral("비재고"));
-    g.setText(POnlineHidden, 0, QStringLiteral("ON비공개"));
-    const double widths[] = {6, 10, 7, 8, 10, 22, 12, 5, 6, 4, 9, 9, 7, 8, 8, 8, 14, 6, 4};
-    for (int i = 0; i < 19; ++i) g.setColWidth(i + 1, widths[i]);
+    setSpreadColumns(g, {{"분류코드", 6},
+                         {"분류명", 10},
+                         {"상품코드", 7},
+                         {"관리코드", 8},
+                         {"바코드", 10},
+                         {"상품명", 22},
+                         {"규격", 12},
+                         {"단위", 5},
+                         {"내품수", 6},
+                         {"색상", 4},
+                         {"매출가", 9},
+                         {"매입가", 9},
+                         {"매익율", 7},
+                         {"최소보유", 8},
+                         {"최대보유", 8},
+                         {"적재위치", 8},
+                         {"비고", 14},
+                         {"부가세", 6},
+                         {"부가세(수식계산을 위함, 숨김처리)", 4},
+                         {"이미지1", 10},
+                         {"이미지2", 10},
+                         {"이미지3", 10},
+                         {"이미지4", 10},
+                         {"이미지5", 10},
+                         {"이미지6", 10},
+                         {"비재고", 4},
+                         {"ON비공개", 4}});
     setNumberCell(g, PSalePrice, sv::priceDecimals(), false, -1, true);
     setNumberCell(g, PBuyPrice, sv::priceDecimals(), false, -1, true);
     setNumberCell(g, PSafeQnt, qtyDecimals(), false, -1, true);
@@ -374,10 +382,7 @@ void FrmProd_admin::setSpreadDesign() {
     g.setColHidden(POnlineHidden, true);
     g.setColHidden(PClassCode, true);
     g.setColHidden(PClassName, true);
-    if (!useBarcode()) {
-        g.setColWidth(PMemo, g.colWidth(PMemo) + g.colWidth(PBarcode));
-        g.setColHidden(PBarcode, true);
-    }
+    if (!useBarcode()) hideSpreadColumnInto(g, PBarcode, PMemo, true);
     switch (businessType()) {
         case 3:
             setPercentCell(g, PMargin, 0, false, -1, true);
@@ -549,6 +554,19 @@ void FrmProd_admin::deleteClass() {
 
 void FrmProd_admin::query() { DispProdList(GetClassCode(-2)); }
 
+void FrmProd_admin::printList() {
+    const bool all = chkAllPList->isChecked();
+    QString shown = QStringLiteral("전체상품");
+    if (!all) shown = spCList->maxRows() > 0 ? spCList->getText(CName, spCList->activeRow()) : QString();
+    fpPreviewInstance().SpreadPreview(spPList, kName, QStringLiteral("품목 리스트"), appState().companyName,
+                                      QStringLiteral("( ") + shown + QStringLiteral(" )"), all ? 2 : 1, 0.5, 0.5,
+                                      0.5, 0.5, true, 1, QString(), false);
+}
+
+void FrmProd_admin::exportList() {
+    exportToExcelFile(*spPList, QStringLiteral("Sheet1"), true, false, false, true, true);
+}
+
 void FrmProd_admin::DispProdList(const QString& classCode) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SpreadGrid& g = *spPList;
@@ -656,14 +674,9 @@ void FrmProd_admin::onAllClassesToggled(bool on) {
 
 void FrmProd_admin::onHidePriceToggled(bool on) {
     if (isVisible()) saveSetting(QStringLiteral("Config"), QStringLiteral("HideBuyPrice"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    SpreadGrid& g = *spPList;
-    if (g.colHidden(PBuyPrice) == on) return;
-    g.setRedraw(false);
-    const double w = g.colWidth(PBuyPrice) + g.colWidth(PMargin);
-    g.setColWidth(PName, qMax(1.0, g.colWidth(PName) + (on ? w : -w)));
-    g.setColHidden(PBuyPrice, on);
-    g.setColHidden(PMargin, on);
-    g.setRedraw(true);
+    // both columns' widths go to (and come back from) the name column
+    hideSpreadColumnInto(*spPList, PBuyPrice, PName, on);
+    hideSpreadColumnInto(*spPList, PMargin, PName, on);
 }
 
 // ---- commands ----

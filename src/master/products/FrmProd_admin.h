@@ -52,6 +52,8 @@ public:
     QCheckBox* chkHidePrice = nullptr;
     QCheckBox* chkShowHidden = nullptr;
     QLabel* lblRecCount[2] = {};
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnExcel = nullptr;
     QPushButton* btnClose = nullptr;
     HCLimit* hclimit = nullptr;
     QComboBox* cmbOrderBy = nullptr;
@@ -97,6 +99,8 @@ private:
     void onAllClassesToggled(bool on);
     void onHidePriceToggled(bool on);
     void query();
+    void printList();
+    void exportList();
 
     void recAdd();
     void procRecEditOrCopy(int mode);
