@@ -20,6 +20,9 @@ TEST_F(ProdListTest, ScreenshotOfTheProductList) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(300);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1000, 640);
+    // the layout may widen the window past the asked size: take the whole frame
+    const QRect frame = w.frameGeometry();
+    const QPixmap shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     ASSERT_TRUE(shot.save(file, "PNG"));
 }
