@@ -338,3 +338,7 @@ void unhookMouseWheel() {
     h.window = nullptr;
     h.target = nullptr;
 }
+
+void disconnectChildren(QObject* window) {
+    for (QObject* child : window->findChildren<QObject*>()) QObject::disconnect(child, nullptr, window, nullptr);
+}

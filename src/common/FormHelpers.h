@@ -24,6 +24,10 @@ public:
 // Installs the filter on every line edit and spin box (dates included) inside window.
 void installEnterAsTab(QWidget* window);
 
+// Cuts every connection from the window's children to the window, so that children going away
+// in its destructor never call back into a half-destroyed window.
+void disconnectChildren(QObject* window);
+
 // Selects the whole text of the focused field.
 void selectAllText();
 // True (after telling the user, title "필수입력", and focusing the control) when the control is

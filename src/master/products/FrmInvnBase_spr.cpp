@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -301,8 +302,7 @@ void FrmInvnBase_spr::onEditMode(int col, int row, int mode, bool changed) {
 }
 
 FrmInvnBase_spr::~FrmInvnBase_spr() {
-    // children going away must not call back into a half-destroyed window
-    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+    disconnectChildren(this);
 }
 
 void FrmInvnBase_spr::showEvent(QShowEvent* e) {

@@ -857,8 +857,7 @@ void FrmProd_admin::syncRow(const SavedProduct& p, int eUpdateMode, bool bProdSe
 // ---- window ----
 
 FrmProd_admin::~FrmProd_admin() {
-    // children going away must not call back into a half-destroyed window
-    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+    disconnectChildren(this);
 }
 
 void FrmProd_admin::showEvent(QShowEvent* e) {

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +29,7 @@
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
 #include "db/Codes.h"
+#include "grid/SpreadListSetup.h"
 #include "master/products/ProductBarcodes.h"
 #include "master/products/ProductCombos.h"
 #include "master/products/ProductHelp.h"
@@ -343,10 +343,8 @@ void FrmProd_save::buildLayout() {
     connect(btnColor, &QPushButton::clicked, this, [this] { chooseColor(); });
     connect(btnAddFileSet, &QPushButton::clicked, this, [this] { chooseAttachment(); });
     connect(btnAddFileOpen, &QPushButton::clicked, this, [this] { openAttachment(); });
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, [this] { saveRecord(); });
-    auto* altC = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), this);
-    connect(altC, &QShortcut::activated, this, &QDialog::close);
+    addWindowKey(this, QKeySequence(Qt::Key_F2), [this] { saveRecord(); });
+    addWindowKey(this, QKeySequence(Qt::ALT | Qt::Key_C), [this] { close(); });
     for (QWidget* w : {static_cast<QWidget*>(cmbUnit), static_cast<QWidget*>(cmbLoadPlace),
                        static_cast<QWidget*>(cmbVatType), static_cast<QWidget*>(cboQlty)})
         w->installEventFilter(this);

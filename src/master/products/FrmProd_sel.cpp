@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
@@ -33,6 +32,7 @@
 #include "grid/FrmFindInSpread.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
 #include "grid/SpreadHelpers.h"
 #include "grid/SpreadMenu.h"
 #include "master/products/ProductPickerLists.h"
@@ -193,9 +193,7 @@ void FrmProd_sel::buildControls() {
         placeFormNearControl(findFields, txtinput, 0, 3);
         showModalOver(findFields, this);
     });
-    auto key = [this](const QKeySequence& k, auto f) {
-        connect(new QShortcut(k, this), &QShortcut::activated, this, f);
-    };
+    auto key = [this](const QKeySequence& k, std::function<void()> f) { addWindowKey(this, k, std::move(f)); };
     key(QKeySequence(Qt::Key_F2), [this] { addProduct(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
     key(QKeySequence(Qt::Key_F3), [this] { txtinput->setFocus(); });
