@@ -7,6 +7,7 @@ cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
 source "$ROOT/scripts/mariadb-test-server.sh"
+source "$ROOT/scripts/cups-test-server.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$ROOT/build/test"
 ctest --output-on-failure -j "$JOBS" --timeout 600 "$@"

@@ -15,15 +15,7 @@
 
 namespace {
 QString newPdfPath() {
-    QDir dir(appState().programFolder.isEmpty() ? QDir::currentPath() : appState().programFolder);
-    dir.mkpath(QStringLiteral("PDF"));
-    dir.cd(QStringLiteral("PDF"));
-    QString stem = printRun().regKey.isEmpty() ? QStringLiteral("Spread") : printRun().regKey;
-    stem.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    stem += QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss"));
-    QString path = dir.filePath(stem + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(stem + QStringLiteral("_%1.pdf").arg(n));
-    return path;
+    return newPrintPdfPath(printRun().regKey.isEmpty() ? QStringLiteral("Spread") : printRun().regKey);
 }
 
 struct BusyCursor {
@@ -31,6 +23,19 @@ struct BusyCursor {
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 }  // namespace
+
+QString newPrintPdfPath(const QString& stem) {
+    QDir dir(appState().programFolder.isEmpty() ? QDir::currentPath() : appState().programFolder);
+    dir.mkpath(QStringLiteral("PDF"));
+    dir.cd(QStringLiteral("PDF"));
+    QString name = stem;
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    name += QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss"));
+    QString path = dir.filePath(name + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(name + QStringLiteral("_%1.pdf").arg(n));
+    return path;
+}
 
 QPrinter& spreadPrinter() {
     auto& p = printRun().printer;
@@ -68,7 +73,8 @@ bool printSpreadTo(SpreadGrid* grid, QPrinter& printer) {
 
     const SpreadPrintDoc doc(grid, s);
     int first = 1, last = doc.pageCount();
-    if (s.printType == SpreadPrintType::CurrentPage) first = last = std::clamp(s.currentPage, 1, doc.pageCount());
+    if (s.printType == SpreadPrintType::CurrentPage)
+        first = last = std::clamp(s.currentPage, 1, doc.pageCount());
     if (s.printType == SpreadPrintType::PageRange) {
         first = std::max(1, s.pageStart);
         last = std::min(doc.pageCount(), s.pageEnd);

@@ -6,6 +6,9 @@
 class QPrinter;
 class SpreadGrid;
 
+// A new PDF file name in the program folder's "PDF" folder: stem, "_", the time, ".pdf".
+QString newPrintPdfPath(const QString& stem);
+
 // The printer of the current print run, made on first use.
 QPrinter& spreadPrinter();
 // True when the run's printer writes a PDF file (no printer installed).

@@ -1,0 +1,70 @@
+#pragma once
+// Reading printed PDF files back: words with their boxes (pdftotext -bbox) and rendered pages
+// (pdftoppm, without anti-aliasing so that colours stay pure).
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+
+struct PdfWord {
+    QString text;
+    QRectF box;  // points from the page's top-left corner
+    int page = 1;
+};
+
+struct PdfText {
+    QSizeF pageSize;  // points, page 1
+    std::vector<PdfWord> words;
+    // The first word equal to text (on page, 0 = any); nullptr when none.
+    const PdfWord* find(const QString& text, int page = 0) const {
+        for (const PdfWord& w : words)
+            if (w.text == text && (page == 0 || w.page == page)) return &w;
+        return nullptr;
+    }
+    int pages = 0;
+};
+
+inline PdfText readPdfText(const QString& file) {
+    PdfText out;
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return out;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            if (++out.pages == 1) out.pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        PdfWord w;
+        w.text = QTextDocumentFragment::fromHtml(m.captured(7)).toPlainText();
+        w.box = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                       QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
+        w.page = out.pages;
+        out.words.push_back(w);
+    }
+    return out;
+}
+
+// Page of the PDF file rendered at dpi pixels per inch; a null image when it fails.
+inline QImage renderPdfPage(const QString& file, int page, int dpi) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
+             QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
+             QStringLiteral("-png"), file, stem});
+    if (!p.waitForFinished(60000)) return QImage();
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+inline constexpr double kPointsPerMm = 72 / 25.4;
