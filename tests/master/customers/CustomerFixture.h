@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <ostream>
 
 #include "common/AppState.h"
 #include "db/MainDb.h"
@@ -12,6 +13,9 @@
 #include "master/customers/CustomerRecord.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct CustomerTest : ::testing::Test {
     TestFolder folder;
