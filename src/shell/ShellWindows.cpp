@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "master/customers/CustomerWindows.h"
 #include "master/products/ProductWindows.h"
 #include "services/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
@@ -12,6 +13,7 @@ void registerShellWindows() {
     registerAboutWindows();
     registerSettingsWindows();
     registerProductWindows();
+    registerCustomerWindows();
     windowRegistry().registerOpener(QStringLiteral("FrmTool_LockMon"), [](const QVariantList& args) {
         openFrmToolLockMon(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(true);
