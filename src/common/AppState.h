@@ -5,17 +5,19 @@
 #include <QString>
 #include <QVariant>
 
+#include "common/ProgramOptions.h"
+
 struct AppState {
     // Program and data locations
     QString regAppName = QStringLiteral("Zorim 판매관리");
-    QString programFolder;  // folder of the program's own files (DBS, FormIni, logs)
-    QString dbFolder;       // folder of dbMain.db
+    QString programFolder;     // folder of the program's own files (DBS, FormIni, logs)
+    QString dbFolder;          // folder of dbMain.db
     int clientServerType = 0;  // CSType: 0 stand-alone or server, 1 network client
     bool dbReadOnly = false;
     bool sqlLogEnabled = false;
     bool reinstallNeeded = false;  // the database is newer than the program
-    QString rptFolder;    // folder of the report definition files (program folder + RPT)
-    QString rptFilePath;  // the report scratch database of this run
+    QString rptFolder;             // folder of the report definition files (program folder + RPT)
+    QString rptFilePath;           // the report scratch database of this run
 
     // Login
     QString loginUserCode;
@@ -35,7 +37,17 @@ struct AppState {
     // Folder of the file last chosen in the open-file dialog (not saved)
     QString lastOpenFolder;
 
-    // Option values and feature switches loaded at start-up, by their names
+    // The database file of this run and its password setting (never shown or logged)
+    QString dbFilePath;
+    QString dbPassword;
+
+    // Memo of the special price that the last price look-up chose
+    QString lastSpecialPriceMemo;
+
+    // Option values and feature switches, loaded once at start-up by the settings loaders
+    ProgramOptions options;
+
+    // Values of older code by their names (being replaced by options)
     QHash<QString, QVariant> values;
 
     QVariant value(const QString& key, const QVariant& def = {}) const {

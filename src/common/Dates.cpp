@@ -32,26 +32,43 @@ QString notADateText(const QString& typed) {
 
 QString stampKey(int kind) {
     switch (kind) {
-        case 1: return QStringLiteral("거래명세표_공급자도장경로");
-        case 2: return QStringLiteral("세금계산서_공급자도장경로");
-        case 3: return QStringLiteral("견적서_공급자도장경로");
-        case 4: return QStringLiteral("발주서_도장경로");
-        default: return {};
+        case 1:
+            return QStringLiteral("거래명세표_공급자도장경로");
+        case 2:
+            return QStringLiteral("세금계산서_공급자도장경로");
+        case 3:
+            return QStringLiteral("견적서_공급자도장경로");
+        case 4:
+            return QStringLiteral("발주서_도장경로");
+        default:
+            return {};
     }
 }
 
 QString officeStampKey(int kind) {
     QString key = stampKey(kind);
-    if (!key.isEmpty() && appState().loginOffice != 1) key += QLatin1Char('_') + QString::number(appState().loginOffice);
+    if (!key.isEmpty() && appState().loginOffice != 1)
+        key += QLatin1Char('_') + QString::number(appState().loginOffice);
     return key;
 }
 }  // namespace
 
-QDate parseDateText(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    const auto m = re.match(text.trimmed());
-    if (!m.hasMatch()) return {};
-    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+std::optional<QDate> parseDateText(const QString& text, DateForms forms) {
+    static const QRegularExpression dashed(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
+    static const QRegularExpression written(QStringLiteral(
+        "^\\s*(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?)?\\s*$"));
+    static const QRegularExpression compact(QStringLiteral("^\\s*(\\d{4})(\\d{2})(\\d{2})\\s*$"));
+    QRegularExpressionMatch m;
+    if (forms == DateForms::Dashed) {
+        m = dashed.match(text);
+    } else {
+        m = written.match(text);
+        if (!m.hasMatch()) m = compact.match(text);
+    }
+    if (!m.hasMatch()) return std::nullopt;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!d.isValid()) return std::nullopt;
+    return d;
 }
 
 bool myFormatDate(QString& text, const QDate& today) {
@@ -65,16 +82,17 @@ bool myFormatDate(QString& text, const QDate& today) {
         candidate = month.toString(QStringLiteral("yyyy-MM-")) + typed.rightJustified(2, QLatin1Char('0'));
     } else if (digits && n <= 4) {
         const QString md = typed.rightJustified(4, QLatin1Char('0'));
-        candidate = QString::number(today.year()) + QLatin1Char('-') + md.left(2) + QLatin1Char('-') + md.mid(2);
+        candidate =
+            QString::number(today.year()) + QLatin1Char('-') + md.left(2) + QLatin1Char('-') + md.mid(2);
     } else if (digits && n == 6) {
-        candidate = QStringLiteral("20") + typed.left(2) + QLatin1Char('-') + typed.mid(2, 2) + QLatin1Char('-') +
-                    typed.mid(4);
+        candidate = QStringLiteral("20") + typed.left(2) + QLatin1Char('-') + typed.mid(2, 2) +
+                    QLatin1Char('-') + typed.mid(4);
     } else if (digits && n == 8) {
         candidate = typed.left(4) + QLatin1Char('-') + typed.mid(4, 2) + QLatin1Char('-') + typed.mid(6);
     }
-    const QDate d = parseDateText(candidate);
-    if (d.isValid()) {
-        text = d.toString(QStringLiteral("yyyy-MM-dd"));
+    const auto d = parseDateText(candidate, DateForms::Dashed);
+    if (d) {
+        text = d->toString(QStringLiteral("yyyy-MM-dd"));
         return true;
     }
     msgInfo(notADateText(typed));
@@ -90,7 +108,8 @@ QString monthEndDateText(const QString& year, const QString& month) {
 }
 
 QString getWeekdayName(const QDate& date, bool abbreviate) {
-    static const char16_t* full[] = {u"월요일", u"화요일", u"수요일", u"목요일", u"금요일", u"토요일", u"일요일"};
+    static const char16_t* full[] = {u"월요일", u"화요일", u"수요일", u"목요일",
+                                     u"금요일", u"토요일", u"일요일"};
     if (!date.isValid()) return {};
     const QString name = QString::fromUtf16(full[date.dayOfWeek() - 1]);
     return abbreviate ? name.left(1) : name;

@@ -4,15 +4,14 @@
 #include <QString>
 #include <optional>
 
+#include "common/Dates.h"
+
 // What a blank date box shows and reads.
 inline QString blankDateMask() { return QStringLiteral("____-__-__"); }
 // "YYYY-MM-DD".
 QString dateText(const QDate& d);
 // A box text is a valid date when all eight digits are typed and name a real day.
 bool isValidDateText(const QString& boxText);
-// A date written by code: "YYYY-MM-DD", also with "/" or "." separators, without leading
-// zeros, as eight digits, or with a time behind it.
-std::optional<QDate> parseDateText(const QString& text);
 // The message shown for a box text that is not a date.
 QString dateCheckMessage();
 inline QString dateCheckTitle() { return QStringLiteral("날짜입력 확인"); }

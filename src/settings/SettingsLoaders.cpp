@@ -6,7 +6,9 @@
 
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
+#include "common/ProgramOptions.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/MainDb.h"
@@ -16,27 +18,32 @@ namespace {
 
 const QString kConfig = QStringLiteral("Config");
 
-void put(const char* global, const QVariant& v) { appState().values.insert(QString::fromLatin1(global), v); }
+// The loaders read table options and this PC's Config section.
+class SettingsReader : public OptionReader {
+public:
+    QString tableText(const QString& optName, const QString& def) override { return getOption(optName, def); }
+    QString configText(const QString& key, const QString& def) override {
+        return getSetting(kConfig, key, def);
+    }
+};
 
 qint64 optNumber(const QString& name, const char* def) {
-    return qint64(std::llround(leadingNumber(getOption(name, QString::fromUtf8(def)))));
+    return valInt(getOption(name, QString::fromUtf8(def)));
+}
+
+// Older code reads the values by their names until it reads the options.
+void mirror(const OptionBase& opt) { appState().values.insert(opt.key(), opt.variant()); }
+void mirrorLoaded(const ProgramOptions& o) {
+    for (const OptionBase* opt : o.all())
+        if (opt->source().kind != OptionSource::Program) mirror(*opt);
+    mirror(o.weightDecimals);
+    mirror(o.amountDecimals);
+    mirror(o.useAutoProduction);
 }
 
 }  // namespace
 
-double leadingNumber(const QString& text) {
-    const QString s = text.trimmed();
-    int i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) ++i;
-    int digits = 0;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
-    if (i < s.size() && s[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
-    }
-    if (digits == 0) return 0;
-    return s.left(i).toDouble();
-}
+double leadingNumber(const QString& text) { return val(text); }
 
 const std::array<FeatureSwitch, 24>& featureSwitches() {
     static const std::array<FeatureSwitch, 24> list = {{
@@ -69,97 +76,52 @@ const std::array<FeatureSwitch, 24>& featureSwitches() {
 }
 
 bool readOptions() {
-    struct Row {
-        const char* global;
-        const char* option;
-        const char* def;
-    };
-    static const Row rows[] = {
-        {"SlipDcInputMode", "전표DC입력방식", "0"},  {"WonRounding", "원단위처리", "0"},
-        {"WonRoundingDigits", "원단위자리수", "0"},  {"MultiPriceBasis", "다중단가계산기준", "0"},
-        {"ShareOfficeStock", "사업장재고공유", "0"}, {"QtyDecimals", "수량소수점수", "0"},
-        {"PriceDecimals", "단가소수점수", "0"},
-    };
+    ProgramOptions& o = appState().options;
     try {
-        put("ShowOneLineSubtotal", qint64(std::llround(leadingNumber(getSetting(
-                                       kConfig, QStringLiteral("한줄소계표시"), QStringLiteral("0"))))));
-        for (const Row& r : rows) put(r.global, optNumber(QString::fromUtf8(r.option), r.def));
-        put("WeightDecimals", 1);
-        put("AmountDecimals", 0);
-        put("VatRoundingSetting", optNumber(QStringLiteral("부가세소수처리"), "0"));
-        put("BasePriceUpdate0", optNumber(QStringLiteral("기초단가변경_0"), "0"));
-        put("OrderQtyInStock0", optNumber(QStringLiteral("주문수량재고반영_0"), "0"));
-        put("BasePriceUpdate1", optNumber(QStringLiteral("기초단가변경_1"), "0"));
-        put("OrderQtyInStock1", optNumber(QStringLiteral("주문수량재고반영_1"), "0"));
-        put("SafetyStockAlert", optNumber(QStringLiteral("적정재고부족알림"), "3"));
-        put("StockShortageCheck", optNumber(QStringLiteral("재고부족시처리"), "0") == 1);
-        put("BoxDirectInput", optNumber(QStringLiteral("박스직접입력"), "0"));
-        const qint64 boxBarcode = optNumber(QStringLiteral("박스바코드사용"), "0");
-        put("UseBoxBarcode", boxBarcode);
-        if (boxBarcode == 1) saveSetting(kConfig, QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
-        put("UseSpecialPrice", optNumber(QStringLiteral("특별단가사용"), "1"));
-        put("SetGoodsMode", optNumber(QStringLiteral("세트상품처리방식"), "0"));
-        const bool zeros = qint64(std::llround(leadingNumber(getSetting(
-                               kConfig, QStringLiteral("소수이하0표시"), QStringLiteral("0"))))) == 1;
-        put("ShowTrailingZeros", zeros);
-        setShowDecimalZeros(zeros);
-        put("StockValuationMethod", optNumber(QStringLiteral("재고금액계산법"), "0"));
-        put("StockValuationSubMethod", optNumber(QStringLiteral("재고금액계산법sub"), "0"));
+        SettingsReader reader;
+        o.load(reader);
+        if (o.useBoxBarcode() == 1)
+            saveSetting(kConfig, QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
+        setShowDecimalZeros(o.showTrailingZeros());
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("ReadOptions"),
                          QStringLiteral("Module modMain"));
         return false;
     }
+    mirrorLoaded(o);
     return true;
 }
 
 bool loadOptionFlags() {
     if (!readOptions()) return false;
     AppState& s = appState();
+    ProgramOptions& o = s.options;
     const qint64 head = optNumber(QStringLiteral("spreadheadcolor"), "0");
-    if (head != 0)
-        put("SpreadHeadColor", head);
-    else if (!s.values.contains(QStringLiteral("SpreadHeadColor")))
-        put("SpreadHeadColor", 16500913);
+    if (head != 0) o.spreadHeadColor.set(head);
+    if (head != 0 || !s.values.contains(o.spreadHeadColor.key())) mirror(o.spreadHeadColor);
     s.closingMonth = getOption(QStringLiteral("마감년월"), QStringLiteral("000000"));
-    put("ClosingMonth", s.closingMonth);
-    put("OfficeCount", mainDb().scalar(QStringLiteral("SELECT count(*) FROM office")).toLongLong());
+    o.officeCount.set(int(mainDb().scalar(QStringLiteral("SELECT count(*) FROM office")).toLongLong()));
 
-    for (const FeatureSwitch& f : featureSwitches()) {
-        const QString global = QString::fromLatin1(f.global);
-        if (global == QLatin1String("UseAutoProduction")) {
-            put(f.global, false);
-            continue;
-        }
-        const qint64 v = optNumber(QString::fromUtf8(f.option), "0");
-        if (global == QLatin1String("CustomLayoutNo")) {
-            put(f.global, v);
-        } else if (global == QLatin1String("ShareProductPhotos")) {
-            put(f.global, v != 0 ? 1 : 0);
-            QString folder;
-            if (v != 0) {
-                folder = QDir(s.programFolder).filePath(QStringLiteral("DBS/상품이미지")) + QLatin1Char('/');
-                QDir().mkpath(folder);
-            }
-            put("ProductImageFolder", folder);
-        } else if (global == QLatin1String("UsePoints")) {
-            put(f.global, v != 0);
-            double r1 = 0, r2 = 0;
-            if (v != 0) {
-                const QString rate1 = getOption(QStringLiteral("포인트율1"), QStringLiteral("5"));
-                r1 = leadingNumber(rate1) / 100.0;
-                r2 = leadingNumber(
-                         getOption(QStringLiteral("포인트율2"), QString::number(leadingNumber(rate1)))) /
-                     100.0;
-            }
-            put("PointRate1", r1);
-            put("PointRate2", r2);
-        } else {
-            put(f.global, v != 0);
-        }
+    QString folder;
+    if (o.shareProductPhotos() != 0) {
+        folder = QDir(s.programFolder).filePath(QStringLiteral("DBS/상품이미지")) + QLatin1Char('/');
+        QDir().mkpath(folder);
     }
-    const qint64 business = optNumber(QStringLiteral("특수업종코드"), "0");
-    put("BusinessType", business >= 0 && business <= 17 ? business : 0);
+    o.productImageFolder.set(folder);
+    double r1 = 0, r2 = 0;
+    if (o.usePoints()) {
+        const QString rate1 = getOption(QStringLiteral("포인트율1"), QStringLiteral("5"));
+        r1 = val(rate1) / 100.0;
+        r2 = val(getOption(QStringLiteral("포인트율2"), QString::number(val(rate1)))) / 100.0;
+    }
+    o.pointRate1.set(r1);
+    o.pointRate2.set(r2);
+    for (const OptionBase* opt :
+         {static_cast<const OptionBase*>(&o.officeCount),
+          static_cast<const OptionBase*>(&o.productImageFolder),
+          static_cast<const OptionBase*>(&o.pointRate1), static_cast<const OptionBase*>(&o.pointRate2)})
+        mirror(*opt);
+    s.values.insert(QStringLiteral("ClosingMonth"), s.closingMonth);
     return true;
 }
 
@@ -175,7 +137,7 @@ ReportPrintSetting loadCRPTSetting(const QString& reportKey) {
     if (!text.isEmpty()) {
         const QStringList parts = text.split(QLatin1Char(','));
         for (int i = 0; i < parts.size() && i < 4; ++i) {
-            const double twips = std::round(leadingNumber(parts[i]) / 2.54 * 1440.0);
+            const double twips = std::round(val(parts[i]) / 2.54 * 1440.0);
             if (twips > 32767 || twips < -32768) {
                 showTrappedError(6, QStringLiteral("Overflow"), QStringLiteral("LoadCRPTSetting"),
                                  QStringLiteral("Module modMain"));

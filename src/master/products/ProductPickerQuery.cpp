@@ -20,17 +20,6 @@ QString containsPattern(const QString& text) {
 }
 }  // namespace
 
-QString likeLiteral(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
-
 ProductPickerOptions ProductPickerOptions::current() {
     const AppState& s = appState();
     ProductPickerOptions o;

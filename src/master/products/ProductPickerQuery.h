@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "common/SqlSearch.h"
 #include "db/Connection.h"
 
 // A column the combined search looks in and how the word matches it ("*s*", "s*", "*s", "=").
@@ -78,6 +79,3 @@ private:
     QString m_sql;
     QVariantList m_params;
 };
-
-// The LIKE pattern matching text literally (with ESCAPE '\').
-QString likeLiteral(const QString& text);

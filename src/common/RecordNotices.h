@@ -1,0 +1,51 @@
+#pragma once
+// Record-change notices: the stores announce every saved and removed record here, and the
+// windows that show records (lists, pickers) subscribe and refresh the rows concerned. Data
+// travels as the record's kind and code; a subscriber reads the record itself.
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+enum class RecordKind {
+    Product,
+    ProductClass,
+    Customer,
+    CustomerClass,
+    User,
+    Office,
+    Storehouse,
+    Note,
+    Slip,
+    Estimate,
+    TaxInvoice,
+    Other,
+};
+
+// How a record changed: added (also a copy), edited, or removed.
+enum class ChangeMode { Added = 1, Edited = 2, Removed = 3 };
+
+struct RecordChange {
+    RecordKind kind = RecordKind::Other;
+    QString code;
+    ChangeMode mode = ChangeMode::Added;
+    // A set product saved by the set window (products only).
+    bool setProduct = false;
+};
+Q_DECLARE_METATYPE(RecordChange)
+
+class RecordNotices : public QObject {
+    Q_OBJECT
+public:
+    explicit RecordNotices(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Announced by the stores after their transaction committed.
+    void announceSaved(RecordKind kind, const QString& code, ChangeMode mode, bool setProduct = false);
+    void announceRemoved(RecordKind kind, const QString& code);
+
+signals:
+    void saved(const RecordChange& change);
+    void removed(const RecordChange& change);
+};
+
+// The program's one notices object.
+RecordNotices& recordNotices();

@@ -1,0 +1,75 @@
+#include "common/SqlSearch.h"
+
+std::optional<MatchMode> matchModeOf(const QString& modeText) {
+    const QString m = modeText.left(3).trimmed();
+    if (m == QLatin1String("*s*")) return MatchMode::Contains;
+    if (m == QLatin1String("s*")) return MatchMode::StartsWith;
+    if (m == QLatin1String("*s")) return MatchMode::EndsWith;
+    if (m == QLatin1String("=")) return MatchMode::Equals;
+    return std::nullopt;
+}
+
+QString likeLiteral(const QString& word) {
+    QString out;
+    out.reserve(word.size());
+    for (QChar c : word) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString likePattern(const QString& word, MatchMode mode) {
+    const QString lit = likeLiteral(word);
+    switch (mode) {
+        case MatchMode::Contains:
+            return QLatin1Char('%') + lit + QLatin1Char('%');
+        case MatchMode::StartsWith:
+            return lit + QLatin1Char('%');
+        case MatchMode::EndsWith:
+            return QLatin1Char('%') + lit;
+        case MatchMode::Equals:
+            break;
+    }
+    return word;
+}
+
+SqlCondition searchCondition(const QString& columns, const QString& word, MatchMode mode, EqualsCase equals) {
+    SqlCondition c;
+    QString cmp;
+    QVariant value;
+    if (mode == MatchMode::Equals) {
+        cmp = equals == EqualsCase::Caseless ? QStringLiteral(" = ? COLLATE NOCASE") : QStringLiteral(" = ?");
+        value = word;
+    } else {
+        cmp = QStringLiteral(" LIKE ?") + likeEscapeClause();
+        value = likePattern(word, mode);
+    }
+    QStringList parts;
+    for (const QString& col : columns.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (col.trimmed().isEmpty()) continue;
+        parts << col.trimmed() + cmp;
+        c.params << value;
+    }
+    if (parts.isEmpty()) return c;
+    c.sql = parts.size() == 1 ? parts.front()
+                              : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return c;
+}
+
+SqlCondition containsCondition(const QString& column, const QString& word) {
+    if (word.isEmpty()) return {};
+    return searchCondition(column, word, MatchMode::Contains);
+}
+
+SqlCondition startsWithCondition(const QString& column, const QString& prefix) {
+    if (prefix.isEmpty()) return {};
+    return searchCondition(column, prefix, MatchMode::StartsWith);
+}
+
+void appendAnd(QString& sql, QVariantList& params, const SqlCondition& c) {
+    if (c.isEmpty()) return;
+    sql += QStringLiteral(" AND ") + c.sql;
+    params << c.params;
+}

@@ -1,0 +1,48 @@
+#include "common/Val.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+}  // namespace
+
+double val(const QString& text) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t'))) ++i;
+    const qsizetype start = i;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) ++i;
+    bool digits = false;
+    while (i < n && isDigit(text.at(i))) ++i, digits = true;
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && isDigit(text.at(i))) ++i, digits = true;
+    }
+    if (!digits) return 0.0;
+    const double v = text.mid(start, i - start).toDouble();
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double val(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return 0.0;
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Bool:
+            return v.toDouble();
+        default:
+            return val(v.toString());
+    }
+}
+
+qint64 valInt(const QString& text) {
+    const double v = std::round(val(text));
+    if (v >= 9.2e18) return std::numeric_limits<qint64>::max();
+    if (v <= -9.2e18) return std::numeric_limits<qint64>::min();
+    return qint64(v);
+}

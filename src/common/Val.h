@@ -1,0 +1,14 @@
+#pragma once
+// The number at the start of a text, read as the old Val reads it: leading blanks and tabs
+// skipped, an optional sign, digits with at most one decimal point (no exponent, no digit
+// separators); reading stops at the first other character, so "1,234" gives 1 and "12abc" gives 12.
+// A text without a leading number gives 0. Code that needs a formatted number (with digit
+// separators) reads the cell's or field's value, not its display text.
+#include <QString>
+#include <QVariant>
+
+double val(const QString& text);
+// A null or invalid value gives 0.
+double val(const QVariant& v);
+// The same, rounded to the nearest whole number.
+qint64 valInt(const QString& text);
