@@ -13,6 +13,9 @@ function(zorim_library folder)
   set_property(GLOBAL APPEND PROPERTY ZORIM_LIBS zorim_${name})
 endfunction()
 
+# A hanging test fails after this many seconds (the slowest takes a few), naming itself.
+set(ZORIM_TEST_TIMEOUT 120)
+
 # zorim_test(<folder> [DEPS libs...]) : one GoogleTest program per test folder
 function(zorim_test folder)
   cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
@@ -22,7 +25,7 @@ function(zorim_test folder)
   target_link_libraries(test_${name} PRIVATE zorim_testsupport ${Z_DEPS} GTest::gtest Qt6::Test)
   target_precompile_headers(test_${name} REUSE_FROM zorim_pch)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${ZORIM_TEST_TIMEOUT}
     TEST_PREFIX "${name}.")
 endfunction()
 

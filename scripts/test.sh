@@ -10,4 +10,4 @@ source "$ROOT/scripts/mariadb-test-server.sh"
 source "$ROOT/scripts/cups-test-server.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$ROOT/build/test"
-ctest --output-on-failure -j "$JOBS" --timeout 600 "$@"
+ctest --output-on-failure -j "$JOBS" --timeout 120 "$@"

@@ -5,15 +5,14 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -23,6 +22,7 @@
 #include "common/MainBackground.h"
 #include "common/NetworkDrive.h"
 #include "common/Settings.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -100,18 +100,13 @@ TEST(FormHelpers, PopupMenuItemEncoding) {
     EXPECT_EQ(acts[3]->data().toInt(), 0);
 
     // Escape closes the shown menu without a choice; the first item answers its number.
-    auto pressOnMenu = [](int key) {
-        QTimer::singleShot(50, [key] {
-            if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key(key));
-        });
-    };
-    pressOnMenu(Qt::Key_Escape);
-    EXPECT_EQ(showPopupMenu(&owner, {q(u"01가"), q(u"00닫기")}), 0);
-    QTimer::singleShot(50, [] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        }
+    {
+        auto menuShown = answerNextPopup<QMenu>([](QMenu* m) { QTest::keyClick(m, Qt::Key_Escape); });
+        EXPECT_EQ(showPopupMenu(&owner, {q(u"01가"), q(u"00닫기")}), 0);
+    }
+    auto menuShown = answerNextPopup<QMenu>([](QMenu* m) {
+        QTest::keyClick(m, Qt::Key_Down);
+        QTest::keyClick(m, Qt::Key_Return);
     });
     EXPECT_EQ(showPopupMenu(&owner, {q(u"07가"), q(u"00닫기")}), 7);
 }
@@ -226,28 +221,33 @@ TEST(FormHelpers, OpenDialogRemembersItsFolder) {
     QFile(pic).open(QIODevice::WriteOnly);
     QString startedIn;
     auto pickThen = [&](const QString& select) {
-        QTimer::singleShot(50, [&startedIn, select] {
-            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dlg) return;
+        return answerNextModal<QFileDialog>([&startedIn, select](QFileDialog* dlg) {
             startedIn = dlg->directory().absolutePath();
             if (select.isEmpty()) {
                 dlg->reject();
             } else {
-                dlg->selectFile(select);
+                // typed into the name box, as a person does (selectFile leaves a focused box alone)
+                dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(select);
                 QMetaObject::invokeMethod(dlg, "accept");
             }
         });
     };
-    pickThen(pic);
-    EXPECT_EQ(QDir::fromNativeSeparators(showOpenDialog(nullptr, QStringLiteral("t"))), pic);
-    EXPECT_EQ(startedIn, QDir(tf.path()).absolutePath());  // the program folder at first
-    pickThen(QString());
-    EXPECT_EQ(showOpenDialog(nullptr, QStringLiteral("t")), QString());  // cancelled
-    EXPECT_EQ(startedIn, QDir(tf.path(QStringLiteral("pics"))).absolutePath());
+    {
+        auto dialog = pickThen(pic);
+        EXPECT_EQ(QDir::fromNativeSeparators(showOpenDialog(nullptr, QStringLiteral("t"))), pic);
+        EXPECT_EQ(startedIn, QDir(tf.path()).absolutePath());  // the program folder at first
+    }
+    {
+        auto dialog = pickThen(QString());
+        EXPECT_EQ(showOpenDialog(nullptr, QStringLiteral("t")), QString());  // cancelled
+        EXPECT_EQ(startedIn, QDir(tf.path(QStringLiteral("pics"))).absolutePath());
+    }
     QDir(tf.path(QStringLiteral("pics"))).removeRecursively();
-    pickThen(QString());
-    showOpenDialog(nullptr, QStringLiteral("t"));
-    EXPECT_EQ(startedIn, QDir(tf.path()).absolutePath());  // the folder is gone
+    {
+        auto dialog = pickThen(QString());
+        showOpenDialog(nullptr, QStringLiteral("t"));
+        EXPECT_EQ(startedIn, QDir(tf.path()).absolutePath());  // the folder is gone
+    }
 
     EXPECT_EQ(qtFileFilter(QStringLiteral("Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif")),
               QStringLiteral("Pictures (*.bmp *.jpg *.gif)"));

@@ -33,6 +33,12 @@ struct DateForm : ::testing::Test {
         EXPECT_EQ(msgs.entries[0].title, "날짜입력 확인");
         EXPECT_EQ(msgs.entries[0].text, "날짜의 입력형식이 잘못 되었거나,          \n존재하지 않는 날짜입니다.");
     }
+    // Opens the calendar with its button and leaves it with Esc.
+    void escapeCalendar() {
+        auto calendar =
+            answerNextModal<FrmCalendar>([](FrmCalendar* m) { QTest::keyClick(m, Qt::Key_Escape); });
+        QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    }
 };
 using Plain = DateForm<HCDate>;
 using Adv = DateForm<HCDateAdv>;
@@ -156,20 +162,22 @@ TEST_F(Adv, CalendarPickRaisesDateClickOnlyForAnotherDate) {
     date->setText("2024-02-29");
     int clicks = 0;
     QObject::connect(date, &HCDateAdv::dateClick, [&] { ++clicks; });
-    whenModal([](QWidget* m) {
-        auto* cal = qobject_cast<FrmCalendar*>(m);
-        ASSERT_NE(cal, nullptr);
-        EXPECT_EQ(cal->monthView()->selectedDate(), QDate(2024, 2, 29));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    {
+        auto calendar = answerNextModal<FrmCalendar>([](FrmCalendar* cal) {
+            EXPECT_EQ(cal->monthView()->selectedDate(), QDate(2024, 2, 29));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    }
     EXPECT_EQ(date->text(), "2024-02-29");
     EXPECT_EQ(clicks, 0);
-    whenModal([](QWidget*) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    {
+        auto calendar = answerNextModal<FrmCalendar>([](FrmCalendar*) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    }
     EXPECT_EQ(date->text(), "2024-03-01");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form.focusWidget(), date->meDate());
@@ -179,14 +187,12 @@ TEST_F(Plain, CalendarLeftWithEscOnABlankBoxReturnsNothing) {
     date->setAllowEmpty(true);
     int clicks = 0;
     QObject::connect(date, &HCDate::dateClick, [&] { ++clicks; });
-    whenModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); });
-    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    escapeCalendar();
     EXPECT_EQ(date->text(), "");
     EXPECT_EQ(clicks, 1);  // the empty answer differs from the blank mask
     // Without empty dates the focus coming back fills in today.
     date->setAllowEmpty(false);
-    whenModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); });
-    QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    escapeCalendar();
     EXPECT_EQ(date->text(), Today);
 }
 

@@ -352,15 +352,14 @@ struct FindBoxMulti : FindBoxForm {
     QString caption;
     QStringList listed;
     void clickPlus(std::function<void(FrmMultiSelect*)> act) {
-        whenModal([this, act](QWidget* w) {
-            auto* d = qobject_cast<FrmMultiSelect*>(w);
-            ASSERT_NE(d, nullptr);
+        auto dialog = answerNextModal<FrmMultiSelect>([this, act](FrmMultiSelect* d) {
             caption = d->windowTitle();
             listed.clear();
             for (int r = 1; r <= d->spList()->maxRows(); ++r) listed << d->spList()->getText(2, r);
             act(d);
         });
         QTest::mouseClick(box->btnMultiSel(), Qt::LeftButton);
+        dialog.wait();
         backToForm();
     }
     static void tick(FrmMultiSelect* d, const QStringList& codes) {

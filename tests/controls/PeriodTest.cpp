@@ -159,25 +159,26 @@ TEST_F(TermForm, PresetFillsBothEndsAndEscChangesNothing) {
     term->setText1("2020-05-05");
     term->setText2("2020-05-06");
     changes = 0;
-    whenModal([](QWidget* m) {
-        auto* d = qobject_cast<FrmEasyDate*>(m);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->meDate(0)->boxText(), "2020-05-05");
-        QTest::mouseClick(d->cmdTermCng(10), Qt::LeftButton);  // 이번달
-    });
-    QTest::mouseClick(term->cmdAdvn(), Qt::LeftButton);
+    {
+        auto presets = answerNextModal<FrmEasyDate>([](FrmEasyDate* d) {
+            EXPECT_EQ(d->meDate(0)->boxText(), "2020-05-05");
+            QTest::mouseClick(d->cmdTermCng(10), Qt::LeftButton);  // 이번달
+        });
+        QTest::mouseClick(term->cmdAdvn(), Qt::LeftButton);
+    }
     const Period p = presetPeriod(10, QDate::currentDate());
     EXPECT_EQ(term->Text1(), dateText(p.from));
     EXPECT_EQ(term->Text2(), dateText(p.to));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(clicks, 0);
     changes = 0;
-    whenModal([](QWidget* m) {
-        auto* d = qobject_cast<FrmEasyDate*>(m);
-        QTest::mouseClick(d->cmdMvDate(1), Qt::LeftButton);
-        QTest::keyClick(m, Qt::Key_Escape);
-    });
-    QTest::mouseClick(term->cmdAdvn(), Qt::LeftButton);
+    {
+        auto presets = answerNextModal<FrmEasyDate>([](FrmEasyDate* d) {
+            QTest::mouseClick(d->cmdMvDate(1), Qt::LeftButton);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(term->cmdAdvn(), Qt::LeftButton);
+    }
     EXPECT_EQ(term->Text1(), dateText(p.from));
     EXPECT_EQ(changes, 0);
 }
@@ -186,7 +187,7 @@ TEST_F(TermForm, PresetsOpenAlignedByTheShowPosition) {
     for (int pos : {0, 1, 2}) {
         term->setEasyDateShowPos(pos);
         const QRect me(term->mapToGlobal(QPoint(0, 0)), term->size());
-        whenModal([&](QWidget* m) {
+        auto presets = answerNextModal<FrmEasyDate>([&](FrmEasyDate* m) {
             settle();
             const QRect g = m->frameGeometry();
             EXPECT_EQ(g.top(), me.top()) << pos;
@@ -197,7 +198,7 @@ TEST_F(TermForm, PresetsOpenAlignedByTheShowPosition) {
             } else {
                 EXPECT_LE(std::abs(g.center().x() - me.center().x()), 4);
             }
-            qobject_cast<QDialog*>(m)->reject();
+            m->reject();
         });
         QTest::mouseClick(term->cmdAdvn(), Qt::LeftButton);
     }

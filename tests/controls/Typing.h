@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "support/ModalAnswer.h"
+
 inline QWidget* focused() { return QApplication::focusWidget(); }
 
 // Types each character into whatever has the focus at that moment.
@@ -36,23 +38,6 @@ struct TestForm : QWidget {
         return QTest::qWaitForWindowActive(this);
     }
 };
-
-#include <QTimer>
-#include <functional>
-
-// Runs act on the next modal dialog once it is shown and active (for dialogs opened by exec()).
-inline void whenModal(std::function<void(QWidget*)> act) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isActiveWindow()) return;
-        t->stop();
-        t->deleteLater();
-        act(m);
-    });
-    t->start();
-}
 
 // Lets queued work (focus checks after a click) run.
 inline void settle() {

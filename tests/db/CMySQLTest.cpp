@@ -1,10 +1,12 @@
 // cMySQL against the MariaDB server that scripts/test.sh starts (scripts/mariadb-test-server.sh).
 #include <gtest/gtest.h>
+#include <mysql.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTcpServer>
 #include <QThread>
-#include <mysql.h>
 #include <thread>
 
 #include "db/CMySQL.h"
@@ -30,17 +32,44 @@ int closedPort() {
     return s.serverPort();
 }
 
-// Waits until the server has ended a connection (its socket closed).
-void waitGone(cMySQL& admin, quint32 id) {
-    for (int i = 0; i < 400; ++i) {
+// The client port of a connection, from the server's process list ("127.0.0.1:54321").
+int clientPort(cMySQL& admin, quint32 id) {
+    MySqlRecordsetPtr rs = admin.query(
+        QStringLiteral("SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = ") + QString::number(id));
+    return rs && !rs->eof() ? rs->field(0).section(QLatin1Char(':'), -1).toInt() : 0;
+}
+
+// True while the kernel still holds the client end (local port) towards the server port as
+// established, i.e. the server's close has not reached it yet.
+bool stillEstablished(int localPort, int serverPort) {
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile f(QString::fromLatin1(table));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QList<QByteArray> c = line.simplified().split(' ');
+            if (c.size() < 4) continue;
+            bool ok1 = false, ok2 = false;
+            const int local = c[1].split(':').value(1).toInt(&ok1, 16);
+            const int remote = c[2].split(':').value(1).toInt(&ok2, 16);
+            if (ok1 && ok2 && local == localPort && remote == serverPort && c[3] == "01") return true;
+        }
+    }
+    return false;
+}
+
+// Ends a connection from another one and waits until the server has dropped it and its close
+// has reached the client end.
+void killAndWait(cMySQL& admin, quint32 id, int serverPort) {
+    const int port = clientPort(admin, id);
+    admin.query(QStringLiteral("KILL ") + QString::number(id));
+    QElapsedTimer clock;  // runs on a plain thread too: no event loop here
+    clock.start();
+    while (clock.elapsed() < 10000) {
         MySqlRecordsetPtr rs =
             admin.query(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ") +
                         QString::number(id));
-        if (rs && rs->field(0) == QLatin1String("0")) {
-            QThread::msleep(50);  // the close reaching the other end
-            return;
-        }
-        QThread::msleep(25);
+        if (rs && rs->field(0) == QLatin1String("0") && !(port && stillEstablished(port, serverPort))) return;
+        QThread::msleep(10);
     }
     ADD_FAILURE() << "connection " << id << " did not end";
 }
@@ -251,8 +280,7 @@ TEST_F(CMySQLTest, DroppedConnectionReconnectsSilentlyOnce) {
     makeTable(*c);
     const quint32 first = c->thread_id();
     auto killer = connect();
-    killer->query(QStringLiteral("KILL ") + QString::number(first));
-    waitGone(*killer, first);
+    killAndWait(*killer, first, server.port);
 
     MySqlRecordsetPtr rs = c->query(QStringLiteral("SELECT 40 + 2"));
     ASSERT_NE(rs, nullptr) << rec.lastText().toStdString();
@@ -269,8 +297,7 @@ TEST_F(CMySQLTest, DroppedConnectionReconnectsSilentlyOnce) {
     EXPECT_EQ(configValue(QStringLiteral("LPID2"), server.user), QString::number(killer->thread_id()));
 
     // Only once per statement: a server that drops every new connection gives up with a box.
-    killer->query(QStringLiteral("KILL ") + QString::number(second));
-    waitGone(*killer, second);
+    killAndWait(*killer, second, server.port);
     c->setPassword(QStringLiteral("not-the-password"));
     EXPECT_EQ(c->query(QStringLiteral("SELECT 1")), nullptr);
     ASSERT_EQ(rec.entries.size(), 1u);
@@ -282,8 +309,7 @@ TEST_F(CMySQLTest, ChangingStatementAfterIdleDropRunsOnceSilently) {
     makeTable(*c);
     auto killer = connect();
     const quint32 first = c->thread_id();
-    killer->query(QStringLiteral("KILL ") + QString::number(first));
-    waitGone(*killer, first);
+    killAndWait(*killer, first, server.port);
     EXPECT_EQ(c->query(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (v) VALUES ('once')")),
               nullptr);
     EXPECT_EQ(c->affected_rows(), 1);
@@ -327,8 +353,7 @@ TEST_F(CMySQLTest, ConnectionLostDuringStatement) {
                                     mine);
                     if (rs && !rs->eof()) {
                         const quint32 id = rs->field(0).toUInt();
-                        admin.query(QStringLiteral("KILL ") + QString::number(id));
-                        waitGone(admin, id);
+                        killAndWait(admin, id, server.port);
                         break;
                     }
                     QThread::msleep(25);
@@ -507,8 +532,7 @@ TEST_F(CMySQLTest, ListsAndServerInformation) {
 
     auto killer = connect();
     const quint32 id = c->thread_id();
-    killer->query(QStringLiteral("KILL ") + QString::number(id));
-    waitGone(*killer, id);
+    killAndWait(*killer, id, server.port);
     try {
         c->ping();
         ADD_FAILURE() << "ping of a dropped connection raised nothing";

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "grid/FrmSPPrint_HeaderFooter.h"
 #include "grid/SpreadGrid.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
@@ -164,11 +164,7 @@ TEST(HeaderFooterEditor, FontButtonGivesTheCellTheChosenFont) {
     const QString family =
         families.contains(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans") : families.value(0);
     ASSERT_FALSE(family.isEmpty());
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        seen = true;
+    auto fontDialog = answerNextModal<QFontDialog>([&](QFontDialog* d) {
         QFont f(family);
         f.setPointSize(14);
         f.setItalic(true);
@@ -177,7 +173,7 @@ TEST(HeaderFooterEditor, FontButtonGivesTheCellTheChosenFont) {
         d->accept();
     });
     QTest::mouseClick(e.g().viewport(), Qt::LeftButton, {}, e.cellCenter(2, 1));
-    ASSERT_TRUE(seen);
+    ASSERT_TRUE(fontDialog.wait());
     const HfCell& c = e.w->cell(1, 1);
     EXPECT_EQ(c.font.name, family);
     EXPECT_EQ(c.font.size, 14);

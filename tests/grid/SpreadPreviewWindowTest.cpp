@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "PrintFixture.h"
@@ -23,31 +22,13 @@
 #include "grid/SpreadPrintDoc.h"
 #include "grid/SpreadPrintSettings.h"
 #include "grid/cFpPreview.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
 namespace {
 
 const QString kStore = QStringLiteral("Zorim 판매관리_PritSetUp");
-
-// Runs f once the next modal window is up.
-void whenShown(std::function<void()> f) { QTimer::singleShot(0, std::move(f)); }
-
-// The next modal window once the window system has made it the active window, as a
-// person meets it. QWindow::isActive() is already true while only its parent (the
-// preview) is active, and focus moves made in it before then are merely noted: a
-// box left that way is never told it lost the focus.
-template <class T>
-T* modal() {
-    T* w = nullptr;
-    const bool active = QTest::qWaitFor(
-        [&] {
-            w = qobject_cast<T*>(QApplication::activeModalWidget());
-            return w && w->isActiveWindow();
-        },
-        5000);
-    return active ? w : nullptr;
-}
 
 struct PreviewTest : ::testing::Test {
     TestFolder tf;
@@ -84,9 +65,7 @@ TEST_F(PreviewTest, TwoPagesViewMovesByTwo) {
     auto g = pagesGrid(5);
     QStringList seen;
     std::vector<std::pair<bool, bool>> buttons;  // next, previous enabled
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
+    auto previewAnswer = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("스프레드 인쇄 미리보기"));
         EXPECT_EQ(w->view()->pagesShown(), 2);
         auto note = [&] {
@@ -120,9 +99,7 @@ TEST_F(PreviewTest, TwoPagesViewMovesByTwo) {
 
 TEST_F(PreviewTest, OnePagePrintHasNoPageMoves) {
     auto g = pagesGrid(1);
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
+    auto previewAnswer = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
         EXPECT_EQ(pageLabel(w), QStringLiteral("Page 1 of 1"));
         EXPECT_FALSE(w->btnNext->isEnabled());
         EXPECT_FALSE(w->btnPrevious->isEnabled());
@@ -140,14 +117,10 @@ TEST_F(PreviewTest, PrintFromThePreviewClosesItAndReportsPrinted) {
     g->setColMerge(1, SpreadMerge::Always);
     const int cols = g->maxCols();
     int pages = 0;
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
+    auto previewAnswer = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
         pages = w->printedPages();
         EXPECT_EQ(g->maxCols(), cols);  // no helper column in the caller's grid
-        whenShown([&] {
-            auto* d = modal<FrmSPPrint_PrintDlg>();
-            ASSERT_NE(d, nullptr);
+        auto printAnswer = answerNextModal<FrmSPPrint_PrintDlg>([&](FrmSPPrint_PrintDlg* d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Print"));
             EXPECT_TRUE(d->Option1[0]->isChecked());
             QTest::mouseClick(d->Command2, Qt::LeftButton);
@@ -170,12 +143,8 @@ TEST_F(PreviewTest, PrintFromThePreviewClosesItAndReportsPrinted) {
 TEST_F(PreviewTest, PrintDialogOptionsApplyAndStoreAtOnce) {
     auto g = pagesGrid(2);
     QString footerOff, footerBack;
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
-        whenShown([&] {
-            auto* d = modal<FrmSPPrint_PrintDlg>();
-            ASSERT_NE(d, nullptr);
+    auto previewAnswer = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
+        auto printAnswer = answerNextModal<FrmSPPrint_PrintDlg>([&](FrmSPPrint_PrintDlg* d) {
             // Fitting to the page is not offered by this caller.
             EXPECT_FALSE(d->Check1[7]->isChecked());
             EXPECT_FALSE(d->Check1[7]->isEnabled());
@@ -213,13 +182,9 @@ TEST_F(PreviewTest, PrintDialogOptionsApplyAndStoreAtOnce) {
 TEST_F(PreviewTest, PageSetUpStoresMarginsOrientationAndZoom) {
     auto g = printGrid(60);
     int pagesBefore = 0, pagesAfter = 0;
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
+    auto previewAnswer = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
         pagesBefore = w->printedPages();
-        whenShown([&] {
-            auto* d = modal<FrmSPPrint_PageSetup>();
-            ASSERT_NE(d, nullptr);
+        auto setupAnswer = answerNextModal<FrmSPPrint_PageSetup>([&](FrmSPPrint_PageSetup* d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Setup"));
             EXPECT_EQ(d->pagemargin[0]->text(), QStringLiteral("0.50"));
             EXPECT_TRUE(d->pagemargin[0]->isEnabled());
@@ -258,9 +223,7 @@ TEST_F(PreviewTest, PageSetUpStoresMarginsOrientationAndZoom) {
     EXPECT_GT(pagesAfter, pagesBefore);  // landscape pages hold fewer rows
 
     // The next print of the key starts from what was stored.
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
+    auto previewAgain = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
         EXPECT_EQ(w->view()->zoom().view, SpreadPreviewZoom::WholePage);
         w->close();
     });
@@ -270,12 +233,8 @@ TEST_F(PreviewTest, PageSetUpStoresMarginsOrientationAndZoom) {
 
 TEST_F(PreviewTest, MarginBoxReadsBlanksAsZeros) {
     auto g = printGrid(3);
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
-        whenShown([&] {
-            auto* d = modal<FrmSPPrint_PageSetup>();
-            ASSERT_NE(d, nullptr);
+    auto previewAnswer = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
+        auto setupAnswer = answerNextModal<FrmSPPrint_PageSetup>([&](FrmSPPrint_PageSetup* d) {
             QLineEdit* box = d->pagemargin[2];
             box->setFocus();
             box->selectAll();
@@ -288,9 +247,7 @@ TEST_F(PreviewTest, MarginBoxReadsBlanksAsZeros) {
         });
         QTest::mouseClick(w->btnSetup, Qt::LeftButton);
         // Cancel stores nothing.
-        whenShown([&] {
-            auto* d = modal<FrmSPPrint_PageSetup>();
-            ASSERT_NE(d, nullptr);
+        auto cancelAnswer = answerNextModal<FrmSPPrint_PageSetup>([&](FrmSPPrint_PageSetup* d) {
             d->pagemargin[0]->setText(QStringLiteral("2.00"));
             QTest::mouseClick(d->btnCancel, Qt::LeftButton);
         });
@@ -308,12 +265,8 @@ TEST_F(PreviewTest, MarginBoxReadsBlanksAsZeros) {
 TEST_F(PreviewTest, FitToPageLocksMarginsAndOrientation) {
     saveSetting(QStringLiteral("FrmFitSetup"), QStringLiteral("CheckBox_7"), QStringLiteral("1"), kStore);
     auto g = printGrid(3);
-    whenShown([&] {
-        auto* w = modal<FrmSPPrint_Preview>();
-        ASSERT_NE(w, nullptr);
-        whenShown([&] {
-            auto* d = modal<FrmSPPrint_PageSetup>();
-            ASSERT_NE(d, nullptr);
+    auto previewAnswer = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* w) {
+        auto setupAnswer = answerNextModal<FrmSPPrint_PageSetup>([&](FrmSPPrint_PageSetup* d) {
             for (auto* m : d->pagemargin) EXPECT_FALSE(m->isEnabled());
             EXPECT_FALSE(d->porientation[0]->isEnabled());
             EXPECT_FALSE(d->porientation[1]->isEnabled());

@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
@@ -22,6 +22,7 @@
 #include "services/Options.h"
 #include "settings/CommonOptions.h"
 #include "settings/frmOptions2.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -191,24 +192,23 @@ TEST_F(FrmOptions2Test, StartProgramIsChosenInTheFileDialog) {
     frmOptions2 f;
     show(f);
     QString title;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        title = dlg->windowTitle();
-        EXPECT_EQ(QDir(dlg->directory()).absolutePath(), QDir(folder.path()).absolutePath());
-        dlg->selectFile(prog);
-        QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
-    });
-    click(f.bntStartPg);
+    {
+        auto fileDialog = answerNextModal<QFileDialog>([&](QFileDialog* dlg) {
+            title = dlg->windowTitle();
+            EXPECT_EQ(QDir(dlg->directory()).absolutePath(), QDir(folder.path()).absolutePath());
+            // typed into the name box, as a person does (selectFile leaves a focused box alone)
+            dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(prog);
+            QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
+        });
+        click(f.bntStartPg);
+    }
     EXPECT_EQ(title, appState().regAppName + " 프로그램 시작시 자동으로 실행할 다른 프로그램 지정");
     EXPECT_EQ(QDir::fromNativeSeparators(config("시작프로그램")), prog);
     EXPECT_EQ(rec.texts(), QStringList{"시작프로그램이 적용되었습니다."});
     EXPECT_FALSE(f.btnApply->isEnabled());  // stored at once, apart from Apply
 
     // cancelling with a program stored asks whether to clear it
-    QTimer::singleShot(0, [] {
-        if (auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dlg->reject();
-    });
+    auto cancelled = answerNextModal<QFileDialog>([](QFileDialog* dlg) { dlg->reject(); });
     rec.clear();
     click(f.bntStartPg);
     EXPECT_EQ(rec.texts(), (QStringList{"시작프로그램을 비우겠습니까?", "시작프로그램이 적용되었습니다."}));

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -12,6 +11,7 @@
 #include "settings/frmOptions.h"
 #include "settings/frmOptions2.h"
 #include "shell/FrmMain.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -35,16 +35,11 @@ struct SettingsMenuTest : ::testing::Test {
     // Runs the menu entry and reports the modal window it showed (closed again by Cancel).
     static QString modalOf(FrmMain& m, const QString& entry, QWidget** owner = nullptr) {
         QString name;
-        QTimer timer;  // dies with the call when no window came up
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
+        auto window = answerModalIfShown<QWidget>([&](QWidget* w) {
             name = w->objectName();
             if (owner) *owner = w->parentWidget();
             if (auto* cancel = w->findChild<QPushButton*>("btnCancel")) cancel->click();
         });
-        timer.start(0);
         m.runCommand(entry);
         return name;
     }
@@ -58,7 +53,7 @@ TEST_F(SettingsMenuTest, MenuEntriesOpenTheSettingsWindowsModally) {
     EXPECT_EQ(modalOf(m, "mnuOptions", &owner), "frmOptions");
     EXPECT_EQ(owner, &m);
     EXPECT_EQ(modalOf(m, "mnuOptions2"), "frmOptions2");
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(openModalWindow(), nullptr);
     EXPECT_TRUE(rec.entries.empty());
 
     // the common settings are for the administrator only; the per-PC ones for everybody

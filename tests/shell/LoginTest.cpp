@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/Credential.h"
@@ -16,6 +15,7 @@
 #include "db/SchemaMain.h"
 #include "shell/FrmLogin.h"
 #include "shell/LoginService.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -82,9 +82,7 @@ TEST_F(LoginFixture, FirstAdminLoginShowsHintAndForcesNewPassword) {
     EXPECT_EQ(w.txtPass()->text(), FrmLogin::passwordHint());
     QSignalSpy ok(&w, &FrmLogin::loggedIn);
     // The "암호 설정" dialog opens modally: answer it when it appears.
-    QTimer::singleShot(0, [] {
-        auto* dlg = qobject_cast<FrmSetPassword*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
+    auto setPassword = answerNextModal<FrmSetPassword>([](FrmSetPassword* dlg) {
         QTest::keyClicks(dlg->txtNew(), "newpw");
         QTest::keyClicks(dlg->txtConfirm(), "other");
         dlg->btnOk()->click();  // mismatch: stays open

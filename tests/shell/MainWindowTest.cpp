@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -24,6 +23,7 @@
 #include "shell/FrmMain.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuWindows.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -68,10 +68,8 @@ struct MainFixture : ::testing::Test {
 };
 
 // Closes the modal window that comes up next.
-void closeNextModal() {
-    QTimer::singleShot(0, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    });
+[[nodiscard]] ModalAnswer closeNextModal() {
+    return answerNextModal<QWidget>([](QWidget* w) { w->close(); });
 }
 
 TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
@@ -118,8 +116,7 @@ TEST_F(MainFixture, ProductMenuEntriesOpenTheProductWindowsOnce) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), QStringLiteral("상품 관리"));
     // no small class yet: the add command at opening asks for one first
-    for (int i = 0; i < 100 && presenter.entries.empty(); ++i) QTest::qWait(10);
-    ASSERT_FALSE(presenter.entries.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !presenter.entries.empty(); }, kModalTimeoutMs));
     EXPECT_EQ(presenter.entries.back().text,
               QStringLiteral("등록된 대분류가 하나도 없습니다. 먼저, 대분류를 등록하세요."));
     m.runCommand("mnuInvnBase");
@@ -207,9 +204,9 @@ TEST_F(MainFixture, RightsHookGuardsCommands) {
     presenter.clear();
     m.runCommand("mnuBase_lockmon");  // the month closing is registered and kept for the administrator
     EXPECT_EQ(presenter.texts(), QStringList{"관리자만 사용할 수 있는 기능입니다."});
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(openModalWindow(), nullptr);
     appState().loginUserCode = "00";
-    closeNextModal();
+    auto clearAll = closeNextModal();
     m.runCommand("mnuTool_ClearAll");
     EXPECT_EQ(made, 1);
 }
@@ -374,8 +371,10 @@ TEST_F(MainFixture, FirstRunOpensTheOfficeWindowForOffice1) {
     EXPECT_TRUE(inits.isEmpty());
     mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
     ASSERT_EQ(mainDb().scalar("SELECT compname FROM office WHERE code = 1").toString(), "상호를 입력하세요.");
-    closeNextModal();
-    EXPECT_TRUE(m.checkFirstRunOffice());
+    {
+        auto officeWindow = closeNextModal();
+        EXPECT_TRUE(m.checkFirstRunOffice());
+    }
     ASSERT_EQ(inits.size(), 1);
     EXPECT_EQ(inits[0], (QVariantList{2, QVariant(), "1"}));
 }
@@ -473,8 +472,10 @@ TEST_F(MainFixture, AboutBoxAndGuide) {
 
     FrmMain m;
     m.show();
-    closeNextModal();
-    m.runCommand("mnuAbout");  // modal, closed by the timer
+    {
+        auto about = closeNextModal();
+        m.runCommand("mnuAbout");  // modal
+    }
     m.runCommand("mnuHelpDesk_ASCenter");
     auto* z = static_cast<FrmZorim119*>(m.loadedWindow("frmZorim119"));
     ASSERT_NE(z, nullptr);

@@ -37,11 +37,13 @@ TEST(Screenshot, MainWindow) {
         m.move(0, 0);
         m.show();
         m.activateWindow();
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
         QMenu* base = m.menuBar()->findChild<QMenu*>("mnuBase");
         ASSERT_NE(base, nullptr);
         m.menuBar()->setActiveAction(base->menuAction());
-        QTest::qWait(500);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(base));
+        m.repaint();  // painted and sent to the screen before the picture is taken
+        base->repaint();
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1100, 760);
         ASSERT_TRUE(shot.save(file, "PNG"));
         base->hide();

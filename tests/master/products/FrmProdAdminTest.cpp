@@ -16,6 +16,7 @@
 #include "master/products/ProductWindows.h"
 #include "services/PickerProtocol.h"
 #include "services/WindowRegistry.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
@@ -330,7 +331,7 @@ TEST_F(ProductWindowTest, EmptyClassOpensTheAddAtOnce) {
     mainDb().exec(QStringLiteral("UPDATE product_m SET classcode = '0004' WHERE classcode = '0003'"));
     form = std::make_unique<A>();
     form->show();  // the product window takes the focus at once
-    for (int i = 0; i < 200 && TestSaveWindow::lastMode == 0; ++i) QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([] { return TestSaveWindow::lastMode != 0; }, kModalTimeoutMs));
     EXPECT_EQ(TestSaveWindow::lastMode, 1);
     EXPECT_EQ(TestSaveWindow::lastClass, QStringLiteral("0003"));
 }
@@ -354,12 +355,7 @@ TEST_F(RealProductWindowTest, AddedProductsAppearInTheList) {
     show(form);
     QApplication::processEvents();
     int saves = 0;
-    auto* t = new QTimer(&form);
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [&] {
-        auto* w = qobject_cast<FrmProd_save*>(QApplication::activeModalWidget());
-        if (!w || !w->isActiveWindow()) return;
-        t->stop();
+    auto saveWindow = answerNextModal<FrmProd_save>([&](FrmProd_save* w) {
         EXPECT_TRUE(w->chkContinueAdd->isChecked());
         for (const QString& name : {QStringLiteral("Fanta"), QStringLiteral("Soda")}) {
             w->htField[2]->txtBox()->setFocus();
@@ -370,7 +366,6 @@ TEST_F(RealProductWindowTest, AddedProductsAppearInTheList) {
         }
         w->btnClose->click();
     });
-    t->start();
     form.spPList->setFocus();
     QTest::keyClick(form.spPList, Qt::Key_F2);
     EXPECT_EQ(saves, 2);

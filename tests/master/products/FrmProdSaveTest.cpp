@@ -608,7 +608,7 @@ TEST_F(FrmProdSaveTest, Screenshot) {
     mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = '8801234567893', bigo = '여름 한정'"));
     open(2, QStringLiteral("000001"));
     w->move(0, 0);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     ASSERT_TRUE(w->grab().save(file, "PNG"));
 }
 

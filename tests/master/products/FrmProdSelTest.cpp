@@ -15,6 +15,7 @@
 #include "services/FindDriver.h"
 #include "services/SharedValues.h"
 #include "services/WindowRegistry.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
@@ -42,31 +43,24 @@ protected:
 struct FrmProdSelTest : PickerTest {
     ScopedWindow picker{wn::ProductPicker, [] { return new FrmProd_sel; }};
     ScopedWindow saver{wn::ProductSave, [] { return new TestSaveWindow; }};
-    std::unique_ptr<QTimer> driver;
+    ModalAnswer driver;
     bool shown = false;
 
     void TearDown() override {
-        driver.reset();
+        driver = ModalAnswer();
         PickerTest::TearDown();
     }
     // Runs action on the picker once it shows modally.
     void whenShown(std::function<void(FrmProd_sel*)> action) {
-        driver = std::make_unique<QTimer>();
-        driver->setInterval(10);
-        QObject::connect(driver.get(), &QTimer::timeout, [this, action] {
-            auto* p = qobject_cast<FrmProd_sel*>(QApplication::activeModalWidget());
-            if (!p) return;
-            driver->stop();
+        driver = answerNextModal<FrmProd_sel>([this, action](FrmProd_sel* p) {
             shown = true;
-            p->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(p));
             action(p);
         });
-        driver->start();
     }
     // Fails the test instead of hanging when the picker shows although it should not.
     void failIfShown() {
-        whenShown([](FrmProd_sel* p) {
+        driver = answerModalIfShown<FrmProd_sel>([this](FrmProd_sel* p) {
+            shown = true;
             ADD_FAILURE() << "the picker was shown";
             p->reject();
         });

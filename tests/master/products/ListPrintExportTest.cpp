@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <functional>
 
 #include "ProductListFixture.h"
@@ -24,6 +23,7 @@
 #include "grid/cFpPreview.h"
 #include "master/products/FrmInvnBase_spr.h"
 #include "master/products/FrmProd_admin.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
@@ -37,28 +37,16 @@ const QString kDenied = QStringLiteral(
     "[엑셀로 자료 내보내기] 사용권한이 없습니다.\n프로그램 관리자에게 사용권한에 대해 문의바랍니다.");
 const QString kNoData = QStringLiteral("엑셀로 보낼 데이터가 없습니다.\n자료 검색후 엑셀로 보내세요.");
 
-// Runs f on the modal window of type T once it is up, without blocking whoever opens it.
-template <class T>
-void whenModal(std::function<void(T*)> f, int tries = 300) {
-    QTimer::singleShot(10, [f, tries] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()))
-            f(w);
-        else if (tries > 0)
-            whenModal<T>(f, tries - 1);
-        else
-            ADD_FAILURE() << "the window did not open";
-    });
-}
-
 // Once the preview is up: print from it through the print dialog, or just close it.
-void whenPreviewShown(bool print, std::function<void(FrmSPPrint_Preview*)> look = nullptr) {
-    whenModal<FrmSPPrint_Preview>([print, look](FrmSPPrint_Preview* w) {
+[[nodiscard]] ModalAnswer whenPreviewShown(bool print,
+                                           std::function<void(FrmSPPrint_Preview*)> look = nullptr) {
+    return answerNextModal<FrmSPPrint_Preview>([print, look](FrmSPPrint_Preview* w) {
         if (look) look(w);
         if (!print) {
             QTest::mouseClick(w->btnClose, Qt::LeftButton);
             return;
         }
-        whenModal<FrmSPPrint_PrintDlg>(
+        auto printDialog = answerNextModal<FrmSPPrint_PrintDlg>(
             [](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
         QTest::mouseClick(w->btnPrint, Qt::LeftButton);
     });
@@ -296,8 +284,8 @@ TEST_F(ListOutputTest, ProductListPrintsTheChosenClassOrAllProducts) {
         ASSERT_EQ(list->chkAllPList->isChecked(), c.allClasses);
         const QStringList before = pdfFiles();
         QString header;
-        whenPreviewShown(true,
-                         [&](FrmSPPrint_Preview*) { header = spreadPrintSettings(list->spPList).header; });
+        auto preview = whenPreviewShown(
+            true, [&](FrmSPPrint_Preview*) { header = spreadPrintSettings(list->spPList).header; });
         list->spPList->setFocus();
         key(list->spPList, Qt::Key_F7);
         EXPECT_TRUE(header.endsWith(QStringLiteral("/f1/c품목 리스트/n/n/f2/l우리상사/f4/c") + c.centre +
@@ -324,11 +312,13 @@ TEST_F(ListOutputTest, OpeningStockPrintsWithItsCaptionAndMargins) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
     openStock();
     // closing the preview prints nothing
-    whenPreviewShown(false);
-    QTest::mouseClick(stock->btnPrint, Qt::LeftButton);
+    {
+        auto preview = whenPreviewShown(false);
+        QTest::mouseClick(stock->btnPrint, Qt::LeftButton);
+    }
     EXPECT_TRUE(pdfFiles().isEmpty());
 
-    whenPreviewShown(true);
+    auto preview = whenPreviewShown(true);
     QApplication::setActiveWindow(stock.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(stock.get()));
     stock->spList->setFocus();

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -16,17 +15,18 @@
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_save.h"
 #include "services/WindowRegistry.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
 struct PickerRefreshTest : PickerTest {
     ScopedWindow saver{wn::ProductSave, [] { return new FrmProd_save; }};
     std::unique_ptr<FrmProd_sel> p;
-    std::unique_ptr<QTimer> driver;
+    ModalAnswer driver;
     int handled = 0;  // product windows the test worked in
 
     void TearDown() override {
-        driver.reset();
+        driver = ModalAnswer();
         p.reset();
         PickerTest::TearDown();
     }
@@ -39,17 +39,11 @@ struct PickerRefreshTest : PickerTest {
     }
     // Runs act in the product window once it shows modally and is active.
     void whenSaveWindow(std::function<void(FrmProd_save*)> act) {
-        driver = std::make_unique<QTimer>();
-        driver->setInterval(10);
-        QObject::connect(driver.get(), &QTimer::timeout, [this, act] {
-            auto* w = qobject_cast<FrmProd_save*>(QApplication::activeModalWidget());
-            if (!w || !w->isActiveWindow()) return;
-            driver->stop();
+        driver = answerNextModal<FrmProd_save>([this, act](FrmProd_save* w) {
             ++handled;
             act(w);
             if (w->isVisible()) w->btnClose->click();
         });
-        driver->start();
     }
     static void typeOver(HCText* f, const QString& text) {
         QTest::mouseClick(f->txtBox(), Qt::LeftButton);

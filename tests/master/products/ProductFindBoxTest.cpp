@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "PickerFixture.h"
@@ -14,6 +13,7 @@
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
 #include "services/WindowRegistry.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct ProductFindBoxTest : PickerTest {
     HCText* before = form.add(new HCText);
     ucFindBox* box = form.add(new ucFindBox);
     HCText* after = form.add(new HCText);
-    std::unique_ptr<QTimer> watch;
+    ModalAnswer watch;
     int pickerShown = 0;
     QList<bool> found;  // afterFind arguments in order
 
@@ -38,24 +38,18 @@ struct ProductFindBoxTest : PickerTest {
         ASSERT_EQ(focused(), box->txtName());
     }
     void TearDown() override {
-        watch.reset();
+        watch = ModalAnswer();
         PickerTest::TearDown();
     }
     // Runs act in the picker whenever it shows modally; without act the picker is closed.
     void onPicker(std::function<void(FrmProd_sel*)> act = nullptr) {
-        watch = std::make_unique<QTimer>();
-        watch->setInterval(10);
-        QObject::connect(watch.get(), &QTimer::timeout, [this, act] {
-            auto* p = qobject_cast<FrmProd_sel*>(QApplication::activeModalWidget());
-            if (!p || !p->isActiveWindow()) return;
-            watch->stop();
+        watch = answerModalIfShown<FrmProd_sel>([this, act](FrmProd_sel* p) {
             ++pickerShown;
             if (act)
                 act(p);
             else
                 p->reject();
         });
-        watch->start();
     }
     void typeAndEnter(const QString& word) {
         typeText(word);

@@ -19,7 +19,7 @@ TEST_F(ProdListTest, ScreenshotOfTheProductList) {
     w.move(0, 0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(300);
+    w.repaint();  // painted and sent to the screen before the picture is taken
     // the layout may widen the window past the asked size: take the whole frame
     const QRect frame = w.frameGeometry();
     const QPixmap shot =
