@@ -1,5 +1,6 @@
 // The customer window as a person uses it: typing, Enter, F2 and the buttons, against a real
 // database, with the recording presenter answering its questions.
+#include "support/ModalAnswer.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,7 +292,7 @@ TEST_F(FrmCustSaveTest, ContinueAddingClearsTheEntriesAndKeepsTheKind) {
 
 TEST_F(FrmCustSaveTest, ExtraPhonesStayBetweenOpenings) {
     open(1);
-    whenModal([](QWidget* m) {
+    auto addTel = answerNextModal<QWidget>([](QWidget* m) {
         auto* t = qobject_cast<FrmCust_addTel*>(m);
         ASSERT_TRUE(t);
         t->htField2[1]->txtBox()->setFocus();
@@ -303,7 +304,7 @@ TEST_F(FrmCustSaveTest, ExtraPhonesStayBetweenOpenings) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     EXPECT_EQ(focused(), box(F::Fax)->txtBox());
     QString seen;
-    whenModal([&seen](QWidget* m) {
+    auto shown = answerNextModal<QWidget>([&seen](QWidget* m) {
         seen = qobject_cast<FrmCust_addTel*>(m)->htField2[1]->text();
         m->close();
     });

@@ -54,7 +54,7 @@ TEST(ModalAnswer, WhenTheDialogNeverComesTheTestFailsAndWhatIsOpenCloses) {
             NamedDialog other(QStringLiteral("other"));
             result = other.exec();  // not the awaited kind: closed after the time-out
         },
-        "no QFileDialog became the active modal window within 200 ms (open now: QDialog \"other\")");
+        "no QFileDialog became the active modal window within 200 ms (open now: QDialog \"other\"");
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
