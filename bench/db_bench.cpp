@@ -72,22 +72,45 @@ void BM_Read_OpenRecordset(benchmark::State& state) {
     }
 }
 
+// The raw twin keeps typed cells as the layer does: numbers as numbers, texts in one buffer.
 void BM_Read_Raw(benchmark::State& state) {
+    struct Cell {
+        int type;
+        unsigned int len;
+        union {
+            sqlite3_int64 i;
+            double d;
+            size_t offset;
+        };
+    };
     sqlite3* h = db().raw;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h, "SELECT * FROM big", -1, &st, nullptr);
-        std::vector<std::string> cells;
+        std::vector<Cell> cells;
+        std::string data;
         cells.reserve(size_t(kRows) * 10);
         const int n = sqlite3_column_count(st);
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int i = 0; i < n; ++i) {
-                const unsigned char* t = sqlite3_column_text(st, i);
-                cells.emplace_back(t ? reinterpret_cast<const char*>(t) : "", size_t(sqlite3_column_bytes(st, i)));
+                Cell c{sqlite3_column_type(st, i), 0, {0}};
+                switch (c.type) {
+                    case SQLITE_INTEGER: c.i = sqlite3_column_int64(st, i); break;
+                    case SQLITE_FLOAT: c.d = sqlite3_column_double(st, i); break;
+                    case SQLITE_NULL: break;
+                    default: {
+                        const char* t = static_cast<const char*>(sqlite3_column_blob(st, i));
+                        c.len = unsigned(sqlite3_column_bytes(st, i));
+                        c.offset = data.size();
+                        data.append(t ? t : "", c.len);
+                    }
+                }
+                cells.push_back(c);
             }
         sqlite3_finalize(st);
         if (cells.size() != size_t(kRows) * 10) state.SkipWithError("row count");
         benchmark::DoNotOptimize(cells);
+        benchmark::DoNotOptimize(data);
     }
 }
 

@@ -197,6 +197,8 @@ void Connection::open(const QString& path, Mode mode) {
     try {
         // A file that is not a database fails here, not at the first query.
         execScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+        // 32 MB of pages: month closings and reports touch far more than the default 2 MB
+        execScript(QStringLiteral("PRAGMA cache_size = -32768;"));
         if (!m_readOnly) execScript(QStringLiteral("PRAGMA journal_mode = DELETE;"));
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const DbError& e) {

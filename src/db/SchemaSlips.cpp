@@ -44,6 +44,7 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .index("ccode dealdate")
         .index("pcode dealdate")
         .index("ocode dealdate")
+        .index("ocode scode dealdate pcode qnt gatype")  // covers the stock sums
         .index("deallistno")
         .index("taxlistno");
     return t.take();
@@ -171,6 +172,7 @@ void addSlipTables(std::vector<SchemaTable>& out) {
                       .col("bigo", "VARCHAR(255)")
                       .index("dealdate")
                       .index("pcode")
+                      .index("ocode scode dealdate pcode qnt")
                       .take());
 
     out.push_back(TableDef("invn_move", 3)
@@ -186,6 +188,8 @@ void addSlipTables(std::vector<SchemaTable>& out) {
                       .index("dealdate")
                       .index("pcode")
                       .index("deallistno")
+                      .index("ocode_i scode_i dealdate pcode qnt")
+                      .index("ocode_o scode_o dealdate pcode qnt")
                       .take());
 
     out.push_back(TableDef("invn_chk", 37)
@@ -220,6 +224,7 @@ void addSlipTables(std::vector<SchemaTable>& out) {
                       .index("scode")
                       .index("pcode")
                       .index("bigo")
+                      .index("ocode scode dealdate pcode qnt maketype")
                       .take());
 
     out.push_back(TableDef("makelist_d", 28)

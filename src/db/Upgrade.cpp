@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 #include "common/AppState.h"
@@ -96,6 +97,25 @@ bool dbPatchMdb(Connection& db, int stored, const ConnectedPcCounter& connectedP
     return ok;
 }
 
+// Indexes that the structure gained after a database was made at the current version (lookups
+// and sums of later releases) are made on the next start; nothing is done when all are there.
+void addMissingIndexes(Connection& db) {
+    if (db.isReadOnly()) return;
+    Recordset have = db.query(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index'"));
+    QSet<QString> names;
+    for (int r = 0; r < have.rowCount(); ++r) names.insert(have.text(r, 0));
+    QStringList missing;
+    for (const SchemaTable& t : mainSchema()) {
+        const QStringList sql = createIndexSql(t);
+        for (size_t i = 0; i < t.indexes.size(); ++i)
+            if (!names.contains(t.indexes[i].name.toLower())) missing << sql.at(qsizetype(i));
+    }
+    if (missing.isEmpty()) return;
+    Transaction t(db);
+    for (const QString& sql : missing) db.execScript(sql);
+    t.commit();
+}
+
 }  // namespace
 
 int storedDatabaseVersion(Connection& db, bool* hasRow) {
@@ -117,7 +137,16 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
         showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
         return false;
     }
-    if (stored == UpgradeTargetVersion && hasRow) return true;
+    if (stored == UpgradeTargetVersion && hasRow) {
+        try {
+            addMissingIndexes(db);
+        } catch (const DbError& e) {
+            // the program works without them, only slower; the next start tries again
+            showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
+                             QStringLiteral("Module modMain_dbPatch"));
+        }
+        return true;
+    }
     if (stored > UpgradeTargetVersion) {
         msgWarn(formatMsg(reinstallText(), {getSetting(QStringLiteral("Config"), QStringLiteral("문의전화"),
                                                        QStringLiteral("1588-0000"))}));

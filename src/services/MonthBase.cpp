@@ -115,7 +115,10 @@ public:
         loadProducts();
         if (!prev.isEmpty()) carry(prev);
         incoming(from, to);
-        for (auto& [key, g] : m_groups) settleNegatives(g);
+        for (auto& [key, g] : m_groups) {
+            settleNegatives(g);
+            coverShortages(g);
+        }
         outgoing(from, to);
         write(month);
     }
@@ -214,6 +217,23 @@ private:
                 }
             }
             b[n].qnt = -want;
+        }
+    }
+
+    // A receipt covers the open shortages of its product, office and storehouse first (oldest
+    // shortage first, oldest receipt first), whatever their dates, so that a sale before its
+    // purchase is costed at that purchase and only real open lots are carried.
+    static void coverShortages(Group& g) {
+        auto& b = g.batches;
+        size_t give = 0;
+        for (Batch& shortage : b) {
+            while (shortage.qnt < 0) {
+                while (give < b.size() && b[give].qnt <= 0) ++give;
+                if (give == b.size()) return;
+                const qint64 v = std::min(-shortage.qnt, b[give].qnt);
+                shortage.qnt += v;
+                b[give].qnt -= v;
+            }
         }
     }
 

@@ -1,34 +1,55 @@
 #include "services/StockAtDate.h"
 
 #include <QVariantList>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/RowStream.h"
 #include "services/MonthBase.h"
 
 namespace {
 
 const QString kModule = QStringLiteral("Module modMain_SQL");
 
-// One movement kind of the stock at a date: its table part, sign and columns.
+// One movement kind of the stock at a date: product and quantity columns, table, office and
+// storehouse columns, further condition. Each reads one covering index of its table.
 struct MovementPart {
-    const char* from;      // FROM ... (aliases s for the row, p for the product)
-    const char* qty;       // signed quantity
-    const char* place;     // office and storehouse columns
-    const char* cond;      // further condition
-    bool byCustomer;       // purchases and sales follow the customer filter
+    const char* cols;   // product code, quantity
+    const char* from;   // s is the row with the date and the place
+    const char* place;  // office and storehouse columns
+    const char* cond;   // further condition
+    double sign;
+    bool byCustomer;  // purchases and sales follow the customer filter
 };
 
 const MovementPart kParts[] = {
-    {"buy s JOIN product_m p ON p.code = s.pcode", "s.qnt", "s.ocode = ? AND s.scode = ?", "s.gatype <> 1", true},
-    {"sale s JOIN product_m p ON p.code = s.pcode", "-s.qnt", "s.ocode = ? AND s.scode = ?", "s.gatype <> 1", true},
-    {"invn_edit s JOIN product_m p ON p.code = s.pcode", "s.qnt", "s.ocode = ? AND s.scode = ?", "1 = 1", false},
-    {"invn_move s JOIN product_m p ON p.code = s.pcode", "s.qnt", "s.ocode_i = ? AND s.scode_i = ?", "1 = 1", false},
-    {"invn_move s JOIN product_m p ON p.code = s.pcode", "-s.qnt", "s.ocode_o = ? AND s.scode_o = ?", "1 = 1", false},
-    {"makelist_m s JOIN product_m p ON p.code = s.pcode", "s.qnt", "s.ocode = ? AND s.scode = ?", "s.maketype <> 1",
+    {"s.pcode, s.qnt", "buy s", "s.ocode = ? AND s.scode = ?", "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1,
+     true},
+    {"s.pcode, s.qnt", "sale s", "s.ocode = ? AND s.scode = ?", "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'",
+     -1, true},
+    {"s.pcode, s.qnt", "invn_edit s", "s.ocode = ? AND s.scode = ?", "s.qnt <> 0 AND s.pcode <> '000000'", 1, false},
+    {"s.pcode, s.qnt", "invn_move s", "s.ocode_i = ? AND s.scode_i = ?", "s.qnt <> 0 AND s.pcode <> '000000'", 1, false},
+    {"s.pcode, s.qnt", "invn_move s", "s.ocode_o = ? AND s.scode_o = ?", "s.qnt <> 0 AND s.pcode <> '000000'", -1,
      false},
-    {"makelist_m s JOIN makelist_d d ON d.code = s.code JOIN product_m p ON p.code = d.pcode", "-d.qnt",
-     "s.ocode = ? AND s.scode = ?", "s.maketype <> 2", false},
+    {"s.pcode, s.qnt", "makelist_m s", "s.ocode = ? AND s.scode = ?",
+     "s.maketype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1, false},
+    {"d.pcode, d.qnt", "makelist_m s JOIN makelist_d d ON d.code = s.code", "s.ocode = ? AND s.scode = ?",
+     "s.maketype <> 2 AND d.qnt <> 0 AND d.pcode <> '000000'", -1, false},
+};
+
+// Product codes compare without case (ASCII), as the code columns do.
+void setCodeKey(std::string& k, QByteArrayView code) {
+    k.assign(code.data(), size_t(code.size()));
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+}
+
+struct ProductSum {
+    double qnt = 0;
+    bool fromBase = false;
 };
 
 }  // namespace
@@ -38,41 +59,52 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
     const QString end = monthbase::dayBefore(date);
     const QString month = monthbase::lastBaseMonth(db, QStringLiteral("invn_base"), date);
     const QString start = monthbase::firstDayOfBase(month);
-    QString parts;
-    QVariantList params;
+    // Each table is summed per product on its own; the products are joined once at the end.
+    std::unordered_map<std::string, ProductSum> sums;
+    sums.reserve(16384);
+    std::string key;
+    auto add = [&](QByteArrayView code, double q, bool base) {
+        setCodeKey(key, code);
+        ProductSum& s = sums[key];
+        s.qnt += q;
+        s.fromBase = s.fromBase || base;
+    };
     if (!month.isEmpty()) {
-        parts = QStringLiteral(
-            "SELECT s.pcode AS pcode, 1 AS hasbase, s.qnt AS q FROM invn_base s JOIN product_m p ON p.code = s.pcode"
-            " WHERE s.yyyymm = ? AND s.ocode = ? AND s.scode = ? AND s.qnt <> 0 AND p.hidden = 0"
-            " AND s.pcode <> '000000'");
-        params << month << office << storehouse;
+        forEachRow(db,
+                   QStringLiteral("SELECT pcode, qnt FROM invn_base WHERE yyyymm = ? AND ocode = ? AND scode = ?"
+                                  " AND qnt <> 0 AND pcode <> '000000'"),
+                   {month, office, storehouse}, [&](const RowView& r) { add(r.utf8(0), r.toDouble(1), true); });
     }
     for (const MovementPart& m : kParts) {
-        const QString product = QString::fromLatin1(m.qty).contains(QLatin1String("d.")) ? QStringLiteral("d")
-                                                                                        : QStringLiteral("s");
-        QString part = QStringLiteral("SELECT %1.pcode, 0, %2 FROM %3 WHERE s.dealdate >= ? AND s.dealdate <= ?"
-                                      " AND %4 AND %5 AND %1.qnt <> 0 AND p.hidden = 0 AND %1.pcode <> '000000'")
-                           .arg(product, QLatin1String(m.qty), QLatin1String(m.from), QLatin1String(m.place),
-                                QLatin1String(m.cond));
-        params << start << end << office << storehouse;
+        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND s.dealdate >= ? AND s.dealdate <= ? AND %4")
+                          .arg(QLatin1String(m.cols), QLatin1String(m.from), QLatin1String(m.place),
+                               QLatin1String(m.cond));
+        QVariantList params{office, storehouse, start, end};
         if (m.byCustomer && !custCode.isEmpty()) {
-            part += QStringLiteral(" AND s.ccode = ?");
+            sql += QStringLiteral(" AND s.ccode = ?");
             params << custCode;
         }
-        parts += (parts.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) + part;
+        const double sign = m.sign;
+        forEachRow(db, sql, params, [&](const RowView& r) { add(r.utf8(0), sign * r.toDouble(1), false); });
     }
-    params << currentOffice;
-    Recordset rs = db.query(QStringLiteral("SELECT x.pcode, SUM(x.hasbase), SUM(x.q), d.buyprice FROM (%1) x"
-                                           " LEFT JOIN product_d d ON d.pcode = x.pcode AND d.ocode = ?"
-                                           " GROUP BY x.pcode ORDER BY x.pcode")
-                                .arg(parts),
-                            params);
+    std::vector<std::pair<std::string, StockAtDateRow>> found;
+    found.reserve(sums.size());
+    if (!sums.empty()) {
+        forEachRow(db,
+                   QStringLiteral("SELECT p.code, d.buyprice FROM product_m p"
+                                  " LEFT JOIN product_d d ON d.pcode = p.code AND d.ocode = ? WHERE p.hidden = 0"),
+                   {currentOffice}, [&](const RowView& r) {
+                       setCodeKey(key, r.utf8(0));
+                       auto it = sums.find(key);
+                       if (it == sums.end()) return;
+                       const ProductSum& s = it->second;
+                       found.push_back({it->first, {r.text(0), s.qnt, s.fromBase ? r.toDouble(1) : 0.0, s.fromBase}});
+                   });
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<StockAtDateRow> out;
-    out.reserve(rs.rowCount());
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const bool fromBase = rs.toInt(r, 1) > 0;
-        out.push_back({rs.text(r, 0), rs.toDouble(r, 2), fromBase ? rs.toDouble(r, 3) : 0.0, fromBase});
-    }
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(std::move(f.second));
     return out;
 }
 

@@ -18,7 +18,8 @@ struct StockAtDateRow {
 // base month of invn_base not after the date plus the stock movements from that month's first day
 // to the day before the date. Hidden products, free-text lines and zero quantities are left out;
 // with a customer code purchases and sales count only for that customer. Line kind 1 never moves
-// stock. One grouped query. Throws DbError.
+// stock. Each movement table is summed per product over its covering index (office, storehouse,
+// date, product, quantity) and the products are joined once. Throws DbError.
 std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int office, int storehouse,
                                         const QString& custCode, int currentOffice);
 

@@ -76,6 +76,7 @@ const std::array<FeatureSwitch, 24>& featureSwitches() {
 }
 
 bool readOptions() {
+    OptionDefaults defaults;  // the missing defaults are inserted together at the end
     ProgramOptions& o = appState().options;
     try {
         SettingsReader reader;
@@ -93,6 +94,7 @@ bool readOptions() {
 }
 
 bool loadOptionFlags() {
+    OptionDefaults defaults;  // the missing defaults are inserted together at the end
     if (!readOptions()) return false;
     AppState& s = appState();
     ProgramOptions& o = s.options;

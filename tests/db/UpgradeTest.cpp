@@ -227,6 +227,21 @@ TEST_F(UpgradeFixture, CurrentVersionDoesNothing) {
     EXPECT_EQ(dumpRows(db), rows);
 }
 
+TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesAddedSinceItWasMade) {
+    createMainSchema(db);
+    db.execScript("DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype; DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt");
+    const QString rows = dumpRows(db);
+    connected = 3;  // no copy, no lock, no question: other PCs may stay connected
+    EXPECT_TRUE(upgradeDatabaseStructure(db, counter));
+    EXPECT_TRUE(rec.entries.empty());
+    EXPECT_TRUE(oldCopies().isEmpty());
+    EXPECT_EQ(describeStructure(db), directStructure());
+    EXPECT_EQ(dumpRows(db), rows);
+    Recordset plan = db.query("EXPLAIN QUERY PLAN SELECT pcode, qnt FROM sale WHERE ocode = 1 AND scode = 1"
+                              " AND dealdate >= '2009-01-01' AND dealdate <= '2009-01-31'");
+    EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX")) << plan.text(0, "detail").toStdString();
+}
+
 TEST_F(UpgradeFixture, NewerDatabaseAsksForAReinstallAndStaysUntouched) {
     createMainSchema(db);
     db.exec("UPDATE dbversion SET ver = 70");

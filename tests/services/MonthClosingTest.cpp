@@ -161,6 +161,55 @@ TEST_F(ClosingTest, FifoLotsAfterClosingMatchTheHandComputedExample) {
     EXPECT_EQ(lots(QStringLiteral("200903")), mar);
 }
 
+TEST_F(ClosingTest, ALaterReceiptCoversTheOpenShortagesFirst) {
+    const QString a = QStringLiteral("A00001"), b = QStringLiteral("B00001"), c = QStringLiteral("C00001");
+    const QString k = QStringLiteral("K00001");
+    product(a, 90);
+    product(b, 40);
+    product(c, 90);
+    customer(k);
+    customer(QStringLiteral("K00002"));
+    sale(QStringLiteral("2009-01-10"), k, a, 4, 600);     // no lot: shortage at the purchase price 90
+    buy(QStringLiteral("2009-02-05"), k, a, 10, 1000);    // a month later: covers it first
+    sale(QStringLiteral("2009-02-20"), k, a, 3, 450);
+    buy(QStringLiteral("2009-01-05"), k, b, 2, 100);
+    sale(QStringLiteral("2009-01-06"), k, b, 5, 500);     // the lot of the 5th goes to -3
+    sale(QStringLiteral("2009-02-02"), k, b, 1, 100);     // sold before the purchase of the 25th
+    buy(QStringLiteral("2009-02-25"), k, b, 5, 300);
+    buy(QStringLiteral("2009-01-03"), k, c, -2, -200);    // a return with nothing to settle against
+    sale(QStringLiteral("2009-01-10"), k, c, 4, 600);     // and a shortage on top
+    buy(QStringLiteral("2009-02-10"), k, c, 5, 600);      // covers the oldest shortage first
+    const auto open = figures();
+
+    MonthClosing closing(db);
+    ASSERT_TRUE(closing.closeMonths(QStringLiteral("2009-01"), QStringLiteral("2009-01")));
+    const std::vector<Lot> feb = {{1, 1, a, QStringLiteral("0000-00-00"), 90, -4},
+                                  {1, 1, b, QStringLiteral("2009-01-05"), 50, -3},
+                                  {1, 1, c, QStringLiteral("0000-00-00"), 90, -4},
+                                  {1, 1, c, QStringLiteral("2009-01-03"), 100, -2}};
+    EXPECT_EQ(lots(QStringLiteral("200902")), feb);
+
+    ASSERT_TRUE(closing.closeMonths(closing.firstOpenMonth(), QStringLiteral("2009-02")));
+    const std::vector<Lot> mar = {
+        {1, 1, a, QStringLiteral("0000-00-00"), 90, 0},   {1, 1, a, QStringLiteral("2009-02-05"), 100, 3},
+        {1, 1, b, QStringLiteral("2009-01-05"), 50, 0},   {1, 1, b, QStringLiteral("2009-02-25"), 60, 1},
+        {1, 1, c, QStringLiteral("0000-00-00"), 90, 0},   {1, 1, c, QStringLiteral("2009-01-03"), 100, -1},
+        {1, 1, c, QStringLiteral("2009-02-10"), 120, 0}};
+    EXPECT_EQ(lots(QStringLiteral("200903")), mar);
+
+    // only the open lots go on; the stock is valued at the lots left after covering
+    ASSERT_TRUE(closing.closeMonths(closing.firstOpenMonth(), QStringLiteral("2009-03")));
+    const std::vector<Lot> apr = {{1, 1, a, QStringLiteral("2009-02-05"), 100, 3},
+                                  {1, 1, b, QStringLiteral("2009-02-25"), 60, 1},
+                                  {1, 1, c, QStringLiteral("2009-01-03"), 100, -1}};
+    EXPECT_EQ(lots(QStringLiteral("200904")), apr);
+    EXPECT_DOUBLE_EQ(
+        db.scalar(QStringLiteral("SELECT SUM(qnt * price) FROM invn_base WHERE yyyymm = '200904'")).toDouble(),
+        3 * 100 + 1 * 60 - 1 * 100);
+    expectSame(open, figures());
+    EXPECT_TRUE(rec.entries.empty());
+}
+
 TEST_F(ClosingTest, SetSalesMakeNoLotsOfTheSet) {
     const QString a = QStringLiteral("A00001"), s = QStringLiteral("S00001"), k = QStringLiteral("K00001");
     product(a, 100, 10, 100);

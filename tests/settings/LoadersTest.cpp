@@ -45,6 +45,30 @@ TEST_F(LoaderFixture, EmptyOptionsGiveDefaultsAndInsertRows) {
     EXPECT_EQ(optionRows(QStringLiteral("특수업종코드")), 1);
 }
 
+TEST_F(LoaderFixture, FirstStartStoresTheDefaultsTogetherOrNotAtAll) {
+    mainDb().exec("CREATE TRIGGER t_fail BEFORE INSERT ON options WHEN NEW.optname = '특수업종코드' "
+                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    ASSERT_TRUE(loadOptionFlags());
+    EXPECT_EQ(v("SafetyStockAlert").toInt(), 3);
+    EXPECT_EQ(appState().closingMonth, "000000");
+    EXPECT_EQ(mainDb().scalar("SELECT count(*) FROM options").toInt(), 0);  // none kept half-way
+    EXPECT_EQ(presenter.entries.size(), 1u);                                 // one box, not one per option
+
+    mainDb().exec("DROP TRIGGER t_fail");
+    presenter.clear();
+    setOption(QStringLiteral("재고부족시처리"), "1");
+    ASSERT_TRUE(loadOptionFlags());
+    EXPECT_TRUE(presenter.entries.empty());
+    EXPECT_TRUE(v("StockShortageCheck").toBool());
+    EXPECT_EQ(optionRows(QStringLiteral("재고부족시처리")), 1);
+    EXPECT_EQ(optionRows(QStringLiteral("적정재고부족알림")), 1);
+    EXPECT_EQ(optionRows(QStringLiteral("특수업종코드")), 1);
+    EXPECT_EQ(optionRows(QStringLiteral("마감년월")), 1);
+    const int stored = mainDb().scalar("SELECT count(*) FROM options").toInt();
+    ASSERT_TRUE(loadOptionFlags());
+    EXPECT_EQ(mainDb().scalar("SELECT count(*) FROM options").toInt(), stored);
+}
+
 TEST_F(LoaderFixture, SwitchValuesAndEdgeCases) {
     struct Case {
         const char* option;

@@ -1,0 +1,30 @@
+#pragma once
+// A query whose rows are handed to a callback one at a time and not kept: for sums over many
+// rows. SQLite types stay inside db/.
+#include <QByteArrayView>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+class Connection;
+struct sqlite3_stmt;
+
+// The current row of a streamed query; valid only inside the callback.
+class RowView {
+public:
+    bool isNull(int col) const;
+    qint64 toInt(int col) const;
+    double toDouble(int col) const;
+    // The UTF-8 bytes of a cell as text (empty for a null).
+    QByteArrayView utf8(int col) const;
+    QString text(int col) const;
+
+private:
+    friend void forEachRow(Connection&, const QString&, const QVariantList&, const std::function<void(const RowView&)>&);
+    explicit RowView(sqlite3_stmt* st) : m_st(st) {}
+    sqlite3_stmt* m_st;
+};
+
+// Runs the query with its bound parameters and calls fn for each row. Throws DbError.
+void forEachRow(Connection& db, const QString& sql, const QVariantList& params,
+                const std::function<void(const RowView&)>& fn);
