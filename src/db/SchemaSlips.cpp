@@ -152,9 +152,8 @@ void addSlipTables(std::vector<SchemaTable>& out) {
                       .col("price", "DOUBLE")
                       .col("indate", "VARCHAR(10)")
                       .col("qnt", "DOUBLE")
-                      .index("yyyymm pcode")
-                      .index("pcode ocode scode")
-                      .take());
+                      .index("yyyymm pcode")  // a closing appends its month here; lookups by product
+                      .take());                // go through the months (db/BaseMonths.h)
 
     out.push_back(TableDef("cust_base")
                       .col("yyyymm ccode", "VARCHAR(6)")

@@ -97,9 +97,14 @@ bool dbPatchMdb(Connection& db, int stored, const ConnectedPcCounter& connectedP
     return ok;
 }
 
+// Indexes this program no longer keeps: the lots index by product made a month closing rewrite
+// pages all over it.
+const char* const kRetiredIndexes[] = {"ix_invn_base_pcode_ocode_scode"};
+
 // Indexes that the structure gained after a database was made at the current version (lookups
-// and sums of later releases) are made on the next start; nothing is done when all are there.
-void addMissingIndexes(Connection& db) {
+// and sums of later releases) are made on the next start, and retired ones dropped; nothing is
+// done when the indexes already match.
+void matchIndexes(Connection& db) {
     if (db.isReadOnly()) return;
     Recordset have = db.query(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index'"));
     QSet<QString> names;
@@ -110,6 +115,8 @@ void addMissingIndexes(Connection& db) {
         for (size_t i = 0; i < t.indexes.size(); ++i)
             if (!names.contains(t.indexes[i].name.toLower())) missing << sql.at(qsizetype(i));
     }
+    for (const char* name : kRetiredIndexes)
+        if (names.contains(QLatin1String(name))) missing << QStringLiteral("DROP INDEX %1").arg(QLatin1String(name));
     if (missing.isEmpty()) return;
     Transaction t(db);
     for (const QString& sql : missing) db.execScript(sql);
@@ -139,7 +146,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
     }
     if (stored == UpgradeTargetVersion && hasRow) {
         try {
-            addMissingIndexes(db);
+            matchIndexes(db);
         } catch (const DbError& e) {
             // the program works without them, only slower; the next start tries again
             showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),

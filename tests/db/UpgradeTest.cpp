@@ -227,9 +227,11 @@ TEST_F(UpgradeFixture, CurrentVersionDoesNothing) {
     EXPECT_EQ(dumpRows(db), rows);
 }
 
-TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesAddedSinceItWasMade) {
+TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
     createMainSchema(db);
-    db.execScript("DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype; DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt");
+    db.execScript("DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype;"
+                  "DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt;"
+                  "CREATE INDEX ix_invn_base_pcode_ocode_scode ON invn_base (pcode, ocode, scode)");  // retired
     const QString rows = dumpRows(db);
     connected = 3;  // no copy, no lock, no question: other PCs may stay connected
     EXPECT_TRUE(upgradeDatabaseStructure(db, counter));

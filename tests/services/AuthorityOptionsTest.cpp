@@ -52,6 +52,37 @@ TEST_F(ServicesTest, GetOptionInsertsTheDefaultOnce) {
     EXPECT_TRUE(rec.entries.empty());
 }
 
+TEST_F(ServicesTest, OptionDefaultsAreWrittenTogetherOrNotAtAll) {
+    mainDb().exec("INSERT INTO options (optname, optvalue) VALUES ('SpreadHeadColor', '5')");
+    {
+        OptionDefaults defaults;
+        EXPECT_EQ(getOption(QStringLiteral("spreadheadcolor"), QStringLiteral("0")), "5");  // names without case
+        EXPECT_EQ(getOption(QStringLiteral("적정재고부족알림"), QStringLiteral("3")), "3");
+        EXPECT_EQ(getOption(QStringLiteral("적정재고부족알림"), QStringLiteral("9")), "3");  // the first default stays
+        EXPECT_EQ(getOption(QStringLiteral("마감년월"), QStringLiteral("000000")), "000000");
+        EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM options").toInt(), 1);  // nothing written yet
+        EXPECT_TRUE(setOption(QStringLiteral("마감년월"), QStringLiteral("200901")));
+        EXPECT_EQ(getOption(QStringLiteral("마감년월"), QStringLiteral("000000")), "200901");
+        OptionDefaults inner;  // does nothing while the first one lives
+    }
+    EXPECT_EQ(getOption(QStringLiteral("적정재고부족알림"), QStringLiteral("x")), "3");
+    EXPECT_EQ(getOption(QStringLiteral("마감년월"), QStringLiteral("x")), "200901");
+    EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM options").toInt(), 3);
+    EXPECT_TRUE(rec.entries.empty());
+
+    mainDb().exec("CREATE TRIGGER t_fail BEFORE INSERT ON options WHEN NEW.optname = 'b' "
+                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    {
+        OptionDefaults defaults;
+        EXPECT_EQ(getOption(QStringLiteral("a"), QStringLiteral("1")), "1");
+        EXPECT_EQ(getOption(QStringLiteral("b"), QStringLiteral("2")), "2");
+        EXPECT_EQ(getOption(QStringLiteral("c"), QStringLiteral("3")), "3");
+        EXPECT_FALSE(defaults.write());
+    }
+    EXPECT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM options WHERE optname IN ('a', 'b', 'c')").toInt(), 0);
+}
+
 TEST_F(ServicesTest, SetOptionInsertsThenUpdates) {
     EXPECT_TRUE(setOption(QStringLiteral("특별단가사용"), QStringLiteral("0")));
     EXPECT_TRUE(setOption(QStringLiteral("특별단가사용"), QStringLiteral("1")));

@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "common/messages.h"
+#include "db/BaseMonths.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
 #include "master/products/ProductList.h"
@@ -105,8 +106,9 @@ bool OpeningStock::saveOpeningQty(const QString& pcode, double diff, int office,
 
 bool OpeningStock::saveOpeningPrice(const QString& pcode, double price, int office, int storehouse) {
     try {
-        return m_db.exec(QStringLiteral("UPDATE invn_base SET price = ? WHERE pcode = ? AND ocode = ? AND scode = ?"
-                                        " AND indate = ?"),
+        return m_db.exec(QStringLiteral("WITH RECURSIVE %1 UPDATE invn_base SET price = ? WHERE yyyymm IN %2"
+                                        " AND pcode = ? AND ocode = ? AND scode = ? AND indate = ?")
+                             .arg(kBaseMonthsCte, kBaseMonths),
                          {price, pcode, office, storehouse, kOpeningDate}) > 0;
     } catch (const DbError& e) {
         showFailure(e, QStringLiteral("SaveOpeningPrice"));

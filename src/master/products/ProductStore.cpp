@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
+#include "db/BaseMonths.h"
 #include "db/Codes.h"
 #include "db/MainDb.h"
 #include "db/SearchCondition.h"
@@ -249,8 +250,9 @@ bool saveProduct(const ProductRecord& p, ProductSaveContext& ctx) {
             updateOfficeRows(p, ctx);
             if (p.buyprice != 0)
                 svc::write(
-                    QStringLiteral("UPDATE invn_base SET price = ? WHERE pcode = ? AND indate = '0000-00-00'"
-                                   " AND price = 0"),
+                    QStringLiteral("WITH RECURSIVE %1 UPDATE invn_base SET price = ? WHERE yyyymm IN %2"
+                                   " AND pcode = ? AND indate = '0000-00-00' AND price = 0")
+                        .arg(kBaseMonthsCte, kBaseMonths),
                     {p.buyprice, p.code});
             carryNameIntoSlips(p, ctx);
         } else {
@@ -310,11 +312,14 @@ bool removeProduct(const QString& code) {
             msgWarn(failed);
             return false;
         }
-        for (const char* table : {"product_d", "invn_real", "invn_base", "special_price", "special_dc",
-                                  "multy_price", "multy_bonus"})
+        for (const char* table : {"product_d", "invn_real", "special_price", "special_dc", "multy_price",
+                                  "multy_bonus"})
             svc::write(
                 QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE pcode = ?"),
                 {code});
+        svc::write(QStringLiteral("WITH RECURSIVE %1 DELETE FROM invn_base WHERE yyyymm IN %2 AND pcode = ?")
+                       .arg(kBaseMonthsCte, kBaseMonths),
+                   {code});
         t.commit();
         return true;
     } catch (const svc::ReportedDbError&) {
