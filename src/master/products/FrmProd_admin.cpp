@@ -29,7 +29,7 @@
 #include "controls/HCText.h"
 #include "controls/ProgressDialog.h"
 #include "db/MainDb.h"
-#include "db/SearchCondition.h"
+#include "controls/SearchModeCombo.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
@@ -40,10 +40,10 @@
 #include "master/products/ProductClassTree.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
-#include "master/products/SavedProduct.h"
 #include "services/Authority.h"
 #include "services/ModalOver.h"
 #include "services/PickerProtocol.h"
+#include "services/ServiceSql.h"
 #include "services/SharedValues.h"
 #include "services/WindowRegistry.h"
 
@@ -53,10 +53,10 @@ const QString kWhere = QStringLiteral("Form FrmProd_admin");
 const QString kOpeningStock = QStringLiteral("FrmInvnBase_spr");
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
 
-int businessType() { return appState().value(QStringLiteral("BusinessType"), 0).toInt(); }
-bool useBarcode() { return appState().value(QStringLiteral("UseBarcode"), true).toBool(); }
-bool hideBuyPrice() { return appState().value(QStringLiteral("HideBuyPrice"), false).toBool(); }
-int qtyDecimals() { return appState().value(QStringLiteral("QtyDecimals"), 0).toInt(); }
+int businessType() { return appState().options.businessType(); }
+bool useBarcode() { return appState().options.useBarcode(); }
+bool hideBuyPrice() { return appState().options.hideBuyPrice(); }
+int qtyDecimals() { return appState().options.qtyDecimals(); }
 
 QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -76,12 +76,13 @@ FrmProd_admin::FrmProd_admin(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("상품 관리"));
     resize(15030 / 15, 9075 / 15);
     buildControls();
-    btnShopManage->setVisible(appState().value(QStringLiteral("UseShoppingMall"), false).toBool());
+    btnShopManage->setVisible(appState().options.useShoppingMall());
     // the import window is not part of every build
     btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
     setSpreadDesign();
     loadFormIni(this);
     m_openedGeometry = geometry();
+    connect(&recordNotices(), &RecordNotices::saved, this, &FrmProd_admin::SyncUpdateProd);
     // the class combos start hidden; the class grid takes their place
     hcClass[0]->hide();
     hcClass[1]->hide();
@@ -370,8 +371,8 @@ void FrmProd_admin::setSpreadDesign() {
                          {"이미지6", 10},
                          {"비재고", 4},
                          {"ON비공개", 4}});
-    setNumberCell(g, PSalePrice, sv::priceDecimals(), false, -1, true);
-    setNumberCell(g, PBuyPrice, sv::priceDecimals(), false, -1, true);
+    setNumberCell(g, PSalePrice, appState().options.priceDecimals(), false, -1, true);
+    setNumberCell(g, PBuyPrice, appState().options.priceDecimals(), false, -1, true);
     setNumberCell(g, PSafeQnt, qtyDecimals(), false, -1, true);
     setNumberCell(g, PSafeQntMax, qtyDecimals(), false, -1, true);
     setNumberCell(g, PVatValue, 0, false, -1, true);
@@ -412,7 +413,7 @@ void FrmProd_admin::initControls() {
     }
     cmbOrderBy->setCurrentIndex(
         getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
-    btnProdSetSave->setEnabled(sv::useSetGoods());
+    btnProdSetSave->setEnabled(appState().options.useSetGoods());
     fillClassCombos();
     fillFindKey();
     fillSearchModeCombo(cmbFindOP, 0);
@@ -751,7 +752,7 @@ void FrmProd_admin::prodDelete() {
             g.setFocus();
             break;
         }
-        if (!removeProduct(code)) break;
+        if (!ProductStore(mainDb(), appState().options).remove(code)) break;
         int r = row;
         deleteSpreadRow(g, r, false, true);
         ++deleted;
@@ -796,16 +797,21 @@ void FrmProd_admin::openDataImport() {
 
 // ---- row refresh ----
 
-void FrmProd_admin::SyncUpdateProd(QWidget* frm, int eUpdateMode, bool bProdSet) {
-    if (!frm) return;
-    syncRow(readSavedProduct(frm), eUpdateMode, bProdSet);
+void FrmProd_admin::SyncUpdateProd(const RecordChange& change) {
+    if (change.kind != RecordKind::Product || change.mode == ChangeMode::Removed) return;
+    try {
+        if (const auto p = ProductList(mainDb()).row(change.code, appState().loginOffice, appState().options))
+            syncRow(*p, change.mode, change.setProduct);
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
 }
 
-void FrmProd_admin::syncRow(const SavedProduct& p, int eUpdateMode, bool bProdSet) {
+void FrmProd_admin::syncRow(const ProductRow& p, ChangeMode mode, bool bProdSet) {
     SpreadGrid& g = *spPList;
-    if (!chkAllPList->isChecked() && p.classCode != GetClassCode(-2)) {
-        if (eUpdateMode == 2 && g.activeRow() >= 1 && g.maxRows() > 0) {
-            int row = g.activeRow();
+    int row = mode == ChangeMode::Added ? 0 : findProductRow(g, PCode, p.record.code);
+    if (!chkAllPList->isChecked() && p.record.classcode != GetClassCode(-2)) {
+        if (row >= 1) {
             deleteSpreadRow(g, row, false, true);
             dispRecCount(false, QString());
         } else {
@@ -813,43 +819,41 @@ void FrmProd_admin::syncRow(const SavedProduct& p, int eUpdateMode, bool bProdSe
         }
         return;
     }
-    int row = g.activeRow();
-    if (eUpdateMode == 1) {
+    if (mode == ChangeMode::Added) {
         g.setMaxRows(g.maxRows() + 1);
         row = g.maxRows();
         dispRecCount(true, QString());
     }
     if (row < 1) return;
-    g.setText(PClassCode, row, p.classCode);
-    g.setText(PClassName, row, p.className);
-    g.setText(PCode, row, p.code);
-    g.setText(PCode2, row, p.code2);
-    g.setText(PBarcode, row, p.bcode);
-    g.setText(PName, row, p.name);
-    g.setText(PNorm, row, p.norm);
-    g.setText(PUnit, row, p.unit);
-    g.setValue(PSalePrice, row, p.salePrice);
-    if (!hideBuyPrice()) g.setValue(PBuyPrice, row, p.buyPrice);
-    g.setText(PMemo, row, p.bigo);
-    g.setText(PVat, row, p.vatText);
-    g.setValue(PVatValue, row, p.vatText == QStringLiteral("면세") ? 0 : 1);
-    for (int k = 0; k < 6; ++k) g.setText(PPic1 + k, row, p.pics[size_t(k)]);
-    if (bProdSet) {
-        g.setText(PStockKind, row, QStringLiteral("2"));
-    } else {
-        g.setValue(PPackQnt, row, p.packQnt);
-        g.setValue(PSafeQnt, row, p.safeQnt);
-        g.setValue(PSafeQntMax, row, p.safeQntMax);
-        g.setText(PLoadPlace, row, p.loadPlace);
-        g.setText(PStockKind, row, p.noStock ? QStringLiteral("0") : QStringLiteral("1"));
-        g.setText(POnlineHidden, row, p.onlineHidden ? QStringLiteral("1") : QString());
-    }
-    g.setForeColor(-1, row, p.hidden ? kRed : bProdSet ? kBlue : kBlack);
-    if (!bProdSet) {
-        const QColor colour = colorFromBgr(int(p.color));
+    ProductColumns c;
+    c.classCode = PClassCode;
+    c.className = PClassName;
+    c.code = PCode;
+    c.code2 = PCode2;
+    c.barcode = PBarcode;
+    c.name = PName;
+    c.norm = PNorm;
+    c.unit = PUnit;
+    c.salePrice = PSalePrice;
+    c.buyPrice = hideBuyPrice() ? 0 : int(PBuyPrice);
+    c.memo = PMemo;
+    c.vat = PVat;
+    c.vatValue = PVatValue;
+    c.firstPicture = PPic1;
+    c.packQnt = PPackQnt;
+    c.safeQnt = PSafeQnt;
+    c.safeQntMax = PSafeQntMax;
+    c.loadPlace = PLoadPlace;
+    c.stockKind = PStockKind;
+    c.onlineHidden = POnlineHidden;
+    c.color = PColor;
+    fillRow(g, row, p, c);
+    const bool setProduct = bProdSet || p.record.bmanage == 2;
+    g.setForeColor(-1, row, p.record.hidden ? kRed : setProduct ? kBlue : kBlack);
+    if (!setProduct) {
+        // the colour square keeps its own colour over the row's
+        const QColor colour = colorFromBgr(p.record.color);
         g.setForeColor(PColor, row, colour);
-        g.setBackColor(PColor, row, colour);
-        if (g.getText(PColor, row).isEmpty()) g.setText(PColor, row, QStringLiteral("■"));
     }
     g.setActiveCell(qMax(1, g.activeCol()), row);
 }

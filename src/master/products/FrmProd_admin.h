@@ -1,11 +1,13 @@
 #pragma once
 // "상품 관리": the product list window. The small classes of one medium class on the left
 // (added, renamed and deleted in place), the products of the chosen class on the right; add,
-// edit and copy open the product window, which calls SyncUpdateProd after every save.
+// edit and copy open the product window; every product saved anywhere comes back through the
+// record-change notices into SyncUpdateProd.
 #include <QWidget>
 #include <array>
 
-#include "master/products/SavedProduct.h"
+#include "common/RecordNotices.h"
+#include "master/products/ProductGrid.h"
 
 class HCCombo;
 class HCLimit;
@@ -33,11 +35,11 @@ public:
     // Class grid columns
     enum CCol { CPath = 1, CName, CListView, CCode, CColCount = CCode };
 
-    // Called by the product window after each save (mode 1 added or copied, 2 edited); reads the
-    // saved values from the window's controls and brings the list up to date.
-    Q_INVOKABLE void SyncUpdateProd(QWidget* frm, int eUpdateMode, bool bProdSet = false);
-    // The same with the values already read.
-    void syncRow(const SavedProduct& p, int eUpdateMode, bool bProdSet);
+    // A product saved (added or copied, edited): its row is brought up to date from the stored
+    // product, appended when added, removed when it left the shown class.
+    void SyncUpdateProd(const RecordChange& change);
+    // The same with the stored product already read.
+    void syncRow(const ProductRow& p, ChangeMode mode, bool bProdSet);
 
     // Reloads the class grid; reloads the products of the active class.
     void DispClassList();

@@ -1,9 +1,7 @@
 #pragma once
 // "품목 추가, 수정": adds a new product, edits one or copies one into a new product. The opener
-// loads it, calls SetFormMode, shows it modally, reads AddedRec and deletes it. After every save
-// the opener's invokable SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet) is
-// called; during it the opener reads the controls by their names ("htField(2)", "cmbField",
-// "chkHidden" ...; pictures and colour in the "tag" property of "imgPic(i)" and "btnColor").
+// loads it, calls SetFormMode, shows it modally, reads AddedRec and deletes it. Every save goes
+// through the product store, which announces it; the lists refresh from the stored product.
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -132,14 +130,12 @@ private:
     bool visibleNow() const { return isVisible(); }
 
     int m_mode = 0;
-    QPointer<QWidget> m_opener;
     QString m_addedRec;
     QString m_barcodeLabel;
     bool m_barCodePrint = false;
     bool m_firstActivation = true;
     bool m_loading = true;
     QString m_defaultUnit;
-    int m_autoBarcodeLength = 6;
     QString m_loadPlaceAtFocus;
     ProductSaveContext m_ctx;
     int m_loadedKind = 1;

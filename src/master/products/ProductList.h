@@ -4,7 +4,10 @@
 #include <QVariantList>
 #include <optional>
 
+#include "master/products/ProductGrid.h"
+
 class Connection;
+class ProgramOptions;
 class Recordset;
 
 // A search condition over one column or "a,b,c" (any of them matches) with bound values: the
@@ -40,6 +43,9 @@ public:
     // Products counted in product_m: of the class (all classes without one), hidden ones only
     // with showHidden, never the free-text product "000000".
     int count(bool showHidden, const std::optional<QString>& classCode = std::nullopt);
+    // One product as stored, with the office's prices and its class name, for refreshing its
+    // row; nothing when it is missing.
+    std::optional<ProductRow> row(const QString& code, int office, const ProgramOptions& options);
 
 private:
     Connection& m_db;
