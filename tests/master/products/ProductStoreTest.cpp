@@ -3,6 +3,10 @@
 #include "ProductSaveFixture.h"
 #include "master/products/ProductStore.h"
 
+#include <functional>
+
+#include "common/RecordNotices.h"
+
 namespace {
 
 const QString kFailed = QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
@@ -413,6 +417,101 @@ TEST_F(ProductStoreTest, DeletingAMissingProductWarns) {
         rec.entries[0].text,
         QStringLiteral(
             "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다."));
+}
+
+TEST_F(ProductStoreTest, RefusalsNameTheFieldAndWriteNothing) {
+    struct Case {
+        const char* label;
+        std::function<void(ProductRecord&, ProductSaveContext&)> change;
+        QString text;
+        ProductField field;
+    };
+    const QString required = QStringLiteral("]은(는) 필수 입력 사항입니다.");
+    const Case cases[] = {
+        {"class", [](ProductRecord& p, ProductSaveContext&) { p.classcode.clear(); },
+         QStringLiteral("[대분류") + required, ProductField::Class},
+        {"name", [](ProductRecord& p, ProductSaveContext&) { p.name.clear(); }, QStringLiteral("[상품명") + required,
+         ProductField::Name},
+        {"supplier typed, not confirmed",
+         [](ProductRecord&, ProductSaveContext& c) { c.supplierText = QStringLiteral("대한"); },
+         QStringLiteral("주매입처 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n주매입처에서 엔터를 치세요."),
+         ProductField::Supplier},
+        {"staff typed, not confirmed",
+         [](ProductRecord&, ProductSaveContext& c) { c.staffText = QStringLiteral("김"); },
+         QStringLiteral("담당자 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n담당자에서 엔터를 치세요."),
+         ProductField::Staff},
+        {"unit of 12 bytes", [](ProductRecord& p, ProductSaveContext&) { p.unit = QStringLiteral("박스박스박스"); },
+         QStringLiteral("단위의 최대길이는 영문10자(한글5자)입니다."), ProductField::Unit},
+        {"no code", [](ProductRecord& p, ProductSaveContext&) { p.code.clear(); }, QStringLiteral("[코드") + required,
+         ProductField::Code},
+    };
+    for (const Case& c : cases) {
+        rec.clear();
+        ProductRecord p = sample(QStringLiteral("000001"));
+        ProductSaveContext ctx;
+        c.change(p, ctx);
+        const ProductSaveResult r = store().save(p, ctx);
+        EXPECT_FALSE(r) << c.label;
+        EXPECT_EQ(r.refusal, c.text) << c.label;
+        EXPECT_EQ(r.field, int(c.field)) << c.label;
+        EXPECT_EQ(rec.texts(), QStringList{c.text}) << c.label;
+        EXPECT_EQ(rowsOf(QStringLiteral("000001")), 0) << c.label;
+    }
+    // a unit of exactly 10 bytes and a confirmed supplier pass
+    ProductRecord p = sample(QStringLiteral("000001"));
+    p.unit = QStringLiteral("박스박스BX");
+    p.ccode = QStringLiteral("C00001");
+    ProductSaveContext ctx;
+    ctx.supplierText = QStringLiteral("대한상사");
+    EXPECT_TRUE(store().save(p, ctx));
+}
+
+TEST_F(ProductStoreTest, AutomaticCodeAndBarcodeAreDrawnByTheSave) {
+    ASSERT_TRUE(saveNew(sample(QStringLiteral("A00007"))));
+    mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = '000041' WHERE code = 'A00007'"));
+    ProductRecord p = sample(QStringLiteral("A"), QStringLiteral("사이다"));
+    ProductSaveContext ctx;
+    ctx.autoCode = true;
+    ctx.autoBarcode = true;
+    const ProductSaveResult r = store().save(p, ctx);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.saved->code, QStringLiteral("A00008"));
+    EXPECT_EQ(r.saved->bcode, QStringLiteral("000042"));
+    EXPECT_EQ(value(QStringLiteral("SELECT bcode FROM product_m WHERE code = 'A00008'")).toString(),
+              QStringLiteral("000042"));
+
+    // a 12-character barcode gets its check digit
+    ProductRecord q = sample(QStringLiteral("B00001"), QStringLiteral("환타"));
+    q.bcode = QStringLiteral("880123456789");
+    ProductSaveContext withDigit;
+    withDigit.checkDigit = true;
+    const ProductSaveResult d = store().save(q, withDigit);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d.saved->bcode, QStringLiteral("8801234567893"));
+}
+
+TEST_F(ProductStoreTest, SavesAndRemovalsAreAnnounced) {
+    std::vector<RecordChange> heard;
+    QObject::connect(&recordNotices(), &RecordNotices::saved, &recordNotices(),
+                     [&](const RecordChange& c) { heard.push_back(c); });
+    QObject::connect(&recordNotices(), &RecordNotices::removed, &recordNotices(),
+                     [&](const RecordChange& c) { heard.push_back(c); });
+    ProductRecord p = sample(QStringLiteral("000001"));
+    ProductSaveContext ctx = stored(p);
+    p.name = QStringLiteral("제로콜라");
+    ASSERT_TRUE(store().save(p, ctx));
+    p.classcode.clear();
+    EXPECT_FALSE(store().save(p, ctx));  // refused: not announced
+    ASSERT_TRUE(store().remove(QStringLiteral("000001")));
+    QObject::disconnect(&recordNotices(), nullptr, &recordNotices(), nullptr);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].mode, ChangeMode::Added);
+    EXPECT_EQ(heard[1].mode, ChangeMode::Edited);
+    EXPECT_EQ(heard[2].mode, ChangeMode::Removed);
+    for (const RecordChange& c : heard) {
+        EXPECT_EQ(c.kind, RecordKind::Product);
+        EXPECT_EQ(c.code, QStringLiteral("000001"));
+    }
 }
 
 }  // namespace
