@@ -475,13 +475,7 @@ void FrmProd_admin::openDataImport() {
 // ---- row refresh ----
 
 void FrmProd_admin::SyncUpdateProd(const RecordChange& change) {
-    if (change.kind != RecordKind::Product || change.mode == ChangeMode::Removed) return;
-    try {
-        if (const auto p = ProductList(mainDb()).row(change.code, appState().loginOffice, appState().options))
-            syncRow(*p, change.mode, change.setProduct);
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-    }
+    if (const auto p = changedProductRow(change)) syncRow(*p, change.mode, change.setProduct);
 }
 
 void FrmProd_admin::syncRow(const ProductRow& p, ChangeMode mode, bool bProdSet) {

@@ -627,13 +627,7 @@ void FrmProd_sel::procRecEditOrCopy(int mode) {
 }
 
 void FrmProd_sel::SyncUpdateProd(const RecordChange& change) {
-    if (change.kind != RecordKind::Product || change.mode == ChangeMode::Removed) return;
-    try {
-        if (const auto p = ProductList(mainDb()).row(change.code, appState().loginOffice, appState().options))
-            applySavedProduct(*p, change.mode, change.setProduct);
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-    }
+    if (const auto p = changedProductRow(change)) applySavedProduct(*p, change.mode, change.setProduct);
 }
 
 void FrmProd_sel::applySavedProduct(const ProductRow& p, ChangeMode mode, bool bProdSet) {

@@ -2,10 +2,14 @@
 
 #include <QStringList>
 
+#include "common/AppState.h"
+#include "common/RecordNotices.h"
 #include "common/SqlSearch.h"
 #include "db/Connection.h"
+#include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "master/products/ProductStore.h"
+#include "services/ServiceSql.h"
 
 QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
                             QVariantList& params) {
@@ -70,4 +74,14 @@ std::optional<ProductRow> ProductList::row(const QString& code, int office, cons
     if (!r) return std::nullopt;
     ProductRow out{*r, m_db.scalar(QStringLiteral("SELECT name FROM pclass WHERE code = ?"), {r->classcode}).toString()};
     return out;
+}
+
+std::optional<ProductRow> changedProductRow(const RecordChange& change) {
+    if (change.kind != RecordKind::Product || change.mode == ChangeMode::Removed) return std::nullopt;
+    try {
+        return ProductList(mainDb()).row(change.code, appState().loginOffice, appState().options);
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        return std::nullopt;
+    }
 }

@@ -9,6 +9,7 @@
 class Connection;
 class ProgramOptions;
 class Recordset;
+struct RecordChange;
 
 // A search condition over one column or "a,b,c" (any of them matches) with bound values: the
 // mode is the mode combo's caption ("*s*: ..." contains, "s* ..." begins, "*s ..." ends, "=" equal).
@@ -50,6 +51,10 @@ public:
 private:
     Connection& m_db;
 };
+
+// The stored product a notice of a saved product is about, with the user's office row, from
+// mainDb(); nothing for other notices, a removal or a missing product (a failure was shown).
+std::optional<ProductRow> changedProductRow(const RecordChange& change);
 
 // The free-text product that lists and counts leave out.
 inline const QString kFreeTextProduct = QStringLiteral("000000");
