@@ -59,17 +59,22 @@ int qtyDecimals() { return appState().options.qtyDecimals(); }
 
 }  // namespace
 
-FrmProd_admin::FrmProd_admin(QWidget* parent) : QWidget(parent) {
-    setObjectName(kName);
-    setWindowTitle(QStringLiteral("상품 관리"));
+FrmProd_admin::FrmProd_admin(QWidget* parent) : FormWindow({kName, QStringLiteral("상품 관리"), QString(), QString()}, parent) {
     resize(15030 / 15, 9075 / 15);
     buildControls();
     btnShopManage->setVisible(appState().options.useShoppingMall());
     // the import window is not part of every build
     btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
     setSpreadDesign();
-    loadFormIni(this);
-    m_openedGeometry = geometry();
+    frame().loadLayout();
+    frame().onFirstShow([this] {
+        DispClassList();
+        DispProdList(GetClassCode(-2));
+    });
+    // an empty class opens the add at once
+    frame().onAccessGranted([this] {
+        if (spPList->maxRows() == 0) recAdd();
+    });
     connect(&recordNotices(), &RecordNotices::saved, this, &FrmProd_admin::SyncUpdateProd);
     // the class combos start hidden; the class grid takes their place
     hcClass[0]->hide();
@@ -531,25 +536,4 @@ void FrmProd_admin::syncRow(const ProductRow& p, ChangeMode mode, bool bProdSet)
 
 // ---- window ----
 
-FrmProd_admin::~FrmProd_admin() {
-    disconnectChildren(this);
-}
-
-void FrmProd_admin::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (m_loaded) return;
-    m_loaded = true;
-    DispClassList();
-    DispProdList(GetClassCode(-2));
-    if (spPList->maxRows() == 0) {
-        QPointer<FrmProd_admin> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->isVisible()) self->recAdd();
-        });
-    }
-}
-
-void FrmProd_admin::closeEvent(QCloseEvent* e) {
-    if (geometry() != m_openedGeometry) saveFormIni(this);
-    QWidget::closeEvent(e);
-}
+FrmProd_admin::~FrmProd_admin() = default;

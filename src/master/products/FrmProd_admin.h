@@ -3,10 +3,10 @@
 // (added, renamed and deleted in place), the products of the chosen class on the right; add,
 // edit and copy open the product window; every product saved anywhere comes back through the
 // record-change notices into SyncUpdateProd.
-#include <QWidget>
 #include <array>
 
 #include "common/RecordNotices.h"
+#include "controls/FormFrame.h"
 #include "master/products/ProductGrid.h"
 
 class HCCombo;
@@ -20,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class SpreadGrid;
 
-class FrmProd_admin : public QWidget {
+class FrmProd_admin : public FormWindow {
     Q_OBJECT
 public:
     explicit FrmProd_admin(QWidget* parent = nullptr);
@@ -82,10 +82,6 @@ public:
     QPushButton* btnCRefresh = nullptr;
     QPushButton* btnPClsDel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void buildControls();
     void setSpreadDesign();
@@ -113,6 +109,4 @@ private:
                         QWidget* anchor);
 
     QString m_oldClassText;
-    QRect m_openedGeometry;
-    bool m_loaded = false;
 };

@@ -95,9 +95,10 @@ bool isNumberField(int i) {
 
 }  // namespace prodsave
 
-FrmProd_save::FrmProd_save(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmProd_save"));
-    setWindowTitle(QStringLiteral("품목 추가, 수정"));
+FrmProd_save::FrmProd_save(QWidget* parent)
+    : FormDialog({QStringLiteral("FrmProd_save"), QStringLiteral("품목 추가, 수정"), QStringLiteral("Prod_Save"),
+                  QStringLiteral("상품 추가/수정")},
+                 parent) {
     chooseFile = showFileDialog;
     chooseColour = showColorDialog;
     buildLayout();
@@ -598,16 +599,4 @@ bool FrmProd_save::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QDialog::eventFilter(o, e);
-}
-
-void FrmProd_save::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (m_firstActivation) {
-        m_firstActivation = false;
-        QTimer::singleShot(0, this, [this] { firstActivation(); });
-    }
-}
-
-void FrmProd_save::firstActivation() {
-    if (!passAuthority(QStringLiteral("Prod_Save"), QStringLiteral("상품 추가/수정"))) close();
 }

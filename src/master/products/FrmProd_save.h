@@ -2,11 +2,11 @@
 // "품목 추가, 수정": adds a new product, edits one or copies one into a new product. The opener
 // loads it, calls SetFormMode, shows it modally, reads AddedRec and deletes it. Every save goes
 // through the product store, which announces it; the lists refresh from the stored product.
-#include <QDialog>
 #include <QPointer>
 #include <array>
 #include <functional>
 
+#include "controls/FormFrame.h"
 #include "master/products/ProductRecord.h"
 #include "master/products/ProductStore.h"
 #include "services/PickerProtocol.h"
@@ -20,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class ucFindBox;
-class FrmProd_save : public QDialog, public AddRecordForm {
+class FrmProd_save : public FormDialog, public AddRecordForm {
     Q_OBJECT
 public:
     explicit FrmProd_save(QWidget* parent = nullptr);
@@ -95,7 +95,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void buildLayout();
@@ -125,7 +124,6 @@ private:
     void setColour(int colour);
     void setPicture(int slot, const QString& path);
     void setPicTag(int slot, const QString& path);
-    void firstActivation();
     void focusControl(QWidget* w);
     bool visibleNow() const { return isVisible(); }
 
@@ -133,7 +131,6 @@ private:
     QString m_addedRec;
     QString m_barcodeLabel;
     bool m_barCodePrint = false;
-    bool m_firstActivation = true;
     bool m_loading = true;
     QString m_defaultUnit;
     QString m_loadPlaceAtFocus;

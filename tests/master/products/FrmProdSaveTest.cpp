@@ -24,6 +24,7 @@
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
 #include "services/WindowRegistry.h"
+#include "shell/Fonts.h"
 
 // A list window that takes every saved product into its list as the product list does: it
 // hears the record-change notices and reads the stored product.
