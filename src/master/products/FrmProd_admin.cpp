@@ -55,7 +55,6 @@ const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
 
 int businessType() { return appState().options.businessType(); }
 bool hideBuyPrice() { return appState().options.hideBuyPrice(); }
-int qtyDecimals() { return appState().options.qtyDecimals(); }
 
 }  // namespace
 
