@@ -14,7 +14,7 @@ QString where(const QString& condition, bool first) {
 
 // The first column of the first row, an invalid QVariant for none or null.
 QVariant firstValue(Connection& db, const QString& sql) {
-    const QVariant v = db.scalar(sql);
+    QVariant v = db.scalar(sql);
     if (!v.isValid() || v.isNull()) return QVariant();
     return v;
 }
@@ -117,7 +117,7 @@ QString getNextPrefixedCode(Connection& db, const QString& table, const QString&
     sql += where(condition, false);
     const QVariant v = firstValue(db, sql);
     const qint64 next = v.isValid() ? valInt(v.toString().right(n)) + 1 : 1;
-    const QString answer = prefix + padded(QString::number(next), n);
+    QString answer = prefix + padded(QString::number(next), n);
     if (answer.size() > totalLength) {
         outOfRange(QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.(") + table +
                    QLatin1Char('.') + column + QLatin1Char(')'));
@@ -149,7 +149,7 @@ QString getNextSlipNumber(const QString& table, const QString& column, int lengt
         serial = QStringLiteral("1");
     else
         serial = nextSlipSerial(v.toString().left(length).right(n), n);
-    const QString answer = prefix + padded(serial, n);
+    QString answer = prefix + padded(serial, n);
     if (answer.size() > length) {
         outOfRange(QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다."));
         return QString();

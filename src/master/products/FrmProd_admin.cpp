@@ -424,6 +424,7 @@ void FrmProd_admin::prodDelete() {
     progress.SetFormMode(QStringLiteral("자료 삭제중..."), n);
     // codes first: rows move up as they go
     std::vector<std::pair<int, QString>> doomed;
+    doomed.reserve(selected.size());
     for (int r : selected) doomed.emplace_back(r, GetProdCode(r));
     int deleted = 0;
     for (const auto& [originalRow, code] : doomed) {
