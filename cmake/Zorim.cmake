@@ -16,13 +16,17 @@ endfunction()
 # A hanging test fails after this many seconds (the slowest takes a few), naming itself.
 set(ZORIM_TEST_TIMEOUT 120)
 
-# zorim_test(<folder> [DEPS libs...]) : one GoogleTest program per test folder
+# zorim_test(<folder> [LIBS libs...] [DEPS libs...]) : one GoogleTest program per test folder.
+# LIBS: the subsystem libraries the program needs (every one when not given); DEPS: others.
 function(zorim_test folder)
-  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "" "" "LIBS;DEPS" ${ARGN})
   string(REPLACE "/" "_" name "${folder}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${srcs})
-  target_link_libraries(test_${name} PRIVATE zorim_testsupport ${Z_DEPS} GTest::gtest Qt6::Test)
+  if(NOT Z_LIBS)
+    set(Z_LIBS zorim_all)
+  endif()
+  target_link_libraries(test_${name} PRIVATE ${Z_LIBS} zorim_testsupport ${Z_DEPS} GTest::gtest Qt6::Test)
   target_precompile_headers(test_${name} REUSE_FROM zorim_pch)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${ZORIM_TEST_TIMEOUT}

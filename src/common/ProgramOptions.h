@@ -214,6 +214,8 @@ public:
     Option<int> shareProductPhotos{this, "ShareProductPhotos", 0, fromTable("상품사진웹공유"),
                                    [](const QString& t) { return optconv::toInt(t) != 0 ? 1 : 0; }};
     Option<int> customLayoutNo{this, "CustomLayoutNo", 0, fromTable("주문개발양식")};
+    // Length of automatic barcodes; below 6 counts as 6.
+    Option<int> autoBarcodeLength{this, "AutoBarcodeLength", 6, fromTable("바코드자동생성길이")};
     Option<bool> useAutoProduction{this, "UseAutoProduction", false};
     // Set with the switches above: the shared picture folder ("" when not shared), point rates.
     Option<QString> productImageFolder{this, "ProductImageFolder", QString()};

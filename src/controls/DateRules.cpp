@@ -12,7 +12,7 @@ bool isValidDateText(const QString& t) {
 }
 
 QString dateCheckMessage() {
-    return QStringLiteral("날짜의 입력형식이 잘못 되었거나,          \n존재하지 않는 날짜입니다.");
+    return QStringLiteral("날짜의 입력형식이 잘못 되었거나,          \r\n존재하지 않는 날짜입니다.");
 }
 
 namespace {

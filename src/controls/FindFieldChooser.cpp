@@ -10,6 +10,7 @@
 
 #include "common/Checks.h"
 #include "common/Settings.h"
+#include "controls/SearchModeCombo.h"
 #include "db/SearchCondition.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "common/AppState.h"
 #include "common/IniFile.h"
+#include "common/Val.h"
 #include "controls/DayUpDown.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
@@ -16,13 +16,6 @@
 namespace {
 const QString CheckSection = QStringLiteral("RecentCheckVal");
 const QString LimitSection = QStringLiteral("RecentLimitVal0");
-
-// The leading number of a text; 0 when there is none.
-double leadingNumber(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
 
 QString shortest(double v) { return QString::number(v, 'g', 15); }
 }  // namespace
@@ -51,7 +44,7 @@ HCLimit::HCLimit(QWidget* parent)
     });
     connect(m_number, &HCText::change, this, &HCLimit::saveNumber);
     connect(m_updown, &DayUpDown::step, this, [this](int dir) {
-        const double v = std::max(0.0, leadingNumber(m_number->text()) + 50 * dir);
+        const double v = std::max(0.0, val(m_number->text()) + 50 * dir);
         m_number->setText(shortest(v));
     });
 }
@@ -62,10 +55,10 @@ void HCLimit::setWindowName(const QString& name) {
     m_window = name;
     const IniFile ini(profilePath());
     m_loading = true;
-    const int check = int(leadingNumber(ini.value(CheckSection, name, QStringLiteral("0"))));
+    const int check = int(val(ini.value(CheckSection, name, QStringLiteral("0"))));
     if (check != CheckLimit()) setCheckLimit(check);
-    const double n = leadingNumber(ini.value(LimitSection, name, QStringLiteral("50")));
-    if (n != leadingNumber(m_number->text())) m_number->setText(shortest(n));
+    const double n = val(ini.value(LimitSection, name, QStringLiteral("50")));
+    if (n != val(m_number->text())) m_number->setText(shortest(n));
     m_loading = false;
 }
 
@@ -74,7 +67,7 @@ void HCLimit::setCheckLimit(int value) { m_check->setChecked(value != 0); }
 
 int HCLimit::rowLimit() const {
     if (!m_check->isChecked()) return 0;
-    const double n = std::floor(leadingNumber(m_number->text()));
+    const double n = std::floor(val(m_number->text()));
     return n >= 1 && n <= 2147483647.0 ? int(n) : 0;
 }
 

@@ -58,7 +58,7 @@ void FrmMLnInput::checkLength() {
     const QString t = m_text->toPlainText();
     const int len = lenB(t);
     if (len <= m_maxChar) return;
-    msgInfo(QStringLiteral("최대입력 길이를 넘었습니다.\n최대입력길이는 %1이며,\n현재 입력길이는 %2입니다.")
+    msgInfo(QStringLiteral("최대입력 길이를 넘었습니다.\r\n최대입력길이는 %1이며,\r\n현재 입력길이는 %2입니다.")
                 .arg(m_maxChar)
                 .arg(len));
     m_cutting = true;

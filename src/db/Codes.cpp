@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
+#include "common/Val.h"
 
 namespace {
 
@@ -12,26 +13,10 @@ QString where(const QString& condition, bool first) {
 }
 
 // The first column of the first row, an invalid QVariant for none or null.
-QVariant firstValue(const QString& sql) {
-    const QVariant v = mainDb().scalar(sql);
+QVariant firstValue(Connection& db, const QString& sql) {
+    QVariant v = db.scalar(sql);
     if (!v.isValid() || v.isNull()) return QVariant();
     return v;
-}
-
-// Value of the leading digits of a text (blanks skipped), as VAL reads them.
-qint64 leadingNumber(const QString& s) {
-    qint64 v = 0;
-    int i = 0;
-    while (i < s.size() && s.at(i) == QLatin1Char(' ')) ++i;
-    bool neg = false;
-    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) neg = s.at(i++) == '-';
-    for (; i < s.size(); ++i) {
-        const ushort c = s.at(i).unicode();
-        if (c == ',' ) continue;
-        if (c < '0' || c > '9') break;
-        if (v < (qint64(1) << 58)) v = v * 10 + (c - '0');
-    }
-    return neg ? -v : v;
 }
 
 // Leading hexadecimal digits of a text, either case.
@@ -73,19 +58,21 @@ void outOfRange(const QString& text) { msgInfo(text); }
 
 }  // namespace
 
-int countRows(const QString& table, const QString& condition) {
-    return int(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + where(condition, true)).toLongLong());
+int countRows(const QString& table, const QString& condition) { return countRows(mainDb(), table, condition); }
+
+int countRows(Connection& db, const QString& table, const QString& condition) {
+    return int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + where(condition, true)).toLongLong());
 }
 
 int getMaxNumber(const QString& table, const QString& column, const QString& condition) {
     const QVariant v =
-        firstValue(QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table + where(condition, true));
+        firstValue(mainDb(), QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table + where(condition, true));
     return v.isValid() ? int(v.toLongLong()) : 0;
 }
 
 QString getMaxText(const QString& table, const QString& column, const QString& condition) {
     const QVariant v =
-        firstValue(QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table + where(condition, true));
+        firstValue(mainDb(), QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table + where(condition, true));
     return v.isValid() ? v.toString() : QString();
 }
 
@@ -94,16 +81,26 @@ int getNextNumber(const QString& table, const QString& column, const QString& co
 }
 
 QString getNextNumericCode(const QString& table, const QString& column, int length, const QString& condition) {
+    return getNextNumericCode(mainDb(), table, column, length, condition);
+}
+
+QString getNextNumericCode(Connection& db, const QString& table, const QString& column, int length,
+                           const QString& condition) {
     const QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table +
                         QStringLiteral(" WHERE LEN(") + column + QStringLiteral(") = ") + QString::number(length) +
                         QStringLiteral(" AND ISNUMERIC(") + column + QLatin1Char(')') + where(condition, false);
-    const QVariant v = firstValue(sql);
-    const qint64 next = v.isValid() ? leadingNumber(v.toString()) + 1 : 1;
+    const QVariant v = firstValue(db, sql);
+    const qint64 next = v.isValid() ? valInt(v.toString()) + 1 : 1;
     return padded(QString::number(next), length);
 }
 
 QString getNextPrefixedCode(const QString& table, const QString& column, int totalLength, const QString& prefix,
                             const QString& condition) {
+    return getNextPrefixedCode(mainDb(), table, column, totalLength, prefix, condition);
+}
+
+QString getNextPrefixedCode(Connection& db, const QString& table, const QString& column, int totalLength,
+                            const QString& prefix, const QString& condition) {
     if (prefix.size() >= totalLength) return prefix;
     const int n = totalLength - int(prefix.size());
     const QString zeros(n, QLatin1Char('0')), nines(n, QLatin1Char('9'));
@@ -118,9 +115,9 @@ QString getNextPrefixedCode(const QString& table, const QString& column, int tot
                QStringLiteral(" AND ISNUMERIC(") + column + QLatin1Char(')');
     }
     sql += where(condition, false);
-    const QVariant v = firstValue(sql);
-    const qint64 next = v.isValid() ? leadingNumber(v.toString().right(n)) + 1 : 1;
-    const QString answer = prefix + padded(QString::number(next), n);
+    const QVariant v = firstValue(db, sql);
+    const qint64 next = v.isValid() ? valInt(v.toString().right(n)) + 1 : 1;
+    QString answer = prefix + padded(QString::number(next), n);
     if (answer.size() > totalLength) {
         outOfRange(QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.(") + table +
                    QLatin1Char('.') + column + QLatin1Char(')'));
@@ -132,7 +129,7 @@ QString getNextPrefixedCode(const QString& table, const QString& column, int tot
 QString nextSlipSerial(const QString& s, int n) {
     const QString nines(n, QLatin1Char('9'));
     if (s < nines) {  // compares character codes
-        const qint64 dec = leadingNumber(s);
+        const qint64 dec = valInt(s);
         if (padded(QString::number(dec), n) == s) return QString::number(dec + 1);
         const qint64 hex = leadingHex(s);
         if (hex >= 9999) return QString::number(hex + 1, 16).toUpper();
@@ -146,13 +143,13 @@ QString getNextSlipNumber(const QString& table, const QString& column, int lengt
     const int n = length - int(prefix.size());
     const QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table +
                         QStringLiteral(" WHERE ") + startsWith(column, prefix) + where(condition, false);
-    const QVariant v = firstValue(sql);
+    const QVariant v = firstValue(mainDb(), sql);
     QString serial;
     if (!v.isValid())
         serial = QStringLiteral("1");
     else
         serial = nextSlipSerial(v.toString().left(length).right(n), n);
-    const QString answer = prefix + padded(serial, n);
+    QString answer = prefix + padded(serial, n);
     if (answer.size() > length) {
         outOfRange(QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다."));
         return QString();
@@ -162,9 +159,14 @@ QString getNextSlipNumber(const QString& table, const QString& column, int lengt
 
 bool confirmDuplicate(const QString& table, const QString& column, const QString& value, const QString& condition,
                       bool ask, const QString& label, const QString& shownValue) {
+    return confirmDuplicate(mainDb(), table, column, value, condition, ask, label, shownValue);
+}
+
+bool confirmDuplicate(Connection& db, const QString& table, const QString& column, const QString& value,
+                      const QString& condition, bool ask, const QString& label, const QString& shownValue) {
     const QString cond = column + QStringLiteral("='") + sqlQuote(value) + QStringLiteral("' COLLATE NOCASE") +
                          where(condition, false);
-    if (countRows(table, cond) <= 0) return false;
+    if (countRows(db, table, cond) <= 0) return false;
     if (!ask) return true;
     const QString shown = shownValue.isEmpty() ? value : shownValue;
     const int a = msgAsk(QStringLiteral("『") + shown + QStringLiteral("』는 이미 등록된 ") + label +

@@ -1,35 +1,24 @@
 #include "db/SearchCondition.h"
 
-#include <QComboBox>
 #include <QStringList>
 
-#include "common/ComboHelpers.h"
+#include "common/SqlSearch.h"
 #include "common/messages.h"
 #include "db/Codes.h"
 #include "db/Connection.h"
+#include "db/MainDb.h"
 #include "db/SqlExec.h"
-
-namespace {
-const char* const kCaptions[] = {"*s*: 검색어를 포함", "s* : 검색어로 시작", "*s : 검색어로 끝남", "=  : 검색어와 일치"};
-}  // namespace
 
 QString findModeToSql(const QString& mode, const QString& word) {
     const QString w = sqlQuote(word);
-    if (mode == QLatin1String("=")) return QStringLiteral(" = '") + w + QStringLiteral("' COLLATE NOCASE");
-    bool esc = false;
-    const QString lit = sqlLikeLiteral(w, &esc);
-    QString sql;
-    if (mode == QLatin1String("*s*"))
-        sql = QStringLiteral(" LIKE '%") + lit + QStringLiteral("%'");
-    else if (mode == QLatin1String("s*"))
-        sql = QStringLiteral(" LIKE '") + lit + QStringLiteral("%'");
-    else if (mode == QLatin1String("*s"))
-        sql = QStringLiteral(" LIKE '%") + lit + QLatin1Char('\'');
-    else {
+    const std::optional<MatchMode> m = mode.size() <= 3 ? matchModeOf(mode) : std::nullopt;
+    if (!m) {
         msgPlain(QStringLiteral("fixme"));
         return QString();
     }
-    if (esc) sql += likeEscapeClause();
+    if (*m == MatchMode::Equals) return QStringLiteral(" = '") + w + QStringLiteral("' COLLATE NOCASE");
+    QString sql = QStringLiteral(" LIKE '") + likePattern(w, *m) + QLatin1Char('\'');
+    if (likeLiteral(w) != w) sql += likeEscapeClause();
     return sql;
 }
 
@@ -43,15 +32,13 @@ QString buildFindCondition(const QString& field, const QString& word, const QStr
     return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-void fillSearchModeCombo(QComboBox* combo, int index) {
-    combo->clear();
-    for (const char* c : kCaptions) combo->addItem(QString::fromUtf8(c));
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    cmbSetSize(combo, 2500, 2000);
-}
-
 bool checkInUse(const QString& table, const QString& column, const QString& value, bool quote, const QString& label,
                 bool showMessage, const QString& condition) {
+    return checkInUse(mainDb(), table, column, value, quote, label, showMessage, condition);
+}
+
+bool checkInUse(Connection& db, const QString& table, const QString& column, const QString& value, bool quote,
+                const QString& label, bool showMessage, const QString& condition) {
     QString cond = column + QStringLiteral(" = ");
     if (quote) {
         cond += QLatin1Char('\'') + sqlQuote(value) + QStringLiteral("' COLLATE NOCASE");
@@ -63,7 +50,7 @@ bool checkInUse(const QString& table, const QString& column, const QString& valu
         cond += sqlNumber(d);
     }
     if (!condition.isEmpty()) cond += QStringLiteral(" AND ") + condition;
-    if (countRows(table, cond) <= 0) return false;
+    if (countRows(db, table, cond) <= 0) return false;
     if (showMessage)
         msgInfo(QStringLiteral("해당 데이터가 「") + label + QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다."));
     return true;

@@ -2,7 +2,7 @@
 // Search conditions of the list windows and the in-use checks before a delete.
 #include <QString>
 
-class QComboBox;
+class Connection;
 
 // The condition for a search field (one column or "a,b,c"), a word and the mode combo's caption.
 QString buildFindCondition(const QString& field, const QString& word, const QString& modeCaption);
@@ -10,9 +10,9 @@ QString buildFindCondition(const QString& field, const QString& word, const QStr
 // clause follows when it holds \ % or _). Texts compare without case. Another mode: a "fixme"
 // box and the empty text.
 QString findModeToSql(const QString& mode, const QString& word);
-// The four mode captions, index selected when below 4.
-void fillSearchModeCombo(QComboBox* combo, int index = 0);
 // True when a row of the table refers to the value (quoted as text, or a number when quote is off);
 // with showMessage the user is told which table holds it.
 bool checkInUse(const QString& table, const QString& column, const QString& value, bool quote,
+                const QString& label, bool showMessage, const QString& condition = QString());
+bool checkInUse(Connection& db, const QString& table, const QString& column, const QString& value, bool quote,
                 const QString& label, bool showMessage, const QString& condition = QString());

@@ -53,10 +53,11 @@ void reportExecFailure(int number, const QString& description, const QString& sq
     }
 }
 
-int runExec(const QString& sql, const QVariantList* params, bool quiet, bool passOn, QIODevice* errorFile) {
+int runExec(Connection& c, const QString& sql, const QVariantList* params, bool quiet, bool passOn,
+            QIODevice* errorFile) {
     int changed = 0;
     try {
-        changed = params ? mainDb().exec(sql, *params) : mainDb().exec(sql);
+        changed = params ? c.exec(sql, *params) : c.exec(sql);
     } catch (const DbError& e) {
         reportExecFailure(e.code(), e.message(), sql, e.kind() == DbError::Kind::ReadOnly, quiet, errorFile);
         if (passOn) throw;
@@ -124,11 +125,15 @@ bool openJetConnection(Connection& c, const QString& path, const QString& passwo
 }
 
 int executeSQL(const QString& sql, bool quiet, bool passOn, QIODevice* errorFile) {
-    return runExec(sql, nullptr, quiet, passOn, errorFile);
+    return runExec(mainDb(), sql, nullptr, quiet, passOn, errorFile);
 }
 
 int executeParams(const QString& sql, const QVariantList& params, bool quiet, bool passOn, QIODevice* errorFile) {
-    return runExec(sql, &params, quiet, passOn, errorFile);
+    return runExec(mainDb(), sql, &params, quiet, passOn, errorFile);
+}
+
+int executeParamsOn(Connection& c, const QString& sql, const QVariantList& params, bool quiet, bool passOn) {
+    return runExec(c, sql, &params, quiet, passOn, nullptr);
 }
 
 int openRecordset(Recordset& rs, const QString& sql, const QVariantList& params) {
@@ -161,17 +166,8 @@ QString sqlQuote(const QString& text) {
 }
 
 QString sqlLikeLiteral(const QString& text, bool* escaped) {
-    QString out;
-    out.reserve(text.size());
-    bool any = false;
-    for (QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) {
-            out += QLatin1Char('\\');
-            any = true;
-        }
-        out += c;
-    }
-    if (escaped) *escaped = *escaped || any;
+    const QString out = likeLiteral(text);
+    if (escaped) *escaped = *escaped || out.size() != text.size();
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "common/SqlSearch.h"
 #include "db/Connection.h"
 
 class QIODevice;
@@ -26,6 +27,9 @@ int executeSQL(const QString& sql, bool quiet = false, bool passOn = false, QIOD
 // The same with bound values for the ? placeholders.
 int executeParams(const QString& sql, const QVariantList& params, bool quiet = false, bool passOn = false,
                   QIODevice* errorFile = nullptr);
+// The same on another connection.
+int executeParamsOn(Connection& c, const QString& sql, const QVariantList& params, bool quiet = false,
+                    bool passOn = false);
 
 // Opens a fully fetched result on mainDb(): the row count, or -1 after a failure that was shown
 // (rs is then a new, unopened result).
@@ -46,7 +50,6 @@ QString sqlQuote(const QString& text);
 // A LIKE pattern piece that matches the text literally: \ % _ escaped with '\'.
 // Sets *escaped when an ESCAPE clause (likeEscapeClause()) must follow the pattern.
 QString sqlLikeLiteral(const QString& text, bool* escaped);
-inline QString likeEscapeClause() { return QStringLiteral(" ESCAPE '\\'"); }
 
 // Sets the data folder and stores it as setting Config/DB경로.
 void saveDBPath(const QString& folder);

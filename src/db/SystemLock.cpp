@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include "common/AppState.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
@@ -17,18 +18,12 @@ QString readOption(Connection& db, const QString& name, const QString& def) {
     return v.isValid() && !v.isNull() ? v.toString() : def;
 }
 
+// The whole number a stored text starts with (its fraction dropped), 0 when none.
+int wholeNumber(const QString& text) { return int(val(text)); }
+
 void writeOption(Connection& db, const QString& name, const QString& value) {
     if (db.exec(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"), {value, name}) == 0)
         db.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"), {name, value});
-}
-
-// The leading whole number of a text, 0 when there is none.
-int leadingNumber(const QString& text) {
-    const QString t = text.trimmed();
-    int i = 0;
-    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) ++i;
-    while (i < t.size() && t.at(i).isDigit()) ++i;
-    return t.left(i).toInt();
 }
 
 void showLockedBox(const SystemLockState& st) {
@@ -65,7 +60,7 @@ QString systemLockSessionToken() {
 
 SystemLockState readSystemLock(Connection& db) {
     SystemLockState st;
-    st.reason = leadingNumber(readOption(db, lockReasonOption(), QStringLiteral("0")));
+    st.reason = wholeNumber(readOption(db, lockReasonOption(), QStringLiteral("0")));
     st.holder = readOption(db, lockHolderOption(), QString());
     st.time = readOption(db, lockTimeOption(), QString());
     st.token = readOption(db, lockTokenOption(), QString());

@@ -1,6 +1,5 @@
 #include "grid/SpreadHelpers.h"
 
-#include <QRegularExpression>
 
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -46,8 +45,3 @@ void setSpreadColHidden(SpreadGrid& g, int col, bool hidden) {
 void setSpreadShadowColor(qint64 colour) { appState().values.insert(QStringLiteral("SpreadHeadColor"), colour); }
 void setSpreadShadowText(qint64 colour) { appState().values.insert(QStringLiteral("SpreadHeadTextColor"), colour); }
 
-double textLeadingNumber(const QString& t) {
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    auto m = re.match(t);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}

@@ -21,5 +21,3 @@ void setSpreadColHidden(SpreadGrid& g, int col, bool hidden);
 void setSpreadShadowColor(qint64 colour);
 void setSpreadShadowText(qint64 colour);
 
-// The number a text starts with, 0 when it does not start with one ("12abc" 12, "abc" 0).
-double textLeadingNumber(const QString& t);

@@ -6,6 +6,7 @@
 
 #include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "grid/FrmSprRPTCol.h"
 #include "grid/SpreadGrid.h"
@@ -34,7 +35,7 @@ QString askNumber(QWidget* form, const QString& title, const QString& prompt, in
     for (;;) {
         QString text = QString::number(current);
         if (!spreadMenuUi().input(form, title, prompt, text) || text.isEmpty()) return QString();
-        double n = textLeadingNumber(text);
+        double n = val(text);
         if (n == 0 || (n >= lo && n <= hi)) return text;
     }
 }
@@ -71,8 +72,8 @@ void runSpreadMenuCommand(int command, QWidget* form, SpreadGrid& g, const QStri
             QString t = askNumber(form, QStringLiteral("그리드의 줄높이 변경"),
                                   QStringLiteral("변경할 그리드의 줄높이를 입력하세요.(입력범위: 8~100, 0:기본값)"), cur, 8,
                                   100);
-            if (t.isEmpty() || textLeadingNumber(t) == cur) return;
-            if (double n = textLeadingNumber(t); n != 0) {
+            if (t.isEmpty() || val(t) == cur) return;
+            if (double n = val(t); n != 0) {
                 g.setRowHeight(-1, n);
                 g.setRowHeight(0, n + 2);
             }
@@ -83,8 +84,8 @@ void runSpreadMenuCommand(int command, QWidget* form, SpreadGrid& g, const QStri
             int cur = qRound(g.fontSize(1, 1));
             QString t = askNumber(form, QStringLiteral("그리드내 글자크기 변경"),
                                   QStringLiteral("변경할 글자의 크기를 입력하세요.(입력범위: 8~60, 0:기본값)"), cur, 8, 60);
-            if (t.isEmpty() || textLeadingNumber(t) == cur) return;
-            if (double n = textLeadingNumber(t); n != 0) g.setGridFontSize(n);
+            if (t.isEmpty() || val(t) == cur) return;
+            if (double n = val(t); n != 0) g.setGridFontSize(n);
             saveSpreadIniGn(form, g, QStringLiteral("FontSize"), t, fileSuffix);
             return;
         }

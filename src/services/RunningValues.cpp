@@ -92,22 +92,27 @@ bool insertInvnReal(const QString& prodCode, int office, int storehouse, double 
                    {office, storehouse, prodCode, qty, svc::nowStamp()});
 }
 
+void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office, double openingQty) {
+    const QString qty = QStringLiteral("CASE WHEN o.code = ? AND s.code = 1 THEN ? ELSE 0 END");
+    svc::write(db,
+               QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
+                              " SELECT '000000', o.code, s.code, ?, ?, '0000-00-00', ") +
+                   qty + QStringLiteral(" FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
+               {prodCode, price, office, openingQty});
+    svc::write(db,
+               QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
+                              " SELECT o.code, s.code, ?, ") +
+                   qty + QStringLiteral(", ? FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
+               {prodCode, office, openingQty, svc::nowStamp()});
+}
+
 bool initProductStock(const QString& prodCode, double price, double openingQty,
                       const std::function<void(int, int)>& progress) {
     int pairs = 0;
     const bool ok = inTransaction([&](Connection& db) {
         pairs = int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM office AS o, storehouse AS s")).toLongLong());
         if (progress) progress(0, pairs);
-        const int office = sv::currentOfficeCode();
-        const QString qty = QStringLiteral("CASE WHEN o.code = ? AND s.code = 1 THEN ? ELSE 0 END");
-        svc::write(QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
-                               " SELECT '000000', o.code, s.code, ?, ?, '0000-00-00', ") +
-                    qty + QStringLiteral(" FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
-                {prodCode, price, office, openingQty});
-        svc::write(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
-                               " SELECT o.code, s.code, ?, ") +
-                    qty + QStringLiteral(", ? FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
-                {prodCode, office, openingQty, svc::nowStamp()});
+        insertProductStockRows(db, prodCode, price, sv::currentOfficeCode(), openingQty);
     });
     if (progress) progress(pairs, pairs);
     return ok;

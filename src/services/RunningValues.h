@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class Connection;
+
 // Adds amount to curn_baln_buy (side 0) or curn_baln_sale (other sides).
 bool addCustBalance(const QString& custCode, double amount, int side);
 bool addCustPoint(const QString& custCode, double points);
@@ -23,6 +25,8 @@ bool insertInvnBase(const QString& prodCode, int office, int storehouse, const Q
 bool insertInvnReal(const QString& prodCode, int office, int storehouse, double qty);
 // Opening lots and stock rows for every office and storehouse; the opening quantity goes to
 // storehouse 1 of the user's office. progress(done, total) is told at the start and the end.
+// The same rows written on db inside the caller's transaction; a failure was shown and throws.
+void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office, double openingQty);
 bool initProductStock(const QString& prodCode, double price, double openingQty,
                       const std::function<void(int done, int total)>& progress = {});
 // One userlog line for the logged-in user while the user log is on (never for "00").

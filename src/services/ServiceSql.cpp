@@ -1,5 +1,7 @@
 #include "services/ServiceSql.h"
 
+#include "common/Val.h"
+
 #include <QDateTime>
 
 #include "common/messages.h"
@@ -27,33 +29,17 @@ int execReported(const QString& sql, const QVariantList& params) {
     }
 }
 
-int write(const QString& sql, const QVariantList& params) {
+int write(const QString& sql, const QVariantList& params) { return write(mainDb(), sql, params); }
+
+int write(Connection& db, const QString& sql, const QVariantList& params) {
     try {
-        return executeParams(sql, params, false, true);
+        return executeParamsOn(db, sql, params, false, true);
     } catch (const DbError& e) {
         throw ReportedDbError(e);
     }
 }
 
-double textValue(const QString& text) {
-    // Leading blanks, an optional sign, digits with at most one point.
-    int i = 0;
-    const int n = int(text.size());
-    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t'))) ++i;
-    const int start = i;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) ++i;
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() >= '0' && c.unicode() <= '9')
-            digits = true;
-        else if (c == QLatin1Char('.') && !point)
-            point = true;
-        else
-            break;
-    }
-    return digits ? text.mid(start, i - start).toDouble() : 0.0;
-}
+double textValue(const QString& text) { return val(text); }
 
 qint64 parseCode(const QString& text, bool* ok) {
     bool good = false;

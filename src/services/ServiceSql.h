@@ -18,6 +18,7 @@ public:
 int execReported(const QString& sql, const QVariantList& params = {});
 // The same inside a save of several rows: a failure shows its box and throws ReportedDbError.
 int write(const QString& sql, const QVariantList& params = {});
+int write(Connection& db, const QString& sql, const QVariantList& params = {});
 // The box of a failed statement: the read-only notice, or "Error n: description".
 void showStatementFailure(const DbError& e);
 // Runs work in one transaction on mainDb(); a failure rolls back, is shown once and gives false.

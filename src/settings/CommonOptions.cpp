@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <cmath>
 
+#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -77,7 +78,7 @@ const RowDef kRows[kCommonRowCount] = {
 
 const RowDef& def(CommonRow r) { return kRows[int(r)]; }
 
-qint64 number(const QString& text) { return qint64(std::llround(leadingNumber(text))); }
+qint64 number(const QString& text) { return qint64(std::llround(val(text))); }
 
 QString messageText(char m) {
     switch (m) {
@@ -182,7 +183,7 @@ QString CommonOptions::rowValue(const CommonOptionState& s, CommonRow r) {
         case CommonRow::FrameMin:
         case CommonRow::FrameMax:
         case CommonRow::FrameAdd:
-            return svc::plainNumber(leadingNumber(s.frame[size_t(int(r) - int(CommonRow::FrameMin))]));
+            return svc::plainNumber(val(s.frame[size_t(int(r) - int(CommonRow::FrameMin))]));
         case CommonRow::QtyLimit:
             return s.qtyLimit;
         case CommonRow::SafetyStockAlert:
@@ -242,10 +243,10 @@ CommonOptionState CommonOptions::read(int office, int businessType) {
             case CommonRow::FrameMin:
             case CommonRow::FrameMax:
             case CommonRow::FrameAdd:
-                s.frame[size_t(i - int(CommonRow::FrameMin))] = svc::plainNumber(leadingNumber(text));
+                s.frame[size_t(i - int(CommonRow::FrameMin))] = svc::plainNumber(val(text));
                 break;
             case CommonRow::QtyLimit:
-                s.qtyLimit = svc::plainNumber(leadingNumber(text));
+                s.qtyLimit = svc::plainNumber(val(text));
                 break;
             case CommonRow::SafetyStockAlert:
                 s.stockAlert[0] = v % 2 != 0;

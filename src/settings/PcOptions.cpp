@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cmath>
 
+#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/Settings.h"
@@ -41,7 +42,7 @@ const KeyDef kKeys[kPcRowCount] = {
     {"전표_표시상품코드", "0"},
 };
 
-int number(const QString& text) { return int(std::llround(leadingNumber(text))); }
+int number(const QString& text) { return int(std::llround(val(text))); }
 
 }  // namespace
 

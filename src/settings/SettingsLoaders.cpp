@@ -43,8 +43,6 @@ void mirrorLoaded(const ProgramOptions& o) {
 
 }  // namespace
 
-double leadingNumber(const QString& text) { return val(text); }
-
 const std::array<FeatureSwitch, 24>& featureSwitches() {
     static const std::array<FeatureSwitch, 24> list = {{
         {"UseProductMaker", "메이커사용"},

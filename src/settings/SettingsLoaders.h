@@ -20,9 +20,6 @@ struct ReportPrintSetting {
 };
 ReportPrintSetting loadCRPTSetting(const QString& reportKey);
 
-// The numeric value of a setting text: its leading number, 0 when it does not begin with one.
-double leadingNumber(const QString& text);
-
 // Keys of the feature switches loaded from options: global name and option name.
 struct FeatureSwitch {
     const char* global;

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/KoreanText.h"
@@ -56,7 +57,7 @@ const QString kMainName = QStringLiteral("frmMain");
 int px(int twips) { return twipsToPixelsX(twips); }
 
 long long settingNumber(const char* section, const char* key, const char* def) {
-    return std::llround(leadingNumber(
+    return std::llround(val(
         getSetting(QString::fromLatin1(section), QString::fromUtf8(key), QString::fromLatin1(def))));
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/Val.h"
 #include "common/Settings.h"
 #include "settings/SettingsLoaders.h"
 
@@ -87,7 +88,7 @@ void rememberToolbarItem(const QString& buttonKey, int item) {
 
 QString toolbarGroupCaption(const ToolbarButton& b) {
     if (b.items.empty()) return b.caption;
-    const long long n = std::llround(leadingNumber(rememberedToolbarItem(b.key)));
+    const long long n = std::llround(val(rememberedToolbarItem(b.key)));
     if (n > static_cast<long long>(b.items.size())) return b.caption;
     return b.items[size_t(std::max(1LL, n) - 1)].text;
 }
@@ -96,7 +97,7 @@ QString toolbarClickEntry(const QString& buttonKey) {
     const ToolbarButton* b = findToolbarButton(buttonKey);
     if (!b) return QString();
     if (b->items.empty()) return b->entry;
-    const double v = leadingNumber(rememberedToolbarItem(buttonKey));
+    const double v = val(rememberedToolbarItem(buttonKey));
     if (v != std::floor(v) || v < 1 || v > double(b->items.size())) return QString();
     return b->items[size_t(v) - 1].entry;
 }

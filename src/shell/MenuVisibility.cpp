@@ -1,5 +1,6 @@
 #include "shell/MenuVisibility.h"
 
+#include "common/Val.h"
 #include "common/AppState.h"
 #include "services/Options.h"
 #include "settings/SettingsLoaders.h"
@@ -9,7 +10,7 @@ namespace {
 
 bool flag(const char* name) { return appState().value(QString::fromLatin1(name), false).toBool(); }
 int number(const char* name, int def) { return appState().value(QString::fromLatin1(name), def).toInt(); }
-bool optionOn(const QString& name) { return leadingNumber(getOption(name, QStringLiteral("0"))) != 0; }
+bool optionOn(const QString& name) { return val(getOption(name, QStringLiteral("0"))) != 0; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Val.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "db/Connection.h"
@@ -50,6 +51,6 @@ QString scheduleReminderText(Connection& db, const QDate& today, const QString& 
 }
 
 bool scheduleReminderOn() {
-    return std::llround(leadingNumber(
+    return std::llround(val(
                getSetting(QStringLiteral("Config"), QStringLiteral("스케줄알림"), QStringLiteral("1")))) == 1;
 }

@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -111,7 +112,7 @@ bool Startup::initApp() {
     // A first start on a stand-alone PC makes a new database (keeping the configured password).
     if (s.clientServerType == 0 && !QFileInfo::exists(dbPath) && !createMainDb(dbPath, password)) return false;
     if (!dbConnect(dbPath, password, false, sqlLog)) return false;
-    if (leadingNumber(getOption(QStringLiteral("서버만쓰기가능"), QStringLiteral("0"))) == 1 &&
+    if (val(getOption(QStringLiteral("서버만쓰기가능"), QStringLiteral("0"))) == 1 &&
         s.clientServerType == 1) {
         dbTerminate();
         if (!dbConnect(dbPath, password, true, sqlLog)) return false;

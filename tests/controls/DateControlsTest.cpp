@@ -31,7 +31,7 @@ struct DateForm : ::testing::Test {
         ASSERT_EQ(msgs.entries.size(), 1u);
         EXPECT_EQ(msgs.entries[0].kind, "info");
         EXPECT_EQ(msgs.entries[0].title, "날짜입력 확인");
-        EXPECT_EQ(msgs.entries[0].text, "날짜의 입력형식이 잘못 되었거나,          \n존재하지 않는 날짜입니다.");
+        EXPECT_EQ(msgs.entries[0].text, "날짜의 입력형식이 잘못 되었거나,          \r\n존재하지 않는 날짜입니다.");
     }
     // Opens the calendar with its button and leaves it with Esc.
     void escapeCalendar() {

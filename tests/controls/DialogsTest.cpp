@@ -92,7 +92,7 @@ TEST_F(MultiLine, OverTheByteLimitIsToldAndCutWithABlank) {
     dlg.setMaxChar(6);
     typeText(QStringLiteral("가나"));  // 4 + 2 + 2 bytes
     ASSERT_EQ(msgs.entries.size(), 1u);
-    EXPECT_EQ(msgs.entries[0].text, "최대입력 길이를 넘었습니다.\n최대입력길이는 6이며,\n현재 입력길이는 8입니다.");
+    EXPECT_EQ(msgs.entries[0].text, "최대입력 길이를 넘었습니다.\r\n최대입력길이는 6이며,\r\n현재 입력길이는 8입니다.");
     EXPECT_EQ(dlg.text1()->toPlainText(), QStringLiteral("비고가"));
     dlg.text1()->setPlainText(QStringLiteral("ab가나다"));  // 8 bytes, 다 straddles... cut to 6
     EXPECT_EQ(dlg.text1()->toPlainText(), QStringLiteral("ab가나"));

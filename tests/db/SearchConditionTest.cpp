@@ -2,6 +2,7 @@
 #include <QComboBox>
 
 #include "DbFixture.h"
+#include "controls/SearchModeCombo.h"
 #include "db/SearchCondition.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "db/MainDb.h"
-#include "db/SearchCondition.h"
+#include "controls/SearchModeCombo.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
@@ -34,8 +34,8 @@
 namespace {
 const QString kName = QStringLiteral("FrmInvnBase_spr");
 
-int qtyDecimals() { return appState().value(QStringLiteral("QtyDecimals"), 0).toInt(); }
-bool useBarcode() { return appState().value(QStringLiteral("UseBarcode"), true).toBool(); }
+int qtyDecimals() { return appState().options.qtyDecimals(); }
+bool useBarcode() { return appState().options.useBarcode(); }
 
 QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 }  // namespace
@@ -185,7 +185,7 @@ void FrmInvnBase_spr::setupStockGrid() {
     g.setColMerge(ColName, SpreadMerge::Always);
     setNumberCell(g, ColQty, qtyDecimals(), false, -1, true);
     setNumberCell(g, ColCurQty, qtyDecimals(), false, -1, true);
-    setNumberCell(g, ColPrice, sv::priceDecimals(), false, -1, true);
+    setNumberCell(g, ColPrice, appState().options.priceDecimals(), false, -1, true);
     g.setColHidden(ColBaseCode, true);
     g.setColHidden(ColRealCode, true);
     g.setColHidden(ColCurQty, true);
@@ -236,7 +236,7 @@ void FrmInvnBase_spr::refreshOpeningStock() {
     f.findText = htName->text();
     f.findMode = cmbFindOP->currentText();
     f.rowLimit = hclimit->rowLimit();
-    f.shareOfficeStock = sv::shareOfficeStock() != 0;
+    f.shareOfficeStock = appState().options.shareOfficeStock() != 0;
     std::vector<OpeningStockRow> rows;
     try {
         rows = OpeningStock(mainDb()).load(f);

@@ -1,11 +1,13 @@
 #pragma once
 // "상품 관리": the product list window. The small classes of one medium class on the left
 // (added, renamed and deleted in place), the products of the chosen class on the right; add,
-// edit and copy open the product window, which calls SyncUpdateProd after every save.
-#include <QWidget>
+// edit and copy open the product window; every product saved anywhere comes back through the
+// record-change notices into SyncUpdateProd.
 #include <array>
 
-#include "master/products/SavedProduct.h"
+#include "common/RecordNotices.h"
+#include "controls/FormFrame.h"
+#include "master/products/ProductGrid.h"
 
 class HCCombo;
 class HCLimit;
@@ -18,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class SpreadGrid;
 
-class FrmProd_admin : public QWidget {
+class FrmProd_admin : public FormWindow {
     Q_OBJECT
 public:
     explicit FrmProd_admin(QWidget* parent = nullptr);
@@ -33,11 +35,11 @@ public:
     // Class grid columns
     enum CCol { CPath = 1, CName, CListView, CCode, CColCount = CCode };
 
-    // Called by the product window after each save (mode 1 added or copied, 2 edited); reads the
-    // saved values from the window's controls and brings the list up to date.
-    Q_INVOKABLE void SyncUpdateProd(QWidget* frm, int eUpdateMode, bool bProdSet = false);
-    // The same with the values already read.
-    void syncRow(const SavedProduct& p, int eUpdateMode, bool bProdSet);
+    // A product saved (added or copied, edited): its row is brought up to date from the stored
+    // product, appended when added, removed when it left the shown class.
+    void SyncUpdateProd(const RecordChange& change);
+    // The same with the stored product already read.
+    void syncRow(const ProductRow& p, ChangeMode mode, bool bProdSet);
 
     // Reloads the class grid; reloads the products of the active class.
     void DispClassList();
@@ -80,10 +82,6 @@ public:
     QPushButton* btnCRefresh = nullptr;
     QPushButton* btnPClsDel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void buildControls();
     void setSpreadDesign();
@@ -111,6 +109,4 @@ private:
                         QWidget* anchor);
 
     QString m_oldClassText;
-    QRect m_openedGeometry;
-    bool m_loaded = false;
 };

@@ -29,6 +29,7 @@
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
 #include "db/Codes.h"
+#include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
 #include "master/products/ProductBarcodes.h"
 #include "master/products/ProductCombos.h"
@@ -39,26 +40,30 @@
 #include "services/ModalOver.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
+#include "master/products/FrmProd_saveParts.h"
+
+using namespace prodsave;
 
 namespace {
 
-const QString kConfig = QStringLiteral("Config");
-const QString kConfigForm = QStringLiteral("Config_Form");
 const int kWhite = 16777215;
 const quint32 kLightYellow = 255u + 256u * 255u + 65536u * 128u;
 const quint32 kGrey = 224u + 256u * 224u + 65536u * 224u;
 
-int businessType() { return appState().value(QStringLiteral("BusinessType"), 0).toInt(); }
-bool switchOn(const char* name, bool def = false) {
-    return appState().value(QLatin1String(name), def).toBool();
-}
-int intValue(const char* name, int def) { return appState().value(QLatin1String(name), def).toInt(); }
+int businessType() { return appState().options.businessType(); }
 
 bool settingOn(const QString& section, const QString& key, const char* def) {
     return int(svc::textValue(getSetting(section, key, QLatin1String(def)))) != 0;
 }
 
-// The widget that holds the keyboard focus for a control.
+QString showFileDialog(QWidget* parent, const QString& title, const QString& file, const QString& filter) {
+    return showOpenDialog(parent, title, file, filter);
+}
+
+}  // namespace
+
+namespace prodsave {
+
 QWidget* focusTarget(QWidget* w) {
     if (auto* t = qobject_cast<HCText*>(w)) return t->txtBox();
     if (auto* c = qobject_cast<HCCombo*>(w)) return c->cmbMain();
@@ -66,7 +71,6 @@ QWidget* focusTarget(QWidget* w) {
     return w;
 }
 
-// An Enter stop takes Tab focus; other controls take the focus only from a click.
 void setEnterStop(QWidget* w, bool on) {
     focusTarget(w)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -89,15 +93,12 @@ bool isNumberField(int i) {
     }
 }
 
-QString showFileDialog(QWidget* parent, const QString& title, const QString& file, const QString& filter) {
-    return showOpenDialog(parent, title, file, filter);
-}
+}  // namespace prodsave
 
-}  // namespace
-
-FrmProd_save::FrmProd_save(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmProd_save"));
-    setWindowTitle(QStringLiteral("품목 추가, 수정"));
+FrmProd_save::FrmProd_save(QWidget* parent)
+    : FormDialog({QStringLiteral("FrmProd_save"), QStringLiteral("품목 추가, 수정"), QStringLiteral("Prod_Save"),
+                  QStringLiteral("상품 추가/수정")},
+                 parent) {
     chooseFile = showFileDialog;
     chooseColour = showColorDialog;
     buildLayout();
@@ -107,326 +108,6 @@ FrmProd_save::FrmProd_save(QWidget* parent) : QDialog(parent) {
 }
 
 FrmProd_save::~FrmProd_save() = default;
-
-void FrmProd_save::buildLayout() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setMinimumWidth(72);
-        return l;
-    };
-    auto field = [this](int i) {
-        auto* f = new HCText(this);
-        f->setObjectName(QStringLiteral("htField(%1)").arg(i));
-        htField[i] = f;
-        if (isNumberField(i)) {
-            f->setAcceptType(1);
-            f->setShowSeparate(true);
-        }
-        connect(f, &HCText::keyPress, this, [this, i](int& key) { onFieldKey(i, key); });
-        connect(f, &HCText::lostFocus, this, [this, i] { onFieldLeft(i); });
-        return f;
-    };
-    auto helpMark = [this](int i) {
-        auto* b = new QToolButton(this);
-        b->setText(QStringLiteral("?"));
-        b->setFocusPolicy(Qt::NoFocus);
-        bntHelpmark[i] = b;
-        connect(b, &QToolButton::clicked, this, [i] { msgInfo(productHelpText(i), programTitle()); });
-        return b;
-    };
-    auto check = [this](const QString& text) {
-        auto* c = new QCheckBox(text, this);
-        c->setFocusPolicy(Qt::ClickFocus);
-        return c;
-    };
-    auto row = [](std::initializer_list<QWidget*> ws) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(3);
-        for (QWidget* w : ws) h->addWidget(w);
-        return h;
-    };
-    auto spChars = [this](int i, QWidget* target) {
-        auto* b = new QToolButton(this);
-        b->setText(QStringLiteral("※"));
-        b->setFocusPolicy(Qt::NoFocus);
-        btSPChars[i] = b;
-        connect(b, &QToolButton::clicked, this, [this, target] {
-            FrmSPChars dlg(this);
-            dlg.SetFormInit(target);
-            placeFormNearControl(&dlg, target, 2, 3);
-            showModalOver(&dlg, this);
-            focusTarget(target)->setFocus();
-        });
-        return b;
-    };
-
-    // Rows in Enter order: the focus chain follows the order of creation.
-    cmbField = new HCCombo(this);
-    grid->addWidget(label(QStringLiteral("*상품분류")), 0, 0);
-    grid->addWidget(cmbField, 0, 1);
-    chkAutoCode[0] = check(QStringLiteral("자동"));
-    grid->addWidget(label(QStringLiteral("*코    드")), 0, 2);
-    grid->addLayout(row({field(0), chkAutoCode[0], helpMark(0)}), 0, 3);
-
-    chkAutoCode[1] = check(QStringLiteral("자동"));
-    chkSkipCode[0] = check(QStringLiteral("무시"));
-    chkBCodeChkDGT = check(QStringLiteral("체크DGT"));
-    btnAddBarcode = new QPushButton(QStringLiteral("+"), this);
-    btnAddBarcode->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(label(QStringLiteral(" 바코드No")), 1, 0);
-    grid->addLayout(
-        row({field(1), chkAutoCode[1], chkSkipCode[0], chkBCodeChkDGT, btnAddBarcode, helpMark(2)}), 1, 1);
-    lblCode2 = label(QStringLiteral(" 관리코드"));
-    chkSkipCode[1] = check(QStringLiteral("무시"));
-    grid->addWidget(lblCode2, 1, 2);
-    grid->addLayout(row({field(8), chkSkipCode[1], helpMark(1)}), 1, 3);
-
-    btnColor = new QPushButton(QStringLiteral("색상"), this);
-    btnColor->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(label(QStringLiteral("*상 품 명")), 2, 0);
-    HCText* name = field(2);
-    grid->addLayout(row({name, spChars(0, name)}), 2, 1, 1, 3);
-    lblNorm = label(QStringLiteral(" 규    격"));
-    grid->addWidget(lblNorm, 3, 0);
-    HCText* norm = field(3);
-    grid->addLayout(row({norm, spChars(1, norm)}), 3, 1, 1, 3);
-    grid->addWidget(btnColor, 2, 4, 2, 1);
-
-    lblSalePrice = label(QStringLiteral(" 매 출 가"));
-    grid->addWidget(lblSalePrice, 4, 0);
-    grid->addWidget(field(5), 4, 1);
-    cmbVatType = new QComboBox(this);
-    grid->addWidget(label(QStringLiteral(" 부 가 세")), 4, 2);
-    grid->addLayout(row({cmbVatType, helpMark(8)}), 4, 3);
-
-    lblBuyPrice = label(QStringLiteral(" 매 입 가"));
-    auto* percent = new QLabel(QStringLiteral("%"), this);
-    percent->setObjectName(QStringLiteral("lblRate"));
-    grid->addWidget(lblBuyPrice, 5, 0);
-    grid->addLayout(row({field(4), field(20), percent}), 5, 1);
-    grid->addWidget(label(QStringLiteral(" 적정보유량")), 5, 2);
-    grid->addLayout(row({field(7), new QLabel(QStringLiteral("~"), this), field(19), helpMark(6)}), 5, 3);
-
-    fbCust = new ucFindBox(this);
-    fbCust->setFindType(FindCustomerKind);
-    chkSkipCode[3] = check(QStringLiteral("무시"));
-    grid->addWidget(label(QStringLiteral(" 주매입처")), 6, 0);
-    grid->addLayout(row({fbCust, chkSkipCode[3], helpMark(3)}), 6, 1);
-    cmbUnit = new QComboBox(this);
-    cmbUnit->setEditable(true);
-    grid->addWidget(label(QStringLiteral(" 단위")), 6, 2);
-    grid->addLayout(row({cmbUnit, spChars(2, cmbUnit)}), 6, 3);
-
-    fbUser = new ucFindBox(this);
-    fbUser->setFindType(FindUserKind);
-    cboQlty = new QComboBox(this);
-    cboQlty->setObjectName(QStringLiteral("cboQlty"));
-    btnQlty = new QPushButton(QStringLiteral("..."), this);
-    btnQlty->setFocusPolicy(Qt::NoFocus);
-    auto* lblQlty = new QLabel(QStringLiteral("재질"), this);
-    lblQlty->setObjectName(QStringLiteral("lblQlty"));
-    grid->addWidget(label(QStringLiteral(" 영업담당자")), 7, 0);
-    grid->addLayout(row({fbUser, helpMark(4), lblQlty, cboQlty, btnQlty}), 7, 1);
-    cmbLoadPlace = new QComboBox(this);
-    cmbLoadPlace->setEditable(true);
-    grid->addWidget(label(QStringLiteral(" 적재위치")), 7, 2);
-    grid->addLayout(row({cmbLoadPlace, helpMark(7)}), 7, 3);
-
-    auto* lblColorText = new QLabel(QStringLiteral("색상"), this);
-    lblColorText->setObjectName(QStringLiteral("lblColorText"));
-    grid->addWidget(label(QStringLiteral(" 내품수량")), 8, 0);
-    grid->addLayout(row({field(10), helpMark(5), lblColorText, field(21)}), 8, 1);
-    auto* lblMaker = label(QStringLiteral(" 메이커"));
-    lblMaker->setObjectName(QStringLiteral("lblMaker"));
-    grid->addWidget(lblMaker, 8, 2);
-    grid->addWidget(field(6), 8, 3);
-
-    chkSkipCode[2] = check(QStringLiteral("무시"));
-    grid->addWidget(label(QStringLiteral(" 비    고")), 9, 0);
-    grid->addLayout(row({field(9), chkSkipCode[2]}), 9, 1);
-    auto* lblSelling = label(QStringLiteral(" 소비자가"));
-    lblSelling->setObjectName(QStringLiteral("lblSellingPrice"));
-    grid->addWidget(lblSelling, 9, 2);
-    grid->addWidget(field(22), 9, 3);
-
-    btnAddFileSet = new QPushButton(QStringLiteral("선택"), this);
-    btnAddFileOpen = new QPushButton(QStringLiteral("열기"), this);
-    btnAddFileSet->setFocusPolicy(Qt::NoFocus);
-    btnAddFileOpen->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(label(QStringLiteral(" 파일첨부")), 10, 0);
-    grid->addLayout(row({field(23), btnAddFileSet, btnAddFileOpen}), 10, 1, 1, 3);
-
-    // Values carried without being shown.
-    for (int i : {11, 12, 13, 14, 15, 16, 17, 18}) {
-        field(i)->hide();
-        setEnterStop(htField[i], false);
-    }
-
-    chkHidden = check(QStringLiteral("관리안함(숨김)"));
-    chkNoInvn = check(QStringLiteral("비재고"));
-    chkOnLineHide = check(QStringLiteral("온라인 비공개"));
-    chkOnLineHide->hide();
-    auto* noteRow = new QHBoxLayout;
-    noteRow->addWidget(new QLabel(QStringLiteral("(상품이미지는 파일경로가 저장됩니다.)"), this));
-    noteRow->addStretch();
-    noteRow->addWidget(chkHidden);
-    noteRow->addWidget(chkNoInvn);
-    noteRow->addWidget(chkOnLineHide);
-
-    auto* pictures = new QHBoxLayout;
-    for (int i = 0; i < 6; ++i) {
-        auto* slot = new QVBoxLayout;
-        imgPic[i] = new QLabel(this);
-        imgPic[i]->setObjectName(QStringLiteral("imgPic(%1)").arg(i));
-        imgPic[i]->setFixedSize(96, 96);
-        imgPic[i]->setFrameShape(QFrame::Box);
-        imgPic[i]->setAlignment(Qt::AlignCenter);
-        imgPic[i]->installEventFilter(this);
-        btnPic[i] = new QPushButton(QStringLiteral("선택"), this);
-        btnPicDel[i] = new QPushButton(QStringLiteral("제거"), this);
-        btnPic[i]->setFocusPolicy(Qt::NoFocus);
-        btnPicDel[i]->setFocusPolicy(Qt::NoFocus);
-        connect(btnPic[i], &QPushButton::clicked, this, [this, i] { choosePicture(i); });
-        connect(btnPicDel[i], &QPushButton::clicked, this, [this, i] { removePicture(i); });
-        slot->addWidget(imgPic[i]);
-        slot->addLayout(row({btnPic[i], btnPicDel[i]}));
-        pictures->addLayout(slot);
-    }
-
-    optIME[0] = new QRadioButton(QStringLiteral("한글"), this);
-    optIME[1] = new QRadioButton(QStringLiteral("영문"), this);
-    chkKeepData = check(QStringLiteral("저장후 입력내용 유지(&K)"));
-    chkHidePrice = check(QStringLiteral("매입가 숨김(&B)"));
-    auto* imeRow = new QHBoxLayout;
-    imeRow->addWidget(new QLabel(QStringLiteral("상품명 입력모드:"), this));
-    imeRow->addWidget(optIME[0]);
-    imeRow->addWidget(optIME[1]);
-    imeRow->addStretch();
-    imeRow->addWidget(chkKeepData);
-    imeRow->addWidget(chkHidePrice);
-    for (QRadioButton* o : optIME) o->setFocusPolicy(Qt::ClickFocus);
-
-    chkContinueAdd = check(QStringLiteral("계속 등록하기(&N)"));
-    chkAllOffice = check(QStringLiteral("모든 사업장에 적용"));
-    chkContinueAdd->hide();
-    chkAllOffice->hide();
-    btnBasePrice = new QPushButton(QStringLiteral("기준단가"), this);
-    btnBCodePrn = new QPushButton(QStringLiteral("바코드인쇄"), this);
-    btnSave = new QPushButton(QStringLiteral("저장 F2"), this);
-    btnClose = new QPushButton(QStringLiteral("닫기"), this);
-    for (QPushButton* b : {btnBasePrice, btnBCodePrn, btnSave, btnClose}) {
-        b->setFocusPolicy(Qt::ClickFocus);
-        b->setAutoDefault(false);
-    }
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(chkContinueAdd);
-    bottom->addWidget(chkAllOffice);
-    bottom->addStretch();
-    bottom->addWidget(btnBasePrice);
-    bottom->addWidget(btnBCodePrn);
-    bottom->addWidget(btnSave);
-    bottom->addWidget(btnClose);
-
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(grid);
-    main->addLayout(noteRow);
-    main->addLayout(pictures);
-    main->addLayout(imeRow);
-    main->addLayout(bottom);
-
-    connect(btnSave, &QPushButton::clicked, this, [this] { saveRecord(); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(btnBCodePrn, &QPushButton::clicked, this, [this] { onBarcodePrint(); });
-    connect(btnColor, &QPushButton::clicked, this, [this] { chooseColor(); });
-    connect(btnAddFileSet, &QPushButton::clicked, this, [this] { chooseAttachment(); });
-    connect(btnAddFileOpen, &QPushButton::clicked, this, [this] { openAttachment(); });
-    addWindowKey(this, QKeySequence(Qt::Key_F2), [this] { saveRecord(); });
-    addWindowKey(this, QKeySequence(Qt::ALT | Qt::Key_C), [this] { close(); });
-    for (QWidget* w : {static_cast<QWidget*>(cmbUnit), static_cast<QWidget*>(cmbLoadPlace),
-                       static_cast<QWidget*>(cmbVatType), static_cast<QWidget*>(cboQlty)})
-        w->installEventFilter(this);
-
-    const std::pair<QWidget*, const char*> names[] = {{cmbField, "cmbField"},
-                                                      {chkAutoCode[0], "chkAutoCode(0)"},
-                                                      {chkAutoCode[1], "chkAutoCode(1)"},
-                                                      {chkSkipCode[0], "chkSkipCode(0)"},
-                                                      {chkSkipCode[1], "chkSkipCode(1)"},
-                                                      {chkSkipCode[2], "chkSkipCode(2)"},
-                                                      {chkSkipCode[3], "chkSkipCode(3)"},
-                                                      {chkBCodeChkDGT, "chkBCodeChkDGT"},
-                                                      {cmbVatType, "cmbVatType"},
-                                                      {cmbUnit, "cmbUnit"},
-                                                      {cmbLoadPlace, "cmbLoadPlace"},
-                                                      {fbCust, "fbCust"},
-                                                      {fbUser, "fbUser"},
-                                                      {chkHidden, "chkHidden"},
-                                                      {chkNoInvn, "chkNoInvn"},
-                                                      {chkOnLineHide, "chkOnLineHide"},
-                                                      {chkKeepData, "chkKeepData"},
-                                                      {chkHidePrice, "chkHidePrice"},
-                                                      {chkContinueAdd, "chkContinueAdd"},
-                                                      {chkAllOffice, "chkAllOffice"},
-                                                      {optIME[0], "optIME(0)"},
-                                                      {optIME[1], "optIME(1)"},
-                                                      {btnColor, "btnColor"},
-                                                      {btnAddBarcode, "btnAddBarcode"},
-                                                      {btnAddFileSet, "btnAddFileSet"},
-                                                      {btnAddFileOpen, "btnAddFileOpen"},
-                                                      {btnQlty, "btnQlty"},
-                                                      {btnBasePrice, "btnBasePrice"},
-                                                      {btnBCodePrn, "btnBCodePrn"},
-                                                      {btnSave, "btnSave"},
-                                                      {btnClose, "btnClose"}};
-    for (const auto& [w, name] : names) w->setObjectName(QLatin1String(name));
-    for (int i = 0; i < 6; ++i) {
-        btnPic[i]->setObjectName(QStringLiteral("btnPic(%1)").arg(i));
-        btnPicDel[i]->setObjectName(QStringLiteral("btnPicDel(%1)").arg(i));
-    }
-    cmbField->setMinimumWidth(180);
-    setEnterStop(cmbField, false);
-    setEnterStop(fbCust, false);
-    setEnterStop(fbUser, false);
-}
-
-void FrmProd_save::wireOptions() {
-    auto remember = [this](QCheckBox* box, const QString& section, const QString& key) {
-        connect(box, &QCheckBox::toggled, this, [this, section, key](bool on) {
-            if (visibleNow()) saveSetting(section, key, on ? QStringLiteral("1") : QStringLiteral("0"));
-        });
-    };
-    connect(chkAutoCode[0], &QCheckBox::toggled, this, [this](bool on) { onAutoCode(on); });
-    connect(chkAutoCode[1], &QCheckBox::toggled, this, [this](bool on) { onAutoBarcode(on); });
-    for (int i = 0; i < 4; ++i)
-        connect(chkSkipCode[i], &QCheckBox::toggled, this, [this, i](bool on) { onSkip(i, on); });
-    remember(chkAutoCode[0], kConfig, QStringLiteral("NewProd_AutoCode0"));
-    remember(chkAutoCode[1], kConfig, QStringLiteral("NewProd_AutoCode1"));
-    remember(chkBCodeChkDGT, kConfig, QStringLiteral("NewProd_BCodeChkDigit"));
-    remember(chkSkipCode[0], kConfig, QStringLiteral("Product_SkipBarCode"));
-    remember(chkSkipCode[1], kConfig, QStringLiteral("Product_SkipCode"));
-    remember(chkSkipCode[2], kConfig, QStringLiteral("Product_SkipMemo"));
-    remember(chkSkipCode[3], kConfig, QStringLiteral("Product_SkipCust"));
-    remember(chkHidePrice, kConfig, QStringLiteral("HideBuyPrice"));
-    remember(chkAllOffice, kConfigForm, QStringLiteral("상품등록_모든사업장적용"));
-    remember(chkKeepData, kConfigForm, QStringLiteral("상품등록_입력내용유지"));
-    connect(chkHidePrice, &QCheckBox::toggled, this, [this](bool on) { onHidePrice(on); });
-    connect(chkHidden, &QCheckBox::toggled, this, [this](bool on) {
-        if (on && visibleNow())
-            msgInfo(
-                QStringLiteral("상품을 숨길 경우 무조건 모든 사업장에 동시에 적용됩니다.\r\n"
-                               "한 사업장만 숨기는 기능은 지원되지 않습니다."));
-    });
-    for (int i = 0; i < 2; ++i)
-        connect(optIME[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on) return;
-            if (visibleNow()) setOption(QStringLiteral("prod_IME"), QString::number(i));
-            const int mode = i == 0 ? 10 : 8;
-            htField[2]->setImeMode(mode);
-            htField[3]->setImeMode(mode);
-        });
-}
 
 void FrmProd_save::applyBusinessType() {
     const int type = businessType();
@@ -450,8 +131,8 @@ void FrmProd_save::applyBusinessType() {
 }
 
 void FrmProd_save::setupBarcodeControls() {
-    const bool useBarcode = switchOn("UseBarcode", true);
-    btnAddBarcode->setVisible(switchOn("UseSixBarcodes"));
+    const bool useBarcode = appState().options.useBarcode();
+    btnAddBarcode->setVisible(appState().options.useSixBarcodes());
     chkBCodeChkDGT->setChecked(settingOn(kConfig, QStringLiteral("NewProd_BCodeChkDigit"), "0"));
     htField[1]->setEnabled(useBarcode);
     htField[1]->setBackColor(useBarcode ? 16777215u : kGrey);
@@ -459,14 +140,13 @@ void FrmProd_save::setupBarcodeControls() {
     btnAddBarcode->setEnabled(useBarcode);
     chkSkipCode[0]->setEnabled(useBarcode);
     btnBCodePrn->setVisible(useBarcode);
-    m_autoBarcodeLength = autoBarcodeLength(useBarcode);
 }
 
 void FrmProd_save::loadForm() {
     m_barCodePrint = false;
     htField[9]->setMinimumWidth(8390 / 15);
     applyBusinessType();
-    if (!switchOn("UseProductMaker")) {
+    if (!appState().options.useProductMaker()) {
         findChild<QLabel*>(QStringLiteral("lblMaker"))->hide();
         htField[6]->hide();
     }
@@ -478,13 +158,13 @@ void FrmProd_save::loadForm() {
     fillUnitCombo(cmbUnit);
     fillQualityCombo(cboQlty);
     fillLoadPlace(cmbLoadPlace);
-    if (!switchOn("UseMaterial")) {
+    if (!appState().options.useMaterial()) {
         findChild<QLabel*>(QStringLiteral("lblQlty"))->hide();
         cboQlty->hide();
         btnQlty->hide();
     }
     setupBarcodeControls();
-    btnBasePrice->setVisible(switchOn("UseBasePrice"));
+    btnBasePrice->setVisible(appState().options.useBasePrice());
 
     m_mode = 0;
     fbCust->FindName(QString());
@@ -514,8 +194,8 @@ void FrmProd_save::loadForm() {
         int(svc::textValue(getOption(QStringLiteral("상품명길이"), QStringLiteral("40")))));
     htField[3]->setMaxLength(
         int(svc::textValue(getOption(QStringLiteral("규격길이"), QStringLiteral("40")))));
-    for (int i : {4, 5}) htField[i]->setDecPlace(intValue("PriceDecimals", 0));
-    for (int i : {7, 19}) htField[i]->setDecPlace(intValue("QtyDecimals", 0));
+    for (int i : {4, 5}) htField[i]->setDecPlace(appState().options.priceDecimals());
+    for (int i : {7, 19}) htField[i]->setDecPlace(appState().options.qtyDecimals());
     htField[0]->setLocked(true);
     htField[0]->setBackColor(kLightYellow);
     setEnterStop(htField[0], false);
@@ -528,7 +208,7 @@ void FrmProd_save::loadForm() {
     chkAllOffice->setChecked(settingOn(kConfigForm, QStringLiteral("상품등록_모든사업장적용"), "1"));
     m_defaultUnit = getSetting(kConfig, QStringLiteral("상품기본단위"), QStringLiteral("EA"));
     chkKeepData->setChecked(settingOn(kConfigForm, QStringLiteral("상품등록_입력내용유지"), "0"));
-    if (appState().value(QStringLiteral("HideBuyPrice"), false).toBool()) {
+    if (appState().options.hideBuyPrice()) {
         chkHidePrice->setChecked(true);
         chkHidePrice->setEnabled(false);
     } else {
@@ -554,7 +234,7 @@ void FrmProd_save::loadForm() {
     chkSkipCode[3]->setChecked(settingOn(kConfig, QStringLiteral("Product_SkipCust"), "1"));
     for (int i = 0; i < 4; ++i) onSkip(i, chkSkipCode[i]->isChecked());
 
-    if (switchOn("UseImplantTracking")) {
+    if (appState().options.useImplantTracking()) {
         lblCode2->setText(QStringLiteral(" 유효기간"));
         lblNorm->setText(QStringLiteral(" SerialNo"));
     }
@@ -570,7 +250,7 @@ void FrmProd_save::onAutoCode(bool ticked) {
 }
 
 void FrmProd_save::onAutoBarcode(bool ticked) {
-    const bool useBarcode = switchOn("UseBarcode", true);
+    const bool useBarcode = appState().options.useBarcode();
     htField[1]->setLocked(ticked);
     if (ticked) {
         setEnterStop(htField[1], false);
@@ -636,7 +316,6 @@ void FrmProd_save::ClearEntryFields() {
 
 void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, const QVariantMap& extra) {
     m_mode = mode;
-    if (opener) m_opener = opener;
     if (!opener || opener->objectName().compare(QStringLiteral("FrmProd_admin"), Qt::CaseInsensitive) != 0)
         btnBCodePrn->hide();
     if (extra.value(QStringLiteral("showContinue")).toBool() ||
@@ -661,7 +340,7 @@ void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, 
         htField[0]->setLocked(true);
         setEnterStop(htField[0], false);
         chkAutoCode[0]->setEnabled(false);
-        chkAllOffice->setVisible(intValue("OfficeCount", 1) > 1);
+        chkAllOffice->setVisible(appState().options.officeCount() > 1);
         DispRec(param);
     } else if (mode == 3) {
         m_baseCaption = QStringLiteral("상품 - 『복사』");
@@ -674,7 +353,7 @@ void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, 
 }
 
 void FrmProd_save::DispRec(const QString& code) {
-    const auto loaded = loadProduct(code, appState().loginOffice);
+    const auto loaded = ProductStore(mainDb(), appState().options).load(code, appState().loginOffice);
     if (!loaded) return;
     const ProductRecord& p = *loaded;
     if (cmbField->FindCODE(p.classcode, true) < 0) {
@@ -726,39 +405,6 @@ void FrmProd_save::DispRec(const QString& code) {
     m_ctx.orgNorm = htField[3]->text();
 }
 
-void FrmProd_save::LoadProdImg() {
-    for (int i = 0; i < 6; ++i) {
-        if (m_picPaths[i].isEmpty()) {
-            imgPic[i]->clear();
-        } else if (QFileInfo::exists(mapProductImagePath(m_picPaths[i]))) {
-            const QPixmap pix(mapProductImagePath(m_picPaths[i]));
-            if (!pix.isNull()) imgPic[i]->setPixmap(pix.scaled(imgPic[i]->size(), Qt::KeepAspectRatio));
-        }
-    }
-}
-
-void FrmProd_save::setPicTag(int slot, const QString& path) {
-    m_picPaths[slot] = path;
-    imgPic[slot]->setProperty("tag", path);
-}
-
-void FrmProd_save::setPicture(int slot, const QString& path) {
-    setPicTag(slot, path);
-    if (path.isEmpty()) {
-        imgPic[slot]->clear();
-        return;
-    }
-    const QPixmap pix(path);
-    if (pix.isNull()) throw std::runtime_error("not a picture");
-    imgPic[slot]->setPixmap(pix.scaled(imgPic[slot]->size(), Qt::KeepAspectRatio));
-}
-
-void FrmProd_save::setColour(int colour) {
-    m_color = colour;
-    btnColor->setProperty("tag", QString::number(colour));
-    btnColor->setStyleSheet(QStringLiteral("background-color: %1;").arg(colorFromBgr(colour).name()));
-}
-
 QString FrmProd_save::classCode() const { return cmbField->Text2(); }
 QString FrmProd_save::classText() const { return cmbField->Text(); }
 
@@ -805,55 +451,38 @@ bool FrmProd_save::RecSave() {
     m_ctx.mode = m_mode == 2 ? 2 : 1;
     m_ctx.office = appState().loginOffice;
     m_ctx.allOffices = chkAllOffice->isChecked();
-    return saveProduct(currentValues(), m_ctx);
+    m_ctx.autoCode = m_mode == 1 && chkAutoCode[0]->isChecked();
+    m_ctx.autoBarcode = chkAutoCode[1]->isChecked();
+    m_ctx.checkDigit = chkBCodeChkDGT->isChecked() && chkBCodeChkDGT->isEnabled();
+    m_ctx.supplierText = fbCust->text();
+    m_ctx.staffText = fbUser->text();
+    ProductStore store(mainDb(), appState().options);
+    const ProductSaveResult r = store.save(currentValues(), m_ctx);
+    if (!r) {
+        switch (ProductField(r.field)) {
+            case ProductField::Class: focusControl(cmbField); break;
+            case ProductField::Name: focusControl(htField[2]); break;
+            case ProductField::Code: focusControl(htField[0]); break;
+            case ProductField::Supplier: focusControl(fbCust); break;
+            case ProductField::Staff: focusControl(fbUser); break;
+            case ProductField::Unit: focusControl(cmbUnit); break;
+            default: break;
+        }
+        return false;
+    }
+    htField[0]->setText(r.saved->code);
+    htField[1]->setText(r.saved->bcode);
+    return true;
 }
 
 bool FrmProd_save::saveRecord() {
     const bool barcodePrint = m_barCodePrint;
     m_barCodePrint = false;
-    if (checkRequired(cmbField->cmbMain(), QStringLiteral("대분류"))) return false;
-    if (checkRequired(htField[2]->txtBox(), QStringLiteral("상품명"))) return false;
-    if (!fbCust->text().isEmpty() && fbCust->code().isEmpty()) {
-        msgInfo(QStringLiteral(
-            "주매입처 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n주매입처에서 엔터를 치세요."));
-        focusControl(fbCust);
-        return false;
-    }
-    if (!fbUser->text().isEmpty() && fbUser->code().isEmpty()) {
-        msgInfo(QStringLiteral(
-            "담당자 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n담당자에서 엔터를 치세요."));
-        focusControl(fbUser);
-        return false;
-    }
-    if (unitTooLong(cmbUnit->currentText())) {
-        msgInfo(QStringLiteral("단위의 최대길이는 영문10자(한글5자)입니다."));
-        focusControl(cmbUnit);
-        return false;
-    }
-    try {
-        BarcodeInput in;
-        in.typed = htField[1]->text();
-        in.fieldEnabled = htField[1]->isEnabled();
-        in.autoNumber = chkAutoCode[1]->isChecked();
-        in.checkDigit = chkBCodeChkDGT->isChecked() && chkBCodeChkDGT->isEnabled();
-        in.autoLength = m_autoBarcodeLength;
-        htField[1]->setText(barcodeForSave(in));
-        if (m_mode == 1 && chkAutoCode[0]->isChecked())
-            htField[0]->setText(getNextPrefixedCode(QStringLiteral("product_m"), QStringLiteral("code"), 6,
-                                                    htField[0]->text()));
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return false;
-    }
-    if (checkRequired(htField[0]->txtBox(), QStringLiteral("코드"))) return false;
     if (!RecSave()) return false;
     const ProductRecord p = currentValues();
     if (m_mode == 1)
         m_addedRec = joinRecord(
             {p.code, p.name, p.norm, p.bcode, htField[5]->text(), p.unit, QStringLiteral("1"), p.code2});
-    if (m_opener)
-        QMetaObject::invokeMethod(m_opener.data(), "SyncUpdateProd", Qt::DirectConnection,
-                                  Q_ARG(QWidget*, this), Q_ARG(int, m_mode == 2 ? 2 : 1), Q_ARG(bool, false));
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     if (barcodePrint) {
         hide();
@@ -941,83 +570,6 @@ void FrmProd_save::onFieldLeft(int index) {
     }
 }
 
-void FrmProd_save::choosePicture(int slot) {
-    const QString path =
-        chooseFile(this, QStringLiteral("상품 이미지(그림) 선택"), mapProductImagePath(m_picPaths[slot]),
-                   QStringLiteral("Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif"));
-    if (path.isEmpty()) return;
-    const QString tooLong = pathTooLongText(path, ProductFileKind::Picture);
-    if (!tooLong.isEmpty()) {
-        msgInfo(tooLong);
-        return;
-    }
-    const QString warning = programFolderWarning(path, ProductFileKind::Picture);
-    if (!warning.isEmpty()) msgInfo(warning);
-    QString kept = path;
-    try {
-        kept = sharePicture(path);
-    } catch (const std::exception& e) {
-        showTrappedError(0, QString::fromUtf8(e.what()), QStringLiteral("btnPic_Click"), objectName());
-        return;
-    }
-    const QString tooLongCopy = pathTooLongText(kept, ProductFileKind::Picture);
-    if (!tooLongCopy.isEmpty()) {
-        msgInfo(tooLongCopy);
-        return;
-    }
-    try {
-        setPicture(slot, kept);
-    } catch (const std::exception& e) {
-        showTrappedError(0, QString::fromUtf8(e.what()), QStringLiteral("btnPic_Click"), objectName());
-    }
-}
-
-void FrmProd_save::removePicture(int slot) {
-    if (m_picPaths[slot].isEmpty()) {
-        msgInfo(QStringLiteral("지정된 이미지가 없습니다."));
-        return;
-    }
-    if (msgAsk(QStringLiteral(
-                   "상품 이미지를 제거하시겠습니까?\r\n\r\n※이미지 원본파일이 삭제되지는 않으며, 언제든지 "
-                   "재지정 가능합니다."),
-               QStringLiteral("상품이미지 제거"), true) != MsgYes)
-        return;
-    setPicture(slot, QString());
-}
-
-void FrmProd_save::showPicture(int slot) {
-    const QPixmap pix = imgPic[slot]->pixmap();
-    if (pix.isNull()) {
-        choosePicture(slot);
-        return;
-    }
-    FrmImageZoom zoom(this);
-    const QPixmap full(mapProductImagePath(m_picPaths[slot]));
-    zoom.setPicture(full.isNull() ? pix : full);
-    showModalOver(&zoom, this);
-}
-
-void FrmProd_save::chooseAttachment() {
-    const QString path = chooseFile(this, QStringLiteral("상품 첨부파일 선택"),
-                                    mapProductImagePath(htField[23]->text()), QStringLiteral(" "));
-    if (path.isEmpty()) return;
-    const QString tooLong = pathTooLongText(path, ProductFileKind::Attachment);
-    if (!tooLong.isEmpty()) {
-        msgInfo(tooLong);
-        return;
-    }
-    const QString warning = programFolderWarning(path, ProductFileKind::Attachment);
-    if (!warning.isEmpty()) msgInfo(warning);
-    htField[23]->setText(path);
-}
-
-void FrmProd_save::openAttachment() { openAttachedFile(htField[23]->text(), openFile); }
-
-void FrmProd_save::chooseColor() {
-    const int c = chooseColour(this, QStringLiteral("상품색상 선택"), m_color);
-    if (c >= 0) setColour(c);
-}
-
 void FrmProd_save::onLoadPlaceLeft() {
     const QString t = cmbLoadPlace->currentText();
     if (chkContinueAdd->isChecked() && t != m_loadPlaceAtFocus && cmbLoadPlace->findText(t) < 0)
@@ -1047,16 +599,4 @@ bool FrmProd_save::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QDialog::eventFilter(o, e);
-}
-
-void FrmProd_save::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (m_firstActivation) {
-        m_firstActivation = false;
-        QTimer::singleShot(0, this, [this] { firstActivation(); });
-    }
-}
-
-void FrmProd_save::firstActivation() {
-    if (!passAuthority(QStringLiteral("Prod_Save"), QStringLiteral("상품 추가/수정"))) close();
 }

@@ -1,14 +1,12 @@
 #pragma once
 // "품목 추가, 수정": adds a new product, edits one or copies one into a new product. The opener
-// loads it, calls SetFormMode, shows it modally, reads AddedRec and deletes it. After every save
-// the opener's invokable SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet) is
-// called; during it the opener reads the controls by their names ("htField(2)", "cmbField",
-// "chkHidden" ...; pictures and colour in the "tag" property of "imgPic(i)" and "btnColor").
-#include <QDialog>
+// loads it, calls SetFormMode, shows it modally, reads AddedRec and deletes it. Every save goes
+// through the product store, which announces it; the lists refresh from the stored product.
 #include <QPointer>
 #include <array>
 #include <functional>
 
+#include "controls/FormFrame.h"
 #include "master/products/ProductRecord.h"
 #include "master/products/ProductStore.h"
 #include "services/PickerProtocol.h"
@@ -22,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class ucFindBox;
-class FrmProd_save : public QDialog, public AddRecordForm {
+class FrmProd_save : public FormDialog, public AddRecordForm {
     Q_OBJECT
 public:
     explicit FrmProd_save(QWidget* parent = nullptr);
@@ -97,7 +95,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void buildLayout();
@@ -127,19 +124,15 @@ private:
     void setColour(int colour);
     void setPicture(int slot, const QString& path);
     void setPicTag(int slot, const QString& path);
-    void firstActivation();
     void focusControl(QWidget* w);
     bool visibleNow() const { return isVisible(); }
 
     int m_mode = 0;
-    QPointer<QWidget> m_opener;
     QString m_addedRec;
     QString m_barcodeLabel;
     bool m_barCodePrint = false;
-    bool m_firstActivation = true;
     bool m_loading = true;
     QString m_defaultUnit;
-    int m_autoBarcodeLength = 6;
     QString m_loadPlaceAtFocus;
     ProductSaveContext m_ctx;
     int m_loadedKind = 1;

@@ -35,50 +35,37 @@
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadHelpers.h"
 #include "grid/SpreadMenu.h"
+#include "master/products/ProductList.h"
 #include "master/products/ProductPickerLists.h"
+#include "master/products/ProductPictures.h"
 #include "services/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
 #include "services/WindowRegistry.h"
 
+#include "master/products/FrmProd_selParts.h"
+
+using namespace prodsel;
+
 namespace {
-const QString kConfig = QStringLiteral("Config");
-const QString kForm = QStringLiteral("FrmProd_sel");
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-const QColor kChecked(254, 254, 186);
 const QColor kFocusSel(254, 254, 186);
 const QColor kIdleSel(224, 255, 224);
-
-// Kept for the whole run: the picker is made for each search, these survive it.
-struct Remembered {
-    int productRow = 0;
-    int classRow = 0;
-    int combo[2] = {0, 0};
-    std::optional<bool> basePrices;
-};
-Remembered& remembered() {
-    static Remembered r;
-    return r;
-}
 
 bool configOn(const char* key) {
     return getSetting(kConfig, QString::fromUtf8(key), QStringLiteral("0")) == QLatin1String("1");
 }
-int useBoxes() { return appState().value(QStringLiteral("UseBoxes"), 0).toInt(); }
-
-// A picture path in the shared picture folder when pictures are shared.
-QString mapProductImagePath(const QString& path) {
-    const AppState& s = appState();
-    const QString folder = s.value(QStringLiteral("ProductImageFolder")).toString();
-    if (path.isEmpty() || s.value(QStringLiteral("ShareProductPhotos"), 0).toInt() == 0 || folder.isEmpty() ||
-        path.startsWith(folder))
-        return path;
-    const int at = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return at < 0 ? path : folder + path.mid(at + 1);
-}
+int useBoxes() { return appState().options.useBoxes(); }
 
 }  // namespace
+
+namespace prodsel {
+Remembered& remembered() {
+    static Remembered r;
+    return r;
+}
+}  // namespace prodsel
 
 void FrmProd_sel::resetRemembered() { remembered() = Remembered(); }
 
@@ -94,264 +81,10 @@ FrmProd_sel::FrmProd_sel(QWidget* parent) : QDialog(parent) {
     m_basePrices = *remembered().basePrices;
     buildControls();
     loadForm();
+    connect(&recordNotices(), &RecordNotices::saved, this, &FrmProd_sel::SyncUpdateProd);
 }
 
 FrmProd_sel::~FrmProd_sel() = default;
-
-void FrmProd_sel::buildControls() {
-    auto* root = new QVBoxLayout(this);
-    auto* top1 = new QHBoxLayout;
-    hclimit = new HCLimit(this);
-    hclimit->setWindowName(kForm);
-    top1->addWidget(hclimit);
-    const char* labels[4] = {"규격:", "상품명:", "비고:", "적재위치:"};
-    for (int i : {1, 0, 2, 3}) {
-        htField[size_t(i)] = new HCText(this);
-        htField[size_t(i)]->setObjectName(QStringLiteral("htField_%1").arg(i));
-        top1->addWidget(new QLabel(QString::fromUtf8(labels[i]), this));
-        top1->addWidget(htField[size_t(i)]);
-    }
-    chkHideImage = new QCheckBox(QStringLiteral("이미지숨김"), this);
-    chkHidePrice = new QCheckBox(QStringLiteral("매입가숨김"), this);
-    chkSetOnly = new QCheckBox(QStringLiteral("세트만"), this);
-    btnClose = new QPushButton(QStringLiteral("닫기 &C"), this);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkHideImage, chkHidePrice, chkSetOnly, btnClose})
-        top1->addWidget(w);
-    root->addLayout(top1);
-
-    auto* top2 = new QHBoxLayout;
-    cmbOrderBy = new QComboBox(this);
-    cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
-    cmbCodeType = new QComboBox(this);
-    cmbCodeType->addItems({QStringLiteral("기본코드"), QStringLiteral("관리코드"), QStringLiteral("바코드")});
-    chkAllPList = new QCheckBox(QStringLiteral("모든분류(&L)"), this);
-    cmbYear = new QComboBox(this);
-    txtinput = new HCText(this);
-    txtinput->setObjectName(QStringLiteral("txtinput"));
-    btnShowFindFld = new QPushButton(QStringLiteral("..."), this);
-    btnShowFindFld->setToolTip(QStringLiteral("단축키: Shift + F3"));
-    chkAllSel = new QCheckBox(QStringLiteral("전체선택(&A)"), this);
-    btnSel = new QPushButton(QStringLiteral("선택 &S"), this);
-    btnRecCopy = new QPushButton(QStringLiteral("복사^F2"), this);
-    btnRecCopy->setToolTip(QStringLiteral("Ctrl+F2"));
-    btnRecAdd = new QPushButton(QStringLiteral("추가 F2"), this);
-    btnRecEdit = new QPushButton(QStringLiteral("수정 &E"), this);
-    top2->addWidget(cmbOrderBy);
-    top2->addWidget(cmbCodeType);
-    top2->addWidget(chkAllPList);
-    top2->addWidget(cmbYear);
-    top2->addWidget(new QLabel(QStringLiteral("통합검색:"), this));
-    top2->addWidget(txtinput, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnShowFindFld, chkAllSel, btnSel, btnRecCopy,
-                                                      btnRecAdd, btnRecEdit})
-        top2->addWidget(w);
-    root->addLayout(top2);
-
-    auto* list = new QHBoxLayout;
-    m_classPanel = new QWidget(this);
-    auto* classLay = new QVBoxLayout(m_classPanel);
-    classLay->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 2; ++i) {
-        hcClass[size_t(i)] = new HCCombo(m_classPanel);
-        classLay->addWidget(hcClass[size_t(i)]);
-    }
-    spCList = new SpreadGrid(m_classPanel);
-    spCList->setObjectName(QStringLiteral("spCList"));
-    classLay->addWidget(spCList, 1);
-    m_classPanel->setFixedWidth(206);
-    list->addWidget(m_classPanel);
-    auto* right = new QVBoxLayout;
-    spPList = new SpreadGrid(this);
-    spPList->setObjectName(QStringLiteral("spPList"));
-    right->addWidget(spPList, 1);
-    pnlPicture = new QGroupBox(QStringLiteral("상품  이미지"), this);
-    auto* pics = new QHBoxLayout(pnlPicture);
-    const char* picLabels[6] = {"(전)", "(후)", "(좌)", "(우)", "(상)", "(하)"};
-    for (int i = 0; i < 6; ++i) {
-        auto* box = new QVBoxLayout;
-        imgPic[size_t(i)] = new QLabel(pnlPicture);
-        imgPic[size_t(i)]->setFixedSize(118, 116);
-        imgPic[size_t(i)]->setScaledContents(true);
-        imgPic[size_t(i)]->setFrameShape(QFrame::Box);
-        imgPic[size_t(i)]->setToolTip(QStringLiteral("확대: 클릭"));
-        imgPic[size_t(i)]->installEventFilter(this);
-        box->addWidget(imgPic[size_t(i)]);
-        box->addWidget(new QLabel(QString::fromUtf8(picLabels[i]), pnlPicture));
-        pics->addLayout(box);
-    }
-    right->addWidget(pnlPicture);
-    list->addLayout(right, 1);
-    root->addLayout(list, 1);
-    resize(988, 640);
-
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnSel, &QPushButton::clicked, this, &FrmProd_sel::select);
-    connect(btnRecAdd, &QPushButton::clicked, this, &FrmProd_sel::addProduct);
-    connect(btnRecEdit, &QPushButton::clicked, this, [this] { procRecEditOrCopy(2); });
-    connect(btnRecCopy, &QPushButton::clicked, this, [this] { procRecEditOrCopy(3); });
-    connect(btnShowFindFld, &QPushButton::clicked, this, [this] {
-        placeFormNearControl(findFields, txtinput, 0, 3);
-        showModalOver(findFields, this);
-    });
-    auto key = [this](const QKeySequence& k, std::function<void()> f) { addWindowKey(this, k, std::move(f)); };
-    key(QKeySequence(Qt::Key_F2), [this] { addProduct(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
-    key(QKeySequence(Qt::Key_F3), [this] { txtinput->setFocus(); });
-    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { btnShowFindFld->click(); });
-    key(QKeySequence(Qt::Key_F12), [this] { select(); });
-
-    connect(chkAllPList, &QCheckBox::clicked, this, [this](bool on) { setAllClasses(on); });
-    connect(chkSetOnly, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible())
-            saveSetting(kConfig, QStringLiteral("세트만검색"),
-                        on ? QStringLiteral("1") : QStringLiteral("0"));
-        refreshActiveClass();
-        if (spPList->maxRows() > 0) spPList->setFocus();
-    });
-    connect(chkHidePrice, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible())
-            saveSetting(kConfig, QStringLiteral("HideBuyPrice"),
-                        on ? QStringLiteral("1") : QStringLiteral("0"));
-        applyHidePrice(on);
-    });
-    connect(chkHideImage, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible())
-            saveSetting(kConfig, QStringLiteral("HideProdImg"),
-                        on ? QStringLiteral("1") : QStringLiteral("0"));
-        applyHideImage(on);
-    });
-    connect(cmbCodeType, &QComboBox::activated, this, [this](int i) {
-        if (isVisible()) saveSetting(kConfig, QStringLiteral("표시상품코드종류"), QString::number(i));
-        applyCodeKind();
-    });
-    connect(cmbOrderBy, &QComboBox::activated, this, [this](int i) {
-        if (!isVisible()) return;
-        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QString::number(i));
-        refreshActiveClass();
-    });
-    connect(cmbYear, &QComboBox::activated, this, [this] {
-        if (isVisible()) refreshActiveClass();
-    });
-    connect(hcClass[0], &HCCombo::click, this, [this] {
-        if (!isVisible()) return;
-        remembered().combo[0] = hcClass[0]->ListIndex();
-        const int i = hcClass[0]->ListIndex();
-        fillClassLevel(1, 1, i > 0 ? hcClass[0]->Text().left(2) : QString());
-        hcClass[1]->setListIndex(0);
-        remembered().combo[1] = 0;
-        refreshSheetC();
-        refreshActiveClass();
-    });
-    connect(hcClass[1], &HCCombo::click, this, [this] {
-        if (!isVisible()) return;
-        remembered().combo[1] = hcClass[1]->ListIndex();
-        refreshSheetC();
-        refreshActiveClass();
-    });
-    connect(spCList, &SpreadGrid::leaveCell, this, [this](int, int row, int, int newRow, bool&) {
-        if (newRow >= 1 && newRow != row) Refresh_SheetP(getClassCode(newRow));
-    });
-    connect(spCList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        const int rows = spCList->maxRows();
-        if ((k.key == Qt::Key_Right || k.key == Qt::Key_Return || k.key == Qt::Key_Enter)) {
-            if (spPList->maxRows() > 0) spPList->setFocus();
-            k.consumed = true;
-        } else if (k.key == Qt::Key_Down && rows >= 2 && spCList->activeRow() == rows) {
-            spCList->setActiveCell(2, 1);
-            Refresh_SheetP(getClassCode(1));
-            k.consumed = true;
-        } else if (k.key == Qt::Key_Up && rows >= 2 && spCList->activeRow() == 1) {
-            spCList->setActiveCell(2, rows);
-            Refresh_SheetP(getClassCode(rows));
-            k.consumed = true;
-        }
-    });
-    connect(spPList, &SpreadGrid::leaveCell, this, [this](int, int row, int, int newRow, bool&) {
-        if (newRow >= 1 && newRow != row) loadProdImg(newRow);
-    });
-    connect(spPList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        const int rows = spPList->maxRows();
-        const int col = spPList->activeCol();
-        const int row = spPList->activeRow();
-        if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter) {
-            if (spPList->isEditing()) return;
-            const bool qtyCol =
-                col == pcol::Check || col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces;
-            if (row > 0 && !(multiSelect() && qtyCol)) {
-                k.consumed = true;
-                select();
-            }
-        } else if (k.key == Qt::Key_Down && rows >= 2 && row == rows && !spPList->isEditing()) {
-            spPList->setActiveCell(col, 1);
-            k.consumed = true;
-        } else if (k.key == Qt::Key_Up && rows >= 2 && row == 1 && !spPList->isEditing()) {
-            spPList->setActiveCell(col, rows);
-            k.consumed = true;
-        } else if (k.key == Qt::Key_Left && !chkAllPList->isChecked() &&
-                   !(multiSelect() && col != pcol::Check)) {
-            spCList->setFocus();
-            k.consumed = true;
-        } else if (k.key == Qt::Key_Space && row > 0 && col != pcol::Check && !spPList->isEditing()) {
-            spPList->setText(
-                pcol::Check, row,
-                spPList->getText(pcol::Check, row) == QLatin1String("1") ? QString() : QStringLiteral("1"));
-            k.consumed = true;
-        } else if (k.key == Qt::Key_F && (k.modifiers & Qt::ControlModifier)) {
-            showSpreadFind(*spPList);
-            k.consumed = true;
-        }
-    });
-    connect(spPList, &SpreadGrid::dblClick, this, [this](int col, int row) {
-        if (row < 1 || col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces) return;
-        if (spPList->getText(pcol::Check, row) == QLatin1String("1")) {
-            spPList->setText(pcol::Check, row, QString());
-            return;
-        }
-        if (spPList->headerText(pcol::Check, 0) != QLatin1String("0"))
-            spPList->setText(pcol::Check, row, QStringLiteral("1"));
-        select();
-    });
-    connect(spPList, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) {
-        if (col == pcol::Check && multiSelect()) onCheckClicked(row);
-    });
-    connect(spPList, &SpreadGrid::changed, this, [this](int col, int row) {
-        if (multiSelect() && (col == pcol::Qty || col == pcol::Boxes || col == pcol::Pieces))
-            onQtyEdited(col, row);
-    });
-    connect(spPList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
-        for (int c = c1; c <= c2; ++c)
-            saveSpreadColWidth(kForm, QStringLiteral("spPList"), c, spPList->colWidth(c),
-                               multiSelect() ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    connect(spPList, &SpreadGrid::rightClicked, this, [this](int, int, const QPoint&) {
-        showSpreadMenu(this, *spPList, false, multiSelect() ? QStringLiteral("1") : QStringLiteral("0"),
-                       false, true);
-    });
-    connect(spPList, &SpreadGrid::blockSelected, this, [this](int, int row, int col2, int row2) {
-        if (!multiSelect() || row < 1 || row2 < row) return;
-        for (int r = row; r <= row2; ++r)
-            spPList->setText(
-                pcol::Check, r,
-                spPList->getText(pcol::Check, r) == QLatin1String("1") ? QString() : QStringLiteral("1"));
-        spPList->setActiveCell(col2 > 0 ? col2 : std::max(1, spPList->activeCol()), row2);
-    });
-    spPList->installEventFilter(this);
-    spCList->installEventFilter(this);
-    connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) {
-        for (int r = 1; r <= spPList->maxRows(); ++r)
-            spPList->setText(pcol::Check, r, on ? QStringLiteral("1") : QString());
-    });
-    for (HCText* t : {htField[0], htField[1], htField[2], htField[3], txtinput}) {
-        // Down and Up move the focus as Tab (the control's own rule); Enter searches.
-        connect(t, &HCText::keyDown, this, [this](int& keyCode, int&) {
-            if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
-                keyCode = 0;
-                searchEntered();
-            }
-        });
-    }
-    connect(txtinput, &HCText::gotFocus, this, [] { selectAllText(); });
-}
 
 void FrmProd_sel::loadForm() {
     const AppState& s = appState();
@@ -364,7 +97,7 @@ void FrmProd_sel::loadForm() {
         cmbYear->hide();
     }
     chkSetOnly->hide();
-    if (sv::useSetGoods()) chkSetOnly->setChecked(configOn("세트만검색"));
+    if (appState().options.useSetGoods()) chkSetOnly->setChecked(configOn("세트만검색"));
     cmbOrderBy->setCurrentIndex(getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"),
                                            QStringLiteral("1")) == QLatin1String("0")
                                     ? 0
@@ -405,9 +138,9 @@ void FrmProd_sel::addSearchFields() {
     QList<int> defaults;
     defaults << add("코드", "p.code", "s*") << add("상품명", "p.name", "*s*") << add("규격", "norm", "*s*")
              << add("관리코드", "p.code2", "s*");
-    if (appState().value(QStringLiteral("UseBarcode"), false).toBool()) {
+    if (appState().options.useBarcode()) {
         defaults << add("바코드", "bcode", "=");
-        if (appState().value(QStringLiteral("UseSixBarcodes"), false).toBool())
+        if (appState().options.useSixBarcodes())
             for (int i = 2; i <= 6; ++i)
                 defaults << add(QStringLiteral("바코드%1").arg(i).toUtf8().constData(),
                                 QStringLiteral("bcode%1").arg(i).toLatin1().constData(), "=");
@@ -460,7 +193,7 @@ void FrmProd_sel::fillClassLevel(int box, int level, const QString& prefix) {
 // ---- the search ----
 
 int FrmProd_sel::FindRecords(const QString& sFWord, const QString& param) {
-    m_params = parsePickerParam(param, sv::useSetGoods(), sv::setGoodsMode());
+    m_params = parsePickerParam(param, appState().options.useSetGoods(), appState().options.setGoodsMode());
     if (m_params.setMode) chkSetOnly->show();
     m_filters = pickerFilterSwitches(m_params, sFWord);
     SpreadGrid& g = *spPList;
@@ -736,131 +469,6 @@ void FrmProd_sel::zoomPicture(int index) {
 
 // ---- multi-select ----
 
-void FrmProd_sel::setRowChecked(int row, bool on) {
-    SpreadGrid& g = *spPList;
-    g.setText(pcol::Check, row, on ? QStringLiteral("1") : QString());
-    const int count = g.headerText(pcol::Check, 0).toInt() + (on ? 1 : -1);
-    g.setHeaderText(pcol::Check, 0, QString::number(std::max(0, count)));
-    setSpreadBlockColor(g, 1, row, g.maxCols(), row, on ? kChecked : QColor(Qt::white));
-}
-
-void FrmProd_sel::onCheckClicked(int row) {
-    SpreadGrid& g = *spPList;
-    const bool on = g.getText(pcol::Check, row) == QLatin1String("1");
-    if (on && g.getNumber(pcol::Qty, row) == 0) {
-        const double pack = g.getNumber(pcol::PackQty, row);
-        if (pack > 1 && useBoxes() == 1) {
-            g.setValue(pcol::Boxes, row, 1);
-            g.setValue(pcol::Qty, row, pack);
-        } else {
-            g.setValue(pcol::Qty, row, 1);
-        }
-    } else if (!on && g.getNumber(pcol::Qty, row) != 0) {
-        g.clearText(pcol::Qty, row, pcol::Qty, row);
-    }
-    setRowChecked(row, on);
-}
-
-void FrmProd_sel::splitBoxQtyOfRow(int row) {
-    if (useBoxes() == 0) return;
-    SpreadGrid& g = *spPList;
-    const BoxSplit s = splitBoxQty(g.getNumber(pcol::PackQty, row), g.getNumber(pcol::Qty, row));
-    g.setValue(pcol::Boxes, row, s.boxes);
-    g.setValue(pcol::Pieces, row, s.pieces);
-}
-
-void FrmProd_sel::onQtyEdited(int col, int row) {
-    SpreadGrid& g = *spPList;
-    if (col == pcol::Qty) {
-        splitBoxQtyOfRow(row);
-    } else {
-        const double p = g.getNumber(pcol::PackQty, row);
-        if (p <= 0 && col == pcol::Boxes) {
-            msgInfo(QStringLiteral("내품수량이 관리되지 않는 품목입니다.") + QLatin1Char('\n') +
-                    QStringLiteral("상품관리창에서 내품수량을 먼저 입력하세요."));
-            g.clearText(pcol::Boxes, row, pcol::Boxes, row);
-            g.setFocus();
-            return;
-        }
-        double qty = g.getNumber(pcol::Pieces, row);
-        if (p > 0) {
-            const BoxEntry e =
-                carryBoxPieces(p, g.getNumber(pcol::Boxes, row), g.getNumber(pcol::Pieces, row));
-            if (e.boxes != g.getNumber(pcol::Boxes, row) || e.pieces != g.getNumber(pcol::Pieces, row)) {
-                g.setValue(pcol::Boxes, row, e.boxes);
-                g.setValue(pcol::Pieces, row, e.pieces);
-            }
-            qty = e.quantity;
-        }
-        if (qty != g.getNumber(pcol::Qty, row)) g.setValue(pcol::Qty, row, qty);
-    }
-    const bool checked = g.getText(pcol::Check, row) == QLatin1String("1");
-    const double qty = g.getNumber(pcol::Qty, row);
-    if (!checked && qty != 0)
-        setRowChecked(row, true);
-    else if (checked && qty == 0)
-        setRowChecked(row, false);
-}
-
-// ---- the answer ----
-
-QString FrmProd_sel::makeResultRec(int row) {
-    SpreadGrid& g = *spPList;
-    const bool isSet = g.getNumber(pcol::StockKind, row) == 2;
-    const bool expand = isSet && ((multiSelect() && sv::setGoodsMode() != 1) || m_params.setExpansion);
-    if (m_params.setRefusal && isSet) {
-        msgInfo(QStringLiteral(
-                    "세트상품을 입력할 수 없습니다.\r\n\r\n전표의 마지막줄만 세트상품 입력이 가능합니다."),
-                appState().regAppName);
-        return QString();
-    }
-    if (!expand) {
-        return answerRecord({g.getText(pcol::Code, row), g.getText(pcol::Name, row),
-                             g.getText(pcol::Norm, row), g.getText(pcol::Barcode, row),
-                             g.getValue(pcol::SalePrice, row), g.getText(pcol::Unit, row),
-                             g.getValue(pcol::Qty, row), g.getText(pcol::Code2, row)});
-    }
-    try {
-        return expandSetProduct(mainDb(), g.getText(pcol::Code, row), g.getNumber(pcol::Qty, row),
-                                sv::currentOfficeCode());
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return QString();
-    }
-}
-
-void FrmProd_sel::select() {
-    SpreadGrid& g = *spPList;
-    if (g.maxRows() == 0) {
-        msgInfo(QStringLiteral("리스트에서 자료를 선택하세요."));
-        return;
-    }
-    Remembered& mem = remembered();
-    const int active = std::max(1, g.activeRow());
-    if (!multiSelect()) {
-        m_result = makeResultRec(active);
-        mem.productRow = active;
-    } else {
-        QStringList records;
-        for (int r = 1; r <= g.maxRows(); ++r) {
-            if (g.getNumber(pcol::Qty, r) == 0) continue;
-            const QString rec = makeResultRec(r);
-            if (!rec.isEmpty()) records << rec;
-        }
-        if (records.isEmpty()) {
-            m_result = makeResultRec(active);
-            mem.productRow = active;
-        } else {
-            m_result = joinMultiChoice(records);
-            mem.productRow = g.maxRows() + 1;
-        }
-    }
-    mem.classRow = spCList->activeRow();
-    accept();
-}
-
-// ---- the product window ----
-
 void FrmProd_sel::addProduct() {
     std::unique_ptr<QWidget> w(windowRegistry().create(wn::ProductSave));
     auto* form = dynamic_cast<AddRecordForm*>(w.get());
@@ -892,49 +500,41 @@ void FrmProd_sel::procRecEditOrCopy(int mode) {
     g.setFocus();
 }
 
-void FrmProd_sel::SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet) {
-    if (!saveWindow) return;
-    applySavedProduct(readSavedProduct(saveWindow), eUpdateMode, bProdSet);
+void FrmProd_sel::SyncUpdateProd(const RecordChange& change) {
+    if (const auto p = changedProductRow(change)) applySavedProduct(*p, change.mode, change.setProduct);
 }
 
-void FrmProd_sel::applySavedProduct(const SavedProduct& p, int eUpdateMode, bool bProdSet) {
+void FrmProd_sel::applySavedProduct(const ProductRow& p, ChangeMode mode, bool bProdSet) {
     SpreadGrid& g = *spPList;
-    if (!chkAllPList->isChecked() && getClassCode(-2) != p.classCode) {
-        if (eUpdateMode == 2 && g.maxRows() > 0) {
-            int row = -2;
-            deleteSpreadRow(g, row, false, true);
-        }
+    int row = mode == ChangeMode::Added ? 0 : findProductRow(g, pcol::Code, p.record.code);
+    if (!chkAllPList->isChecked() && getClassCode(-2) != p.record.classcode) {
+        if (row >= 1) deleteSpreadRow(g, row, false, true);
         return;
     }
-    int row = g.activeRow();
-    if (eUpdateMode == 1) {
+    if (mode == ChangeMode::Added) {
         row = g.maxRows() + 1;
         g.setMaxRows(row);
-        if (bProdSet) g.setForeColor(pcol::Name, row, kBlue);
+        if (bProdSet || p.record.bmanage == 2) g.setForeColor(pcol::Name, row, kBlue);
         g.setValue(pcol::Stock, row, 0);
     }
     if (row < 1) return;
-    g.setText(pcol::Code, row, p.code);
-    g.setText(pcol::Code2, row, p.code2);
-    g.setText(pcol::Name, row, p.name);
-    g.setText(pcol::Norm, row, p.norm);
-    g.setText(pcol::Memo, row, p.bigo);
-    g.setText(pcol::LoadPlace, row, p.loadPlace);
-    g.setText(pcol::ClassName, row, p.className);  // as the list query fills it
-    g.setText(pcol::Barcode, row, p.bcode);
-    g.setText(pcol::Unit, row, p.unit);
-    for (int i = 0; i < 6; ++i) g.setText(pcol::Pic1 + i, row, p.pics[size_t(i)]);
-    g.setValue(pcol::SalePrice, row, p.salePrice);
-    if (!bProdSet) {
-        g.setText(pcol::Tax, row, p.vatText);
-        const QColor colour = colorFromBgr(int(p.color));
-        g.setBackColor(pcol::Color, row, colour);
-        g.setForeColor(pcol::Color, row, colour);
-        g.setValue(pcol::BuyPrice, row, p.buyPrice);
-        g.setText(pcol::StockKind, row, p.noStock ? QStringLiteral("0") : QStringLiteral("1"));
-    } else {
-        g.setText(pcol::StockKind, row, QStringLiteral("2"));
-    }
+    ProductColumns c;
+    c.code = pcol::Code;
+    c.code2 = pcol::Code2;
+    c.name = pcol::Name;
+    c.norm = pcol::Norm;
+    c.memo = pcol::Memo;
+    c.loadPlace = pcol::LoadPlace;
+    c.className = pcol::ClassName;
+    c.barcode = pcol::Barcode;
+    c.unit = pcol::Unit;
+    c.firstPicture = pcol::Pic1;
+    c.salePrice = pcol::SalePrice;
+    c.vat = pcol::Tax;
+    c.color = pcol::Color;
+    c.buyPrice = pcol::BuyPrice;
+    c.stockKind = pcol::StockKind;
+    fillRow(g, row, p, c);
     g.setActiveCell(std::max(1, g.activeCol()), row);
     loadProdImg(row);
 }

@@ -6,7 +6,8 @@
 #include "master/products/ProductAnswer.h"
 #include "master/products/ProductPickerGrid.h"
 #include "master/products/ProductPickerQuery.h"
-#include "master/products/SavedProduct.h"
+#include "common/RecordNotices.h"
+#include "master/products/ProductGrid.h"
 #include "services/PickerProtocol.h"
 
 class FrmFindFldList;
@@ -28,12 +29,12 @@ public:
 
     int FindRecords(const QString& sFWord, const QString& param = QString()) override;
     QString Result() const override { return m_result; }
-    // Called by the product window after each save it was opened for (mode 1 added or copied,
-    // 2 edited); reads the saved values from the window's controls and updates the list.
-    Q_INVOKABLE void SyncUpdateProd(QWidget* saveWindow, int eUpdateMode, bool bProdSet = false);
+    // A product saved (added or copied, edited), told by the record-change notices: its row is
+    // brought up to date from the stored product.
+    void SyncUpdateProd(const RecordChange& change);
     void Refresh_SheetP(const QString& classCode);
-    // The same with the values already read.
-    void applySavedProduct(const SavedProduct& p, int eUpdateMode, bool bProdSet);
+    // The same with the stored product already read.
+    void applySavedProduct(const ProductRow& p, ChangeMode mode, bool bProdSet);
 
     // The remembered choices of the picker live for the whole run; tests start afresh.
     static void resetRemembered();

@@ -2,25 +2,6 @@
 
 #include "common/Checks.h"
 #include "common/messages.h"
-#include "db/Codes.h"
-#include "services/Options.h"
-#include "services/ServiceSql.h"
-
-int autoBarcodeLength(bool useBarcode) {
-    if (!useBarcode) return 6;
-    const int n = int(svc::textValue(getOption(QStringLiteral("바코드자동생성길이"), QStringLiteral("6"))));
-    return n < 6 ? 6 : n;
-}
-
-QString nextAutoBarcode(int length) {
-    return getNextNumericCode(QStringLiteral("product_m"), QStringLiteral("bcode"), length);
-}
-
-QString barcodeForSave(const BarcodeInput& in) {
-    if (in.typed.isEmpty() && in.fieldEnabled && in.autoNumber) return nextAutoBarcode(in.autoLength);
-    if (in.checkDigit && in.typed.size() == 12) return appendEanCheckDigit(in.typed);
-    return in.typed;
-}
 
 bool checkDigitOnEnter(QString& text) {
     if (text.size() == 12) {

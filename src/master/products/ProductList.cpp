@@ -2,48 +2,22 @@
 
 #include <QStringList>
 
+#include "common/AppState.h"
+#include "common/RecordNotices.h"
+#include "common/SqlSearch.h"
 #include "db/Connection.h"
+#include "db/MainDb.h"
 #include "db/SqlExec.h"
+#include "master/products/ProductStore.h"
+#include "services/ServiceSql.h"
 
 QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
                             QVariantList& params) {
-    const QStringList cols = columns.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (cols.isEmpty()) return QString();
-    const QString mode = modeCaption.left(3).trimmed();
-    QString cmp;
-    QVariant value;
-    if (mode == QLatin1String("=")) {
-        cmp = QStringLiteral(" = ? COLLATE NOCASE");
-        value = word;
-    } else {
-        bool esc = false;
-        const QString lit = sqlLikeLiteral(word, &esc);
-        if (mode == QLatin1String("s*"))
-            value = lit + QLatin1Char('%');
-        else if (mode == QLatin1String("*s"))
-            value = QLatin1Char('%') + lit;
-        else
-            value = QLatin1Char('%') + lit + QLatin1Char('%');
-        cmp = QStringLiteral(" LIKE ?") + (esc ? likeEscapeClause() : QString());
-    }
-    QStringList parts;
-    for (const QString& c : cols) {
-        parts << c.trimmed() + cmp;
-        params << value;
-    }
-    return parts.size() == 1 ? parts.front() : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    const SqlCondition c = searchCondition(columns, word, matchModeOf(modeCaption).value_or(MatchMode::Contains));
+    params << c.params;
+    return c.sql;
 }
 
-namespace {
-// " AND col LIKE '%text%'" with the text bound, when the text is not empty.
-void addContains(QString& sql, QVariantList& params, const QString& column, const QString& text) {
-    if (text.isEmpty()) return;
-    bool esc = false;
-    const QString lit = sqlLikeLiteral(text, &esc);
-    sql += QStringLiteral(" AND ") + column + QStringLiteral(" LIKE ?") + (esc ? likeEscapeClause() : QString());
-    params << QLatin1Char('%') + lit + QLatin1Char('%');
-}
-}  // namespace
 
 Recordset ProductList::query(const ProductListFilter& f) {
     QString sql = QStringLiteral(
@@ -61,10 +35,7 @@ Recordset ProductList::query(const ProductListFilter& f) {
         sql += QStringLiteral(" AND p.hidden = 0");
     }
     if (f.businessType == 3 && !f.yearDigit.isEmpty()) {
-        sql += QStringLiteral(" AND p.code2 LIKE ?");
-        bool esc = false;
-        params << sqlLikeLiteral(f.yearDigit, &esc) + QLatin1Char('%');
-        if (esc) sql += likeEscapeClause();
+        appendAnd(sql, params, startsWithCondition(QStringLiteral("p.code2"), f.yearDigit));
     } else if (f.loginUserCode != QLatin1String("00") && f.businessType == 8 && f.office == 1) {
         sql += QStringLiteral(" AND d.salecharge = ?");
         params << f.loginUserCode;
@@ -79,9 +50,9 @@ Recordset ProductList::query(const ProductListFilter& f) {
         const QString cond = findConditionParams(f.findColumns, f.findText, f.findMode, params);
         if (!cond.isEmpty()) sql += QStringLiteral(" AND ") + cond;
     }
-    addContains(sql, params, QStringLiteral("p.norm"), f.normPattern);
-    addContains(sql, params, QStringLiteral("p.name"), f.namePattern);
-    addContains(sql, params, QStringLiteral("p.bigo"), f.bigoPattern);
+    appendAnd(sql, params, containsCondition(QStringLiteral("p.norm"), f.normPattern));
+    appendAnd(sql, params, containsCondition(QStringLiteral("p.name"), f.namePattern));
+    appendAnd(sql, params, containsCondition(QStringLiteral("p.bigo"), f.bigoPattern));
     sql += f.orderBy == 0 ? QStringLiteral(" ORDER BY p.code, p.name, norm") : QStringLiteral(" ORDER BY p.name, norm, p.code");
     if (f.rowLimit > 0) sql += QStringLiteral(" LIMIT ") + QString::number(f.rowLimit);
     return m_db.query(sql, params);
@@ -96,4 +67,21 @@ int ProductList::count(bool showHidden, const std::optional<QString>& classCode)
         params << *classCode;
     }
     return m_db.scalar(sql, params).toInt();
+}
+
+std::optional<ProductRow> ProductList::row(const QString& code, int office, const ProgramOptions& options) {
+    std::optional<ProductRecord> r = ProductStore(m_db, options).load(code, office);
+    if (!r) return std::nullopt;
+    ProductRow out{*r, m_db.scalar(QStringLiteral("SELECT name FROM pclass WHERE code = ?"), {r->classcode}).toString()};
+    return out;
+}
+
+std::optional<ProductRow> changedProductRow(const RecordChange& change) {
+    if (change.kind != RecordKind::Product || change.mode == ChangeMode::Removed) return std::nullopt;
+    try {
+        return ProductList(mainDb()).row(change.code, appState().loginOffice, appState().options);
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        return std::nullopt;
+    }
 }

@@ -4,8 +4,12 @@
 #include <QVariantList>
 #include <optional>
 
+#include "master/products/ProductGrid.h"
+
 class Connection;
+class ProgramOptions;
 class Recordset;
+struct RecordChange;
 
 // A search condition over one column or "a,b,c" (any of them matches) with bound values: the
 // mode is the mode combo's caption ("*s*: ..." contains, "s* ..." begins, "*s ..." ends, "=" equal).
@@ -40,10 +44,17 @@ public:
     // Products counted in product_m: of the class (all classes without one), hidden ones only
     // with showHidden, never the free-text product "000000".
     int count(bool showHidden, const std::optional<QString>& classCode = std::nullopt);
+    // One product as stored, with the office's prices and its class name, for refreshing its
+    // row; nothing when it is missing.
+    std::optional<ProductRow> row(const QString& code, int office, const ProgramOptions& options);
 
 private:
     Connection& m_db;
 };
+
+// The stored product a notice of a saved product is about, with the user's office row, from
+// mainDb(); nothing for other notices, a removal or a missing product (a failure was shown).
+std::optional<ProductRow> changedProductRow(const RecordChange& change);
 
 // The free-text product that lists and counts leave out.
 inline const QString kFreeTextProduct = QStringLiteral("000000");

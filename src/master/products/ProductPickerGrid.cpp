@@ -10,8 +10,8 @@
 namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kIdleSel(224, 255, 224);
-int useBoxes() { return appState().value(QStringLiteral("UseBoxes"), 0).toInt(); }
-int qtyDecimals() { return appState().value(QStringLiteral("QtyDecimals"), 0).toInt(); }
+int useBoxes() { return appState().options.useBoxes(); }
+int qtyDecimals() { return appState().options.qtyDecimals(); }
 
 const char* const kHeaders[pcol::Count] = {
     "0",      "구분",   "코드",   "관리코드", "바코드",   "수량",     "상품명", "규격",
@@ -39,7 +39,7 @@ void setUpProductGrid(SpreadGrid& g, bool basePrices) {
     g.setColWidth(pcol::Name, g.colWidth(pcol::Name) + g.colWidth(pcol::Check) + g.colWidth(pcol::Qty));
     if (basePrices) g.setColHidden(pcol::BasePrice, false);
     g.setColMerge(pcol::Name, SpreadMerge::Always);
-    const int priceDec = sv::priceDecimals();
+    const int priceDec = appState().options.priceDecimals();
     for (int c : {pcol::BuyPrice, pcol::SalePrice, pcol::BasePrice, pcol::PriceChange})
         setNumberCell(g, c, priceDec, true, -1, true);
     for (int c : {pcol::Qty, pcol::Stock}) setNumberCell(g, c, qtyDecimals(), true, -1, true);

@@ -24,8 +24,8 @@ ProductPickerOptions ProductPickerOptions::current() {
     const AppState& s = appState();
     ProductPickerOptions o;
     o.office = s.loginOffice;
-    o.shareOfficeStock = sv::shareOfficeStock() != 0;
-    o.useSetGoods = sv::useSetGoods();
+    o.shareOfficeStock = appState().options.shareOfficeStock() != 0;
+    o.useSetGoods = appState().options.useSetGoods();
     o.searchTradedProducts = s.value(QStringLiteral("SearchTradedProducts"), false).toBool();
     o.businessType = s.value(QStringLiteral("BusinessType"), 0).toInt();
     o.loginUserCode = s.loginUserCode;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/AppState.h"
+#include "common/PicturePath.h"
 #include "common/FormHelpers.h"
 #include "common/KoreanText.h"
 #include "common/messages.h"
@@ -16,8 +17,8 @@ const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 const int kMaxPathBytes = 250;
 const int kPictureColumnChars = 100;
 
-bool sharingPictures() { return appState().value(QStringLiteral("ShareProductPhotos"), 0).toInt() != 0; }
-QString sharedFolder() { return appState().value(QStringLiteral("ProductImageFolder")).toString(); }
+bool sharingPictures() { return appState().options.shareProductPhotos() != 0; }
+QString sharedFolder() { return appState().options.productImageFolder(); }
 
 QString normalised(const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); }
 
@@ -32,13 +33,7 @@ bool desktopOpen(const QString& path) { return shellOpen(nullptr, path); }
 }  // namespace
 
 QString mapProductImagePath(const QString& path) {
-    if (path.isEmpty() || !sharingPictures()) return path;
-    const QString folder = sharedFolder();
-    if (folder.isEmpty() || path.startsWith(folder) || isInside(path, folder)) return path;
-    const QString p = QDir::fromNativeSeparators(path);
-    const int slash = int(p.lastIndexOf(QLatin1Char('/')));
-    if (slash < 0) return path;
-    return QDir(folder).filePath(p.mid(slash + 1));
+    return sharingPictures() ? mapPicturePath(path, sharedFolder()) : path;
 }
 
 QString pathTooLongText(const QString& path, ProductFileKind kind) {

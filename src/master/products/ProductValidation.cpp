@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "common/KoreanText.h"
+#include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
 #include "db/Codes.h"
@@ -29,7 +29,7 @@ bool checkTypedCode(QString& code) {
         }
         return true;
     }
-    if (productCodeExists(code)) {
+    if (ProductStore(mainDb(), appState().options).codeExists(code)) {
         msgInfo(codeExistsText(code));
         return false;
     }
@@ -68,5 +68,3 @@ void warnRepeatedCode2(const QString& code2, const QString& editCode) {
 double buyRateOf(double buyPrice, double salePrice) { return std::floor(buyPrice * 100.0 / salePrice); }
 
 double buyPriceFromRate(double rate, double salePrice) { return std::floor(rate * salePrice / 100.0); }
-
-bool unitTooLong(const QString& unit) { return lenB(unit) > 10; }

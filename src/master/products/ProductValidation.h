@@ -15,5 +15,3 @@ void warnRepeatedCode2(const QString& code2, const QString& editCode);
 double buyRateOf(double buyPrice, double salePrice);
 // The purchase price from the rate and the sales price, as a whole number.
 double buyPriceFromRate(double rate, double salePrice);
-// The unit is longer than 10 bytes of the Korean code page.
-bool unitTooLong(const QString& unit);

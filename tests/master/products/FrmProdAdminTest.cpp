@@ -7,6 +7,7 @@
 
 #include "ProductListFixture.h"
 #include "common/AppState.h"
+#include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
@@ -22,7 +23,7 @@ namespace {
 
 using A = FrmProd_admin;
 
-// Stands for the product window: shows the controls the list reads after a save.
+// Stands for the product window: stores the product and announces it, as the store does.
 class TestSaveWindow : public QDialog, public AddRecordForm {
 public:
     static inline int lastMode = 0;
@@ -32,23 +33,6 @@ public:
 
     TestSaveWindow() {
         setObjectName(wn::ProductSave);
-        cmbField = new HCCombo(this);
-        cmbField->setObjectName(QStringLiteral("cmbField"));
-        for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 19}) {
-            auto* t = new HCText(this);
-            t->setObjectName(QStringLiteral("htField(%1)").arg(i));
-            fields[i] = t;
-        }
-        auto* vat = new QComboBox(this);
-        vat->setObjectName(QStringLiteral("cmbVatType"));
-        vat->addItems({QStringLiteral("0 면세"), QStringLiteral("1 과세")});
-        vat->setCurrentIndex(1);
-        auto* unit = new QComboBox(this);
-        unit->setObjectName(QStringLiteral("cmbUnit"));
-        unit->setEditable(true);
-        unit->setEditText(QStringLiteral("BOX"));
-        chkHidden = new QCheckBox(this);
-        chkHidden->setObjectName(QStringLiteral("chkHidden"));
         auto* cont = new QCheckBox(this);
         cont->setObjectName(QStringLiteral("chkContinueAdd"));
         cont->hide();
@@ -66,15 +50,9 @@ public:
             ProdListTest::addProduct(code, name, cls);
         else
             mainDb().exec(QStringLiteral("UPDATE product_m SET name = ?, classcode = ? WHERE code = ?"), {name, cls, code});
-        cmbField->Clear();
-        cmbField->AddItem(cls + QLatin1Char(' ') + clsName, -1, cls);
-        cmbField->setListIndex(0);
-        fields[0]->setText(code);
-        fields[2]->setText(name);
-        fields[4]->setText(QStringLiteral("600"));
-        fields[5]->setText(QStringLiteral("1000"));
-        QMetaObject::invokeMethod(m_opener, "SyncUpdateProd", Q_ARG(QWidget*, this), Q_ARG(int, mode),
-                                  Q_ARG(bool, false));
+        Q_UNUSED(clsName);
+        mainDb().exec(QStringLiteral("UPDATE product_d SET buyprice = 600, saleprice = 1000 WHERE pcode = ?"), {code});
+        recordNotices().announceSaved(RecordKind::Product, code, mode == 1 ? ChangeMode::Added : ChangeMode::Edited);
     }
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
@@ -85,9 +63,6 @@ public:
         });
     }
 
-    HCCombo* cmbField;
-    HCText* fields[20] = {};
-    QCheckBox* chkHidden;
     QWidget* m_opener = nullptr;
 };
 
@@ -249,7 +224,7 @@ TEST_F(ProductWindowTest, AddOpensTheProductWindowAndAppendsTheSavedRow) {
 }
 
 TEST_F(ProductWindowTest, EditByEnterRefreshesOrRemovesTheRow) {
-    appState().values.insert(QStringLiteral("HideBuyPrice"), true);
+    appState().options.hideBuyPrice.set(true);
     open();
     EXPECT_TRUE(form->chkHidePrice->isChecked());
     EXPECT_FALSE(form->chkHidePrice->isEnabled());
@@ -377,6 +352,33 @@ TEST_F(RealProductWindowTest, AddedProductsAppearInTheList) {
     EXPECT_EQ(form.spPList->getText(FrmProd_admin::PClassName, 2), QStringLiteral("음료"));
     EXPECT_EQ(form.lblRecCount[0]->text(), QStringLiteral("3"));
     EXPECT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE classcode = '0003'")), 3);
+}
+
+// The list refreshes from the stored product: the names of the product window's controls
+// play no part in it.
+TEST_F(RealProductWindowTest, RenamedControlsOfTheProductWindowDoNotBreakTheRefresh) {
+    FrmProd_admin form;
+    show(form);
+    QApplication::processEvents();
+    auto saveWindow = answerNextModal<FrmProd_save>([&](FrmProd_save* w) {
+        for (QObject* o : w->findChildren<QObject*>()) o->setObjectName(QStringLiteral("renamed"));
+        w->htField[2]->txtBox()->setFocus();
+        QTest::keyClicks(w->htField[2]->txtBox(), QStringLiteral("Fanta"));
+        w->htField[5]->setText(QStringLiteral("1500"));
+        w->htField[4]->setText(QStringLiteral("900"));
+        w->chkHidden->setChecked(true);
+        QTest::keyClick(w->htField[2]->txtBox(), Qt::Key_F2);
+        w->btnClose->click();
+    });
+    form.spPList->setFocus();
+    QTest::keyClick(form.spPList, Qt::Key_F2);
+    ASSERT_EQ(form.spPList->maxRows(), 2);
+    EXPECT_EQ(form.spPList->getText(FrmProd_admin::PName, 2), QStringLiteral("Fanta"));
+    EXPECT_EQ(form.spPList->getText(FrmProd_admin::PCode, 2), QStringLiteral("000001"));
+    EXPECT_EQ(form.spPList->getNumber(FrmProd_admin::PSalePrice, 2), 1500);
+    EXPECT_EQ(form.spPList->getNumber(FrmProd_admin::PBuyPrice, 2), 900);
+    EXPECT_EQ(form.spPList->getText(FrmProd_admin::PClassName, 2), QStringLiteral("음료"));
+    EXPECT_EQ(form.spPList->foreColor(FrmProd_admin::PName, 2), QColor(255, 0, 0));  // hidden
 }
 
 }  // namespace

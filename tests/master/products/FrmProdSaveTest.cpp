@@ -18,16 +18,17 @@
 #include "controls/Typing.h"
 #include "controls/ucFindBox.h"
 #include "master/products/FrmProd_save.h"
+#include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
+#include "common/RecordNotices.h"
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
 #include "services/WindowRegistry.h"
 #include "shell/Fonts.h"
 
-// An opener that takes every save into its list as the product list does: it reads the
-// window's controls by their names while it is called back.
+// A list window that takes every saved product into its list as the product list does: it
+// hears the record-change notices and reads the stored product.
 class ListWindow : public QWidget {
-    Q_OBJECT
 public:
     struct Call {
         int mode;
@@ -39,15 +40,14 @@ public:
         bool hidden;
     };
     std::vector<Call> calls;
-    explicit ListWindow(const QString& name) { setObjectName(name); }
-    Q_INVOKABLE void SyncUpdateProd(QWidget* frm, int eUpdateMode, bool bProdSet = false) {
-        Q_UNUSED(bProdSet);
-        calls.push_back({eUpdateMode, frm->findChild<HCCombo*>(QStringLiteral("cmbField"))->Text2(),
-                         frm->findChild<HCText*>(QStringLiteral("htField(0)"))->text(),
-                         frm->findChild<HCText*>(QStringLiteral("htField(2)"))->text(),
-                         frm->findChild<QWidget*>(QStringLiteral("imgPic(0)"))->property("tag").toString(),
-                         frm->findChild<QWidget*>(QStringLiteral("btnColor"))->property("tag").toString(),
-                         frm->findChild<QCheckBox*>(QStringLiteral("chkHidden"))->isChecked()});
+    explicit ListWindow(const QString& name) {
+        setObjectName(name);
+        connect(&recordNotices(), &RecordNotices::saved, this, [this](const RecordChange& c) {
+            const auto p = ProductList(mainDb()).row(c.code, 1, appState().options);
+            ASSERT_TRUE(p.has_value());
+            calls.push_back({int(c.mode), p->record.classcode, p->record.code, p->record.name,
+                             p->record.pics[0], QString::number(p->record.color), p->record.hidden != 0});
+        });
     }
 };
 
@@ -99,7 +99,7 @@ struct FrmProdSaveTest : ProductSaveTest {
         ProductRecord p = sample(code, name, norm);
         p.bmanage = bmanage;
         ProductSaveContext ctx;
-        ASSERT_TRUE(saveProduct(p, ctx));
+        ASSERT_TRUE(bool(store().save(p, ctx)));
         rec.clear();
     }
     bool hasText(const QString& t) const { return rec.texts().contains(t); }
@@ -247,7 +247,7 @@ TEST_F(FrmProdSaveTest, SupplierAndPersonAreConfirmedWithEnterAndLoadedForAnEdit
 }
 
 TEST_F(FrmProdSaveTest, SalesPersonOfTheMainOfficeIsTheUserUnderBusinessType8) {
-    appState().values.insert(QStringLiteral("BusinessType"), 8);
+    appState().options.businessType.set(8);
     open(1);
     EXPECT_FALSE(w->fbUser->isEnabled());
     EXPECT_EQ(w->fbUser->text(), QStringLiteral("김영업"));
@@ -377,7 +377,7 @@ TEST_F(FrmProdSaveTest, AutomaticBarcodeFollowsTheLongestNumberOfItsLength) {
         for (const char* t : {"product_d", "invn_base", "invn_real"})
             mainDb().exec(QStringLiteral("DELETE FROM %1 WHERE pcode <> '000000'").arg(QLatin1String(t)));
         mainDb().exec(QStringLiteral("DELETE FROM product_m WHERE code <> '000000'"));
-        ASSERT_TRUE(setOption(QStringLiteral("바코드자동생성길이"), QLatin1String(c.option)));
+        appState().options.autoBarcodeLength.setText(QLatin1String(c.option));
         int i = 0;
         for (const QString& b : c.existing)
             mainDb().exec(QStringLiteral("INSERT INTO product_m (code, name, bcode) VALUES (?, ?, ?)"),
@@ -500,7 +500,7 @@ TEST_F(FrmProdSaveTest, LeavingTheNameListsTheSpecificationsOfTheSameName) {
 }
 
 TEST_F(FrmProdSaveTest, BookDistributionKeepsPriceAndRateInStep) {
-    appState().values.insert(QStringLiteral("BusinessType"), 3);
+    appState().options.businessType.set(3);
     open(1);
     EXPECT_EQ(w->cmbVatType->currentText(), QStringLiteral("0 면세"));
     EXPECT_EQ(w->lblSalePrice->text(), QStringLiteral(" 정    가"));
@@ -656,8 +656,8 @@ TEST_F(PictureTest, TooLongPathsAreRefusedWhenChosen) {
 
 TEST_F(PictureTest, SharedFolderGetsACopyUnderAFreeName) {
     const QString shared = folder.path(QStringLiteral("DBS/상품이미지/"));
-    appState().values.insert(QStringLiteral("ShareProductPhotos"), 1);
-    appState().values.insert(QStringLiteral("ProductImageFolder"), shared);
+    appState().options.shareProductPhotos.set(1);
+    appState().options.productImageFolder.set(shared);
     const QString other = picture(shared, QStringLiteral("cola.bmp"), Qt::blue);  // another product's
     const QString mine = picture(folder.path(QStringLiteral("outside")), QStringLiteral("cola.bmp"));
     open(1);
@@ -739,4 +739,3 @@ TEST_F(PictureTest, AttachedFileOpensOnlyAfterAskingAndNeverAProgram) {
 
 }  // namespace
 
-#include "FrmProdSaveTest.moc"

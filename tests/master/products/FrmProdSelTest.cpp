@@ -160,7 +160,7 @@ TEST_F(FrmProdSelTest, EmptyWordAlwaysShowsThePicker) {
 }
 
 TEST_F(FrmProdSelTest, SetRefusalOnASingleMatch) {
-    appState().values.insert(sv::UseSetGoods, true);
+    appState().options.useSetGoods.set(true);
     failIfShown();
     QString code;
     const QString rest = find(QStringLiteral("볼트세트"), code, param({"0", "", "1", "0", "", "1", "1"}));
@@ -183,7 +183,7 @@ TEST_F(FrmProdSelTest, SetRefusalOnASingleMatch) {
 }
 
 TEST_F(FrmProdSelTest, StorehouseSearchListsOnlyProductsWithAStockRow) {
-    appState().values.insert(QStringLiteral("UseBoxes"), 1);
+    appState().options.useBoxes.set(1);
     FrmProd_sel p;
     p.FindRecords(QString(), param({"1"}));
     EXPECT_EQ(column(p.spPList, pcol::Code), (QStringList{"P00004", "P00001", "P00002"}));
@@ -218,8 +218,8 @@ TEST_F(FrmProdSelTest, MainSupplierFilterFallsBackWhenTheSupplierHasNoProduct) {
 }
 
 TEST_F(FrmProdSelTest, MultiSelectAnswersTheRowsWithQuantities) {
-    appState().values.insert(QStringLiteral("UseBoxes"), 1);
-    appState().values.insert(sv::UseSetGoods, true);
+    appState().options.useBoxes.set(1);
+    appState().options.useSetGoods.set(true);
     whenShown([&](FrmProd_sel* p) {
         SpreadGrid* g = p->spPList;
         const QStringList codes = column(g, pcol::Code);

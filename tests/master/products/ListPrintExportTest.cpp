@@ -171,7 +171,7 @@ TEST_F(ListOutputTest, F8OnTheProductGridWritesTheListedProductsUnlocked) {
 }
 
 TEST_F(ListOutputTest, ExportWithoutTheBuyPriceRightLeavesItOutOfTheFile) {
-    appState().values.insert(QStringLiteral("HideBuyPrice"), true);
+    appState().options.hideBuyPrice.set(true);
     openList();
     QTest::mouseClick(list->btnExcel, Qt::LeftButton);
     ASSERT_EQ(exportedFiles().size(), 1);

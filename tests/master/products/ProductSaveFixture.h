@@ -6,6 +6,7 @@
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "master/products/ProductRecord.h"
+#include "master/products/ProductStore.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -26,12 +27,15 @@ struct ProductSaveTest : ::testing::Test {
             "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('01', 'kim', '김영업', 1);"
             "INSERT INTO customer (code, compname, compalias, taxmode) VALUES ('C00001', '대한상사', '대한', "
             "1);"));
+        appState().options.reset();
         appState().loginUserCode = QStringLiteral("01");
         appState().loginUserName = QStringLiteral("김영업");
         appState().loginOffice = 1;
-        appState().values.insert(QStringLiteral("OfficeCount"), 3);
+        appState().options.officeCount.set(3);
     }
     void TearDown() override { mainDb().close(); }
+
+    static ProductStore store() { return ProductStore(mainDb(), appState().options); }
 
     static ProductRecord sample(const QString& code, const QString& name = QStringLiteral("콜라"),
                                 const QString& norm = QStringLiteral("1.5L")) {

@@ -3,6 +3,10 @@
 #include "ProductSaveFixture.h"
 #include "master/products/ProductStore.h"
 
+#include <functional>
+
+#include "common/RecordNotices.h"
+
 namespace {
 
 const QString kFailed = QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
@@ -11,7 +15,7 @@ struct ProductStoreTest : ProductSaveTest {
     bool saveNew(const ProductRecord& p) {
         ProductSaveContext ctx;
         ctx.mode = 1;
-        return saveProduct(p, ctx);
+        return bool(store().save(p, ctx));
     }
     // Saves p as new and gives the edit context of it as loaded.
     ProductSaveContext stored(const ProductRecord& p) {
@@ -90,7 +94,7 @@ TEST_F(ProductStoreTest, SavedValuesLoadBack) {
     p.attachedfile = QStringLiteral("/docs/spec.pdf");
     p.salecharge = QStringLiteral("01");
     ASSERT_TRUE(saveNew(p));
-    const auto back = loadProduct(QStringLiteral("A00001"), 2);
+    const auto back = store().load(QStringLiteral("A00001"), 2);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->code2, p.code2);
     EXPECT_EQ(back->bcode, p.bcode);
@@ -113,9 +117,9 @@ TEST_F(ProductStoreTest, SavedValuesLoadBack) {
 TEST_F(ProductStoreTest, ProductWithoutRowOfTheOfficeLoadsNothing) {
     ASSERT_TRUE(saveNew(sample(QStringLiteral("000001"))));
     mainDb().exec(QStringLiteral("DELETE FROM product_d WHERE ocode = 2"));
-    EXPECT_FALSE(loadProduct(QStringLiteral("000001"), 2).has_value());
-    EXPECT_FALSE(loadProduct(QStringLiteral("999999"), 1).has_value());
-    EXPECT_TRUE(loadProduct(QStringLiteral("000001"), 1).has_value());
+    EXPECT_FALSE(store().load(QStringLiteral("000001"), 2).has_value());
+    EXPECT_FALSE(store().load(QStringLiteral("999999"), 1).has_value());
+    EXPECT_TRUE(store().load(QStringLiteral("000001"), 1).has_value());
 }
 
 // A write late in the save fails: the save says so and no row of the product remains.
@@ -141,7 +145,7 @@ TEST_F(ProductStoreTest, EditFailingInTheNameCarryLeavesTheProductAsItWas) {
     slipLine("aslist", p.code, p.name, p.norm);
     p.name = QStringLiteral("사이다");
     p.saleprice = 2500;
-    EXPECT_FALSE(saveProduct(p, ctx));
+    EXPECT_FALSE(bool(store().save(p, ctx)));
     EXPECT_EQ(rec.lastText(), kFailed);
     EXPECT_EQ(value(QStringLiteral("SELECT name FROM product_m WHERE code = '000001'")).toString(),
               QStringLiteral("콜라"));
@@ -165,7 +169,7 @@ TEST_F(ProductStoreTest, EditChangesTheUsersOfficeOrEveryOffice) {
         p.buyprice = 900;
         p.saleprice = 1500;
         p.loadplace = QStringLiteral("B-2");
-        ASSERT_TRUE(saveProduct(p, ctx));
+        ASSERT_TRUE(bool(store().save(p, ctx)));
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE pcode = ? AND buyprice = 900"
                                        " AND saleprice = 1500 AND loadplace = 'B-2'"),
                         {code}),
@@ -181,11 +185,11 @@ TEST_F(ProductStoreTest, EditChangesTheUsersOfficeOrEveryOffice) {
 TEST_F(ProductStoreTest, BasePricesAreWrittenOnlyWithTheirSwitch) {
     for (bool on : {false, true}) {
         const QString code = on ? QStringLiteral("000002") : QStringLiteral("000001");
-        appState().values.insert(QStringLiteral("UseBasePrice"), on);
+        appState().options.useBasePrice.set(on);
         ProductRecord p = sample(code, QStringLiteral("기준") + code);
         ProductSaveContext ctx = stored(p);
         p.baseprice = 700;
-        ASSERT_TRUE(saveProduct(p, ctx));
+        ASSERT_TRUE(bool(store().save(p, ctx)));
         EXPECT_EQ(
             count(QStringLiteral(
                       "SELECT COUNT(*) FROM product_d WHERE pcode = ? AND ocode = 1 AND baseprice = 700"),
@@ -203,7 +207,7 @@ TEST_F(ProductStoreTest, NameChangeIsCarriedIntoEverySlipLine) {
     }
     slipLine("sale", QStringLiteral("000009"), p.name, p.norm);
     p.name = QStringLiteral("콜라 제로");
-    ASSERT_TRUE(saveProduct(p, ctx));
+    ASSERT_TRUE(bool(store().save(p, ctx)));
     for (const char* t : {"buy", "sale", "estimate_d", "ordbook_d", "aslist"})
         EXPECT_EQ(
             count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE pcode = '000001' AND pname = '콜라 제로'")
@@ -224,7 +228,7 @@ TEST_F(ProductStoreTest, SpecificationChangeKeepsLinesTypedByHand) {
         slipLine(t, p.code, p.name, QStringLiteral("1.5l"));  // differs in case only
     }
     p.norm = QStringLiteral("500ml");
-    ASSERT_TRUE(saveProduct(p, ctx));
+    ASSERT_TRUE(bool(store().save(p, ctx)));
     for (const char* t : {"buy", "sale", "estimate_d", "ordbook_d", "aslist"}) {
         const QString table = QLatin1String(t);
         EXPECT_EQ(count(QStringLiteral(
@@ -253,10 +257,10 @@ TEST_F(ProductStoreTest, OpeningPriceFillsOnlyUnpricedOpeningRows) {
     mainDb().exec(
         QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
                        " VALUES ('202401', 1, 1, '000001', 0, '2024-01-31', 5)"));
-    ASSERT_TRUE(saveProduct(p, ctx));  // purchase price still 0
+    ASSERT_TRUE(bool(store().save(p, ctx)));  // purchase price still 0
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE price = 0")), 6);
     p.buyprice = 1000;
-    ASSERT_TRUE(saveProduct(p, ctx));
+    ASSERT_TRUE(bool(store().save(p, ctx)));
     EXPECT_EQ(
         count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE indate = '0000-00-00' AND price = 1000")),
         5);
@@ -307,12 +311,12 @@ TEST_F(ProductStoreTest, EditDoesNotCompareTheProductWithItself) {
     p.code2 = QStringLiteral("M1");
     p.bcode = QStringLiteral("880");
     ProductSaveContext ctx = stored(p);
-    ASSERT_TRUE(saveProduct(p, ctx));
+    ASSERT_TRUE(bool(store().save(p, ctx)));
     EXPECT_TRUE(rec.entries.empty());
 }
 
 TEST_F(ProductStoreTest, ImplantTrackingRepeatsTheExpiryDateWithoutAsking) {
-    appState().values.insert(QStringLiteral("UseImplantTracking"), true);
+    appState().options.useImplantTracking.set(true);
     ProductRecord a = sample(QStringLiteral("000001"));
     a.code2 = QStringLiteral("2025-12-31");
     ASSERT_TRUE(saveNew(a));
@@ -343,16 +347,16 @@ TEST_F(ProductStoreTest, EditOfAProductDeletedMeanwhileSaysSo) {
     ProductRecord p = sample(QStringLiteral("000001"));
     ProductSaveContext ctx = stored(p);
     mainDb().exec(QStringLiteral("DELETE FROM product_m"));
-    EXPECT_FALSE(saveProduct(p, ctx));
+    EXPECT_FALSE(bool(store().save(p, ctx)));
     EXPECT_EQ(rec.texts(), QStringList{kFailed});
 }
 
 TEST_F(ProductStoreTest, QuotesAndLikeMarksInCodesAreData) {
     const QString code = QStringLiteral("A'%_1");
     ASSERT_TRUE(saveNew(sample(code, QStringLiteral("따옴표'상품"))));
-    ASSERT_TRUE(loadProduct(code, 1).has_value());
-    EXPECT_FALSE(productCodeExists(QStringLiteral("A'X_1")));
-    EXPECT_TRUE(removeProduct(code));
+    ASSERT_TRUE(store().load(code, 1).has_value());
+    EXPECT_FALSE(store().codeExists(QStringLiteral("A'X_1")));
+    EXPECT_TRUE(store().remove(code));
     EXPECT_EQ(rowsOf(code), 0);
 }
 
@@ -376,7 +380,7 @@ TEST_F(ProductStoreTest, ProductInUseIsNotDeleted) {
         mainDb().begin();
         mainDb().exec(QString::fromUtf8(c.sql));
         rec.clear();
-        EXPECT_FALSE(removeProduct(QStringLiteral("000001"))) << c.label;
+        EXPECT_FALSE(store().remove(QStringLiteral("000001"))) << c.label;
         EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("해당 데이터가 「") + QString::fromUtf8(c.label) +
                                            QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다.")});
         EXPECT_EQ(rowsOf(QStringLiteral("000001")), before);
@@ -393,7 +397,7 @@ TEST_F(ProductStoreTest, DeletedProductLeavesNothingForALaterOneOfTheSameCode) {
         "INSERT INTO multy_price (ocode, part, pcode, pseq, price) VALUES (1, 2, '000001', 1, 1000);"
         "INSERT INTO multy_bonus (ocode, part, pcode, pseq, price) VALUES (1, 2, '000001', 1, 10);"
         "UPDATE invn_real SET qnt = 7 WHERE pcode = '000001';"));
-    ASSERT_TRUE(removeProduct(p.code));
+    ASSERT_TRUE(store().remove(p.code));
     EXPECT_TRUE(rec.entries.empty());
     for (const char* t :
          {"product_d", "invn_real", "invn_base", "special_price", "special_dc", "multy_price", "multy_bonus"})
@@ -406,13 +410,108 @@ TEST_F(ProductStoreTest, DeletedProductLeavesNothingForALaterOneOfTheSameCode) {
 }
 
 TEST_F(ProductStoreTest, DeletingAMissingProductWarns) {
-    EXPECT_FALSE(removeProduct(QStringLiteral("777777")));
+    EXPECT_FALSE(store().remove(QStringLiteral("777777")));
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].kind, QStringLiteral("warn"));
     EXPECT_EQ(
         rec.entries[0].text,
         QStringLiteral(
             "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다."));
+}
+
+TEST_F(ProductStoreTest, RefusalsNameTheFieldAndWriteNothing) {
+    struct Case {
+        const char* label;
+        std::function<void(ProductRecord&, ProductSaveContext&)> change;
+        QString text;
+        ProductField field;
+    };
+    const QString required = QStringLiteral("]은(는) 필수 입력 사항입니다.");
+    const Case cases[] = {
+        {"class", [](ProductRecord& p, ProductSaveContext&) { p.classcode.clear(); },
+         QStringLiteral("[대분류") + required, ProductField::Class},
+        {"name", [](ProductRecord& p, ProductSaveContext&) { p.name.clear(); }, QStringLiteral("[상품명") + required,
+         ProductField::Name},
+        {"supplier typed, not confirmed",
+         [](ProductRecord&, ProductSaveContext& c) { c.supplierText = QStringLiteral("대한"); },
+         QStringLiteral("주매입처 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n주매입처에서 엔터를 치세요."),
+         ProductField::Supplier},
+        {"staff typed, not confirmed",
+         [](ProductRecord&, ProductSaveContext& c) { c.staffText = QStringLiteral("김"); },
+         QStringLiteral("담당자 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n담당자에서 엔터를 치세요."),
+         ProductField::Staff},
+        {"unit of 12 bytes", [](ProductRecord& p, ProductSaveContext&) { p.unit = QStringLiteral("박스박스박스"); },
+         QStringLiteral("단위의 최대길이는 영문10자(한글5자)입니다."), ProductField::Unit},
+        {"no code", [](ProductRecord& p, ProductSaveContext&) { p.code.clear(); }, QStringLiteral("[코드") + required,
+         ProductField::Code},
+    };
+    for (const Case& c : cases) {
+        rec.clear();
+        ProductRecord p = sample(QStringLiteral("000001"));
+        ProductSaveContext ctx;
+        c.change(p, ctx);
+        const ProductSaveResult r = store().save(p, ctx);
+        EXPECT_FALSE(r) << c.label;
+        EXPECT_EQ(r.refusal, c.text) << c.label;
+        EXPECT_EQ(r.field, int(c.field)) << c.label;
+        EXPECT_EQ(rec.texts(), QStringList{c.text}) << c.label;
+        EXPECT_EQ(rowsOf(QStringLiteral("000001")), 0) << c.label;
+    }
+    // a unit of exactly 10 bytes and a confirmed supplier pass
+    ProductRecord p = sample(QStringLiteral("000001"));
+    p.unit = QStringLiteral("박스박스BX");
+    p.ccode = QStringLiteral("C00001");
+    ProductSaveContext ctx;
+    ctx.supplierText = QStringLiteral("대한상사");
+    EXPECT_TRUE(store().save(p, ctx));
+}
+
+TEST_F(ProductStoreTest, AutomaticCodeAndBarcodeAreDrawnByTheSave) {
+    ASSERT_TRUE(saveNew(sample(QStringLiteral("A00007"))));
+    mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = '000041' WHERE code = 'A00007'"));
+    ProductRecord p = sample(QStringLiteral("A"), QStringLiteral("사이다"));
+    ProductSaveContext ctx;
+    ctx.autoCode = true;
+    ctx.autoBarcode = true;
+    const ProductSaveResult r = store().save(p, ctx);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.saved->code, QStringLiteral("A00008"));
+    EXPECT_EQ(r.saved->bcode, QStringLiteral("000042"));
+    EXPECT_EQ(value(QStringLiteral("SELECT bcode FROM product_m WHERE code = 'A00008'")).toString(),
+              QStringLiteral("000042"));
+
+    // a 12-character barcode gets its check digit
+    ProductRecord q = sample(QStringLiteral("B00001"), QStringLiteral("환타"));
+    q.bcode = QStringLiteral("880123456789");
+    ProductSaveContext withDigit;
+    withDigit.checkDigit = true;
+    const ProductSaveResult d = store().save(q, withDigit);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d.saved->bcode, QStringLiteral("8801234567893"));
+}
+
+TEST_F(ProductStoreTest, SavesAndRemovalsAreAnnounced) {
+    std::vector<RecordChange> heard;
+    QObject::connect(&recordNotices(), &RecordNotices::saved, &recordNotices(),
+                     [&](const RecordChange& c) { heard.push_back(c); });
+    QObject::connect(&recordNotices(), &RecordNotices::removed, &recordNotices(),
+                     [&](const RecordChange& c) { heard.push_back(c); });
+    ProductRecord p = sample(QStringLiteral("000001"));
+    ProductSaveContext ctx = stored(p);
+    p.name = QStringLiteral("제로콜라");
+    ASSERT_TRUE(store().save(p, ctx));
+    p.classcode.clear();
+    EXPECT_FALSE(store().save(p, ctx));  // refused: not announced
+    ASSERT_TRUE(store().remove(QStringLiteral("000001")));
+    QObject::disconnect(&recordNotices(), nullptr, &recordNotices(), nullptr);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].mode, ChangeMode::Added);
+    EXPECT_EQ(heard[1].mode, ChangeMode::Edited);
+    EXPECT_EQ(heard[2].mode, ChangeMode::Removed);
+    for (const RecordChange& c : heard) {
+        EXPECT_EQ(c.kind, RecordKind::Product);
+        EXPECT_EQ(c.code, QStringLiteral("000001"));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#!/bin/bash
+# clang-tidy (.clang-tidy at the top) over our C++ files that differ from a base revision, using
+# the test build's compile commands. Usage: scripts/tidy.sh [base]   (base: main by default)
+# Run it on the files of a change before handing it in; it is not part of scripts/test.sh.
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+BASE="${1:-main}"
+BUILD="$ROOT/build/test"
+if [ ! -f "$BUILD/compile_commands.json" ]; then
+  echo "no $BUILD/compile_commands.json: configure the test build first (see scripts/test.sh)" >&2
+  exit 2
+fi
+cd "$ROOT"
+mapfile -t files < <( { git diff --name-only --diff-filter=AM "$BASE" -- 'src/*.cpp' 'tests/*.cpp';
+                        git ls-files --others --exclude-standard -- 'src/*.cpp' 'tests/*.cpp'; } | sort -u)
+if [ ${#files[@]} -eq 0 ]; then
+  echo "no changed C++ files"
+  exit 0
+fi
+# The build's precompiled header is GCC's: clang reads the header itself, from a copy without it.
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+python3 - "$BUILD" "$TMP" <<'PY'
+import json, os, shutil, sys
+build, tmp = sys.argv[1], sys.argv[2]
+cmds = json.load(open(os.path.join(build, "compile_commands.json")))
+for c in cmds:
+    parts = c["command"].split(" ")
+    for i, p in enumerate(parts):
+        if p.endswith("cmake_pch.hxx") and i > 0 and parts[i - 1] == "-include":
+            copy = os.path.join(tmp, p.strip("/").replace("/", "_"))
+            if not os.path.exists(copy):
+                shutil.copy(p, copy)
+            parts[i] = copy
+    c["command"] = " ".join(parts)
+json.dump(cmds, open(os.path.join(tmp, "compile_commands.json"), "w"))
+PY
+# Two jobs at most: the machine is shared.
+printf '%s\n' "${files[@]}" | xargs -P 2 -n 4 clang-tidy -p "$TMP" --quiet

@@ -1,0 +1,53 @@
+// Adds products with automatic codes to a database file, as one PC of several sharing it.
+// Arguments: the database file, a name prefix, the number of products. Prints one line per
+// save ("SAVED code" or "REFUSED text") and one per box shown ("MSG text").
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "common/AppState.h"
+#include "common/messages.h"
+#include "db/MainDb.h"
+#include "master/products/ProductStore.h"
+
+namespace {
+QTextStream out(stdout);
+
+QString oneLine(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); }
+
+class PrintingPresenter : public Presenter {
+public:
+    void box(Icon, const QString&, const QString& text) override { out << "MSG " << oneLine(text) << '\n'; }
+    int ask(const QString&, const QString& text, bool, int def) override {
+        out << "MSG " << oneLine(text) << '\n';
+        return def;
+    }
+    void floatNotice(const QString&, int) override {}
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) return 2;
+    PrintingPresenter presenter;
+    setPresenter(&presenter);
+    mainDb().open(args[1]);
+    ProductStore store(mainDb(), appState().options);
+    const int n = args[3].toInt();
+    for (int i = 0; i < n; ++i) {
+        ProductRecord p;
+        p.name = args[2] + QString::number(i);
+        p.classcode = QStringLiteral("0003");
+        ProductSaveContext ctx;
+        ctx.autoCode = true;
+        const ProductSaveResult r = store.save(p, ctx);
+        if (r)
+            out << "SAVED " << r.saved->code << '\n';
+        else
+            out << "REFUSED " << oneLine(r.refusal) << '\n';
+        out.flush();
+    }
+    setPresenter(nullptr);
+    mainDb().close();
+    return 0;
+}
