@@ -257,8 +257,10 @@ QString exportToExcelFile(SpreadGrid& grid, const QString& sheetName, bool unloc
     if (openAfter) {
         if (openerHook())
             openerHook()(path);
-        else
-            shellOpen(grid.window(), path);
+        else if (!shellOpen(grid.window(), path))
+            // no program here opens the file: say where it is
+            msgInfo(QStringLiteral("엑셀 파일을 열 수 있는 프로그램이 없어, 다음 위치에 저장했습니다.\r\n") +
+                    QDir::toNativeSeparators(path));
     }
     return path;
 }

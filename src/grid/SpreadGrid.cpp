@@ -52,6 +52,9 @@ int SpreadGrid::rowPixels(double points) const { return std::max(1, qRound(point
 void SpreadGrid::paintCorner() {
     if (!m_cornerLabel) return;
     m_cornerLabel->setText(m_model->cornerText);
+    // the row header is at least as wide as the corner's text
+    const int need = m_cornerLabel->fontMetrics().horizontalAdvance(m_model->cornerText) + 6;
+    if (verticalHeader()->minimumWidth() < need) verticalHeader()->setMinimumWidth(need);
     m_cornerLabel->resize(m_cornerLabel->parentWidget()->size());
 }
 
@@ -321,15 +324,16 @@ void SpreadGrid::keyPressEvent(QKeyEvent* e) {
     QTableView::keyPressEvent(e);
 }
 
-void SpreadGrid::mousePressEvent(QMouseEvent* e) {
-    QModelIndex i = indexAt(e->position().toPoint());
-    if (i.isValid() && i != currentIndex() && !requestMove(i.column() + 1, i.row() + 1)) {
-        e->accept();
-        return;
-    }
-    m_selecting = e->button() == Qt::LeftButton;
-    QTableView::mousePressEvent(e);
-    if (!i.isValid() || e->button() != Qt::LeftButton) return;
+// The mouse steps shared by the grid and its frozen overlays (each passes the cell under the
+// mouse in its own view).
+bool SpreadGrid::pressAllowed(const QModelIndex& i, Qt::MouseButton button) {
+    if (i.isValid() && i != currentIndex() && !requestMove(i.column() + 1, i.row() + 1)) return false;
+    m_selecting = button == Qt::LeftButton;
+    return true;
+}
+
+void SpreadGrid::pressed(const QModelIndex& i, Qt::MouseButton button) {
+    if (!i.isValid() || button != Qt::LeftButton) return;
     int c = i.column() + 1, r = i.row() + 1;
     emit cellClicked(c, r);
     if (m_model->readOnly || m_model->lockAt(c, r)) return;
@@ -338,21 +342,36 @@ void SpreadGrid::mousePressEvent(QMouseEvent* e) {
     else if (kind == SpreadCellKind::Button) emit buttonClicked(c, r, 1);
 }
 
-void SpreadGrid::mouseReleaseEvent(QMouseEvent* e) {
-    QTableView::mouseReleaseEvent(e);
-    QModelIndex i = indexAt(e->position().toPoint());
-    if (e->button() == Qt::RightButton)
-        emit rightClicked(i.isValid() ? i.column() + 1 : 0, i.isValid() ? i.row() + 1 : 0,
-                          e->globalPosition().toPoint());
-    if (e->button() == Qt::LeftButton && m_selecting) {
+void SpreadGrid::released(const QModelIndex& i, Qt::MouseButton button, const QPoint& globalPos) {
+    if (button == Qt::RightButton)
+        emit rightClicked(i.isValid() ? i.column() + 1 : 0, i.isValid() ? i.row() + 1 : 0, globalPos);
+    if (button == Qt::LeftButton && m_selecting) {
         m_selecting = false;
         emitBlockSelected();
     }
 }
 
-void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* e) {
-    QModelIndex i = indexAt(e->position().toPoint());
+void SpreadGrid::doubleClicked(const QModelIndex& i) {
     if (i.isValid()) emit dblClick(i.column() + 1, i.row() + 1);
+}
+
+void SpreadGrid::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (!pressAllowed(i, e->button())) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+    pressed(i, e->button());
+}
+
+void SpreadGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    released(indexAt(e->position().toPoint()), e->button(), e->globalPosition().toPoint());
+}
+
+void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    doubleClicked(indexAt(e->position().toPoint()));
     QTableView::mouseDoubleClickEvent(e);
 }
 

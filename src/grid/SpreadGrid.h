@@ -242,6 +242,7 @@ protected:
 
 private:
     friend class SpreadDelegate;
+    friend class SpreadOverlayView;
     SpreadModel* m_model;
     SpreadHeaderView* m_colHeader;
     SpreadHeaderView* m_rowHeader;
@@ -290,6 +291,10 @@ private:
     int frozenRowsHeight() const;
     void syncActive();
     bool requestMove(int col, int row);
+    bool pressAllowed(const QModelIndex& i, Qt::MouseButton button);
+    void pressed(const QModelIndex& i, Qt::MouseButton button);
+    void released(const QModelIndex& i, Qt::MouseButton button, const QPoint& globalPos);
+    void doubleClicked(const QModelIndex& i);
     void toggleCheck(int col, int row);
     void onHeaderClicked(int section);
     void onSectionResized(int section, int oldSize, int newSize);

@@ -2,6 +2,7 @@
 // while the grid scrolls: the first columns at the left, the first rows at the top and,
 // with both, their shared corner.
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -26,8 +27,36 @@ private:
 };
 }  // namespace
 
+// A frozen overlay: its mouse presses, releases and double clicks act as the grid's own.
+class SpreadOverlayView : public QTableView {
+public:
+    explicit SpreadOverlayView(SpreadGrid* grid) : QTableView(grid), m_grid(grid) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        const QModelIndex i = indexAt(e->position().toPoint());
+        if (!m_grid->pressAllowed(i, e->button())) {
+            e->accept();
+            return;
+        }
+        QTableView::mousePressEvent(e);
+        m_grid->pressed(i, e->button());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QTableView::mouseReleaseEvent(e);
+        m_grid->released(indexAt(e->position().toPoint()), e->button(), e->globalPosition().toPoint());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        m_grid->doubleClicked(indexAt(e->position().toPoint()));
+        QTableView::mouseDoubleClickEvent(e);
+    }
+
+private:
+    SpreadGrid* m_grid;
+};
+
 QTableView* SpreadGrid::makeOverlay(bool colHeader, bool rowHeader) {
-    auto* v = new QTableView(this);
+    auto* v = new SpreadOverlayView(this);
     v->setModel(m_model);
     v->setSelectionModel(selectionModel());
     v->setItemDelegate(m_delegate);
@@ -46,9 +75,6 @@ QTableView* SpreadGrid::makeOverlay(bool colHeader, bool rowHeader) {
     v->setWordWrap(false);
     v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     v->viewport()->installEventFilter(new WheelToGrid(viewport(), v));
-    connect(v, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        if (requestMove(i.column() + 1, i.row() + 1)) setCurrentIndex(i);
-    });
     return v;
 }
 

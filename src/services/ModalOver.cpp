@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 std::function<QWidget*()>& provider() {
@@ -39,10 +40,18 @@ void showModalOver(QWidget* form, QWidget* owner) {
     const Qt::WindowFlags oldFlags = form->windowFlags();
     const Qt::WindowModality oldModality = form->windowModality();
     const QPoint pos = form->pos();
+    // a form that never chose its place opens centred over its owner
+    const bool placed = form->testAttribute(Qt::WA_Moved);
     const bool reparent = o && oldParent != o;
     if (reparent) {
         form->setParent(o, (oldFlags & ~Qt::WindowType_Mask) | Qt::Dialog);
-        form->move(pos);
+        if (placed) form->move(pos);
+    }
+    if (!placed && !qobject_cast<QDialog*>(form)) {
+        // dialogs centre themselves; other forms are centred here
+        if (!form->testAttribute(Qt::WA_Resized)) form->adjustSize();
+        const QRect ref = o ? o->frameGeometry() : form->screen()->availableGeometry();
+        form->move(ref.center() - QPoint(form->width() / 2, form->height() / 2));
     }
     if (auto* dlg = qobject_cast<QDialog*>(form)) {
         dlg->exec();
@@ -60,7 +69,7 @@ void showModalOver(QWidget* form, QWidget* owner) {
     form->setWindowModality(oldModality);
     if (reparent) {
         form->setParent(oldParent, oldFlags);
-        form->move(pos);
+        if (placed) form->move(pos);
     }
 }
 

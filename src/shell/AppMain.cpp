@@ -14,7 +14,9 @@
 #include "shell/Fonts.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
+#include "shell/ProgramIcon.h"
 #include "shell/Startup.h"
+#include "shell/Translations.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ int runApplication(int argc, char** argv) {
     QApplication::setApplicationName(appState().regAppName);
     QApplication::setQuitOnLastWindowClosed(false);
     installKoreanFontSubstitutes();
+    installKoreanTranslations(app);
+    QApplication::setWindowIcon(programIcon());
 
     if (Startup::anotherInstanceRunning()) {
         msgInfo(QStringLiteral("이미 프로그램이 실행 중입니다."));
@@ -64,6 +68,7 @@ int runApplication(int argc, char** argv) {
         mainWindow = new FrmMain;
         QObject::connect(mainWindow, &FrmMain::closed, [&] {
             startup.destroyApp();
+            Startup::releaseInstanceLock();
             QApplication::exit(0);
         });
         mainWindow->startUp();

@@ -260,11 +260,15 @@ void FrmLogin::closeEvent(QCloseEvent* e) {
         emit closedWithoutLogin();
         return;
     }
-    finishLogin();
+    if (!finishLogin()) {
+        // the login did not finish (no password set): the window stays for the next try
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 
-void FrmLogin::finishLogin() {
+bool FrmLogin::finishLogin() {
     LoginService login(m_db);
     bool ok = false;
     try {
@@ -278,12 +282,18 @@ void FrmLogin::finishLogin() {
         m_succeeded = false;
         m_finished = true;
         emit closedWithoutLogin();
-        return;
+        return true;
     }
-    // The administrator of a new database sets a password first.
+    // The administrator of a new database sets a password first; without one there is no login.
     if (appState().isAdmin() && login.isPasswordEmpty(m_user->currentText())) {
         FrmSetPassword dlg(this);
-        if (dlg.exec() == QDialog::Accepted) login.setPassword(m_userCode, dlg.password());
+        if (dlg.exec() != QDialog::Accepted) {
+            m_succeeded = false;
+            m_pass->clear();
+            m_pass->setFocus();
+            return false;
+        }
+        login.setPassword(m_userCode, dlg.password());
     }
     m_finished = true;
     if (getSetting(kConfig, QStringLiteral("NoMsg"), QStringLiteral("0")) == QLatin1String("0")) {
@@ -291,6 +301,7 @@ void FrmLogin::finishLogin() {
         intro.exec();
     }
     emit loggedIn();
+    return true;
 }
 
 // ---------------------------------------------------------------- FrmSetPassword

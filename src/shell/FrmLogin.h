@@ -43,7 +43,8 @@ private:
     bool hintShown() const;
     void onIdChanged();
     void onSavePwdClicked();
-    void finishLogin();
+    // False when the login did not finish and the window stays open.
+    bool finishLogin();
 
     Connection& m_db;
     QComboBox* m_user;

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "common/MdiChild.h"
 #include "common/Val.h"
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
@@ -525,9 +526,7 @@ QWidget* FrmMain::loadWindow(const QString& name) {
         w->setParent(this, Qt::Dialog);
         w->setAttribute(Qt::WA_DeleteOnClose);
     } else {
-        QMdiSubWindow* sub = m_mdi->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowTitle(w->windowTitle());
+        addMdiChild(m_mdi, w);
     }
     m_windows.insert(name.toUpper(), w);
     return w;

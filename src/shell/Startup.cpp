@@ -54,7 +54,12 @@ bool Startup::anotherInstanceRunning() {
     static QLockFile lock(QDir(dir).filePath(QStringLiteral("zorim-%1.lock").arg(qEnvironmentVariable("USER"))));
     g_instanceLock = &lock;
     lock.setStaleLockTime(0);
-    return !lock.tryLock(100);
+    // a program that is just ending gives its lock up within moments
+    return !lock.tryLock(2000);
+}
+
+void Startup::releaseInstanceLock() {
+    if (g_instanceLock) g_instanceLock->unlock();
 }
 
 bool Startup::locateDataFolder() {
@@ -98,7 +103,7 @@ bool Startup::initApp() {
     if (getSetting(kConfig, QStringLiteral("AppPath")).isEmpty()) {
         saveSetting(kConfig, QStringLiteral("AppPath"), s.programFolder);
         saveSetting(kConfig, QStringLiteral("AppExeName"),
-                    QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".exe"));
+                    QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     }
     fpPreviewInstance().SetAppName(s.regAppName);
     installSpreadLayoutLoader();

@@ -260,3 +260,15 @@ TEST(SpreadExport, BadSheetNameFallsBackToSheet1) {
     const QString q = exportToExcelFile(w.g(), QStringLiteral("매출"), false, true, true, false, false);
     EXPECT_EQ(readXlsx(q).sheetName, QStringLiteral("매출"));
 }
+
+TEST(SpreadExport, TellsWhereTheFileIsWhenNothingOpensIt) {
+    ExportEnv env;
+    setExcelExportOpener(nullptr);  // the desktop's opener: none under the offscreen platform
+    GridWindow w(4);
+    fillSales(w);
+    const QString path = exportToExcelFile(w.g(), QStringLiteral("Sheet1"), false, true, false, true, true);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(env.rp.lastText(), QStringLiteral("엑셀 파일을 열 수 있는 프로그램이 없어, 다음 위치에 저장했습니다.\r\n") +
+                                     QDir::toNativeSeparators(path));
+}

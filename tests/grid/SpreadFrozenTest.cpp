@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include "GridFixture.h"
 
@@ -111,6 +112,43 @@ TEST_F(Frozen, RowsAndColumnsTogetherKeepTheCornerCells) {
     const SeenCell rest = seenAt(w.g(), rowPoint(1, colW + 5));
     EXPECT_EQ(rest.col, topRight.col);
     EXPECT_EQ(rest.row, leftBelow.row);
+}
+
+TEST_F(Frozen, MouseOnAFrozenColumnActsAsOnTheRest) {
+    w.g().setColsFrozen(2);
+    w.g().horizontalScrollBar()->setValue(4);
+    QApplication::processEvents();
+    const int colW = w.g().columnWidth(0);
+    QSignalSpy dbl(w.grid, &SpreadGrid::dblClick);
+    QSignalSpy right(w.grid, &SpreadGrid::rightClicked);
+    QSignalSpy clicked(w.grid, &SpreadGrid::cellClicked);
+    struct Case {
+        int x;          // from the data's left edge
+        bool frozen;    // drawn by the frozen overlay
+    };
+    for (const Case& c : {Case{colW + 5, true}, Case{3 * colW + 5, false}}) {
+        dbl.clear();
+        right.clear();
+        clicked.clear();
+        const QPoint p = rowPoint(2, c.x);
+        const SeenCell seen = seenAt(w.g(), p);
+        QWidget* target = w.g().childAt(p);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target != w.g().viewport(), c.frozen);
+        if (c.frozen) EXPECT_EQ(seen.col, 2);
+        const QPoint local = target->mapFrom(w.grid, p);
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        ASSERT_EQ(dbl.count(), 1) << c.x;
+        EXPECT_EQ(dbl[0][0].toInt(), seen.col);
+        EXPECT_EQ(dbl[0][1].toInt(), seen.row);
+        EXPECT_GE(clicked.count(), 1);
+        EXPECT_EQ(w.g().activeCol(), seen.col);
+        EXPECT_EQ(w.g().activeRow(), seen.row);
+        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, local);
+        ASSERT_EQ(right.count(), 1) << c.x;
+        EXPECT_EQ(right[0][0].toInt(), seen.col);
+        EXPECT_EQ(right[0][1].toInt(), seen.row);
+    }
 }
 
 }  // namespace

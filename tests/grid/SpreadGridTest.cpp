@@ -208,6 +208,8 @@ TEST(SpreadGrid, PresetsSetWhatTheyPromise) {
         commonSpreadDesign(w.g(), true, true, true, true, true);
         EXPECT_EQ(w.g().maxRows(), 0);
         EXPECT_EQ(w.g().getText(0, 0), "No");
+        QApplication::processEvents();
+        EXPECT_GE(w.g().verticalHeader()->width(), w.g().fontMetrics().horizontalAdvance("No"));
         EXPECT_EQ(w.g().operationMode(), SpreadOperation::SingleSelect);
         EXPECT_EQ(w.g().selectBlockOptions(), int(BlockNone));
         EXPECT_TRUE(w.g().userColAction());

@@ -1,3 +1,6 @@
+#include <QDialog>
+#include <functional>
+#include <memory>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
@@ -299,6 +302,25 @@ TEST_F(ServicesTest, AddressByPostalCode) {
     EXPECT_EQ(addr.text(), "부산");
 }
 
+// Notes where the watched form is once shown, then hides it (ending its modal loop).
+struct HideOnShow : QObject {
+    HideOnShow(QWidget* form, std::function<void()> note) : QObject(form), m_form(form), m_note(std::move(note)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_form && e->type() == QEvent::Show) {
+            QMetaObject::invokeMethod(
+                m_form,
+                [this] {
+                    m_note();
+                    m_form->hide();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+    QWidget* m_form;
+    std::function<void()> m_note;
+};
+
 struct OwnerProbe : QWidget {
     QWidget* parentOnShow = nullptr;
     bool modalOnShow = false;
@@ -338,6 +360,30 @@ TEST(ShowModalOver, TheMainWindowOwnsOverItsChildren) {
     EXPECT_TRUE(made);
     EXPECT_EQ(probe.parentOnShow, &main);
     setMainWindowProvider({});
+}
+
+TEST(ShowModalOver, AFormWithoutAPlaceOpensCentredOverItsOwner) {
+    QMainWindow main;
+    main.setGeometry(200, 150, 900, 600);
+    main.show();
+    struct Case {
+        bool dialog;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        std::unique_ptr<QWidget> form = c.dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+        form->resize(300, 200);
+        QPoint centre;
+        form->installEventFilter(new HideOnShow(form.get(), [&] { centre = form->frameGeometry().center(); }));
+        showModalOver(form.get(), &main);
+        EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 40) << c.dialog;
+    }
+    // a form that chose its place keeps it
+    QWidget placed;
+    placed.setGeometry(10, 20, 300, 200);
+    QPoint at;
+    placed.installEventFilter(new HideOnShow(&placed, [&] { at = placed.pos(); }));
+    showModalOver(&placed, &main);
+    EXPECT_EQ(at, QPoint(10, 20));
 }
 
 TEST(WindowRegistryTest, UnknownNamesAreNotAvailable) {

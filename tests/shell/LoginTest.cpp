@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,6 +99,36 @@ TEST_F(LoginFixture, FirstAdminLoginShowsHintAndForcesNewPassword) {
     EXPECT_TRUE(presenter.texts().contains(QStringLiteral("암호가 일치하지 않습니다.")));
     EXPECT_EQ(LoginService(db).checkLogin("ADMIN", "NEWPW"), "00");
     EXPECT_EQ(getSetting("Config", "RecentID"), "ADMIN");
+}
+
+TEST_F(LoginFixture, ClosingThePasswordDialogWithoutAPasswordDoesNotLogIn) {
+    FrmLogin w(db);
+    w.show();
+    QSignalSpy ok(&w, &FrmLogin::loggedIn);
+    QSignalSpy closed(&w, &FrmLogin::closedWithoutLogin);
+    const std::function<void(FrmSetPassword*)> ways[] = {
+        [](FrmSetPassword* dlg) { QTest::keyClick(dlg, Qt::Key_Escape); },
+        [](FrmSetPassword* dlg) { dlg->close(); },  // the close box
+    };
+    for (const auto& way : ways) {
+        auto dialog = answerNextModal<FrmSetPassword>(way);
+        QTest::keyClick(w.txtPass(), Qt::Key_Return);
+        dialog.wait();
+        EXPECT_EQ(ok.count(), 0);
+        EXPECT_EQ(closed.count(), 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(LoginService(db).isPasswordEmpty("ADMIN"));
+    }
+    // the next try asks again, and a password set there logs in
+    auto setPassword = answerNextModal<FrmSetPassword>([](FrmSetPassword* dlg) {
+        QTest::keyClicks(dlg->txtNew(), "pw1");
+        QTest::keyClicks(dlg->txtConfirm(), "pw1");
+        dlg->btnOk()->click();
+    });
+    QTest::keyClick(w.txtPass(), Qt::Key_Return);
+    setPassword.wait();
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(LoginService(db).checkLogin("ADMIN", "PW1"), "00");
 }
 
 TEST_F(LoginFixture, ThreeWrongPasswordsEndTheLogin) {

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -127,6 +129,58 @@ TEST_F(MainFixture, ProductMenuEntriesOpenTheProductWindowsOnce) {
     EXPECT_EQ(m.mdiArea()->subWindowList().size(), 2);
     m.runCommand("mnuAllWinClose");
     QApplication::processEvents();
+}
+
+// The captions the window menu lists after its own entries.
+QStringList windowMenuList(FrmMain& m) {
+    QMenu* menu = m.menuBar()->findChild<QMenu*>(QStringLiteral("mnu_window"));
+    if (!menu) return {"no window menu"};
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (QAction* a : menu->actions())
+        if (a->isCheckable()) listed << a->text().section(' ', 1);
+    return listed;
+}
+
+TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
+    FrmMain m;
+    m.show();
+    struct Case {
+        const char* entry;
+        const char* window;
+        QSize size;  // the frame's, from the window's size in twips
+    };
+    const Case cases[] = {{"mnuProduct", "FrmProd_admin", {15030 / 15, 9075 / 15}},
+                          {"mnuInvnBase", "FrmInvnBase_spr", {12735 / 15, 9075 / 15}}};
+    enum class Way { Button, Escape, Frame };
+    for (const Case& c : cases) {
+        for (Way way : {Way::Button, Way::Escape, Way::Frame}) {
+            m.runCommand(c.entry);
+            QWidget* w = m.loadedWindow(c.window);
+            ASSERT_NE(w, nullptr) << c.window;
+            auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->size(), c.size) << c.window;
+            EXPECT_EQ(windowMenuList(m), QStringList{w->windowTitle()});
+            QPointer<QMdiSubWindow> watched(frame);
+            switch (way) {
+                case Way::Button:
+                    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+                    break;
+                case Way::Escape:
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    break;
+                case Way::Frame:
+                    frame->close();
+                    break;
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, kModalTimeoutMs))
+                << c.window << " way " << int(way);
+            EXPECT_TRUE(m.mdiArea()->subWindowList().isEmpty());
+            EXPECT_TRUE(windowMenuList(m).isEmpty());
+            EXPECT_EQ(m.loadedWindow(c.window), nullptr);
+        }
+    }
 }
 
 TEST_F(MainFixture, EntriesWithoutCommandDoNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -55,6 +58,8 @@ TEST_F(StartupFixture, FirstStartMakesTheDatabaseAndTheScratchCopyExitRemovesThe
     QPointer<FrmSPPrint_Preview> preview = fpPreviewInstance().previewWindow();
     EXPECT_EQ(appState().dbFolder, dbs());
     EXPECT_EQ(getSetting("Config", "DB경로"), dbs());
+    // the program's own file name, as it is on this system
+    EXPECT_EQ(getSetting("Config", "AppExeName"), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     EXPECT_EQ(getScalar("SELECT ver FROM dbversion WHERE dbid = 'main'").toInt(), CurrentDbVersion);
     EXPECT_TRUE(rptDb().isOpen());
     EXPECT_EQ(appState().value("DbFilePath").toString(), mainPath());

@@ -20,6 +20,7 @@
 #include "common/AppState.h"
 #include "common/Colors.h"
 #include "common/ComboHelpers.h"
+#include "common/MdiChild.h"
 #include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
@@ -459,7 +460,7 @@ void FrmProd_admin::openBaseInvn() {
     // beside this window: in the same multi-document area when there is one
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && sub->mdiArea())
-        sub->mdiArea()->addSubWindow(w)->setAttribute(Qt::WA_DeleteOnClose);
+        addMdiChild(sub->mdiArea(), w);
     else
         w->setParent(window(), Qt::Window);
     formFocus(w);

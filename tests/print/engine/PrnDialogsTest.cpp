@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ModalWait.h"
+#include "support/ModalAnswer.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
 #include "print/engine/PrnPrinters.h"
@@ -141,7 +141,7 @@ TEST_F(PrnDialogTest, PrinterButtonChoosesThePrinterOfTheSameKind) {
     open(w);
     prnSetCurrentPrinter(QStringLiteral("사용자프린터"));
     QString caption;
-    whenModal<FrmPrn_selPRT>([&](FrmPrn_selPRT* d) {
+    auto chooser = answerNextModal<FrmPrn_selPRT>([&](FrmPrn_selPRT* d) {
         caption = d->windowTitle();
         const auto found = d->List1->findItems(kPdfPrinterName, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
@@ -254,7 +254,7 @@ TEST_F(PrnDialogTest, ReportSetUpChoosesThePrinterOfPlainA4) {
     w.InitForm(QStringLiteral("k"));
     open(w);
     QString caption;
-    whenModal<FrmPrn_selPRT>([&](FrmPrn_selPRT* d) {
+    auto chooser = answerNextModal<FrmPrn_selPRT>([&](FrmPrn_selPRT* d) {
         caption = d->windowTitle();
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });

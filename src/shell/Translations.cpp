@@ -1,0 +1,16 @@
+#include "shell/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool installKoreanTranslations(QCoreApplication& app) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool any = false;
+    for (const char* file : {"qtbase_ko", "qtserialport_ko"}) {
+        auto* t = new QTranslator(&app);
+        if (t->load(QString::fromLatin1(file), folder) && QCoreApplication::installTranslator(t)) any = true;
+        else delete t;
+    }
+    return any;
+}
