@@ -8,7 +8,7 @@
 #include "master/customers/CustomerCodes.h"
 #include "master/customers/CustomerRow.h"
 #include "master/customers/CustomerRules.h"
-#include "master/customers/LoggedStatement.h"
+#include "db/LoggedStatement.h"
 #include "services/ServiceSql.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "master/customers/LoggedStatement.h"
+#include "db/LoggedStatement.h"
 
 #include "common/AppState.h"
 #include "db/Connection.h"
