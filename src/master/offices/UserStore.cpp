@@ -139,11 +139,13 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
                 " addr1 = ?, addr2 = ?, telno = ?, hpno = ?, bigo = ?, pdause = ?, hidden = ?");
             QVariantList params{r.name,  r.loginid, r.ocode, r.defScode, r.serial, r.zipcode, r.addr1,
                                 r.addr2, r.telno,   r.hpno,  r.bigo,     r.pdause, r.hidden};
+            QSet<int> secret{4};
             if (!r.newPassword.isEmpty()) {
                 sql += QStringLiteral(", loginpwd = ?");
+                secret << int(params.size());
                 params << pwd;
             }
-            n = execLogged(m_db, sql + QStringLiteral(" WHERE code = ?"), params << r.code, {4, 13});
+            n = execLogged(m_db, sql + QStringLiteral(" WHERE code = ?"), params << r.code, secret);
         }
         if (n == 0) {
             msgInfo(saveFailedText());
