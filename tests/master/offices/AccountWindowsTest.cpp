@@ -81,7 +81,7 @@ TEST_F(AccountTest, AddThreeInARowEditAndDelete) {
 
     rec.clear();
     p.spList->setActiveCell(2, 2);
-    press(Qt::Key_F4);
+    click(p.btnRecDel);
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_EQ(rec.entries[0].text, QStringLiteral("[교통비]를 정말로 삭제 하시겠습니까?"));
     EXPECT_EQ(rec.entries[0].title, QStringLiteral("계정삭제"));

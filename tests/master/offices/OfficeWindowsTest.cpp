@@ -159,7 +159,7 @@ TEST_F(OfficeWindowTest, EditRewritesTheRowAndRenamesTheOwnCompany) {
 TEST_F(OfficeWindowTest, DeleteProbesInOrderAndProtectsOffice1) {
     mainDb().execScript(QStringLiteral(
         "INSERT INTO office (code, compname) VALUES (3, '삼호'), (4, '사호');"
-        "INSERT INTO sale (ocode, ccode, pcode) VALUES (3, '', '');"
+        "INSERT INTO sale (code, ocode, tcode) VALUES ('S1', 3, 1);"
         "INSERT INTO local_user (code, loginid, name, ocode, hidden) VALUES ('02', 'LEE', '이', 3, 0);"
         "INSERT INTO cashbook (ocode) VALUES (4);"
         "INSERT INTO schedules (ocode) VALUES (4);"));

@@ -168,12 +168,15 @@ TEST_F(UserWindowTest, AnotherUserIsRefusedOtherRecordsAndAdding) {
 }
 
 TEST_F(UserWindowTest, DeleteIsRefusedWhileOrdersOrServiceRowsNameTheUser) {
-    mainDb().execScript(QStringLiteral(
-        "INSERT INTO local_user (code, loginid, name, ocode, hidden) VALUES ('06', 'SIX', '육', 1, 0),"
-        " ('07', 'SEVEN', '칠', 1, 0), ('08', 'EIGHT', '팔', 1, 0);"
-        "INSERT INTO ordbook_m (ucode, ccode) VALUES ('06', '');"
-        "INSERT INTO aslist (regucode, ocode) VALUES ('07', 1);"
-        "INSERT INTO priv_menu (ucode, menuid) VALUES ('08', 'mnuX');"));
+    for (const char* sql :
+         {"INSERT INTO local_user (code, loginid, name, ocode, hidden) VALUES ('06', 'SIX', '육', 1, 0),"
+          " ('07', 'SEVEN', '칠', 1, 0), ('08', 'EIGHT', '팔', 1, 0)",
+          "INSERT INTO ordbook_m (ucode, ccode) VALUES ('06', NULL)",
+          "INSERT INTO customer (code, compname, compalias, part, ocode, custshare, hidden, gcode)"
+          " VALUES ('C00001', '고객', '고객', 1, 1, 0, 0, 1)",
+          "INSERT INTO aslist (regucode, ocode, ccode, pcode) VALUES ('07', 1, 'C00001', 'P00001')",
+          "INSERT INTO priv_menu (ucode, menuid) VALUES ('08', 'mnuX')"})
+        ASSERT_NO_THROW(mainDb().exec(QString::fromUtf8(sql))) << sql;
     openList();
     struct Case {
         const char* code;
