@@ -67,14 +67,14 @@ std::optional<AccountRecord> AccountStore::save(const AccountRecord& input, int 
                            : execLogged(m_db, QStringLiteral("INSERT INTO accounts (name, `section`) VALUES (?, ?)"),
                                         {r.name, r.section});
         if (n == 0) {
-            msgInfo(saveFailedText());
+            msgInfo(notSavedText());
             return std::nullopt;
         }
         if (!edit) r.code = int(m_db.lastInsertId());
         t.commit();
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
-        msgInfo(saveFailedText());
+        msgInfo(notSavedText());
         return std::nullopt;
     }
     recordNotices().announceSaved(RecordKind::Other, QString::number(r.code), edit ? ChangeMode::Edited : ChangeMode::Added);

@@ -266,7 +266,7 @@ void FrmLUser_save::onCodeLeft() {
         UserStore store(mainDb());
         if (text.size() >= 2) {
             if (store.codeExists(text)) {
-                msgInfo(codeExistsText(text));
+                msgInfo(existingCodeText(text));
                 code->txtBox()->setFocus();
             }
             return;

@@ -260,7 +260,7 @@ bool FrmOffice_save::onCodeLeft() {
         svc::showStatementFailure(e);
         return true;
     }
-    msgInfo(codeExistsText(code->text()));
+    msgInfo(existingCodeText(code->text()));
     code->txtBox()->setFocus();
     return false;
 }

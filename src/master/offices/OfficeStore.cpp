@@ -66,18 +66,18 @@ OfficeRecord fromRow(const Recordset& rs) {
 }
 }  // namespace
 
-QString codeExistsText(const QString& code) {
+QString existingCodeText(const QString& code) {
     return QStringLiteral("『") + code + QStringLiteral("』는 이미 존재하는 코드입니다.");
 }
-QString saveFailedText() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
-QString inUseText(const QString& label) {
+QString notSavedText() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
+QString inUseRefusalText(const QString& label) {
     return QStringLiteral("해당 데이터가 「") + label + QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다.");
 }
-QString systemRowText() {
+QString systemRecordText() {
     return QStringLiteral("시스템의 기본자료이므로 삭제할 수 없습니다.") + kCrLf +
            QStringLiteral("현재자료를 수정후 사용하세요.");
 }
-QString deleteFailedText() {
+QString notDeletedText() {
     return QStringLiteral("자료를 삭제 할 수 없습니다.") + kCrLf + kCrLf +
            QStringLiteral("이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.");
 }
@@ -117,7 +117,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
         if (!edit && ctx.autoCode)
             r.code = m_db.scalar(QStringLiteral("SELECT COALESCE(MAX(code), 0) + 1 FROM office")).toInt();
         if (!edit && codeExists(r.code)) {
-            msgInfo(codeExistsText(QString::number(r.code)));
+            msgInfo(existingCodeText(QString::number(r.code)));
             throw Refused{OfficeFocus::Code};
         }
         const QVariantList values{r.compname, r.ceoname, r.compsn, r.subcompsn, r.zipcode,  r.addr1,
@@ -133,7 +133,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
                                " etaxemail = ? WHERE code = ?"),
                 values + QVariantList{r.code});
             if (n == 0) {
-                msgInfo(saveFailedText());
+                msgInfo(notSavedText());
                 throw Refused{OfficeFocus::None};
             }
         } else {
@@ -149,7 +149,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
         return out;
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
-        msgInfo(saveFailedText());
+        msgInfo(notSavedText());
         return out;
     }
     out.saved = true;
@@ -179,7 +179,7 @@ void OfficeStore::copyOfficeRows(int newCode, const OfficeSaveContext& ctx) {
 
 bool OfficeStore::remove(int code) {
     if (code == 1) {
-        msgInfo(systemRowText());
+        msgInfo(systemRecordText());
         return false;
     }
     try {
@@ -191,19 +191,19 @@ bool OfficeStore::remove(int code) {
                                                  QStringLiteral(" = ? LIMIT 1"),
                                              {code});
             if (hit.isValid()) {
-                msgInfo(inUseText(QString::fromUtf8(p.label)));
+                msgInfo(inUseRefusalText(QString::fromUtf8(p.label)));
                 return false;
             }
         }
         execLogged(m_db, QStringLiteral("DELETE FROM cashbook WHERE ocode = ?"), {code});
         execLogged(m_db, QStringLiteral("DELETE FROM schedules WHERE ocode = ?"), {code});
         if (execLogged(m_db, QStringLiteral("DELETE FROM office WHERE code = ?"), {code}) == 0) {
-            msgWarn(deleteFailedText());
+            msgWarn(notDeletedText());
             return false;
         }
         t.commit();
     } catch (const DbError& e) {
-        showErrorInfo(deleteFailedText(), e.code(), e.message());
+        showErrorInfo(notDeletedText(), e.code(), e.message());
         return false;
     }
     recordNotices().announceRemoved(RecordKind::Office, QString::number(code));

@@ -45,12 +45,12 @@ private:
 };
 
 // "『<code>』는 이미 존재하는 코드입니다."
-QString codeExistsText(const QString& code);
+QString existingCodeText(const QString& code);
 // "수정된 내용이 없거나, 자료저장을 실패하였습니다."
-QString saveFailedText();
+QString notSavedText();
 // "해당 데이터가 「<label>」에서 사용중이기 때문에 삭제할 수 없습니다."
-QString inUseText(const QString& label);
+QString inUseRefusalText(const QString& label);
 // "시스템의 기본자료이므로 삭제할 수 없습니다.\r\n현재자료를 수정후 사용하세요."
-QString systemRowText();
+QString systemRecordText();
 // "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다."
-QString deleteFailedText();
+QString notDeletedText();

@@ -113,7 +113,7 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
             throw Refused{UserFocus::LoginId};
         }
         if (!edit && codeExists(r.code)) {
-            msgInfo(codeExistsText(r.code));
+            msgInfo(existingCodeText(r.code));
             throw Refused{UserFocus::Code};
         }
         int n = 0;
@@ -148,7 +148,7 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
             n = execLogged(m_db, sql + QStringLiteral(" WHERE code = ?"), params << r.code, secret);
         }
         if (n == 0) {
-            msgInfo(saveFailedText());
+            msgInfo(notSavedText());
             throw Refused{UserFocus::None};
         }
         t.commit();
@@ -157,7 +157,7 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
         return out;
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
-        msgInfo(saveFailedText());
+        msgInfo(notSavedText());
         return out;
     }
     out.saved = true;
@@ -167,7 +167,7 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
 
 bool UserStore::remove(const QString& code) {
     if (isAdminCode(code) || code.isEmpty()) {
-        msgInfo(systemRowText());
+        msgInfo(systemRecordText());
         return false;
     }
     try {
@@ -178,18 +178,18 @@ bool UserStore::remove(const QString& code) {
                                 QLatin1String(p.column) + QStringLiteral(" = ? LIMIT 1"),
                             {code})
                     .isValid()) {
-                msgInfo(inUseText(QString::fromUtf8(p.label)));
+                msgInfo(inUseRefusalText(QString::fromUtf8(p.label)));
                 return false;
             }
         }
         if (execLogged(m_db, QStringLiteral("DELETE FROM local_user WHERE code = ?"), {code}) == 0) {
-            msgWarn(deleteFailedText());
+            msgWarn(notDeletedText());
             return false;
         }
         execLogged(m_db, QStringLiteral("DELETE FROM priv_menu WHERE ucode = ?"), {code});
         t.commit();
     } catch (const DbError& e) {
-        showErrorInfo(deleteFailedText(), e.code(), e.message());
+        showErrorInfo(notDeletedText(), e.code(), e.message());
         return false;
     }
     recordNotices().announceRemoved(RecordKind::User, code);

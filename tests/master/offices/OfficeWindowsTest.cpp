@@ -204,7 +204,7 @@ TEST_F(OfficeWindowTest, FailedCopyLeavesNoOfficeRow) {
     r.compname = QStringLiteral("대전지점");
     const OfficeSaveResult res = OfficeStore(mainDb()).save(r, ctx);
     EXPECT_FALSE(res.saved);
-    EXPECT_EQ(rec.lastText(), saveFailedText());
+    EXPECT_EQ(rec.lastText(), notSavedText());
     EXPECT_EQ(count("SELECT COUNT(*) FROM office"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM product_d WHERE ocode = 3"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM invn_base WHERE ocode = 3"), 0);
