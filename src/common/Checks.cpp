@@ -88,3 +88,21 @@ QString appendEanCheckDigit(const QString& text) {
     const int check = total % 10 == 0 ? 0 : 10 - total % 10;
     return text + QChar(QLatin1Char(static_cast<char>('0' + check)));
 }
+
+RegistrationNumber formatRegistrationNumber(const QString& text) {
+    if (idNoCheck(text)) {
+        if (text.size() != 13) return {true, text};
+        return {true, text.left(6).trimmed() + QLatin1Char('-') + text.right(7).trimmed()};
+    }
+    if (checkBizNo(text)) {
+        QString d = text;
+        d.remove(QLatin1Char('-'));
+        d.remove(QLatin1Char(' '));
+        return {true, d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(5)};
+    }
+    return {false, text};
+}
+
+QString registrationNumberRefusedText() {
+    return QStringLiteral("유효한 주민등록번호 또는 사업자등록 번호가 아닙니다.");
+}

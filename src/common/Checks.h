@@ -14,3 +14,13 @@ QString formatPhoneNumber(const QString& text, QString* localPart = nullptr);
 bool isEmailAddress(const QString& text);
 // A 12-digit body with its EAN-13 check digit appended; an odd-length text unchanged.
 QString appendEanCheckDigit(const QString& text);
+
+// A registration number as the window shows it after leaving the box: a valid 13-character
+// resident number gets its dash after the sixth character, a valid business number is written
+// 3-2-5; valid false (text unchanged) when neither test accepts it.
+struct RegistrationNumber {
+    bool valid = false;
+    QString text;
+};
+RegistrationNumber formatRegistrationNumber(const QString& text);
+QString registrationNumberRefusedText();

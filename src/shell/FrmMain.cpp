@@ -29,6 +29,7 @@
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/KoreanText.h"
+#include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/SettingsBackup.h"
 #include "common/Twips.h"
@@ -111,6 +112,10 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     loadStep("status bar", [this] { buildStatusBar(); });
     setWindowIcon(QApplication::windowIcon());
     loadStep("user info", [this] { DispLUserInfo(); });
+    // an edit of the user's own office renames the company panel at once
+    connect(&recordNotices(), &RecordNotices::saved, this, [this](const RecordChange& c) {
+        if (c.kind == RecordKind::Office && c.code == QString::number(appState().loginOffice)) DispLUserInfo();
+    });
     appState().values.insert(QStringLiteral("UseDeliveryCar"), true);
     loadStep("menu", [this] {
         buildMenu();

@@ -12,6 +12,8 @@ using WindowInit = std::function<void(QWidget* window, const QVariantList& args)
 // Registers how the window is made and, optionally, its initialisation call.
 void registerMenuWindow(const QString& name, WindowRegistry::Factory make, WindowInit init = {});
 void unregisterMenuWindow(const QString& name);
+// Adds the initialisation of a window registered elsewhere.
+void registerMenuWindowInit(const QString& name, WindowInit init);
 // Runs the registered initialisation; false when the window has none.
 bool initMenuWindow(const QString& name, QWidget* window, const QVariantList& args);
 

@@ -3,10 +3,13 @@
 #include <QWidget>
 
 #include "master/customers/CustomerWindows.h"
+#include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
+#include "services/PickerProtocol.h"
 #include "services/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
+#include "shell/MenuWindows.h"
 #include "tools/ToolWindows.h"
 
 void registerShellWindows() {
@@ -14,6 +17,13 @@ void registerShellWindows() {
     registerSettingsWindows();
     registerProductWindows();
     registerCustomerWindows();
+    registerOfficeWindows();
+    // the first start edits office 1: mode, opener, code
+    registerMenuWindowInit(QStringLiteral("FrmOffice_save"), [](QWidget* w, const QVariantList& args) {
+        if (auto* form = dynamic_cast<AddRecordForm*>(w))
+            form->SetFormMode(args.value(0).toInt(), qobject_cast<QWidget*>(args.value(1).value<QObject*>()),
+                              args.value(2).toString());
+    });
     windowRegistry().registerOpener(QStringLiteral("FrmTool_LockMon"), [](const QVariantList& args) {
         openFrmToolLockMon(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(true);

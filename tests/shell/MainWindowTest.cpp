@@ -183,6 +183,22 @@ TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
     }
 }
 
+TEST_F(MainFixture, OfficeAndUserMenuEntriesOpenTheirLists) {
+    FrmMain m;
+    m.show();
+    m.runCommand("mnuUser");
+    QWidget* offices = m.loadedWindow("FrmOffice_admin");
+    ASSERT_NE(offices, nullptr);
+    EXPECT_EQ(offices->windowTitle(), QStringLiteral("사업장(지점) 관리"));
+    m.runCommand("mnuCharge");
+    QWidget* users = m.loadedWindow("FrmLUser_admin");
+    ASSERT_NE(users, nullptr);
+    EXPECT_EQ(users->windowTitle(), QStringLiteral("담당자 관리"));
+    EXPECT_EQ(m.mdiArea()->subWindowList().size(), 2);
+    m.runCommand("mnuAllWinClose");
+    QApplication::processEvents();
+}
+
 TEST_F(MainFixture, EntriesWithoutCommandDoNothing) {
     FrmMain m;
     m.show();
@@ -416,10 +432,10 @@ TEST_F(MainFixture, StartScreens) {
 
 TEST_F(MainFixture, FirstRunOpensTheOfficeWindowForOffice1) {
     QList<QVariantList> inits;
+    FrmMain m;  // registers the real office window first
     ScopedMenuWindow office(
         "FrmOffice_save", [] { return new QDialog; },
         [&inits](QWidget*, const QVariantList& args) { inits << args; });
-    FrmMain m;
     m.show();
     EXPECT_FALSE(m.checkFirstRunOffice());
     EXPECT_TRUE(inits.isEmpty());

@@ -19,24 +19,6 @@ QString defaultAlias(const QString& name, const QString& alias) {
     return stripped.trimmed().isEmpty() ? name : stripped;
 }
 
-RegistrationNumber formatRegistrationNumber(const QString& text) {
-    if (idNoCheck(text)) {
-        if (text.size() != 13) return {true, text};
-        return {true, text.left(6).trimmed() + QLatin1Char('-') + text.right(7).trimmed()};
-    }
-    if (checkBizNo(text)) {
-        QString d = text;
-        d.remove(QLatin1Char('-'));
-        d.remove(QLatin1Char(' '));
-        return {true, d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(5)};
-    }
-    return {false, text};
-}
-
-QString registrationNumberRefusedText() {
-    return QStringLiteral("유효한 주민등록번호 또는 사업자등록 번호가 아닙니다.");
-}
-
 QString storedZipcode(const QString& zip) { return leftB(zip, 7); }
 
 QString storedDate(const QString& date) { return date.isEmpty() ? QStringLiteral("0000-00-00") : date; }

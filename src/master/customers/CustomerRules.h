@@ -3,20 +3,13 @@
 // numbers and the stored forms of dates and postal codes.
 #include <QString>
 
+#include "common/Checks.h"
+
 // The text without the legal-form marks "(주)", "(유)" and "㈜" (nothing else changed).
 QString stripCompanyMarks(const QString& text);
 // The short name to store: the typed one, else the name without its marks, else the name.
 QString defaultAlias(const QString& name, const QString& alias);
 
-// A registration number as the window shows it after leaving the box: a valid 13-character
-// resident number gets its dash after the sixth character, a valid business number is written
-// 3-2-5; valid false (text unchanged) when neither test accepts it.
-struct RegistrationNumber {
-    bool valid = false;
-    QString text;
-};
-RegistrationNumber formatRegistrationNumber(const QString& text);
-QString registrationNumberRefusedText();
 
 // The postal code cut to 7 bytes of the Korean code page (a cut double-byte character becomes a blank).
 QString storedZipcode(const QString& zip);

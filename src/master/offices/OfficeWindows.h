@@ -1,0 +1,3 @@
+#pragma once
+// Registers the office, user and account windows with the window registry.
+void registerOfficeWindows();
