@@ -71,11 +71,9 @@ struct FrmCustAdminTest : CustomerTest {
     void search(int key, int mode, const QString& word) {
         w->cmbFindKey->setCurrentIndex(key);
         w->cmbFindOP->setCurrentIndex(mode);
-        QTest::mouseClick(w->htName->txtBox(), Qt::LeftButton);
-        settle();
-        w->htName->txtBox()->selectAll();
-        typeText(word);
-        press(Qt::Key_Return);
+        w->htName->txtBox()->setFocus();
+        w->htName->setText(word);
+        QTest::keyClick(w->htName->txtBox(), Qt::Key_Return);
     }
     void clickRow(int row, Qt::KeyboardModifiers m = Qt::NoModifier) {
         SpreadGrid* g = w->spList;
@@ -315,15 +313,15 @@ TEST_F(FrmCustAdminTest, EveryProbeRefusesTheDelete) {
         const char* insert;
         const char* label;
     } cases[] = {
-        {"INSERT INTO buy (ccode) VALUES ('B00001')", "매입전표"},
-        {"INSERT INTO receive (ccode) VALUES ('B00001')", "입금전표"},
-        {"INSERT INTO payment (ccode) VALUES ('B00001')", "출금전표"},
-        {"INSERT INTO billnote (ccode) VALUES ('B00001')", "어음"},
-        {"INSERT INTO taxlist_m (ccode) VALUES ('B00001')", "세금계산서"},
-        {"INSERT INTO estimate_m (ccode) VALUES ('B00001')", "견적서"},
-        {"INSERT INTO constrt (ccode) VALUES ('B00001')", "공사"},
-        {"INSERT INTO aslist (ccode) VALUES ('B00001')", "AS관리"},
-        {"INSERT INTO ordbook_m (ccode) VALUES ('B00001')", "주문서"},
+        {"INSERT INTO buy (code, ocode, ccode) VALUES (1, 1, 'B00001')", "매입전표"},
+        {"INSERT INTO receive (code, ocode, ccode) VALUES (1, 1, 'B00001')", "입금전표"},
+        {"INSERT INTO payment (code, ocode, ccode) VALUES (1, 1, 'B00001')", "출금전표"},
+        {"INSERT INTO billnote (code, ocode, ccode) VALUES (1, 1, 'B00001')", "어음"},
+        {"INSERT INTO taxlist_m (code, ocode, ccode) VALUES (1, 1, 'B00001')", "세금계산서"},
+        {"INSERT INTO estimate_m (code, ocode, ccode) VALUES (1, 1, 'B00001')", "견적서"},
+        {"INSERT INTO constrt (code, ocode, ccode) VALUES (1, 1, 'B00001')", "공사"},
+        {"INSERT INTO aslist (code, ocode, ccode) VALUES (1, 1, 'B00001')", "AS관리"},
+        {"INSERT INTO ordbook_m (ordno, ccode) VALUES (1, 'B00001')", "주문서"},
         // a closed month's base that a closing wrote
         {"INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', 'B00001', 0, 0),"
          " ('202501', 'B00001', 0, 700)",
@@ -332,7 +330,10 @@ TEST_F(FrmCustAdminTest, EveryProbeRefusesTheDelete) {
     openList();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        // only the customer's side of the row matters here
+        mainDb().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
         mainDb().execScript(QString::fromUtf8(c.insert));
+        mainDb().exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         rec.clear();
         rec.answer(MsgYes);
         w->spList->clearSelection();
