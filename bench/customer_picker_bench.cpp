@@ -38,13 +38,16 @@ struct Database {
             "INSERT INTO customer (code, code2, compname, compalias, ceoname, part, ocode, custshare, hidden,"
             " gcode, telno1, addr1, addr2, bigo) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"));
         for (int i = 0; i < kCustomers; ++i) {
-            const QString alias = QString::fromUtf8(kFirst[i % 20]) + QString::fromUtf8(kSecond[(i / 20) % 10]) +
-                                  QString::number(i / 200);
+            const QString alias = QString::fromUtf8(kFirst[i % 20]) +
+                                  QString::fromUtf8(kSecond[(i / 20) % 10]) + QString::number(i / 200);
             const QString name = alias + QString::fromUtf8(kTail[i % 3]);
-            cust.bindAll({QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("M%1").arg(i),
-                          name, alias, QStringLiteral("대표%1").arg(i % 500), i % 3, 1 + i % 2, i % 50 == 0 ? 1 : 0,
-                          1 + i % 3, QStringLiteral("02-%1-%2").arg(100 + i % 900).arg(1000 + i, 4, 10, QLatin1Char('0')),
-                          QStringLiteral("서울시 중구"), QStringLiteral("%1번지").arg(i), QStringLiteral("메모 %1").arg(i)})
+            cust.bindAll(
+                    {QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("M%1").arg(i),
+                     name, alias, QStringLiteral("대표%1").arg(i % 500), i % 3, 1 + i % 2,
+                     i % 50 == 0 ? 1 : 0, 1 + i % 3,
+                     QStringLiteral("02-%1-%2").arg(100 + i % 900).arg(1000 + i, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("서울시 중구"), QStringLiteral("%1번지").arg(i),
+                     QStringLiteral("메모 %1").arg(i)})
                 .exec();
         }
         tr.commit();

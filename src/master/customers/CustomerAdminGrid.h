@@ -8,9 +8,34 @@
 class SpreadGrid;
 
 enum class AdminCol {
-    Code = 1, Code2, CompName, Alias, Group, Ceo, Charge, Phone, Mobile, Fax, CompSn, Balance,
-    BillDay, Zip, Addr1, Addr2, Status, Item, Email, LoginId, Memo1, Memo2, TaxMode, Tel2, Tel3,
-    Tel4, Limit, Count = Limit
+    Code = 1,
+    Code2,
+    CompName,
+    Alias,
+    Group,
+    Ceo,
+    Charge,
+    Phone,
+    Mobile,
+    Fax,
+    CompSn,
+    Balance,
+    BillDay,
+    Zip,
+    Addr1,
+    Addr2,
+    Status,
+    Item,
+    Email,
+    LoginId,
+    Memo1,
+    Memo2,
+    TaxMode,
+    Tel2,
+    Tel3,
+    Tel4,
+    Limit,
+    Count = Limit
 };
 inline int col(AdminCol c) { return int(c); }
 

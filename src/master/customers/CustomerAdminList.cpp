@@ -55,7 +55,8 @@ QString CustomerAdminList::sql(const CustomerAdminFilter& f, QVariantList& param
         const QString cond = buildFindCondition(f.findKey, f.word, f.findMode);
         if (!cond.isEmpty()) s += QStringLiteral(" AND ") + cond;
     }
-    s += f.orderByCode ? QStringLiteral(" ORDER BY c.code") : QStringLiteral(" ORDER BY c.compalias, c.compname, c.code");
+    s += f.orderByCode ? QStringLiteral(" ORDER BY c.code")
+                       : QStringLiteral(" ORDER BY c.compalias, c.compname, c.code");
     if (f.rowLimit > 0) {
         s += QStringLiteral(" LIMIT ?");
         params << f.rowLimit;
@@ -70,7 +71,8 @@ QList<CustomerAdminRow> CustomerAdminList::query(const CustomerAdminFilter& f) {
 }
 
 std::optional<CustomerAdminRow> CustomerAdminList::row(const QString& code, int part) {
-    const QList<CustomerAdminRow> r = rowsOf(m_db.query(selectText(part) + QStringLiteral(" WHERE c.code = ?"), {code}));
+    const QList<CustomerAdminRow> r =
+        rowsOf(m_db.query(selectText(part) + QStringLiteral(" WHERE c.code = ?"), {code}));
     if (r.isEmpty()) return std::nullopt;
     return r.first();
 }

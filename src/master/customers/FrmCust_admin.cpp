@@ -99,7 +99,8 @@ void FrmCust_admin::buildControls() {
     hclimit = new HCLimit(pnlTop);
     hclimit->setObjectName(QStringLiteral("hclimit"));
     btnQuery = button(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkViewCName, chkShowHidden, hcmbBPlace, cmbFindKey, cmbFindOP})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkViewCName, chkShowHidden, hcmbBPlace, cmbFindKey, cmbFindOP})
         top->addWidget(w);
     top->addWidget(new QLabel(QStringLiteral("검색(F3):"), pnlTop));
     top->addWidget(htName, 1);
@@ -128,7 +129,8 @@ void FrmCust_admin::buildControls() {
     btnPrint = button(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlBottom);
     btnExcel = button(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlBottom);
     btnClose = button(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlBottom);
-    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnRecDel, btnPrint, btnExcel, btnClose}) bottom->addWidget(b);
+    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnRecDel, btnPrint, btnExcel, btnClose})
+        bottom->addWidget(b);
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(pnlTop);
@@ -139,7 +141,9 @@ void FrmCust_admin::buildControls() {
 
 void FrmCust_admin::loadForm() {
     cmbOrderBy->setCurrentIndex(
-        getSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
+        getSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QStringLiteral("1")).toInt() == 0
+            ? 0
+            : 1);
     m_kind = 1;
     optPart[1]->setChecked(true);
     fillOffices();
@@ -160,7 +164,8 @@ void FrmCust_admin::fillOffices() {
     hcmbBPlace->Clear();
     hcmbBPlace->AddItem(QStringLiteral("[전체 사업장]"));
     try {
-        const Recordset rs = mainDb().query(QStringLiteral("SELECT code, compname FROM office ORDER BY code"));
+        const Recordset rs =
+            mainDb().query(QStringLiteral("SELECT code, compname FROM office ORDER BY code"));
         for (int r = 0; r < rs.rowCount(); ++r) hcmbBPlace->AddItem(rs.text(r, 1), -1, rs.text(r, 0));
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
@@ -169,10 +174,11 @@ void FrmCust_admin::fillOffices() {
 }
 
 void FrmCust_admin::fillFindKey() {
-    const char* const keys[][2] = {{"코드", "c.code"},       {"상호", "c.compname"},      {"약칭", "c.compalias"},
-                                   {"성명", "c.ceoname"},    {"담당자", "u.name"},         {"Tel,HP", "c.telno1,c.hpno"},
-                                   {"사업자번호", "c.compsn"}, {"주소일반", "c.addr1"},      {"주소번지", "c.addr2"},
-                                   {"메모1", "c.bigo"},       {"메모2", "c.note"}};
+    const char* const keys[][2] = {
+        {"코드", "c.code"},         {"상호", "c.compname"},  {"약칭", "c.compalias"},
+        {"성명", "c.ceoname"},      {"담당자", "u.name"},    {"Tel,HP", "c.telno1,c.hpno"},
+        {"사업자번호", "c.compsn"}, {"주소일반", "c.addr1"}, {"주소번지", "c.addr2"},
+        {"메모1", "c.bigo"},        {"메모2", "c.note"}};
     for (const auto& k : keys) cmbFindKey->addItem(QString::fromUtf8(k[0]), QString::fromLatin1(k[1]));
     cmbFindKey->setCurrentIndex(2);
     cmbSetSize(cmbFindKey, 1900, 5000);
@@ -264,7 +270,8 @@ void FrmCust_admin::DispCustList() {
     }
     fillCustomerAdminRows(*spList, rows);
     if (!rows.isEmpty())
-        spList->setActiveCell(col(AdminCol::Code), remembered >= 1 && remembered <= rows.size() ? remembered : 1);
+        spList->setActiveCell(col(AdminCol::Code),
+                              remembered >= 1 && remembered <= rows.size() ? remembered : 1);
     spList->setRedraw(true);
     QApplication::restoreOverrideCursor();
     if (rows.isEmpty() && isVisible()) showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
@@ -409,10 +416,10 @@ void FrmCust_admin::recDelete() {
 
 void FrmCust_admin::printList() {
     hideReportColumns(this, *spList, true);
-    fpPreviewInstance().SpreadPreview(spList, kName, QStringLiteral("거래처 리스트"), appState().companyName,
-                                      QStringLiteral("( ") + optPart[std::clamp(m_kind, 0, 2)]->text() +
-                                          QStringLiteral(" )"),
-                                      2, 0.5, 0.5, 0.5, 0.5, true, 1, QString(), false);
+    fpPreviewInstance().SpreadPreview(
+        spList, kName, QStringLiteral("거래처 리스트"), appState().companyName,
+        QStringLiteral("( ") + optPart[std::clamp(m_kind, 0, 2)]->text() + QStringLiteral(" )"), 2, 0.5, 0.5,
+        0.5, 0.5, true, 1, QString(), false);
     hideReportColumns(this, *spList, false);
 }
 

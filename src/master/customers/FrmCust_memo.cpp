@@ -121,10 +121,11 @@ void FrmCust_memo::save() {
 }
 
 void FrmCust_memo::findMemos() {
-    const QString word = QInputDialog::getText(
-        this, QStringLiteral("메모검색"),
-        QStringLiteral("검색할 메모 내용을 입력하세요.\r\n모든 거래처를 대상으로 검색합니다.\r\n전체메모 조회는 *를 입력하세요."),
-        QLineEdit::Normal, QStringLiteral("*"));
+    const QString word =
+        QInputDialog::getText(this, QStringLiteral("메모검색"),
+                              QStringLiteral("검색할 메모 내용을 입력하세요.\r\n모든 거래처를 대상으로 "
+                                             "검색합니다.\r\n전체메모 조회는 *를 입력하세요."),
+                              QLineEdit::Normal, QStringLiteral("*"));
     if (word.trimmed().isEmpty()) return;
     QList<MemoHit> hits;
     try {

@@ -14,7 +14,8 @@ FrmCust_memoFind::FrmCust_memoFind(QWidget* parent)
     QFont fixed(QStringLiteral("굴림체"));
     fixed.setStyleHint(QFont::Monospace);
     List1->setFont(fixed);
-    btnCopyClip = frame().named(new QPushButton(QStringLiteral("클립보드로 내용복사"), this), QStringLiteral("btnCopyClip"));
+    btnCopyClip = frame().named(new QPushButton(QStringLiteral("클립보드로 내용복사"), this),
+                                QStringLiteral("btnCopyClip"));
     btnCopyClip->setAutoDefault(false);
     auto* root = new QVBoxLayout(this);
     root->addWidget(List1, 1);

@@ -40,8 +40,9 @@ struct FrmCustAdminTest : CustomerTest {
     void SetUp() override {
         CustomerTest::SetUp();
         registerCustomerWindows();
-        insertCustomer("B00001", "가나상사", "가나", 1, 1, 0,
-                       "hpno = '010-1111-2222', telno1 = '02-100-1000', curn_baln_sale = -5000, curn_baln_buy = 77");
+        insertCustomer(
+            "B00001", "가나상사", "가나", 1, 1, 0,
+            "hpno = '010-1111-2222', telno1 = '02-100-1000', curn_baln_sale = -5000, curn_baln_buy = 77");
         insertCustomer("B00002", "다라상사", "다라", 1, 1, 0, "hidden = 1");
         insertCustomer("B00003", "마바상사", "마바", 1, 2, 1);
         insertCustomer("B00004", "사아상사", "사아", 1, 2);
@@ -110,7 +111,9 @@ TEST_F(FrmCustAdminTest, KindsOfficesHiddenAndCounts) {
         int office;  // index in the office box: 0 every office, 1 head office, 2 the branch
         QStringList listed, counted;
     } cases[] = {
-        {0, {"B00001", "OLD001", "B00003", "B00004"}, {"매입처(총:1건)", "매출처(총:4건)", "매입.매출처(총:1건)", "6"}},
+        {0,
+         {"B00001", "OLD001", "B00003", "B00004"},
+         {"매입처(총:1건)", "매출처(총:4건)", "매입.매출처(총:1건)", "6"}},
         {2, {"B00003", "B00004"}, {"매입처(총:0건)", "매출처(총:2건)", "매입.매출처(총:0건)", "2"}},
         {1, {"B00001", "OLD001", "B00003"}, {"매입처(총:1건)", "매출처(총:3건)", "매입.매출처(총:1건)", "5"}},
     };
@@ -143,13 +146,13 @@ TEST_F(FrmCustAdminTest, SearchKeysAndModes) {
         const char* word;
         QStringList found;
     } cases[] = {
-        {5, 0, "1111", {"B00001"}},           // Tel,HP: the mobile number holds it
-        {5, 0, "100-10", {"B00001"}},         // ... and the telephone
-        {2, 1, "가", {"B00001"}},              // alias begins with
-        {2, 2, "바", {"B00003"}},              // alias ends with
-        {0, 3, "OLD00", {}},                  // code equal
-        {0, 3, "old001", {"OLD001"}},         // without case
-        {1, 0, "%", {}},                      // the percent sign is literal
+        {5, 0, "1111", {"B00001"}},    // Tel,HP: the mobile number holds it
+        {5, 0, "100-10", {"B00001"}},  // ... and the telephone
+        {2, 1, "가", {"B00001"}},      // alias begins with
+        {2, 2, "바", {"B00003"}},      // alias ends with
+        {0, 3, "OLD00", {}},           // code equal
+        {0, 3, "old001", {"OLD001"}},  // without case
+        {1, 0, "%", {}},               // the percent sign is literal
         {1, 0, "상사", {"B00001", "OLD001", "B00003"}},
     };
     for (const Case& c : cases) {
@@ -346,8 +349,9 @@ TEST_F(FrmCustAdminTest, EveryProbeRefusesTheDelete) {
         mainDb().exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ccode = 'B00001'"));
     }
     // Opening bases of a closed month as the new customer got them do not keep it.
-    mainDb().exec(QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES"
-                                 " ('000000', 'B00001', 0, 5), ('202501', 'B00001', 0, 5)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES"
+                       " ('000000', 'B00001', 0, 5), ('202501', 'B00001', 0, 5)"));
     rec.clear();
     rec.answer(MsgYes);
     w->spList->clearSelection();
@@ -364,8 +368,9 @@ TEST_F(FrmCustAdminTest, GuestNoSelectionAndNo) {
     rec.answer(MsgYes);
     w->spList->setActiveCell(col(AdminCol::Code), 1);
     QTest::mouseClick(w->btnRecDel, Qt::LeftButton);
-    EXPECT_EQ(rec.texts(), (QStringList{kDeleteAsk, "비회원(guest)은 쇼핑몰버전에 필수자료이므로, 삭제할 수 없습니다.",
-                                        deleted(0)}));
+    EXPECT_EQ(rec.texts(),
+              (QStringList{kDeleteAsk, "비회원(guest)은 쇼핑몰버전에 필수자료이므로, 삭제할 수 없습니다.",
+                           deleted(0)}));
     // Answered No, nothing goes.
     rec.clear();
     rec.answer(MsgNo);

@@ -24,7 +24,8 @@ namespace {
 const QString kSaved = QStringLiteral("자료가 저장되었습니다.");
 // A long name cut to 20 bytes; a name of 8 bytes followed by 12 blanks.
 const QString kLongLine = QStringLiteral("M00002 아주아주긴이름의주식 : 외상 많음");
-const QString kHanbitLine = QStringLiteral("M00001 한빛상사") + QString(12, QLatin1Char(' ')) + QStringLiteral(" : 첫줄 둘째줄");
+const QString kHanbitLine =
+    QStringLiteral("M00001 한빛상사") + QString(12, QLatin1Char(' ')) + QStringLiteral(" : 첫줄 둘째줄");
 const QString kCloseAsk = QStringLiteral("변경된 내용이 저장되지 않았습니다. 지금 저장하시겠습니까?");
 
 struct FrmCustMemoTest : CustomerTest {
@@ -35,11 +36,13 @@ struct FrmCustMemoTest : CustomerTest {
         CustomerTest::SetUp();
         registerCustomerWindows();
         insertCustomer("M00001", "한빛상사", "한빛", 0, 1, 0, "note = '첫줄' || char(13, 10) || '둘째줄'");
-        insertCustomer("M00002", "아주아주긴이름의주식회사상사", "아주", 0, 2, 0, "note = '외상 많음', hidden = 1");
+        insertCustomer("M00002", "아주아주긴이름의주식회사상사", "아주", 0, 2, 0,
+                       "note = '외상 많음', hidden = 1");
         insertCustomer("M00003", "무메모", "무메모", 0, 1);
         w = std::make_unique<FrmCust_memo>();
-        QObject::connect(w.get(), &FrmCust_memo::memoSaved,
-                         [this](const QString& code, bool has) { told.push_back({code, has}); });
+        QObject::connect(w.get(), &FrmCust_memo::memoSaved, [this](const QString& code, bool has) {
+            told.push_back({code, has});
+        });
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
