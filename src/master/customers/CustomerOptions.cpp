@@ -4,12 +4,13 @@
 
 CustomerOptions CustomerOptions::current() {
     const AppState& s = appState();
+    const ProgramOptions& po = s.options;
     CustomerOptions o;
     o.office = s.loginOffice;
-    o.useMultiIncentive = s.value(QStringLiteral("UseMultiIncentive"), false).toBool();
-    o.useCustomerMerge = s.value(QStringLiteral("UseCustomerMerge"), false).toBool();
-    o.printLedgerBankbook = s.value(QStringLiteral("PrintLedgerBankbook"), false).toBool();
-    o.customLayoutNo = s.value(QStringLiteral("CustomLayoutNo"), 0).toInt();
+    o.useMultiIncentive = po.useMultiIncentive();
+    o.useCustomerMerge = po.useCustomerMerge();
+    o.printLedgerBankbook = po.printLedgerBankbook();
+    o.customLayoutNo = po.customLayoutNo();
     o.isAdmin = s.isAdmin();
     return o;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The shared settings the customer store and windows read.
+// What the customer store and windows take of the login and the program options.
 #include <QString>
 
 struct CustomerOptions {

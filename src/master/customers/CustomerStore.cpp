@@ -3,6 +3,7 @@
 #include <QDate>
 #include <cmath>
 
+#include "common/RecordNotices.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "master/customers/CustomerCodes.h"
@@ -161,6 +162,7 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
     out.saved = true;
     out.record = r;
     tellKindChange(r, ctx);
+    recordNotices().announceSaved(RecordKind::Customer, r.code, edit ? ChangeMode::Edited : ChangeMode::Added);
     return out;
 }
 

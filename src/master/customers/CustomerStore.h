@@ -33,6 +33,11 @@ public:
     // month bases), then tells about slips of a side the customer no longer has.
     CustomerSaveResult save(const CustomerRecord& r, const CustomerSaveContext& ctx);
 
+    // Deletes the customer with its opening month bases, special prices and assignments in one
+    // transaction, and unlinks the products that named it; refused (the user told why) while a
+    // slip, note, invoice, estimate, site, AS entry, order or later month base names it.
+    bool remove(const QString& code);
+
     // A new customer as the window clears it: the defaults of an untouched row.
     CustomerRecord newRecord(int part, int taxmode) const;
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "common/FormHelpers.h"
+#include "master/customers/FrmCust_admin.h"
+#include "master/customers/FrmCust_memo.h"
 #include "master/customers/FrmCust_save.h"
 #include "master/customers/FrmCust_sel.h"
 #include "master/customers/frmZipcode.h"
@@ -31,6 +33,8 @@ void registerCustomerWindows() {
     WindowRegistry& r = windowRegistry();
     r.registerWindow(wn::CustomerSave, [] { return new FrmCust_save; });
     r.registerOpener(wn::CustomerSave, openCustomerSave);
+    r.registerWindow(QStringLiteral("FrmCust_admin"), [] { return new FrmCust_admin; });
+    r.registerWindow(QStringLiteral("FrmCust_memo"), [] { return new FrmCust_memo; });
     r.registerWindow(wn::CustomerPicker, [] { return new FrmCust_sel; });
     r.registerWindow(wn::Zipcode, [] { return new frmZipcode; });
 }
