@@ -64,7 +64,7 @@ bool autoCopyOldVerDB(const QString& files, int version) {
         } else if (version >= 0) {
             // The new copy is complete: older copies of the same version go.
             for (const QString& d : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                const QDir old(base.filePath(d));
+                QDir old(base.filePath(d));
                 if (d != name && copyVersion(old) == version) old.removeRecursively();
             }
         }

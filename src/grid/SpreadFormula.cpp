@@ -9,6 +9,8 @@ namespace {
 // Deepest nesting of parentheses, signs and operators a formula may have; evaluation and
 // writing recurse as deep as the formula.
 constexpr int kMaxDepth = 200;
+// Deepest recursion of the parser (two levels a parenthesis).
+constexpr int kMaxLevel = 3 * kMaxDepth;
 // Largest row or column number (and offset) a reference may name.
 constexpr int kMaxIndex = 10000000;
 }  // namespace
@@ -22,7 +24,7 @@ public:
         int n = expr();
         skip();
         if (n >= 0 && i != s.size()) fail(QStringLiteral("수식을 끝까지 읽을 수 없습니다."));
-        if (!error.isEmpty()) return false;
+        if (n < 0 || !error.isEmpty()) return false;
         f.m_root = n;
         return true;
     }
@@ -75,7 +77,7 @@ private:
     };
     int expr() {
         Level guard(level);
-        if (level > kMaxDepth) return tooDeep();
+        if (level > kMaxLevel) return tooDeep();
         int l = term();
         while (l >= 0) {
             QChar c = peek();
@@ -97,7 +99,7 @@ private:
     }
     int unary() {
         Level guard(level);
-        if (level > kMaxDepth) return tooDeep();
+        if (level > kMaxLevel) return tooDeep();
         QChar c = peek();
         if (c == u'-' || c == u'+') {
             ++i;
@@ -274,7 +276,7 @@ void SpreadFormula::shiftRows(int at, int count) {
         for (Ref* r : {&n.a, &n.b}) {
             if (!r->rowAbs) continue;
             bool isEnd = range && r == &n.b;
-            // In 64 bits: no row number or count can overflow; the result stays an int.
+            // In 64 bits: no row number or count can overflow; the result stays a row parse() reads.
             qint64 row = r->row;
             if (count > 0) {
                 if (row >= at) row += count;
@@ -283,7 +285,7 @@ void SpreadFormula::shiftRows(int at, int count) {
                 if (row > last) row += count;
                 else if (row >= at) row = isEnd ? qint64(at) - 1 : at;
             }
-            r->row = int(std::clamp<qint64>(row, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            r->row = int(std::clamp<qint64>(row, 0, kMaxIndex));
         }
         if (range && n.a.rowAbs && n.b.rowAbs && n.b.row < n.a.row) n.b.row = n.a.row - 1;
     }

@@ -1,5 +1,6 @@
 // Opening stock edited on a second PC (another process on the same file) while this one closes
 // months: the closed month's base always equals a recomputation, every edit is stored or refused.
+#include <QCoreApplication>
 #include <QProcess>
 #include <array>
 
@@ -68,7 +69,8 @@ struct OpeningStockRaceTest : ProdListTest {
 
 TEST_F(OpeningStockRaceTest, ClosingAgainstOpeningEditsOnAnotherPc) {
     const QString dbPath = folder.path(QStringLiteral("dbMain.db"));
-    editor.start(QStringLiteral(ZORIM_OPENING_STOCK_EDITOR), {dbPath, QStringLiteral("P00001")});
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/opening_stock_editor");
+    editor.start(program, {dbPath, QStringLiteral("P00001")});
     ASSERT_TRUE(editor.waitForStarted(30000));
     MonthClosing closing(mainDb());
     const QString base = QStringLiteral("202602");
