@@ -13,7 +13,13 @@
 
 namespace {
 constexpr int TwipsPerPixel = 15;
+
+// Ctrl (without Alt) with a key: a shortcut of the box, not a character.
+bool isShortcut(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return (m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier);
 }
+}  // namespace
 
 HCText::HCText(QWidget* parent) : QWidget(parent), m_box(new QLineEdit(this)) {
     m_box->setObjectName(QStringLiteral("txtBox"));
@@ -189,7 +195,7 @@ bool HCText::eventFilter(QObject* o, QEvent* e) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             // One typed character: over the limit it is cut silently (a paste by key is not typing).
-            m_typing = k->text().size() == 1 && !k->text()[0].isNonCharacter() &&
+            m_typing = !isShortcut(k) && k->text().size() == 1 && !k->text()[0].isNonCharacter() &&
                        k->text()[0].category() != QChar::Other_Control;
             return handleKeyPress(k);
         }
@@ -227,7 +233,8 @@ bool HCText::handleKeyPress(QKeyEvent* e) {
     emit keyDown(code, shift);
     if (code == 0 || code == Qt::Key_Down || code == Qt::Key_Up) return true;
 
-    // Character keys.
+    // Character keys; Ctrl with a key is the box's shortcut (paste, copy, undo ...).
+    if (isShortcut(e)) return false;
     const QString t = e->text();
     if (t.size() != 1 || (t[0].unicode() < 32 && t[0].unicode() != 8 && t[0].unicode() != 13) ||
         t[0].unicode() == 127)
