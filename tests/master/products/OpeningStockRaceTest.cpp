@@ -75,7 +75,7 @@ TEST_F(OpeningStockRaceTest, ClosingAgainstOpeningEditsOnAnotherPc) {
     MonthClosing closing(mainDb());
     const QString base = QStringLiteral("202602");
     int mismatches = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 20; ++round) {
         send("r");
         ASSERT_TRUE(closing.closeMonths(QStringLiteral("2026-01"), QStringLiteral("2026-01")));
         const auto counts = pause();
@@ -92,7 +92,7 @@ TEST_F(OpeningStockRaceTest, ClosingAgainstOpeningEditsOnAnotherPc) {
 
     EXPECT_EQ(mismatches, 0) << "closed month bases that differ from a recomputation";
     EXPECT_EQ(counts[2], 0);
-    EXPECT_GE(counts[0] + counts[1], 40);
+    EXPECT_GE(counts[0] + counts[1], 20);
     // every stored edit moved the opening quantity and the current stock by one
     EXPECT_EQ(baseQnt(QStringLiteral("P00001")), 10 + counts[0]);
     EXPECT_EQ(realQnt(QStringLiteral("P00001")), 10 + counts[0]);

@@ -4,10 +4,10 @@
 // waits; "q" quits. "<refused>" counts the closed-month message, "<other>" any other
 // outcome (a false answer without that message, another box).
 #include <poll.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "db/MainDb.h"
@@ -18,10 +18,36 @@ namespace {
 const QString kClosedText = QStringLiteral(
     "한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n기초수량을 수정할려면, 모든 마감을 해제하세요.");
 
-bool inputWaiting() {
-    pollfd p{0, POLLIN, 0};
-    return poll(&p, 1, 0) > 0;
-}
+// Commands from stdin read straight from the descriptor (no stdio buffer to hide them from poll).
+class Commands {
+public:
+    // True when a whole command has come (waiting for one when wait is set); false at the end.
+    bool next(std::string& line, bool wait) {
+        for (;;) {
+            const size_t nl = m_buf.find('\n');
+            if (nl != std::string::npos) {
+                line = m_buf.substr(0, nl);
+                m_buf.erase(0, nl + 1);
+                return true;
+            }
+            if (m_eof) return false;
+            pollfd p{0, POLLIN, 0};
+            if (!wait && poll(&p, 1, 0) <= 0) return false;
+            char chunk[64];
+            const ssize_t n = read(0, chunk, sizeof chunk);
+            if (n <= 0) {
+                m_eof = true;
+                line = "q";
+                return true;
+            }
+            m_buf.append(chunk, size_t(n));
+        }
+    }
+
+private:
+    std::string m_buf;
+    bool m_eof = false;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,12 +61,13 @@ int main(int argc, char** argv) {
     const QString pcode = QString::fromLocal8Bit(argv[2]);
     OpeningStock stock(mainDb());
     long stored = 0, refused = 0, other = 0;
+    Commands commands;
     std::string line;
     bool paused = true;  // waits for the first "r"
     bool tried = false;  // at least one attempt after every "r"
     for (;;) {
-        if (paused || (tried && inputWaiting())) {
-            if (!std::getline(std::cin, line) || line == "q") break;
+        if ((paused || tried) && commands.next(line, paused)) {
+            if (line == "q") break;
             if (line == "p") {
                 std::printf("P %ld %ld %ld\n", stored, refused, other);
                 std::fflush(stdout);
