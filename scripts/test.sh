@@ -11,3 +11,5 @@ source "$ROOT/scripts/cups-test-server.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$ROOT/build/test"
 ctest --output-on-failure -j "$JOBS" --timeout 120 "$@"
+# The parsers under libFuzzer for a few seconds each (a build of its own).
+bash "$ROOT/scripts/fuzz.sh"

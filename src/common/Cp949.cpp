@@ -65,10 +65,12 @@ QByteArray toCp949(const QString& text) {
     const auto* src = reinterpret_cast<const UChar*>(text.utf16());
     const int32_t need = ucnv_fromUChars(c, nullptr, 0, src, text.size(), &err);
     if (err != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(err)) return {};
+    // Zero-width characters and tags have no bytes: a text of only those gives none.
+    if (need <= 0) return {};
     QByteArray out(need, Qt::Uninitialized);
     err = U_ZERO_ERROR;
     ucnv_reset(c);
-    ucnv_fromUChars(c, out.data(), need + 1, src, text.size(), &err);
+    ucnv_fromUChars(c, out.data(), need, src, text.size(), &err);
     if (U_FAILURE(err) && err != U_STRING_NOT_TERMINATED_WARNING) return {};
     return out;
 }
@@ -81,10 +83,11 @@ QString fromCp949(const QByteArray& bytes) {
     UErrorCode err = U_ZERO_ERROR;
     const int32_t need = ucnv_toUChars(c, nullptr, 0, bytes.constData(), bytes.size(), &err);
     if (err != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(err)) return {};
+    if (need <= 0) return {};
     QString out(need, Qt::Uninitialized);
     err = U_ZERO_ERROR;
     ucnv_reset(c);
-    ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()), need + 1, bytes.constData(), bytes.size(), &err);
+    ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()), need, bytes.constData(), bytes.size(), &err);
     if (U_FAILURE(err) && err != U_STRING_NOT_TERMINATED_WARNING) return {};
     return out;
 }

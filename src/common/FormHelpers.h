@@ -62,11 +62,19 @@ QString qtFileFilter(const QString& filter);
 // The colour dialog; the chosen colour (red + 256 green + 65536 blue), -1 when cancelled.
 int showColorDialog(QWidget* parent, const QString& title, int colour);
 
-// Opens an http/https page or a local document (never a program) with the desktop's handler.
-// False when refused or when nothing could open it.
+// Opens an http/https page or a local document (never a program) with the desktop's handler;
+// a file of a kind neither known as a document nor as a program is opened only after the
+// question unknownKindQuestion. False when refused or when nothing could open it.
 bool shellOpen(QWidget* owner, const QString& pathOrUrl);
+// How a local file is treated when asked to open it: documents and pictures open, Windows'
+// program kinds (trailing dots and blanks of the name ignored, as Windows does) are refused,
+// anything else asks first.
+enum class OpenKind { Document, Program, Unknown };
+OpenKind openKind(const QString& path);
 // True when a local file is a program or script that shellOpen refuses.
 bool isProgramFile(const QString& path);
+// The question before opening a file of an unknown kind (No is the default).
+QString unknownKindQuestion(const QString& path);
 // Hangul or alphanumeric input mode of a window (a no-op where the input method is not ours).
 void setImeHangul(bool hangul, QWidget* window);
 

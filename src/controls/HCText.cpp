@@ -13,7 +13,13 @@
 
 namespace {
 constexpr int TwipsPerPixel = 15;
+
+// Ctrl (without Alt) with a key: a shortcut of the box, not a character.
+bool isShortcut(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return (m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier);
 }
+}  // namespace
 
 HCText::HCText(QWidget* parent) : QWidget(parent), m_box(new QLineEdit(this)) {
     m_box->setObjectName(QStringLiteral("txtBox"));
@@ -34,15 +40,14 @@ QString HCText::text() const {
 }
 
 void HCText::setText(const QString& text) {
-    if (m_acceptType == AcceptNumber && m_showSeparate) {
-        m_box->setText(text);
-        setInner(displayNumber(m_box->text(), m_decPlace));
-        return;
-    }
+    m_settingText = true;
     m_box->setText(text);
+    m_settingText = false;
+    if (m_acceptType == AcceptNumber && m_showSeparate) setInner(displayNumber(m_box->text(), m_decPlace));
 }
 
 void HCText::setInner(const QString& t) {
+    m_accepted = t;
     if (t == m_box->text()) return;
     m_reformatting = true;
     m_box->setText(t);
@@ -187,17 +192,21 @@ void HCText::paintEvent(QPaintEvent* e) {
 bool HCText::eventFilter(QObject* o, QEvent* e) {
     if (o != m_box) return QWidget::eventFilter(o, e);
     switch (e->type()) {
-        case QEvent::KeyPress: return handleKeyPress(static_cast<QKeyEvent*>(e));
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            // One typed character: over the limit it is cut silently (a paste by key is not typing).
+            m_typing = !isShortcut(k) && k->text().size() == 1 && !k->text()[0].isNonCharacter() &&
+                       k->text()[0].category() != QChar::Other_Control;
+            return handleKeyPress(k);
+        }
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(e);
+            m_typing = false;
             int code = k->key(), shift = int(k->modifiers());
             emit keyUp(code, shift);
-            if (m_maxLength > 0 && !m_box->text().isEmpty() && lenB(m_box->text()) > m_maxLength) {
-                m_box->setText(leftB(m_box->text(), m_maxLength, true));
-                m_box->end(false);
-            }
             return code == 0;
         }
+        case QEvent::InputMethod: m_typing = true; break;
         case QEvent::FocusIn:
             if (isControlFocusChange(e)) onFocusIn();
             break;
@@ -224,7 +233,8 @@ bool HCText::handleKeyPress(QKeyEvent* e) {
     emit keyDown(code, shift);
     if (code == 0 || code == Qt::Key_Down || code == Qt::Key_Up) return true;
 
-    // Character keys.
+    // Character keys; Ctrl with a key is the box's shortcut (paste, copy, undo ...).
+    if (isShortcut(e)) return false;
     const QString t = e->text();
     if (t.size() != 1 || (t[0].unicode() < 32 && t[0].unicode() != 8 && t[0].unicode() != 13) ||
         t[0].unicode() == 127)
@@ -251,8 +261,67 @@ bool HCText::handleKeyPress(QKeyEvent* e) {
     return true;
 }
 
+bool HCText::admitText() {
+    const QString raw = m_box->text();
+    const bool typed = m_typing;
+    m_typing = false;
+    int caret = m_box->cursorPosition();
+    QString t;
+    t.reserve(raw.size());
+    bool refused = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        QChar c = raw[i];
+        const bool keep = c.category() != QChar::Other_Control && textAccepted(m_acceptType, c);
+        if (!keep) {
+            refused = refused || c.category() != QChar::Other_Control;
+            if (i < caret) --caret;
+            continue;
+        }
+        if (m_acceptType == AcceptAny || m_acceptType == AcceptLetters) {
+            if (m_convertCase == 1) c = c.toUpper();
+            else if (m_convertCase == 2) c = c.toLower();
+        }
+        t += c;
+    }
+    if (refused) QApplication::beep();
+    if (m_acceptType == AcceptNumber) {
+        const int digits = numberDigits(t, m_decPlace);
+        if (digits < 0 || refused) {
+            revert(raw);
+            return false;
+        }
+        if (digits > MaxNumberDigits) {
+            revert(raw);
+            msgInfo(byteLimitMessage(digits, MaxNumberDigits), QStringLiteral("입력길이 초과"));
+            return false;
+        }
+    } else if (m_maxLength > 0 && !m_normalising && lenB(t) > m_maxLength) {
+        // Typed keys are cut silently; pasted, dropped and written texts are told.
+        if (!typed && !m_settingText) msgInfo(byteLimitMessage(lenB(t), m_maxLength), QStringLiteral("입력길이 초과"));
+        t = leftB(t, m_maxLength, true);
+        caret = int(t.size());
+    }
+    if (t != raw) {
+        setInner(t);
+        m_box->setCursorPosition(qBound(0, caret, int(t.size())));
+    }
+    m_accepted = t;
+    return true;
+}
+
+void HCText::revert(const QString& raw) {
+    const int caret = m_box->cursorPosition() - int(raw.size() - m_accepted.size());
+    const QString back = m_accepted;
+    m_reformatting = true;
+    m_box->setText(back);
+    m_reformatting = false;
+    m_box->setCursorPosition(qBound(0, caret, int(back.size())));
+}
+
 void HCText::onTextChanged() {
     if (m_reformatting) return;
+    const QString before = m_accepted;
+    if (!admitText() || m_box->text() == before) return;  // refused, or nothing was left of it
     if (m_acceptType == AcceptNumber && m_showSeparate) {
         if (auto r = liveNumberFormat(m_box->text(), m_box->cursorPosition(), m_decPlace)) {
             setInner(r->text);
@@ -282,6 +351,8 @@ void HCText::onFocusOut() {
         m_curEdgeColor = m_edgeColor;
         relayout();
     }
+    // The box's own normalisation: the byte limit is told once below.
+    m_normalising = true;
     QString t = m_box->text();
     int end = int(t.size());
     while (end > 0 && t[end - 1] == QLatin1Char(' ')) --end;
@@ -298,6 +369,7 @@ void HCText::onFocusOut() {
             else if (m_acceptType == AcceptTenDigit) n = formatTenDigit(t);
             if (n != t) m_box->setText(n);
         }
+        m_normalising = false;
         const QString cur = m_box->text();
         const int len = lenB(cur);
         if (m_maxLength > 0 && !cur.isEmpty() && len > m_maxLength) {
@@ -305,6 +377,7 @@ void HCText::onFocusOut() {
             m_box->setText(leftB(cur, m_maxLength, true));
         }
     }
+    m_normalising = false;
     emit lostFocus();
 }
 

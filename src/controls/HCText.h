@@ -1,6 +1,8 @@
 #pragma once
 // The single-line text control: input kinds, byte limit, case conversion, focus moves by
-// Enter/Down/Up, focus colour, optional edge lines and the changed flag.
+// Enter/Down/Up, focus colour, optional edge lines and the changed flag. Every way text reaches
+// the box (typing, paste, drop, input method, setText) passes the kind's characters, the byte
+// limit and the number range; control characters are dropped.
 #include <QWidget>
 
 #include "controls/FocusColour.h"
@@ -96,6 +98,10 @@ protected:
 private:
     bool handleKeyPress(class QKeyEvent* e);
     void onTextChanged();
+    // Applies the kind, the control characters, the case and the limits to a change from any
+    // source; false when the change was refused and the text put back.
+    bool admitText();
+    void revert(const QString& raw);
     void onFocusIn();
     void onFocusOut();
     void relayout();
@@ -105,6 +111,10 @@ private:
 
     QLineEdit* m_box;
     bool m_reformatting = false;  // the tag "A": the control rewrites its own text
+    bool m_typing = false;        // the change comes from one typed key or an input-method commit
+    bool m_settingText = false;   // the change comes from setText
+    bool m_normalising = false;   // focus-loss normalisation, which checks the limit itself
+    QString m_accepted;           // the text as last admitted
     int m_acceptType = 0;
     bool m_showSeparate = false;
     int m_decPlace = 0;

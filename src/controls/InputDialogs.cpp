@@ -10,6 +10,7 @@
 
 #include "common/KoreanText.h"
 #include "common/messages.h"
+#include "controls/ControlChars.h"
 
 namespace {
 constexpr int TwipsPerPixel = 15;
@@ -21,6 +22,7 @@ FrmMLnInput::FrmMLnInput(QWidget* parent) : QDialog(parent) {
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setTabChangesFocus(true);
     m_text->installEventFilter(this);
+    dropControlChars(m_text);
     m_ok = new QPushButton(QStringLiteral("확인 &O"), this);
     m_cancel = new QPushButton(QStringLiteral("취소 &C"), this);
     m_ok->setAutoDefault(false);

@@ -16,6 +16,28 @@ bool keyAccepted(int kind, QChar c) {
     }
 }
 
+bool textAccepted(int kind, QChar c) {
+    const ushort u = c.unicode();
+    const bool digit = u >= '0' && u <= '9';
+    switch (kind) {
+        case AcceptNumber: return digit || u == '-' || u == ',' || u == '.' || u == ' ';
+        case AcceptLetters: return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        case AcceptPhone:
+        case AcceptTenDigit: return digit || u == '-';
+        case AcceptTime: return digit || u == ':';
+        default: return true;
+    }
+}
+
+int numberDigits(const QString& text, int decimals) {
+    QString bare = text;
+    bare.remove(QLatin1Char('-'));
+    if (bare.trimmed().isEmpty()) return 0;
+    const auto n = parseNumberText(bare);
+    if (!n) return -1;
+    return int(n->intDigits.size()) + qMax(qMax(0, decimals), int(n->fracDigits.size()));
+}
+
 std::optional<NumberText> parseNumberText(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^\\s*([-+]?)([0-9,]*)(?:\\.([0-9]*))?\\s*$"));
     const auto m = re.match(text);

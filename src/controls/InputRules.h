@@ -9,6 +9,15 @@ enum AcceptKind { AcceptAny = 0, AcceptNumber = 1, AcceptLetters = 2, AcceptPhon
 // Whether a typed character is taken by a box of the kind (Backspace and Enter always are).
 bool keyAccepted(int kind, QChar c);
 
+// Whether a character may stand in a box of the kind, however it got there (pasted, written by
+// code, or the box's own formatting: separators and the point of numbers, dashes, the colon).
+bool textAccepted(int kind, QChar c);
+// Significant digits a number box can hold: beyond them a double no longer keeps every digit.
+constexpr int MaxNumberDigits = 15;
+// Digits of a number box's text (integer digits and the decimals, at least decimals of them;
+// the minus signs anywhere); 0 for "" or a lone sign, -1 when the text is not a number.
+int numberDigits(const QString& text, int decimals);
+
 // A text read as a number: optional sign, digits with optional "," separators, one ".".
 struct NumberText {
     bool negative = false;

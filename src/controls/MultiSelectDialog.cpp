@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "controls/ControlChars.h"
 #include "controls/FindBoxList.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
@@ -25,6 +26,7 @@ FrmMultiSelect::FrmMultiSelect(QWidget* parent) : QDialog(parent) {
     m_grid->setMaxRows(0);
     m_grid->setUserColAction(true);
     m_search = new QLineEdit(this);
+    dropControlChars(m_search);
     m_search->setObjectName(QStringLiteral("txtSearch"));
     m_search->setPlaceholderText(QStringLiteral("[찾기(F3)]"));
     m_selOnly = new QCheckBox(QStringLiteral("선택자료만"), this);

@@ -7,6 +7,7 @@
 
 #include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "controls/ControlChars.h"
 #include "controls/FindBoxList.h"
 #include "controls/MultiSelectDialog.h"
 #include "db/Connection.h"
@@ -30,6 +31,7 @@ constexpr quint32 MultiNameGreen = 0x80FF80u;
 ucFindBox::ucFindBox(QWidget* parent)
     : QWidget(parent), m_name(new QLineEdit(this)), m_code(new QLabel(this)), m_multi(new QToolButton(this)) {
     m_name->setObjectName(QStringLiteral("txtName"));
+    dropControlChars(m_name);
     m_code->setObjectName(QStringLiteral("pnlCCode"));
     m_multi->setObjectName(QStringLiteral("btnMultiSel"));
     m_code->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -41,9 +41,9 @@ QString rolledBackText() {
 
 // A copy taken while this connection holds the write lock, so that no other PC changes the
 // file half-way through the copy.
-bool copyAside(Connection& db, const UpgradeHooks& hooks) {
+bool copyAside(Connection& db, const UpgradeHooks& hooks, int version) {
     Transaction hold(db);
-    return hooks.backup ? hooks.backup(db.path()) : autoCopyOldVerDB(db.path());
+    return hooks.backup ? hooks.backup(db.path()) : autoCopyOldVerDB(db.path(), version);
 }
 
 // Runs the steps and writes the version in one transaction, foreign keys off around it.
@@ -166,7 +166,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
         return false;
     }
     try {
-        if (!copyAside(db, hooks)) return false;
+        if (!copyAside(db, hooks, stored)) return false;
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("AutoCopyOldVerDB"), QStringLiteral("Module modBackUp"));
         msgPlain(QStringLiteral("이전버전DB백업이 취소 되었습니다."));

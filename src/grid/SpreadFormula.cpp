@@ -1,7 +1,19 @@
 #include "grid/SpreadFormula.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+// Deepest nesting of parentheses, signs and operators a formula may have; evaluation and
+// writing recurse as deep as the formula.
+constexpr int kMaxDepth = 200;
+// Deepest recursion of the parser (two levels a parenthesis).
+constexpr int kMaxLevel = 3 * kMaxDepth;
+// Largest row or column number (and offset) a reference may name.
+constexpr int kMaxIndex = 10000000;
+}  // namespace
 
 class SpreadFormulaParser {
 public:
@@ -11,17 +23,26 @@ public:
         if (peek() == u'=') ++i;
         int n = expr();
         skip();
-        if (n < 0 || i != s.size()) return false;
+        if (n >= 0 && i != s.size()) fail(QStringLiteral("수식을 끝까지 읽을 수 없습니다."));
+        if (n < 0 || !error.isEmpty()) return false;
         f.m_root = n;
         return true;
     }
+    QString error;
 
 private:
     const QString& s;
     SpreadFormula& f;
     qsizetype i = 0;
+    int level = 0;  // recursion depth of the parser
+    std::vector<int> depths;  // depth of each node's subtree
     using Node = SpreadFormula::Node;
 
+    int fail(const QString& why) {
+        if (error.isEmpty()) error = why;
+        return -1;
+    }
+    int tooDeep() { return fail(QStringLiteral("수식이 너무 깊게 겹쳐 있습니다.")); }
     QChar peek() {
         skip();
         return i < s.size() ? s[i].toUpper() : QChar();
@@ -30,7 +51,14 @@ private:
         while (i < s.size() && s[i].isSpace()) ++i;
     }
     int add(Node n) {
+        int d = 1;
+        if (n.op != Node::Num && n.op != Node::Cell && n.op != Node::Sum) {
+            if (n.left >= 0) d = std::max(d, depths[size_t(n.left)] + 1);
+            if (n.right >= 0) d = std::max(d, depths[size_t(n.right)] + 1);
+        }
+        if (d > kMaxDepth) return tooDeep();
         f.m_nodes.push_back(n);
+        depths.push_back(d);
         return int(f.m_nodes.size()) - 1;
     }
     int bin(Node::Op op, int l, int r) {
@@ -41,7 +69,15 @@ private:
         n.right = r;
         return add(n);
     }
+    // Guards the recursion of expr/unary.
+    struct Level {
+        int& l;
+        explicit Level(int& v) : l(++v) {}
+        ~Level() { --l; }
+    };
     int expr() {
+        Level guard(level);
+        if (level > kMaxLevel) return tooDeep();
         int l = term();
         while (l >= 0) {
             QChar c = peek();
@@ -62,6 +98,8 @@ private:
         return l;
     }
     int unary() {
+        Level guard(level);
+        if (level > kMaxLevel) return tooDeep();
         QChar c = peek();
         if (c == u'-' || c == u'+') {
             ++i;
@@ -74,32 +112,40 @@ private:
         }
         return primary();
     }
-    bool integer(int& v) {
+    // Digits at i as a number up to kMaxIndex; signed only where a sign is allowed.
+    bool integer(int& v, bool sign) {
         qsizetype st = i;
         bool neg = false;
-        if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) neg = s[i++] == u'-';
+        if (sign && i < s.size() && (s[i] == u'-' || s[i] == u'+')) neg = s[i++] == u'-';
         qsizetype ds = i;
-        while (i < s.size() && s[i].isDigit()) ++i;
+        qint64 n = 0;
+        while (i < s.size() && s[i].isDigit()) {
+            n = n * 10 + s[i].digitValue();
+            if (n > kMaxIndex) {
+                fail(QStringLiteral("셀 위치의 숫자가 너무 큽니다."));
+                return false;
+            }
+            ++i;
+        }
         if (i == ds) {
             i = st;
             return false;
         }
-        v = s.mid(ds, i - ds).toInt();
-        if (neg) v = -v;
+        v = int(neg ? -n : n);
         return true;
     }
-    // R or C part: none (relative 0), n (absolute) or [n] (relative n)
+    // R or C part: none (relative 0), n (absolute, no sign) or [n] (relative n, signed)
     bool refPart(int& v, bool& abs) {
         if (i < s.size() && s[i] == u'[') {
             ++i;
-            if (!integer(v) || i >= s.size() || s[i] != u']') return false;
+            if (!integer(v, true) || i >= s.size() || s[i] != u']') return false;
             ++i;
             abs = false;
             return true;
         }
-        abs = integer(v);
+        abs = integer(v, false);
         if (!abs) v = 0;
-        return true;
+        return error.isEmpty();
     }
     bool ref(SpreadFormula::Ref& r) {
         skip();
@@ -110,23 +156,35 @@ private:
         ++i;
         return refPart(r.col, r.colAbs);
     }
+    // digits [. digits] [E [sign] digits]
+    int number() {
+        qsizetype st = i;
+        while (i < s.size() && (s[i].isDigit() || s[i] == u'.')) ++i;
+        if (i < s.size() && s[i].toUpper() == u'E') {
+            qsizetype e = i + 1;
+            if (e < s.size() && (s[e] == u'+' || s[e] == u'-')) ++e;
+            if (e < s.size() && s[e].isDigit()) {
+                i = e;
+                while (i < s.size() && s[i].isDigit()) ++i;
+            }
+        }
+        bool ok = false;
+        Node n;
+        n.num = s.mid(st, i - st).toDouble(&ok);
+        if (!ok || !std::isfinite(n.num)) return fail(QStringLiteral("수식의 숫자를 읽을 수 없습니다."));
+        return add(n);
+    }
     int primary() {
         QChar c = peek();
         if (c == u'(') {
             ++i;
             int n = expr();
-            if (peek() != u')') return -1;
+            if (n < 0) return -1;
+            if (peek() != u')') return fail(QStringLiteral("괄호가 닫히지 않았습니다."));
             ++i;
             return n;
         }
-        if (c.isDigit() || c == u'.') {
-            qsizetype st = i;
-            while (i < s.size() && (s[i].isDigit() || s[i] == u'.')) ++i;
-            bool ok = false;
-            Node n;
-            n.num = s.mid(st, i - st).toDouble(&ok);
-            return ok ? add(n) : -1;
-        }
+        if (c.isDigit() || c == u'.') return number();
         if (s.mid(i, 3).compare(QLatin1String("SUM"), Qt::CaseInsensitive) == 0) {
             i += 3;
             if (peek() != u'(') return -1;
@@ -142,13 +200,14 @@ private:
                     if (!ref(n.b)) return -1;
                 }
                 int k = add(n);
-                if (last >= 0) f.m_nodes[last].right = k;
+                if (k < 0) return -1;
+                if (last >= 0) f.m_nodes[size_t(last)].right = k;
                 else first = k;
                 last = k;
                 if (peek() != u',') break;
                 ++i;
             }
-            if (peek() != u')') return -1;
+            if (peek() != u')') return fail(QStringLiteral("괄호가 닫히지 않았습니다."));
             ++i;
             return first;
         }
@@ -158,11 +217,13 @@ private:
     }
 };
 
-std::shared_ptr<SpreadFormula> SpreadFormula::parse(const QString& text) {
+std::shared_ptr<SpreadFormula> SpreadFormula::parse(const QString& text, QString* error) {
     auto f = std::make_shared<SpreadFormula>();
     SpreadFormulaParser p(text, *f);
-    if (text.trimmed().isEmpty() || !p.run()) return nullptr;
-    return f;
+    const bool ok = !text.trimmed().isEmpty() && p.run();
+    if (error)
+        *error = ok ? QString() : !p.error.isEmpty() ? p.error : QStringLiteral("수식의 형식이 올바르지 않습니다.");
+    return ok ? f : nullptr;
 }
 
 double SpreadFormula::eval(int col, int row, const CellValue& cell) const {
@@ -215,13 +276,16 @@ void SpreadFormula::shiftRows(int at, int count) {
         for (Ref* r : {&n.a, &n.b}) {
             if (!r->rowAbs) continue;
             bool isEnd = range && r == &n.b;
+            // In 64 bits: no row number or count can overflow; the result stays a row parse() reads.
+            qint64 row = r->row;
             if (count > 0) {
-                if (r->row >= at) r->row += count;
+                if (row >= at) row += count;
             } else {
-                int last = at - count - 1;  // last deleted row
-                if (r->row > last) r->row += count;
-                else if (r->row >= at) r->row = isEnd ? at - 1 : at;
+                const qint64 last = qint64(at) - count - 1;  // last deleted row
+                if (row > last) row += count;
+                else if (row >= at) row = isEnd ? qint64(at) - 1 : at;
             }
+            r->row = int(std::clamp<qint64>(row, 0, kMaxIndex));
         }
         if (range && n.a.rowAbs && n.b.rowAbs && n.b.row < n.a.row) n.b.row = n.a.row - 1;
     }
@@ -247,7 +311,8 @@ QString SpreadFormula::nodeText(int k) const {
             for (int s = k; s >= 0; s = m_nodes[s].right) {
                 const Node& r = m_nodes[s];
                 QString t = refText(r.a);
-                if (r.b.row != r.a.row || r.b.col != r.a.col || r.b.rowAbs != r.a.rowAbs) t += u':' + refText(r.b);
+                if (r.b.row != r.a.row || r.b.col != r.a.col || r.b.rowAbs != r.a.rowAbs || r.b.colAbs != r.a.colAbs)
+                    t += u':' + refText(r.b);
                 parts << t;
             }
             return QStringLiteral("SUM(") + parts.join(u',') + u')';

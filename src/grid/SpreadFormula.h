@@ -1,6 +1,7 @@
 #pragma once
 // R1C1 formulas of the grid: numbers, cell references (R1C8 absolute, RC30 and
-// R[-1]C[2] relative), + - * / with parentheses and SUM over ranges.
+// R[-1]C[2] relative; a sign only inside brackets), + - * / with parentheses and SUM over ranges.
+// text() writes a form parse() reads back.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -8,8 +9,9 @@
 
 class SpreadFormula {
 public:
-    // nullptr when the text is not a formula this grid understands.
-    static std::shared_ptr<SpreadFormula> parse(const QString& text);
+    // nullptr when the text is not a formula this grid understands; error then says why
+    // (nesting too deep, a cell number or a number too large, an unclosed parenthesis ...).
+    static std::shared_ptr<SpreadFormula> parse(const QString& text, QString* error = nullptr);
 
     using CellValue = std::function<double(int col, int row)>;
     // Evaluates for the cell (col, row); NaN when a division by zero occurs.

@@ -381,3 +381,63 @@ TEST(NetworkDrive, ReachabilityAndVersionCodes) {
 }  // namespace
 
 #include "FormHelpersTest.moc"
+
+namespace {
+
+// Documents open, Windows' program kinds are refused whatever trails the name, the rest asks.
+TEST(FormHelpers, FileKindsDecideHowAFileOpens) {
+    struct Case {
+        const char* name;
+        OpenKind kind;
+    } cases[] = {
+        {"a.msc", OpenKind::Program},        {"a.chm", OpenKind::Program},
+        {"a.url", OpenKind::Program},        {"a.scf", OpenKind::Program},
+        {"a.inf", OpenKind::Program},        {"a.py", OpenKind::Program},
+        {"a.pyw", OpenKind::Program},        {"a.psd1", OpenKind::Program},
+        {"a.vb", OpenKind::Program},         {"a.ws", OpenKind::Program},
+        {"a.xll", OpenKind::Program},        {"a.application", OpenKind::Program},
+        {"a.appref-ms", OpenKind::Program},  {"a.settingcontent-ms", OpenKind::Program},
+        {"a.iso", OpenKind::Program},        {"a.exe.", OpenKind::Program},
+        {"a.exe ", OpenKind::Program},       {"a.EXE. . .", OpenKind::Program},
+        {"a.pdf.exe", OpenKind::Program},    {"a.pdf", OpenKind::Document},
+        {"사진.JPG", OpenKind::Document},    {"견적서.hwp", OpenKind::Document},
+        {"a.xlsx", OpenKind::Document},      {"a.pdf.", OpenKind::Document},
+        {"a.zip", OpenKind::Unknown},        {"a.xyz", OpenKind::Unknown},
+        {"README", OpenKind::Unknown},       {"a.exe.txt", OpenKind::Document},
+    };
+    TestFolder tf;
+    for (const Case& c : cases) {
+        const QString path = tf.path(QString::fromUtf8(c.name));
+        EXPECT_EQ(openKind(path), c.kind) << c.name;
+        EXPECT_EQ(isProgramFile(path), c.kind == OpenKind::Program) << c.name;
+    }
+}
+
+TEST(FormHelpers, ShellOpenAsksBeforeAnUnknownKind) {
+    TestFolder tf;
+    RecordingPresenter rec;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    const QString zip = tf.path(QStringLiteral("자료.zip"));
+    const QString exe = tf.path(QStringLiteral("setup.exe. "));
+    for (const QString& f : {zip, exe}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    rec.answer(MsgNo);
+    EXPECT_FALSE(shellOpen(nullptr, zip));
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(rec.entries[0].kind, QStringLiteral("ask"));
+    EXPECT_EQ(rec.entries[0].text, unknownKindQuestion(QFileInfo(zip).absoluteFilePath()));
+    EXPECT_EQ(rec.entries[0].defaultAnswer, MsgNo);
+    rec.answer(MsgYes);
+    EXPECT_TRUE(shellOpen(nullptr, zip));
+    rec.clear();
+    EXPECT_FALSE(shellOpen(nullptr, exe));  // refused without a question
+    EXPECT_TRUE(rec.entries.empty());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QFileInfo(zip).absoluteFilePath()));
+}
+
+}  // namespace

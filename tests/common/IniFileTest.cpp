@@ -28,6 +28,27 @@ TEST(Cp949, ConvertsBothWaysAndCountsHangulAsTwo) {
     EXPECT_EQ(toCp949(QString::fromUcs4(U"a😀")), QByteArray("a?"));
 }
 
+// Characters the code page drops altogether (zero-width, joiners, variation selectors, tags).
+TEST(Cp949, TextOfOnlyDroppedCharactersGivesNoBytes) {
+    const QString texts[] = {
+        QString::fromUtf8("\xf3\xa0\xb9\xbb\xf3\xa0\xb9\xaa"),
+        QString::fromUcs4(U"\u200B"),
+        QString::fromUcs4(U"\u2060\uFE0F"),
+        QString::fromUcs4(U"\U000E0041\U000E0042"),
+    };
+    for (const QString& t : texts) {
+        const QByteArray b = toCp949(t);
+        EXPECT_TRUE(b.isEmpty()) << b.toHex().toStdString();
+        EXPECT_EQ(b.constData()[b.size()], '\0');
+        EXPECT_EQ(toCp949(QStringLiteral("가") + t + QStringLiteral("a")), QByteArray("\xB0\xA1" "a"));
+    }
+    // A lone lead byte decodes to the replacement character, never to an empty buffer overrun.
+    EXPECT_EQ(fromCp949(QByteArray("\xB0")), QString(QChar(0xFFFD)));
+    // The shared empty text stays empty after all that.
+    EXPECT_EQ(QByteArray().size(), 0);
+    EXPECT_EQ(QByteArray("").constData()[0], '\0');
+}
+
 TEST(IniFile, RoundTripKeepsOrderAndIgnoresCase) {
     TestFolder tf;
     const QString path = tf.path(QStringLiteral("FormIni/FrmCust_admin.ini"));

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
@@ -222,6 +227,134 @@ TEST_F(TextForm, EdgesThickenWhileFocused) {
     EXPECT_EQ(b->txtBox()->geometry(), QRect(2, 2, s.width() - 4, s.height() - 4));
     press(Qt::Key_Tab);
     EXPECT_EQ(b->txtBox()->geometry(), QRect(1, 1, s.width() - 2, s.height() - 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Text that reaches a box other than by typing: pasted, dropped, committed by the input method,
+// written by code. It meets the same kind, limit and control-character rules as typed text.
+struct TextSources : TextForm {
+    static void paste(const QString& t) {
+        QGuiApplication::clipboard()->setText(t);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    static void drop(QWidget* box, const QString& t) {
+        QMimeData data;
+        data.setText(t);
+        const QPointF at(box->width() / 2.0, box->height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &dropped);
+    }
+    static void commit(QWidget* box, const QString& t) {
+        QInputMethodEvent e;
+        e.setCommitString(t);
+        QApplication::sendEvent(box, &e);
+    }
+};
+
+TEST_F(TextSources, PastedAndDroppedTextIsCutToTheByteLimitAndTold) {
+    const QString hangul300 = QString(300, QChar(0xAC00));
+    const QString fits = QString(20, QChar(0xAC00));  // 40 bytes
+    a->setMaxLength(40);
+    paste(hangul300);
+    EXPECT_EQ(a->text(), fits);  // before any focus loss, as a save by key would read it
+    ASSERT_EQ(msgs.entries.size(), 1u);
+    EXPECT_EQ(msgs.entries[0].title, "입력길이 초과");
+    EXPECT_EQ(msgs.entries[0].text, byteLimitMessage(600, 40));
+
+    msgs.clear();
+    b->setMaxLength(5);
+    drop(b->txtBox(), QStringLiteral("abcdefgh"));
+    EXPECT_EQ(b->text(), "abcde");
+    EXPECT_EQ(msgs.texts(), QStringList{byteLimitMessage(8, 5)});
+
+    // Written by code and committed by the input method: cut without a message.
+    msgs.clear();
+    c->setMaxLength(6);
+    c->setText(QStringLiteral("가나다라"));
+    EXPECT_EQ(c->text(), QStringLiteral("가나다"));
+    c->setText(QString());
+    c->setFocus();
+    commit(c->txtBox(), QStringLiteral("한글입력기"));
+    EXPECT_EQ(c->text(), QStringLiteral("한글입"));
+    EXPECT_TRUE(msgs.entries.empty()) << msgs.lastText().toStdString();
+}
+
+TEST_F(TextSources, ControlCharactersNeverReachTheText) {
+    const QString nul = QString::fromUtf16(u"앞\0뒤", 3);
+    paste(nul);
+    EXPECT_EQ(a->text(), QStringLiteral("앞뒤"));
+    b->setFocus();
+    commit(b->txtBox(), nul);
+    EXPECT_EQ(b->text(), QStringLiteral("앞뒤"));
+    c->setText(QStringLiteral("a\tb\r\nc\x01\x7f") + QChar(0x85) + QStringLiteral("d"));
+    EXPECT_EQ(c->text(), "abcd");
+    c->setFocus();
+    paste(QStringLiteral("줄\n바꿈"));
+    EXPECT_EQ(c->text(), QStringLiteral("줄바꿈"));
+}
+
+TEST_F(TextSources, NumberBoxRefusesWhatIsNoNumberOrTooLong) {
+    a->setAcceptType(AcceptNumber);
+    a->setShowSeparate(true);
+    a->setText("120");
+    a->setFocus();
+    struct Case {
+        const char* what;
+        QString pasted;
+        QString shown;  // after the paste over the whole text
+        QStringList messages;
+    };
+    const QString digits(10000, QLatin1Char('9'));
+    const Case cases[] = {
+        {"sql", QStringLiteral("-1'; DROP TABLE options;"), "120", {}},
+        {"exponent", QStringLiteral("1e400"), "120", {}},
+        {"ten thousand digits", digits, "120", {byteLimitMessage(10000, MaxNumberDigits)}},
+        {"sixteen digits", QStringLiteral("1234567890123456"), "120", {byteLimitMessage(16, MaxNumberDigits)}},
+        {"fifteen digits", QStringLiteral("123456789012345"), "123,456,789,012,345", {}},
+        {"separators", QStringLiteral("-4,500"), "-4,500", {}},
+    };
+    for (const Case& c : cases) {
+        msgs.clear();
+        a->txtBox()->selectAll();
+        paste(c.pasted);
+        EXPECT_EQ(a->txtBox()->text(), c.shown) << c.what;
+        EXPECT_EQ(msgs.texts(), c.messages) << c.what;
+        a->setText("120");
+    }
+    // Typed: the sixteenth digit is refused with the limit message.
+    msgs.clear();
+    b->setAcceptType(AcceptNumber);
+    b->setFocus();
+    b->txtBox()->selectAll();
+    typeText("99999999999999999999");
+    EXPECT_EQ(b->text(), "999999999999999");
+    ASSERT_FALSE(msgs.entries.empty());
+    EXPECT_EQ(msgs.entries[0].text, byteLimitMessage(16, MaxNumberDigits));
+    // Written by code.
+    c->setAcceptType(AcceptNumber);
+    c->setText("77");
+    c->setText("1e+20");
+    EXPECT_EQ(c->text(), "77");
+}
+
+TEST_F(TextSources, OtherKindsKeepOnlyTheirCharacters) {
+    a->setAcceptType(AcceptLetters);
+    a->setConvertCase(1);
+    paste(QStringLiteral("ab1-c 한"));
+    EXPECT_EQ(a->text(), "ABC");
+    b->setAcceptType(AcceptPhone);
+    b->setText("02-123-4567");
+    EXPECT_EQ(b->text(), "02-123-4567");
+    b->setText("02)123 4567;");
+    EXPECT_EQ(b->text(), "021234567");
+    c->setAcceptType(AcceptTime);
+    c->setText("14:25");
+    EXPECT_EQ(c->text(), "14:25");
 }
 
 }  // namespace

@@ -263,6 +263,28 @@ TEST_F(CMySQLTest, HostileTextIsEscapedInBothCharsets) {
     EXPECT_TRUE(rec.entries.empty()) << rec.lastText().toStdString();
 }
 
+// Texts the Korean code page drops whole (zero-width characters, tags): no bytes, no crash.
+TEST_F(CMySQLTest, TextsWithoutCp949BytesTravelAsEmpty) {
+    const QString dropped[] = {
+        QString::fromUtf8("\xf3\xa0\xb9\xbb\xf3\xa0\xb9\xaa"),
+        QString::fromUcs4(U"\u200B\u2060\uFE0F"),
+        QString::fromUcs4(U"\U000E0041"),
+    };
+    auto c = connect(QStringLiteral("euckr"));
+    makeTable(*c);
+    for (const QString& t : dropped) {
+        EXPECT_EQ(c->escape_string(t), QString());
+        EXPECT_EQ(c->quote(t), QStringLiteral("''"));
+        c->query(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (v) VALUES (") + c->quote(t) +
+                 QLatin1Char(')'));
+        EXPECT_EQ(c->affected_rows(), 1);
+        EXPECT_EQ(c->query(t), nullptr);  // an empty statement is refused, not sent as garbage
+    }
+    MySqlRecordsetPtr rs = c->query(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE v = ''"));
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->field(0), QStringLiteral("3"));
+}
+
 TEST_F(CMySQLTest, SeveralStatementsInOneTextAreRefused) {
     auto c = std::make_unique<cMySQL>();
     // Even when the caller asks for multi-statements.

@@ -188,7 +188,55 @@ TEST_F(UpgradeFixture, FailingStepLeavesTheFileAsItWasAndTheNextStartTriesAgain)
     rec.clear();
     EXPECT_TRUE(upgradeDatabaseStructure(db, counter)) << rec.texts().join("\n").toStdString();
     EXPECT_EQ(version(), 69);
+    EXPECT_EQ(oldCopies().size(), 1);  // both runs started from version 1: one copy of it
+}
+
+// Two starts stopped during the upgrade (a step failing, a copy cut off half-way) and a third
+// that completes: one complete copy of version 1 stays.
+TEST_F(UpgradeFixture, InterruptedUpgradesLeaveOneCompleteCopyPerVersion) {
+    buildOldDatabase(db, 1);
+    db.execScript("ALTER TABLE schedules RENAME TO schedules_away");  // step 19 fails
+    EXPECT_FALSE(upgradeDatabaseStructure(db, counter));
+    EXPECT_FALSE(upgradeDatabaseStructure(db, counter));
+    ASSERT_EQ(oldCopies().size(), 1);
+    const QString first = oldCopies().first();
+    // A start killed while copying leaves a half-made folder.
+    const QDir base(oldVersionCopyFolder(path()));
+    ASSERT_TRUE(base.mkpath(first + "_9.part"));
+    QFile cut(base.filePath(first + "_9.part/dbMain.db"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("SQLite format 3", 15);
+    cut.close();
+
+    db.execScript("ALTER TABLE schedules_away RENAME TO schedules");
+    rec.clear();
+    EXPECT_TRUE(upgradeDatabaseStructure(db, counter)) << rec.texts().join("\n").toStdString();
+    EXPECT_EQ(version(), 69);
+    const QStringList copies = oldCopies();
+    ASSERT_EQ(copies.size(), 1) << copies.join(", ").toStdString();
+    Connection copy;
+    copy.open(base.filePath(copies.first() + "/dbMain.db"), Connection::Mode::ReadOnly);
+    EXPECT_EQ(copy.scalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(copy.scalar("SELECT ver FROM dbversion").toInt(), 1);
+}
+
+// A copy that cannot be completed keeps the earlier copy of the version.
+TEST_F(UpgradeFixture, FailedCopyKeepsTheEarlierCopy) {
+    buildOldDatabase(db, 60);
+    db.close();
+    ASSERT_TRUE(autoCopyOldVerDB(path(), 60));
+    const QStringList before = oldCopies();
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_FALSE(autoCopyOldVerDB(path() + QChar(0) + folder.path("missing.db"), 60));
+    EXPECT_EQ(rec.texts(), QStringList{"이전버전DB백업이 취소 되었습니다."});
+    EXPECT_EQ(oldCopies(), before);
+    // Another version gets a copy of its own beside it.
+    ASSERT_TRUE(autoCopyOldVerDB(path(), 61));
     EXPECT_EQ(oldCopies().size(), 2);
+    ASSERT_TRUE(autoCopyOldVerDB(path(), 60));
+    const QStringList after = oldCopies();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_FALSE(after.contains(before.first()));
 }
 
 TEST_F(UpgradeFixture, DeclinedRepairRollsBackAndTheLockIsHeldOnlyDuringTheRun) {

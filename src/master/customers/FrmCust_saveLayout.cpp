@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "controls/ControlChars.h"
 #include "controls/DateControls.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"
@@ -234,6 +235,7 @@ void FrmCust_save::buildLayout() {
 
     txtBigo = new QPlainTextEdit(this);
     txtBigo->setObjectName(QStringLiteral("txtBigo"));
+    dropControlChars(txtBigo);
     txtBigo->setFixedHeight(1950 / 15);
     txtBigo->setTabChangesFocus(true);
 

@@ -16,6 +16,7 @@
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "controls/ControlChars.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
 #include "db/MainDb.h"
@@ -48,6 +49,7 @@ void FrmCust_sel::buildControls() {
     cmbOrderBy->setObjectName(QStringLiteral("cmbOrderBy"));
     cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
     txtInput = new QLineEdit(pnlTop);
+    dropControlChars(txtInput);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     chkViewCName = new QCheckBox(QStringLiteral("상호명(&N)"), pnlTop);
     chkViewCName->setObjectName(QStringLiteral("chkViewCName"));

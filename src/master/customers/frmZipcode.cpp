@@ -13,6 +13,7 @@
 
 #include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "controls/ControlChars.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
@@ -31,6 +32,7 @@ frmZipcode::frmZipcode(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("우편번호 검색"));
     pnlLabel = new QLabel(QStringLiteral("읍/면/동"), this);
     txtInput = new QLineEdit(this);
+    dropControlChars(txtInput);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     Label1 = new QLabel(QStringLiteral("(읍/면/동을 입력하세요.)"), this);
     lblState = new QLabel(this);

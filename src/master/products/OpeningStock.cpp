@@ -79,15 +79,13 @@ bool OpeningStock::monthClosed() {
     return m_db.scalar(QStringLiteral("SELECT MAX(yyyymm) FROM invn_base")).toString() != kOpeningMonth;
 }
 
-bool OpeningStock::saveOpeningQty(const QString& pcode, double diff, int office, int storehouse) {
+bool OpeningStock::writeOpeningQty(const QString& pcode, double diff, int office, int storehouse, bool& closed) {
     if (diff == 0) return false;
     try {
-        if (monthClosed()) {
-            msgInfo(QStringLiteral("한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n"
-                                   "기초수량을 수정할려면, 모든 마감을 해제하세요."));
-            return false;
-        }
         Transaction tr(m_db);
+        // Checked under the write lock, so that a closing on another PC cannot come in between.
+        closed = monthClosed();
+        if (closed) return false;
         if (m_db.exec(QStringLiteral("UPDATE invn_base SET qnt = qnt + ? WHERE pcode = ? AND ocode = ? AND scode = ?"
                                      " AND yyyymm = ?"),
                       {diff, pcode, office, storehouse, kOpeningMonth}) == 0)
@@ -102,6 +100,16 @@ bool OpeningStock::saveOpeningQty(const QString& pcode, double diff, int office,
         showFailure(e, QStringLiteral("SaveOpeningQty"));
         return false;
     }
+}
+
+bool OpeningStock::saveOpeningQty(const QString& pcode, double diff, int office, int storehouse) {
+    bool closed = false;
+    const bool stored = writeOpeningQty(pcode, diff, office, storehouse, closed);
+    // The message waits until the transaction is over: no lock is held while it shows.
+    if (closed)
+        msgInfo(QStringLiteral("한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n"
+                               "기초수량을 수정할려면, 모든 마감을 해제하세요."));
+    return stored;
 }
 
 bool OpeningStock::saveOpeningPrice(const QString& pcode, double price, int office, int storehouse) {

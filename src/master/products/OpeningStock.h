@@ -47,6 +47,9 @@ public:
     bool saveOpeningPrice(const QString& pcode, double price, int office, int storehouse);
 
 private:
+    // The quantity change in one transaction; closed tells a refusal for a closed month.
+    bool writeOpeningQty(const QString& pcode, double diff, int office, int storehouse, bool& closed);
+
     Connection& m_db;
 };
 

@@ -76,11 +76,14 @@ QString sharePicture(const QString& path) {
 bool openAttachedFile(const QString& path, bool (*opener)(const QString&)) {
     const QFileInfo info(QDir::fromNativeSeparators(path));
     if (path.isEmpty() || !info.isFile()) return false;
-    if (isProgramFile(info.absoluteFilePath())) {
+    const OpenKind kind = openKind(info.absoluteFilePath());
+    if (kind == OpenKind::Program) {
         msgWarn(QStringLiteral("실행파일이나 스크립트는 첨부파일로 열 수 없습니다.") + kCrLf2 + path);
         return false;
     }
-    if (msgAsk(QStringLiteral("첨부파일을 여시겠습니까?") + kCrLf2 + path, QString(), true) != MsgYes)
-        return false;
+    const bool yes = kind == OpenKind::Document
+                         ? msgAsk(QStringLiteral("첨부파일을 여시겠습니까?") + kCrLf2 + path, QString(), true) == MsgYes
+                         : msgAsk(unknownKindQuestion(path), QString(), false) == MsgYes;
+    if (!yes) return false;
     return (opener ? opener : desktopOpen)(path);
 }
