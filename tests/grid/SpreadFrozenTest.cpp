@@ -135,7 +135,9 @@ TEST_F(Frozen, MouseOnAFrozenColumnActsAsOnTheRest) {
         QWidget* target = w.g().childAt(p);
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target != w.g().viewport(), c.frozen);
-        if (c.frozen) EXPECT_EQ(seen.col, 2);
+        if (c.frozen) {
+            EXPECT_EQ(seen.col, 2);
+        }
         const QPoint local = target->mapFrom(w.grid, p);
         QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
         ASSERT_EQ(dbl.count(), 1) << c.x;

@@ -21,6 +21,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
+#include "controls/SearchModeCombo.h"
 #include "db/MainDb.h"
 #include "db/SearchCondition.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h

@@ -10,6 +10,7 @@
 #include "common/ComboHelpers.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
+#include "controls/SearchModeCombo.h"
 #include "db/SearchCondition.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
