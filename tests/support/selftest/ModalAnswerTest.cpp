@@ -66,11 +66,12 @@ TEST(ModalAnswer, AnAnswerLeavingTheDialogOpenFailsAndTheDialogCloses) {
     int result = -1;
     EXPECT_NONFATAL_FAILURE(
         {
-            auto a = answerNextModal<NamedDialog>([](NamedDialog*) {}, 200);
+            // long enough for the dialog to become active on a loaded machine
+            auto a = answerNextModal<NamedDialog>([](NamedDialog*) {}, 3000);
             NamedDialog d(QStringLiteral("kept"));
             result = d.exec();
         },
-        "was still open 200 ms after its answer");
+        "was still open 3000 ms after its answer");
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
