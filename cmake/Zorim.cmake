@@ -27,7 +27,8 @@ function(zorim_test folder)
     set(Z_LIBS zorim_all)
   endif()
   target_link_libraries(test_${name} PRIVATE ${Z_LIBS} zorim_testsupport ${Z_DEPS} GTest::gtest Qt6::Test)
-  target_precompile_headers(test_${name} REUSE_FROM zorim_pch)
+  target_compile_options(test_${name} PRIVATE ${ZORIM_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(test_${name} REUSE_FROM zorim_pch_test)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${ZORIM_TEST_TIMEOUT}
     TEST_PREFIX "${name}.")

@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/env.sh"
 bash "$ROOT/scripts/setup.sh"
 cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
 source "$ROOT/scripts/mariadb-test-server.sh"
 source "$ROOT/scripts/cups-test-server.sh"

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <QList>
 
 namespace {
 constexpr const char* kConverterName = "windows-949-2000";

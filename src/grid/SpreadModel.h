@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <vector>
+#include <QColor>
 
 #include "grid/SpreadFormula.h"
 #include "grid/SpreadTypes.h"

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <map>
+#include <QStyle>
 
 #include "grid/SpreadPrintDoc.h"
 

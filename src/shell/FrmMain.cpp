@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "common/MdiChild.h"
+#include "shell/MenuBarKeys.h"
 #include "common/Val.h"
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
@@ -223,6 +224,7 @@ void FrmMain::buildMenu() {
         a->setEnabled(!e.designDisabled);
         m_actions.insert(e.key, a);
     }
+    new MenuBarKeys(menuBar());
     m_windowMenu = menus.value(QStringLiteral("mnu_window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &FrmMain::fillWindowMenu);
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <stdexcept>
+#include <QAbstractItemView>
 
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"

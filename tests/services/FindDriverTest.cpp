@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
+#include <QEvent>
 
 #include "ServicesFixture.h"
 #include "common/Settings.h"

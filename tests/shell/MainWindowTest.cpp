@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <QCheckBox>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -361,6 +362,39 @@ TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
     EXPECT_EQ(top.join('|'),
               "기초등록(&1)|매입관리(&2)|매출관리(&3)|보고서(&R)|보조관리(&T)|사내 네트워크 설정| "
               "원격지원(&E) |헬프데스크(&H)|창(&W)|도움말(&H)|문제해결|종료(&X)");
+}
+
+// Where a key typed by the user goes: the open menu, else the focused widget.
+QWidget* keyTarget(QWidget* fallback) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* focus = QApplication::focusWidget()) return focus;
+    return fallback;
+}
+
+TEST_F(MainFixture, ArrowKeysWalkPastTheMenuBarCommandsWithoutAMenu) {
+    FrmMain m;
+    m.show();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QMenuBar* bar = m.menuBar();
+    QAction* network = m.menuAction("mnuFile");
+    QAction* support = m.menuAction("mnuSupport");
+    QAction* helpDesk = m.menuAction("mnuHelpDesk");
+    ASSERT_TRUE(network && support && helpDesk);
+    bar->setActiveAction(network);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, kModalTimeoutMs));
+    QTest::keyClick(keyTarget(&m), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == support; }, kModalTimeoutMs));
+    QTest::keyClick(keyTarget(&m), Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == helpDesk; }, kModalTimeoutMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == helpDesk->menu(); },
+                                kModalTimeoutMs));
+    QTest::keyClick(keyTarget(&m), Qt::Key_Left);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == support; }, kModalTimeoutMs));
+    QTest::keyClick(keyTarget(&m), Qt::Key_Left);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == network; }, kModalTimeoutMs));
+    QTest::keyClick(keyTarget(&m), Qt::Key_Escape);
+    QTest::keyClick(keyTarget(&m), Qt::Key_Escape);
 }
 
 TEST_F(MainFixture, TitleStatusBarAndUserPanel) {

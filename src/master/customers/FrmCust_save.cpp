@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QLineEdit>
 
 #include "common/AppState.h"
 #include "common/ComboHelpers.h"

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QLineEdit>
 
 #include "common/ComboHelpers.h"
 #include "common/FormHelpers.h"

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <QListWidget>
 
 #include "common/AppState.h"
 #include "common/FormHelpers.h"

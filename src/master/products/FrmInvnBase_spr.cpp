@@ -121,6 +121,8 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     hcmbPCls->setListIndex(0);
     hcmbSHouse->FindCODE(QString::number(appState().loginStorehouse), true);
     hcmbSHouse->SetListSize(3440, 0);
+    // the box is never narrower than its longest storehouse name
+    hcmbSHouse->cmbMain()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     chkEditLock->setChecked(getSetting(QStringLiteral("Config"), QStringLiteral("BaseInvn_Lock"), QStringLiteral("0")) ==
                             QLatin1String("1"));
@@ -171,7 +173,7 @@ void FrmInvnBase_spr::setupStockGrid() {
     commonSpreadDesign(g, true, true, true, false, true);
     setSpreadColumns(g, {{"코드", 6.62},
                          {"관리코드", 8.83},
-                         {"바코드", 8.83},
+                         {"바코드", 13.5},
                          {"상품명", 23},
                          {"규격", 15.83},
                          {"상품비고사항", 15.33},

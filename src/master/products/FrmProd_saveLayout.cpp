@@ -135,15 +135,17 @@ void FrmProd_save::buildLayout() {
     lblSalePrice = label(QStringLiteral(" 매 출 가"));
     grid->addWidget(lblSalePrice, 4, 0);
     grid->addWidget(field(5), 4, 1);
-    cmbVatType = new QComboBox(this);
     grid->addWidget(label(QStringLiteral(" 부 가 세")), 4, 2);
-    grid->addLayout(row({cmbVatType, helpMark(8)}), 4, 3);
 
+    // Enter goes from the sale price down to the buy price and its rate, then to the VAT box:
+    // the focus chain follows the order the fields are made.
     lblBuyPrice = label(QStringLiteral(" 매 입 가"));
     auto* percent = new QLabel(QStringLiteral("%"), this);
     percent->setObjectName(QStringLiteral("lblRate"));
     grid->addWidget(lblBuyPrice, 5, 0);
     grid->addLayout(row({field(4), field(20), percent}), 5, 1);
+    cmbVatType = new QComboBox(this);
+    grid->addLayout(row({cmbVatType, helpMark(8)}), 4, 3);
     grid->addWidget(label(QStringLiteral(" 적정보유량")), 5, 2);
     grid->addLayout(row({field(7), new QLabel(QStringLiteral("~"), this), field(19), helpMark(6)}), 5, 3);
 

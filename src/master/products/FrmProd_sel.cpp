@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <QListWidget>
 
 #include "common/AppState.h"
 #include "common/Colors.h"

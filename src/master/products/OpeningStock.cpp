@@ -30,7 +30,8 @@ std::vector<OpeningStockRow> OpeningStock::load(const OpeningStockFilter& f) {
     sql += QStringLiteral(
         " FROM product_m AS p, invn_base AS b, pclass AS pc, invn_real AS r"
         " WHERE p.code = b.pcode AND p.classcode = pc.code AND p.code = r.pcode"
-        " AND b.yyyymm = ? AND b.ocode = ? AND b.scode = ? AND r.scode = ? AND p.hidden = 0");
+        " AND b.yyyymm = ? AND b.ocode = ? AND b.scode = ? AND r.scode = ? AND p.hidden = 0 AND p.code <> '");
+    sql += kFreeTextProduct + QLatin1Char('\'');
     if (!f.shareOfficeStock) {
         sql += QStringLiteral(" AND r.ocode = ?");
         params << f.office;
@@ -72,7 +73,9 @@ std::vector<OpeningStockRow> OpeningStock::load(const OpeningStockFilter& f) {
 }
 
 int OpeningStock::visibleProductCount() {
-    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE hidden = 0")).toInt();
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE hidden = 0 AND code <> ?"),
+                       {kFreeTextProduct})
+        .toInt();
 }
 
 bool OpeningStock::monthClosed() {

@@ -9,6 +9,7 @@
 #include "db/Codes.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
+#include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
 
 namespace {
@@ -37,14 +38,16 @@ bool checkTypedCode(QString& code) {
 }
 
 bool showSameNameProducts(const QString& name, const QString& norm, const QString& editCode) {
-    QString cond = QStringLiteral("norm = '") + sqlQuote(norm) + QLatin1Char('\'');
+    // the free-text product is never a duplicate of a real one
+    QString cond = QStringLiteral("norm = '") + sqlQuote(norm) + QStringLiteral("' AND code <> '") +
+                   kFreeTextProduct + QLatin1Char('\'');
     if (!editCode.isEmpty()) cond += QStringLiteral(" AND ") + otherThan(editCode);
     if (!confirmDuplicate(QStringLiteral("product_m"), QStringLiteral("name"), name, cond, false, QString()))
         return false;
     Recordset rs;
     if (openRecordset(
-            rs, QStringLiteral("SELECT norm FROM product_m WHERE name = ? COLLATE NOCASE ORDER BY norm"),
-            {name}) < 0)
+            rs, QStringLiteral("SELECT norm FROM product_m WHERE name = ? COLLATE NOCASE AND code <> ? ORDER BY norm"),
+            {name, kFreeTextProduct}) < 0)
         return false;
     QStringList lines = {
         appendParenthesized(name, norm) + QStringLiteral("는 이미 등록된 상품명(규격)입니다."), QString(),

@@ -1,6 +1,7 @@
 #include "print/engine/PrintFonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace {
 const QString kCoding = QStringLiteral("NanumGothicCoding");

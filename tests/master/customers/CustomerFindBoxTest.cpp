@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <QLabel>
 
 #include "CustomerFixture.h"
 #include "common/Settings.h"

@@ -2,6 +2,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QLabel>
 
 #include "ProductListFixture.h"
 #include "common/Settings.h"
@@ -66,7 +69,21 @@ TEST_F(InvnBaseWindowTest, OpensOnTheUsersStorehouseWithAllVisibleProducts) {
     EXPECT_EQ(names(), (QStringList{"사이다", "연필", "콜라"}));
     EXPECT_TRUE(grid().colHidden(F::ColCurQty));
     EXPECT_TRUE(grid().colHidden(F::ColBaseCode));
-    EXPECT_EQ(form->lblCount->text(), QStringLiteral("4"));  // three products and the free-text one
+    EXPECT_EQ(form->lblCount->text(), QStringLiteral("3"));  // the free-text product is not counted
+}
+
+TEST_F(InvnBaseWindowTest, DefaultWidthsShowA13DigitBarcodeAndEveryStorehouseName) {
+    open();
+    const QFontMetrics grid13(grid().gridFont());
+    EXPECT_GE(grid().columnWidth(F::ColBarcode - 1), grid13.horizontalAdvance(QStringLiteral("8801234567893")));
+    QComboBox* box = form->hcmbSHouse->cmbMain();
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    const int field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    ASSERT_GT(box->count(), 1);
+    for (int i = 0; i < box->count(); ++i)
+        EXPECT_GE(field, box->fontMetrics().horizontalAdvance(box->itemText(i))) << box->itemText(i).toStdString();
 }
 
 TEST_F(InvnBaseWindowTest, TypingAnOpeningQuantityMovesTheCurrentStock) {

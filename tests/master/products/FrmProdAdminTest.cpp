@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <QLabel>
+#include <QPushButton>
 
 #include "ProductListFixture.h"
 #include "common/AppState.h"

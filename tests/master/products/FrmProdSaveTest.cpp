@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include "ProductSaveFixture.h"
 #include "common/Settings.h"
@@ -120,8 +122,17 @@ TEST_F(FrmProdSaveTest, NewProductTypedWithEnterAndSavedWithF2) {
     enter();
     EXPECT_EQ(focused(), w->htField[5]->txtBox());
     typeText(QStringLiteral("1800"));
+    enter();
     settle();
+    // the buy price follows the sale price; the VAT box comes after the buy rate
+    EXPECT_EQ(focused(), w->htField[4]->txtBox());
     typeInto(w->htField[4], QStringLiteral("1200"));
+    enter();
+    settle();
+    EXPECT_EQ(focused(), w->htField[20]->txtBox());
+    enter();
+    settle();
+    EXPECT_EQ(focused(), w->cmbVatType);
     f2();
     EXPECT_EQ(rec.texts(), QStringList{kSaved});
     EXPECT_FALSE(w->isVisible());
@@ -478,6 +489,23 @@ TEST_F(FrmProdSaveTest, TypedShortCodeIsCompletedAndExistingCodeKeepsTheFocus) {
     settle();
     EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("『A10002』는 이미 존재하는 코드입니다.")});
     EXPECT_EQ(focused(), w->htField[0]->txtBox());
+}
+
+TEST_F(FrmProdSaveTest, LeavingTheEmptiedNameAfterASaveFindsNoDuplicate) {
+    // The new database's free-text product has an empty name and specification.
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code = '000000'")), 1);
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상품등록_입력내용유지"), "0");
+    open(1, QString(), nullptr,
+         {{QStringLiteral("classCode"), QStringLiteral("0003")}, {QStringLiteral("continueAdd"), true}});
+    typeInto(w->htField[5], QStringLiteral("500"));
+    typeInto(w->htField[2], QStringLiteral("Pen"));
+    f2();
+    settle();
+    ASSERT_TRUE(w->htField[2]->text().isEmpty());
+    w->htField[2]->txtBox()->setFocus();
+    press(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(rec.texts(), QStringList{kSaved});
 }
 
 TEST_F(FrmProdSaveTest, LeavingTheNameListsTheSpecificationsOfTheSameName) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <QLineEdit>
 
 #include "PickerFixture.h"
 #include "common/Settings.h"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
+#include <QComboBox>
 
 #include "ProductListFixture.h"
 #include "common/AppState.h"

@@ -60,7 +60,7 @@ TEST_F(OpeningStockTest, ListsVisibleProductsWithRowsByFilter) {
     EXPECT_EQ(rows[0].curQnt, 10);
     EXPECT_GT(rows[0].baseCode, 0);
     EXPECT_GT(rows[0].realCode, 0);
-    EXPECT_EQ(s.visibleProductCount(), 5);  // P00001/2/4/5 and the free-text product
+    EXPECT_EQ(s.visibleProductCount(), 4);  // P00001/2/4/5; the free-text product is not counted
 }
 
 TEST_F(OpeningStockTest, StorehouseChoosesItsRows) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <QLineEdit>
 
 #include "PickerFixture.h"
 #include "controls/HCCombo.h"

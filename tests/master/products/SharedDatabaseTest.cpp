@@ -1,5 +1,6 @@
 // Two programs adding products with automatic codes to one database file at the same time:
 // every save is stored or refused with the program's own message, and no code is given twice.
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSet>
 
@@ -29,9 +30,11 @@ HelperOutput parse(const QString& output) {
 TEST_F(ProductSaveTest, TwoProgramsDrawAutomaticCodesWithoutClashing) {
     const int perProgram = 30;
     const QString db = folder.path("dbMain.db");
+    // the helper program is built beside the test program
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/product_add_helper");
     QProcess a, b;
-    a.start(QStringLiteral(PRODUCT_ADD_HELPER), {db, QStringLiteral("가"), QString::number(perProgram)});
-    b.start(QStringLiteral(PRODUCT_ADD_HELPER), {db, QStringLiteral("나"), QString::number(perProgram)});
+    a.start(helper, {db, QStringLiteral("가"), QString::number(perProgram)});
+    b.start(helper, {db, QStringLiteral("나"), QString::number(perProgram)});
     ASSERT_TRUE(a.waitForFinished(100000));
     ASSERT_TRUE(b.waitForFinished(100000));
     ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QLineEdit>
 
 #include "CupsQueue.h"
 #include "PdfCheck.h"
