@@ -13,8 +13,8 @@ bool setMakingOn(int side) { return side == 1 && sv::useSetGoods() && sv::setGoo
 void addBalance(Connection& db, int side, const QString& custCode, double amount) {
     if (amount == 0) return;
     svc::write(db,
-               side == 0 ? QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy + ?, lastmodify = ? WHERE code = ?")
-                         : QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale + ?, lastmodify = ? WHERE code = ?"),
+               side == 0 ? QStringLiteral("UPDATE customer SET curn_baln_buy = IFNULL(curn_baln_buy, 0) + ?, lastmodify = ? WHERE code = ?")
+                         : QStringLiteral("UPDATE customer SET curn_baln_sale = IFNULL(curn_baln_sale, 0) + ?, lastmodify = ? WHERE code = ?"),
                {amount, svc::nowStamp(), custCode});
 }
 
