@@ -123,8 +123,9 @@ QString SlipLineStore::creditNotice(const SlipContext& ctx, double amount) {
 
 QString SlipLineStore::firstDealNotice(const SlipContext& ctx, const SlipRow& row) {
     if (row.productCode == QLatin1String("000000") || ctx.firstProdMsg != 1) return QString();
-    const qint64 n = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + slipTable(ctx.side) +
-                                     QStringLiteral(" WHERE ccode = ? AND pcode = ? AND tcode = 1"),
+    // Only whether there is exactly one: the count stops at two.
+    const qint64 n = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ") + slipTable(ctx.side) +
+                                     QStringLiteral(" WHERE ccode = ? AND pcode = ? AND tcode = 1 LIMIT 2)"),
                                  {ctx.customerCode, row.productCode})
                          .toLongLong();
     if (n != 1) return QString();
