@@ -6,9 +6,16 @@
 // answer is false.
 #include <QString>
 
-// Quantity change of a sales line of a set product (negative for a reversal).
+// Quantity change of a sales line of a set product (negative for a reversal), in the office
+// of the line (-1 = the user's office).
 bool autoMakingSetProd(const QString& dealDate, const QString& prodCode, double qty, int storehouse,
-                       const QString& memo = QString());
+                       const QString& memo = QString(), int office = -1);
 // Merges qty into the day's making of the set, or makes a new one.
 bool saveMakeList(const QString& dealDate, const QString& setCode, double qty, int storehouse, int makeKind,
-                  const QString& memo = QString());
+                  const QString& memo = QString(), int office = -1);
+
+namespace svc {
+// autoMakingSetProd inside the caller's transaction: a failure throws DbError (a failed write
+// has shown its box and throws ReportedDbError).
+void applySetMaking(const QString& dealDate, const QString& prodCode, double qty, int storehouse, int office = -1);
+}  // namespace svc

@@ -1,0 +1,136 @@
+// One PC saving slip lines on a shared database file, for the crash and two-process tests.
+// Arguments: the database file, the mode, the user code, a seed and (race) a line count.
+//   crash: new lines, changed values and deletes of both sides at random, for ever; prints
+//          "OK" after every save that committed and "NO" after every refusal.
+//   race:  the count of new sales lines for customer 000001; prints "SAVED code" or
+//          "FAIL text" per line.
+// Every box shown is printed as "MSG text".
+#include <QCoreApplication>
+#include <QTextStream>
+#include <random>
+
+#include "common/AppState.h"
+#include "common/messages.h"
+#include "db/MainDb.h"
+#include "services/SharedValues.h"
+#include "slips/store/SlipLineStore.h"
+
+namespace {
+QTextStream out(stdout);
+
+class PrintingPresenter : public Presenter {
+public:
+    void box(Icon, const QString&, const QString& text) override {
+        out << "MSG " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
+        out.flush();
+    }
+    int ask(const QString&, const QString&, bool, int def) override { return def; }
+    void floatNotice(const QString&, int) override {}
+};
+
+SlipContext contextFor(int side, const QString& cust, const QString& user) {
+    SlipContext c;
+    c.side = side;
+    c.customerCode = cust;
+    c.customerText = cust;
+    c.userCode = user;
+    c.useProvisionalSales = true;
+    c.firstProdMsg = 0;
+    c.editLog = 1;
+    return c;
+}
+
+SlipRow entryRow(const QString& pcode, double qty, int kind, const QString& date) {
+    SlipRow r;
+    r.productCode = pcode;
+    r.productName = pcode;
+    r.quantity = qty;
+    r.kind = kind;
+    r.dealDate = date;
+    return r;
+}
+
+int runCrash(SlipLineStore& store, const QString& user, std::mt19937& rnd) {
+    const QStringList custs{QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")};
+    const QStringList prods{QStringLiteral("000101"), QStringLiteral("000102"), QStringLiteral("000301")};
+    auto pick = [&](int n) { return int(rnd() % unsigned(n)); };
+    for (;;) {
+        const int side = pick(2);
+        const QString table = side == 0 ? QStringLiteral("buy") : QStringLiteral("sale");
+        const int op = pick(10);
+        SlipSaveResult r;
+        const QString date = QStringLiteral("2024-03-%1").arg(1 + pick(3), 2, 10, QLatin1Char('0'));
+        Recordset rs = mainDb().query(QStringLiteral("SELECT code, ccode FROM ") + table +
+                                      QStringLiteral(" ORDER BY random() LIMIT 1"));
+        if (op < 5 || rs.rowCount() == 0) {
+            SlipContext ctx = contextFor(side, custs[pick(3)], user);
+            ctx.office = 1 + pick(2);
+            ctx.storehouse = 1 + pick(2);
+            r = store.saveNew(ctx, entryRow(prods[pick(3)], 1 + pick(5), pick(3), date));
+        } else {
+            const QString code = rs.text(0, 0);
+            const SlipContext ctx = contextFor(side, rs.text(0, 1), user);
+            if (op == 9) {
+                r = store.remove(ctx, code);
+            } else {
+                const std::optional<SlipLine> line = loadSlipLine(mainDb(), side, code);
+                if (!line) continue;
+                SlipRow row = SlipLineStore::rowFromLine(*line, SlipRow());
+                if (op == 5) {
+                    const double old = row.quantity;
+                    row.quantity = 1 + pick(6);
+                    r = store.saveChange(ctx, row, SlipField::Quantity, QString::number(old), QString::number(row.quantity));
+                } else if (op == 6) {
+                    const int old = row.kind;
+                    row.kind = pick(3);
+                    r = store.saveChange(ctx, row, SlipField::Kind, QString::number(old), QString::number(row.kind));
+                } else if (op == 7) {
+                    row.productCode = prods[pick(3)];
+                    row.productName = row.productCode;
+                    r = store.saveChange(ctx, row, SlipField::Product, line->pname, row.productName);
+                } else {
+                    row.dealDate = date;
+                    r = store.saveChange(ctx, row, SlipField::Day, line->dealdate.right(2), date.right(2));
+                }
+            }
+        }
+        out << (r.ok ? "OK" : "NO") << '\n';
+        out.flush();
+    }
+}
+
+int runRace(SlipLineStore& store, const QString& user, int n) {
+    for (int i = 0; i < n; ++i) {
+        SlipContext ctx = contextFor(1, QStringLiteral("000001"), user);
+        const SlipSaveResult r = store.saveNew(ctx, entryRow(QStringLiteral("000101"), 1 + i % 3, 0,
+                                                              QStringLiteral("2024-03-05")));
+        if (r.ok)
+            out << "SAVED " << r.row.code << '\n';
+        else
+            out << "FAIL " << QString(r.refusal).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 5) return 2;
+    PrintingPresenter presenter;
+    setPresenter(&presenter);
+    mainDb().open(args[1]);
+    appState().loginUserCode = args[3];
+    appState().loginOffice = 1;
+    sv::set(sv::SafetyStockAlert, 0);
+    sv::set(sv::UseSetGoods, true);
+    sv::set(sv::SetGoodsMode, 1);
+    SlipLineStore store(mainDb());
+    std::mt19937 rnd(args[4].toUInt());
+    const int rc = args[2] == QLatin1String("crash") ? runCrash(store, args[3], rnd)
+                                                       : runRace(store, args[3], args.value(5).toInt());
+    setPresenter(nullptr);
+    mainDb().close();
+    return rc;
+}
