@@ -1,5 +1,6 @@
 // Worker processes on one database file: killed at random moments while saving, and two
 // saving lines for the same customer at once. The running values always equal a recount.
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -7,6 +8,9 @@
 #include "SlipStoreFixture.h"
 
 namespace {
+
+// The worker program is built beside the test program.
+QString workerProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/slip_line_worker"); }
 
 // Differences between the running values and a recount from the lines (every opening value is 0).
 QStringList recountDifferences(Connection& db) {
@@ -72,7 +76,7 @@ TEST_F(SharedFileTest, KilledWorkerLeavesRunningValuesEqualToTheLines) {
     int saves = 0;
     for (int kill = 0; kill < 50; ++kill) {
         QProcess worker;
-        worker.start(QStringLiteral(SLIP_LINE_WORKER),
+        worker.start(workerProgram(),
                      {path, QStringLiteral("crash"), QStringLiteral("01"), QString::number(1000 + kill)});
         ASSERT_TRUE(worker.waitForStarted(60000));
         // Killed after a random number of finished saves, in the middle of the next one.
@@ -101,7 +105,7 @@ TEST_F(SharedFileTest, TwoWorkersSavingForOneCustomerShareNoCode) {
     const int n = 40;
     QProcess a, b;
     for (QProcess* p : {&a, &b}) {
-        p->start(QStringLiteral(SLIP_LINE_WORKER),
+        p->start(workerProgram(),
                  {path, QStringLiteral("race"), QStringLiteral("01"), QStringLiteral("1"), QString::number(n)});
         ASSERT_TRUE(p->waitForStarted(60000));
     }
