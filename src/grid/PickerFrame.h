@@ -14,7 +14,6 @@ class QWidget;
 class SpreadGrid;
 
 class PickerFrame : public QObject {
-    Q_OBJECT
 public:
     struct Setup {
         QWidget* window = nullptr;

@@ -1,6 +1,7 @@
 #include "master/customers/DmLabels.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "common/KoreanText.h"
 #include "print/engine/PrintEngine.h"

@@ -31,7 +31,6 @@ const QString kSheetKey = QStringLiteral("DM_양식종류");
 const QString kTopKey = QStringLiteral("DM_여백T");
 const QString kLeftKey = QStringLiteral("DM_여백L");
 const QString kTelKey = QStringLiteral("DM_전화번호인쇄");
-
 }  // namespace
 
 FrmCust_DM::FrmCust_DM(QWidget* parent) : FormWindow(FormSpec{kName, QStringLiteral("거래처 DM발송"), {}, {}}, parent) {
@@ -129,14 +128,7 @@ void FrmCust_DM::connectControls() {
         }
     });
     connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) {
-        if (k.key != 13) return;
-        m_enterPressed = true;
-        // Enter on an empty name cell searches with an empty text
-        const int row = spList->activeRow();
-        if (spList->activeCol() == ColName && row >= 1 && spList->getText(ColName, row).isEmpty()) {
-            k.consumed = true;
-            onEditEnded(ColName, row, false, row == entryRow());
-        }
+        if (k.key == 13) m_enterPressed = true;
     });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
@@ -221,8 +213,9 @@ void FrmCust_DM::recDelete() {
     if (msgAsk(QStringLiteral("현재선택된 줄을 삭제할까요?"), QString(), true) != MsgYes) return;
     int row = spList->activeRow();
     if (row < 1 || row > spList->maxRows()) return;
-    deleteSpreadRow(*spList, row, true, false);
-    ensureEntryRow();
+    // the rows below move up; the row count is cut to the rows holding data, then the entry row
+    deleteSpreadRow(*spList, row, true, true);
+    spList->setMaxRows(spList->maxRows() + 1);
 }
 
 void FrmCust_DM::choosePrinter() {

@@ -32,7 +32,7 @@ void RecordDialog::SetFormMode(int mode, QWidget* opener, const QString& param, 
     }
 }
 
-QString RecordDialog::autoCodeKey() const { return frame().spec().name + QStringLiteral("_AutoCode"); }
+QString RecordDialog::autoCodeKey() const { return objectName() + QStringLiteral("_AutoCode"); }
 
 void RecordDialog::restoreAutoCode() {
     {
