@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "common/FormHelpers.h"
+
 namespace {
 // Closes the frame once its window was closed from inside (the window hides itself), and
 // closes the window on an Esc its controls left unused.
@@ -57,4 +59,14 @@ QMdiSubWindow* addMdiChild(QMdiArea* area, QWidget* window) {
     if (placed) frame->move(at);
     new FrameCloser(frame, window);
     return frame;
+}
+
+void openBeside(QWidget* window, QWidget* beside) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* sub = beside ? qobject_cast<QMdiSubWindow*>(beside->parentWidget()) : nullptr;
+    if (sub && sub->mdiArea())
+        addMdiChild(sub->mdiArea(), window);
+    else if (beside)
+        window->setParent(beside->window(), Qt::Window);
+    formFocus(window);
 }

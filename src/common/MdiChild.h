@@ -7,3 +7,7 @@ class QMdiSubWindow;
 class QWidget;
 
 QMdiSubWindow* addMdiChild(QMdiArea* area, QWidget* window);
+
+// Opens window beside another one (deleted when closed): in the same multi-document area when
+// beside is an MDI child, else as a window of its own over beside's window; then gives it focus.
+void openBeside(QWidget* window, QWidget* beside);

@@ -73,3 +73,29 @@ void appendAnd(QString& sql, QVariantList& params, const SqlCondition& c) {
     sql += QStringLiteral(" AND ") + c.sql;
     params << c.params;
 }
+
+QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
+                            QVariantList& params) {
+    const SqlCondition c = searchCondition(columns, word, matchModeOf(modeCaption).value_or(MatchMode::Contains));
+    params << c.params;
+    return c.sql;
+}
+
+void appendFieldSearch(QString& sql, QVariantList& params, const QString& word, const QList<SearchField>& fields,
+                       bool andClause) {
+    if (word.isEmpty()) return;
+    QStringList parts;
+    for (const SearchField& field : fields) {
+        const QString c = findConditionParams(field.columns, word, field.mode, params);
+        if (!c.isEmpty()) parts << c;
+    }
+    if (parts.isEmpty()) return;
+    sql += (andClause ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (")) + parts.join(QStringLiteral(" OR ")) +
+           QLatin1Char(')');
+}
+
+void appendRowLimit(QString& sql, QVariantList& params, int rowLimit) {
+    if (rowLimit <= 0) return;
+    sql += QStringLiteral(" LIMIT ?");
+    params << rowLimit;
+}

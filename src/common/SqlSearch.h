@@ -41,3 +41,21 @@ SqlCondition containsCondition(const QString& column, const QString& word);
 SqlCondition startsWithCondition(const QString& column, const QString& prefix);
 // Appends " AND " + the condition and its values when it is not empty.
 void appendAnd(QString& sql, QVariantList& params, const SqlCondition& c);
+
+// The condition of a list window's search field: its columns, the word and the mode combo's
+// caption or operator (anything else searches for the word anywhere); its values go to params.
+// "" for no column.
+QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
+                            QVariantList& params);
+
+// A field a word is looked for in: one column or "a,b,c", and the mode caption or operator.
+struct SearchField {
+    QString columns;
+    QString mode;
+};
+// The word over the fields, any of them matching, appended as " WHERE (...)" or, with and,
+// " AND (...)". Nothing for an empty word or no usable field.
+void appendFieldSearch(QString& sql, QVariantList& params, const QString& word, const QList<SearchField>& fields,
+                       bool andClause);
+// " LIMIT ?" with its value when rowLimit is above 0.
+void appendRowLimit(QString& sql, QVariantList& params, int rowLimit);

@@ -1,11 +1,13 @@
 #include "controls/FormFrame.h"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 
 #include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
+#include "services/ModalOver.h"
 #include "services/Authority.h"
 
 FormFrame::FormFrame(QWidget* window, const FormSpec& spec)
@@ -72,3 +74,18 @@ FormDialog::FormDialog(const FormSpec& spec, QWidget* parent)
     : QDialog(parent), m_frame(new FormFrame(this, spec)) {}
 
 FormDialog::~FormDialog() { m_frame->disconnectChildren(); }
+
+QPushButton* commandButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::ClickFocus);
+    return b;
+}
+
+void runDialogBeside(std::unique_ptr<QWidget> dialog, QWidget* strip, QWidget* owner, QWidget* focusAfter) {
+    placeFormNearControl(dialog.get(), strip, 2, 3);
+    showModalOver(dialog.get(), owner);
+    dialog.reset();
+    if (focusAfter) focusAfter->setFocus();
+}

@@ -17,6 +17,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+class QPushButton;
 
 struct FormSpec {
     QString name;   // the window name: object name, layout-file name, rights key by default
@@ -99,3 +102,9 @@ public:
 private:
     FormFrame* m_frame;
 };
+
+// A command button of a window's strips: named, never the default button, focused only by a click.
+QPushButton* commandButton(const QString& caption, const QString& name, QWidget* parent);
+// An add or edit dialog of a list or picker: placed below strip (centred), shown modally over
+// owner, deleted afterwards; then the focus goes to focusAfter.
+void runDialogBeside(std::unique_ptr<QWidget> dialog, QWidget* strip, QWidget* owner, QWidget* focusAfter);

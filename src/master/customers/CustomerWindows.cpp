@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/FormHelpers.h"
+#include "master/customers/FrmCust_DM.h"
 #include "master/customers/FrmCust_admin.h"
 #include "master/customers/FrmCust_memo.h"
 #include "master/customers/FrmCust_save.h"
@@ -35,6 +36,7 @@ void registerCustomerWindows() {
     r.registerOpener(wn::CustomerSave, openCustomerSave);
     r.registerWindow(QStringLiteral("FrmCust_admin"), [] { return new FrmCust_admin; });
     r.registerWindow(QStringLiteral("FrmCust_memo"), [] { return new FrmCust_memo; });
+    r.registerWindow(QStringLiteral("FrmCust_DM"), [] { return new FrmCust_DM; });
     r.registerWindow(wn::CustomerPicker, [] { return new FrmCust_sel; });
     r.registerWindow(wn::Zipcode, [] { return new frmZipcode; });
 }

@@ -15,6 +15,7 @@
 #include "common/AppState.h"
 #include "common/ComboHelpers.h"
 #include "common/FormHelpers.h"
+#include "common/MdiChild.h"
 #include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -30,9 +31,11 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadLayout.h"
 #include "grid/SpreadListSetup.h"
+#include "grid/SpreadRowDelete.h"
 #include "grid/cFpPreview.h"
 #include "master/customers/CustomerAdminGrid.h"
 #include "master/customers/CustomerStore.h"
+#include "master/customers/FrmCust_DM.h"
 #include "master/customers/FrmCust_save.h"
 #include "services/ModalOver.h"
 #include "services/ServiceSql.h"
@@ -43,14 +46,6 @@ const QString kConfig = QStringLiteral("Config");
 const QString kNameView = QStringLiteral("거래처명보기방식");
 const char* const kTags[] = {"매입처", "매출처", "매입.매출처"};
 const char* const kOptColours[] = {"#FBE9C7", "#B1C8FB", "#E9CFFB"};  // &HC7E9FB, &HFBC8B1, &HFBCFE9
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::ClickFocus);
-    return b;
-}
 }  // namespace
 
 FrmCust_admin::FrmCust_admin(QWidget* parent)
@@ -99,7 +94,7 @@ void FrmCust_admin::buildControls() {
     cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
     hclimit = new HCLimit(pnlTop);
     hclimit->setObjectName(QStringLiteral("hclimit"));
-    btnQuery = button(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
+    btnQuery = commandButton(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkViewCName, chkShowHidden, hcmbBPlace, cmbFindKey, cmbFindOP})
         top->addWidget(w);
@@ -124,13 +119,14 @@ void FrmCust_admin::buildControls() {
     lblRecCount->setObjectName(QStringLiteral("lblRecCount"));
     bottom->addWidget(lblRecCount);
     bottom->addStretch(1);
-    btnRecAdd = button(QStringLiteral("추가 F2"), QStringLiteral("btnRecAdd"), pnlBottom);
-    btnRecEdit = button(QStringLiteral("수정 &E"), QStringLiteral("btnRecEdit"), pnlBottom);
-    btnRecDel = button(QStringLiteral("삭제 F4"), QStringLiteral("btnRecDel"), pnlBottom);
-    btnPrint = button(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlBottom);
-    btnExcel = button(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlBottom);
-    btnClose = button(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlBottom);
-    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnRecDel, btnPrint, btnExcel, btnClose})
+    btnRecAdd = commandButton(QStringLiteral("추가 F2"), QStringLiteral("btnRecAdd"), pnlBottom);
+    btnRecEdit = commandButton(QStringLiteral("수정 &E"), QStringLiteral("btnRecEdit"), pnlBottom);
+    btnRecDel = commandButton(QStringLiteral("삭제 F4"), QStringLiteral("btnRecDel"), pnlBottom);
+    btnDM = commandButton(QStringLiteral("DM발송"), QStringLiteral("btnDM"), pnlBottom);
+    btnPrint = commandButton(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlBottom);
+    btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlBottom);
+    btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlBottom);
+    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnRecDel, btnDM, btnPrint, btnExcel, btnClose})
         bottom->addWidget(b);
 
     auto* root = new QVBoxLayout(this);
@@ -219,6 +215,7 @@ void FrmCust_admin::connectControls() {
     connect(btnRecAdd, &QPushButton::clicked, this, [this] { recAdd(); });
     connect(btnRecEdit, &QPushButton::clicked, this, [this] { recEdit(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { recDelete(); });
+    connect(btnDM, &QPushButton::clicked, this, [this] { sendToLabels(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { printList(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
@@ -360,10 +357,7 @@ void FrmCust_admin::recAdd() {
     auto w = std::make_unique<FrmCust_save>();
     w->SetFormMode(1, this, QString(),
                    {{QStringLiteral("customerType"), m_kind}, {QStringLiteral("continueAdd"), true}});
-    placeFormNearControl(w.get(), pnlBottom, 2, 3);
-    showModalOver(w.get(), window());
-    w.reset();
-    spList->setFocus();
+    runDialogBeside(std::move(w), pnlBottom, window(), spList);
 }
 
 void FrmCust_admin::recEdit() {
@@ -373,46 +367,40 @@ void FrmCust_admin::recEdit() {
     } else {
         auto w = std::make_unique<FrmCust_save>();
         w->SetFormMode(2, this, code, {{QStringLiteral("customerType"), 0}});
-        placeFormNearControl(w.get(), pnlTop, 2, 3);
-        showModalOver(w.get(), window());
+        runDialogBeside(std::move(w), pnlTop, window(), nullptr);
     }
     spList->setFocus();
 }
 
 void FrmCust_admin::recDelete() {
-    SpreadGrid& g = *spList;
-    if (g.selectedRows().empty() && g.activeRow() >= 1 && g.maxRows() > 0) g.selectRow(g.activeRow(), true);
-    const std::vector<int> selected = g.selectedRows();
-    const int n = int(selected.size());
-    if (n == 0) {
-        msgInfo(QStringLiteral("먼저 그리드에서 삭제할 자료를 선택하세요."));
-        g.setFocus();
-        return;
-    }
-    if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QString(), true) != MsgYes) {
-        g.setFocus();
-        return;
-    }
-    // The codes first: the rows below a deleted one move up.
-    std::vector<std::pair<int, QString>> doomed;
-    for (int r : selected) doomed.emplace_back(r, GetCustCode(r));
     CustomerStore store(mainDb(), CustomerOptions::current());
-    int deleted = 0;
+    SpreadRowDelete steps;
+    steps.codeOf = [this](int row) { return GetCustCode(row); };
+    steps.remove = [&store](const QString& code) { return store.remove(code); };
     m_deleting = true;
-    for (const auto& [originalRow, code] : doomed) {
-        int row = originalRow - deleted;
-        if (code.isEmpty()) {
-            msgInfo(QStringLiteral("해당라인에서 코드를 찾을 수 없습니다. Row: ") + QString::number(row));
-            break;
-        }
-        if (!store.remove(code)) break;
-        deleteSpreadRow(g, row, false, true);
-        ++deleted;
-    }
+    const int deleted = deleteSelectedRows(*spList, steps);
     m_deleting = false;
-    showFloatMsg(QString::number(deleted) + QStringLiteral("건의 자료를 삭제하였습니다."), 500);
+    if (deleted < 0) return;
     DispRecordCount();
-    g.setFocus();
+    spList->setFocus();
+}
+
+void FrmCust_admin::sendToLabels() {
+    std::vector<int> selected = spList->selectedRows();
+    std::sort(selected.begin(), selected.end());
+    if (selected.empty()) msgInfo(QStringLiteral("거래처들을 선택후 [DB발송]버튼 클릭시 자동으로 복사됩니다."));
+    FrmCust_DM* dm = nullptr;
+    for (QWidget* w : loadedForms())
+        if (auto* open = qobject_cast<FrmCust_DM*>(w)) dm = open;
+    if (dm)
+        formFocus(dm);
+    else
+        openBeside(dm = new FrmCust_DM, this);
+    const int name = col(chkViewCName->isChecked() ? AdminCol::CompName : AdminCol::Alias);
+    for (int r : selected)
+        dm->AddOneLine(spList->getText(name, r), spList->getText(col(AdminCol::Addr1), r),
+                       spList->getText(col(AdminCol::Addr2), r), spList->getText(col(AdminCol::Zip), r),
+                       spList->getText(col(AdminCol::Phone), r));
 }
 
 void FrmCust_admin::printList() {

@@ -48,6 +48,7 @@ public:
     QPushButton* btnRecAdd = nullptr;
     QPushButton* btnRecEdit = nullptr;
     QPushButton* btnRecDel = nullptr;
+    QPushButton* btnDM = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnExcel = nullptr;
     QPushButton* btnClose = nullptr;
@@ -69,6 +70,7 @@ private:
     void recAdd();
     void recEdit();
     void recDelete();
+    void sendToLabels();
     void printList();
     void exportList();
 

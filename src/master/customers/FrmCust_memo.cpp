@@ -21,15 +21,6 @@
 #include "services/ModalOver.h"
 #include "services/ServiceSql.h"
 
-namespace {
-QPushButton* button(FormFrame& f, const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = f.named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::ClickFocus);
-    return b;
-}
-}  // namespace
-
 FrmCust_memo::FrmCust_memo(QWidget* parent)
     : FormWindow(FormSpec{QStringLiteral("FrmCust_memo"), QStringLiteral("거래처별 메모"), {}, {}}, parent) {
     auto* pnlTop = frame().named(new QWidget(this), QStringLiteral("pnlTop"));
@@ -41,9 +32,9 @@ FrmCust_memo::FrmCust_memo(QWidget* parent)
     fbCust->setCodeShow(false);
     fbCust->setAutoTab(false);
     top->addWidget(fbCust, 1);
-    btnSave = button(frame(), QStringLiteral("저장 F2"), QStringLiteral("btnSave"), pnlTop);
-    btnFind = button(frame(), QStringLiteral("검색 F5"), QStringLiteral("btnFind"), pnlTop);
-    btnClose = button(frame(), QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlTop);
+    btnSave = commandButton(QStringLiteral("저장 F2"), QStringLiteral("btnSave"), pnlTop);
+    btnFind = commandButton(QStringLiteral("검색 F5"), QStringLiteral("btnFind"), pnlTop);
+    btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlTop);
     for (QPushButton* b : {btnSave, btnFind, btnClose}) top->addWidget(b);
     Text1 = frame().named(new QPlainTextEdit(this), QStringLiteral("Text1"));
     auto* root = new QVBoxLayout(this);

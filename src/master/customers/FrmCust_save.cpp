@@ -83,6 +83,7 @@ void FrmCust_save::loadForm() {
     pnlLabel[24]->setVisible(m_options.useMultiIncentive);
     cmbMultyBonus->setVisible(m_options.useMultiIncentive);
     cmbBPlace->setEnabled(false);
+    btnAccount->setVisible(m_options.printLedgerBankbook);
     for (CustField f : {CustField::LoginId, CustField::LoginPwd}) {
         field(f)->setEnabled(false);
         field(f)->txtBox()->setFocusPolicy(Qt::NoFocus);

@@ -107,6 +107,7 @@ public:
     QPushButton* btnTelAdd = nullptr;
     QPushButton* btnZipcode = nullptr;
     QToolButton* btnMemo = nullptr;
+    QPushButton* btnAccount = nullptr;  // the bank-book cover
     QPushButton* btnSave = nullptr;
     QPushButton* btnClose = nullptr;
     FrmCust_addTel* addTel = nullptr;
@@ -142,6 +143,7 @@ private:
     void runZipLookup();
     void showHelp(int index);
     void showExtraPhones();
+    void printCover();
     void ShowMemoBox(bool shown);
     void focusField(CustField f);
 

@@ -247,11 +247,13 @@ void FrmCust_save::buildLayout() {
     btnMemo->setFocusPolicy(Qt::NoFocus);
     chkContinueAdd = check(QStringLiteral("계속 등록하기(&N)"), "chkContinueAdd");
     chkContinueAdd->hide();
+    btnAccount = button(QStringLiteral("표지인쇄"), "btnAccount");
     btnSave = button(QStringLiteral("저장 F2"), "btnSave");
     btnClose = button(QStringLiteral("닫기 &C"), "btnClose");
     auto* bottom = line({btnMemo, chkContinueAdd});
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("『 *는 필수입력』"), this));
+    bottom->addWidget(btnAccount);
     bottom->addWidget(btnSave);
     bottom->addWidget(btnClose);
 

@@ -20,6 +20,7 @@
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
+#include "master/customers/BankbookCover.h"
 #include "master/customers/CustomerCodes.h"
 #include "master/customers/CustomerHelp.h"
 #include "master/customers/CustomerRules.h"
@@ -59,6 +60,7 @@ void FrmCust_save::wireRules() {
         if (bntHelpmark[size_t(i)])
             connect(bntHelpmark[size_t(i)], &QToolButton::clicked, this, [this, i] { showHelp(i); });
     connect(btnTelAdd, &QPushButton::clicked, this, [this] { showExtraPhones(); });
+    connect(btnAccount, &QPushButton::clicked, this, [this] { printCover(); });
     connect(btnZipcode, &QPushButton::clicked, this, [this] { runZipLookup(); });
     connect(btnMemo, &QToolButton::toggled, this, [this](bool on) {
         ShowMemoBox(on);
@@ -230,4 +232,15 @@ void FrmCust_save::showExtraPhones() {
 void FrmCust_save::ShowMemoBox(bool shown) {
     txtBigo->setVisible(shown);
     resize(width(), shown ? m_fullHeight : m_fullHeight - txtBigo->height() - 100 / 15);
+}
+
+void FrmCust_save::printCover() {
+    const QString code = field(CustField::Code)->text();
+    if (code.isEmpty()) return;
+    if (msgAsk(QStringLiteral("고객정보를 통장표지에 인쇄하시겠습니까?")) != MsgYes) return;
+    try {
+        printBankbookCover(mainDb(), code);
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
 }

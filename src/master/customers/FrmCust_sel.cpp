@@ -17,6 +17,7 @@
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "controls/FormFrame.h"
 #include "controls/ControlChars.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
@@ -54,23 +55,14 @@ void FrmCust_sel::buildControls() {
     txtInput->setObjectName(QStringLiteral("txtInput"));
     chkViewCName = new QCheckBox(QStringLiteral("상호명(&N)"), pnlTop);
     chkViewCName->setObjectName(QStringLiteral("chkViewCName"));
-    btnRecAdd = new QPushButton(QStringLiteral("추가 F2"), pnlTop);
-    btnRecAdd->setObjectName(QStringLiteral("btnRecAdd"));
-    btnRecEdit = new QPushButton(QStringLiteral("수정 &E"), pnlTop);
-    btnRecEdit->setObjectName(QStringLiteral("btnRecEdit"));
-    btnShowFindFld = new QPushButton(QStringLiteral("..."), pnlTop);
-    btnShowFindFld->setObjectName(QStringLiteral("btnShowFindFld"));
+    btnRecAdd = commandButton(QStringLiteral("추가 F2"), QStringLiteral("btnRecAdd"), pnlTop);
+    btnRecEdit = commandButton(QStringLiteral("수정 &E"), QStringLiteral("btnRecEdit"), pnlTop);
+    btnShowFindFld = commandButton(QStringLiteral("..."), QStringLiteral("btnShowFindFld"), pnlTop);
     btnShowFindFld->setToolTip(QStringLiteral("단축키: Shift + F3"));
     hclimit = new HCLimit(pnlTop);
     hclimit->setObjectName(QStringLiteral("hclimit"));
-    btnClose = new QPushButton(QStringLiteral("닫기 &C"), pnlTop);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnSel = new QPushButton(QStringLiteral("선택 &S"), pnlTop);
-    btnSel->setObjectName(QStringLiteral("btnSel"));
-    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnShowFindFld, btnClose, btnSel}) {
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::ClickFocus);
-    }
+    btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlTop);
+    btnSel = commandButton(QStringLiteral("선택 &S"), QStringLiteral("btnSel"), pnlTop);
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(cmbOrderBy);
@@ -105,23 +97,7 @@ void FrmCust_sel::buildControls() {
         saveSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QString::number(index));
         Refresh_Sheet();
     });
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        const int rows = spList->maxRows();
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        } else if (k.key == Qt::Key_Down && rows >= 2 && spList->activeRow() == rows) {
-            k.consumed = true;
-            spList->setActiveCell(spList->activeCol(), 1);
-        } else if (k.key == Qt::Key_Up && rows >= 2 && spList->activeRow() == 1) {
-            k.consumed = true;
-            spList->setActiveCell(spList->activeCol(), rows);
-        }
-    });
-    txtInput->installEventFilter(this);
+    m_picker = new PickerFrame({this, spList, txtInput, [this] { Refresh_Sheet(); }, [this] { choose(); }, 2});
     addWindowKey(this, QKeySequence(Qt::Key_F2), [this] { openEditor(1); });
     addWindowKey(this, QKeySequence(Qt::Key_F3), [this] { txtInput->setFocus(); });
     addWindowKey(this, QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { btnShowFindFld->click(); });
@@ -187,10 +163,7 @@ int FrmCust_sel::FindRecords(const QString& sFWord, const QString& param) {
     }
     txtInput->setText(sFWord);
     Refresh_Sheet();
-    const int count = spList->maxRows();
-    if (count == 1) m_result = answerOfRow(1);
-    if (count > 1) spList->setFocusPolicy(Qt::ClickFocus);
-    return count;
+    return m_picker->takeSingleMatch(m_result, [this](int row) { return answerOfRow(row); });
 }
 
 void FrmCust_sel::Refresh_Sheet() {
@@ -225,11 +198,9 @@ QString FrmCust_sel::answerOfRow(int row) const {
 }
 
 void FrmCust_sel::choose() {
-    if (spList->activeRow() <= 0 || spList->maxRows() == 0) {
-        msgInfo(QStringLiteral("리스트에서 자료를 선택하세요."));
-        return;
-    }
-    m_result = answerOfRow(spList->activeRow());
+    const int row = m_picker->chosenRow(QStringLiteral("리스트에서 자료를 선택하세요."));
+    if (row == 0) return;
+    m_result = answerOfRow(row);
     close();
 }
 
@@ -250,10 +221,7 @@ void FrmCust_sel::openEditor(int mode) {
     QVariantMap extra{{QStringLiteral("customerType"), m_kind.part}};
     if (mode == 1) extra.insert(QStringLiteral("showContinue"), true);
     w->SetFormMode(mode, this, mode == 1 ? QString() : code, extra);
-    placeFormNearControl(w.get(), pnlTop, 2, 3);
-    showModalOver(w.get(), this);
-    w.reset();
-    spList->setFocus();
+    runDialogBeside(std::move(w), pnlTop, this, spList);
 }
 
 void FrmCust_sel::SyncUpdateCust(const CustomerRecord& saved, int eUpdateMode) {
@@ -276,30 +244,3 @@ void FrmCust_sel::SyncUpdateCust(const CustomerRecord& saved, int eUpdateMode) {
     spList->setActiveCell(std::max(1, spList->activeCol()), row);
 }
 
-void FrmCust_sel::searchEntered() {
-    Refresh_Sheet();
-    if (spList->maxRows() == 0)
-        msgInfo(QStringLiteral("검색된 자료가 없습니다."));
-    else
-        spList->setFocus();
-}
-
-bool FrmCust_sel::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtInput && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            searchEntered();
-            return true;
-        }
-        if (enterAsTab(txtInput, key)) return true;
-    }
-    if (o == txtInput && e->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(txtInput, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return QDialog::eventFilter(o, e);
-}
-
-void FrmCust_sel::changeEvent(QEvent* e) {
-    QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && spList->maxRows() > 0)
-        spList->setFocus();
-}

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 
+#include "grid/PickerFrame.h"
 #include "master/customers/CustomerList.h"
 #include "master/customers/CustomerRecord.h"
 #include "services/PickerProtocol.h"
@@ -46,10 +47,6 @@ public:
     SpreadGrid* spList = nullptr;
     FrmFindFldList* findFields = nullptr;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
 private:
     void buildControls();
     void loadForm();
@@ -57,8 +54,8 @@ private:
     QString answerOfRow(int row) const;
     void choose();
     void openEditor(int mode);
-    void searchEntered();
 
+    PickerFrame* m_picker = nullptr;
     QString m_result;
     CustomerKind m_kind;
     bool m_allOffices = false;

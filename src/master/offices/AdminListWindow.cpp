@@ -1,5 +1,6 @@
 #include "master/offices/AdminListWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,23 +8,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/AppState.h"
 #include "common/ComboHelpers.h"
+#include "common/FormHelpers.h"
+#include "common/messages.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/SearchModeCombo.h"
 #include "db/SearchCondition.h"
+#include "db/Connection.h"
+#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
+#include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
+#include "grid/cFpPreview.h"
+#include "services/ServiceSql.h"
 
 AdminListWindow::AdminListWindow(const FormSpec& spec, const QList<QPair<QString, QString>>& keys, int selected,
                                  QWidget* parent)
     : FormWindow(spec, parent) {
-    auto button = [this](const QString& name, const QString& text, QWidget* owner) {
-        auto* b = frame().named(new QPushButton(text, owner), name);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::ClickFocus);
-        return b;
+    auto button = [](const QString& name, const QString& text, QWidget* owner) {
+        return commandButton(text, name, owner);
     };
     pnlTop = frame().named(new QWidget(this), QStringLiteral("pnlTop"));
     lblRecCount = frame().named(new QLabel(QStringLiteral("0"), pnlTop), QStringLiteral("lblRecCount"));
@@ -129,3 +135,63 @@ void AdminListWindow::restoreRow(int remembered) {
 }
 
 QString AdminListWindow::findColumns() const { return cmbFindKey->currentData().toString(); }
+
+void AdminListWindow::refillGrid(const std::function<int()>& fill) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SpreadGrid& g = *spList;
+    const int remembered = rememberRow();
+    g.setRedraw(false);
+    g.setMaxRows(0);
+    const int rows = fill();
+    restoreRow(remembered);
+    g.setRedraw(true);
+    QApplication::restoreOverrideCursor();
+    if (rows == 0 && isVisible()) showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
+}
+
+void AdminListWindow::showCount() {
+    try {
+        lblRecCount->setText(QString::number(recordCount()));
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
+}
+
+int AdminListWindow::activeRowOr(const QString& missing) const {
+    if (spList->maxRows() == 0 || spList->activeRow() <= 0) {
+        msgInfo(missing);
+        return 0;
+    }
+    return spList->activeRow();
+}
+
+void AdminListWindow::deleteActiveRow(const std::function<bool(int row)>& remove) {
+    if (!btnRecDel->isEnabled()) return;
+    int row = activeRowOr(QStringLiteral("먼저 그리드에서 삭제할 자료를 선택하세요."));
+    if (row == 0) return;
+    if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QString(), true) != MsgYes) return;
+    if (remove(row)) {
+        deleteSpreadRow(*spList, row, true, true);
+        showCount();
+    }
+    spList->setFocus();
+}
+
+void AdminListWindow::printGrid(const QString& title) {
+    fpPreviewInstance().SpreadPreview(spList, frame().spec().name, title, appState().companyName, QString(), 1, 0.5,
+                                      0.5, 0.5, 0.5, true, 1, QString(), false);
+}
+
+void AdminListWindow::runDialog(std::unique_ptr<QWidget> dialog, QWidget* strip) {
+    runDialogBeside(std::move(dialog), strip, this, spList);
+}
+
+int AdminListWindow::savedRow(int eUpdateMode) {
+    SpreadGrid& g = *spList;
+    if (eUpdateMode != 1) return g.activeRow() > 0 ? g.activeRow() : 0;
+    g.setMaxRows(g.maxRows() + 1);
+    showCount();
+    return g.maxRows();
+}
+
+void AdminListWindow::activateRow(int row) { spList->setActiveCell(std::max(1, spList->activeCol()), row); }

@@ -5,6 +5,8 @@
 // delete, F5 query, F7 print, F8 export; Enter or a double-click in the grid edits.
 #include <QList>
 #include <QPair>
+#include <functional>
+#include <memory>
 
 #include "controls/FormFrame.h"
 
@@ -50,7 +52,28 @@ protected:
     virtual void editRecord() = 0;
     virtual void deleteRecord() = 0;
     virtual void printList() = 0;
+    // The number of records the top strip shows. Throws DbError.
+    virtual qint64 recordCount() = 0;
     void exportList();
+
+    // The refill of the grid: the wait pointer, redraw off, fill (which writes the rows, answers
+    // their count and reports its own failures), the remembered row, the "nothing found" notice.
+    void refillGrid(const std::function<int()>& fill);
+    // The count label from recordCount (a failed count is reported).
+    void showCount();
+    // The active row; 0 after telling the user missing when the grid has none.
+    int activeRowOr(const QString& missing) const;
+    // The delete command: the active row after the question; remove answers true when its record
+    // went, and the row goes with it.
+    void deleteActiveRow(const std::function<bool(int row)>& remove);
+    // The print preview of the grid under the title (landscape off, half-inch margins).
+    void printGrid(const QString& title);
+    // The add and edit dialog beside a strip, modal; deleted afterwards, the focus back to the grid.
+    void runDialog(std::unique_ptr<QWidget> dialog, QWidget* strip);
+    // The row a save writes back: mode 1 a new last row (and the count again), else the active
+    // row; 0 for none. activateRow then moves the active cell there.
+    int savedRow(int eUpdateMode);
+    void activateRow(int row);
 
     QHBoxLayout* topStrip() const { return m_top; }
     // The active row of the grid before a refill, and where it goes after it: column 2 of the

@@ -39,12 +39,7 @@ FrmAcnt_sel::FrmAcnt_sel(QWidget* parent)
     }
     optGubun[0]->setChecked(true);
     top->addStretch();
-    auto button = [this](const QString& name, const QString& text) {
-        auto* b = frame().named(new QPushButton(text, pnlTop), name);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::ClickFocus);
-        return b;
-    };
+    auto button = [this](const QString& name, const QString& text) { return commandButton(text, name, pnlTop); };
     btnRecAdd = button(QStringLiteral("btnRecAdd"), QStringLiteral("추가 F2"));
     btnRecEdit = button(QStringLiteral("btnRecEdit"), QStringLiteral("수정 &E"));
     btnRecDel = button(QStringLiteral("btnRecDel"), QStringLiteral("삭제 F4"));
@@ -66,22 +61,13 @@ FrmAcnt_sel::FrmAcnt_sel(QWidget* parent)
     connect(btnRecAdd, &QPushButton::clicked, this, [this] { openEditor(1); });
     connect(btnRecEdit, &QPushButton::clicked, this, [this] { openEditor(2); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { deleteAccount(); });
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        const int rows = spList->maxRows();
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        } else if (k.key == Qt::Key_Down && rows >= 1 && spList->activeRow() == rows) {
-            k.consumed = true;
-            spList->setActiveCell(spList->activeCol(), 1);
-        } else if (k.key == Qt::Key_Up && rows >= 1 && spList->activeRow() == 1) {
-            k.consumed = true;
-            spList->setActiveCell(spList->activeCol(), rows);
-        }
-    });
+    PickerFrame::Setup picker;
+    picker.window = this;
+    picker.grid = spList;
+    picker.choose = [this] { choose(); };
+    picker.wrapRows = 1;
+    picker.focusGridOnActivate = false;
+    m_picker = new PickerFrame(picker);
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { openEditor(1); });
     frame().addKey(QKeySequence(Qt::Key_F4), [this] { deleteAccount(); });
 }
@@ -90,8 +76,7 @@ int FrmAcnt_sel::FindRecords(const QString& sFWord, const QString&) {
     m_word = sFWord;
     refresh();
     const int count = spList->maxRows();
-    if (count == 1)
-        m_result = spList->getText(ColCode, 1) + QLatin1Char(' ') + spList->getText(ColName, 1);
+    if (count == 1) m_result = answerOfRow(1);
     return count;
 }
 
@@ -109,9 +94,7 @@ void FrmAcnt_sel::refresh() {
     spList->setMaxRows(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const int row = i + 1;
-        spList->setText(ColSection, row, sectionText(rows[i].section));
-        spList->setText(ColCode, row, QString::number(rows[i].code));
-        spList->setText(ColName, row, rows[i].name);
+        fillAccountRow(row, rows[i].code, rows[i].name, rows[i].section);
         if (rows[i].section == 0) spList->setBlockForeColor(ColSection, row, ColName, row, kIncome);
     }
     spList->setRedraw(true);
@@ -123,13 +106,20 @@ void FrmAcnt_sel::refresh() {
 }
 
 void FrmAcnt_sel::choose() {
-    if (spList->maxRows() == 0 || spList->activeRow() <= 0) {
-        msgInfo(QStringLiteral("리스트에서 계정을 선택하세요."));
-        return;
-    }
-    const int row = spList->activeRow();
-    m_result = spList->getText(ColCode, row) + QLatin1Char(' ') + spList->getText(ColName, row);
+    const int row = m_picker->chosenRow(QStringLiteral("리스트에서 계정을 선택하세요."));
+    if (row == 0) return;
+    m_result = answerOfRow(row);
     close();
+}
+
+QString FrmAcnt_sel::answerOfRow(int row) const {
+    return spList->getText(ColCode, row) + QLatin1Char(' ') + spList->getText(ColName, row);
+}
+
+void FrmAcnt_sel::fillAccountRow(int row, int code, const QString& name, int section) {
+    spList->setText(ColSection, row, sectionText(section));
+    spList->setText(ColCode, row, QString::number(code));
+    spList->setText(ColName, row, name);
 }
 
 void FrmAcnt_sel::openEditor(int mode) {
@@ -144,10 +134,7 @@ void FrmAcnt_sel::openEditor(int mode) {
         w->chkContinueAdd->show();
         w->chkContinueAdd->setChecked(true);
     }
-    placeFormNearControl(w.get(), pnlTop, 2, 3);
-    showModalOver(w.get(), this);
-    w.reset();
-    spList->setFocus();
+    runDialogBeside(std::move(w), pnlTop, this, spList);
 }
 
 void FrmAcnt_sel::deleteAccount() {
@@ -171,8 +158,6 @@ void FrmAcnt_sel::SyncUpdateACNT(int code, const QString& name, int gubun, int e
         row = spList->maxRows();
     }
     if (row <= 0) return;
-    spList->setText(ColSection, row, gubun != 0 ? QStringLiteral("지출") : QStringLiteral("수입"));
-    spList->setText(ColCode, row, QString::number(code));
-    spList->setText(ColName, row, name);
+    fillAccountRow(row, code, name, gubun != 0 ? 1 : 0);
     spList->setActiveCell(std::max(1, spList->activeCol()), row);
 }

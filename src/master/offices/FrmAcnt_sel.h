@@ -2,6 +2,7 @@
 // "계정선택/관리": the account picker and manager of the cash book. Result is the code, one
 // blank and the name of the chosen account.
 #include "controls/FormFrame.h"
+#include "grid/PickerFrame.h"
 #include "services/PickerProtocol.h"
 
 class QPushButton;
@@ -31,6 +32,10 @@ private:
     void choose();
     void openEditor(int mode);
     void deleteAccount();
+    // The texts of one account row; the answer of a row: code, a blank, name.
+    void fillAccountRow(int row, int code, const QString& name, int section);
+    QString answerOfRow(int row) const;
+    PickerFrame* m_picker = nullptr;
     QString m_result;
     QString m_word;
 };

@@ -1,27 +1,20 @@
 #include "master/offices/FrmLUser_admin.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <memory>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "db/MainDb.h"
-#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
-#include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "grid/cFpPreview.h"
 #include "master/offices/FrmLUser_save.h"
 #include "master/offices/UserGrid.h"
 #include "master/offices/UserList.h"
 #include "master/offices/UserStore.h"
-#include "services/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -54,37 +47,24 @@ FrmLUser_admin::FrmLUser_admin(QWidget* parent)
     showCount();
 }
 
-void FrmLUser_admin::showCount() {
-    try {
-        lblRecCount->setText(QString::number(UserStore(mainDb()).count()));
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-    }
-}
+qint64 FrmLUser_admin::recordCount() { return UserStore(mainDb()).count(); }
 
 void FrmLUser_admin::RefreshList() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    SpreadGrid& g = *spList;
-    const int remembered = rememberRow();
-    g.setRedraw(false);
-    g.setMaxRows(0);
-    UserListFilter f;
-    if (!appState().isAdmin()) f.onlyCode = appState().loginUserCode;
-    f.word = htName->text();
-    f.fields = {{findColumns(), cmbFindOP->currentText()}};
-    f.rowLimit = hclimit->rowLimit();
-    QList<UserRecord> rows;
-    try {
-        rows = UserList(mainDb()).query(f);
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-    }
-    g.setMaxRows(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) fillUserRow(g, i + 1, rows[i]);
-    restoreRow(remembered);
-    g.setRedraw(true);
-    QApplication::restoreOverrideCursor();
-    if (rows.isEmpty() && isVisible()) showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
+    refillGrid([this] {
+        UserListFilter f;
+        if (!appState().isAdmin()) f.onlyCode = appState().loginUserCode;
+        f.word = htName->text();
+        f.fields = {{findColumns(), cmbFindOP->currentText()}};
+        f.rowLimit = hclimit->rowLimit();
+        QList<UserRecord> rows;
+        try {
+            rows = UserList(mainDb()).query(f);
+        } catch (const DbError& e) {
+            svc::showStatementFailure(e);
+        }
+        fillUserRows(*spList, rows);
+        return int(rows.size());
+    });
 }
 
 void FrmLUser_admin::openDialog(int mode, const QString& code) {
@@ -93,10 +73,7 @@ void FrmLUser_admin::openDialog(int mode, const QString& code) {
     QVariantMap extra;
     if (mode == 1) extra.insert(QStringLiteral("continueAdd"), true);
     w->SetFormMode(mode, this, code, extra);
-    placeFormNearControl(w.get(), mode == 1 ? pnlBottom : pnlTop, 2, 3);
-    showModalOver(w.get(), this);
-    w.reset();
-    spList->setFocus();
+    runDialog(std::move(w), mode == 1 ? pnlBottom : pnlTop);
 }
 
 void FrmLUser_admin::addRecord() {
@@ -104,43 +81,19 @@ void FrmLUser_admin::addRecord() {
 }
 
 void FrmLUser_admin::editRecord() {
-    if (spList->maxRows() == 0 || spList->activeRow() <= 0) {
-        msgInfo(QStringLiteral("먼저 그리드에서 수정할 자료를 선택하세요."));
-        return;
-    }
-    openDialog(2, spList->getText(col(UserCol::Code), spList->activeRow()));
+    const int row = activeRowOr(QStringLiteral("먼저 그리드에서 수정할 자료를 선택하세요."));
+    if (row > 0) openDialog(2, spList->getText(col(UserCol::Code), row));
 }
 
 void FrmLUser_admin::deleteRecord() {
-    if (!btnRecDel->isEnabled()) return;
-    if (spList->maxRows() == 0 || spList->activeRow() <= 0) {
-        msgInfo(QStringLiteral("먼저 그리드에서 삭제할 자료를 선택하세요."));
-        return;
-    }
-    const QString code = spList->getText(col(UserCol::Code), spList->activeRow());
-    if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QString(), true) != MsgYes) return;
-    if (UserStore(mainDb()).remove(code)) {
-        int row = spList->activeRow();
-        deleteSpreadRow(*spList, row, true, true);
-        showCount();
-    }
-    spList->setFocus();
+    deleteActiveRow([this](int row) { return UserStore(mainDb()).remove(spList->getText(col(UserCol::Code), row)); });
 }
 
-void FrmLUser_admin::printList() {
-    fpPreviewInstance().SpreadPreview(spList, kName, QStringLiteral("사용자 리스트"), appState().companyName, QString(),
-                                      1, 0.5, 0.5, 0.5, 0.5, true, 1, QString(), false);
-}
+void FrmLUser_admin::printList() { printGrid(QStringLiteral("사용자 리스트")); }
 
 void FrmLUser_admin::SyncUpdateLUser(const UserRecord& saved, int eUpdateMode) {
-    SpreadGrid& g = *spList;
-    int row = g.activeRow();
-    if (eUpdateMode == 1) {
-        g.setMaxRows(g.maxRows() + 1);
-        row = g.maxRows();
-        showCount();
-    }
+    const int row = savedRow(eUpdateMode);
     if (row <= 0) return;
-    fillUserRow(g, row, saved);
-    g.setActiveCell(std::max(1, g.activeCol()), row);
+    fillUserRow(*spList, row, saved);
+    activateRow(row);
 }

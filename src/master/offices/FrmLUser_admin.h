@@ -21,8 +21,8 @@ protected:
     void editRecord() override;
     void deleteRecord() override;
     void printList() override;
+    qint64 recordCount() override;
 
 private:
     void openDialog(int mode, const QString& code);
-    void showCount();
 };

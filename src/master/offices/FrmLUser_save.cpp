@@ -25,22 +25,18 @@
 
 namespace {
 const QString kName = QStringLiteral("FrmLUser_save");
-const QString kAutoCodeKey = kName + QStringLiteral("_AutoCode");
 const QString kCrLf = QStringLiteral("\r\n");
-void setTabStop(HCText* t, bool on) { t->txtBox()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 bool loginIsAdmin() { return appState().isAdmin(); }
 }  // namespace
 
 FrmLUser_save::FrmLUser_save(QWidget* parent)
-    : FormDialog(FormSpec{kName, QStringLiteral("사용자 추가, 수정"), QString(), QString()}, parent) {
+    : RecordDialog(FormSpec{kName, QStringLiteral("사용자 추가, 수정"), QString(), QString()},
+                   QStringLiteral("담당자"), parent) {
     buildLayout();
+    setBoxes({field(UserField::Code), field(UserField::Name), field(UserField::Zip), field(UserField::Addr1),
+              field(UserField::Addr2)});
     wireRules();
-    {
-        const QSignalBlocker quiet(chkAutoCode);
-        chkAutoCode->setChecked(getSetting(QStringLiteral("Config"), kAutoCodeKey, QStringLiteral("1")) ==
-                                QLatin1String("1"));
-    }
-    onAutoCode(chkAutoCode->isChecked());
+    restoreAutoCode();
     if (!loginIsAdmin()) RestrictFields();
     fillCombos();
     chkContinueAdd->hide();
@@ -106,30 +102,8 @@ void FrmLUser_save::buildLayout() {
 }
 
 void FrmLUser_save::wireRules() {
-    frame().addKey(QKeySequence(Qt::Key_F2), [this] { saveRecord(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { saveRecord(); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(btnZipcode, &QPushButton::clicked, this, [this] { runZipLookup(); });
-    connect(chkAutoCode, &QCheckBox::toggled, this, [this](bool on) {
-        if (isVisible()) saveSetting(QStringLiteral("Config"), kAutoCodeKey, on ? QStringLiteral("1") : QStringLiteral("0"));
-        onAutoCode(on);
-    });
-    connect(field(UserField::Code), &HCText::keyPress, this, [this](int& key) {
-        if (m_mode == 2 && key != 13) {
-            key = 0;
-            msgInfo(QStringLiteral("코드는 수정할 수 없습니다."));
-        }
-    });
+    wireSharedRules(btnSave, btnClose, btnZipcode, field(UserField::Bigo));
     connect(field(UserField::Code), &HCText::lostFocus, this, [this] { onCodeLeft(); });
-    connect(field(UserField::Zip), &HCText::change, this, [this] { field(UserField::Addr1)->setText(QString()); });
-    connect(field(UserField::Zip), &HCText::keyPress, this, [this](int& key) {
-        if (key != 13) return;
-        key = 0;
-        if (field(UserField::Addr1)->text().isEmpty() && !field(UserField::Zip)->text().isEmpty())
-            runZipLookup();
-        else
-            focusField(UserField::Bigo);
-    });
 }
 
 void FrmLUser_save::fillCombos() {
@@ -143,26 +117,6 @@ void FrmLUser_save::fillCombos() {
     }
     findComboItemData(cmbBPlace, appState().loginOffice, true);
     findComboItemData(hcmbSHouse, appState().loginStorehouse, true);
-}
-
-void FrmLUser_save::SetFormMode(int mode, QWidget* opener, const QString& param, const QVariantMap& extra) {
-    if (opener) m_opener = opener;
-    if (mode == 1) {
-        m_mode = 1;
-        setWindowTitle(QStringLiteral("담당자 - 『신규입력』"));
-        if (!param.isEmpty()) field(UserField::Name)->setText(param);
-    } else if (mode == 2) {
-        m_mode = 2;
-        setWindowTitle(QStringLiteral("담당자 - 『수정』"));
-        field(UserField::Code)->setLocked(true);
-        setTabStop(field(UserField::Code), false);
-        chkAutoCode->setEnabled(false);
-        DispRec(param);
-    }
-    if (extra.contains(QStringLiteral("continueAdd")) || extra.value(QStringLiteral("showContinue")).toBool()) {
-        chkContinueAdd->show();
-        chkContinueAdd->setChecked(extra.value(QStringLiteral("continueAdd")).toBool());
-    }
 }
 
 void FrmLUser_save::DispRec(const QString& code) {
@@ -247,17 +201,6 @@ void FrmLUser_save::clearFields() {
         focusField(UserField::Hp);
 }
 
-void FrmLUser_save::onAutoCode(bool ticked) {
-    if (!chkAutoCode->isEnabled()) return;
-    HCText* code = field(UserField::Code);
-    code->setLocked(ticked);
-    setTabStop(code, !ticked);
-    if (ticked)
-        code->setText(QString());
-    else if (isVisible())
-        code->txtBox()->setFocus();
-}
-
 void FrmLUser_save::onCodeLeft() {
     if (m_mode != 1 || chkAutoCode->isChecked() || !field(UserField::Code)->isEnabled()) return;
     HCText* code = field(UserField::Code);
@@ -277,18 +220,7 @@ void FrmLUser_save::onCodeLeft() {
     }
 }
 
-void FrmLUser_save::runZipLookup() {
-    QString post, address;
-    if (searchZipcode(field(UserField::Zip)->text(), post, address)) {
-        field(UserField::Zip)->setText(post);
-        field(UserField::Addr1)->setText(address);
-        focusField(UserField::Addr2);
-    } else {
-        focusField(UserField::Zip);
-    }
-}
-
-void FrmLUser_save::focusField(UserField f) { field(f)->txtBox()->setFocus(); }
+void FrmLUser_save::focusField(UserField f) { focusBox(field(f)); }
 
 bool FrmLUser_save::saveRecord() {
     AppState& s = appState();
@@ -329,10 +261,6 @@ bool FrmLUser_save::saveRecord() {
     UserRecord shown = res.record;
     shown.newPassword.clear();
     emit userSaved(shown, m_mode);
-    showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
-    if (chkContinueAdd->isVisible() && chkContinueAdd->isChecked())
-        clearFields();
-    else
-        close();
+    afterSave();
     return true;
 }

@@ -1,14 +1,12 @@
 #pragma once
 // "사용자 추가, 수정": adds a user (the administrator only) or edits one (others: only their own
-// mobile phone, password and PDA flag). The opener loads it, calls SetFormMode, shows it
-// modally and reads AddedRec; every save is announced through userSaved and the notices.
+// mobile phone, password and PDA flag). Every save is announced through userSaved and the
+// notices.
 // A typed password is stored protected; the stored one is never shown.
-#include <QPointer>
 #include <array>
 
-#include "controls/FormFrame.h"
+#include "master/offices/RecordDialog.h"
 #include "master/offices/UserRecord.h"
-#include "services/PickerProtocol.h"
 
 class HCText;
 class QCheckBox;
@@ -20,30 +18,22 @@ enum class UserField {
     Bigo = 13, Count = 14
 };
 
-class FrmLUser_save : public FormDialog, public AddRecordForm {
+class FrmLUser_save : public RecordDialog {
     Q_OBJECT
 public:
     explicit FrmLUser_save(QWidget* parent = nullptr);
 
-    // mode 1 new (param: a name to prefill), 2 edit (param: the code). extra: "showContinue",
-    // "continueAdd" as for the other dialogs.
-    void SetFormMode(int mode, QWidget* opener, const QString& param,
-                     const QVariantMap& extra = QVariantMap()) override;
-    QString AddedRec() const override { return m_addedRec; }
-
     UserRecord toRecord() const;
     void fromRecord(const UserRecord& r);
-    bool saveRecord();
+    bool saveRecord() override;
 
     HCText* field(UserField f) const { return htField[size_t(f)]; }
 
     std::array<HCText*, size_t(UserField::Count)> htField{};
     QComboBox* cmbBPlace = nullptr;
     QComboBox* hcmbSHouse = nullptr;
-    QCheckBox* chkAutoCode = nullptr;
     QCheckBox* chkPDA = nullptr;
     QCheckBox* chkHidden = nullptr;
-    QCheckBox* chkContinueAdd = nullptr;
     QPushButton* btnZipcode = nullptr;
     QPushButton* btnSave = nullptr;
     QPushButton* btnClose = nullptr;
@@ -51,19 +41,16 @@ public:
 signals:
     void userSaved(const UserRecord& saved, int mode);
 
+protected:
+    void displayRecord(const QString& code) override { DispRec(code); }
+    void clearFields() override;
+
 private:
     void buildLayout();
     void wireRules();
     void fillCombos();
     void DispRec(const QString& code);
     void RestrictFields();
-    void clearFields();
-    void onAutoCode(bool ticked);
     void onCodeLeft();
-    void runZipLookup();
     void focusField(UserField f);
-
-    int m_mode = 0;
-    QPointer<QWidget> m_opener;
-    QString m_addedRec;
 };

@@ -47,8 +47,8 @@ int FrmLUser_sel::fillList(const QString& word, const QList<SearchField>& fields
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
     }
-    spList->setMaxRows(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) fillUserRow(*spList, i + 1, shownRow(rows[i]));
+    for (UserRecord& r : rows) r = shownRow(r);
+    fillUserRows(*spList, rows);
     return int(rows.size());
 }
 
@@ -67,10 +67,7 @@ void FrmLUser_sel::openEditor(int mode) {
     QVariantMap extra;
     if (mode == 1) extra.insert(QStringLiteral("showContinue"), true);
     w->SetFormMode(mode, this, code, extra);
-    placeFormNearControl(w.get(), pnlTop, 2, 3);
-    showModalOver(w.get(), this);
-    w.reset();
-    spList->setFocus();
+    runDialogBeside(std::move(w), pnlTop, this, spList);
 }
 
 void FrmLUser_sel::SyncUpdateLUser(const UserRecord& saved, int eUpdateMode) {

@@ -27,8 +27,8 @@ protected:
     void editRecord() override;
     void deleteRecord() override;
     void printList() override;
+    qint64 recordCount() override;
 
 private:
     void openDialog(int mode, int code);
-    void showCount();
 };

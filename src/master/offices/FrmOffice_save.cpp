@@ -26,23 +26,18 @@
 
 namespace {
 const QString kName = QStringLiteral("FrmOffice_save");
-const QString kAutoCodeKey = kName + QStringLiteral("_AutoCode");
 
 int businessType() { return appState().value(QStringLiteral("BusinessType"), 0).toInt(); }
-void setTabStop(HCText* t, bool on) { t->txtBox()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 }  // namespace
 
 FrmOffice_save::FrmOffice_save(QWidget* parent)
-    : FormDialog(FormSpec{kName, QStringLiteral("사업장(지점) 추가, 수정"), QString(), QString()}, parent) {
+    : RecordDialog(FormSpec{kName, QStringLiteral("사업장(지점) 추가, 수정"), QString(), QString()},
+                   QStringLiteral("사업장(지점)"), parent) {
     buildLayout();
+    setBoxes({field(OfficeField::Code), field(OfficeField::Name), field(OfficeField::Zip), field(OfficeField::Addr1),
+              field(OfficeField::Addr2)});
     wireRules();
-    {
-        const QSignalBlocker quiet(chkAutoCode);
-        chkAutoCode->setChecked(getSetting(QStringLiteral("Config"), kAutoCodeKey, QStringLiteral("1")) ==
-                                QLatin1String("1"));
-    }
-    field(OfficeField::Code)->setLocked(chkAutoCode->isChecked());
-    setTabStop(field(OfficeField::Code), !chkAutoCode->isChecked());
+    restoreAutoCode();
     fillGroups();
     const bool groups = businessType() == 12;
     cboGroup->setVisible(groups);
@@ -119,29 +114,9 @@ void FrmOffice_save::buildLayout() {
 }
 
 void FrmOffice_save::wireRules() {
-    frame().addKey(QKeySequence(Qt::Key_F2), [this] { saveRecord(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { saveRecord(); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(btnZipcode, &QPushButton::clicked, this, [this] { runZipLookup(); });
-    connect(chkAutoCode, &QCheckBox::toggled, this, [this](bool on) {
-        if (isVisible()) saveSetting(QStringLiteral("Config"), kAutoCodeKey, on ? QStringLiteral("1") : QStringLiteral("0"));
-        onAutoCode(on);
-    });
-    HCText* code = field(OfficeField::Code);
-    connect(code, &HCText::keyPress, this, [this](int& key) {
-        if (m_mode == 2 && key != 13) {
-            key = 0;
-            msgInfo(QStringLiteral("코드는 수정할 수 없습니다."));
-        }
-    });
-    connect(code, &HCText::lostFocus, this, [this] { onCodeLeft(); });
+    wireSharedRules(btnSave, btnClose, btnZipcode, field(OfficeField::Bigo));
+    connect(field(OfficeField::Code), &HCText::lostFocus, this, [this] { onCodeLeft(); });
     connect(field(OfficeField::RegNo), &HCText::lostFocus, this, [this] { onRegNoLeft(); });
-    connect(field(OfficeField::Zip), &HCText::change, this, [this] { field(OfficeField::Addr1)->setText(QString()); });
-    connect(field(OfficeField::Zip), &HCText::keyPress, this, [this](int& key) {
-        if (key != 13) return;
-        key = 0;
-        onZipEnter();
-    });
 }
 
 void FrmOffice_save::fillGroups() {
@@ -155,25 +130,7 @@ void FrmOffice_save::fillGroups() {
     findComboItemData(cboGroup, 1, true);
 }
 
-void FrmOffice_save::SetFormMode(int mode, QWidget* opener, const QString& param, const QVariantMap& extra) {
-    if (opener) m_opener = opener;
-    if (mode == 1) {
-        m_mode = 1;
-        setWindowTitle(QStringLiteral("사업장(지점) - 『신규입력』"));
-        if (!param.isEmpty()) field(OfficeField::Name)->setText(param);
-    } else if (mode == 2) {
-        m_mode = 2;
-        setWindowTitle(QStringLiteral("사업장(지점) - 『수정』"));
-        field(OfficeField::Code)->setLocked(true);
-        setTabStop(field(OfficeField::Code), false);
-        chkAutoCode->setEnabled(false);
-        DispRec(int(svc::textValue(param)));
-    }
-    if (extra.contains(QStringLiteral("continueAdd")) || extra.value(QStringLiteral("showContinue")).toBool()) {
-        chkContinueAdd->show();
-        chkContinueAdd->setChecked(extra.value(QStringLiteral("continueAdd")).toBool());
-    }
-}
+void FrmOffice_save::displayRecord(const QString& code) { DispRec(int(svc::textValue(code))); }
 
 void FrmOffice_save::DispRec(int code) {
     try {
@@ -239,17 +196,6 @@ void FrmOffice_save::clearFields() {
     focusField(field(OfficeField::Code)->locked() ? OfficeField::Name : OfficeField::Code);
 }
 
-void FrmOffice_save::onAutoCode(bool ticked) {
-    if (!chkAutoCode->isEnabled()) return;
-    HCText* code = field(OfficeField::Code);
-    code->setLocked(ticked);
-    setTabStop(code, !ticked);
-    if (ticked)
-        code->setText(QString());
-    else if (isVisible())
-        code->txtBox()->setFocus();
-}
-
 bool FrmOffice_save::onCodeLeft() {
     if (m_mode != 1 || chkAutoCode->isChecked()) return true;
     HCText* code = field(OfficeField::Code);
@@ -278,25 +224,7 @@ bool FrmOffice_save::onRegNoLeft() {
     return false;
 }
 
-void FrmOffice_save::onZipEnter() {
-    if (field(OfficeField::Addr1)->text().isEmpty() && !field(OfficeField::Zip)->text().isEmpty())
-        runZipLookup();
-    else
-        focusField(OfficeField::Bigo);
-}
-
-void FrmOffice_save::runZipLookup() {
-    QString post, address;
-    if (searchZipcode(field(OfficeField::Zip)->text(), post, address)) {
-        field(OfficeField::Zip)->setText(post);
-        field(OfficeField::Addr1)->setText(address);
-        focusField(OfficeField::Addr2);
-    } else {
-        focusField(OfficeField::Zip);
-    }
-}
-
-void FrmOffice_save::focusField(OfficeField f) { field(f)->txtBox()->setFocus(); }
+void FrmOffice_save::focusField(OfficeField f) { focusBox(field(f)); }
 
 bool FrmOffice_save::saveRecord() {
     if (checkRequired(field(OfficeField::Name)->txtBox(), QStringLiteral("상호"))) return false;
@@ -339,11 +267,6 @@ bool FrmOffice_save::saveRecord() {
         appState().companyName = res.record.compname;
     }
     emit officeSaved(res.record, m_mode);
-    showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
-    if (chkContinueAdd->isVisible() && chkContinueAdd->isChecked()) {
-        clearFields();
-    } else {
-        close();
-    }
+    afterSave();
     return true;
 }

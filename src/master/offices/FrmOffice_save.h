@@ -1,13 +1,10 @@
 #pragma once
-// "사업장(지점) 추가, 수정": adds an office or edits one. The opener loads it, calls
-// SetFormMode, shows it modally and reads AddedRec. Every save is announced through
+// "사업장(지점) 추가, 수정": adds an office or edits one. Every save is announced through
 // officeSaved (the saved record and the mode: 1 added, 2 edited) and the record notices.
-#include <QPointer>
 #include <array>
 
-#include "controls/FormFrame.h"
 #include "master/offices/OfficeRecord.h"
-#include "services/PickerProtocol.h"
+#include "master/offices/RecordDialog.h"
 
 class HCText;
 class QCheckBox;
@@ -21,30 +18,20 @@ enum class OfficeField {
     SubNo = 18, Count = 19
 };
 
-class FrmOffice_save : public FormDialog, public AddRecordForm {
+class FrmOffice_save : public RecordDialog {
     Q_OBJECT
 public:
     explicit FrmOffice_save(QWidget* parent = nullptr);
 
-    // mode 1 new (param: a name to prefill), 2 edit (param: the code). extra: "showContinue"
-    // shows "계속 등록하기(&N)", "continueAdd" shows and ticks it.
-    void SetFormMode(int mode, QWidget* opener, const QString& param,
-                     const QVariantMap& extra = QVariantMap()) override;
-    // The code, U+0000 and the name of the last office added; "" until one is.
-    QString AddedRec() const override { return m_addedRec; }
-    int Mode() const { return m_mode; }
-
     OfficeRecord toRecord() const;
     void fromRecord(const OfficeRecord& r);
     // The save button's steps; true when the office was saved.
-    bool saveRecord();
+    bool saveRecord() override;
 
     HCText* field(OfficeField f) const { return htField[size_t(f)]; }
 
     std::array<HCText*, size_t(OfficeField::Count)> htField{};
     QComboBox* cboGroup = nullptr;
-    QCheckBox* chkAutoCode = nullptr;
-    QCheckBox* chkContinueAdd = nullptr;
     QPushButton* btnZipcode = nullptr;
     QPushButton* btnGroup = nullptr;
     QPushButton* btnSave = nullptr;
@@ -53,20 +40,16 @@ public:
 signals:
     void officeSaved(const OfficeRecord& saved, int mode);
 
+protected:
+    void displayRecord(const QString& code) override;
+    void clearFields() override;
+
 private:
     void buildLayout();
     void wireRules();
     void fillGroups();
     void DispRec(int code);
-    void clearFields();
-    void onAutoCode(bool ticked);
     bool onCodeLeft();
     bool onRegNoLeft();
-    void onZipEnter();
-    void runZipLookup();
     void focusField(OfficeField f);
-
-    int m_mode = 0;
-    QPointer<QWidget> m_opener;
-    QString m_addedRec;
 };

@@ -35,8 +35,7 @@ int FrmOffice_sel::fillList(const QString& word, const QList<SearchField>& field
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
     }
-    spList->setMaxRows(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) fillOfficePickerRow(*spList, i + 1, rows[i]);
+    fillOfficeRows(*spList, rows, officePickerColumns());
     return int(rows.size());
 }
 
@@ -56,15 +55,12 @@ void FrmOffice_sel::openEditor(int mode) {
     QVariantMap extra;
     if (mode == 1) extra.insert(QStringLiteral("showContinue"), true);
     w->SetFormMode(mode, this, mode == 1 ? QString() : QString::number(code), extra);
-    placeFormNearControl(w.get(), pnlTop, 2, 3);
-    showModalOver(w.get(), this);
-    w.reset();
-    spList->setFocus();
+    runDialogBeside(std::move(w), pnlTop, this, spList);
 }
 
 void FrmOffice_sel::SyncUpdateBPlace(const OfficeRecord& saved, int eUpdateMode) {
     const int row = writeBackRow(eUpdateMode);
     if (row <= 0) return;
-    fillOfficePickerRow(*spList, row, saved);
+    fillOfficeRow(*spList, row, saved, officePickerColumns());
     spList->setActiveCell(std::max(1, spList->activeCol()), row);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The office grids: the list window's and the picker's columns, their set-up and one row fill
-// used by the search and by the write-back after a save.
+// The office grids: the list window's and the picker's columns, their set-up and the one row
+// fill used by the search and by the write-back after a save.
 #include <QList>
 
 #include "master/offices/OfficeRecord.h"
@@ -12,8 +12,18 @@ enum class OfficePickCol { Code = 1, Name, Ceo, Contact, Address, Memo, Count = 
 inline int col(OfficeCol c) { return int(c); }
 inline int col(OfficePickCol c) { return int(c); }
 
+// Columns of an office grid; 0 where the grid has none.
+struct OfficeColumns {
+    int code = 0, name = 0, regNo = 0, ceo = 0, contact = 0, address = 0, material = 0, memo = 0;
+};
+OfficeColumns officeListColumns();
+OfficeColumns officePickerColumns();
+
 void setUpOfficeListGrid(SpreadGrid& g);
-// material: the text of "원재료" ("보기" in rows the dialog wrote, else empty).
-void fillOfficeListRow(SpreadGrid& g, int row, const OfficeRecord& r, const QString& material = QString());
 void setUpOfficePickerGrid(SpreadGrid& g);
-void fillOfficePickerRow(SpreadGrid& g, int row, const OfficeRecord& r);
+// Writes the office into the row, each column the grid has; material: the text of "원재료"
+// ("보기" in rows the dialog wrote, else empty).
+void fillOfficeRow(SpreadGrid& g, int row, const OfficeRecord& r, const OfficeColumns& c,
+                   const QString& material = QString());
+// The grid holds exactly these offices.
+void fillOfficeRows(SpreadGrid& g, const QList<OfficeRecord>& rows, const OfficeColumns& c);

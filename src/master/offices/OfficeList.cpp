@@ -1,9 +1,6 @@
 #include "master/offices/OfficeList.h"
 
-#include <QStringList>
-
 #include "db/Connection.h"
-#include "master/offices/ListSearch.h"
 
 namespace {
 const QString kSelect = QStringLiteral(
@@ -33,19 +30,9 @@ QList<OfficeRecord> rows(const Recordset& rs) {
 QList<OfficeRecord> OfficeList::query(const OfficeListFilter& f) {
     QString sql = kSelect;
     QVariantList params;
-    if (!f.word.isEmpty()) {
-        QStringList parts;
-        for (const SearchField& field : f.fields) {
-            const QString c = boundFindCondition(field.columns, f.word, field.mode, params);
-            if (!c.isEmpty()) parts << c;
-        }
-        if (!parts.isEmpty()) sql += QStringLiteral(" WHERE (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    }
+    appendFieldSearch(sql, params, f.word, f.fields, false);
     sql += f.byName ? QStringLiteral(" ORDER BY compname, ceoname, code") : QStringLiteral(" ORDER BY code");
-    if (f.rowLimit > 0) {
-        sql += QStringLiteral(" LIMIT ?");
-        params << f.rowLimit;
-    }
+    appendRowLimit(sql, params, f.rowLimit);
     return rows(m_db.query(sql, params));
 }
 

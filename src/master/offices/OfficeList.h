@@ -4,15 +4,10 @@
 #include <QString>
 #include <optional>
 
+#include "common/SqlSearch.h"
 #include "master/offices/OfficeRecord.h"
 
 class Connection;
-
-// A field the word is looked for in: one column or "a,b,c", and the mode caption or operator.
-struct SearchField {
-    QString columns;
-    QString mode;
-};
 
 struct OfficeListFilter {
     QString word;

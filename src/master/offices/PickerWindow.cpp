@@ -22,12 +22,7 @@ PickerWindow::PickerWindow(const FormSpec& spec, const QList<PickerField>& field
     : FormDialog(spec, parent) {
     pnlTop = frame().named(new QWidget(this), QStringLiteral("pnlTop"));
     txtInput = frame().named(new QLineEdit(pnlTop), QStringLiteral("txtInput"));
-    auto button = [this](const QString& name, const QString& text) {
-        auto* b = frame().named(new QPushButton(text, pnlTop), name);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::ClickFocus);
-        return b;
-    };
+    auto button = [this](const QString& name, const QString& text) { return commandButton(text, name, pnlTop); };
     btnShowFindFld = button(QStringLiteral("btnShowFindFld"), QStringLiteral("..."));
     btnShowFindFld->setToolTip(QStringLiteral("단축키: Shift + F3"));
     hclimit = frame().named(new HCLimit(pnlTop), QStringLiteral("hclimit"));
@@ -64,16 +59,7 @@ PickerWindow::PickerWindow(const FormSpec& spec, const QList<PickerField>& field
         placeFormNearControl(findFields, txtInput, 0, 3);
         showModalOver(findFields, this);
     });
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        }
-    });
-    txtInput->installEventFilter(this);
+    m_picker = new PickerFrame({this, spList, txtInput, [this] { Refresh_Sheet(); }, [this] { choose(); }});
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { openEditor(1); });
     frame().addKey(QKeySequence(Qt::Key_F3), [this] { txtInput->setFocus(); });
     frame().addKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { btnShowFindFld->click(); });
@@ -82,10 +68,7 @@ PickerWindow::PickerWindow(const FormSpec& spec, const QList<PickerField>& field
 int PickerWindow::FindRecords(const QString& sFWord, const QString&) {
     txtInput->setText(sFWord);
     Refresh_Sheet();
-    const int count = spList->maxRows();
-    if (count == 1) m_result = answerOfRow(1);
-    if (count > 1) spList->setFocusPolicy(Qt::ClickFocus);
-    return count;
+    return m_picker->takeSingleMatch(m_result, [this](int row) { return answerOfRow(row); });
 }
 
 void PickerWindow::Refresh_Sheet() {
@@ -110,11 +93,9 @@ QString PickerWindow::answerOfRow(int row) const {
 }
 
 void PickerWindow::choose() {
-    if (spList->activeRow() <= 0 || spList->maxRows() == 0) {
-        msgInfo(QStringLiteral("리스트에서 자료를 선택하세요."));
-        return;
-    }
-    m_result = answerOfRow(spList->activeRow());
+    const int row = m_picker->chosenRow(QStringLiteral("리스트에서 자료를 선택하세요."));
+    if (row == 0) return;
+    m_result = answerOfRow(row);
     close();
 }
 
@@ -126,29 +107,3 @@ int PickerWindow::writeBackRow(int eUpdateMode) {
     return spList->maxRows() > 0 ? spList->activeRow() : 0;
 }
 
-void PickerWindow::searchEntered() {
-    Refresh_Sheet();
-    if (spList->maxRows() == 0)
-        msgInfo(QStringLiteral("검색된 자료가 없습니다."));
-    else
-        spList->setFocus();
-}
-
-bool PickerWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtInput && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            searchEntered();
-            return true;
-        }
-        if (enterAsTab(txtInput, key)) return true;
-    }
-    if (o == txtInput && e->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(txtInput, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return FormDialog::eventFilter(o, e);
-}
-
-void PickerWindow::changeEvent(QEvent* e) {
-    FormDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && spList->maxRows() > 0) spList->setFocus();
-}

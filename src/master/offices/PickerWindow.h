@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "controls/FormFrame.h"
+#include "grid/PickerFrame.h"
 #include "master/offices/OfficeList.h"
 #include "services/PickerProtocol.h"
 
@@ -51,14 +52,11 @@ protected:
     // The row's answer: code and name columns.
     virtual QString answerOfRow(int row) const;
 
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
     // After a save: 1 appends a row, else the active row; answers it (0 for none).
     int writeBackRow(int eUpdateMode);
 
 private:
     void choose();
-    void searchEntered();
+    PickerFrame* m_picker = nullptr;
     QString m_result;
 };

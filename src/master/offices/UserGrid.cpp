@@ -19,6 +19,11 @@ void fillUserRow(SpreadGrid& g, int row, const UserRecord& r) {
     g.setText(col(UserCol::Memo), row, r.bigo);
 }
 
+void fillUserRows(SpreadGrid& g, const QList<UserRecord>& rows) {
+    g.setMaxRows(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) fillUserRow(g, i + 1, rows[i]);
+}
+
 UserRecord publicPart(const UserRecord& r) {
     UserRecord p;
     p.code = r.code;

@@ -1,9 +1,6 @@
 #include "master/offices/UserList.h"
 
-#include <QStringList>
-
 #include "db/Connection.h"
-#include "master/offices/ListSearch.h"
 
 namespace {
 QList<UserRecord> rows(const Recordset& rs) {
@@ -35,19 +32,9 @@ QList<UserRecord> UserList::query(const UserListFilter& f) {
         sql += QStringLiteral(" AND u.code = ?");
         params << f.onlyCode;
     }
-    if (!f.word.isEmpty()) {
-        QStringList parts;
-        for (const SearchField& field : f.fields) {
-            const QString c = boundFindCondition(field.columns, f.word, field.mode, params);
-            if (!c.isEmpty()) parts << c;
-        }
-        if (!parts.isEmpty()) sql += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    }
+    appendFieldSearch(sql, params, f.word, f.fields, true);
     sql += f.byName ? QStringLiteral(" ORDER BY u.name, u.code") : QStringLiteral(" ORDER BY u.code");
-    if (f.rowLimit > 0) {
-        sql += QStringLiteral(" LIMIT ?");
-        params << f.rowLimit;
-    }
+    appendRowLimit(sql, params, f.rowLimit);
     return rows(m_db.query(sql, params));
 }
 

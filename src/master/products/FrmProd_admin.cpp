@@ -11,11 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/AppState.h"
 #include "common/Colors.h"
@@ -35,6 +35,7 @@
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
+#include "grid/SpreadRowDelete.h"
 #include "grid/SpreadMenu.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/cFpPreview.h"
@@ -408,43 +409,23 @@ void FrmProd_admin::procRecEditOrCopy(int mode) {
 }
 
 void FrmProd_admin::prodDelete() {
-    SpreadGrid& g = *spPList;
-    if (g.selectedRows().empty() && g.activeRow() >= 1 && g.maxRows() > 0) g.selectRow(g.activeRow(), true);
-    const std::vector<int> selected = g.selectedRows();
-    const int n = int(selected.size());
-    if (n == 0) {
-        msgInfo(QStringLiteral("먼저 그리드에서 삭제할 자료를 선택하세요."));
-        g.setFocus();
-        return;
-    }
-    if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QString(), true) != MsgYes) {
-        g.setFocus();
-        return;
-    }
-    FrmProgress progress(this);
-    progress.SetFormMode(QStringLiteral("자료 삭제중..."), n);
-    // codes first: rows move up as they go
-    std::vector<std::pair<int, QString>> doomed;
-    doomed.reserve(selected.size());
-    for (int r : selected) doomed.emplace_back(r, GetProdCode(r));
-    int deleted = 0;
-    for (const auto& [originalRow, code] : doomed) {
-        const int row = originalRow - deleted;
-        if (code.isEmpty()) {
-            msgInfo(QStringLiteral("해당라인에서 코드를 찾을 수 없습니다. Row: ") + QString::number(row));
-            g.setFocus();
-            break;
-        }
-        if (!ProductStore(mainDb(), appState().options).remove(code)) break;
-        int r = row;
-        deleteSpreadRow(g, r, false, true);
-        ++deleted;
-        if (deleted < n) progress.ProgInc();
-    }
-    progress.close();
-    showFloatMsg(QString::number(deleted) + QStringLiteral("건의 자료를 삭제하였습니다."), 500);
+    std::unique_ptr<FrmProgress> progress;
+    int count = 0;
+    SpreadRowDelete steps;
+    steps.codeOf = [this](int row) { return GetProdCode(row); };
+    steps.remove = [](const QString& code) { return ProductStore(mainDb(), appState().options).remove(code); };
+    steps.started = [this, &progress, &count](int n) {
+        count = n;
+        progress = std::make_unique<FrmProgress>(this);
+        progress->SetFormMode(QStringLiteral("자료 삭제중..."), n);
+    };
+    steps.deletedOne = [&progress, &count](int deleted) {
+        if (deleted < count) progress->ProgInc();
+    };
+    steps.finished = [&progress] { progress->close(); };
+    if (deleteSelectedRows(*spPList, steps) < 0) return;
     dispRecCount(true, QString());
-    g.setFocus();
+    spPList->setFocus();
 }
 
 void FrmProd_admin::openBaseInvn() {
@@ -455,15 +436,7 @@ void FrmProd_admin::openBaseInvn() {
             return;
         }
     QWidget* w = windowRegistry().create(kOpeningStock);
-    if (!w) return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    // beside this window: in the same multi-document area when there is one
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && sub->mdiArea())
-        addMdiChild(sub->mdiArea(), w);
-    else
-        w->setParent(window(), Qt::Window);
-    formFocus(w);
+    if (w) openBeside(w, this);
 }
 
 void FrmProd_admin::openDataImport() {

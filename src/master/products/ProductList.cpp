@@ -11,13 +11,6 @@
 #include "master/products/ProductStore.h"
 #include "services/ServiceSql.h"
 
-QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
-                            QVariantList& params) {
-    const SqlCondition c = searchCondition(columns, word, matchModeOf(modeCaption).value_or(MatchMode::Contains));
-    params << c.params;
-    return c.sql;
-}
-
 
 Recordset ProductList::query(const ProductListFilter& f) {
     QString sql = QStringLiteral(

@@ -4,18 +4,13 @@
 #include <QVariantList>
 #include <optional>
 
+#include "common/SqlSearch.h"
 #include "master/products/ProductGrid.h"
 
 class Connection;
 class ProgramOptions;
 class Recordset;
 struct RecordChange;
-
-// A search condition over one column or "a,b,c" (any of them matches) with bound values: the
-// mode is the mode combo's caption ("*s*: ..." contains, "s* ..." begins, "*s ..." ends, "=" equal).
-// The word matches literally; texts compare without case. "" for an empty column list.
-QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
-                            QVariantList& params);
 
 struct ProductListFilter {
     QString classCode;       // the small class; "" lists nothing unless allClasses
