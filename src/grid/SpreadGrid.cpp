@@ -253,6 +253,7 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         m_editCol = index.column() + 1;
         m_editRow = index.row() + 1;
         m_editOld = getText(m_editCol, m_editRow);
+        if (QWidget* ed = indexWidget(index); ed && m_editorKeys) ed->installEventFilter(this);
         emit editMode(m_editCol, m_editRow, 1, false);
     }
     return r;
@@ -283,7 +284,28 @@ void SpreadGrid::toggleCheck(int col, int row) {
     emit changed(col, row);
 }
 
+void SpreadGrid::setCheck(int col, int row, bool on) {
+    if (!m_model->row(row) || col < 1 || col > maxCols()) return;
+    if (m_model->typeAt(col, row).kind != SpreadCellKind::CheckBox) return;
+    if ((getText(col, row) == QLatin1String("1")) != on) toggleCheck(col, row);
+}
+
 // ---- keys and mouse ----
+
+bool SpreadGrid::eventFilter(QObject* o, QEvent* e) {
+    if (m_editorKeys && e->type() == QEvent::KeyPress && o->isWidgetType() && state() == EditingState) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        SpreadKey k{ke->key(), ke->modifiers(), ke->text(), false};
+        emit keyDown(k);
+        if (k.consumed) return true;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            SpreadKey p{13, ke->modifiers(), ke->text(), false};
+            emit keyPressed(p);
+            if (p.consumed) return true;
+        }
+    }
+    return QTableView::eventFilter(o, e);
+}
 
 void SpreadGrid::keyPressEvent(QKeyEvent* e) {
     SpreadKey k{e->key(), e->modifiers(), e->text(), false};
