@@ -94,8 +94,16 @@ void SpreadGrid::syncActive() {
     m_inMove = false;
 }
 
+namespace {
+// Set while the view closes an editor because the current cell moved to another row: that
+// close must not move the cursor on as Enter does.
+bool closingForMove = false;
+}  // namespace
+
 void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    closingForMove = true;
     QTableView::currentChanged(current, previous);
+    closingForMove = false;
     if (current.isValid()) {
         m_activeCol = current.column() + 1;
         m_activeRow = current.row() + 1;
@@ -269,7 +277,7 @@ void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     if (ch) emit changed(c, r);
     if (hint == QAbstractItemDelegate::EditNextItem) moveBy(MoveNext);
     else if (hint == QAbstractItemDelegate::EditPreviousItem) moveBy(MovePrevious);
-    else if (hint == QAbstractItemDelegate::SubmitModelCache) {
+    else if (hint == QAbstractItemDelegate::SubmitModelCache && !closingForMove) {
         if (m_enterAction == SpreadEnterAction::Next) moveBy(MoveNext);
         else if (m_enterAction == SpreadEnterAction::Down) moveBy(MoveDown);
     }

@@ -1,8 +1,10 @@
 #include "shell/SlipOpeners.h"
 
 #include <QDate>
+#include <QPushButton>
 
 #include "common/FormHelpers.h"
+#include "controls/ucFindBox.h"
 #include "services/Authority.h"
 #include "services/WindowRegistry.h"
 #include "shell/FrmMain.h"

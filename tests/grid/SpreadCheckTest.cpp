@@ -53,3 +53,16 @@ TEST(SpreadCheck, KeysInACellEditorAreReportedOnlyWhenAsked) {
     EXPECT_EQ(downs.front(), int(Qt::Key_F4));
     EXPECT_NE(std::find(downs.begin(), downs.end(), int(Qt::Key_Return)), downs.end());
 }
+
+TEST(SpreadCheck, MovingToAnotherRowWhileEditingLandsWhereAsked) {
+    GridWindow w(4, 3);
+    w.g().setEditModePermanent(true);
+    w.g().setActiveCell(3, 3);
+    ASSERT_TRUE(w.g().isEditing());
+    w.g().setActiveCell(2, 1);  // the open editor is closed, the cursor does not move on
+    EXPECT_EQ(w.g().activeCol(), 2);
+    EXPECT_EQ(w.g().activeRow(), 1);
+    w.type("9");  // Enter still moves on
+    EXPECT_EQ(w.g().getText(2, 1), "9");
+    EXPECT_EQ(w.g().activeCol(), 3);
+}

@@ -91,7 +91,7 @@ TEST_F(SlipWindowTest, AStoppedCustomerIsRefusedUnlessTheAdministratorMayKeepIt)
     EXPECT_EQ(grid().maxRows(), 0);
 
     appState().loginUserCode = QStringLiteral("00");
-    mainDb().exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES ('기능제한_거래중지', '1')"));
+    mainDb().exec(QStringLiteral("UPDATE options SET optvalue = '1' WHERE optname = '기능제한_거래중지'"));
     open(1, QStringLiteral("2024-03"));
     rec.clear();
     chooseCustomer(QStringLiteral("중지"));

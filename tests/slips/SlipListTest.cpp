@@ -136,6 +136,7 @@ TEST_F(SlipListTest, BusinessTypeThreeReadsTheListPriceAndKeepsLinesWithoutOne) 
 
 TEST_F(SlipListTest, NamesOfSitesAndVehiclesOfTheOffice) {
     mainDb().execScript(QStringLiteral(
+        "INSERT INTO office (code, compname) VALUES (2, '지점');"
         "INSERT INTO delcar (code, ocode, carno, fare) VALUES (7, 1, '12가3456', 30000), (8, 2, '99나9999', 0);"
         "INSERT INTO constrt (code, ocode, ccode, constname) VALUES (4, 1, 'S00001', '본관공사');"
         "UPDATE sale SET delcarcode = 7, gcode = 4 WHERE code = '240315000101';"

@@ -24,6 +24,7 @@ struct SlipWindowTest : SlipTest {
         registerCustomerWindows();
         registerOfficeWindows();
         registerSlipWindows();
+        appState().options.useDeliveryCar.set(false);
         saveSetting(QStringLiteral("MSGSKIP"), QStringLiteral("전표V칼럼설명"), QStringLiteral("1"));
     }
     void TearDown() override {
