@@ -281,7 +281,10 @@ void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
         if (m_enterAction == SpreadEnterAction::Next) moveBy(MoveNext);
         else if (m_enterAction == SpreadEnterAction::Down) moveBy(MoveDown);
     }
-    if (hint != QAbstractItemDelegate::RevertModelCache) setFocus();
+    // the focus comes back from the editor, but is not taken from a control the user went to
+    QWidget* focus = QApplication::focusWidget();
+    const bool elsewhere = focus && focus != editor && focus != this && !isAncestorOf(focus);
+    if (hint != QAbstractItemDelegate::RevertModelCache && !elsewhere) setFocus();
 }
 
 void SpreadGrid::toggleCheck(int col, int row) {

@@ -66,3 +66,19 @@ TEST(SpreadCheck, MovingToAnotherRowWhileEditingLandsWhereAsked) {
     EXPECT_EQ(w.g().getText(2, 1), "9");
     EXPECT_EQ(w.g().activeCol(), 3);
 }
+
+TEST(SpreadCheck, LeavingAnEditedCellForAnotherControlKeepsTheFocusThere) {
+    GridWindow w(3, 2);
+    auto* other = new QLineEdit(&w.form);
+    other->move(0, 485);
+    other->show();
+    w.g().setEditModePermanent(true);
+    w.g().setActiveCell(1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.g().isEditing());
+    QTest::keyClick(w.editor(), '4');
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(w.g().getText(1, 1), "4");  // the typed text is kept
+}

@@ -90,12 +90,13 @@ TEST_F(SlipNavTest, ACurrentLineShowsItsMemoStockAndTaxInvoice) {
 TEST_F(SlipNavTest, TheMemoBoxStoresTheLineMemoOnLeaving) {
     openMarch();
     grid().setActiveCell(PName, 2);
-    QTest::mouseClick(w->txtMemo, Qt::LeftButton);
     settle();
-    w->txtMemo->selectAll();
+    w->txtMemo->setFocus();
+    settle();
     typeText(QStringLiteral("포장주의"));
     grid().setFocus();
     settle();
+
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT prnbigo FROM sale WHERE code = '240315000101'")).toString(),
               "포장주의");
     EXPECT_TRUE(grid().fontBold(PName, 2));
@@ -112,6 +113,7 @@ TEST_F(SlipNavTest, TheMemoBoxStoresTheLineMemoOnLeaving) {
     grid().setFocus();
     settle();
     grid().setActiveCell(PName, 5);
+    settle();
     w->txtMemo->setFocus();
     settle();
     rec.clear();

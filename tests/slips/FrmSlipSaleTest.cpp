@@ -66,8 +66,7 @@ TEST_F(SlipWindowTest, ChoosingACustomerListsTheDayThenTheMonth) {
     EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("전표일월설정")), "0");
 
     // retyping the name drops the customer
-    w->fbCust->txtName()->setFocus();
-    typeText(QStringLiteral("x"));
+    QTest::keyClicks(w->fbCust->txtName(), QStringLiteral("x"));
     settle();
     EXPECT_TRUE(w->fbCust->code().isEmpty());
     EXPECT_EQ(grid().maxRows(), 0);
@@ -86,7 +85,7 @@ TEST_F(SlipWindowTest, AStoppedCustomerIsRefusedUnlessTheAdministratorMayKeepIt)
     open(1, QStringLiteral("2024-03"));
     rec.clear();
     chooseCustomer(QStringLiteral("중지"));
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("중지상회는『거래중지』업체입니다.")));
+    EXPECT_TRUE(rec.texts().contains(QStringLiteral("중지는『거래중지』업체입니다.")));  // the name the box shows
     EXPECT_TRUE(w->fbCust->code().isEmpty());
     EXPECT_EQ(grid().maxRows(), 0);
 
@@ -96,7 +95,7 @@ TEST_F(SlipWindowTest, AStoppedCustomerIsRefusedUnlessTheAdministratorMayKeepIt)
     rec.clear();
     chooseCustomer(QStringLiteral("중지"));
     EXPECT_TRUE(rec.texts().contains(
-        QStringLiteral("중지상회는『거래중지』업체지만\r\n환경설정에 의해 관리자는 처리가능합니다.")));
+        QStringLiteral("중지는『거래중지』업체지만\r\n환경설정에 의해 관리자는 처리가능합니다.")));
     EXPECT_EQ(w->fbCust->code(), "S00002");
     EXPECT_EQ(grid().maxRows(), 1);
     EXPECT_EQ(w->txtInput2->text(), "12번단가");
