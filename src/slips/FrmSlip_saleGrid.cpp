@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "common/AppState.h"
 #include "common/Colors.h"
@@ -171,6 +172,7 @@ void FrmSlip_sale::LoadSlipLines(bool skipTotals, const QString& productCode) {
     AppendEntryRow();
     spList->setActiveCell(m_shape.firstStop, spList->maxRows());
     spList->setRedraw(true);
+    spList->horizontalScrollBar()->setValue(0);  // the line starts at the left edge
     m_lChosenCnt = 0;
     QApplication::restoreOverrideCursor();
 }
