@@ -42,6 +42,7 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .fk(sales ? "fk_sale_type" : "fk_buy_type", "tcode", "saletype", 7)
         .index("dealdate")
         .index("ccode dealdate")
+        .index("ccode dealdate tcode gatype regucode amount tax dc total")  // covers the slip totals
         .index("pcode dealdate")
         .index("ocode dealdate")
         .index("ocode scode dealdate pcode qnt gatype")  // covers the stock sums

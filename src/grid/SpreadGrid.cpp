@@ -94,8 +94,16 @@ void SpreadGrid::syncActive() {
     m_inMove = false;
 }
 
+namespace {
+// Set while the view closes an editor because the current cell moved to another row: that
+// close must not move the cursor on as Enter does.
+bool closingForMove = false;
+}  // namespace
+
 void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    closingForMove = true;
     QTableView::currentChanged(current, previous);
+    closingForMove = false;
     if (current.isValid()) {
         m_activeCol = current.column() + 1;
         m_activeRow = current.row() + 1;
@@ -253,6 +261,7 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         m_editCol = index.column() + 1;
         m_editRow = index.row() + 1;
         m_editOld = getText(m_editCol, m_editRow);
+        if (QWidget* ed = indexWidget(index); ed && m_editorKeys) ed->installEventFilter(this);
         emit editMode(m_editCol, m_editRow, 1, false);
     }
     return r;
@@ -268,11 +277,14 @@ void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     if (ch) emit changed(c, r);
     if (hint == QAbstractItemDelegate::EditNextItem) moveBy(MoveNext);
     else if (hint == QAbstractItemDelegate::EditPreviousItem) moveBy(MovePrevious);
-    else if (hint == QAbstractItemDelegate::SubmitModelCache) {
+    else if (hint == QAbstractItemDelegate::SubmitModelCache && !closingForMove) {
         if (m_enterAction == SpreadEnterAction::Next) moveBy(MoveNext);
         else if (m_enterAction == SpreadEnterAction::Down) moveBy(MoveDown);
     }
-    if (hint != QAbstractItemDelegate::RevertModelCache) setFocus();
+    // the focus comes back from the editor, but is not taken from a control the user went to
+    QWidget* focus = QApplication::focusWidget();
+    const bool elsewhere = focus && focus != editor && focus != this && !isAncestorOf(focus);
+    if (hint != QAbstractItemDelegate::RevertModelCache && !elsewhere) setFocus();
 }
 
 void SpreadGrid::toggleCheck(int col, int row) {
@@ -283,7 +295,28 @@ void SpreadGrid::toggleCheck(int col, int row) {
     emit changed(col, row);
 }
 
+void SpreadGrid::setCheck(int col, int row, bool on) {
+    if (!m_model->row(row) || col < 1 || col > maxCols()) return;
+    if (m_model->typeAt(col, row).kind != SpreadCellKind::CheckBox) return;
+    if ((getText(col, row) == QLatin1String("1")) != on) toggleCheck(col, row);
+}
+
 // ---- keys and mouse ----
+
+bool SpreadGrid::eventFilter(QObject* o, QEvent* e) {
+    if (m_editorKeys && e->type() == QEvent::KeyPress && o->isWidgetType() && state() == EditingState) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        SpreadKey k{ke->key(), ke->modifiers(), ke->text(), false};
+        emit keyDown(k);
+        if (k.consumed) return true;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            SpreadKey p{13, ke->modifiers(), ke->text(), false};
+            emit keyPressed(p);
+            if (p.consumed) return true;
+        }
+    }
+    return QTableView::eventFilter(o, e);
+}
 
 void SpreadGrid::keyPressEvent(QKeyEvent* e) {
     SpreadKey k{e->key(), e->modifiers(), e->text(), false};

@@ -185,6 +185,13 @@ public:
     void startEdit();
     void setTextTip(bool on);
     void setNoBeep(bool on) { m_noBeep = on; }
+    // Ticks or unticks a check cell from the program; a change is reported as a click
+    // (buttonClicked and changed); an unchanged cell or a cell of another kind is left alone.
+    void setCheck(int col, int row, bool on);
+    // Keys typed into a cell's editor are reported as keyDown (and Enter as keyPressed) before
+    // the editor acts on them, as the grid's own keys are; off by default.
+    void setEditorKeysReported(bool on) { m_editorKeys = on; }
+    bool editorKeysReported() const { return m_editorKeys; }
 
     // ---- search: the first match after c0 up to c1 (or r0 up to r1); -1 when none ----
     int searchRow(int row, int col0, int col1, const QString& text, bool wholeCell) const;
@@ -232,6 +239,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -263,6 +271,7 @@ private:
     SpreadOperation m_opMode = SpreadOperation::Normal;
     int m_blockOptions = BlockCells | BlockColumns | BlockRows | BlockAll;
     bool m_permanent = false, m_replace = true, m_textTip = true, m_noBeep = true;
+    bool m_editorKeys = false;
     SpreadEnterAction m_enterAction = SpreadEnterAction::Next;
     QColor m_selBack = QColor(254, 254, 186);
     QColor m_lockedBack = QColor(225, 225, 225);

@@ -53,6 +53,8 @@
 #include "shell/MenuWindows.h"
 #include "shell/ScheduleReminder.h"
 #include "shell/ShellWindows.h"
+#include "shell/SlipOpeners.h"
+#include "common/StatusText.h"
 
 namespace {
 
@@ -103,6 +105,10 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     resize(1280, 800);
     setMainWindowProvider([this] { return static_cast<QWidget*>(this); });
     registerShellWindows();
+    registerSlipOpeners(*this);
+    setStatusTextSink([this](const QString& text) {
+        if (QLabel* l = m_panels.value(QStringLiteral("displayer"))) l->setText(text);
+    });
     m_background = new BackgroundView(m_mdi, this);
     m_scanner = new BarcodeScanner(this);
 
@@ -143,7 +149,11 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     clock->start(1000);
 }
 
-FrmMain::~FrmMain() { setMainWindowProvider({}); }
+FrmMain::~FrmMain() {
+    setMainWindowProvider({});
+    setStatusTextSink({});
+    unregisterSlipOpeners();
+}
 
 void FrmMain::loadStep(const char* what, const std::function<void()>& step) {
     try {
@@ -537,6 +547,11 @@ QWidget* FrmMain::loadWindow(const QString& name) {
     }
     m_windows.insert(name.toUpper(), w);
     return w;
+}
+
+QWidget* FrmMain::reopenWindow(const QString& name) {
+    unloadWindow(name);
+    return loadWindow(name);
 }
 
 void FrmMain::unloadWindow(const QString& name) {

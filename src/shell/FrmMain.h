@@ -22,6 +22,8 @@ public:
     explicit FrmMain(QWidget* parent = nullptr);
     ~FrmMain() override;
     QMdiArea* mdiArea() const { return m_mdi; }
+    // Unloads an open window of that name and loads it afresh (nullptr when not available).
+    QWidget* reopenWindow(const QString& name);
 
     // Shows the window and runs the start-up actions: first-run office check, schedule
     // reminder, start screen, personal menu, weekly plan, start program, scanner port.

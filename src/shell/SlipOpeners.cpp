@@ -1,0 +1,64 @@
+#include "shell/SlipOpeners.h"
+
+#include <QDate>
+#include <QPushButton>
+
+#include "common/FormHelpers.h"
+#include "controls/ucFindBox.h"
+#include "services/Authority.h"
+#include "services/WindowRegistry.h"
+#include "shell/FrmMain.h"
+#include "shell/MenuWindows.h"
+#include "slips/FrmSlip_sale.h"
+#include "slips/SlipWindows.h"
+
+namespace {
+const QString kSlip = QStringLiteral("FrmSlip_sale");
+
+bool slipRights(int side) {
+    return side == 0 ? passAuthority(QStringLiteral("FrmSlip_sale_B"), QStringLiteral("매입전표"))
+                     : passAuthority(QStringLiteral("FrmSlip_sale_S"), QStringLiteral("매출전표"));
+}
+
+bool isDateText(const QString& t) {
+    return QDate::fromString(t, QStringLiteral("yyyy-MM-dd")).isValid() ||
+           QDate::fromString(t + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd")).isValid();
+}
+}  // namespace
+
+void registerSlipOpeners(FrmMain& main) {
+    registerSlipWindows();
+    registerMenuWindowInit(kSlip, [](QWidget* w, const QVariantList& a) {
+        if (auto* slip = qobject_cast<FrmSlip_sale*>(w))
+            slip->InitForm(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString(), a.value(3).toString(),
+                           a.value(4).toString());
+    });
+    FrmMain* m = &main;
+    windowRegistry().registerOpener(QStringLiteral("OpenSlip"), [m](const QVariantList& a) {
+        const QString code = a.value(0).toString();
+        const int side = a.value(1).toInt();
+        const QString date = a.value(2).toString();
+        if (code.trimmed().isEmpty() || !isDateText(date) || !slipRights(side)) return QVariant(false);
+        auto* slip = qobject_cast<FrmSlip_sale*>(m->reopenWindow(kSlip));
+        if (!slip) return QVariant(false);
+        slip->InitForm(side, code, a.value(3).toString(), date, a.value(4).toString());
+        formFocus(slip);
+        return QVariant(true);
+    });
+    windowRegistry().registerOpener(QStringLiteral("OpenSlipMonth"), [m](const QVariantList& a) {
+        auto* slip = qobject_cast<FrmSlip_sale*>(m->reopenWindow(kSlip));
+        if (!slip) return QVariant(false);
+        slip->InitForm(a.value(0).toInt(), QString(), QString(), QString(), QString());
+        slip->btnDate->setText(a.value(3).toString().left(7));
+        slip->fbCust->setText(a.value(1).toString());
+        slip->fbCust->setCode(a.value(2).toString());
+        slip->fbCustAfterFind();
+        formFocus(slip);
+        return QVariant(true);
+    });
+}
+
+void unregisterSlipOpeners() {
+    windowRegistry().unregister(QStringLiteral("OpenSlip"));
+    windowRegistry().unregister(QStringLiteral("OpenSlipMonth"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The slip window opened by the menu (side and empty texts) and, for the other windows,
+// through the registry's openers "OpenSlip" (customer code, side, date, customer name, line
+// code) and "OpenSlipMonth" (side, customer name, customer code, date): each unloads an open
+// slip window and loads it afresh, so there is at most one.
+class FrmMain;
+
+void registerSlipOpeners(FrmMain& main);
+void unregisterSlipOpeners();

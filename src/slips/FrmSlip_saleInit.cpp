@@ -1,0 +1,260 @@
+// The slip window's start for a side, its keys, activation, view and order, and month moves.
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/AppState.h"
+#include "common/FormHelpers.h"
+#include "common/Settings.h"
+#include "common/StatusText.h"
+#include "common/Val.h"
+#include "common/messages.h"
+#include "controls/HCCombo.h"
+#include "controls/ucFindBox.h"
+#include "db/MainDb.h"
+#include "grid/SpreadGrid.h"
+#include "services/Options.h"
+#include "slips/FrmSlip_sale.h"
+#include "slips/SlipDates.h"
+
+void FrmSlip_sale::connectControls() {
+    connect(fbCust, &ucFindBox::afterFind, this, &FrmSlip_sale::onCustFound);
+    connect(fbUser, &ucFindBox::afterFind, this, &FrmSlip_sale::onUserFound);
+    connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(btnRefresh, &QPushButton::clicked, this, [this] { refreshList(); });
+    connect(cmdMoveMon[0], &QPushButton::clicked, this, [this] { moveMonth(-1); });
+    connect(cmdMoveMon[1], &QPushButton::clicked, this, [this] { moveMonth(1); });
+    for (int i = 0; i < 2; ++i)
+        connect(optListDay[i], &QRadioButton::clicked, this, [this, i] { onViewClicked(i); });
+    connect(cmbSort, &QComboBox::activated, this, [this] { onSortClicked(); });
+    connect(cboIME, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i == 0 || i == 1) setImeHangul(i == 0, spList);
+        if (isVisible()) saveSetting(QStringLiteral("Config_Form"), slipkey::imeIndex(), QString::number(i));
+    });
+    connect(btnBlockMode, &QPushButton::toggled, this, [this](bool on) {
+        spList->setEditModePermanent(!on);
+        if (!isVisible()) return;
+        saveSetting(QStringLiteral("Config"), slipkey::blockMode(), on ? QStringLiteral("1") : QStringLiteral("0"));
+        spList->viewport()->update();
+        spList->setFocus();
+    });
+    connect(btnMemo, &QPushButton::clicked, this, [this] { ShowCustMemo(false); });
+    connect(txtMemo, &QLineEdit::textEdited, this, [this] { memoChanged(); });
+    txtMemo->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(lblStock), static_cast<QWidget*>(lblStockL),
+                       static_cast<QWidget*>(pnlStock)})
+        w->installEventFilter(this);
+    fbCust->txtName()->installEventFilter(this);
+    connect(spList, &SpreadGrid::leaveCell, this, &FrmSlip_sale::onLeaveCell);
+    connect(spList, &SpreadGrid::keyDown, this, &FrmSlip_sale::onGridKeyDown);
+    connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) {
+        if (k.key == 13) m_bEnterKey = true;
+    });
+    connect(spList, &SpreadGrid::editMode, this, [this](int, int, int mode, bool) {
+        if (mode == 1) m_bEnterKey = false;
+    });
+    connect(spList, &SpreadGrid::buttonClicked, this, &FrmSlip_sale::onButtonClicked);
+    connect(spList, &SpreadGrid::blockSelected, this, &FrmSlip_sale::onBlockSelected);
+    connect(spSum, &SpreadGrid::comboCloseUp, this, [this](int c, int r, int i) { onSumCombo(c, r, i); });
+    connect(spSum, &SpreadGrid::changed, this, [this](int c, int r) {
+        onSumCombo(c, r, int(spSum->cellType(c, r).items.indexOf(spSum->getText(c, r))));
+    });
+    // Window keys: F2 with any other modifiers than these acts as F2 alone.
+    frame().addKey(QKeySequence(Qt::Key_F2), [this] { moveMonth(-1); });
+    frame().addKey(QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { moveMonth(1); });
+    const Qt::KeyboardModifiers others[] = {Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier,
+                                            Qt::ControlModifier | Qt::AltModifier,
+                                            Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+    for (Qt::KeyboardModifiers mods : others)
+        frame().addKey(QKeySequence(QKeyCombination(mods, Qt::Key_F2)), [this] { moveMonth(-1); });
+    frame().addKey(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] {
+        btnDate->setFocus();
+        btnDate->click();
+    });
+    frame().addKey(QKeySequence(Qt::ALT | Qt::Key_F2), [this] {
+        const QString now = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+        if (btnDate->text() == now) return;
+        btnDate->setFocus();
+        btnDate->setText(now);
+        LoadSlipLines(false, QString());
+    });
+    frame().addKey(QKeySequence(Qt::Key_F3), [this] {
+        fbCust->setText(QString());
+        fbCust->txtName()->setFocus();
+    });
+    const std::pair<Qt::Key, QPushButton*> buttons[] = {
+        {Qt::Key_F5, btnPay}, {Qt::Key_F10, btnPrnSale}, {Qt::Key_F11, btnPrnTax}};
+    for (auto [key, button] : buttons)
+        frame().addKey(QKeySequence(key), [button] {
+            if (!button->isEnabled()) return;
+            button->setFocus();
+            button->click();
+        });
+    connect(btnDate, &QPushButton::clicked, this, [this] {
+        MonthView1->setSelectedDate(QDate::fromString(slipDate(), QStringLiteral("yyyy-MM-dd")));
+        MonthView1->move(btnDate->mapTo(this, QPoint((btnDate->width() - MonthView1->sizeHint().width()) / 2,
+                                                     btnDate->height() + 2)));
+        MonthView1->resize(MonthView1->sizeHint());
+        MonthView1->show();
+        MonthView1->raise();
+        MonthView1->setFocus();
+    });
+    connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) {
+        MonthView1->hide();
+        m_sDay = d.toString(QStringLiteral("dd"));
+        const int last = spList->maxRows();
+        if (last > 0 && spList->activeRow() == last) spList->setText(slipcol::Day, last, m_sDay);
+        const QString month = d.toString(QStringLiteral("yyyy-MM"));
+        if (optListDay[1]->isChecked() && btnDate->text() == month) {
+            spList->setFocus();
+            return;
+        }
+        btnDate->setText(month);
+        LoadSlipLines(false, QString());
+        RefreshSlipSum(d.toString(QStringLiteral("yyyy-MM-dd")), false);
+    });
+    // commands that come with later work
+    for (QPushButton* b : {btnDel, btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel, btnSMS, btnSetup,
+                           btnCopyData[0], btnCopyData[1], btnEditDate, btnFindDealNo, btnFindProd, btnPriceList})
+        b->setEnabled(false);
+}
+
+void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& sCName, const QString& sDate,
+                            const QString& sSaleCode) {
+    using namespace slipcol;
+    const ProgramOptions& o = appState().options;
+    m_iBusiMode = busiMode;
+    fbCust->setFilterVal(QString::number(busiMode));
+    SlipGridSetup setup;
+    setup.side = busiMode;
+    setup.businessType = o.businessType();
+    setup.useProvisionalSales = o.useProvisionalSales();
+    setup.useConstructionSites = o.useConstructionSites();
+    setup.useDeliveryCar = o.useDeliveryCar();
+    setup.useBarcode = o.useBarcode();
+    setup.useBoxes = o.useBoxes() == 1;
+    setup.cursorStops = m_set.cursorStops;
+    setup.productCodeBits = m_set.productCodeBits;
+    if (busiMode == 0 && setup.useConstructionSites)
+        setup.buySitesOn = val(getOption(QStringLiteral("매입전표현장사용"), QStringLiteral("0"))) == 1;
+    m_shape = slipGridShape(setup);
+    const QString points = o.usePoints() ? QStringLiteral("/포인트") : QString();
+    if (busiMode == 0) {
+        m_sTable = QStringLiteral("buy");
+        setWindowTitle(QStringLiteral("매입전표 등록"));
+        spSum->setHeaderText(6, 0, QStringLiteral("지불"));
+        spSum->setHeaderText(7, 0, QStringLiteral("미불금") + points);
+        btnPay->setText(QStringLiteral("출금 F5  "));
+        btnPrnSale->setText(QStringLiteral("반출증   "));
+        btnFindDealNo->setEnabled(false);
+        btnCopyData[1]->setText(QStringLiteral("사업장출고     "));
+        setStyleSheet(QStringLiteral("QPushButton { background-color: #FBE9C7; }"));
+    } else {
+        m_sTable = QStringLiteral("sale");
+        setWindowTitle(QStringLiteral("매출전표 등록"));
+        spSum->setHeaderText(6, 0, QStringLiteral("수금"));
+        spSum->setHeaderText(7, 0, QStringLiteral("미수금") + points);
+        btnPay->setText(QStringLiteral("입금 F5  "));
+        if (setup.businessType == 17) {
+            spList->setCellType(ReceiptType, -1, SpreadCellType::combo(freightPayItems()));
+            spList->setCellType(DeliverType, -1, SpreadCellType::combo(deliveryKindItems()));
+        }
+    }
+    applyShape();
+    fbUser->setText(QString());
+    fbCust->setText(QString());
+    if (!sCCode.isEmpty()) {
+        if (!sCName.isEmpty()) {
+            fbCust->setText(sCName);
+            fbCust->setCode(sCCode);
+        } else {
+            fbCust->FindName(sCCode);
+        }
+    }
+    DispCustInfo();
+    if (!sDate.isEmpty()) {
+        btnDate->setText(sDate.left(7));
+        const int view = sDate.size() == 10 ? 0 : 1;
+        if (view == 0) m_sDay = sDate.mid(8, 2);
+        optListDay[view]->setProperty("tag", QStringLiteral("SKIP"));
+        optListDay[view]->setChecked(true);
+        optListDay[view]->setProperty("tag", QString());
+    }
+    m_bInitLoad = !sDate.isEmpty();
+    LoadSlipLines(false, QString());
+    m_bInitLoad = false;
+    if (!sSaleCode.trimmed().isEmpty()) {
+        for (int r = 1; r < spList->maxRows(); ++r)
+            if (spList->getText(SaleNo, r) == sSaleCode) {
+                spList->setActiveCell(m_shape.firstStop, r);
+                break;
+            }
+    }
+    if (isVisible()) fbCust->txtName()->setFocus();
+    if (val(getOption(QStringLiteral("사용자기본창고고정"), QStringLiteral("0"))) == 1) {
+        m_lFixedSHouse = mainDb()
+                             .scalar(QStringLiteral("SELECT def_scode FROM local_user WHERE code = ?"),
+                                     {appState().loginUserCode})
+                             .toInt();
+        hcmbSHouse->FindCODE(QString::number(m_lFixedSHouse), true);
+        hcmbSHouse->setEnabled(false);
+        hcmbSHouse->setFocusPolicy(Qt::NoFocus);
+    }
+    if (pnlInfo[4]->text() == QLatin1String("1")) {
+        const QString name = fbCust->text();
+        if (!appState().isAdmin() || m_set.allowTStop != 1) {
+            msgInfo(name + QStringLiteral("는『거래중지』업체입니다."));
+            fbCust->setText(QString());
+            fbCust->txtName()->setFocus();
+        } else {
+            msgInfo(name + QStringLiteral("는『거래중지』업체지만\r\n환경설정에 의해 관리자는 처리가능합니다."));
+            spList->setFocus();
+        }
+    }
+}
+
+void FrmSlip_sale::showEvent(QShowEvent* e) {
+    FormWindow::showEvent(e);
+    if (m_bFirstActivate) {
+        m_bFirstActivate = false;
+        firstActivate();
+    }
+}
+
+void FrmSlip_sale::changeEvent(QEvent* e) {
+    FormWindow::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow()) {
+        fbCust->txtName()->setFocusPolicy(Qt::ClickFocus);
+        setStatusText(QStringLiteral("[F3]:새거래처, [F4]:삭제, [F5]:입금, [F6]:반품내역"));
+    } else {
+        setStatusText(QString());
+    }
+}
+
+void FrmSlip_sale::onViewClicked(int index) {
+    if (!isVisible() || optListDay[index]->property("tag").toString() == QLatin1String("SKIP")) return;
+    saveSetting(QStringLiteral("Config"), slipkey::dayMonthView(), QString::number(index));
+    refreshList();
+}
+
+void FrmSlip_sale::onSortClicked() {
+    if (!isVisible()) return;
+    saveSetting(QStringLiteral("Config_Form"), slipkey::sortIndex(), QString::number(cmbSort->currentIndex()));
+    LoadSlipLines(true, QString());
+}
+
+void FrmSlip_sale::refreshList() { LoadSlipLines(false, QString()); }
+
+void FrmSlip_sale::moveMonth(int step) {
+    btnDate->setText(addSlipMonths(btnDate->text(), step));
+    LoadSlipLines(true, QString());
+    RefreshSlipSum(slipDate(), true);
+}
+
+QString FrmSlip_sale::slipDate() const { return slipDayDate(btnDate->text(), m_sDay); }

@@ -1,0 +1,74 @@
+#pragma once
+// The slip window on the slip database, shown and active, with the customer and person
+// pickers registered; the usage tip is already answered unless a test asks for it.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "SlipFixture.h"
+#include "common/Settings.h"
+#include "controls/Typing.h"
+#include "controls/ucFindBox.h"
+#include "grid/SpreadGrid.h"
+#include "master/customers/CustomerWindows.h"
+#include "master/offices/OfficeWindows.h"
+#include "slips/FrmSlip_sale.h"
+#include "slips/SlipWindows.h"
+
+struct SlipWindowTest : SlipTest {
+    std::unique_ptr<FrmSlip_sale> w;
+
+    void SetUp() override {
+        SlipTest::SetUp();
+        registerCustomerWindows();
+        registerOfficeWindows();
+        registerSlipWindows();
+        appState().options.useDeliveryCar.set(false);
+        saveSetting(QStringLiteral("MSGSKIP"), QStringLiteral("전표V칼럼설명"), QStringLiteral("1"));
+    }
+    void TearDown() override {
+        w.reset();
+        SlipTest::TearDown();
+    }
+    // A freshly loaded window for the side, optionally at a date, shown and active.
+    void open(int side, const QString& date = QString(), const QString& code = QString(),
+              const QString& name = QString()) {
+        w.reset();
+        w = std::make_unique<FrmSlip_sale>();
+        w->InitForm(side, code, name, date, QString());
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        settle();
+    }
+    // Types a customer's name into the customer box and presses Enter.
+    void chooseCustomer(const QString& word) {
+        QLineEdit* name = w->fbCust->txtName();
+        QTest::mouseClick(name, Qt::LeftButton);
+        settle();
+        name->selectAll();
+        typeText(word);
+        QTest::keyClick(name, Qt::Key_Return);
+        settle();
+    }
+    SpreadGrid& grid() { return *w->spList; }
+    QString text(int col, int row) { return w->spList->getText(col, row); }
+    double sum(int col, int row) { return w->spSum->getNumber(col, row); }
+    QString sumText(int col, int row) { return w->spSum->getText(col, row); }
+    // Keys to the grid's editor when one is open, else to the grid.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* target = grid().viewport()->findChild<QLineEdit*>();
+        if (!target || !grid().isEditing()) target = &grid();
+        QTest::keyClick(target, k, m);
+        settle();
+    }
+    void typeInGrid(const QString& s) {
+        for (QChar c : s) {
+            QWidget* target = grid().isEditing() ? grid().viewport()->findChild<QLineEdit*>() : nullptr;
+            if (!target) target = &grid();
+            QTest::keyClick(target, c.toLatin1());
+        }
+        settle();
+    }
+};
