@@ -1,6 +1,7 @@
 #include "money/FrmRecv_sel.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>

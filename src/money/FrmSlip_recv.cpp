@@ -10,8 +10,10 @@
 #include <QPushButton>
 
 #include "common/AppState.h"
+#include "common/CodeLists.h"
 #include "common/ComboHelpers.h"
 #include "common/NumberFormat.h"
+#include "common/Rounding.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/DateControls.h"
@@ -315,8 +317,7 @@ void FrmSlip_recv::LoadCustInfo(const QString& code) {
                                                            " part, bankcode FROM customer WHERE code = ?"),
                                             {code});
         if (rs.rowCount() > 0) {
-            fbCust->FindName(code);
-            fbCust->setText(rs.text(0, 0));
+            fbCust->FindName(code, QStringLiteral("1"));
             fbCust->setCode(code);
             fbConst->setFilterVal(code + QChar(0) + rs.text(0, 0));
             m_custSide = int(rs.toInt(0, 5));
@@ -368,7 +369,8 @@ void FrmSlip_recv::updateTotals() {
 void FrmSlip_recv::updateSavePoint() {
     if (m_side != 1 || !appState().options.usePoints()) return;
     const double rate = currentKind() == PayCard ? appState().options.pointRate2() : appState().options.pointRate1();
-    htSavePoint->setText(formatAmount(svc::textValue(htAmount->text()) * rate, 0, true, true));
+    // a whole number of points
+    htSavePoint->setText(svc::plainNumber(roundHalfUp(svc::textValue(htAmount->text()) * rate)));
 }
 
 void FrmSlip_recv::DispRec(qint64 code) {

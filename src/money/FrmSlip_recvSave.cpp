@@ -10,6 +10,7 @@
 #include "common/FormHelpers.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
+#include "controls/DateBox.h"
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"

@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/LoggedStatement.h"
+#include "money/NoteRecord.h"
 #include "services/MonthClosing.h"
 #include "services/RunningValues.h"
 #include "services/ServiceSql.h"

@@ -3,6 +3,7 @@
 #include "grid/SpreadGrid.h"
 #include "money/FrmBNote_sel.h"
 #include "services/FindDriver.h"
+#include "services/ServiceSql.h"
 
 TEST_F(MoneyWindowTest, OneHeldNoteIsAnsweredAtOnce) {
     addNote(QStringLiteral("A-1"), 1, 1500);
@@ -12,7 +13,7 @@ TEST_F(MoneyWindowTest, OneHeldNoteIsAnsweredAtOnce) {
     const QStringList f = splitRecord(p.Result());
     ASSERT_EQ(f.size(), 6);
     EXPECT_EQ(f[0], QStringLiteral("A-1"));
-    EXPECT_EQ(svc::textValue(f[1].remove(QLatin1Char(','))), 1500);
+    EXPECT_EQ(svc::textValue(QString(f[1]).remove(QLatin1Char(','))), 1500);
     EXPECT_EQ(f[5], QStringLiteral("1"));
     EXPECT_TRUE(rec.entries.empty());  // no question while a held note matches
 }

@@ -1,5 +1,6 @@
 // The receipt and payment list: choosing a row for a change, deleting rows and set-off pairs.
 #include "MoneyWindowFixture.h"
+#include "controls/DateControls.h"
 #include "grid/SpreadGrid.h"
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_recv.h"
@@ -68,6 +69,7 @@ TEST_F(MoneyWindowTest, ChosenRowOpensInTheSlipWindowForAChange) {
     });
     click(w.btnListRecv);
     list.wait();
+    ASSERT_TRUE(showActive(&w));  // back from the list
     EXPECT_EQ(w.mode(), 2);
     EXPECT_EQ(w.htAmount->text(), QStringLiteral("30000"));
     typeInto(w.htAmount, QStringLiteral("25000"));

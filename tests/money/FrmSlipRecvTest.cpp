@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "MoneyWindowFixture.h"
+#include "controls/DateControls.h"
 #include "common/Settings.h"
 #include "controls/ucFindBox.h"
 #include "money/FrmBNote_save.h"
@@ -117,6 +118,7 @@ TEST_F(MoneyWindowTest, NoteRegisteredFromTheWindowSettlesTheReceipt) {
     });
     press(Qt::Key_Return);
     dialog.wait();
+    ASSERT_TRUE(showActive(&w));  // back from the dialog
     EXPECT_TRUE(rec.texts().contains(QStringLiteral("『자가1234』와 동일한 어음을 찾을 수 없습니다.\r\n\r\n어음을 신규등록하시겠습니까?")));
     EXPECT_EQ(panel(w.pnlNoteInfo[0]), QStringLiteral("70,000"));
     EXPECT_EQ(panel(w.pnlNoteInfo[2]), QStringLiteral("(주)발행"));

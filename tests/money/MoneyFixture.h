@@ -65,10 +65,10 @@ struct MoneyTest : ::testing::Test {
                      {"S00002", "사아공업", 0, 0, 0, 0},
                      {"T00001", "자차무역", 2, 50000, 30000, 0}};
         for (const auto& c : custs) {
-            mainDb().exec(QStringLiteral("INSERT INTO customer (code, ocode, compname, part, cust_base_sale, cust_base_buy,"
+            mainDb().exec(QStringLiteral("INSERT INTO customer (code, ocode, compname, compalias, part, cust_base_sale, cust_base_buy,"
                                          " curn_baln_sale, curn_baln_buy, curnpoint, charge, bigo, hidden)"
-                                         " VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, '', '', 0)"),
-                          {QString::fromLatin1(c.code), QString::fromUtf8(c.name), c.part, c.sale, c.buy, c.sale, c.buy,
+                                         " VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, '', '', 0)"),
+                          {QString::fromLatin1(c.code), QString::fromUtf8(c.name), QString::fromUtf8(c.name), c.part, c.sale, c.buy, c.sale, c.buy,
                            c.points});
             openingPoints.insert(QString::fromLatin1(c.code), c.points);
             mainDb().exec(QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', ?, ?, ?)"),
