@@ -106,7 +106,10 @@ QList<NoteRecord> NoteStore::search(const NoteSearch& s) {
         if (!parts.isEmpty()) sql += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     sql += QStringLiteral(" ORDER BY code");
-    if (s.rowLimit > 0) sql += QStringLiteral(" LIMIT ") + QString::number(s.rowLimit);
+    if (s.rowLimit > 0) {
+        sql += QStringLiteral(" LIMIT ?");
+        params << s.rowLimit;
+    }
     const Recordset rs = m_db.query(sql, params);
     QList<NoteRecord> out;
     for (int i = 0; i < rs.rowCount(); ++i) {
