@@ -12,6 +12,7 @@
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
+#include "db/NoteCodeIndex.h"
 #include "db/NoteRepair.h"
 #include "db/OldVersionCopy.h"
 #include "db/UpgradeSteps.h"
@@ -123,6 +124,15 @@ void matchIndexes(Connection& db) {
     t.commit();
 }
 
+// A failure (a busy file) is told and the program starts; the next start tries again.
+void noteCodeIndex(Connection& db) {
+    try {
+        ensureNoteCodeUnique(db);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
+    }
+}
+
 }  // namespace
 
 int storedDatabaseVersion(Connection& db, bool* hasRow) {
@@ -152,6 +162,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
             showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
                              QStringLiteral("Module modMain_dbPatch"));
         }
+        noteCodeIndex(db);
         return true;
     }
     if (stored > UpgradeTargetVersion) {
@@ -172,7 +183,9 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
         msgPlain(QStringLiteral("이전버전DB백업이 취소 되었습니다."));
         return false;
     }
-    return dbPatchMdb(db, stored, connectedPcs);
+    const bool ok = dbPatchMdb(db, stored, connectedPcs);
+    if (ok) noteCodeIndex(db);
+    return ok;
 }
 
 bool upgradeDatabaseStructure(Connection& db) {

@@ -5,6 +5,7 @@
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
+#include "money/MoneyWindows.h"
 #include "services/PickerProtocol.h"
 #include "services/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
@@ -18,6 +19,11 @@ void registerShellWindows() {
     registerProductWindows();
     registerCustomerWindows();
     registerOfficeWindows();
+    registerMoneyWindows();
+    // the receipt and payment entries: mode, side, customer
+    registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {
+        initReceiptWindow(w, args.value(0).toInt(), args.value(1).toInt(), args.value(2).toString());
+    });
     // the first start edits office 1: mode, opener, code
     registerMenuWindowInit(QStringLiteral("FrmOffice_save"), [](QWidget* w, const QVariantList& args) {
         if (auto* form = dynamic_cast<AddRecordForm*>(w))

@@ -443,14 +443,14 @@ TEST_F(MainFixture, StartScreens) {
         {"5", nullptr, {}},
         {"6", nullptr, {}},
     };
-    auto slip = record("FrmSlip_sale");
-    auto recv = record("FrmSlip_recv");
     for (const Case& c : cases) {
         if (c.value)
             saveSetting("Config", "시작화면", c.value);
         else
             deleteSetting("Config", "시작화면");
-        FrmMain m;
+        FrmMain m;  // registers the real windows first
+        auto slip = record("FrmSlip_sale");
+        auto recv = record("FrmSlip_recv");
         m.show();
         m.runStartScreen();
         EXPECT_FALSE(m.isMinimized()) << (c.value ? c.value : "-");

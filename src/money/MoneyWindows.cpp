@@ -1,0 +1,40 @@
+#include "money/MoneyWindows.h"
+
+#include <QCheckBox>
+#include <memory>
+
+#include "money/FrmBNote_sel.h"
+#include "money/FrmRecv_sel.h"
+#include "money/FrmSlip_recv.h"
+#include "controls/DateControls.h"
+#include "services/ModalOver.h"
+#include "services/PickerProtocol.h"
+#include "services/WindowRegistry.h"
+
+void registerMoneyWindows() {
+    WindowRegistry& r = windowRegistry();
+    r.registerWindow(QStringLiteral("FrmSlip_recv"), [] { return new FrmSlip_recv; });
+    r.registerWindow(QStringLiteral("FrmRecv_sel"), [] { return new FrmRecv_sel; });
+    r.registerWindow(wn::NotePicker, [] { return new FrmBNote_sel; });
+    // the slip window's receipt command: owner, side, customer code, slip date; answers whether a
+    // row was saved
+    r.registerOpener(QStringLiteral("FrmSlip_recv"), [](const QVariantList& args) {
+        auto w = std::make_unique<FrmSlip_recv>();
+        bool saved = false;
+        QObject::connect(w.get(), &FrmSlip_recv::receiptSaved, [&saved](int, qint64) { saved = true; });
+        w->SetFormMode(1, args.value(1).toInt(), args.value(2).toString());
+        w->chkContinueAdd->show();
+        w->chkContinueAdd->setChecked(false);
+        if (!args.value(3).toString().isEmpty()) w->hdDate->setText(args.value(3).toString());
+        showModalOver(w.get(), qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
+        return QVariant(saved);
+    });
+}
+
+void initReceiptWindow(QWidget* window, int saveMode, int side, const QString& param) {
+    auto* w = qobject_cast<FrmSlip_recv*>(window);
+    if (!w) return;
+    w->SetFormMode(saveMode, side, param);
+    w->chkContinueAdd->show();
+    w->chkContinueAdd->setChecked(true);
+}

@@ -1,0 +1,211 @@
+// The receipt and payment window through keys and clicks.
+#include <QCheckBox>
+#include <QGroupBox>
+
+#include "MoneyWindowFixture.h"
+#include "controls/DateControls.h"
+#include "common/Settings.h"
+#include "controls/ucFindBox.h"
+#include "money/FrmBNote_save.h"
+#include "money/FrmSlip_recv.h"
+#include "money/ReceiptStore.h"
+
+namespace {
+const QString kToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+TEST_F(MoneyWindowTest, CashReceiptFromTheSlipsCustomerProposesTheBalanceAndLowersIt) {
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("입금전표 - 『등록』"));
+    EXPECT_EQ(w.fbCust->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(panel(w.pnlPrevBaln), QStringLiteral("300,000"));
+    EXPECT_EQ(w.htAmount->text(), QStringLiteral("300000"));  // the whole balance proposed
+    typeInto(w.htAmount, QStringLiteral("120000"));
+    typeInto(w.htDc, QStringLiteral("3000"));
+    EXPECT_EQ(panel(w.pnlTotal), QStringLiteral("123,000"));
+    EXPECT_EQ(panel(w.pnlCurBaln), QStringLiteral("177,000"));
+    press(Qt::Key_F2);
+    EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 177000);
+    EXPECT_EQ(rec.lastText(), QStringLiteral("자료가 저장되었습니다."));
+    EXPECT_FALSE(w.isVisible());  // without the continue box the window closes
+    EXPECT_EQ(value(QStringLiteral("SELECT dealdate FROM receive")).toString(), kToday);
+}
+
+TEST_F(MoneyWindowTest, PaymentCaptionsAndTheContinueBoxStartTheNextSlip) {
+    FrmSlip_recv w;
+    initReceiptWindow(&w, 1, 0, QString());
+    ASSERT_TRUE(showActive(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("출금전표 - 『등록』"));
+    EXPECT_EQ(w.btnListRecv->text(), QStringLiteral("출금검색(&F)    "));
+    EXPECT_EQ(w.chkBaseDay->text(), QStringLiteral("기준일자 미불계산"));
+    w.fbCust->FindName(QStringLiteral("S00001"));
+    typeInto(w.htAmount, QStringLiteral("50000"));
+    typeInto(w.htMemo, QStringLiteral("물품'대금"));
+    click(w.btnSave);
+    EXPECT_DOUBLE_EQ(buyBalance(QStringLiteral("S00001")), 300000);
+    EXPECT_EQ(value(QStringLiteral("SELECT bigo FROM payment")).toString(), QStringLiteral("물품'대금"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.fbCust->code(), QString());
+    EXPECT_EQ(w.htAmount->text(), QStringLiteral("0"));
+}
+
+TEST_F(MoneyWindowTest, SaveCommandChecksInOrder) {
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QString());
+    ASSERT_TRUE(showActive(&w));
+    click(w.btnSave);
+    EXPECT_EQ(rec.entries.back().title, QStringLiteral("필수입력"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
+    w.fbCust->FindName(QStringLiteral("B00002"));
+    typeInto(w.htAmount, QStringLiteral("0"));
+    rec.answer(MsgNo);
+    click(w.btnSave);
+    EXPECT_EQ(rec.lastText(), QStringLiteral("입금액이나 할인금액이 입력되지 않았습니다. 그래도 저장하시겠습니까?."));
+    chooseKind(w.cmbCashType, QStringLiteral("당좌"));
+    EXPECT_TRUE(w.pnlDetail->isVisible());
+    typeInto(w.htAmount, QStringLiteral("1000"));
+    click(w.btnSave);
+    EXPECT_EQ(rec.entries.back().title, QStringLiteral("필수입력"));  // the cheque number
+    appState().closingMonth = QDate::currentDate().toString(QStringLiteral("yyyyMM"));
+    click(w.btnSave);
+    EXPECT_EQ(rec.lastText(), closedMonthText());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
+}
+
+TEST_F(MoneyWindowTest, ChangeShowsTheBalanceBeforeTheRowAndMovesItToAnotherCustomer) {
+    FrmSlip_recv first;
+    first.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&first));
+    typeInto(first.htAmount, QStringLiteral("50000"));
+    press(Qt::Key_F2);
+    const qint64 code = count(QStringLiteral("SELECT code FROM receive"));
+    FrmSlip_recv w;
+    w.SetFormMode(2, 1, QString::number(code));
+    ASSERT_TRUE(showActive(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("입금전표 - 『수정』 (거래명세서No:)"));
+    EXPECT_EQ(panel(w.pnlPrevBaln), QStringLiteral("300,000"));
+    EXPECT_EQ(panel(w.pnlCurBaln), QStringLiteral("250,000"));
+    EXPECT_FALSE(w.cmbCashType->isEnabled());
+    w.fbCust->txtName()->setFocus();
+    w.fbCust->txtName()->selectAll();
+    typeText(QStringLiteral("다라유통"));
+    press(Qt::Key_Return);  // one customer matches
+    ASSERT_EQ(w.fbCust->code(), QStringLiteral("B00002"));
+    typeInto(w.htAmount, QStringLiteral("30000"));
+    press(Qt::Key_F2);
+    EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 300000);
+    EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00002")), 50000);
+}
+
+TEST_F(MoneyWindowTest, NoteRegisteredFromTheWindowSettlesTheReceipt) {
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&w));
+    chooseKind(w.cmbCashType, QStringLiteral("어음"));
+    typeInto(w.htAmount, QStringLiteral("70000"));
+    typeInto(w.htNote, QStringLiteral("자가1234"));
+    rec.answer(MsgNo);   // held notes: none; all notes? no
+    rec.answer(MsgYes);  // register it
+    auto dialog = answerNextModal<FrmBNote_save>([](FrmBNote_save* d) {
+        EXPECT_EQ(d->htNumber->text(), QStringLiteral("자가1234"));
+        EXPECT_EQ(d->htAmount->text(), QStringLiteral("70000"));
+        EXPECT_TRUE(d->optNoteSubType[1]->isChecked());
+        d->htPublisher->setText(QStringLiteral("(주)발행"));
+        d->hdExpire->setText(QStringLiteral("2026-12-31"));
+        QTest::mouseClick(d->btnSave, Qt::LeftButton);
+    });
+    press(Qt::Key_Return);
+    dialog.wait();
+    ASSERT_TRUE(showActive(&w));  // back from the dialog
+    EXPECT_TRUE(rec.texts().contains(QStringLiteral("『자가1234』와 동일한 어음을 찾을 수 없습니다.\r\n\r\n어음을 신규등록하시겠습니까?")));
+    EXPECT_EQ(panel(w.pnlNoteInfo[0]), QStringLiteral("70,000"));
+    EXPECT_EQ(panel(w.pnlNoteInfo[2]), QStringLiteral("(주)발행"));
+    EXPECT_TRUE(w.bntEditBNote->isEnabled());
+    press(Qt::Key_F2);
+    const Recordset n = mainDb().query(QStringLiteral("SELECT part, type, ccode, dealdate, outtype FROM billnote"));
+    ASSERT_EQ(n.rowCount(), 1);
+    EXPECT_EQ(n.toInt(0, 0), 1);
+    EXPECT_EQ(n.toInt(0, 1), 1);
+    EXPECT_EQ(n.text(0, 2), QStringLiteral("B00001"));
+    EXPECT_EQ(n.text(0, 3), kToday);
+    EXPECT_EQ(n.toInt(0, 4), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT subcode FROM receive")).toString(), QStringLiteral("자가1234"));
+}
+
+TEST_F(MoneyWindowTest, ReceivedNoteLookedUpAndHandedOverInAPayment) {
+    addNote(QStringLiteral("가0001"), 1, 40000);
+    addNote(QStringLiteral("자0009"), 0, 10000);
+    FrmSlip_recv w;
+    w.SetFormMode(1, 0, QStringLiteral("S00001"));
+    ASSERT_TRUE(showActive(&w));
+    chooseKind(w.cmbCashType, QStringLiteral("어음"));
+    typeInto(w.htAmount, QStringLiteral("40000"));
+    typeInto(w.htNote, QStringLiteral("가00"));
+    press(Qt::Key_Return);  // one held note matches: taken at once
+    EXPECT_EQ(w.htNote->text(), QStringLiteral("가0001"));
+    EXPECT_EQ(panel(w.pnlNoteInfo[0]), QStringLiteral("40,000"));
+    press(Qt::Key_F2);
+    const Recordset n = mainDb().query(QStringLiteral("SELECT outtype, outdate, outbigo FROM billnote WHERE code = '가0001'"));
+    EXPECT_EQ(n.toInt(0, 0), 2);
+    EXPECT_EQ(n.text(0, 1), kToday);
+    EXPECT_EQ(n.text(0, 2), QStringLiteral("마바물산"));
+    EXPECT_DOUBLE_EQ(buyBalance(QStringLiteral("S00001")), 310000);
+}
+
+TEST_F(MoneyWindowTest, PayableNoteIsRefusedOnTheReceiptSide) {
+    addNote(QStringLiteral("자0009"), 0, 10000);
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&w));
+    chooseKind(w.cmbCashType, QStringLiteral("가계"));
+    typeInto(w.htNote, QStringLiteral("자0009"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(rec.lastText(), QStringLiteral("지급어음은 입금처리할 수 없습니다."));
+    EXPECT_EQ(panel(w.pnlNoteInfo[0]), QString());
+}
+
+TEST_F(MoneyWindowTest, NoteRegistrationWithoutACustomerIsRefused) {
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QString());
+    ASSERT_TRUE(showActive(&w));
+    chooseKind(w.cmbCashType, QStringLiteral("어음"));
+    w.htNote->txtBox()->setFocus();
+    rec.answer(MsgNo);
+    rec.answer(MsgYes);
+    press(Qt::Key_Return);
+    EXPECT_EQ(rec.lastText(), QStringLiteral("먼저 거래처를 선택해 주세요."));
+}
+
+TEST_F(MoneyWindowTest, CalculatorThatCannotBeFoundIsTold) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("CalculatorProgram"), QStringLiteral("/nonexistent/calc"));
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QString());
+    ASSERT_TRUE(showActive(&w));
+    click(w.btnCalculator);
+    EXPECT_EQ(rec.lastText(), QStringLiteral("계산기 파일을 찾을 수 없습니다."));
+    saveSetting(QStringLiteral("Config"), QStringLiteral("CalculatorProgram"), QString());
+    click(w.btnCalculator);
+    EXPECT_EQ(rec.lastText(), QStringLiteral("계산기 파일을 찾을 수 없습니다."));
+}
+
+TEST_F(MoneyWindowTest, FixedKindAndSkipSwitchesAreKeptPerSide) {
+    {
+        FrmSlip_recv w;
+        w.SetFormMode(1, 1, QString());
+        ASSERT_TRUE(showActive(&w));
+        EXPECT_FALSE(w.htDc->txtBox()->focusPolicy() & Qt::TabFocus);  // skipped by default
+        chooseKind(w.cmbCashType, QStringLiteral("어음"));
+        click(w.chkCashTypeFix);
+        EXPECT_FALSE(w.cmbCashType->isEnabled());
+    }
+    FrmSlip_recv again;
+    again.SetFormMode(1, 1, QString());
+    EXPECT_EQ(again.cmbCashType->currentText(), QStringLiteral("어음"));
+    EXPECT_FALSE(again.cmbCashType->isEnabled());
+    FrmSlip_recv payment;
+    payment.SetFormMode(1, 0, QString());
+    EXPECT_EQ(payment.cmbCashType->currentText(), QStringLiteral("현금"));
+    EXPECT_TRUE(payment.cmbCashType->isEnabled());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The money windows on the fixture's database, used as a person uses them.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "MoneyFixture.h"
+#include "controls/HCText.h"
+#include "controls/Typing.h"
+#include "master/customers/CustomerWindows.h"
+#include "money/MoneyWindows.h"
+#include "support/ModalAnswer.h"
+
+struct MoneyWindowTest : MoneyTest {
+    void SetUp() override {
+        MoneyTest::SetUp();
+        registerCustomerWindows();
+        registerMoneyWindows();
+    }
+    void TearDown() override {
+        closeOpenWindows();
+        MoneyTest::TearDown();
+    }
+    static bool showActive(QWidget* w) {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    }
+    static void typeInto(HCText* f, const QString& text) {
+        f->txtBox()->setFocus();
+        f->txtBox()->selectAll();
+        typeText(text);
+    }
+    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    static QString panel(const QLabel* l) { return l->text().trimmed(); }
+    static void chooseKind(QComboBox* c, const QString& caption) { c->setCurrentIndex(c->findText(caption)); }
+};
