@@ -50,3 +50,38 @@ TEST(Screenshot, MainWindow) {
     }
     mainDb().close();
 }
+
+// The main window with the product list open at its own size, saved to the file named by
+// ZORIM_SCREENSHOT_PRODUCTS; skipped without it.
+TEST(Screenshot, MainWindowWithProductList) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT_PRODUCTS");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_PRODUCTS not set";
+    TestFolder folder;
+    RecordingPresenter presenter;
+    installKoreanFontSubstitutes();
+    mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
+    createMainSchema(mainDb());
+    AppState& s = appState();
+    s.loginUserCode = "00";
+    s.loginUserId = "ADMIN";
+    s.loginUserName = "관리자";
+    s.companyName = "조림상사";
+    s.dbFolder = folder.path("DBS");
+    {
+        FrmMain m;
+        m.resize(1240, 780);
+        m.move(0, 0);
+        m.show();
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+        m.runCommand("mnuProduct");
+        QWidget* list = m.loadedWindow("FrmProd_admin");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        m.repaint();
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1240, 780);
+        ASSERT_TRUE(shot.save(file, "PNG"));
+        m.runCommand("mnuAllWinClose");
+    }
+    mainDb().close();
+}
