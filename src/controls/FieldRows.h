@@ -6,16 +6,13 @@
 //         .row({{"*상 품 명", {name, spChars}, 2}});
 //     auto* main = vbox({rows.layout(), hbox({note, stretch, chkHidden})});
 // Controls are created by the window in Enter order; the layout only places them.
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QString>
 #include <QVector>
 #include <initializer_list>
 
-class QBoxLayout;
-class QGridLayout;
-class QHBoxLayout;
 class QLabel;
-class QLayout;
-class QVBoxLayout;
 class QWidget;
 
 struct Stretch {};

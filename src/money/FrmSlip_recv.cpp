@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFrame>
 
 #include "common/AppState.h"
 #include "common/CodeLists.h"

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGroupBox>
 
 #include "common/AppState.h"
 #include "common/FormHelpers.h"

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QGroupBox>
 
 #include "common/AppState.h"
 #include "common/FormHelpers.h"

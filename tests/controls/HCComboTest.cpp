@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <stdexcept>
 #include <QAbstractItemView>
+#include <QLineEdit>
 
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"

@@ -1,5 +1,6 @@
 // The note picker: one match, several, and none.
 #include "MoneyWindowFixture.h"
+#include <QPushButton>
 #include "grid/SpreadGrid.h"
 #include "money/FrmBNote_sel.h"
 #include "services/FindDriver.h"

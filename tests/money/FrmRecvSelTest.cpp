@@ -1,5 +1,6 @@
 // The receipt and payment list: choosing a row for a change, deleting rows and set-off pairs.
 #include "MoneyWindowFixture.h"
+#include <QPushButton>
 #include "controls/DateControls.h"
 #include "grid/SpreadGrid.h"
 #include "money/FrmRecv_sel.h"

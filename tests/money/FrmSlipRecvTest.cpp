@@ -1,6 +1,8 @@
 // The receipt and payment window through keys and clicks.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "MoneyWindowFixture.h"
 #include "controls/DateControls.h"

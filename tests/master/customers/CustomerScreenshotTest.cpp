@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <QComboBox>
 
 #include "CustomerFixture.h"
 #include "common/Settings.h"

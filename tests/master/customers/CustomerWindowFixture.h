@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QTest>
 #include <memory>
+#include <QLineEdit>
 
 #include "CustomerFixture.h"
 #include "controls/HCText.h"
