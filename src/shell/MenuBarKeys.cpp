@@ -16,7 +16,7 @@ bool MenuBarKeys::eventFilter(QObject* o, QEvent* e) {
         m_walking = false;
         return false;
     }
-    if (e->type() != QEvent::KeyPress) return false;
+    if (e->type() != QEvent::KeyPress || o == m_bar) return false;
     const int key = static_cast<QKeyEvent*>(e)->key();
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right;
     if (auto* menu = qobject_cast<QMenu*>(o)) {

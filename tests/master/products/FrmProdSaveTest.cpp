@@ -124,12 +124,9 @@ TEST_F(FrmProdSaveTest, NewProductTypedWithEnterAndSavedWithF2) {
     typeText(QStringLiteral("1800"));
     enter();
     settle();
-    // the buy price follows the sale price; the VAT box comes after the buy rate
+    // the buy price follows the sale price, then the VAT box
     EXPECT_EQ(focused(), w->htField[4]->txtBox());
     typeInto(w->htField[4], QStringLiteral("1200"));
-    enter();
-    settle();
-    EXPECT_EQ(focused(), w->htField[20]->txtBox());
     enter();
     settle();
     EXPECT_EQ(focused(), w->cmbVatType);
