@@ -15,13 +15,9 @@
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
-// Saves a picture of the main window with its first menu open to the file named by
-// ZORIM_SCREENSHOT (scripts/screenshot-main.sh runs it under Xvfb); skipped without it.
-TEST(Screenshot, MainWindow) {
-    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT");
-    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT not set";
-    TestFolder folder;
-    RecordingPresenter presenter;
+namespace {
+// A new database with the administrator logged in, as the pictures show it.
+void openLoggedInDatabase(TestFolder& folder) {
     installKoreanFontSubstitutes();
     mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
     createMainSchema(mainDb());
@@ -31,6 +27,17 @@ TEST(Screenshot, MainWindow) {
     s.loginUserName = "관리자";
     s.companyName = "조림상사";
     s.dbFolder = folder.path("DBS");
+}
+}  // namespace
+
+// Saves a picture of the main window with its first menu open to the file named by
+// ZORIM_SCREENSHOT (scripts/screenshot-main.sh runs it under Xvfb); skipped without it.
+TEST(Screenshot, MainWindow) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT not set";
+    TestFolder folder;
+    RecordingPresenter presenter;
+    openLoggedInDatabase(folder);
     {
         FrmMain m;
         m.resize(1100, 700);
@@ -58,15 +65,7 @@ TEST(Screenshot, MainWindowWithProductList) {
     if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_PRODUCTS not set";
     TestFolder folder;
     RecordingPresenter presenter;
-    installKoreanFontSubstitutes();
-    mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
-    createMainSchema(mainDb());
-    AppState& s = appState();
-    s.loginUserCode = "00";
-    s.loginUserId = "ADMIN";
-    s.loginUserName = "관리자";
-    s.companyName = "조림상사";
-    s.dbFolder = folder.path("DBS");
+    openLoggedInDatabase(folder);
     {
         FrmMain m;
         m.resize(1240, 780);

@@ -72,7 +72,7 @@ struct SlipRow {
     QString delivery;     // 택배/직배송 caption
     QString message, deName, deNick, deZip, deAddr1, deAddr2, deTel, deHp;
 
-    // Product name, with the specification in parentheses when there is one.
+    // Product name, with its size (규격) in parentheses when there is one.
     QString productTitle() const;
 };
 

@@ -18,7 +18,7 @@ QString slipDeleteFailedText() {
 }
 
 QString SlipRow::productTitle() const {
-    return spec.isEmpty() ? productName : productName + QLatin1Char('(') + spec + QLatin1Char(')');
+    return appendParenthesized(productName, spec);
 }
 
 SlipLineStore::SlipLineStore(Connection& db) : m_db(db) {}
