@@ -89,12 +89,14 @@ void FrmSlip_sale::connectControls() {
     });
     const std::pair<Qt::Key, QPushButton*> buttons[] = {
         {Qt::Key_F5, btnPay}, {Qt::Key_F10, btnPrnSale}, {Qt::Key_F11, btnPrnTax}};
-    for (auto [key, button] : buttons)
-        frame().addKey(QKeySequence(key), [button] {
+    for (const auto& keyButton : buttons) {
+        QPushButton* button = keyButton.second;
+        frame().addKey(QKeySequence(keyButton.first), [button] {
             if (!button->isEnabled()) return;
             button->setFocus();
             button->click();
         });
+    }
     connect(btnDate, &QPushButton::clicked, this, [this] {
         MonthView1->setSelectedDate(QDate::fromString(slipDate(), QStringLiteral("yyyy-MM-dd")));
         MonthView1->move(btnDate->mapTo(this, QPoint((btnDate->width() - MonthView1->sizeHint().width()) / 2,
