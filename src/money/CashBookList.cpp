@@ -127,3 +127,8 @@ QStringList accountNames(Connection& db) {
     for (int i = 0; i < rs.rowCount(); ++i) out << rs.text(i, 0);
     return out;
 }
+
+int accountSection(Connection& db, qint64 code) {
+    const QVariant v = db.scalar(QStringLiteral("SELECT section FROM accounts WHERE code = ?"), {code});
+    return v.isValid() && !v.isNull() ? v.toInt() : -1;
+}

@@ -66,3 +66,7 @@ CashSubCodes loadCashSubCodes(Connection& db, int office);
 
 // Every account name, by name. Throws DbError.
 QStringList accountNames(Connection& db);
+
+// The section of the account with that code (0 income, 1 expense); -1 when there is none.
+// Throws DbError.
+int accountSection(Connection& db, qint64 code);
