@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "MoneyWindowFixture.h"
+#include <QPushButton>
+
 #include "controls/HCTerm.h"
 #include "grid/SpreadGrid.h"
 #include "master/offices/OfficeWindows.h"
