@@ -314,3 +314,40 @@ TEST_F(CashBookWindowTest, OptionalColumnsFollowTheirSettings) {
                              "예를 들어 통장간 이체, 어음만기입금, 카드대금 입금등입니다.\r\n\r\n"
                              "각 줄의 대체칸에 체크해 두면 일계표등의 관련 보고서 조회시 제외됩니다."));
 }
+
+TEST_F(CashBookWindowTest, BankBookRowsNameTheirBookAndPassItsMeansToTheNextRow) {
+    mainDb().exec(QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden)"
+                                 " VALUES (7, 1, '국민', '운영', '123', 0)"));
+    for (const auto& [sub, detail] : {std::pair{9, "옛 통장"}, std::pair{7, "가나1234"}}) {
+        CashBookRecord r;
+        r.sdate = QStringLiteral("2026-03-0") + QString::number(sub == 9 ? 2 : 3);
+        r.ctype = CashBankBook;
+        r.subcode = sub;
+        r.acntname = QStringLiteral("잡수입");
+        r.detail = QString::fromUtf8(detail);
+        r.income = 70000;
+        r.regucode = QStringLiteral("00");
+        ASSERT_TRUE(CashBookStore(mainDb()).insert(r));
+    }
+    open();
+    ASSERT_EQ(entryRow(), 4);
+    EXPECT_EQ(text(C::ColSubName, 2), QString());  // a bank book no longer there
+    EXPECT_EQ(text(C::ColSubName, 3), QStringLiteral("국민 운영"));
+    EXPECT_EQ(text(C::ColKindText, 4), QStringLiteral("통장"));
+    EXPECT_EQ(text(C::ColSubName, 4), QStringLiteral("국민 운영"));
+    type(QStringLiteral("식대"));
+    enter();
+    EXPECT_EQ(count(QStringLiteral("SELECT ctype * 100 + subcode FROM cashbook WHERE acntname = '식대'")), 207);
+
+    // another account for a listed row: the amount locks follow its section
+    EXPECT_TRUE(grid().isLocked(C::ColOutlay, 3));
+    clickCell(C::ColAccount, 3);
+    type(QStringLiteral("교통"));
+    enter();
+    EXPECT_EQ(text(C::ColAccount, 3), QStringLiteral("교통비"));
+    EXPECT_EQ(value(QStringLiteral("SELECT acntname FROM cashbook WHERE detail = '가나1234'")).toString(),
+              QStringLiteral("교통비"));
+    EXPECT_FALSE(grid().isLocked(C::ColOutlay, 3));
+    EXPECT_TRUE(grid().isLocked(C::ColIncome, 3));
+    EXPECT_DOUBLE_EQ(number(C::ColIncome, 3), 70000);  // amounts stay where they are
+}

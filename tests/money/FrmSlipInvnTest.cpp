@@ -294,3 +294,18 @@ TEST_F(StockAdjustTest, AnOldPlainPasswordIsStoredHashedAtItsFirstMatch) {
     EXPECT_TRUE(stockPasswordMatches(1, stored, QStringLiteral("OldPw")));
     EXPECT_FALSE(stockPasswordMatches(1, stored, QStringLiteral("oldpw2")));
 }
+
+TEST_F(StockAdjustTest, AChangeMovesTheStockOfTheRowsOwnOffice) {
+    mainDb().exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '지점')"));
+    mainDb().exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (2, 1, 'P00001', 50)"));
+    const qint64 code = recorded(5, 1);
+    appState().loginOffice = 2;  // a user of another office corrects it
+    auto r = StockAdjustStore(mainDb()).load(code);
+    ASSERT_TRUE(r);
+    r->qnt = 2;
+    r->ocode = 2;
+    ASSERT_TRUE(StockAdjustStore(mainDb()).save(*r, 2));
+    EXPECT_DOUBLE_EQ(stock(1), 12);
+    EXPECT_DOUBLE_EQ(num(QStringLiteral("SELECT qnt FROM invn_real WHERE ocode = 2 AND scode = 1")), 50);
+    EXPECT_EQ(count(QStringLiteral("SELECT ocode FROM invn_edit")), 1);
+}
