@@ -32,8 +32,10 @@ void fillSTLDtl(QComboBox* combo, int kind) {
     if (!bank && !card) return;
     try {
         const CashSubCodes subs = loadCashSubCodes(mainDb(), appState().loginOffice);
-        for (const CashSubCodes::Item& it : bank ? subs.bankBooks : subs.cards) combo->addItem(it.text, it.code);
+        for (const CashSubCodes::Item& it : bank ? subs.bankBooks : subs.cards)
+            combo->addItem(it.text, it.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillSTLDtl"), QStringLiteral("Module modCashBook_Link"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("FillSTLDtl"),
+                         QStringLiteral("Module modCashBook_Link"));
     }
 }

@@ -51,7 +51,8 @@ CashBookListing loadCashBook(Connection& db, const CashBookFilter& f) {
     CashBookListing out;
     out.carried = cashBookPrevBalance(db, f.from, 0, 0, f.account, f.office);
     QString sql = QStringLiteral(
-        "SELECT code, ocode, sdate, ctype, subcode, acntname, detail, income, outlay, uname, cname, transfer, regucode"
+        "SELECT code, ocode, sdate, ctype, subcode, acntname, detail, income, outlay, uname, cname, "
+        "transfer, regucode"
         " FROM cashbook WHERE sdate BETWEEN ? AND ?");
     QVariantList params{f.from, f.to};
     if (f.office != -1) {

@@ -22,14 +22,22 @@ bool isDate(const QString& text) {
 
 const char* columnOf(CashBookField f) {
     switch (f) {
-        case CashBookField::Date: return "sdate";
-        case CashBookField::Account: return "acntname";
-        case CashBookField::Detail: return "detail";
-        case CashBookField::User: return "uname";
-        case CashBookField::Place: return "cname";
-        case CashBookField::Outlay: return "outlay";
-        case CashBookField::Income: return "income";
-        case CashBookField::Transfer: return "transfer";
+        case CashBookField::Date:
+            return "sdate";
+        case CashBookField::Account:
+            return "acntname";
+        case CashBookField::Detail:
+            return "detail";
+        case CashBookField::User:
+            return "uname";
+        case CashBookField::Place:
+            return "cname";
+        case CashBookField::Outlay:
+            return "outlay";
+        case CashBookField::Income:
+            return "income";
+        case CashBookField::Transfer:
+            return "transfer";
     }
     return "detail";
 }
@@ -39,10 +47,14 @@ QString noticeKey(qint64 code) { return QStringLiteral("cashbook:") + QString::n
 
 QString cashKindText(int kind) {
     switch (kind) {
-        case CashMoney: return QStringLiteral("현금");
-        case CashBankBook: return QStringLiteral("통장");
-        case CashCard: return QStringLiteral("카드");
-        default: return QString();
+        case CashMoney:
+            return QStringLiteral("현금");
+        case CashBankBook:
+            return QStringLiteral("통장");
+        case CashCard:
+            return QStringLiteral("카드");
+        default:
+            return QString();
     }
 }
 
@@ -53,11 +65,12 @@ QString cashBookNotDeletedText() {
 }
 
 qint64 cashbook::insertRow(Connection& db, const CashBookRecord& r) {
-    execLogged(db,
-               QStringLiteral("INSERT INTO cashbook (ocode, sdate, ctype, subcode, acntname, detail, income, outlay,"
-                              " uname, cname, transfer, regucode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {r.ocode, r.sdate, r.ctype, r.subcode, r.acntname, r.detail, r.income, r.outlay,
-                r.uname.left(kPersonChars), r.cname.left(kPersonChars), r.transfer, r.regucode});
+    execLogged(
+        db,
+        QStringLiteral("INSERT INTO cashbook (ocode, sdate, ctype, subcode, acntname, detail, income, outlay,"
+                       " uname, cname, transfer, regucode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {r.ocode, r.sdate, r.ctype, r.subcode, r.acntname, r.detail, r.income, r.outlay,
+         r.uname.left(kPersonChars), r.cname.left(kPersonChars), r.transfer, r.regucode});
     return db.lastInsertId();
 }
 
@@ -68,8 +81,9 @@ int cashbook::deleteNoteRows(Connection& db, const QString& noteCode, const QStr
 
 std::optional<CashBookRecord> CashBookStore::load(qint64 code) {
     const Recordset rs = m_db.query(
-        QStringLiteral("SELECT code, ocode, sdate, ctype, subcode, acntname, detail, income, outlay, uname, cname,"
-                       " transfer, regucode FROM cashbook WHERE code = ?"),
+        QStringLiteral(
+            "SELECT code, ocode, sdate, ctype, subcode, acntname, detail, income, outlay, uname, cname,"
+            " transfer, regucode FROM cashbook WHERE code = ?"),
         {code});
     if (rs.rowCount() == 0) return std::nullopt;
     CashBookRecord r;
@@ -115,18 +129,27 @@ bool CashBookStore::update(qint64 code, CashBookField field, const QString& text
     QVariant value;
     switch (field) {
         case CashBookField::Outlay:
-        case CashBookField::Income: value = svc::textValue(text); break;
-        case CashBookField::Transfer: value = svc::textValue(text) != 0 ? 1 : 0; break;
+        case CashBookField::Income:
+            value = svc::textValue(text);
+            break;
+        case CashBookField::Transfer:
+            value = svc::textValue(text) != 0 ? 1 : 0;
+            break;
         case CashBookField::User:
-        case CashBookField::Place: value = text.left(kPersonChars); break;
-        default: value = text;
+        case CashBookField::Place:
+            value = text.left(kPersonChars);
+            break;
+        default:
+            value = text;
     }
     try {
         if (field == CashBookField::Date && !isDate(text)) throw Refused{cashBookNotSavedText()};
-        if (field == CashBookField::Account && text.trimmed().isEmpty()) throw Refused{cashBookNotSavedText()};
+        if (field == CashBookField::Account && text.trimmed().isEmpty())
+            throw Refused{cashBookNotSavedText()};
         Transaction t(m_db);
         const int n = execLogged(
-            m_db, QStringLiteral("UPDATE cashbook SET %1 = ? WHERE code = ?").arg(QLatin1String(columnOf(field))),
+            m_db,
+            QStringLiteral("UPDATE cashbook SET %1 = ? WHERE code = ?").arg(QLatin1String(columnOf(field))),
             {value, code});
         if (n == 0) throw Refused{cashBookNotSavedText()};
         t.commit();

@@ -46,7 +46,8 @@ FrmSlip_inout::FrmSlip_inout(QWidget* parent)
     InitSheet();
     {
         const QSignalBlocker block(chkUseDetail);
-        const bool users = getSetting(kConfigForm, kUserColumnsKey, QStringLiteral("0")) == QLatin1String("1");
+        const bool users =
+            getSetting(kConfigForm, kUserColumnsKey, QStringLiteral("0")) == QLatin1String("1");
         chkUseDetail->setChecked(users);
         showUserColumns(users);
     }
@@ -85,7 +86,8 @@ void FrmSlip_inout::buildLayout() {
     HCTxtDetail->setAutoTab(false);
     cmbGubun = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbGubun"));
     cmbGubun->addItems({QStringLiteral("수입만"), QStringLiteral("지출만"), QStringLiteral("수입지출")});
-    chkUseDetail = frame().named(new QCheckBox(QStringLiteral("사용처입력"), pnlTop), QStringLiteral("chkUseDetail"));
+    chkUseDetail =
+        frame().named(new QCheckBox(QStringLiteral("사용처입력"), pnlTop), QStringLiteral("chkUseDetail"));
     top->addWidget(new QLabel(QStringLiteral("검색조건"), pnlTop));
     top->addWidget(new QLabel(QStringLiteral("사업장:"), pnlTop));
     top->addWidget(hcmbBPlace);
@@ -151,7 +153,8 @@ void FrmSlip_inout::buildLayout() {
         if (isVisible()) QuerySheet();
     });
     connect(chkUseDetail, &QCheckBox::toggled, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfigForm, kUserColumnsKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfigForm, kUserColumnsKey, on ? QStringLiteral("1") : QStringLiteral("0"));
         showUserColumns(on);
     });
     connect(spList->horizontalScrollBar(), &QScrollBar::valueChanged, spTotal->horizontalScrollBar(),
@@ -161,7 +164,8 @@ void FrmSlip_inout::buildLayout() {
     connect(spList, &SpreadGrid::keyDown, this, &FrmSlip_inout::onGridKey);
     connect(spList, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) {
         if (col != ColTransfer) return;
-        m_editStartText = spList->getText(col, row) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+        m_editStartText =
+            spList->getText(col, row) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
         cellEdited(col, row, true);
     });
     connectSpreadListGrid(this, *spList);
@@ -171,7 +175,8 @@ void FrmSlip_inout::fillOffices() {
     hcmbBPlace->Clear();
     hcmbBPlace->AddItem(QStringLiteral("[전체 사업장]"));
     try {
-        const Recordset rs = mainDb().query(QStringLiteral("SELECT code, compname FROM office ORDER BY compname"));
+        const Recordset rs =
+            mainDb().query(QStringLiteral("SELECT code, compname FROM office ORDER BY compname"));
         for (int r = 0; r < rs.rowCount(); ++r) hcmbBPlace->AddItem(rs.text(r, 1), -1, rs.text(r, 0));
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
@@ -373,8 +378,8 @@ qint64 FrmSlip_inout::GetRowCode(int row) const {
 
 void FrmSlip_inout::printList() {
     fpPreviewInstance().SpreadPreview(spList, kName, QStringLiteral("경비입출 현황"), QString(),
-                                      QStringLiteral("( 검색기간: ") + hmDate->Text1() + QStringLiteral(" ~ ") +
-                                          hmDate->Text2() + QStringLiteral(" )"),
+                                      QStringLiteral("( 검색기간: ") + hmDate->Text1() +
+                                          QStringLiteral(" ~ ") + hmDate->Text2() + QStringLiteral(" )"),
                                       2, 0.3, 0.25, 0.5, 0.5, true, 1, QString(), false);
 }
 
@@ -394,7 +399,7 @@ void FrmSlip_inout::showReport() {
 
 void FrmSlip_inout::showTransferHelp() {
     const QString gap = QStringLiteral("\r\n\r\n");
-    msgInfo(QStringLiteral("대체는 수입과 지출 등의 변동이 없는 거래(대체거래)를 기입하는 전표입니다.") + gap +
-            QStringLiteral("예를 들어 통장간 이체, 어음만기입금, 카드대금 입금등입니다.") + gap +
+    msgInfo(QStringLiteral("대체는 수입과 지출 등의 변동이 없는 거래(대체거래)를 기입하는 전표입니다.") +
+            gap + QStringLiteral("예를 들어 통장간 이체, 어음만기입금, 카드대금 입금등입니다.") + gap +
             QStringLiteral("각 줄의 대체칸에 체크해 두면 일계표등의 관련 보고서 조회시 제외됩니다."));
 }

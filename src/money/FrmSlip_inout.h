@@ -24,8 +24,23 @@ public:
 
     // Grid columns
     enum Col {
-        ColKey = 1, ColDate, ColKind, ColKindText, ColSub, ColSubName, ColAccount, ColDetail, ColUser, ColPlace,
-        ColOutlay, ColIncome, ColBalance, ColTransfer, ColIncomeSum, ColOutlaySum, ColCount = ColOutlaySum
+        ColKey = 1,
+        ColDate,
+        ColKind,
+        ColKindText,
+        ColSub,
+        ColSubName,
+        ColAccount,
+        ColDetail,
+        ColUser,
+        ColPlace,
+        ColOutlay,
+        ColIncome,
+        ColBalance,
+        ColTransfer,
+        ColIncomeSum,
+        ColOutlaySum,
+        ColCount = ColOutlaySum
     };
 
     // Reads the list again (조회).

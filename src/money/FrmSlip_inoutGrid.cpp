@@ -24,15 +24,24 @@ const QString kAccountPicker = QStringLiteral("FrmAcnt_sel");
 
 std::optional<CashBookField> fieldOf(int col) {
     switch (col) {
-        case FrmSlip_inout::ColDate: return CashBookField::Date;
-        case FrmSlip_inout::ColAccount: return CashBookField::Account;
-        case FrmSlip_inout::ColDetail: return CashBookField::Detail;
-        case FrmSlip_inout::ColUser: return CashBookField::User;
-        case FrmSlip_inout::ColPlace: return CashBookField::Place;
-        case FrmSlip_inout::ColOutlay: return CashBookField::Outlay;
-        case FrmSlip_inout::ColIncome: return CashBookField::Income;
-        case FrmSlip_inout::ColTransfer: return CashBookField::Transfer;
-        default: return std::nullopt;
+        case FrmSlip_inout::ColDate:
+            return CashBookField::Date;
+        case FrmSlip_inout::ColAccount:
+            return CashBookField::Account;
+        case FrmSlip_inout::ColDetail:
+            return CashBookField::Detail;
+        case FrmSlip_inout::ColUser:
+            return CashBookField::User;
+        case FrmSlip_inout::ColPlace:
+            return CashBookField::Place;
+        case FrmSlip_inout::ColOutlay:
+            return CashBookField::Outlay;
+        case FrmSlip_inout::ColIncome:
+            return CashBookField::Income;
+        case FrmSlip_inout::ColTransfer:
+            return CashBookField::Transfer;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -78,7 +87,8 @@ void FrmSlip_inout::holdCell(int col, int row) {
 void FrmSlip_inout::cellEdited(int col, int row, bool changed) {
     SpreadGrid& g = *spList;
     QString text = cellText(col, row);
-    const bool emptyLeftWithEnter = m_enterPressed && (col == ColAccount || col == ColDetail) && text.isEmpty();
+    const bool emptyLeftWithEnter =
+        m_enterPressed && (col == ColAccount || col == ColDetail) && text.isEmpty();
     if (!changed && !emptyLeftWithEnter) return;
     if (col == ColDate) {
         if (!myFormatDate(text)) {
@@ -214,7 +224,8 @@ void FrmSlip_inout::RecDelete() {
         return;
     }
     g.selectRow(row, true);
-    const bool yes = msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QStringLiteral("삭제"), true) == MsgYes;
+    const bool yes = msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QStringLiteral("삭제"),
+                            true) == MsgYes;
     if (yes && CashBookStore(mainDb()).remove(code)) {
         int deleted = row;
         deleteSpreadRow(g, deleted, true, true);

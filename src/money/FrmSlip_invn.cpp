@@ -24,7 +24,8 @@ constexpr int kTries = 3;
 }  // namespace
 
 FrmSlip_invn::FrmSlip_invn(QWidget* parent)
-    : FormDialog(FormSpec{QStringLiteral("FrmSlip_invn"), QStringLiteral("재고조정"), QString(), QString()}, parent) {
+    : FormDialog(FormSpec{QStringLiteral("FrmSlip_invn"), QStringLiteral("재고조정"), QString(), QString()},
+                 parent) {
     buildLayout();
     frame().onAccessGranted([this] {
         if (!passGate()) close();
@@ -70,10 +71,10 @@ void FrmSlip_invn::buildLayout() {
         .row({{QStringLiteral("*처리창고"), {hcmbSHouse}}})
         .row({{QStringLiteral(" 단    가"), {htPrice, new QLabel(QStringLiteral("(원가)"), this)}}})
         .row({{QStringLiteral(" 사    유"), {htReason}}});
-    setLayout(vbox({rows.layout(),
-                    hbox({new QLabel(QStringLiteral("암호:"), this), txtSTEditPwd, btnSavePwd}),
-                    new QLabel(QStringLiteral("(암호 지정시 본화면 사용권한이 제한됩니다.)"), this),
-                    hbox({stretch, btnSave, btnClose})}));
+    setLayout(
+        vbox({rows.layout(), hbox({new QLabel(QStringLiteral("암호:"), this), txtSTEditPwd, btnSavePwd}),
+              new QLabel(QStringLiteral("(암호 지정시 본화면 사용권한이 제한됩니다.)"), this),
+              hbox({stretch, btnSave, btnClose})}));
     setMinimumWidth(420);
 
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { saveCommand(); });
@@ -122,7 +123,8 @@ void FrmSlip_invn::DispRec(qint64 code) {
         lblPInfo[0]->setText(r->pcode);
         lblPInfo[1]->setText(getName_Prod(r->pcode, true));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"), QStringLiteral("Form FrmSlip_invn"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
+                         QStringLiteral("Form FrmSlip_invn"));
     }
 }
 
@@ -144,11 +146,15 @@ bool FrmSlip_invn::passGate() {
 
 void FrmSlip_invn::savePassword() {
     switch (saveStockPassword(appState().loginOffice, txtSTEditPwd->text())) {
-        case StockPasswordSave::Saved: showFloatMsg(QStringLiteral("암호가 저장되었습니다."), 500); break;
+        case StockPasswordSave::Saved:
+            showFloatMsg(QStringLiteral("암호가 저장되었습니다."), 500);
+            break;
         case StockPasswordSave::NotAdministrator:
             msgInfo(QStringLiteral("재고조정 암호는 관리자만 지정할 수 있습니다."));
             break;
-        case StockPasswordSave::Failed: msgInfo(QStringLiteral("암호저장중 오류가 발생했습니다.")); break;
+        case StockPasswordSave::Failed:
+            msgInfo(QStringLiteral("암호저장중 오류가 발생했습니다."));
+            break;
     }
     txtSTEditPwd->clear();
 }
@@ -183,9 +189,8 @@ bool FrmSlip_invn::saveCommand() {
         return false;
     }
     if (m_opener)
-        m_opener->SyncUpdateInvnEdit(this, {saved.saved->dealdate, saved.saved->scode, saved.saved->qnt,
-                                            saved.saved->price},
-                                     m_mode);
+        m_opener->SyncUpdateInvnEdit(
+            this, {saved.saved->dealdate, saved.saved->scode, saved.saved->qnt, saved.saved->price}, m_mode);
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     close();
     return true;

@@ -24,11 +24,11 @@ public:
     bool saveCommand();
     int mode() const { return m_mode; }
 
-    HCDate* hdDate = nullptr;      // hdField(0)
-    HCText* htQty = nullptr;       // htField(0)
+    HCDate* hdDate = nullptr;  // hdField(0)
+    HCText* htQty = nullptr;   // htField(0)
     HCCombo* hcmbSHouse = nullptr;
-    HCText* htPrice = nullptr;     // htField(1)
-    HCText* htReason = nullptr;    // htField(2)
+    HCText* htPrice = nullptr;   // htField(1)
+    HCText* htReason = nullptr;  // htField(2)
     QLabel* lblPInfo[2] = {nullptr, nullptr};
     QLineEdit* txtSTEditPwd = nullptr;
     QPushButton* btnSavePwd = nullptr;

@@ -20,5 +20,6 @@ bool stockPasswordMatches(int office, const QString& stored, const QString& entr
 StockPasswordSave saveStockPassword(int office, const QString& password) {
     if (!appState().isAdmin()) return StockPasswordSave::NotAdministrator;
     const QString value = password.isEmpty() ? QString() : credential::protect(password.toUpper());
-    return setOption(stockPasswordOption(office), value) ? StockPasswordSave::Saved : StockPasswordSave::Failed;
+    return setOption(stockPasswordOption(office), value) ? StockPasswordSave::Saved
+                                                         : StockPasswordSave::Failed;
 }

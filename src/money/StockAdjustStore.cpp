@@ -21,7 +21,8 @@ QString stockAdjustNoProductText() { return QStringLiteral("조정할 상품이 
 
 std::optional<StockAdjustRecord> StockAdjustStore::load(qint64 code) {
     const Recordset rs = m_db.query(
-        QStringLiteral("SELECT code, dealdate, ocode, scode, pcode, qnt, price, bigo FROM invn_edit WHERE code = ?"),
+        QStringLiteral(
+            "SELECT code, dealdate, ocode, scode, pcode, qnt, price, bigo FROM invn_edit WHERE code = ?"),
         {code});
     if (rs.rowCount() == 0) return std::nullopt;
     StockAdjustRecord r;
@@ -54,14 +55,16 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
         if (r.qnt == 0) throw Refused{receiptNotSavedText(), FieldQty};
         if (r.pcode.trimmed().isEmpty()) throw Refused{stockAdjustNoProductText()};
         if (mode == 1) {
-            execLogged(m_db,
-                       QStringLiteral("INSERT INTO invn_edit (dealdate, ocode, scode, pcode, qnt, price, bigo)"
-                                      " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                       {r.dealdate, r.ocode, r.scode, r.pcode, r.qnt, r.price, r.bigo});
+            execLogged(
+                m_db,
+                QStringLiteral("INSERT INTO invn_edit (dealdate, ocode, scode, pcode, qnt, price, bigo)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {r.dealdate, r.ocode, r.scode, r.pcode, r.qnt, r.price, r.bigo});
             r.code = m_db.lastInsertId();
         } else if (execLogged(m_db,
-                              QStringLiteral("UPDATE invn_edit SET dealdate = ?, scode = ?, qnt = ?, price = ?, bigo = ?"
-                                             " WHERE code = ?"),
+                              QStringLiteral(
+                                  "UPDATE invn_edit SET dealdate = ?, scode = ?, qnt = ?, price = ?, bigo = ?"
+                                  " WHERE code = ?"),
                               {r.dealdate, r.scode, r.qnt, r.price, r.bigo, r.code}) == 0) {
             throw Refused{receiptNotSavedText()};
         }

@@ -33,8 +33,10 @@ struct CashBookOutputTest : CashBookWindowTest {
         fpPreviewInstance().SetAppName(appState().regAppName);
         setExcelExportOpener([this](const QString& p) { opened << p; });
         addRow(QStringLiteral("2026-02-27"), QStringLiteral("잡수입"), 80000, 0);
-        addRow(QStringLiteral("2026-03-02"), QStringLiteral("식대"), 0, 12000, 1, QStringLiteral("거래처 접대"));
-        addRow(QStringLiteral("2026-03-03"), QStringLiteral("이자수입"), 3500, 0, 1, QStringLiteral("보통예금 이자"));
+        addRow(QStringLiteral("2026-03-02"), QStringLiteral("식대"), 0, 12000, 1,
+               QStringLiteral("거래처 접대"));
+        addRow(QStringLiteral("2026-03-03"), QStringLiteral("이자수입"), 3500, 0, 1,
+               QStringLiteral("보통예금 이자"));
     }
     void TearDown() override {
         w.reset();
@@ -64,9 +66,10 @@ TEST_F(CashBookOutputTest, F7PrintsTheListedPeriodLandscape) {
     EXPECT_EQ(s.marginRight, 360);
     EXPECT_EQ(s.marginTop, 720);
     const QString text = pdfText(pdf);
-    for (const QString& t : {QStringLiteral("경비입출 현황"), QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31 )"),
-                             QStringLiteral("[전기이월]"), QStringLiteral("거래처 접대"), QStringLiteral("보통예금 이자"),
-                             QStringLiteral("80,000"), QStringLiteral("71,500")})
+    for (const QString& t :
+         {QStringLiteral("경비입출 현황"), QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31 )"),
+          QStringLiteral("[전기이월]"), QStringLiteral("거래처 접대"), QStringLiteral("보통예금 이자"),
+          QStringLiteral("80,000"), QStringLiteral("71,500")})
         EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
     EXPECT_FALSE(text.contains(squeezed(QStringLiteral("수입합계"))));  // hidden columns stay off the page
 }

@@ -54,10 +54,11 @@ TEST_F(CashBookStoreTest, InsertGivesTheRowItsCodeAndCutsThePersonTexts) {
 }
 
 TEST_F(CashBookStoreTest, InsertRefusesABadDateOrNoAccountAndWritesNothing) {
-    for (const auto& [date, account] : {std::pair{"2026-02-30", "식대"}, std::pair{"", "식대"},
-                                        std::pair{"2026-03-02", "  "}}) {
+    for (const auto& [date, account] :
+         {std::pair{"2026-02-30", "식대"}, std::pair{"", "식대"}, std::pair{"2026-03-02", "  "}}) {
         rec.clear();
-        EXPECT_FALSE(CashBookStore(mainDb()).insert(row(QString::fromLatin1(date), QString::fromUtf8(account), 1, 0)));
+        EXPECT_FALSE(
+            CashBookStore(mainDb()).insert(row(QString::fromLatin1(date), QString::fromUtf8(account), 1, 0)));
         EXPECT_EQ(rec.entries.size(), 1u);
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cashbook")), 0);
@@ -118,17 +119,17 @@ TEST_F(CashBookStoreTest, ChangeOrDeletionOfAMissingRowIsToldAndChangesNothing) 
 TEST_F(CashBookStoreTest, RowsOfANoteProcessingGoWithTheCallersTransaction) {
     {
         Transaction t(mainDb());
-        cashbook::insertRow(mainDb(), row(QStringLiteral("2026-03-05"), QStringLiteral("어음만기"), 70000, 0, 1,
-                                          CashBankBook, 3, QStringLiteral("가나1234")));
+        cashbook::insertRow(mainDb(), row(QStringLiteral("2026-03-05"), QStringLiteral("어음만기"), 70000, 0,
+                                          1, CashBankBook, 3, QStringLiteral("가나1234")));
         // not committed: the caller's save failed later
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cashbook")), 0);
     {
         Transaction t(mainDb());
-        cashbook::insertRow(mainDb(), row(QStringLiteral("2026-03-05"), QStringLiteral("어음만기"), 70000, 0, 1,
-                                          CashBankBook, 3, QStringLiteral("가나1234")));
-        cashbook::insertRow(mainDb(), row(QStringLiteral("2026-03-05"), QStringLiteral("어음할인"), 69000, 0, 1,
-                                          CashMoney, 1, QStringLiteral("가나1234")));
+        cashbook::insertRow(mainDb(), row(QStringLiteral("2026-03-05"), QStringLiteral("어음만기"), 70000, 0,
+                                          1, CashBankBook, 3, QStringLiteral("가나1234")));
+        cashbook::insertRow(mainDb(), row(QStringLiteral("2026-03-05"), QStringLiteral("어음할인"), 69000, 0,
+                                          1, CashMoney, 1, QStringLiteral("가나1234")));
         t.commit();
     }
     Transaction t(mainDb());
@@ -150,17 +151,17 @@ TEST_F(CashBookStoreTest, BalanceBeforeADateByOfficeKindSubCodeAndAccount) {
         const char* account;
         int office;
         double balance;
-    } cases[] = {{"2026-03-01", 0, 0, "", -1, 35300},     {"2026-03-01", 0, 0, "", 1, 40000},
-                 {"2026-03-01", 0, 0, "", 0, -700},       {"2026-03-01", 0, 0, "", 2, -4000},
-                 {"2026-03-01", 2, 0, "", -1, 50000},     {"2026-03-01", 3, 5, "", -1, -4000},
-                 {"2026-03-01", 3, 6, "", -1, 0},         {"2026-03-01", 0, 0, "식대", -1, -14700},
-                 {"2026-03-01", 0, 0, "   ", -1, 35300},  {"2026-03-01", 0, 0, "식%", -1, 0},
-                 {"2026-02-28", 0, 0, "", -1, -10000},    {"2026-01-01", 0, 0, "", -1, 0}};
+    } cases[] = {{"2026-03-01", 0, 0, "", -1, 35300},    {"2026-03-01", 0, 0, "", 1, 40000},
+                 {"2026-03-01", 0, 0, "", 0, -700},      {"2026-03-01", 0, 0, "", 2, -4000},
+                 {"2026-03-01", 2, 0, "", -1, 50000},    {"2026-03-01", 3, 5, "", -1, -4000},
+                 {"2026-03-01", 3, 6, "", -1, 0},        {"2026-03-01", 0, 0, "식대", -1, -14700},
+                 {"2026-03-01", 0, 0, "   ", -1, 35300}, {"2026-03-01", 0, 0, "식%", -1, 0},
+                 {"2026-02-28", 0, 0, "", -1, -10000},   {"2026-01-01", 0, 0, "", -1, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.start << " " << c.kind << " " << c.sub << " " << c.account << " "
-                                          << c.office);
-        EXPECT_DOUBLE_EQ(getCashBookPrevBaln(QString::fromLatin1(c.start), c.kind, c.sub, QString::fromUtf8(c.account),
-                                             c.office),
+        SCOPED_TRACE(::testing::Message()
+                     << c.start << " " << c.kind << " " << c.sub << " " << c.account << " " << c.office);
+        EXPECT_DOUBLE_EQ(getCashBookPrevBaln(QString::fromLatin1(c.start), c.kind, c.sub,
+                                             QString::fromUtf8(c.account), c.office),
                          c.balance);
     }
     EXPECT_TRUE(rec.entries.empty());
@@ -207,7 +208,8 @@ TEST_F(CashBookStoreTest, ListCarriesTheBalanceForwardAndRunsItDownTheRows) {
 TEST_F(CashBookStoreTest, ListFiltersBySideAccountPatternAndLiteralDetail) {
     add(row(QStringLiteral("2026-02-20"), QStringLiteral("식대"), 0, 30000));
     add(row(QStringLiteral("2026-02-20"), QStringLiteral("식대보조"), 10000, 0));
-    add(row(QStringLiteral("2026-03-02"), QStringLiteral("식대"), 0, 8000, 1, CashMoney, 1, QStringLiteral("점심 50%")));
+    add(row(QStringLiteral("2026-03-02"), QStringLiteral("식대"), 0, 8000, 1, CashMoney, 1,
+            QStringLiteral("점심 50%")));
     add(row(QStringLiteral("2026-03-02"), QStringLiteral("식대보조"), 3000, 0, 1, CashMoney, 1,
             QStringLiteral("점심 5000")));
     add(row(QStringLiteral("2026-03-03"), QStringLiteral("교통비"), 0, 2000, 1, CashMoney, 1,
@@ -258,17 +260,19 @@ struct CashBookComboTest : CashBookStoreTest {
               std::tuple{3, 1, "농협", "옛통장", "9", 1}, std::tuple{4, 2, "신한", "지점", "77", 0}})
             mainDb().exec(QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden)"
                                          " VALUES (?, ?, ?, ?, ?, ?)"),
-                          {code, office, QString::fromUtf8(bank), QString::fromUtf8(name), QString::fromUtf8(number),
-                           hidden});
+                          {code, office, QString::fromUtf8(bank), QString::fromUtf8(name),
+                           QString::fromUtf8(number), hidden});
         for (const auto& [code, name, hidden] :
              {std::tuple{5, "현대카드", 0}, std::tuple{6, "BC카드", 0}, std::tuple{7, "옛카드", 1}})
-            mainDb().exec(QStringLiteral("INSERT INTO crcard (code, name, fee, setday, hidden) VALUES (?, ?, 0, 0, ?)"),
-                          {code, QString::fromUtf8(name), hidden});
+            mainDb().exec(
+                QStringLiteral("INSERT INTO crcard (code, name, fee, setday, hidden) VALUES (?, ?, 0, 0, ?)"),
+                {code, QString::fromUtf8(name), hidden});
     }
     static QStringList items(const QComboBox& c) {
         QStringList out;
         for (int i = 0; i < c.count(); ++i)
-            out << c.itemText(i) + (c.itemData(i).isValid() ? QLatin1Char('=') + c.itemData(i).toString() : QString());
+            out << c.itemText(i) +
+                       (c.itemData(i).isValid() ? QLatin1Char('=') + c.itemData(i).toString() : QString());
         return out;
     }
 };
@@ -277,13 +281,14 @@ TEST_F(CashBookComboTest, SubCodeComboByKindOfMeans) {
     const struct {
         int kind;
         QStringList items;
-    } cases[] = {{0, {QStringLiteral("전체")}},
-                 {-1, {QStringLiteral("전체")}},
-                 {1, {QStringLiteral("전체"), QStringLiteral("현금=1")}},
-                 {2, {QStringLiteral("전체"), QStringLiteral("국민 본점 123-45=1"), QStringLiteral("기업 운영=2")}},
-                 {6, {QStringLiteral("전체"), QStringLiteral("국민 본점 123-45=1"), QStringLiteral("기업 운영=2")}},
-                 {3, {QStringLiteral("전체"), QStringLiteral("BC카드=6"), QStringLiteral("현대카드=5")}},
-                 {5, {QStringLiteral("전체"), QStringLiteral("BC카드=6"), QStringLiteral("현대카드=5")}}};
+    } cases[] = {
+        {0, {QStringLiteral("전체")}},
+        {-1, {QStringLiteral("전체")}},
+        {1, {QStringLiteral("전체"), QStringLiteral("현금=1")}},
+        {2, {QStringLiteral("전체"), QStringLiteral("국민 본점 123-45=1"), QStringLiteral("기업 운영=2")}},
+        {6, {QStringLiteral("전체"), QStringLiteral("국민 본점 123-45=1"), QStringLiteral("기업 운영=2")}},
+        {3, {QStringLiteral("전체"), QStringLiteral("BC카드=6"), QStringLiteral("현대카드=5")}},
+        {5, {QStringLiteral("전체"), QStringLiteral("BC카드=6"), QStringLiteral("현대카드=5")}}};
     QComboBox combo;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -314,7 +319,8 @@ TEST_F(CashBookComboTest, AccountComboByName) {
     fillAccountCombo(&combo, false);
     EXPECT_EQ(combo.count(), 0);
     for (const char* name : {"식대", "교통비", "잡수입"})
-        mainDb().exec(QStringLiteral("INSERT INTO accounts (name, section) VALUES (?, 1)"), {QString::fromUtf8(name)});
+        mainDb().exec(QStringLiteral("INSERT INTO accounts (name, section) VALUES (?, 1)"),
+                      {QString::fromUtf8(name)});
     fillAccountCombo(&combo, true);
     EXPECT_EQ(items(combo), (QStringList{QString(), QStringLiteral("교통비"), QStringLiteral("식대"),
                                          QStringLiteral("잡수입")}));

@@ -2,11 +2,10 @@
 // The cash book window on the money database, with accounts, a second office and the account
 // picker registered; the grid driven by keys and clicks.
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 
 #include "MoneyWindowFixture.h"
-#include <QPushButton>
-
 #include "controls/HCTerm.h"
 #include "grid/SpreadGrid.h"
 #include "master/offices/OfficeWindows.h"
@@ -31,8 +30,8 @@ struct CashBookWindowTest : MoneyWindowTest {
         w.reset();
         MoneyWindowTest::TearDown();
     }
-    static qint64 addRow(const QString& date, const QString& account, double income, double outlay, int office = 1,
-                         const QString& detail = QString()) {
+    static qint64 addRow(const QString& date, const QString& account, double income, double outlay,
+                         int office = 1, const QString& detail = QString()) {
         CashBookRecord r;
         r.ocode = office;
         r.sdate = date;
@@ -44,7 +43,8 @@ struct CashBookWindowTest : MoneyWindowTest {
         return CashBookStore(mainDb()).insert(r).saved->code;
     }
     // Opens the window and lists the period.
-    void open(const QString& from = QStringLiteral("2026-03-01"), const QString& to = QStringLiteral("2026-03-31")) {
+    void open(const QString& from = QStringLiteral("2026-03-01"),
+              const QString& to = QStringLiteral("2026-03-31")) {
         w = std::make_unique<W>();
         ASSERT_TRUE(showActive(w.get()));
         w->hmDate->setText1(from);
@@ -67,7 +67,8 @@ struct CashBookWindowTest : MoneyWindowTest {
     void type(const QString& s) {
         for (QChar c : s) {
             QWidget* t = keyTarget();
-            const Qt::Key k = c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
+            const Qt::Key k =
+                c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Press, t, k, QString(c), Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, t, k, QString(c), Qt::NoModifier);
         }

@@ -17,8 +17,9 @@ using C = FrmSlip_inout;
 
 QString rowsOfTable() {
     QStringList out;
-    const Recordset rs = mainDb().query(QStringLiteral(
-        "SELECT sdate, acntname, detail, income, outlay, ocode, ctype, subcode, regucode FROM cashbook ORDER BY code"));
+    const Recordset rs =
+        mainDb().query(QStringLiteral("SELECT sdate, acntname, detail, income, outlay, ocode, ctype, "
+                                      "subcode, regucode FROM cashbook ORDER BY code"));
     for (int i = 0; i < rs.rowCount(); ++i) {
         QStringList cells;
         for (int c = 0; c < rs.columnCount(); ++c) cells << rs.text(i, c);
@@ -234,7 +235,8 @@ TEST_F(CashBookWindowTest, FiltersOfficeSideAccountAndDetail) {
     open();
     auto listed = [this] {
         QStringList out;
-        for (int r = 2; r < entryRow(); ++r) out << text(C::ColAccount, r) + QLatin1Char('/') + text(C::ColOutlay, r) + text(C::ColIncome, r);
+        for (int r = 2; r < entryRow(); ++r)
+            out << text(C::ColAccount, r) + QLatin1Char('/') + text(C::ColOutlay, r) + text(C::ColIncome, r);
         return out;
     };
     EXPECT_TRUE(w->hcmbBPlace->isEnabled());
@@ -265,7 +267,8 @@ TEST_F(CashBookWindowTest, FiltersOfficeSideAccountAndDetail) {
     ASSERT_EQ(entryRow(), 2);
     type(QStringLiteral("식대"));
     enter();
-    EXPECT_EQ(count(QStringLiteral("SELECT ocode FROM cashbook WHERE code = (SELECT MAX(code) FROM cashbook)")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT ocode FROM cashbook WHERE code = (SELECT MAX(code) FROM cashbook)")), 1);
 
     // anyone else keeps to his office
     w.reset();
@@ -309,15 +312,17 @@ TEST_F(CashBookWindowTest, OptionalColumnsFollowTheirSettings) {
     EXPECT_FALSE(grid().colHidden(C::ColPlace));
     EXPECT_EQ(text(C::ColUser, 2), QStringLiteral("홍길동"));
     click(w->bntHelpmark);
-    EXPECT_EQ(rec.lastText(),
-              QStringLiteral("대체는 수입과 지출 등의 변동이 없는 거래(대체거래)를 기입하는 전표입니다.\r\n\r\n"
-                             "예를 들어 통장간 이체, 어음만기입금, 카드대금 입금등입니다.\r\n\r\n"
-                             "각 줄의 대체칸에 체크해 두면 일계표등의 관련 보고서 조회시 제외됩니다."));
+    EXPECT_EQ(
+        rec.lastText(),
+        QStringLiteral("대체는 수입과 지출 등의 변동이 없는 거래(대체거래)를 기입하는 전표입니다.\r\n\r\n"
+                       "예를 들어 통장간 이체, 어음만기입금, 카드대금 입금등입니다.\r\n\r\n"
+                       "각 줄의 대체칸에 체크해 두면 일계표등의 관련 보고서 조회시 제외됩니다."));
 }
 
 TEST_F(CashBookWindowTest, BankBookRowsNameTheirBookAndPassItsMeansToTheNextRow) {
-    mainDb().exec(QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden)"
-                                 " VALUES (7, 1, '국민', '운영', '123', 0)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden)"
+                       " VALUES (7, 1, '국민', '운영', '123', 0)"));
     for (const auto& [sub, detail] : {std::pair{9, "옛 통장"}, std::pair{7, "가나1234"}}) {
         CashBookRecord r;
         r.sdate = QStringLiteral("2026-03-0") + QString::number(sub == 9 ? 2 : 3);
@@ -337,7 +342,8 @@ TEST_F(CashBookWindowTest, BankBookRowsNameTheirBookAndPassItsMeansToTheNextRow)
     EXPECT_EQ(text(C::ColSubName, 4), QStringLiteral("국민 운영"));
     type(QStringLiteral("식대"));
     enter();
-    EXPECT_EQ(count(QStringLiteral("SELECT ctype * 100 + subcode FROM cashbook WHERE acntname = '식대'")), 207);
+    EXPECT_EQ(count(QStringLiteral("SELECT ctype * 100 + subcode FROM cashbook WHERE acntname = '식대'")),
+              207);
 
     // another account for a listed row: the amount locks follow its section
     EXPECT_TRUE(grid().isLocked(C::ColOutlay, 3));

@@ -31,9 +31,11 @@ struct StockAdjustTest : MoneyWindowTest {
         MoneyWindowTest::SetUp();
         mainDb().execScript(QStringLiteral(
             "INSERT INTO storehouse (code, name, hidden) VALUES (2, '가나창고', 0), (3, '다라창고', 0);"
-            "INSERT INTO product_m (code, code2, bcode, name, norm, taxmode, packqnt, unit, bmanage, hidden, pic1)"
+            "INSERT INTO product_m (code, code2, bcode, name, norm, taxmode, packqnt, unit, bmanage, hidden, "
+            "pic1)"
             " VALUES ('P00001', '', '', '볼펜', '흑색', 1, 0, 'EA', 0, 0, '');"
-            "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00001', 10), (1, 2, 'P00001', 20);"));
+            "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00001', 10), (1, 2, 'P00001', "
+            "20);"));
         appState().loginStorehouse = 1;
     }
     static double stock(int storehouse) {
@@ -56,10 +58,12 @@ struct StockAdjustTest : MoneyWindowTest {
         appState().closingMonth = month;
         setOption(kClosingMonthOption, month);
     }
-    static void chooseStorehouse(FrmSlip_invn& w, int code) { w.hcmbSHouse->FindCODE(QString::number(code), true); }
+    static void chooseStorehouse(FrmSlip_invn& w, int code) {
+        w.hcmbSHouse->FindCODE(QString::number(code), true);
+    }
     static QString invnEdit() {
-        const Recordset rs = mainDb().query(
-            QStringLiteral("SELECT dealdate, ocode, scode, pcode, qnt, price, bigo FROM invn_edit ORDER BY code"));
+        const Recordset rs = mainDb().query(QStringLiteral(
+            "SELECT dealdate, ocode, scode, pcode, qnt, price, bigo FROM invn_edit ORDER BY code"));
         QStringList rows;
         for (int i = 0; i < rs.rowCount(); ++i) {
             QStringList c;
@@ -142,15 +146,17 @@ TEST_F(StockAdjustTest, ClosedMonthsZeroQuantitiesAndMissingProductsWriteNothing
         const char* qty;
         QString text;
     };
-    const Case cases[] = {
-        {"dated in the closing month", 1, "P00001", "2026-02-28", "4", closedMonthText()},
-        {"an edit of a record in a closed month, to an open month", 2, "", "2026-03-05", "4", closedMonthText()},
-        {"no quantity", 1, "P00001", "2026-03-05", "0", QStringLiteral("[조정수량]은(는) 필수입력 항목입니다.")},
-        {"no product", 1, "", "2026-03-05", "4", stockAdjustNoProductText()}};
+    const Case cases[] = {{"dated in the closing month", 1, "P00001", "2026-02-28", "4", closedMonthText()},
+                          {"an edit of a record in a closed month, to an open month", 2, "", "2026-03-05",
+                           "4", closedMonthText()},
+                          {"no quantity", 1, "P00001", "2026-03-05", "0",
+                           QStringLiteral("[조정수량]은(는) 필수입력 항목입니다.")},
+                          {"no product", 1, "", "2026-03-05", "4", stockAdjustNoProductText()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FrmSlip_invn w;
-        w.SetFormMode(c.mode, nullptr, c.mode == 2 ? QString::number(february) : QString::fromLatin1(c.product));
+        w.SetFormMode(c.mode, nullptr,
+                      c.mode == 2 ? QString::number(february) : QString::fromLatin1(c.product));
         ASSERT_TRUE(showActive(&w));
         w.hdDate->setText(QString::fromLatin1(c.date));
         typeInto(w.htQty, QString::fromLatin1(c.qty));
@@ -204,7 +210,8 @@ const QString kWrong = QStringLiteral("입력된 암호가 잘못되었습니다
 }  // namespace
 
 TEST_F(StockAdjustTest, OnlyTheAdministratorSetsThePasswordAndItIsKeptHashed) {
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = '재고수정암호_1'")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = '재고수정암호_1'")).toInt(),
+              0);
     {
         FrmSlip_invn w;  // no password: no question
         w.SetFormMode(1, nullptr, QStringLiteral("P00001"));
@@ -212,7 +219,8 @@ TEST_F(StockAdjustTest, OnlyTheAdministratorSetsThePasswordAndItIsKeptHashed) {
         settle();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(openModalWindow(), nullptr);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = '재고수정암호_1' AND optvalue = ''")),
+        EXPECT_EQ(count(QStringLiteral(
+                      "SELECT COUNT(*) FROM options WHERE optname = '재고수정암호_1' AND optvalue = ''")),
                   1);
         w.txtSTEditPwd->setText(QStringLiteral("Secret"));
         click(w.btnSavePwd);
@@ -276,8 +284,9 @@ TEST_F(StockAdjustTest, ThreeWrongTriesOrAnEmptyEntryCloseTheWindow) {
     ASSERT_TRUE(showActive(&w));
     settle();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(value(QStringLiteral("SELECT optvalue FROM options WHERE optname = '재고수정암호_2'")).toString(),
-              QString());
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT optvalue FROM options WHERE optname = '재고수정암호_2'")).toString(),
+        QString());
 }
 
 TEST_F(StockAdjustTest, AnOldPlainPasswordIsStoredHashedAtItsFirstMatch) {
@@ -297,7 +306,8 @@ TEST_F(StockAdjustTest, AnOldPlainPasswordIsStoredHashedAtItsFirstMatch) {
 
 TEST_F(StockAdjustTest, AChangeMovesTheStockOfTheRowsOwnOffice) {
     mainDb().exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '지점')"));
-    mainDb().exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (2, 1, 'P00001', 50)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (2, 1, 'P00001', 50)"));
     const qint64 code = recorded(5, 1);
     appState().loginOffice = 2;  // a user of another office corrects it
     auto r = StockAdjustStore(mainDb()).load(code);
