@@ -5,6 +5,8 @@
 
 #include "money/FrmBNote_sel.h"
 #include "money/FrmRecv_sel.h"
+#include "money/FrmSlip_inout.h"
+#include "money/FrmSlip_invn.h"
 #include "money/FrmSlip_recv.h"
 #include "controls/DateControls.h"
 #include "services/ModalOver.h"
@@ -15,6 +17,9 @@ void registerMoneyWindows() {
     WindowRegistry& r = windowRegistry();
     r.registerWindow(QStringLiteral("FrmSlip_recv"), [] { return new FrmSlip_recv; });
     r.registerWindow(QStringLiteral("FrmRecv_sel"), [] { return new FrmRecv_sel; });
+    r.registerWindow(QStringLiteral("FrmSlip_inout"), [] { return new FrmSlip_inout; });
+    // no menu entry: the stock reports open it (StockAdjustForm)
+    r.registerWindow(QStringLiteral("FrmSlip_invn"), [] { return new FrmSlip_invn; });
     r.registerWindow(wn::NotePicker, [] { return new FrmBNote_sel; });
     // the slip window's receipt command: owner, side, customer code, slip date; answers whether a
     // row was saved

@@ -1,10 +1,13 @@
 // Saves pictures of the receipt window and the receipt list to the files named by
-// ZORIM_SCREENSHOT_RECV and ZORIM_SCREENSHOT_RECVLIST (run under Xvfb with QT_QPA_PLATFORM=xcb);
-// skipped without them.
+// ZORIM_SCREENSHOT_RECV and ZORIM_SCREENSHOT_RECVLIST, and of the cash book window to the file
+// named by ZORIM_SCREENSHOT_CASHBOOK (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped without them.
 #include <QScreen>
 
 #include "MoneyWindowFixture.h"
+#include "controls/HCTerm.h"
+#include "money/CashBookStore.h"
 #include "money/FrmRecv_sel.h"
+#include "money/FrmSlip_inout.h"
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
 #include "shell/Fonts.h"
@@ -44,4 +47,48 @@ TEST_F(MoneyWindowTest, ScreenshotOfTheReceiptWindowAndList) {
         list.FindRecords(1, today, today, QString(), QString(), false);
         ASSERT_TRUE(grab(&list, listFile));
     }
+}
+
+TEST_F(MoneyWindowTest, ScreenshotOfTheCashBook) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT_CASHBOOK");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_CASHBOOK not set";
+    installKoreanFontSubstitutes();
+    mainDb().exec(QStringLiteral("UPDATE office SET compname = '본점' WHERE code = 1"));
+    mainDb().exec(QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden)"
+                                 " VALUES (1, 1, '국민', '운영자금', '123-45-678', 0)"));
+    const struct {
+        const char* date;
+        const char* account;
+        const char* detail;
+        int kind;
+        double income, outlay;
+    } rows[] = {{"2026-02-27", "잡수입", "이월분", 1, 350000, 0},
+                {"2026-03-02", "식대", "점심 (영업부 4명)", 1, 0, 36000},
+                {"2026-03-02", "교통비", "거래처 방문 택시", 1, 0, 12800},
+                {"2026-03-03", "이자수입", "보통예금 이자", 2, 4210, 0},
+                {"2026-03-05", "소모품비", "복사용지 10박스", 2, 0, 42000},
+                {"2026-03-05", "식대", "야근 식대", 1, 0, 24000},
+                {"2026-03-09", "잡수입", "고철 매각", 1, 18000, 0}};
+    for (const auto& r : rows) {
+        CashBookRecord c;
+        c.sdate = QString::fromLatin1(r.date);
+        c.acntname = QString::fromUtf8(r.account);
+        c.detail = QString::fromUtf8(r.detail);
+        c.ctype = r.kind;
+        c.subcode = 1;
+        c.income = r.income;
+        c.outlay = r.outlay;
+        c.regucode = QStringLiteral("00");
+        ASSERT_TRUE(CashBookStore(mainDb()).insert(c));
+    }
+    rec.clear();
+    FrmSlip_inout w;
+    w.resize(1020, 560);
+    w.move(0, 0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.hmDate->setText1(QStringLiteral("2026-03-01"));
+    w.hmDate->setText2(QStringLiteral("2026-03-31"));
+    w.QuerySheet();
+    ASSERT_TRUE(grab(&w, file));
 }

@@ -1,0 +1,25 @@
+#include "money/StockAdjustPassword.h"
+
+#include "common/AppState.h"
+#include "common/Credential.h"
+#include "services/Options.h"
+
+QString stockPasswordOption(int office) { return QStringLiteral("재고수정암호_") + QString::number(office); }
+
+QString readStockPassword(int office) { return getOption(stockPasswordOption(office), QString()); }
+
+bool stockPasswordMatches(int office, const QString& stored, const QString& entry) {
+    if (stored.isEmpty() || entry.isEmpty()) return false;
+    if (credential::isProtected(stored)) return credential::matches(stored, entry.toUpper());
+    // an old plain value: compared through a throw-away hash, so in constant time
+    if (!credential::matches(credential::protect(stored.toUpper(), 1000), entry.toUpper())) return false;
+    setOption(stockPasswordOption(office), credential::protect(entry.toUpper()));
+    return true;
+}
+
+StockPasswordSave saveStockPassword(int office, const QString& password) {
+    if (!appState().isAdmin()) return StockPasswordSave::NotAdministrator;
+    const QString value = password.isEmpty() ? QString() : credential::protect(password.toUpper());
+    return setOption(stockPasswordOption(office), value) ? StockPasswordSave::Saved
+                                                         : StockPasswordSave::Failed;
+}

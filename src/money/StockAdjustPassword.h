@@ -1,0 +1,16 @@
+#pragma once
+// The per-office password of the stock adjustment window (option "재고수정암호_" + office): a
+// salted slow hash of the password in capitals, or, from older versions, the capitals themselves.
+#include <QString>
+
+// "재고수정암호_" + office.
+QString stockPasswordOption(int office);
+// The office's stored value ("" = not locked); an office without a row gets an empty one.
+QString readStockPassword(int office);
+// Whether entry opens the window, letter case aside; an old plain value that matches is stored
+// hashed from then on.
+bool stockPasswordMatches(int office, const QString& stored, const QString& entry);
+
+enum class StockPasswordSave { Saved, NotAdministrator, Failed };
+// Only the administrator sets (or, with an empty password, clears) an office's password.
+StockPasswordSave saveStockPassword(int office, const QString& password);

@@ -1,0 +1,39 @@
+#pragma once
+// Saving a stock adjustment (table invn_edit): the row and the stock it moves are one
+// transaction, with the closed-month check and the loaded row read inside it.
+#include <optional>
+
+#include "common/SaveResult.h"
+
+class Connection;
+
+struct StockAdjustRecord {
+    qint64 code = 0;
+    QString dealdate;  // "YYYY-MM-DD"
+    int ocode = 1;     // the recording user's office, never changed afterwards
+    int scode = 1;
+    QString pcode;
+    double qnt = 0;  // added to the stock; negative takes stock away
+    double price = 0;
+    QString bigo;  // at most 50 bytes
+};
+
+class StockAdjustStore {
+public:
+    enum Field { FieldDate = 0, FieldQty = 1 };
+    explicit StockAdjustStore(Connection& db) : m_db(db) {}
+
+    // The row with that code; nothing when there is none. Throws DbError.
+    std::optional<StockAdjustRecord> load(qint64 code);
+    // Mode 1 inserts the row, 2 changes row entry.code (its office stays). The stock follows:
+    // the difference in an unchanged storehouse, else the stored quantity out of the stored
+    // storehouse and the new one into the chosen one. A refusal or failure is shown and
+    // leaves both the row and the stock as they were.
+    SaveResult<StockAdjustRecord> save(const StockAdjustRecord& entry, int mode);
+
+private:
+    Connection& m_db;
+};
+
+// "조정할 상품이 지정되지 않았습니다."
+QString stockAdjustNoProductText();
