@@ -62,7 +62,7 @@ TEST_F(OfficeWindowTest, SearchByPhoneFindsAnyOfTheThreeColumnsWithTheWordBound)
 TEST_F(OfficeWindowTest, AddWithAutomaticCodeCopiesOpeningRowsOnly) {
     saveSetting(QStringLiteral("Config"), QStringLiteral("FrmOffice_save_AutoCode"), QStringLiteral("1"));
     openList();
-    auto dialog = answerNextModal<FrmOffice_save>([this](FrmOffice_save* d) {
+    auto dialog = answerNextModal<FrmOffice_save>([](FrmOffice_save* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("사업장(지점) - 『신규입력』"));
         EXPECT_TRUE(d->chkContinueAdd->isVisible());
         EXPECT_TRUE(d->field(F::Code)->locked());
