@@ -241,9 +241,9 @@ void NoteProcessWindow::QueryNotes() {
         svc::showStatementFailure(e);
     }
     if (rows == 0 && isVisible()) showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
+    g.setRedraw(true);
     if (rows > 0) g.setActiveCell(m_activeCol, 1);
     if (isVisible()) g.setFocus();
-    g.setRedraw(true);
     QApplication::restoreOverrideCursor();
 }
 
