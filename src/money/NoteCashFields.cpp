@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "common/AppState.h"
 #include "common/ComboHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -62,8 +63,11 @@ void NoteCashFields::enableLists() {
 void NoteCashFields::load() {
     chkKyungBi->setChecked(svc::textValue(getSetting(kSection, m_task + QStringLiteral("_경비입력"), QStringLiteral("1"))) != 0);
     enableLists();
-    cboSubcode->clear();
-    cboSubcode->addItem(QStringLiteral("현금"), 1);
+    try {
+        fillNoteSubCodeCombo(mainDb(), cboSubcode, appState().loginOffice);
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
     cboSubcode->setCurrentIndex(-1);
     const QString sub = getSetting(kSection, m_task + QStringLiteral("_처리통장"));
     if (sub.isEmpty() || sub == QLatin1String("현금")) {
@@ -71,11 +75,7 @@ void NoteCashFields::load() {
     } else {
         findComboItemData(cboSubcode, int(svc::textValue(sub)), true);
     }
-    try {
-        fillNoteAccountCombo(mainDb(), cmbAcnt);
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-    }
+    fillNoteAccountCombo(cmbAcnt);
     const QString account = getSetting(kSection, m_task + QStringLiteral("_계정"));
     if (!account.isEmpty()) findComboPrefix(cmbAcnt, account, true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cash-book fields of the maturity and discount windows: "경비 자동입력", the account list and
-// the 계좌 list, restored from the window's settings (section Config_Form, keys "<task>_경비입력",
-// "<task>_계정", "<task>_처리통장") and written back by their own handlers while the window is shown.
+// the 계좌 list ("현금", then the office's bank books), restored from the window's settings
+// (section Config_Form, keys "<task>_경비입력", "<task>_계정", "<task>_처리통장") and written back
+// by their own handlers while the window is shown.
 #include <QObject>
 #include <QString>
 #include <QStringList>

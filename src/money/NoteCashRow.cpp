@@ -2,19 +2,35 @@
 
 #include <QComboBox>
 
-#include "db/Connection.h"
-#include "db/LoggedStatement.h"
+#include "money/CashBookLink.h"
+#include "money/CashBookList.h"
+#include "money/CashBookRecord.h"
+#include "money/CashBookStore.h"
 
 qint64 insertNoteCashRow(Connection& db, const NoteCashRow& r) {
-    execLogged(db,
-               QStringLiteral("INSERT INTO cashbook (ocode, sdate, ctype, subcode, acntname, detail, income, outlay,"
-                              " uname, cname, transfer, regucode) VALUES (?, ?, ?, ?, ?, ?, ?, 0, '', '', 0, ?)"),
-               {r.ocode, r.sdate, r.ctype, r.subcode, r.acntname, r.detail, r.income, r.regucode});
-    return db.lastInsertId();
+    CashBookRecord c;
+    c.ocode = r.ocode;
+    c.sdate = r.sdate;
+    c.ctype = r.ctype;
+    c.subcode = r.subcode;
+    c.acntname = r.acntname;
+    c.detail = r.detail;
+    c.income = r.income;
+    c.outlay = 0;
+    c.transfer = 0;
+    c.regucode = r.regucode;
+    return cashbook::insertRow(db, c);
 }
 
-void fillNoteAccountCombo(Connection& db, QComboBox* combo) {
+int deleteNoteCashRows(Connection& db, const QString& noteCode, const QString& account) {
+    return cashbook::deleteNoteRows(db, noteCode, account);
+}
+
+void fillNoteAccountCombo(QComboBox* combo) { fillAccountCombo(combo, false); }
+
+void fillNoteSubCodeCombo(Connection& db, QComboBox* combo, int office) {
     combo->clear();
-    const Recordset rs = db.query(QStringLiteral("SELECT name FROM accounts ORDER BY name"));
-    for (int i = 0; i < rs.rowCount(); ++i) combo->addItem(rs.text(i, 0));
+    combo->addItem(QStringLiteral("현금"), 1);
+    const CashSubCodes subs = loadCashSubCodes(db, office);
+    for (const CashSubCodes::Item& it : subs.bankBooks) combo->addItem(it.text, it.code);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The cash-book side of note processing: the income row a matured or discounted note writes, and
-// the account names offered for it. Until the cash-book store is merged in, a minimal insert of
-// its own writes the row.
+// the lists its fields offer.
 #include <QString>
 
 class Connection;
@@ -18,7 +17,12 @@ struct NoteCashRow {
     QString regucode;
 };
 
-// Inserts the row (outlay 0, no user or place, no transfer) and gives its code. Throws DbError.
+// Inserts the row (outlay 0, no user or place, no transfer) inside the caller's transaction and
+// gives its code. Throws DbError.
 qint64 insertNoteCashRow(Connection& db, const NoteCashRow& row);
-// The names of every account ordered by name, no empty item. Throws DbError.
-void fillNoteAccountCombo(Connection& db, QComboBox* combo);
+// Deletes the rows of the note's number under the account; how many went. Throws DbError.
+int deleteNoteCashRows(Connection& db, const QString& noteCode, const QString& account);
+// Every account name, no empty item.
+void fillNoteAccountCombo(QComboBox* combo);
+// "현금" (item data 1), then the office's visible bank books (their codes). Throws DbError.
+void fillNoteSubCodeCombo(Connection& db, QComboBox* combo, int office);

@@ -105,8 +105,7 @@ NoteResult NoteProcessStore::undo(const QString& code, int fromState, const Note
         } else if (cash.on) {
             const qint64 rows = unlinkedCashRows(code, cash.account);
             if (rows == 1 || (rows > 1 && deleteAllMatches))
-                execLogged(m_db, QStringLiteral("DELETE FROM cashbook WHERE detail = ? AND acntname = ?"),
-                           {code, cash.account});
+                deleteNoteCashRows(m_db, code, cash.account);
         }
     });
     if (r == NoteResult::Done) recordNotices().announceSaved(RecordKind::Note, code, ChangeMode::Edited);
