@@ -122,8 +122,8 @@ bool FrmSlip_bill_dc::checkAfterQuestion() {
     }
     m_choice = cash->choice();
     m_discount.date = hdField[0]->text();
-    m_discount.rateText = htField[0]->text();
-    m_discount.rate = svc::textValue(m_discount.rateText);
+    m_discount.rate = svc::textValue(htField[0]->text());
+    m_discount.rateText = svc::plainNumber(m_discount.rate);  // 12, 7.5: as typed, without the box's padding
     m_discount.rounding = FeeRounding(std::max(0, cmbWonUp->currentIndex()));
     m_discount.bank = htField[1]->text();
     return true;

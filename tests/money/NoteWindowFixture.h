@@ -50,6 +50,13 @@ struct NoteWindowTest : NoteProcessTest {
             if (g.getText(1, r) == QLatin1String("1")) out << QString::number(r);
         return out;
     }
+    // The last question asked.
+    const RecordingPresenter::Entry& lastQuestion() const {
+        for (auto it = rec.entries.rbegin(); it != rec.entries.rend(); ++it)
+            if (it->kind == QLatin1String("ask")) return *it;
+        static const RecordingPresenter::Entry none;
+        return none;
+    }
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     static void typeInto(HCText* f, const QString& text) {
         f->txtBox()->setFocus();
