@@ -52,7 +52,8 @@ void FrmSlip_bill_dc::buildFields() {
     htField[0]->setAcceptType(1);
     htField[0]->setDecPlace(2);
     htField[0]->setShowSeparate(true);
-    htField[0]->setMaximumWidth(60);
+    htField[0]->setFixedWidth(56);
+    hdField[0]->setMinimumWidth(hdField[0]->sizeHint().width());
     cmbWonUp = f.named(new QComboBox(Frame1), QStringLiteral("cmbWonUp"));
     cmbWonUp->addItems({QStringLiteral("반올림"), QStringLiteral("올림"), QStringLiteral("버림")});
     row->addWidget(new QLabel(QStringLiteral("할인일자:"), Frame1));
@@ -63,11 +64,13 @@ void FrmSlip_bill_dc::buildFields() {
     row->addWidget(new QLabel(QStringLiteral("원이하:"), Frame1));
     row->addWidget(cmbWonUp);
     fieldStrip()->addWidget(Frame1);
-    lblBank = f.named(new QLabel(QStringLiteral("할인장소(은행):"), pnlTop2), QStringLiteral("lblBank"));
-    htField[1] = f.named(new HCText(pnlTop2), QStringLiteral("htField_1"));
-    htField[1]->setMinimumWidth(100);
-    fieldStrip()->addWidget(lblBank);
-    fieldStrip()->addWidget(htField[1]);
+    // the bank sits in the top strip: the second strip holds no more at the window's width
+    lblBank = f.named(new QLabel(QStringLiteral("할인장소(은행):"), pnlTop), QStringLiteral("lblBank"));
+    htField[1] = f.named(new HCText(pnlTop), QStringLiteral("htField_1"));
+    htField[1]->setMinimumWidth(110);
+    topFieldStrip()->addSpacing(12);
+    topFieldStrip()->addWidget(lblBank);
+    topFieldStrip()->addWidget(htField[1]);
 }
 
 void FrmSlip_bill_dc::loadSettings() {

@@ -23,10 +23,10 @@ NoteCashFields::NoteCashFields(QWidget* window, const QString& task) : QObject(w
     chkKyungBi->setObjectName(QStringLiteral("chkKyungBi"));
     cmbAcnt = new QComboBox(window);
     cmbAcnt->setObjectName(QStringLiteral("cmbAcnt"));
-    cmbAcnt->setMinimumWidth(120);
+    cmbAcnt->setMinimumWidth(110);
     cboSubcode = new QComboBox(window);
     cboSubcode->setObjectName(QStringLiteral("cboSubcode"));
-    cboSubcode->setMinimumWidth(90);
+    cboSubcode->setMinimumWidth(80);
     m_acntLabel = new QLabel(QStringLiteral("계정:"), window);
     m_subLabel = new QLabel(QStringLiteral("계좌:"), window);
     connect(chkKyungBi, &QCheckBox::clicked, this, [this](bool on) {

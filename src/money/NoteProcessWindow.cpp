@@ -50,6 +50,8 @@ void NoteProcessWindow::buildControls(const QString& viewCaption, const QString&
     htNoteNo = f.named(new HCText(pnlTop), QStringLiteral("htNoteNo"));
     htNoteNo->setAutoTab(false);
     htNoteNo->setMaxLength(20);
+    htNoteNo->setMinimumWidth(90);
+    hmDate->setMinimumWidth(hmDate->sizeHint().width());
     chkSucced = f.named(new QCheckBox(viewCaption, pnlTop), QStringLiteral("chkSucced"));
     btnQuery = commandButton(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
     btnPrint = commandButton(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlTop);
@@ -62,6 +64,8 @@ void NoteProcessWindow::buildControls(const QString& viewCaption, const QString&
     top->addWidget(new QLabel(QStringLiteral("어음번호:"), pnlTop));
     top->addWidget(htNoteNo);
     top->addWidget(chkSucced);
+    m_topFields = new QHBoxLayout;
+    top->addLayout(m_topFields);
     top->addStretch(1);
     for (QPushButton* b : {btnQuery, btnPrint, btnExcel, btnClose}) top->addWidget(b);
 

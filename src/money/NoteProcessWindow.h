@@ -60,6 +60,8 @@ protected:
     void setColumns(const QList<Column>& cols, int codeCol, int activeCol);
     // The window's own fields go into the second strip, after the processing buttons.
     QHBoxLayout* fieldStrip() const { return m_fields; }
+    // Room for a field in the top strip, after the view switch.
+    QHBoxLayout* topFieldStrip() const { return m_topFields; }
     // The layout file and the first view; called last by each window's constructor.
     void finishSetUp();
 
@@ -93,6 +95,7 @@ private:
     QList<int> tickedRows() const;
 
     QHBoxLayout* m_fields = nullptr;
+    QHBoxLayout* m_topFields = nullptr;
     QList<Column> m_cols;
     int m_codeCol = 2;
     int m_activeCol = 3;

@@ -1,9 +1,12 @@
 // Saves pictures of the receipt window and the receipt list to the files named by
-// ZORIM_SCREENSHOT_RECV and ZORIM_SCREENSHOT_RECVLIST (run under Xvfb with QT_QPA_PLATFORM=xcb);
-// skipped without them.
+// ZORIM_SCREENSHOT_RECV and ZORIM_SCREENSHOT_RECVLIST, and of the note discount window to
+// ZORIM_SCREENSHOT_BILLDC (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped without them.
 #include <QScreen>
 
 #include "MoneyWindowFixture.h"
+#include "NoteWindowFixture.h"
+#include "controls/DateControls.h"
+#include "money/FrmSlip_bill_dc.h"
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
@@ -44,4 +47,24 @@ TEST_F(MoneyWindowTest, ScreenshotOfTheReceiptWindowAndList) {
         list.FindRecords(1, today, today, QString(), QString(), false);
         ASSERT_TRUE(grab(&list, listFile));
     }
+}
+
+TEST_F(NoteWindowTest, ScreenshotOfTheDiscountWindow) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT_BILLDC");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_BILLDC not set";
+    installKoreanFontSubstitutes();
+    addHeld(QStringLiteral("가나12345678"), 10000000, QStringLiteral("2026-06-30"));
+    addHeld(QStringLiteral("다라55501234"), 3500000, QStringLiteral("2026-06-20"));
+    addHeld(QStringLiteral("마바00077"), 1200000, QStringLiteral("2026-06-25"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("어음할인_할인율"), QStringLiteral("12"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("어음할인_할인은행"), QStringLiteral("국민은행 역삼지점"));
+    FrmSlip_bill_dc w;
+    w.hmDate->setText1(QStringLiteral("2026-06-01"));
+    w.hmDate->setText2(QStringLiteral("2026-06-30"));
+    w.hdField[0]->setText(QStringLiteral("2026-05-31"));
+    ASSERT_TRUE(grab(&w, file));  // shown first, so that the query fills a visible grid
+    click(w.btnQuery);
+    clickCell(*w.spList, 1, 1);
+    clickCell(*w.spList, 1, 3);
+    ASSERT_TRUE(grab(&w, file));
 }
