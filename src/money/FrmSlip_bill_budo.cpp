@@ -6,9 +6,10 @@
 #include "controls/DateControls.h"
 
 FrmSlip_bill_budo::FrmSlip_bill_budo(QWidget* parent)
-    : NoteProcessWindow(FormSpec{QStringLiteral("FrmSlip_bill_budo"), QStringLiteral("받을어음 부도처리"), {}, {}},
-                        QStringLiteral("부도처리 된 자료 보기"), QStringLiteral("부도 처리"), QStringLiteral("부도 취소"),
-                        parent) {
+    : NoteProcessWindow(
+          FormSpec{QStringLiteral("FrmSlip_bill_budo"), QStringLiteral("받을어음 부도처리"), {}, {}},
+          QStringLiteral("부도처리 된 자료 보기"), QStringLiteral("부도 처리"), QStringLiteral("부도 취소"),
+          parent) {
     hdField[0] = frame().named(new HCDate(pnlTop2), QStringLiteral("hdField_0"));
     hdField[0]->ToDay();
     fieldStrip()->addWidget(new QLabel(QStringLiteral("부도일자:"), pnlTop2));
@@ -29,6 +30,8 @@ QString FrmSlip_bill_budo::stateCondition(bool processed) const {
     return processed ? QStringLiteral("b.outtype = 4") : QStringLiteral("b.outtype IN (0, 2)");
 }
 
-NoteResult FrmSlip_bill_budo::processRow(int row) { return store().dishonour(noteCode(row), hdField[0]->text()); }
+NoteResult FrmSlip_bill_budo::processRow(int row) {
+    return store().dishonour(noteCode(row), hdField[0]->text());
+}
 
 NoteResult FrmSlip_bill_budo::undoRow(int row) { return store().undoDishonour(noteCode(row)); }

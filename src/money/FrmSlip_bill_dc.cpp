@@ -23,9 +23,10 @@ const QString kRoundKey = QStringLiteral("어음할인_원단위");
 }  // namespace
 
 FrmSlip_bill_dc::FrmSlip_bill_dc(QWidget* parent)
-    : NoteProcessWindow(FormSpec{QStringLiteral("FrmSlip_bill_dc"), QStringLiteral("받을어음 할인처리"), {}, {}},
-                        QStringLiteral("할인처리 된 자료 보기"), QStringLiteral("할인입금 처리"),
-                        QStringLiteral("할인입금 취소"), parent) {
+    : NoteProcessWindow(
+          FormSpec{QStringLiteral("FrmSlip_bill_dc"), QStringLiteral("받을어음 할인처리"), {}, {}},
+          QStringLiteral("할인처리 된 자료 보기"), QStringLiteral("할인입금 처리"),
+          QStringLiteral("할인입금 취소"), parent) {
     buildFields();
     loadSettings();
     setColumns({{"할인일자", 10, "b.outdate"},
@@ -140,7 +141,9 @@ bool FrmSlip_bill_dc::prepareUndo(const QList<int>& rows) {
     return askUnlinkedCashRows(store(), codes, m_choice.account, m_deleteAll);
 }
 
-NoteResult FrmSlip_bill_dc::processRow(int row) { return store().discount(noteCode(row), m_discount, m_choice); }
+NoteResult FrmSlip_bill_dc::processRow(int row) {
+    return store().discount(noteCode(row), m_discount, m_choice);
+}
 
 NoteResult FrmSlip_bill_dc::undoRow(int row) {
     const QString code = noteCode(row);

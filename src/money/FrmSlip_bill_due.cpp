@@ -8,9 +8,10 @@
 #include "money/NoteRecord.h"
 
 FrmSlip_bill_due::FrmSlip_bill_due(QWidget* parent)
-    : NoteProcessWindow(FormSpec{QStringLiteral("FrmSlip_bill_due"), QStringLiteral("받을어음 만기처리"), {}, {}},
-                        QStringLiteral("만기처리 된 자료 보기"), QStringLiteral("만기입금 처리"),
-                        QStringLiteral("만기입금 취소"), parent) {
+    : NoteProcessWindow(
+          FormSpec{QStringLiteral("FrmSlip_bill_due"), QStringLiteral("받을어음 만기처리"), {}, {}},
+          QStringLiteral("만기처리 된 자료 보기"), QStringLiteral("만기입금 처리"),
+          QStringLiteral("만기입금 취소"), parent) {
     Frame1 = frame().named(new QFrame(pnlTop2), QStringLiteral("Frame1"));
     auto* row = new QHBoxLayout(Frame1);
     row->setContentsMargins(8, 0, 0, 0);

@@ -18,7 +18,8 @@ namespace {
 const QString kSection = QStringLiteral("Config_Form");
 }
 
-NoteCashFields::NoteCashFields(QWidget* window, const QString& task) : QObject(window), m_window(window), m_task(task) {
+NoteCashFields::NoteCashFields(QWidget* window, const QString& task)
+    : QObject(window), m_window(window), m_task(task) {
     chkKyungBi = new QCheckBox(QStringLiteral("경비 자동입력"), window);
     chkKyungBi->setObjectName(QStringLiteral("chkKyungBi"));
     cmbAcnt = new QComboBox(window);
@@ -61,7 +62,8 @@ void NoteCashFields::enableLists() {
 }
 
 void NoteCashFields::load() {
-    chkKyungBi->setChecked(svc::textValue(getSetting(kSection, m_task + QStringLiteral("_경비입력"), QStringLiteral("1"))) != 0);
+    chkKyungBi->setChecked(
+        svc::textValue(getSetting(kSection, m_task + QStringLiteral("_경비입력"), QStringLiteral("1"))) != 0);
     enableLists();
     try {
         fillNoteSubCodeCombo(mainDb(), cboSubcode, appState().loginOffice);
@@ -90,7 +92,8 @@ NoteCashChoice NoteCashFields::choice() const {
 }
 
 bool NoteCashFields::missing() const {
-    return chkKyungBi->isChecked() && (cboSubcode->currentText().isEmpty() || cmbAcnt->currentText().isEmpty());
+    return chkKyungBi->isChecked() &&
+           (cboSubcode->currentText().isEmpty() || cmbAcnt->currentText().isEmpty());
 }
 
 void NoteCashFields::setVisible(bool on) {
@@ -108,8 +111,8 @@ bool askUnlinkedCashRows(const NoteProcessStore& store, const QStringList& codes
             const qint64 n = store.unlinkedCashRows(code, account);
             if (n <= 1) continue;
             if (msgAsk(QStringLiteral("『") + code + QStringLiteral("』 어음의 경비내역(계정: ") + account +
-                           QStringLiteral(")이 %1건 있습니다.").arg(n) + QStringLiteral("\r\n") +
-                           QStringLiteral("모두 삭제하시겠습니까?")) == MsgYes)
+                       QStringLiteral(")이 %1건 있습니다.").arg(n) + QStringLiteral("\r\n") +
+                       QStringLiteral("모두 삭제하시겠습니까?")) == MsgYes)
                 deleteAll << code;
         }
     } catch (const DbError& e) {

@@ -30,11 +30,12 @@ const QColor kUnticked(255, 255, 255);
 
 QString noteProcessCountsText(int done, int failed) {
     return QStringLiteral("처리 %1건, 실패 %2건").arg(done).arg(failed) + QStringLiteral("\r\n") +
-           QStringLiteral("실패한 어음은 다른 컴퓨터에서 먼저 처리되었거나 저장 중 오류가 발생한 자료입니다.");
+           QStringLiteral(
+               "실패한 어음은 다른 컴퓨터에서 먼저 처리되었거나 저장 중 오류가 발생한 자료입니다.");
 }
 
-NoteProcessWindow::NoteProcessWindow(const FormSpec& spec, const QString& viewCaption, const QString& procCaption,
-                                     const QString& undoCaption, QWidget* parent)
+NoteProcessWindow::NoteProcessWindow(const FormSpec& spec, const QString& viewCaption,
+                                     const QString& procCaption, const QString& undoCaption, QWidget* parent)
     : FormWindow(spec, parent) {
     buildControls(viewCaption, procCaption, undoCaption);
     hmDate->ToDay();
@@ -265,7 +266,8 @@ void NoteProcessWindow::runProcessing(int index) {
     }
     const QList<int> rows = tickedRows();
     if (index == 0 && !checkProcessing(rows)) return;
-    if (msgAsk(QStringLiteral("정말 [") + action + QStringLiteral("]를 하시겠습니까?"), action, index == 0) != MsgYes)
+    if (msgAsk(QStringLiteral("정말 [") + action + QStringLiteral("]를 하시겠습니까?"), action, index == 0) !=
+        MsgYes)
         return;
     if (index == 0 && !checkAfterQuestion()) return;
     if (index == 1 && !prepareUndo(rows)) return;
@@ -289,9 +291,11 @@ void NoteProcessWindow::runProcessing(int index) {
 
 void NoteProcessWindow::printList() {
     const QString head = QStringLiteral("( ") + periodLabel() + QLatin1Char(' ') + hmDate->Text1() +
-                         QStringLiteral(" ~ ") + hmDate->Text2() + QStringLiteral(", 받을어음") + QStringLiteral(" )");
-    fpPreviewInstance().SpreadPreview(spList, frame().spec().name, frame().spec().title, appState().companyName, head,
-                                      2, 0.2, 0.2, 0.5, 0.5, true, 1, QString(), false);
+                         QStringLiteral(" ~ ") + hmDate->Text2() + QStringLiteral(", 받을어음") +
+                         QStringLiteral(" )");
+    fpPreviewInstance().SpreadPreview(spList, frame().spec().name, frame().spec().title,
+                                      appState().companyName, head, 2, 0.2, 0.2, 0.5, 0.5, true, 1, QString(),
+                                      false);
 }
 
 void NoteProcessWindow::exportList() {

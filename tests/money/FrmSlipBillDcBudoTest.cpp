@@ -36,7 +36,8 @@ TEST_F(NoteWindowTest, DiscountChecksThenBooksTheNetProceedsAndTheUndoTakesItBac
     click(w.btnProc[0]);
     EXPECT_EQ(rec.lastText(), QStringLiteral("처리가 완료되었습니다."));
     // 15 days: 4,931.50... cut to 4,931.5 and raised to 4,932
-    EXPECT_EQ(noteState(QStringLiteral("D1")), QStringLiteral("3|2026-06-15|995068|수수료:4,932원(년12%, 15일), 국민은행"));
+    EXPECT_EQ(noteState(QStringLiteral("D1")),
+              QStringLiteral("3|2026-06-15|995068|수수료:4,932원(년12%, 15일), 국민은행"));
     EXPECT_EQ(noteState(QStringLiteral("D2")), QStringLiteral("0||0|"));
     EXPECT_EQ(cashRows(), QStringList{QStringLiteral("1|2026-06-15|1|1|어음입금|D1|995068|0|||0|00")});
 
@@ -71,7 +72,9 @@ TEST_F(NoteWindowTest, DiscountSettingsAreReadAtLoadAndWrittenByTheirControls) {
     saveSetting(section, QStringLiteral("어음할인_원단위"), QStringLiteral("5"));
     saveSetting(section, QStringLiteral("어음할인_할인율"), QStringLiteral("7.5"));
     saveSetting(section, QStringLiteral("어음할인_할인은행"), QStringLiteral("기업은행"));
-    mainDb().exec(QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden) VALUES (4, 1, '신한', '본점', '100-1', 0)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden) VALUES (4, 1, "
+                       "'신한', '본점', '100-1', 0)"));
     saveSetting(section, QStringLiteral("어음할인_처리통장"), QStringLiteral("4"));
     FrmSlip_bill_dc w;
     EXPECT_EQ(w.cmbWonUp->currentIndex(), 0);
@@ -91,7 +94,8 @@ TEST_F(NoteWindowTest, DiscountSettingsAreReadAtLoadAndWrittenByTheirControls) {
     rec.answer(MsgYes);
     click(w.btnProc[0]);
     // 9.25% of 3,650,000 over 30 days: 27,750
-    EXPECT_EQ(noteState(QStringLiteral("E1")), QStringLiteral("3|2026-06-10|3622250|수수료:27,750원(년9.25%, 30일), 기업은행"));
+    EXPECT_EQ(noteState(QStringLiteral("E1")),
+              QStringLiteral("3|2026-06-10|3622250|수수료:27,750원(년9.25%, 30일), 기업은행"));
     EXPECT_EQ(cashRows(), QStringList{QStringLiteral("1|2026-06-10|2|4|어음입금|E1|3622250|0|||0|00")});
 }
 
@@ -105,9 +109,10 @@ TEST_F(NoteWindowTest, DishonourOfHeldAndHandedOverNotesAndItsUndo) {
     n.code = QStringLiteral("H3");
     n.outtype = BillMatured;
     addNote(n);
-    mainDb().exec(QStringLiteral("INSERT INTO payment (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode,"
-                                 " submemo, charge, bigo, regucode) VALUES (1, '2026-03-10', 'S00001', 0, 0, 2, '', 0, 'H2',"
-                                 " '', '', '', '00')"));
+    mainDb().exec(QStringLiteral(
+        "INSERT INTO payment (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode,"
+        " submemo, charge, bigo, regucode) VALUES (1, '2026-03-10', 'S00001', 0, 0, 2, '', 0, 'H2',"
+        " '', '', '', '00')"));
     FrmSlip_bill_budo w;
     ASSERT_TRUE(open(w));
     click(w.btnQuery);

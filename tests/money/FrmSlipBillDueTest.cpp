@@ -50,7 +50,8 @@ TEST_F(NoteWindowTest, ListShowsHeldReceivedNotesOfTheOfficeInThePeriod) {
 }
 
 TEST_F(NoteWindowTest, NumberPrefixIsLiteralAndOverridesThePeriod) {
-    for (const char* code : {"A_1", "AB1", "A%2", "a_3"}) addHeld(QString::fromLatin1(code), 1000, QStringLiteral("2027-01-01"));
+    for (const char* code : {"A_1", "AB1", "A%2", "a_3"})
+        addHeld(QString::fromLatin1(code), 1000, QStringLiteral("2027-01-01"));
     FrmSlip_bill_due w;
     ASSERT_TRUE(open(w));
     typeInto(w.htNoteNo, QStringLiteral("A_"));
@@ -62,7 +63,9 @@ TEST_F(NoteWindowTest, NumberPrefixIsLiteralAndOverridesThePeriod) {
 }
 
 TEST_F(NoteWindowTest, EveryWayOfTickingMovesTheCounter) {
-    for (int i = 1; i <= 5; ++i) addHeld(QStringLiteral("T%1").arg(i), 1000, QStringLiteral("2026-06-%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 1; i <= 5; ++i)
+        addHeld(QStringLiteral("T%1").arg(i), 1000,
+                QStringLiteral("2026-06-%1").arg(i, 2, 10, QLatin1Char('0')));
     FrmSlip_bill_due w;
     ASSERT_TRUE(open(w));
     click(w.btnQuery);
@@ -200,7 +203,8 @@ TEST_F(NoteWindowTest, UndoOfANoteFromBeforeTheLinkTableAsksWhenSeveralRowsMatch
     rec.answer(MsgYes);  // the undo
     rec.answer(MsgNo);   // keep P2's two rows
     click(w.btnProc[1]);
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("『P2』 어음의 경비내역(계정: 어음입금)이 2건 있습니다.\r\n모두 삭제하시겠습니까?")));
+    EXPECT_TRUE(rec.texts().contains(
+        QStringLiteral("『P2』 어음의 경비내역(계정: 어음입금)이 2건 있습니다.\r\n모두 삭제하시겠습니까?")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cashbook WHERE detail = 'P1'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cashbook WHERE detail = 'P2'")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billnote WHERE outtype = 0")), 2);
@@ -218,6 +222,8 @@ TEST_F(NoteWindowTest, CashFieldSettingsAreReadAtLoadAndWrittenOnlyWhileShown) {
         ASSERT_TRUE(open(w));
         click(w.cash->chkKyungBi);
     }
-    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("어음만기_경비입력")), QStringLiteral("1"));
-    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("어음만기_계정")), QStringLiteral("잡"));
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("어음만기_경비입력")),
+              QStringLiteral("1"));
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("어음만기_계정")),
+              QStringLiteral("잡"));
 }

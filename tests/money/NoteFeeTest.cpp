@@ -33,7 +33,8 @@ TEST(NoteFee, TableOfRatesDaysAndRoundings) {
     };
     for (const FeeCase& c : cases) {
         const DiscountFee f = discountFee(c.amount, c.rate, c.days, c.rounding);
-        EXPECT_DOUBLE_EQ(f.fee, c.fee) << c.amount << " " << c.rate << "% " << c.days << " days, rule " << int(c.rounding);
+        EXPECT_DOUBLE_EQ(f.fee, c.fee)
+            << c.amount << " " << c.rate << "% " << c.days << " days, rule " << int(c.rounding);
         EXPECT_DOUBLE_EQ(f.net, c.amount - c.fee);
         EXPECT_EQ(f.days, c.days);
     }
@@ -51,5 +52,6 @@ TEST(NoteFee, CalendarDaysToMaturity) {
 TEST(NoteFee, TextShowsTheRateAsTyped) {
     EXPECT_EQ(discountFeeText(98630, QStringLiteral("12"), 30, QStringLiteral("국민은행")),
               QStringLiteral("수수료:98,630원(년12%, 30일), 국민은행"));
-    EXPECT_EQ(discountFeeText(9247, QStringLiteral("7.50"), 45, QString()), QStringLiteral("수수료:9,247원(년7.50%, 45일), "));
+    EXPECT_EQ(discountFeeText(9247, QStringLiteral("7.50"), 45, QString()),
+              QStringLiteral("수수료:9,247원(년7.50%, 45일), "));
 }

@@ -8,14 +8,14 @@
 
 #include "NoteProcessFixture.h"
 #include "common/Settings.h"
+#include "controls/HCTerm.h"
 #include "controls/HCText.h"
 #include "controls/Typing.h"
+#include "grid/SpreadGrid.h"
 #include "money/MoneyWindows.h"
+#include "money/NoteProcessWindow.h"
 #include "money/NoteRecord.h"
 #include "support/ModalAnswer.h"
-#include "controls/HCTerm.h"
-#include "grid/SpreadGrid.h"
-#include "money/NoteProcessWindow.h"
 
 struct NoteWindowTest : NoteProcessTest {
     void SetUp() override {
@@ -35,7 +35,9 @@ struct NoteWindowTest : NoteProcessTest {
         w.hmDate->setText2(to);
         return true;
     }
-    static QRect cell(SpreadGrid& g, int col, int row) { return g.visualRect(g.model()->index(row - 1, col - 1)); }
+    static QRect cell(SpreadGrid& g, int col, int row) {
+        return g.visualRect(g.model()->index(row - 1, col - 1));
+    }
     static void clickCell(SpreadGrid& g, int col, int row) {
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell(g, col, row).center());
     }

@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
         const QString code = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
         const NoteResult r = args[4] == QLatin1String("discount") ? store.discount(code, discount, cash)
                                                                   : store.mature(code, cash);
-        out << (r == NoteResult::Done ? "DONE " : r == NoteResult::Unchanged ? "SKIP " : "FAIL ") << code << '\n';
+        out << (r == NoteResult::Done        ? "DONE "
+                : r == NoteResult::Unchanged ? "SKIP "
+                                             : "FAIL ")
+            << code << '\n';
         out.flush();
     }
     setPresenter(nullptr);
