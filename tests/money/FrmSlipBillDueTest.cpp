@@ -1,8 +1,11 @@
 // The note processing frame through the maturity window: the list and its filters, the six
 // ways to tick, the processing and undo with their cash-book rows, and the closing notice.
+#include <memory>
+
 #include "NoteWindowFixture.h"
 #include "money/FrmSlip_bill_due.h"
 #include "money/NoteCashFields.h"
+#include "services/WindowRegistry.h"
 
 namespace {
 void addListed() {
@@ -226,4 +229,22 @@ TEST_F(NoteWindowTest, CashFieldSettingsAreReadAtLoadAndWrittenOnlyWhileShown) {
               QStringLiteral("1"));
     EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("어음만기_계정")),
               QStringLiteral("잡"));
+}
+
+TEST_F(NoteWindowTest, TheMenuOpensTheThreeWindowsByName) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* view;
+    } windows[] = {{"FrmSlip_bill_due", "받을어음 만기처리", "만기처리 된 자료 보기"},
+                   {"FrmSlip_bill_dc", "받을어음 할인처리", "할인처리 된 자료 보기"},
+                   {"FrmSlip_bill_budo", "받을어음 부도처리", "부도처리 된 자료 보기"}};
+    for (const auto& w : windows) {
+        std::unique_ptr<QWidget> made(windowRegistry().create(QString::fromLatin1(w.name)));
+        auto* frame = qobject_cast<NoteProcessWindow*>(made.get());
+        ASSERT_TRUE(frame) << w.name;
+        EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(w.caption));
+        EXPECT_EQ(frame->chkSucced->text(), QString::fromUtf8(w.view));
+        EXPECT_EQ(frame->spList->maxRows(), 0);  // nothing is queried at load
+    }
 }
