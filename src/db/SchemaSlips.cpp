@@ -136,6 +136,14 @@ void addSlipTables(std::vector<SchemaTable>& out) {
                       .index("ocode sdate")
                       .take());
 
+    // The cash-book row that the processing of a note wrote (0: none), so that its undo deletes
+    // exactly that row. Made at start-up in a file that lacks it (the version stays 69).
+    out.push_back(TableDef("billnote_cash", 69)
+                      .col("notecode", "VARCHAR(20)")
+                      .col("cashcode", "INTEGER")
+                      .key("notecode")
+                      .take());
+
     out.push_back(TableDef("invn_real")
                       .autoKey("code")
                       .col("ocode scode", "INTEGER")

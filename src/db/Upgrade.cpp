@@ -12,6 +12,7 @@
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
+#include "db/NoteCashLink.h"
 #include "db/NoteCodeIndex.h"
 #include "db/NoteRepair.h"
 #include "db/OldVersionCopy.h"
@@ -124,10 +125,12 @@ void matchIndexes(Connection& db) {
     t.commit();
 }
 
-// A failure (a busy file) is told and the program starts; the next start tries again.
-void noteCodeIndex(Connection& db) {
+// The note number index and the note cash-book link table; a failure (a busy file) is told and the
+// program starts; the next start tries again.
+void noteTables(Connection& db) {
     try {
         ensureNoteCodeUnique(db);
+        ensureNoteCashLinkTable(db);
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
     }
@@ -162,7 +165,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
             showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
                              QStringLiteral("Module modMain_dbPatch"));
         }
-        noteCodeIndex(db);
+        noteTables(db);
         return true;
     }
     if (stored > UpgradeTargetVersion) {
@@ -184,7 +187,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
         return false;
     }
     const bool ok = dbPatchMdb(db, stored, connectedPcs);
-    if (ok) noteCodeIndex(db);
+    if (ok) noteTables(db);
     return ok;
 }
 

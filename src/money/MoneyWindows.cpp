@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "money/FrmBNote_sel.h"
+#include "money/FrmSlip_bill_budo.h"
+#include "money/FrmSlip_bill_dc.h"
+#include "money/FrmSlip_bill_due.h"
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_inout.h"
 #include "money/FrmSlip_invn.h"
@@ -21,6 +24,9 @@ void registerMoneyWindows() {
     // no menu entry: the stock reports open it (StockAdjustForm)
     r.registerWindow(QStringLiteral("FrmSlip_invn"), [] { return new FrmSlip_invn; });
     r.registerWindow(wn::NotePicker, [] { return new FrmBNote_sel; });
+    r.registerWindow(QStringLiteral("FrmSlip_bill_due"), [] { return new FrmSlip_bill_due; });
+    r.registerWindow(QStringLiteral("FrmSlip_bill_dc"), [] { return new FrmSlip_bill_dc; });
+    r.registerWindow(QStringLiteral("FrmSlip_bill_budo"), [] { return new FrmSlip_bill_budo; });
     // the slip window's receipt command: owner, side, customer code, slip date; answers whether a
     // row was saved
     r.registerOpener(QStringLiteral("FrmSlip_recv"), [](const QVariantList& args) {

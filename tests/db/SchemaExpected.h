@@ -125,6 +125,7 @@ inline const ExpectedTable kExpectedTables[] = {
      "code:A ocode:I sdate:V10 ctype:I subcode:I acntname:V detail:V income:D outlay:D uname:V50= cname:V50= "
      "transfer:S=0 regucode:V2=",
      ""},
+    {"billnote_cash", true, "notecode*:V cashcode:I=0", ""},
     {"invn_real", false, "code:A ocode:I scode:I pcode:V6 qnt:D lastmodify:DT=now", ""},
     {"invn_base", false, "code:A yyyymm:V6 ocode:I scode:I pcode:V6 price:D indate:V10 qnt:D", ""},
     {"cust_base", false, "yyyymm:V6 ccode:V6 baln_buy:D baln_sale:D", ""},

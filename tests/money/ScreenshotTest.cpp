@@ -1,11 +1,15 @@
 // Saves pictures of the receipt window and the receipt list to the files named by
-// ZORIM_SCREENSHOT_RECV and ZORIM_SCREENSHOT_RECVLIST, and of the cash book window to the file
-// named by ZORIM_SCREENSHOT_CASHBOOK (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped without them.
+// ZORIM_SCREENSHOT_RECV and ZORIM_SCREENSHOT_RECVLIST, of the cash book window to the file named
+// by ZORIM_SCREENSHOT_CASHBOOK and of the note discount window to ZORIM_SCREENSHOT_BILLDC (run
+// under Xvfb with QT_QPA_PLATFORM=xcb); skipped without them.
 #include <QScreen>
 
 #include "MoneyWindowFixture.h"
+#include "NoteWindowFixture.h"
+#include "controls/DateControls.h"
 #include "controls/HCTerm.h"
 #include "money/CashBookStore.h"
+#include "money/FrmSlip_bill_dc.h"
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_inout.h"
 #include "money/FrmSlip_recv.h"
@@ -90,5 +94,25 @@ TEST_F(MoneyWindowTest, ScreenshotOfTheCashBook) {
     w.hmDate->setText1(QStringLiteral("2026-03-01"));
     w.hmDate->setText2(QStringLiteral("2026-03-31"));
     w.QuerySheet();
+    ASSERT_TRUE(grab(&w, file));
+}
+
+TEST_F(NoteWindowTest, ScreenshotOfTheDiscountWindow) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT_BILLDC");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_BILLDC not set";
+    installKoreanFontSubstitutes();
+    addHeld(QStringLiteral("가나12345678"), 10000000, QStringLiteral("2026-06-30"));
+    addHeld(QStringLiteral("다라55501234"), 3500000, QStringLiteral("2026-06-20"));
+    addHeld(QStringLiteral("마바00077"), 1200000, QStringLiteral("2026-06-25"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("어음할인_할인율"), QStringLiteral("12"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("어음할인_할인은행"), QStringLiteral("국민은행 역삼지점"));
+    FrmSlip_bill_dc w;
+    w.hmDate->setText1(QStringLiteral("2026-06-01"));
+    w.hmDate->setText2(QStringLiteral("2026-06-30"));
+    w.hdField[0]->setText(QStringLiteral("2026-05-31"));
+    ASSERT_TRUE(grab(&w, file));  // shown first, so that the query fills a visible grid
+    click(w.btnQuery);
+    clickCell(*w.spList, 1, 1);
+    clickCell(*w.spList, 1, 3);
     ASSERT_TRUE(grab(&w, file));
 }

@@ -1,0 +1,66 @@
+// Two processes processing the same notes at once on one database file: every note is
+// processed by exactly one of them and books exactly one income row.
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "NoteProcessFixture.h"
+
+namespace {
+// The worker program is built beside the test program.
+QString workerProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/note_process_worker");
+}
+
+QStringList readLines(QProcess& p, int n) {
+    QStringList lines;
+    while (lines.size() < n) {
+        if (p.canReadLine()) {
+            lines << QString::fromUtf8(p.readLine()).trimmed();
+            continue;
+        }
+        if (!p.waitForReadyRead(60000)) {
+            ADD_FAILURE() << "worker stopped: " << p.readAllStandardError().toStdString();
+            break;
+        }
+    }
+    return lines;
+}
+}  // namespace
+
+TEST_F(NoteProcessTest, TwoProcessesProcessingTheSameNotesBookOneIncomeEach) {
+    const int n = 30;
+    for (int i = 1; i <= n; ++i)
+        addHeld(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), 10000000,
+                QStringLiteral("2026-04-30"));
+    const QString path = mainDb().path();
+    for (const char* mode : {"mature", "discount"}) {
+        mainDb().exec(
+            QStringLiteral("UPDATE billnote SET outtype = 0, outdate = '', outamount = 0, outbigo = ''"));
+        mainDb().exec(QStringLiteral("DELETE FROM cashbook"));
+        mainDb().exec(QStringLiteral("DELETE FROM billnote_cash"));
+        QProcess a, b;
+        for (QProcess* p : {&a, &b}) {
+            p->start(workerProgram(),
+                     {path, QStringLiteral("07"), QString::number(n), QString::fromLatin1(mode)});
+            ASSERT_TRUE(p->waitForStarted(60000));
+        }
+        for (QProcess* p : {&a, &b}) p->write("go\n");
+        const QStringList lines = readLines(a, n) + readLines(b, n);
+        for (QProcess* p : {&a, &b}) ASSERT_TRUE(p->waitForFinished(60000));
+        int done = 0;
+        for (const QString& l : lines) {
+            EXPECT_TRUE(l.startsWith(QLatin1String("DONE ")) || l.startsWith(QLatin1String("SKIP ")))
+                << l.toStdString();
+            done += l.startsWith(QLatin1String("DONE "));
+        }
+        EXPECT_EQ(done, n) << mode;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cashbook")), n) << mode;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT detail) FROM cashbook")), n) << mode;
+        EXPECT_EQ(count(QStringLiteral(
+                      "SELECT COUNT(*) FROM billnote_cash b JOIN cashbook c ON c.code = b.cashcode")),
+                  n)
+            << mode;
+        const double income = std::string(mode) == "mature" ? 10000000 : 9901370;
+        EXPECT_DOUBLE_EQ(num(QStringLiteral("SELECT SUM(income) FROM cashbook")), n * income) << mode;
+    }
+}

@@ -1,0 +1,54 @@
+// One PC processing received notes on a shared database file, for the two-process test.
+// Arguments: the database file, the user code, the note count, "mature" or "discount".
+// Waits for a line on its input, then processes the notes R001.. in order and prints
+// "DONE code", "SKIP code" (changed by someone else first) or "FAIL code" per note.
+// Every box shown is printed as "MSG text".
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "common/messages.h"
+#include "db/MainDb.h"
+#include "money/NoteProcessStore.h"
+
+namespace {
+QTextStream out(stdout);
+
+class PrintingPresenter : public Presenter {
+public:
+    void box(Icon, const QString&, const QString& text) override {
+        out << "MSG " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
+        out.flush();
+    }
+    int ask(const QString&, const QString&, bool, int def) override { return def; }
+    void floatNotice(const QString&, int) override {}
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 5) return 2;
+    PrintingPresenter presenter;
+    setPresenter(&presenter);
+    mainDb().open(args[1]);
+    NoteProcessStore store(mainDb(), 1, args[2]);
+    const NoteCashChoice cash{true, 1, 1, QStringLiteral("어음입금")};
+    const NoteDiscount discount{QStringLiteral("2026-03-31"), 12, QStringLiteral("12"), FeeRounding::HalfUp,
+                                QStringLiteral("국민은행")};
+    QTextStream in(stdin);
+    in.readLine();
+    const int n = args[3].toInt();
+    for (int i = 1; i <= n; ++i) {
+        const QString code = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+        const NoteResult r = args[4] == QLatin1String("discount") ? store.discount(code, discount, cash)
+                                                                  : store.mature(code, cash);
+        out << (r == NoteResult::Done        ? "DONE "
+                : r == NoteResult::Unchanged ? "SKIP "
+                                             : "FAIL ")
+            << code << '\n';
+        out.flush();
+    }
+    setPresenter(nullptr);
+    mainDb().close();
+    return 0;
+}
