@@ -106,8 +106,8 @@ void CustMatchWindow::buildControls() {
 }
 
 void CustMatchWindow::finishLoad() {
-    listSpreadDesign(*spList, m_spec.tickCol, true, false);
     designGrid();
+    listSpreadDesign(*spList, m_spec.tickCol, true, false);
     spList->setCellType(m_spec.tickCol, -1, SpreadCellType::of(SpreadCellKind::CheckBox));
     frame().loadLayout();
     cmbOrderBy->setCurrentIndex(getSetting(m_spec.orderSection, QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
@@ -182,6 +182,7 @@ int CustMatchWindow::side() const { return optSaleBuy[0]->isChecked() ? 0 : 1; }
 
 void CustMatchWindow::sideChosen() {
     fbCust->setText(QString());
+    fbCust->setCode(QString());
     fbCust->SetMultyCodes(QString(), 0);
     fbCust->setFilterVal(customerFilter());
     spList->setMaxRows(0);

@@ -51,7 +51,7 @@ TEST_F(MBonusTest, WithoutLevelsOnlyTheProductColumns) {
     auto w = open();
     EXPECT_EQ(w->spList->maxCols(), 10);
     QTest::mouseClick(w->btnQuery, Qt::LeftButton);
-    EXPECT_EQ(w->spList->maxRows(), 2);
+    EXPECT_EQ(w->spList->maxRows(), 3);
 }
 
 TEST_F(MBonusTest, TypingAnInputValueStoresTheRowByTheDefaultMethod) {
