@@ -73,6 +73,7 @@ void CustMatchWindow::buildControls() {
     row2->addWidget(cmbOrderBy);
     for (int i = 0; i < m_spec.classLevels; ++i) {
         hcClass[i] = frame().named(new HCCombo(pnlTop2), QStringLiteral("hcClass(%1)").arg(i));
+        hcClass[i]->setMinimumWidth(110);
         row2->addWidget(hcClass[i]);
     }
     if (m_spec.supplierBox) {

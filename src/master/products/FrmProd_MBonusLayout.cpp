@@ -37,7 +37,10 @@ void FrmProd_MBonus::buildControls() {
     cmbFindKey->setCurrentIndex(2);
     cmbFindOP = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbFindOP"));
     fillSearchModeCombo(cmbFindOP, 0);
-    for (int i = 0; i < 3; ++i) hcClass[i] = frame().named(new HCCombo(pnlTop), QStringLiteral("hcClass(%1)").arg(i));
+    for (int i = 0; i < 3; ++i) {
+        hcClass[i] = frame().named(new HCCombo(pnlTop), QStringLiteral("hcClass(%1)").arg(i));
+        hcClass[i]->setMinimumWidth(120);
+    }
     fbCust = frame().named(new ucFindBox(pnlTop), QStringLiteral("fbCust"));
     cmbOrderBy = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbOrderBy"));
     cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
@@ -45,7 +48,7 @@ void FrmProd_MBonus::buildControls() {
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(2, 2, 2, 2);
     top->addWidget(frame().named(new QLabel(QStringLiteral("검색(F3):"), pnlTop), QStringLiteral("Label1(0)")));
-    top->addWidget(htName, 1);
+    top->addWidget(htName, 2);
     top->addWidget(cmbFindOP);
     top->addWidget(cmbFindKey);
     for (HCCombo* c : hcClass) top->addWidget(c);
@@ -74,15 +77,23 @@ void FrmProd_MBonus::buildControls() {
     btnPrint = commandButton(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlTop2);
     btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlTop2);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlTop2);
-    auto* top2 = new QHBoxLayout(pnlTop2);
+    // two lines: the switches, then the basis and the tool buttons
+    auto* top2 = new QVBoxLayout(pnlTop2);
     top2->setContentsMargins(2, 2, 2, 2);
-    for (QCheckBox* c : {chkLock, chkTypeLock, chkMPctHide, chkMResultHide, chkMTypeSimp, chkMSelectType}) top2->addWidget(c);
-    top2->addWidget(frame().named(new QLabel(QStringLiteral("기본계산식:"), pnlTop2), QStringLiteral("Label1(3)")));
-    top2->addWidget(cmbDefMType);
-    top2->addWidget(frame().named(new QLabel(QStringLiteral("계산기준:"), pnlTop2), QStringLiteral("Label1(4)")));
-    top2->addWidget(cmbBasePrice);
-    top2->addStretch();
-    for (QPushButton* b : {btnPriceName, btnPriceSame, btnBatch, btnPrint, btnExcel, btnClose}) top2->addWidget(b);
+    top2->setSpacing(2);
+    auto* switches = new QHBoxLayout;
+    for (QCheckBox* c : {chkLock, chkTypeLock, chkMPctHide, chkMResultHide, chkMTypeSimp, chkMSelectType})
+        switches->addWidget(c);
+    switches->addStretch();
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(frame().named(new QLabel(QStringLiteral("기본계산식:"), pnlTop2), QStringLiteral("Label1(3)")));
+    tools->addWidget(cmbDefMType);
+    tools->addWidget(frame().named(new QLabel(QStringLiteral("계산기준:"), pnlTop2), QStringLiteral("Label1(4)")));
+    tools->addWidget(cmbBasePrice);
+    tools->addStretch();
+    for (QPushButton* b : {btnPriceName, btnPriceSame, btnBatch, btnPrint, btnExcel, btnClose}) tools->addWidget(b);
+    top2->addLayout(switches);
+    top2->addLayout(tools);
 
     auto* pnlList = frame().named(new QFrame(this), QStringLiteral("pnlList"));
     spList = frame().named(new SpreadGrid(pnlList), QStringLiteral("spList"));

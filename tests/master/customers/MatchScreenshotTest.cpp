@@ -19,7 +19,7 @@ TEST_F(CustomerTest, ScreenshotOfTheAssignmentWindow) {
     mainDb().execScript(QStringLiteral(
         "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0003', '음료', 0, 2, '01010003');"
         "INSERT INTO customer (code, compname, compalias, part, ocode, custshare, hidden, gcode) VALUES"
-        " ('C00001', '가나상회', '', 1, 1, 0, 0, 1);"));
+        " ('C00001', '가나상회', '가나상회', 1, 1, 0, 0, 1);"));
     const char* names[] = {"사이다", "콜라", "환타", "식혜", "녹차", "보리차"};
     for (int i = 0; i < 6; ++i) {
         const QString code = QStringLiteral("P0000%1").arg(i + 1);

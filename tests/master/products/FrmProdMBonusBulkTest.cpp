@@ -192,3 +192,19 @@ TEST_F(MBonusBulkTest, LevelNameConfirmationAndTheButtonOfTheIncentiveWindow) {
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT name FROM bonus_list WHERE code = 2")).toString(), QStringLiteral("골드"));
     EXPECT_EQ(rec.lastText(), QStringLiteral("다중인센티브명을 변경한 경우 다중인센티브 관리창을 닫고 다시열때 적용됩니다."));
 }
+
+TEST_F(MBonusBulkTest, BatchFillReportsTheRowsItCouldNotStore) {
+    mainDb().execScript(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON multy_bonus WHEN NEW.pcode = 'P00002'"
+                                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    auto w = open();
+    QTest::mouseClick(w->btnQuery, Qt::LeftButton);
+    SpreadGrid& g = *w->spList;
+    g.setActiveCell(kSilver + W::LInput, 1);
+    rec.answer(MsgYes);
+    batch(*w, QStringLiteral("250"));
+    EXPECT_EQ(rec.lastText(), QStringLiteral("일괄수정 중 1건(전체 3건)을 저장하지 못했습니다."));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM multy_bonus WHERE pseq = 3 AND price = 250")).toInt(), 2);
+    // the refused row keeps its old (empty) value
+    EXPECT_EQ(g.getText(kSilver + W::LInput, rowOf(g, QStringLiteral("P00002"))), QString());
+    EXPECT_EQ(g.getText(kSilver + W::LRowCode, rowOf(g, QStringLiteral("P00002"))), QString());
+}
