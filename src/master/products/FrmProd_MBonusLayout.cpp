@@ -30,6 +30,7 @@ void FrmProd_MBonus::buildControls() {
     auto* pnlTop = frame().named(new QFrame(this), QStringLiteral("pnlTop"));
     htName = frame().named(new HCText(pnlTop), QStringLiteral("htName"));
     htName->setAutoTab(false);
+    htName->setMinimumWidth(140);
     cmbFindKey = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbFindKey"));
     const char* keys[][2] = {{"코드", "p.code"}, {"관리코드", "p.code2"}, {"상품명", "p.name"}, {"규격", "p.norm"},
                              {"비고", "p.bigo"}, {"단위", "p.unit"},     {"바코드", "p.bcode"}};
@@ -42,6 +43,7 @@ void FrmProd_MBonus::buildControls() {
         hcClass[i]->setMinimumWidth(120);
     }
     fbCust = frame().named(new ucFindBox(pnlTop), QStringLiteral("fbCust"));
+    fbCust->setMinimumWidth(160);
     cmbOrderBy = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbOrderBy"));
     cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
     btnQuery = commandButton(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
