@@ -28,7 +28,6 @@ namespace {
 const QString kName = QStringLiteral("FrmProd_MBonus");
 const QString kWhere = QStringLiteral("Form FrmProd_MBonus");
 const QString kForm = QStringLiteral("Config_Form");
-const QColor kGrey(225, 225, 225);
 int priceDecimals() { return appState().options.priceDecimals(); }
 // A cell text as a number; digit separators allowed.
 double textNumber(QString text) { return val(text.remove(QLatin1Char(','))); }
