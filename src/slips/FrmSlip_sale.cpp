@@ -23,6 +23,7 @@
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
+#include "slips/edit/SlipEditChain.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmSlip_sale");
