@@ -114,15 +114,16 @@ Database& database() {
 
 void typeKeys(SpreadGrid& g, const QString& s) {
     for (QChar c : s) {
-        QWidget* target = g.isEditing() ? g.viewport()->findChild<QLineEdit*>() : nullptr;
+        QWidget* target = g.isEditing() ? g.indexWidget(g.currentIndex()) : nullptr;
         if (!target) target = &g;
-        if (c.unicode() < 128) QTest::keyClick(target, char(c.unicode()));
-        else QTest::keyClicks(target, QString(c));
+        const Qt::Key k = c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, target, k, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, k, QString(c), Qt::NoModifier);
     }
 }
 
 void pressEnter(SpreadGrid& g) {
-    QWidget* target = g.isEditing() ? g.viewport()->findChild<QLineEdit*>() : nullptr;
+    QWidget* target = g.isEditing() ? g.indexWidget(g.currentIndex()) : nullptr;
     QTest::keyClick(target ? target : &g, Qt::Key_Return);
     QApplication::processEvents();
 }

@@ -182,6 +182,9 @@ void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& 
         }
     }
     DispCustInfo();
+    // the product entry box takes products once a customer is shown
+    fbProdInput->setEnabled(!fbCust->code().isEmpty());
+    if (fbProdInput->isEnabled()) fbProdInput->setText(QString());
     if (!sDate.isEmpty()) {
         btnDate->setText(sDate.left(7));
         const int view = sDate.size() == 10 ? 0 : 1;

@@ -2,6 +2,7 @@
 // lines, the look-up by statement number, the VAT kind change, the storehouse move, the product
 // entry box and the multiple-price picker.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +156,7 @@ TEST_F(SlipEditTest, TheProductBoxRaisesTheDaysLineOrStartsANewOne) {
         QTest::keyClick(box, Qt::Key_Return);
         settle();
     };
+    rec.clear();
     scan(QStringLiteral("볼펜"));
     EXPECT_EQ(stored("qnt", pen).toDouble(), 31);
     EXPECT_EQ(grid().foreColor(Qnt, rowOf(pen)), QColor(0, 0, 255));

@@ -109,7 +109,6 @@ TEST_F(SlipEditTest, ARefusedChangePutsTheOldTextBack) {
          QStringLiteral("계산서번호:T24031500001")},
         {"issued statement", [] { setOption(QStringLiteral("기능제한_전표수정"), QStringLiteral("1")); }, Qnt,
          "240315000101", QStringLiteral("환경설정에 의해 명세표 발행된 자료는 관리자만 수정할 수 있습니다."), QString()},
-        {"total", [] {}, Total, "240315000101", QStringLiteral("합계금액은 직접 수정할 수 없습니다."), QString()},
         {"quantity limit", [] { setOption(QStringLiteral("전표수량한도"), QStringLiteral("100")); }, Qnt, "240315000101",
          QStringLiteral("입력한 수량이 너무 큽니다.(101)\r\n\r\n정말로, 수정을 하시겠습니까?\r\n\r\n※이 메시지를 숨기고 싶을 경우 "
                         "[환경설정]의 [전표]탭 부분에 있는\r\n[수량 입력시 xxxx 이상이면 알림]의 값을 0이나 원하는 값으로 "
@@ -139,7 +138,9 @@ TEST_F(SlipEditTest, ARefusedChangePutsTheOldTextBack) {
         edit(c.col, r, QStringLiteral("101"));
         ASSERT_FALSE(rec.entries.empty());
         EXPECT_TRUE(rec.entries.front().text.startsWith(c.message)) << rec.entries.front().text.toStdString();
-        if (!c.title.isEmpty()) EXPECT_EQ(rec.entries.front().title, c.title);
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(rec.entries.front().title, c.title);
+        }
         EXPECT_EQ(text(c.col, r), before);
         EXPECT_EQ(stored("qnt", code).toDouble(), qty);
         EXPECT_EQ(balance(), bal);

@@ -15,7 +15,9 @@ struct SlipEditTest : SlipWindowTest {
         registerProductWindows();
         // the product picker lists products of a class with a stock row in the storehouse
         mainDb().execScript(QStringLiteral(
-            "UPDATE product_m SET classcode = '0001' WHERE classcode IS NULL;"
+            "INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', '문구', 0, 0,"
+            " '01000000');"
+            "UPDATE product_m SET classcode = '0001' WHERE IFNULL(classcode, '') = '' AND code <> '000000';"
             "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00002', 0), (1, 1, 'P00003', 0),"
             " (1, 2, 'P00002', 0), (1, 2, 'P00003', 0);"));
         // stored lines change without the confirmation (its own tests turn it back on)
@@ -43,15 +45,27 @@ struct SlipEditTest : SlipWindowTest {
         settle();
         retype(typed);
     }
+    // The open editor of the active cell (closed editors linger until deleted).
+    QLineEdit* editorNow() {
+        if (!grid().isEditing()) return nullptr;
+        return qobject_cast<QLineEdit*>(grid().indexWidget(grid().currentIndex()));
+    }
+    // Keys to the open editor, else to the grid.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* target = editorNow();
+        QTest::keyClick(target ? target : static_cast<QWidget*>(&grid()), k, m);
+        settle();
+    }
     // Types the text over the active cell and presses Enter.
     void retype(const QString& typed) {
         if (!grid().isEditing()) grid().startEdit();
-        if (auto* e = grid().viewport()->findChild<QLineEdit*>(); e && grid().isEditing()) e->selectAll();
+        if (QLineEdit* e = editorNow()) e->selectAll();
         for (QChar c : typed) {
-            QWidget* target = grid().isEditing() ? grid().viewport()->findChild<QLineEdit*>() : nullptr;
+            QWidget* target = editorNow();
             if (!target) target = &grid();
-            if (c.unicode() < 128) QTest::keyClick(target, char(c.unicode()));
-            else QTest::keyClicks(target, QString(c));
+            const Qt::Key k = c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Press, target, k, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, k, QString(c), Qt::NoModifier);
         }
         settle();
         key(Qt::Key_Return);
