@@ -150,7 +150,12 @@ public:
     Option<int> slipDcInputMode{this, "SlipDcInputMode", 0, fromTable("전표DC입력방식")};
     Option<int> wonRounding{this, "WonRounding", 0, fromTable("원단위처리")};
     Option<int> wonRoundingDigits{this, "WonRoundingDigits", 0, fromTable("원단위자리수")};
+    // Basis of the multiple prices (0 buy, 1 sale, 2 base price); the slips and the price picker read it.
     Option<int> multiPriceBasis{this, "MultiPriceBasis", 0, fromTable("다중단가계산기준")};
+    // Basis of the incentive levels, kept apart from the multiple prices' basis.
+    Option<int> incentiveBasis{this, "IncentiveBasis", 0, fromTable("다중상여금계산기준")};
+    // The slips open the incentive picker while a line is written.
+    Option<bool> incentivePickerInSlips{this, "IncentivePickerInSlips", false, fromTable("다중상여금선택창")};
     Option<int> shareOfficeStock{this, "ShareOfficeStock", 0, fromTable("사업장재고공유")};
     Option<int> qtyDecimals{this, "QtyDecimals", 0, fromTable("수량소수점수")};
     Option<int> priceDecimals{this, "PriceDecimals", 0, fromTable("단가소수점수")};

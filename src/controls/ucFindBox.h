@@ -64,6 +64,8 @@ public:
     void SetMultyCodes(const QString& sCodes, int nCntCode);
     // The selected codes, each quoted, separated by commas.
     QString GetMultyCodes() const;
+    // The selected codes as they are (for bound values); empty without a multi-selection.
+    QStringList multiCodes() const { return m_multiCount > 0 ? m_multiCodes : QStringList(); }
     // Opens the multi-selection dialog, as the "+" button does.
     void openMultiSelect();
 

@@ -24,6 +24,7 @@ inline const QString ProductSave = QStringLiteral("FrmProd_save");
 inline const QString NotePicker = QStringLiteral("FrmBNote_sel");
 inline const QString Zipcode = QStringLiteral("frmZipcode");
 inline const QString PriceHistory = QStringLiteral("FrmSPrice_list");
+inline const QString MultiPricePicker = QStringLiteral("FrmProd_MBonusSel");
 }  // namespace wn
 
 // A picker window (a QWidget that also derives from this).
@@ -67,4 +68,17 @@ public:
     virtual int FindRecords(const QString& custCode, const QString& prodCode, int side, int formMode) = 0;
     // The price of the chosen line, 0 when the window was closed without a choice.
     virtual double Result() const = 0;
+};
+
+// The multiple prices of a product: one numbered price is chosen.
+class MultiPriceForm {
+public:
+    virtual ~MultiPriceForm() = default;
+    // Fills the list for product, side (1 sales, 0 purchases) and office, the cursor on price
+    // number midx; answers the number of prices of the side.
+    virtual int FindRecords(int midx, const QString& prodCode, int busiMode, int office) = 0;
+    // The unit price of the chosen price, 0 when none was chosen.
+    virtual double Result() const = 0;
+    // True once a price was chosen.
+    virtual bool chosen() const = 0;
 };

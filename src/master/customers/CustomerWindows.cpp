@@ -6,6 +6,7 @@
 #include "common/FormHelpers.h"
 #include "master/customers/FrmCust_DM.h"
 #include "master/customers/FrmCust_admin.h"
+#include "master/customers/FrmCust_ProdMatch.h"
 #include "master/customers/FrmCust_memo.h"
 #include "master/customers/FrmCust_save.h"
 #include "master/customers/FrmCust_sel.h"
@@ -37,6 +38,8 @@ void registerCustomerWindows() {
     r.registerWindow(QStringLiteral("FrmCust_admin"), [] { return new FrmCust_admin; });
     r.registerWindow(QStringLiteral("FrmCust_memo"), [] { return new FrmCust_memo; });
     r.registerWindow(QStringLiteral("FrmCust_DM"), [] { return new FrmCust_DM; });
+    r.registerWindow(QStringLiteral("FrmCust_ProdMatch"), [] { return new FrmCust_ProdMatch; });
+    r.registerWindow(QStringLiteral("FrmCust_PClassMatch"), [] { return new FrmCust_PClassMatch; });
     r.registerWindow(wn::CustomerPicker, [] { return new FrmCust_sel; });
     r.registerWindow(wn::Zipcode, [] { return new frmZipcode; });
 }

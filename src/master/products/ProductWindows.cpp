@@ -7,8 +7,12 @@
 #include "master/products/FrmInvnBase_spr.h"
 #include "master/products/FrmProd_admin.h"
 #include "master/products/FrmProd_save.h"
+#include "master/products/FrmProd_MBonus.h"
+#include "master/products/FrmProd_MBonusSel.h"
 #include "master/products/FrmProd_sel.h"
+#include "master/products/FrmSPrice_list.h"
 #include "services/ModalOver.h"
+#include "services/PickerProtocol.h"
 #include "services/WindowRegistry.h"
 
 namespace {
@@ -32,5 +36,8 @@ void registerProductWindows() {
     windowRegistry().registerOpener(QStringLiteral("FrmProd_save"), openProductSave);
     windowRegistry().registerWindow(QStringLiteral("FrmProd_admin"), [] { return new FrmProd_admin; });
     windowRegistry().registerWindow(QStringLiteral("FrmInvnBase_spr"), [] { return new FrmInvnBase_spr; });
+    windowRegistry().registerWindow(QStringLiteral("FrmProd_MBonus"), [] { return new FrmProd_MBonus; });
+    windowRegistry().registerWindow(wn::MultiPricePicker, [] { return new FrmProd_MBonusSel; });
+    windowRegistry().registerWindow(wn::PriceHistory, [] { return new FrmSPrice_list; });
     registerProductPicker();
 }
