@@ -18,12 +18,10 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadMenu.h"
 #include "services/FindDriver.h"
-#include "services/ModalOver.h"
 #include "services/Options.h"
-#include "services/MultiPriceForm.h"
+#include "services/MultiPricePick.h"
 #include "services/PickerProtocol.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/GridHold.h"
 #include "slips/edit/SlipEditChain.h"
@@ -31,18 +29,12 @@
 using namespace slipcol;
 
 namespace {
-// The product window's multiple-price picker, through the window registry.
-class RegistryPricePicker : public MultiPricePicker {
+// The product window's multiple-price picker for the user's office.
+class ProductPricePicker : public MultiPricePicker {
 public:
-    explicit RegistryPricePicker(QWidget* owner) : m_owner(owner) {}
+    explicit ProductPricePicker(QWidget* owner) : m_owner(owner) {}
     std::optional<double> pickPrice(const QString& productCode, int side) override {
-        std::unique_ptr<QWidget> w(windowRegistry().create(wn::MultiPricePicker));
-        auto* form = dynamic_cast<MultiPriceForm*>(w.get());
-        if (!form || form->FindRecords(1, productCode, side) <= 0) return std::nullopt;
-        showModalOver(w.get(), m_owner);
-        const double price = form->Result();
-        if (price == 0) return std::nullopt;
-        return price;
+        return pickMultiPrice(productCode, appState().loginOffice, side, 1, m_owner);
     }
 
 private:
@@ -143,7 +135,7 @@ private:
 void FrmSlip_sale::setupEditing() {
     m_host = std::make_unique<SlipWindowHost>(*this);
     m_chain = std::make_unique<SlipEditChain>(*m_host, mainDb());
-    m_ownPicker = std::make_unique<RegistryPricePicker>(this);
+    m_ownPicker = std::make_unique<ProductPricePicker>(this);
     m_picker = m_ownPicker.get();
     connect(spList, &SpreadGrid::editMode, this, &FrmSlip_sale::onEditMode);
 }

@@ -10,6 +10,7 @@
 #include "SlipEditWindowFixture.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
+#include "master/products/FrmProd_MBonusSel.h"
 #include "services/SharedValues.h"
 #include "slips/edit/SlipEditHost.h"
 #include "support/ModalAnswer.h"
@@ -191,6 +192,30 @@ TEST_F(SlipEditTest, TheMultiplePriceTakesThePlaceOfTheOfficePrice) {
     w->setMultiPricePicker(&picker);
     const int row = entryRow();
     edit(PName, row, QStringLiteral("볼펜"));
+    EXPECT_EQ(stored("price", text(SaleNo, row)).toDouble(), 500);
+}
+
+TEST_F(SlipEditTest, TheMultiplePricePickerOpensForASalesProduct) {
+    setOption(QStringLiteral("다중상여금선택창"), QStringLiteral("1"));
+    mainDb().exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype) VALUES"
+                                 " (1, 1, 'P00001', 1, 700, 0), (1, 1, 'P00001', 2, 50, 1)"));
+    openMarch();
+    int row = entryRow();
+    {
+        auto pick = answerNextModal<FrmProd_MBonusSel>([](FrmProd_MBonusSel* d) {
+            QTest::keyClick(d->spList, Qt::Key_Down);  // price 2: the base price plus 50
+            QTest::mouseClick(d->btnSel, Qt::LeftButton);
+        });
+        edit(PName, row, QStringLiteral("볼펜"));
+    }
+    const QString code = text(SaleNo, row);
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(stored("price", code).toDouble(), 350);  // buy price 300 + 50
+    row = entryRow();
+    {
+        auto esc = answerNextModal<FrmProd_MBonusSel>([](FrmProd_MBonusSel* d) { QTest::keyClick(d, Qt::Key_Escape); });
+        edit(PName, row, QStringLiteral("볼펜"));
+    }
     EXPECT_EQ(stored("price", text(SaleNo, row)).toDouble(), 500);
 }
 
