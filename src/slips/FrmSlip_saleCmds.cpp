@@ -2,13 +2,13 @@
 // look-up by statement number, the VAT kind change with the recomputation of ticked lines,
 // the storehouse move of the current line, and the product entry box.
 #include <QComboBox>
-#include <algorithm>
 #include <QDate>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "common/AppState.h"
 #include "common/Val.h"
@@ -33,7 +33,8 @@ QString monthKey(const QString& month) { return QString(month).remove(QLatin1Cha
 
 void FrmSlip_sale::editDates() {
     if (m_lChosenCnt <= 0) {
-        msgInfo(QStringLiteral("먼저, 변경할 자료들의 선택칼럼에 체크하세요.\r\n\r\n※일자칸에서 직접입력하여 수정할 수도 있습니다."),
+        msgInfo(QStringLiteral("먼저, 변경할 자료들의 선택칼럼에 체크하세요.\r\n\r\n※일자칸에서 직접입력하여 "
+                               "수정할 수도 있습니다."),
                 QStringLiteral("일자 일괄변경"));
         return;
     }
@@ -45,14 +46,17 @@ void FrmSlip_sale::editDates() {
     for (int r = 1; r < last; ++r) {
         if (!ticked(*spList, r)) continue;
         if (!spList->getText(DealNo, r).trimmed().isEmpty()) {
-            msgInfo(QStringLiteral("선택된 전표자료는 명세표가 발행이 되어 일자를 수정할 수 없습니다.\r\n\r\n먼저 명세표 발행화면에서 "
-                                   "발행내역자료 중 해당 자료를 찾아 삭제하세요."));
+            msgInfo(
+                QStringLiteral("선택된 전표자료는 명세표가 발행이 되어 일자를 수정할 수 "
+                               "없습니다.\r\n\r\n먼저 명세표 발행화면에서 "
+                               "발행내역자료 중 해당 자료를 찾아 삭제하세요."));
             spList->setFocus();
             return;
         }
         const QString tax = spList->getText(TaxNo, r);
         if (!tax.isEmpty()) {
-            msgInfo(QStringLiteral("선택된 전표자료는 계산서가 발행이 되어 일자를 수정할 수 없습니다.\r\n\r\n먼저 계산서 발행화면에서 "
+            msgInfo(QStringLiteral("선택된 전표자료는 계산서가 발행이 되어 일자를 수정할 수 "
+                                   "없습니다.\r\n\r\n먼저 계산서 발행화면에서 "
                                    "발행내역자료 중 해당 자료를 찾아 삭제하세요."),
                     QStringLiteral("계산서번호:") + tax);
             spList->setFocus();
@@ -60,13 +64,16 @@ void FrmSlip_sale::editDates() {
         }
     }
     const QString prompt = QStringLiteral(
-        "[일자 일괄변경]\r\n\r\n변경할 날짜를 입력하세요.\r\n선택된 모든 라인이 일괄적으로 한꺼번에 변경됩니다.\r\n\r\n"
-        "※일자셀(칸)에 직접입력하여 수정도 가능합니다.\r\n\r\n주의) 일자변경 후 자동으로 되돌리는 기능은 없습니다.");
+        "[일자 일괄변경]\r\n\r\n변경할 날짜를 입력하세요.\r\n선택된 모든 라인이 일괄적으로 한꺼번에 "
+        "변경됩니다.\r\n\r\n"
+        "※일자셀(칸)에 직접입력하여 수정도 가능합니다.\r\n\r\n주의) 일자변경 후 자동으로 되돌리는 기능은 "
+        "없습니다.");
     QString answer = GetRowDealDate(-2);
     QDate date;
     for (;;) {
         bool ok = false;
-        answer = QInputDialog::getText(this, QStringLiteral("Zorim 판매관리"), QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        answer = QInputDialog::getText(this, QStringLiteral("Zorim 판매관리"),
+                                       QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                        QLineEdit::Normal, answer, &ok);
         if (!ok || answer.trimmed().isEmpty()) return;
         date = QDate::fromString(answer.trimmed(), QStringLiteral("yyyy-MM-dd"));
@@ -80,14 +87,16 @@ void FrmSlip_sale::editDates() {
         return;
     }
     FrmProgress progress(this);
-    progress.SetFormMode(QStringLiteral("거래일자 ") + newDate + QStringLiteral("로 변경중..."), m_lChosenCnt);
+    progress.SetFormMode(QStringLiteral("거래일자 ") + newDate + QStringLiteral("로 변경중..."),
+                         m_lChosenCnt);
     for (int r = 1; r < spList->maxRows(); ++r) {
         if (!ticked(*spList, r)) continue;
         const LineDateChange c =
             changeLineDate(mainDb(), m_iBusiMode, GetRowSlipCode(r), newDate, appState().loginUserCode);
         if (!c.ok) {
             // No code for the day, or a failed statement: the lines after this one keep their date.
-            msgInfo(c.why.isEmpty() ? QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.") : c.why);
+            msgInfo(c.why.isEmpty() ? QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.")
+                                    : c.why);
             break;
         }
         spList->setText(SaleNo, r, c.newCode);
@@ -99,11 +108,13 @@ void FrmSlip_sale::editDates() {
 }
 
 void FrmSlip_sale::findDealNo() {
-    const QString prompt = QStringLiteral("검색할 거래번호를 입력하세요.\n\n입력예: 050820-00-0010 또는 050820000010");
+    const QString prompt =
+        QStringLiteral("검색할 거래번호를 입력하세요.\n\n입력예: 050820-00-0010 또는 050820000010");
     QString answer;
     for (;;) {
         bool ok = false;
-        answer = QInputDialog::getText(this, QStringLiteral("Zorim 판매관리"), prompt, QLineEdit::Normal, answer, &ok);
+        answer = QInputDialog::getText(this, QStringLiteral("Zorim 판매관리"), prompt, QLineEdit::Normal,
+                                       answer, &ok);
         if (!ok || answer.isEmpty()) return;
         const QString no = QString(answer).remove(QLatin1Char('-'));
         std::optional<DealNoHit> hit;
@@ -128,7 +139,8 @@ void FrmSlip_sale::findDealNo() {
 }
 
 void FrmSlip_sale::onVatTypeClicked() {
-    if (cmbVatType->property("tag").toString() == QLatin1String("SKIP") || !isVisible() || fbCust->code().isEmpty())
+    if (cmbVatType->property("tag").toString() == QLatin1String("SKIP") || !isVisible() ||
+        fbCust->code().isEmpty())
         return;
     try {
         svc::write(mainDb(), QStringLiteral("UPDATE customer SET taxmode = ? WHERE code = ?"),
@@ -145,7 +157,8 @@ void FrmSlip_sale::onVatTypeClicked() {
     const int last = spList->maxRows();
     for (int r = 1; r < last; ++r)
         if (ticked(*spList, r) && !spList->getText(TaxNo, r).isEmpty()) {
-            msgInfo(QStringLiteral("(세금)계산서가 발행된 자료는 재계산이 불가합니다. (계산서 삭제후 처리가능)"));
+            msgInfo(
+                QStringLiteral("(세금)계산서가 발행된 자료는 재계산이 불가합니다. (계산서 삭제후 처리가능)"));
             spList->setActiveCell(m_shape.firstStop, r);
             spList->setFocus();
             return;
@@ -168,18 +181,20 @@ void FrmSlip_sale::onStorehouseClicked() {
     const QString now = hcmbSHouse->Text2();
     if (now == old) return;
     spList->selectRow(row, true);
-    const bool yes = msgAsk(QStringLiteral("현재라인의 거래창고를 변경하시겠습니까?"), QString(), false) == MsgYes;
+    const bool yes =
+        msgAsk(QStringLiteral("현재라인의 거래창고를 변경하시겠습니까?"), QString(), false) == MsgYes;
     spList->setActiveCell(spList->activeCol(), row);
     if (yes && ChangeLineWarehouse(GetRowSlipCode(row), row, old, now)) spList->setText(SCode, row, now);
 }
 
-bool FrmSlip_sale::ChangeLineWarehouse(const QString& saleCode, int row, const QString&, const QString& newCode) {
+bool FrmSlip_sale::ChangeLineWarehouse(const QString& saleCode, int row, const QString&,
+                                       const QString& newCode) {
     bool moved = false;
     try {
         moved = moveLineStorehouse(mainDb(), m_iBusiMode, saleCode, int(val(newCode)));
     } catch (const DbError& e) {
-        msgInfo(QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.\r\n\r\nError ") + QString::number(e.code()) +
-                QStringLiteral(": ") + e.message());
+        msgInfo(QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.\r\n\r\nError ") +
+                QString::number(e.code()) + QStringLiteral(": ") + e.message());
         spList->setFocus();
         return false;
     }
@@ -225,8 +240,7 @@ void FrmSlip_sale::prodInputAfterFind(bool succ) {
         m_lProdBoxRow = match;
         double step = 1;
         if (appState().options.useBoxBarcode() == 1 && !m_prodInputTag.isEmpty() &&
-            mainDb()
-                    .scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE bcode2 = ? OR bcode3 = ?"),
+            mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE bcode2 = ? OR bcode3 = ?"),
                             {m_prodInputTag, m_prodInputTag})
                     .toInt() > 0)
             step = spList->getNumber(PackQnt, match);

@@ -18,8 +18,8 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadMenu.h"
 #include "services/FindDriver.h"
-#include "services/Options.h"
 #include "services/MultiPricePick.h"
+#include "services/Options.h"
 #include "services/PickerProtocol.h"
 #include "services/SharedValues.h"
 #include "slips/FrmSlip_sale.h"
@@ -50,7 +50,7 @@ public:
     QString text(int col, int row) const override {
         const SpreadCellKind k = w.spList->cellType(col, row).kind;
         return k == SpreadCellKind::Number || k == SpreadCellKind::Percent ? w.spList->getValue(col, row)
-                                                                            : w.spList->getText(col, row);
+                                                                           : w.spList->getText(col, row);
     }
     double number(int col, int row) const override { return w.spList->getNumber(col, row); }
     void setText(int col, int row, const QString& t) override { w.spList->setText(col, row, t); }
@@ -101,7 +101,8 @@ public:
         c.typeBatchDC = s.typeBatchDC;
         c.chargeByProd = s.chargeByProd;
         c.firstProdMsg = s.firstProdMsg;
-        c.lastDealQty = int(val(getSetting(QStringLiteral("Config"), QStringLiteral("전거래수량표시"), QStringLiteral("0"))));
+        c.lastDealQty = int(
+            val(getSetting(QStringLiteral("Config"), QStringLiteral("전거래수량표시"), QStringLiteral("0"))));
         c.allowEditSale = s.allowEditSale;
         c.frameMin = s.frameMin;
         c.frameMax = s.frameMax;
@@ -112,7 +113,9 @@ public:
         const int h = w.hcmbSHouse->Text2().toInt();
         return h > 0 ? h : 1;
     }
-    bool chooseStorehouse(int code) override { return w.hcmbSHouse->FindCODE(QString::number(code), true) >= 0; }
+    bool chooseStorehouse(int code) override {
+        return w.hcmbSHouse->FindCODE(QString::number(code), true) >= 0;
+    }
     QString productBoxCode() const override { return w.m_prodBoxCode; }
     QString productBoxText() const override { return w.fbProdInput->text(); }
     void clearStockLabel() override { w.ClearStockLabel(); }
@@ -140,7 +143,9 @@ void FrmSlip_sale::setupEditing() {
     connect(spList, &SpreadGrid::editMode, this, &FrmSlip_sale::onEditMode);
 }
 
-void FrmSlip_sale::setMultiPricePicker(MultiPricePicker* picker) { m_picker = picker ? picker : m_ownPicker.get(); }
+void FrmSlip_sale::setMultiPricePicker(MultiPricePicker* picker) {
+    m_picker = picker ? picker : m_ownPicker.get();
+}
 
 void FrmSlip_sale::onEditMode(int col, int row, int mode, bool changed) {
     if (mode == 1) {
@@ -161,8 +166,8 @@ void FrmSlip_sale::onEditMode(int col, int row, int mode, bool changed) {
     o.allowEditSale = m_set.allowEditSale;
     o.allowTStop = m_set.allowTStop;
     o.fixedHouse = hcmbSHouse->isEnabled() ? 0 : m_lFixedSHouse;
-    o.specMsgSkip = getSetting(QStringLiteral("Config"), QStringLiteral("규격수정MSGSKIP"), QStringLiteral("0")) !=
-                    QLatin1String("0");
+    o.specMsgSkip = getSetting(QStringLiteral("Config"), QStringLiteral("규격수정MSGSKIP"),
+                               QStringLiteral("0")) != QLatin1String("0");
     o.stockShortageCheck = sv::stockShortageCheck();
     o.useBoxes = p.useBoxes() == 1;
     o.boxDirectInput = p.boxDirectInput();
@@ -187,7 +192,8 @@ void FrmSlip_sale::onEditMode(int col, int row, int mode, bool changed) {
     try {
         m_chain->end(col, row, changed);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("spList_EditMode"), QStringLiteral("Form FrmSlip_sale"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("spList_EditMode"),
+                         QStringLiteral("Form FrmSlip_sale"));
     }
 }
 
@@ -212,7 +218,8 @@ void FrmSlip_sale::deleteLines() {
         spList->setCheck(Choose, r, true);
         first = ticked = r;
     }
-    if (msgAsk(QStringLiteral("선택된 전표자료들을 정말로 삭제 하시겠습니까?"), QStringLiteral("전표 삭제"), true) != MsgYes) {
+    if (msgAsk(QStringLiteral("선택된 전표자료들을 정말로 삭제 하시겠습니까?"), QStringLiteral("전표 삭제"),
+               true) != MsgYes) {
         if (ticked) spList->setCheck(Choose, ticked, false);
         spList->setFocus();
         return;

@@ -27,6 +27,7 @@ bool GridHold::eventFilter(QObject*, QEvent* e) {
         case QEvent::Wheel:
             e->accept();
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }

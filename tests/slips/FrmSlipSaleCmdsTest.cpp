@@ -47,10 +47,12 @@ TEST_F(SlipEditTest, DateChangeOfTickedLines) {
         QTest::mouseClick(w->btnEditDate, Qt::LeftButton);
     }
     settle();
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("2024-02-30: 날짜 형식이 잘못되었거나, 존재하지 않는 날짜입니다.")));
+    EXPECT_TRUE(rec.texts().contains(
+        QStringLiteral("2024-02-30: 날짜 형식이 잘못되었거나, 존재하지 않는 날짜입니다.")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM sale WHERE code LIKE '240320%'")).toInt(), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(code) FROM (SELECT code FROM sale WHERE dealdate = '2024-03-21'"
-                                   " ORDER BY code)"))
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT group_concat(code) FROM (SELECT code FROM sale WHERE dealdate = '2024-03-21'"
+                        " ORDER BY code)"))
                   .toString(),
               "240321000101,240321000201");
     EXPECT_EQ(rec.lastText(), "거래일자 변경을 완료하였습니다.");
@@ -61,7 +63,8 @@ TEST_F(SlipEditTest, DateChangeRefusesLinesOnAStatementOrAClosedMonth) {
     tick(rowOf(QStringLiteral("240315000101")));  // on a statement
     rec.clear();
     QTest::mouseClick(w->btnEditDate, Qt::LeftButton);
-    EXPECT_TRUE(rec.lastText().startsWith(QStringLiteral("선택된 전표자료는 명세표가 발행이 되어 일자를 수정할 수 없습니다.")));
+    EXPECT_TRUE(rec.lastText().startsWith(
+        QStringLiteral("선택된 전표자료는 명세표가 발행이 되어 일자를 수정할 수 없습니다.")));
     tick(rowOf(QStringLiteral("240315000101")));
     tick(rowOf(QStringLiteral("240320000102")));
     appState().closingMonth = QStringLiteral("202402");
@@ -197,8 +200,9 @@ TEST_F(SlipEditTest, TheMultiplePriceTakesThePlaceOfTheOfficePrice) {
 
 TEST_F(SlipEditTest, TheMultiplePricePickerOpensForASalesProduct) {
     setOption(QStringLiteral("다중상여금선택창"), QStringLiteral("1"));
-    mainDb().exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype) VALUES"
-                                 " (1, 1, 'P00001', 1, 700, 0), (1, 1, 'P00001', 2, 50, 1)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype) VALUES"
+                       " (1, 1, 'P00001', 1, 700, 0), (1, 1, 'P00001', 2, 50, 1)"));
     openMarch();
     int row = entryRow();
     {
@@ -213,7 +217,8 @@ TEST_F(SlipEditTest, TheMultiplePricePickerOpensForASalesProduct) {
     EXPECT_EQ(stored("price", code).toDouble(), 350);  // buy price 300 + 50
     row = entryRow();
     {
-        auto esc = answerNextModal<FrmProd_MBonusSel>([](FrmProd_MBonusSel* d) { QTest::keyClick(d, Qt::Key_Escape); });
+        auto esc = answerNextModal<FrmProd_MBonusSel>(
+            [](FrmProd_MBonusSel* d) { QTest::keyClick(d, Qt::Key_Escape); });
         edit(PName, row, QStringLiteral("볼펜"));
     }
     EXPECT_EQ(stored("price", text(SaleNo, row)).toDouble(), 500);
@@ -221,8 +226,9 @@ TEST_F(SlipEditTest, TheMultiplePricePickerOpensForASalesProduct) {
 
 TEST_F(SlipEditTest, ASpecialPriceStillWinsOverTheMultiplePrice) {
     sv::set(sv::UseSpecialPrice, 1);
-    mainDb().exec(QStringLiteral("INSERT INTO special_price (ccode, pcode, part, amount, sdate) VALUES"
-                                 " ('S00001', 'P00001', 1, 333, '2024-01-01')"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO special_price (ccode, pcode, part, amount, sdate) VALUES"
+                       " ('S00001', 'P00001', 1, 333, '2024-01-01')"));
     setOption(QStringLiteral("다중상여금선택창"), QStringLiteral("1"));
     FixedPicker picker;
     picker.price = 420;

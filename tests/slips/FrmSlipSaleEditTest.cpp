@@ -3,9 +3,8 @@
 #include <QPushButton>
 #include <functional>
 
-#include "common/messages.h"
-
 #include "SlipEditWindowFixture.h"
+#include "common/messages.h"
 
 namespace {
 using namespace slipcol;
@@ -62,7 +61,7 @@ TEST_F(SlipEditTest, EditsOfAStoredLineMoveItsAmountsBalanceAndStock) {
         double stockDiff;
     };
     const Case cases[] = {
-        {Qnt, "20", "qnt", 20, -5500, 10},  // 30 -> 20: 10000 + 1000
+        {Qnt, "20", "qnt", 20, -5500, 10},        // 30 -> 20: 10000 + 1000
         {Price, "600", "price", 600, -3300, 10},  // 20 x 600 = 12000 + 1200
         {Amount, "12500", "amount", 12500, -2800, 10},
         {Tax, "1000", "tax", 1000, -3000, 10},
@@ -101,23 +100,34 @@ TEST_F(SlipEditTest, ARefusedChangePutsTheOldTextBack) {
     };
     const Case cases[] = {
         {"closed month", [] { appState().closingMonth = QStringLiteral("202403"); }, Qnt, "240315000101",
-         QStringLiteral("마감된 월이기 때문에 전표를 변경,등록 및 삭제할 수 없습니다.\r\n전표를 처리하실려면 마감을 풀어주세요."),
+         QStringLiteral("마감된 월이기 때문에 전표를 변경,등록 및 삭제할 수 없습니다.\r\n전표를 처리하실려면 "
+                        "마감을 풀어주세요."),
          QString()},
         {"tax invoice", [] {}, Qnt, "240315000201",
-         QStringLiteral("계산서가 발행된 전표는 수정할 수 없습니다.\r\n\r\n먼저 계산서 발행화면에서 발행내역자료 중 해당 자료를 "
+         QStringLiteral("계산서가 발행된 전표는 수정할 수 없습니다.\r\n\r\n먼저 계산서 발행화면에서 "
+                        "발행내역자료 중 해당 자료를 "
                         "찾아 삭제하세요."),
          QStringLiteral("계산서번호:T24031500001")},
         {"issued statement", [] { setOption(QStringLiteral("기능제한_전표수정"), QStringLiteral("1")); }, Qnt,
-         "240315000101", QStringLiteral("환경설정에 의해 명세표 발행된 자료는 관리자만 수정할 수 있습니다."), QString()},
-        {"quantity limit", [] { setOption(QStringLiteral("전표수량한도"), QStringLiteral("100")); }, Qnt, "240315000101",
-         QStringLiteral("입력한 수량이 너무 큽니다.(101)\r\n\r\n정말로, 수정을 하시겠습니까?\r\n\r\n※이 메시지를 숨기고 싶을 경우 "
-                        "[환경설정]의 [전표]탭 부분에 있는\r\n[수량 입력시 xxxx 이상이면 알림]의 값을 0이나 원하는 값으로 "
+         "240315000101", QStringLiteral("환경설정에 의해 명세표 발행된 자료는 관리자만 수정할 수 있습니다."),
+         QString()},
+        {"quantity limit", [] { setOption(QStringLiteral("전표수량한도"), QStringLiteral("100")); }, Qnt,
+         "240315000101",
+         QStringLiteral("입력한 수량이 너무 큽니다.(101)\r\n\r\n정말로, 수정을 하시겠습니까?\r\n\r\n※이 "
+                        "메시지를 숨기고 싶을 경우 "
+                        "[환경설정]의 [전표]탭 부분에 있는\r\n[수량 입력시 xxxx 이상이면 알림]의 값을 0이나 "
+                        "원하는 값으로 "
                         "변경하세요."),
          QString()},
-        {"other month", [] { saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("0")); },
+        {"other month",
+         [] {
+             saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("0"));
+         },
          Qnt, "240315000101",
-         QStringLiteral("이번달 자료가 아닙니다. 그래도, 수정하시겠습니까?\r\n\r\n(※환경설정(개별)창 [전표]탭안의 [전표 수정시 "
-                        "묻지 않고 바로 수정]에 체크하면,\r\n 이 메시지가 생략됩니다.)\r\n\r\n\r\n이전 데이터: "),
+         QStringLiteral(
+             "이번달 자료가 아닙니다. 그래도, 수정하시겠습니까?\r\n\r\n(※환경설정(개별)창 [전표]탭안의 [전표 "
+             "수정시 "
+             "묻지 않고 바로 수정]에 체크하면,\r\n 이 메시지가 생략됩니다.)\r\n\r\n\r\n이전 데이터: "),
          QString()},
     };
     for (const Case& c : cases) {
@@ -152,7 +162,8 @@ TEST_F(SlipEditTest, TheCreditLimitStopsANewLineUnlessTheAdministratorMayGoOn) {
     openMarch();
     const int lines = lineCount();
     edit(PName, entryRow(), QStringLiteral("볼펜"));
-    EXPECT_EQ(rec.lastText(), "『한빛상사』의『한도(100,000)』가 초과되어 더 이상 자료를 입력할 수 없습니다.");
+    EXPECT_EQ(rec.lastText(),
+              "『한빛상사』의『한도(100,000)』가 초과되어 더 이상 자료를 입력할 수 없습니다.");
     EXPECT_EQ(lineCount(), lines);
     EXPECT_EQ(text(PName, entryRow()), "볼펜");  // the typed text stays
     // the stop mark 2 lifts the limit for a while

@@ -15,10 +15,12 @@ struct SlipEditTest : SlipWindowTest {
         registerProductWindows();
         // the product picker lists products of a class with a stock row in the storehouse
         mainDb().execScript(QStringLiteral(
-            "INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', '문구', 0, 0,"
+            "INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', '문구', "
+            "0, 0,"
             " '01000000');"
             "UPDATE product_m SET classcode = '0001' WHERE IFNULL(classcode, '') = '' AND code <> '000000';"
-            "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00002', 0), (1, 1, 'P00003', 0),"
+            "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00002', 0), (1, 1, 'P00003', "
+            "0),"
             " (1, 2, 'P00002', 0), (1, 2, 'P00003', 0);"));
         // stored lines change without the confirmation (its own tests turn it back on)
         saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("1"));
@@ -63,7 +65,8 @@ struct SlipEditTest : SlipWindowTest {
         for (QChar c : typed) {
             QWidget* target = editorNow();
             if (!target) target = &grid();
-            const Qt::Key k = c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
+            const Qt::Key k =
+                c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Press, target, k, QString(c), Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, target, k, QString(c), Qt::NoModifier);
         }
@@ -74,11 +77,13 @@ struct SlipEditTest : SlipWindowTest {
         return value(QStringLiteral("SELECT %1 FROM sale WHERE code = ?").arg(QLatin1String(column)), {code});
     }
     static double balance(const char* cust = "S00001") {
-        return value(QStringLiteral("SELECT curn_baln_sale FROM customer WHERE code = ?"), {QString::fromLatin1(cust)})
+        return value(QStringLiteral("SELECT curn_baln_sale FROM customer WHERE code = ?"),
+                     {QString::fromLatin1(cust)})
             .toDouble();
     }
     static double stock(const char* product, int house = 1, int office = 1) {
-        return value(QStringLiteral("SELECT IFNULL(SUM(qnt), 0) FROM invn_real WHERE pcode = ? AND scode = ? AND ocode = ?"),
+        return value(QStringLiteral("SELECT IFNULL(SUM(qnt), 0) FROM invn_real WHERE pcode = ? AND scode = ? "
+                                    "AND ocode = ?"),
                      {QString::fromLatin1(product), house, office})
             .toDouble();
     }

@@ -42,14 +42,14 @@ private:
     enum class Step { Go, End, Refuse };
     void refuse(int col, int row);
     bool checksBeforeRules(int col, int row, bool changed);
-    bool creditLimitStops(int row);
+    bool creditLimitStops();
     Step inputRule(int& col, int row, QString& text);
     Step productRule(int row, QString& text);
     QString boxProductRecord(const QString& code);
     Step storedRule(int& col, int row, QString& text);
     Step boxPieceRule(int& col, int row, QString& text);
     Step priceRule(int row, QString& text);
-    bool storeNew(int col, int row, const QString& text);
+    bool storeNew(int col, int row);
     bool storeChange(int col, int row, const QString& text);
     void afterStored(int col, int row);
     bool isClosed() const;

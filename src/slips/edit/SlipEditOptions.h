@@ -27,7 +27,7 @@ struct SlipEditOptions {
     int basePriceUpdate = 0;  // of the side
     int priceDecimals = 0, amountDecimals = 0, qtyDecimals = 0;
     int setGoodsMode = 0;
-    bool disposalAuto = false;  // "폐기창고자동등록"
-    int disposalHouse = 1;      // "폐기창고코드"
+    bool disposalAuto = false;      // "폐기창고자동등록"
+    int disposalHouse = 1;          // "폐기창고코드"
     bool multiPricePicker = false;  // "다중상여금선택창"
 };

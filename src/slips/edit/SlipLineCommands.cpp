@@ -20,7 +20,9 @@ LineDateChange changeLineDate(Connection& db, int side, const QString& code, con
             r.why = lineCodeFullText();
             return r;
         }
-        if (svc::write(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET dealdate = ?, code = ? WHERE code = ?"),
+        if (svc::write(db,
+                       QStringLiteral("UPDATE ") + table +
+                           QStringLiteral(" SET dealdate = ?, code = ? WHERE code = ?"),
                        {newDate, r.newCode, code}) == 0)
             return r;
         if (line->gatype != 1 && line->dealdate != newDate && slipfx::setMakingOn(side)) {
@@ -39,8 +41,9 @@ bool moveLineStorehouse(Connection& db, int side, const QString& code, int newHo
     Transaction t(db);
     const std::optional<SlipLine> line = loadSlipLine(db, side, code);
     if (!line) return false;
-    if (svc::write(db, QStringLiteral("UPDATE ") + slipTable(side) + QStringLiteral(" SET scode = ? WHERE code = ?"),
-                   {newHouse, code}) == 0)
+    if (svc::write(
+            db, QStringLiteral("UPDATE ") + slipTable(side) + QStringLiteral(" SET scode = ? WHERE code = ?"),
+            {newHouse, code}) == 0)
         return false;
     if (line->gatype != 1 && line->scode != newHouse) {
         slipfx::moveStock(side, line->pcode, -line->qnt, line->scode, line->ocode, line->dealdate);
@@ -51,10 +54,11 @@ bool moveLineStorehouse(Connection& db, int side, const QString& code, int newHo
 }
 
 std::optional<DealNoHit> findDealNo(Connection& db, int side, const QString& dealNo) {
-    Recordset rs = db.query(QStringLiteral("SELECT s.dealdate, s.ccode, c.compname FROM ") + slipTable(side) +
-                                QStringLiteral(" s INNER JOIN customer c ON s.ccode = c.code WHERE s.deallistno = ?"
-                                               " GROUP BY s.dealdate, s.ccode, c.compname"),
-                            {dealNo});
+    Recordset rs =
+        db.query(QStringLiteral("SELECT s.dealdate, s.ccode, c.compname FROM ") + slipTable(side) +
+                     QStringLiteral(" s INNER JOIN customer c ON s.ccode = c.code WHERE s.deallistno = ?"
+                                    " GROUP BY s.dealdate, s.ccode, c.compname"),
+                 {dealNo});
     if (rs.rowCount() == 0) return std::nullopt;
     return DealNoHit{rs.text(0, 0), rs.text(0, 1), rs.text(0, 2)};
 }

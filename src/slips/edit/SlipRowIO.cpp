@@ -77,36 +77,63 @@ void showSlipRow(SlipEditHost& h, int row, const SlipRow& r) {
 
 std::optional<SlipField> slipFieldOfColumn(int col) {
     switch (col) {
-        case Kind: return SlipField::Kind;
-        case Day: return SlipField::Day;
-        case Charge: return SlipField::Person;
-        case Site: return SlipField::Site;
-        case Car: return SlipField::Car;
-        case Cartage: return SlipField::Fare;
-        case PName: return SlipField::Product;
-        case FrameWidth: return SlipField::FrameWidth;
-        case FrameHeight: return SlipField::FrameHeight;
-        case Norm: return SlipField::Spec;
+        case Kind:
+            return SlipField::Kind;
+        case Day:
+            return SlipField::Day;
+        case Charge:
+            return SlipField::Person;
+        case Site:
+            return SlipField::Site;
+        case Car:
+            return SlipField::Car;
+        case Cartage:
+            return SlipField::Fare;
+        case PName:
+            return SlipField::Product;
+        case FrameWidth:
+            return SlipField::FrameWidth;
+        case FrameHeight:
+            return SlipField::FrameHeight;
+        case Norm:
+            return SlipField::Spec;
         case Box:
         case Piece:
-        case Qnt: return SlipField::Quantity;
-        case Weight: return SlipField::Weight;
+        case Qnt:
+            return SlipField::Quantity;
+        case Weight:
+            return SlipField::Weight;
         case PriceRate:
-        case Price: return SlipField::Price;
-        case Amount: return SlipField::Amount;
-        case Tax: return SlipField::Tax;
-        case Dc: return SlipField::Discount;
-        case ReceiptType: return SlipField::FreightPay;
-        case DeliverType: return SlipField::Delivery;
-        case Message: return SlipField::Message;
-        case DeName: return SlipField::RecvName;
-        case DeName + 1: return SlipField::RecvNick;
-        case DeName + 2: return SlipField::RecvZip;
-        case DeName + 3: return SlipField::RecvAddr1;
-        case DeName + 4: return SlipField::RecvAddr2;
-        case DeName + 5: return SlipField::RecvTel;
-        case DeHp: return SlipField::RecvHp;
-        default: return std::nullopt;
+        case Price:
+            return SlipField::Price;
+        case Amount:
+            return SlipField::Amount;
+        case Tax:
+            return SlipField::Tax;
+        case Dc:
+            return SlipField::Discount;
+        case ReceiptType:
+            return SlipField::FreightPay;
+        case DeliverType:
+            return SlipField::Delivery;
+        case Message:
+            return SlipField::Message;
+        case DeName:
+            return SlipField::RecvName;
+        case DeName + 1:
+            return SlipField::RecvNick;
+        case DeName + 2:
+            return SlipField::RecvZip;
+        case DeName + 3:
+            return SlipField::RecvAddr1;
+        case DeName + 4:
+            return SlipField::RecvAddr2;
+        case DeName + 5:
+            return SlipField::RecvTel;
+        case DeHp:
+            return SlipField::RecvHp;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -14,8 +14,10 @@ TEST_F(LineCommandsTest, DateChangeGivesCodesOfTheNewDayAndMovesTheSetMaking) {
     const QString plain = add(context(), entry(QStringLiteral("000101"), 2)).row.code;
     ASSERT_EQ(madeSets(QStringLiteral("2024-03-05")), 3);
     const double bal = balance(QStringLiteral("000001")), stk = stock(QStringLiteral("000101"));
-    const LineDateChange a = changeLineDate(mainDb(), 1, set, QStringLiteral("2024-03-09"), QStringLiteral("07"));
-    const LineDateChange b = changeLineDate(mainDb(), 1, plain, QStringLiteral("2024-03-09"), QStringLiteral("07"));
+    const LineDateChange a =
+        changeLineDate(mainDb(), 1, set, QStringLiteral("2024-03-09"), QStringLiteral("07"));
+    const LineDateChange b =
+        changeLineDate(mainDb(), 1, plain, QStringLiteral("2024-03-09"), QStringLiteral("07"));
     ASSERT_TRUE(a.ok && b.ok);
     EXPECT_EQ(a.newCode, "240309000107");
     EXPECT_EQ(b.newCode, "240309000207");
@@ -29,10 +31,12 @@ TEST_F(LineCommandsTest, DateChangeGivesCodesOfTheNewDayAndMovesTheSetMaking) {
 
 TEST_F(LineCommandsTest, DateChangeStopsWhenTheDayHasNoCodeLeft) {
     const QString code = add(context(), entry(QStringLiteral("000101"), 2)).row.code;
-    mainDb().exec(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, total, dealdate, tcode, gatype)"
-                                 " VALUES ('240310FFFF01', 1, '000001', 1, '000101', 0, 0, '2024-03-10', 1, 0)"));
+    mainDb().exec(QStringLiteral(
+        "INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, total, dealdate, tcode, gatype)"
+        " VALUES ('240310FFFF01', 1, '000001', 1, '000101', 0, 0, '2024-03-10', 1, 0)"));
     const QString before = snapshot();
-    const LineDateChange c = changeLineDate(mainDb(), 1, code, QStringLiteral("2024-03-10"), QStringLiteral("01"));
+    const LineDateChange c =
+        changeLineDate(mainDb(), 1, code, QStringLiteral("2024-03-10"), QStringLiteral("01"));
     EXPECT_FALSE(c.ok);
     EXPECT_EQ(c.why, lineCodeFullText());
     EXPECT_EQ(snapshot(), before);
@@ -59,9 +63,13 @@ TEST_F(LineCommandsTest, StorehouseMoveTakesTheStoredLineAndItsOffice) {
         SlipRow r = entry(QStringLiteral("000101"), 10);
         r.kind = c.kind;
         const QString code = add(ctx, r).row.code;
-        const double s1 = stock(QStringLiteral("000101"), c.office, 1), s2 = stock(QStringLiteral("000101"), c.office, 2);
+        const double s1 = stock(QStringLiteral("000101"), c.office, 1),
+                     s2 = stock(QStringLiteral("000101"), c.office, 2);
         EXPECT_TRUE(moveLineStorehouse(mainDb(), c.side, code, 2));
-        EXPECT_EQ(count(QStringLiteral("SELECT scode FROM ") + slipTable(c.side) + QStringLiteral(" WHERE code = ?"), {code}), 2);
+        EXPECT_EQ(count(QStringLiteral("SELECT scode FROM ") + slipTable(c.side) +
+                            QStringLiteral(" WHERE code = ?"),
+                        {code}),
+                  2);
         EXPECT_EQ(stock(QStringLiteral("000101"), c.office, 1), s1 + c.oldHouseDiff);
         EXPECT_EQ(stock(QStringLiteral("000101"), c.office, 2), s2 + c.newHouseDiff);
     }
@@ -71,7 +79,8 @@ TEST_F(LineCommandsTest, StorehouseMoveTakesTheStoredLineAndItsOffice) {
 TEST_F(LineCommandsTest, StorehouseMoveOfASetLineMovesItsSetMaking) {
     enableSets();
     const QString code = add(context(), entry(QStringLiteral("000301"), 4)).row.code;
-    const QString sql = QStringLiteral("SELECT TOTAL(qnt) FROM makelist_m WHERE pcode = '000301' AND scode = ?");
+    const QString sql =
+        QStringLiteral("SELECT TOTAL(qnt) FROM makelist_m WHERE pcode = '000301' AND scode = ?");
     ASSERT_EQ(mainDb().scalar(sql, {1}).toDouble(), 4);
     ASSERT_TRUE(moveLineStorehouse(mainDb(), 1, code, 2));
     EXPECT_EQ(mainDb().scalar(sql, {1}).toDouble(), 0);
