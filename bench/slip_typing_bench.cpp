@@ -97,6 +97,8 @@ struct Database {
         for (int i = 0; i < kLines - 12 * kOwnPerMonth; ++i)
             add(QStringLiteral("C%1").arg(1 + i % (kCustomers - 1), 5, 10, QLatin1Char('0')), 1 + i % 12,
                 1 + (i / 12) % 28, i);
+        db.exec(QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath)"
+                               " VALUES ('0001', '기본', 0, 0, '01000000')"));
         db.exec(QStringLiteral(
             "INSERT INTO product_d (pcode, ocode, saleprice, buyprice) SELECT code, 1, 500, 300"
             " FROM product_m WHERE code LIKE 'P%'"));
@@ -186,7 +188,7 @@ void BM_SlipTyping100Lines(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SlipTyping100Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlipTyping100Lines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
