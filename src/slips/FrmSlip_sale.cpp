@@ -23,6 +23,7 @@
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
+#include "slips/edit/SlipEditChain.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmSlip_sale");
@@ -93,6 +94,8 @@ void FrmSlip_sale::buildControls() {
     auto* fl = new QHBoxLayout(fraProduct);
     fbProdInput = frame().named(new ucFindBox(fraProduct), QStringLiteral("fbProdInput"));
     fbProdInput->setFindType(FindProductKind);
+    fbProdInput->setAutoTab(false);
+    fbProdInput->setBAddNew(true);
     fl->addWidget(fbProdInput);
     fraProduct->setGeometry(300, 200, 320, 56);
     fraProduct->hide();

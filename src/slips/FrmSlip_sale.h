@@ -4,13 +4,16 @@
 // month and year and the displays of the current line. The side is fixed by InitForm.
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 #include "controls/FormFrame.h"
 #include "slips/SlipColumns.h"
 #include "slips/SlipSettings.h"
 #include "slips/SlipTotals.h"
+#include "slips/edit/SlipEditHost.h"
 
 class HCCombo;
+class SlipEditChain;
 class QCalendarWidget;
 class QComboBox;
 class QFrame;
@@ -24,6 +27,7 @@ class ucFindBox;
 struct SpreadKey;
 struct SlipListFilter;
 struct SlipGridRow;
+class SlipWindowHost;
 
 class FrmSlip_sale : public FormWindow {
     Q_OBJECT
@@ -57,6 +61,10 @@ public:
     QString slipDay() const { return m_sDay; }
     const SlipGridShape& shape() const { return m_shape; }
     bool isStop(int col) const { return m_shape.isStop(col); }
+    // The multiple-price picker the product column opens (the product window's by default).
+    void setMultiPricePicker(MultiPricePicker* picker);
+    // Moves a stored line to another storehouse with its stock; true when moved.
+    bool ChangeLineWarehouse(const QString& saleCode, int row, const QString& oldCode, const QString& newCode);
 
     // Controls, by their names.
     QPushButton* btnRefresh = nullptr;
@@ -110,6 +118,18 @@ private slots:
     void onMemoSaved(const QString& code, bool hasMemo);
 
 private:
+    friend class SlipWindowHost;
+    // edit
+    void setupEditing();
+    void onEditMode(int col, int row, int mode, bool changed);
+    void deleteLines();
+    bool recDelete(int row);
+    void editDates();
+    void findDealNo();
+    void onVatTypeClicked();
+    void onStorehouseClicked();
+    void prodInputAfterFind(bool succ);
+    void prodInputGotFocus();
     // load
     void buildControls();
     void buildTop(QWidget* top);
@@ -173,4 +193,11 @@ private:
     bool m_bLoading = true;
     QString m_sMemoOld;
     QPointer<QWidget> m_memoWindow;
+    std::unique_ptr<SlipEditHost> m_host;
+    std::unique_ptr<SlipEditChain> m_chain;
+    std::unique_ptr<MultiPricePicker> m_ownPicker;
+    MultiPricePicker* m_picker = nullptr;
+    int m_lProdBoxRow = 0;
+    QString m_prodInputTag;
+    QString m_prodBoxCode;  // the box's product while the box drives an edit
 };

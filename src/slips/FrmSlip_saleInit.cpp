@@ -55,9 +55,14 @@ void FrmSlip_sale::connectControls() {
     connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) {
         if (k.key == 13) m_bEnterKey = true;
     });
-    connect(spList, &SpreadGrid::editMode, this, [this](int, int, int mode, bool) {
-        if (mode == 1) m_bEnterKey = false;
-    });
+    setupEditing();
+    connect(btnDel, &QPushButton::clicked, this, [this] { deleteLines(); });
+    connect(btnEditDate, &QPushButton::clicked, this, [this] { editDates(); });
+    connect(btnFindDealNo, &QPushButton::clicked, this, [this] { findDealNo(); });
+    connect(cmbVatType, &QComboBox::activated, this, [this] { onVatTypeClicked(); });
+    connect(hcmbSHouse, &HCCombo::click, this, [this] { onStorehouseClicked(); });
+    connect(fbProdInput, &ucFindBox::afterFind, this, &FrmSlip_sale::prodInputAfterFind);
+    fbProdInput->txtName()->installEventFilter(this);
     connect(spList, &SpreadGrid::buttonClicked, this, &FrmSlip_sale::onButtonClicked);
     connect(spList, &SpreadGrid::blockSelected, this, &FrmSlip_sale::onBlockSelected);
     connect(spSum, &SpreadGrid::comboCloseUp, this, [this](int c, int r, int i) { onSumCombo(c, r, i); });
@@ -121,8 +126,8 @@ void FrmSlip_sale::connectControls() {
         RefreshSlipSum(d.toString(QStringLiteral("yyyy-MM-dd")), false);
     });
     // commands that come with later work
-    for (QPushButton* b : {btnDel, btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel, btnSMS, btnSetup,
-                           btnCopyData[0], btnCopyData[1], btnEditDate, btnFindDealNo, btnFindProd, btnPriceList})
+    for (QPushButton* b : {btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel, btnSMS, btnSetup, btnCopyData[0],
+                           btnCopyData[1], btnFindProd, btnPriceList})
         b->setEnabled(false);
 }
 
@@ -179,6 +184,9 @@ void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& 
         }
     }
     DispCustInfo();
+    // the product entry box takes products once a customer is shown
+    fbProdInput->setEnabled(!fbCust->code().isEmpty());
+    if (fbProdInput->isEnabled()) fbProdInput->setText(QString());
     if (!sDate.isEmpty()) {
         btnDate->setText(sDate.left(7));
         const int view = sDate.size() == 10 ? 0 : 1;

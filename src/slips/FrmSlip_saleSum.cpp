@@ -137,6 +137,17 @@ bool FrmSlip_sale::eventFilter(QObject* o, QEvent* e) {
             spList->setFocus();
             return true;
         }
+    } else if (o == fbProdInput->txtName()) {
+        if (e->type() == QEvent::FocusIn) {
+            prodInputGotFocus();
+        } else if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) m_prodInputTag = fbProdInput->text();
+            if (key == Qt::Key_Escape) {
+                spList->setFocus();
+                return true;
+            }
+        }
     } else if (o == fbCust->txtName() && e->type() == QEvent::FocusIn) {
         InputFromSeeID(QString());
     } else if ((o == lblStock || o == lblStockL || o == pnlStock) && e->type() == QEvent::MouseButtonDblClick) {

@@ -29,20 +29,18 @@ TEST_F(SlipNavTest, EnterStopsAtTheStoredCursorStops) {
     openMarch();
     ASSERT_EQ(grid().maxRows(), 5);
     EXPECT_EQ(grid().activeCol(), PName);
-    typeInGrid(QStringLiteral("abc"));
+    EXPECT_EQ(grid().activeRow(), 5);
+    // on a stored line Enter goes from stop to stop, the last stop to the first of the next row
+    grid().setActiveCell(PName, 1);
     key(Qt::Key_Return);
     EXPECT_EQ(grid().activeCol(), Qnt);
-    EXPECT_EQ(grid().activeRow(), 5);
-    typeInGrid(QStringLiteral("3"));
+    EXPECT_EQ(grid().activeRow(), 1);
     key(Qt::Key_Return);
     EXPECT_EQ(grid().activeCol(), Price);
-    EXPECT_EQ(text(PName, 5), "abc");  // typed, not stored: lines are saved by the store
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM sale")).toInt(), 6);
-    // on a stored line the last stop leads to the first stop of the next row
-    grid().setActiveCell(Price, 1);
     key(Qt::Key_Return);
     EXPECT_EQ(grid().activeRow(), 2);
     EXPECT_EQ(grid().activeCol(), PName);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM sale")).toInt(), 6);  // nothing changed
 }
 
 TEST_F(SlipNavTest, UnknownStopTokensAreToldAndOtherStopsKept) {

@@ -58,14 +58,15 @@ struct SlipWindowTest : SlipTest {
     QString sumText(int col, int row) { return w->spSum->getText(col, row); }
     // Keys to the grid's editor when one is open, else to the grid.
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* target = grid().viewport()->findChild<QLineEdit*>();
-        if (!target || !grid().isEditing()) target = &grid();
+        // the open editor of the active cell (closed editors linger until deleted)
+        QWidget* target = grid().isEditing() ? grid().indexWidget(grid().currentIndex()) : nullptr;
+        if (!target) target = &grid();
         QTest::keyClick(target, k, m);
         settle();
     }
     void typeInGrid(const QString& s) {
         for (QChar c : s) {
-            QWidget* target = grid().isEditing() ? grid().viewport()->findChild<QLineEdit*>() : nullptr;
+            QWidget* target = grid().isEditing() ? grid().indexWidget(grid().currentIndex()) : nullptr;
             if (!target) target = &grid();
             QTest::keyClick(target, c.toLatin1());
         }

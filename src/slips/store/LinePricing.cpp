@@ -27,6 +27,7 @@ double linePrice(const SlipContext& ctx, SlipRow& row, bool askPercent, bool& sp
         price = getSpecialPrice(ctx.customerCode, row.productCode, row.dealDate, ctx.side, row.productTitle(), false);
     if (price == 0) {
         special = false;
+        if (ctx.pickedPrice) return *ctx.pickedPrice;
         return getProdUnitPrice(row.productCode, ctx.side, ctx.customerCode, ctx.priceLevel, ctx.office);
     }
     special = true;

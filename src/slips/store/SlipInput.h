@@ -104,6 +104,8 @@ struct SlipContext {
     bool shortage = false;
     // Change: the row is the last stored line (just above the entry row).
     bool lastStoredRow = false;
+    // The price chosen in the multiple-price picker; it stands for the office's price.
+    std::optional<double> pickedPrice;
 };
 
 // What a save answers. The messages were shown (after the commit) in this order.
