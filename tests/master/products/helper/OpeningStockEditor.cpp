@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
             ++refused;
         else
             ++other;
+        // A person edits far slower than this loop: leave the file free for a moment, so that the
+        // other PC's closing is not starved of the write lock on a loaded machine.
+        usleep(2000);
     }
     mainDb().close();
     return 0;
