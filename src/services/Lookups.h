@@ -11,9 +11,9 @@ QString getStorehouseName(int storehouseCode);
 QString getCarNo(const QString& carCode);
 QString getSiteName(const QString& siteCode);
 
-// The product name, with withNorm followed by "(" + specification + ")" when it has one.
+// The product name, with withNorm followed by "(" + size + ")" when it has one.
 QString getName_Prod(const QString& prodCode, bool withNorm);
-// Code of the product with exactly this name and specification; "000000" when none.
+// Code of the product with exactly this name and size; "000000" when none.
 QString getPCodeByName(const QString& name, const QString& norm);
 // Line text of a sales (side 1) or purchase (side 0) line; other sides leave lineText alone.
 void getPnameInSale(int side, const QString& lineCode, QString& lineText);

@@ -61,7 +61,7 @@ SlipGridRow slipGridRow(const SlipListLine& line, const SlipRowContext& ctx, con
 QString formatDealNo(const QString& no);
 // "0930" -> "09:30"; empty or not a number -> "00:00".
 QString formatDealTime(const QString& hhmm);
-// Width and height of a frame specification "30x40" (lower-case x only); false when none.
+// Width and height of a frame size "30x40" (lower-case x only); false when none.
 bool splitFrameNorm(const QString& norm, double& width, double& height);
 // The perimeter shows blue at or beyond the bounds.
 bool framePerimeterMarked(double perimeter, double minimum, double maximum);

@@ -1,4 +1,4 @@
-// The arithmetic evaluator of specification texts.
+// The arithmetic evaluator of size texts.
 #include <gtest/gtest.h>
 
 #include "common/Arithmetic.h"

@@ -81,7 +81,7 @@ TEST_F(SlipEditTest, EditsOfAStoredLineMoveItsAmountsBalanceAndStock) {
     EXPECT_EQ(value(QStringLiteral("SELECT dealdate FROM sale WHERE code = ?"), {text(SaleNo, r)}).toString(),
               "2024-03-03");
     EXPECT_EQ(text(Day, r), "03");
-    // the specification is asked about first
+    // the size is asked about first
     rec.clear();
     const QString now = text(SaleNo, r);
     edit(Norm, r, QStringLiteral("청색"));

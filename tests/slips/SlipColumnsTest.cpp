@@ -1,5 +1,5 @@
 // The slip grid's shape: cursor stops from the stored setting, shown columns by switches,
-// business type and side, and the widths handed to the name and specification columns.
+// business type and side, and the widths handed to the name and size columns.
 #include <gtest/gtest.h>
 
 #include <vector>

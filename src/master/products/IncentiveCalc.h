@@ -25,8 +25,8 @@ LevelFigures levelFigures(int method, double input, double basis, int priceDecim
 std::optional<double> rebasedDirectInput(int method, double input, double oldBasis, double newBasis,
                                          int priceDecimals);
 
-// The sales price of a product whose specification is a number expression ("2*3") times its base
-// price, rounded to whole won; 0 when the specification is not an expression.
+// The sales price of a product whose size is a number expression ("2*3") times its base
+// price, rounded to whole won; 0 when the size is not an expression.
 double specTimesBasePrice(const QString& spec, double basePrice);
 
 // The unit price of a multiple price: the rule as above against the base price, then the won-unit

@@ -18,7 +18,7 @@ struct MultiPriceRow {
 
 struct MultiPriceSheet {
     bool productFound = false;
-    QString title;         // name (specification)
+    QString title;         // name (size)
     double basePrice = 0;  // by MultiPriceBasis; 0 without a row of the office
     std::vector<MultiPriceRow> rows;
 };

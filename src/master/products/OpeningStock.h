@@ -32,7 +32,7 @@ public:
     explicit OpeningStock(Connection& db) : m_db(db) {}
 
     // Products not hidden that have opening and current-stock rows for the office and storehouse,
-    // by name, specification and code. Throws DbError.
+    // by name, size and code. Throws DbError.
     std::vector<OpeningStockRow> load(const OpeningStockFilter& f);
     // Products not hidden, over the whole table.
     int visibleProductCount();

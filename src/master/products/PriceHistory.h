@@ -22,7 +22,7 @@ std::vector<ShownPriceLine> priceHistoryRows(const std::vector<PriceLine>& lines
 
 struct PriceHistoryProduct {
     bool found = false;
-    QString title;  // name (specification)
+    QString title;  // name (size)
     double price = 0;  // the product's own price of the side in the office
 };
 // side: 0 purchases (buy, buyprice), 1 sales (sale, saleprice). Both throw DbError.

@@ -7,7 +7,7 @@
 // any other length is explained in a box. True when the text is ready.
 bool checkDigitOnEnter(QString& text);
 
-// The label record after a barcode-print save: code, name, specification, barcode, sale price,
+// The label record after a barcode-print save: code, name, size, barcode, sale price,
 // the label count "1" and the management code, joined by line feeds.
 QString buildBarcodeLabel(const QString& code, const QString& name, const QString& norm,
                           const QString& barcode, const QString& salePrice, const QString& code2);

@@ -166,7 +166,7 @@ void ProductStore::updateOfficeRows(const ProductRecord& p, const ProductSaveCon
     svc::write(m_db, sql, v);
 }
 
-// A changed name (and specification) into the lines of the slips and documents; lines are
+// A changed name (and size) into the lines of the slips and documents; lines are
 // compared exactly, whatever the collation of their columns.
 void ProductStore::carryNameIntoSlips(const ProductRecord& p, const ProductSaveContext& ctx) {
     if (p.name == ctx.orgName && p.norm == ctx.orgNorm) return;

@@ -21,7 +21,7 @@ struct ProductSaveContext {
     int mode = 1;             // 1 new product (also a copy), 2 edit
     int office = 1;           // the user's office
     bool allOffices = false;  // edit: every office's row gets the prices
-    // Name and specification as loaded; a save that carries them into the slips updates them.
+    // Name and size as loaded; a save that carries them into the slips updates them.
     QString orgName;
     QString orgNorm;
     // New product: the code is drawn, the typed code being its prefix.

@@ -6,7 +6,7 @@
 // Leaving the code of a new product typed by hand: a code shorter than 6 characters may be
 // completed (asked, default No); an existing code is refused. False when the focus must stay.
 bool checkTypedCode(QString& code);
-// When another product has this name and specification, lists the specifications of the name.
+// When another product has this name and size, lists the sizes of the name.
 // editCode: the product being edited, empty for a new one. True when the list was shown.
 bool showSameNameProducts(const QString& name, const QString& norm, const QString& editCode);
 // Warns when another product has this management code.

@@ -1,6 +1,6 @@
 #pragma once
 // The checks and rules a typed cell of the slip grid passes before it is stored: the start of
-// an edit keeps the cell's text; the end runs the refusals in their fixed order (specification,
+// an edit keeps the cell's text; the end runs the refusals in their fixed order (size,
 // quantity limit, total, tax invoice, issued statement, this-month and other-month questions,
 // closed month, credit limit), the rule of the column, and stores the line through the line
 // store: a new line from the entry row once it has a product, a change of a stored line

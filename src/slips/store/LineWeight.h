@@ -3,8 +3,8 @@
 // picture-frame perimeter with its surcharge bounds.
 #include <QString>
 
-// Weight of a steel line of specification "TxWxL" ("*" counts as "x") and quantity q; 0 for
-// q 0, an empty specification or one with fewer than two "x".
+// Weight of a steel line of size "TxWxL" ("*" counts as "x") and quantity q; 0 for
+// q 0, an empty size or one with fewer than two "x".
 double calcWeight(const QString& spec, double qty);
 // (width + height) x 2.
 double framePerimeter(double width, double height);

@@ -145,7 +145,7 @@ TEST_F(MBonusTest, ANewBasisPriceRebasesDirectLevelsAtFullPrecision) {
     EXPECT_EQ(g.getNumber(kSilver + W::LValue, r), 12500);
 }
 
-TEST_F(MBonusTest, SpecificationTimesBasePriceSetsTheSalesPrice) {
+TEST_F(MBonusTest, SizeTimesBasePriceSetsTheSalesPrice) {
     appState().options.useSpecTimesBasePrice.set(true);
     saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"), QStringLiteral("0"));
     mainDb().exec(QStringLiteral("UPDATE product_m SET norm = '2*3' WHERE code = 'P00001'"));

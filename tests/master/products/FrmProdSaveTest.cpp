@@ -333,7 +333,7 @@ TEST_F(FrmProdSaveTest, CopyTakesEveryValueButTheCode) {
     EXPECT_EQ(w->htField[2]->text(), QStringLiteral("콜라"));
     EXPECT_EQ(w->picturePath(0), QStringLiteral("/p/a.jpg"));
     EXPECT_FALSE(w->btnBCodePrn->isVisibleTo(w.get()));
-    rec.answer(MsgYes);  // the same name and specification once more
+    rec.answer(MsgYes);  // the same name and size once more
     f2();
     EXPECT_EQ(rec.texts().value(1), kSaved);
     EXPECT_EQ(
@@ -489,7 +489,7 @@ TEST_F(FrmProdSaveTest, TypedShortCodeIsCompletedAndExistingCodeKeepsTheFocus) {
 }
 
 TEST_F(FrmProdSaveTest, LeavingTheEmptiedNameAfterASaveFindsNoDuplicate) {
-    // The new database's free-text product has an empty name and specification.
+    // The new database's free-text product has an empty name and size.
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code = '000000'")), 1);
     saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상품등록_입력내용유지"), "0");
     open(1, QString(), nullptr,
@@ -505,7 +505,7 @@ TEST_F(FrmProdSaveTest, LeavingTheEmptiedNameAfterASaveFindsNoDuplicate) {
     EXPECT_EQ(rec.texts(), QStringList{kSaved});
 }
 
-TEST_F(FrmProdSaveTest, LeavingTheNameListsTheSpecificationsOfTheSameName) {
+TEST_F(FrmProdSaveTest, LeavingTheNameListsTheSizesOfTheSameName) {
     for (int i = 0; i < 11; ++i)
         saveExisting(QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Tea"),
                      QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0')));

@@ -52,9 +52,9 @@ TEST(IncentiveCalcTest, RebaseKeepsTheRateOfDirectLevelsOnly) {
     }
 }
 
-TEST(IncentiveCalcTest, SpecificationTimesBasePrice) {
+TEST(IncentiveCalcTest, SizeTimesBasePrice) {
     EXPECT_EQ(specTimesBasePrice(QStringLiteral("2*3"), 1500), 9000);
-    // the specification is one factor, whatever its operators
+    // the size is one factor, whatever its operators
     EXPECT_EQ(specTimesBasePrice(QStringLiteral("1+2"), 1500), 4500);
     EXPECT_EQ(specTimesBasePrice(QStringLiteral("1/3"), 1000), 333);
     EXPECT_EQ(specTimesBasePrice(QStringLiteral("10kg"), 1500), 0);

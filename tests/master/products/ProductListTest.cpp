@@ -78,7 +78,7 @@ TEST_F(ProductListTest, FiltersOfTheList) {
     {
         ProductListFilter f = cls("0003");
         f.normPattern = QStringLiteral(".5");
-        cases.push_back({"specification box", f, {"P00001"}});
+        cases.push_back({"size box", f, {"P00001"}});
     }
     {
         ProductListFilter f = cls("0003");

@@ -219,7 +219,7 @@ TEST_F(ProductStoreTest, NameChangeIsCarriedIntoEverySlipLine) {
     EXPECT_EQ(ctx.orgName, QStringLiteral("콜라 제로"));
 }
 
-TEST_F(ProductStoreTest, SpecificationChangeKeepsLinesTypedByHand) {
+TEST_F(ProductStoreTest, SizeChangeKeepsLinesTypedByHand) {
     ProductRecord p = sample(QStringLiteral("000001"));
     ProductSaveContext ctx = stored(p);
     for (const char* t : {"buy", "sale", "estimate_d", "ordbook_d", "aslist"}) {

@@ -1,5 +1,5 @@
 // Saving a changed value of a stored line: the UPDATE by difference, the kind-change table,
-// product, date, frame and specification changes, the edit log and failures.
+// product, date, frame and size changes, the edit log and failures.
 #include "SlipStoreFixture.h"
 
 namespace {
@@ -156,7 +156,7 @@ TEST_F(ChangedCellTest, LineOfAnotherOfficeMovesThatOffice) {
     EXPECT_DOUBLE_EQ(stock("000101", 1, 2), 0);
 }
 
-TEST_F(ChangedCellTest, SupplyFrameAndSpecificationChanges) {
+TEST_F(ChangedCellTest, SupplyFrameAndSizeChanges) {
     // A gross amount typed on a line without a price, VAT included.
     SlipContext c2 = context(1, QStringLiteral("000002"));
     c2.discountRate = 0;
@@ -191,7 +191,7 @@ TEST_F(ChangedCellTest, SupplyFrameAndSpecificationChanges) {
     }
     EXPECT_DOUBLE_EQ(balance("000003"), 11500);
 
-    // A specification naming another product of the same name moves the line to it.
+    // A size naming another product of the same name moves the line to it.
     row = stored(context(), "000101", 2);
     row.productName = QStringLiteral("볼트");
     row.unit = QStringLiteral("EA");
