@@ -22,7 +22,8 @@ double getCustPoint(const QString& custCode);
 double getCustBalance(const QString& custCode, int kind);
 // Kind 1 the sale price, other kinds the purchase price; kind 2 also fills salePrice and
 // basePrice. Office -1 is the user's office. No row: 0 and the out values untouched.
-double getProdPrices(const QString& prodCode, int kind, double& salePrice, double& basePrice, int office = -1);
+double getProdPrices(const QString& prodCode, int kind, double& salePrice, double& basePrice,
+                     int office = -1);
 // Code of the set-off receipt (side 1) or payment of the customer on that date in the user's office.
 int getRecvPayCode(const QString& dealDate, const QString& custCode, int side);
 // User code in charge of the product in the office, and that user's name.

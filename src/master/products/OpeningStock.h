@@ -10,19 +10,19 @@ class Connection;
 struct OpeningStockFilter {
     int office = 1;
     int storehouse = 1;
-    QString classPath;      // fullpath prefix of the small class, "" = all classes
-    QString findColumns;    // "p.name", or several separated by commas
-    QString findText;       // "" = no search
-    QString findMode;       // the mode combo's caption ("*s*: ...")
-    int rowLimit = 0;       // 0 = all rows
+    QString classPath;              // fullpath prefix of the small class, "" = all classes
+    QString findColumns;            // "p.name", or several separated by commas
+    QString findText;               // "" = no search
+    QString findMode;               // the mode combo's caption ("*s*: ...")
+    int rowLimit = 0;               // 0 = all rows
     bool shareOfficeStock = false;  // current stock summed over all offices
 };
 
 struct OpeningStockRow {
     QString pcode, code2, bcode, name, norm, bigo;
-    double qnt = 0;      // opening quantity
-    double price = 0;    // opening unit price
-    double curQnt = 0;   // current stock
+    double qnt = 0;       // opening quantity
+    double price = 0;     // opening unit price
+    double curQnt = 0;    // current stock
     qint64 baseCode = 0;  // invn_base.code
     qint64 realCode = 0;  // invn_real.code (the smallest when summed)
 };

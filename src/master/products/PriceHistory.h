@@ -22,11 +22,11 @@ std::vector<ShownPriceLine> priceHistoryRows(const std::vector<PriceLine>& lines
 
 struct PriceHistoryProduct {
     bool found = false;
-    QString title;  // name (size)
+    QString title;     // name (size)
     double price = 0;  // the product's own price of the side in the office
 };
 // side: 0 purchases (buy, buyprice), 1 sales (sale, saleprice). Both throw DbError.
 PriceHistoryProduct priceHistoryProduct(Connection& db, const QString& prodCode, int side, int office);
 // The lines of customer and product dated from .. to (both included), newest first, then by line code.
-std::vector<PriceLine> priceHistoryLines(Connection& db, int side, const QString& custCode, const QString& prodCode,
-                                         const QString& from, const QString& to);
+std::vector<PriceLine> priceHistoryLines(Connection& db, int side, const QString& custCode,
+                                         const QString& prodCode, const QString& from, const QString& to);

@@ -72,8 +72,8 @@ bool ProductStore::passesDuplicateChecks(const ProductRecord& p, bool edit) {
         confirmDuplicate(m_db, kProducts, QStringLiteral("code2"), p.code2, others, true,
                          QStringLiteral("관리코드")))
         return false;
-    if (!p.bcode.isEmpty() && confirmDuplicate(m_db, kProducts, QStringLiteral("bcode"), p.bcode, others, true,
-                                               QStringLiteral("바코드")))
+    if (!p.bcode.isEmpty() && confirmDuplicate(m_db, kProducts, QStringLiteral("bcode"), p.bcode, others,
+                                               true, QStringLiteral("바코드")))
         return false;
     return true;
 }
@@ -110,7 +110,8 @@ void ProductStore::insertProductRow(const ProductRecord& p, const QString& now) 
     cols << QStringLiteral("maker") << QStringLiteral("attachedfile");
     v << p.maker << p.attachedfile;
     const QString marks = QStringLiteral("?, ").repeated(int(cols.size() - 1)) + QLatin1Char('?');
-    if (svc::write(m_db, QStringLiteral("INSERT INTO product_m (") + cols.join(QStringLiteral(", ")) +
+    if (svc::write(m_db,
+                   QStringLiteral("INSERT INTO product_m (") + cols.join(QStringLiteral(", ")) +
                        QStringLiteral(") VALUES (") + marks + QLatin1Char(')'),
                    v) == 0)
         throw StepFailed{};
@@ -134,13 +135,15 @@ bool ProductStore::updateProductRow(const ProductRecord& p, const QString& now) 
     }
     sets << QStringLiteral("maker") << QStringLiteral("attachedfile");
     v << p.maker << p.attachedfile << p.code;
-    return svc::write(m_db, QStringLiteral("UPDATE product_m SET ") + sets.join(QStringLiteral(" = ?, ")) +
+    return svc::write(m_db,
+                      QStringLiteral("UPDATE product_m SET ") + sets.join(QStringLiteral(" = ?, ")) +
                           QStringLiteral(" = ? WHERE code = ?"),
                       v) > 0;
 }
 
 void ProductStore::insertOfficeRows(const ProductRecord& p) {
-    svc::write(m_db, QStringLiteral(
+    svc::write(m_db,
+               QStringLiteral(
                    "INSERT INTO product_d (pcode, ocode, buyprice, saleprice, safeqnt, safeqntmax, baseprice,"
                    " buypricepct, salepricepct, loadplace, salecharge)"
                    " SELECT ?, code, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM office ORDER BY code"),
@@ -177,8 +180,9 @@ void ProductStore::carryNameIntoSlips(const ProductRecord& p, const ProductSaveC
             svc::write(m_db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET pname = ? WHERE pcode = ?"),
                        {p.name, p.code});
         else
-            svc::write(m_db,
-                       QStringLiteral("UPDATE ") + t +
+            svc::write(
+                m_db,
+                QStringLiteral("UPDATE ") + t +
                     QStringLiteral(" SET pname = ?, pnorm = ? WHERE pcode = ? AND pname = ? COLLATE BINARY"
                                    " AND pnorm = ? COLLATE BINARY"),
                 {p.name, p.norm, p.code, ctx.orgName, ctx.orgNorm});
@@ -193,8 +197,7 @@ QString codeExistsText(const QString& code) {
 }
 
 bool ProductStore::codeExists(const QString& code) {
-    return confirmDuplicate(m_db, kProducts, QStringLiteral("code"), code, QString(), false,
-                            QString());
+    return confirmDuplicate(m_db, kProducts, QStringLiteral("code"), code, QString(), false, QString());
 }
 
 std::optional<ProductRecord> ProductStore::load(const QString& code, int office) {
@@ -252,7 +255,8 @@ std::optional<ProductRecord> ProductStore::load(const QString& code, int office)
     return p;
 }
 
-std::optional<ProductSaveResult> ProductStore::validate(const ProductRecord& p, const ProductSaveContext& ctx) const {
+std::optional<ProductSaveResult> ProductStore::validate(const ProductRecord& p,
+                                                        const ProductSaveContext& ctx) const {
     if (p.classcode.isEmpty()) return required(QStringLiteral("대분류"), ProductField::Class);
     if (p.name.isEmpty()) return required(QStringLiteral("상품명"), ProductField::Name);
     if (!ctx.supplierText.isEmpty() && p.ccode.isEmpty())
@@ -290,9 +294,10 @@ ProductSaveResult ProductStore::save(const ProductRecord& input, ProductSaveCont
         if (!passesDuplicateChecks(p, edit)) throw Refused{ProductSaveResult::refused(QString())};
         if (!edit) {
             if (p.code == kFreeTextCode)
-                throw Refused{refuse(QStringLiteral("『") + p.code +
-                                         QStringLiteral("』는 자유입력 전표용 코드이므로 사용할 수 없습니다."),
-                                     ProductField::Code)};
+                throw Refused{
+                    refuse(QStringLiteral("『") + p.code +
+                               QStringLiteral("』는 자유입력 전표용 코드이므로 사용할 수 없습니다."),
+                           ProductField::Code)};
             if (codeExists(p.code)) throw Refused{refuse(codeExistsText(p.code), ProductField::Code)};
         }
         const QString now = svc::nowStamp();
@@ -300,11 +305,12 @@ ProductSaveResult ProductStore::save(const ProductRecord& input, ProductSaveCont
             if (!updateProductRow(p, now)) throw Refused{refuse(productSaveFailedText(), ProductField::None)};
             updateOfficeRows(p, ctx);
             if (p.buyprice != 0)
-                svc::write(m_db,
-                           QStringLiteral("WITH RECURSIVE %1 UPDATE invn_base SET price = ? WHERE yyyymm IN %2"
-                                          " AND pcode = ? AND indate = '0000-00-00' AND price = 0")
-                               .arg(kBaseMonthsCte, kBaseMonths),
-                           {p.buyprice, p.code});
+                svc::write(
+                    m_db,
+                    QStringLiteral("WITH RECURSIVE %1 UPDATE invn_base SET price = ? WHERE yyyymm IN %2"
+                                   " AND pcode = ? AND indate = '0000-00-00' AND price = 0")
+                        .arg(kBaseMonthsCte, kBaseMonths),
+                    {p.buyprice, p.code});
             carryNameIntoSlips(p, ctx);
         } else {
             p.regdate = QDate::currentDate().toString(Qt::ISODate);
@@ -365,11 +371,12 @@ bool ProductStore::remove(const QString& code) {
             msgWarn(failed);
             return false;
         }
-        for (const char* table : {"product_d", "invn_real", "special_price", "special_dc", "multy_price",
-                                  "multy_bonus"})
-            svc::write(m_db,
-                       QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE pcode = ?"),
-                       {code});
+        for (const char* table :
+             {"product_d", "invn_real", "special_price", "special_dc", "multy_price", "multy_bonus"})
+            svc::write(
+                m_db,
+                QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE pcode = ?"),
+                {code});
         svc::write(m_db,
                    QStringLiteral("WITH RECURSIVE %1 DELETE FROM invn_base WHERE yyyymm IN %2 AND pcode = ?")
                        .arg(kBaseMonthsCte, kBaseMonths),

@@ -68,7 +68,8 @@ TEST_F(MBonusTest, TypingAnInputValueStoresTheRowByTheDefaultMethod) {
         {"plus on basis 0", 1, 0, "-500", -500, -500, 0},
         {"direct", 0, 10000, "8000", 8000, 8000, 80},
     };
-    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"), QStringLiteral("0"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"),
+                QStringLiteral("0"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         mainDb().exec(QStringLiteral("DELETE FROM multy_bonus"));
@@ -92,7 +93,8 @@ TEST_F(MBonusTest, TypingAnInputValueStoresTheRowByTheDefaultMethod) {
 }
 
 TEST_F(MBonusTest, ChoosingOnlyTheMethodCreatesTheRowWithTheShownInput) {
-    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"), QStringLiteral("0"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"),
+                QStringLiteral("0"));
     prices(QStringLiteral("P00001"), 1000);
     auto w = open();
     QTest::mouseClick(w->btnQuery, Qt::LeftButton);
@@ -109,7 +111,8 @@ TEST_F(MBonusTest, ChoosingOnlyTheMethodCreatesTheRowWithTheShownInput) {
 }
 
 TEST_F(MBonusTest, ANewBasisPriceRebasesDirectLevelsAtFullPrecision) {
-    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"), QStringLiteral("0"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"),
+                QStringLiteral("0"));
     struct Case {
         const char* product;
         double oldBasis, input;
@@ -133,8 +136,11 @@ TEST_F(MBonusTest, ANewBasisPriceRebasesDirectLevelsAtFullPrecision) {
         SCOPED_TRACE(c.product);
         const int r = rowOf(g, QString::fromLatin1(c.product));
         typeCell(g, W::CBuy, r, QString::fromLatin1(c.newBasis));
-        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = ? AND ocode = 1"),
-                                  {QString::fromLatin1(c.product)}).toDouble(), QString::fromLatin1(c.newBasis).toDouble());
+        EXPECT_EQ(mainDb()
+                      .scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = ? AND ocode = 1"),
+                              {QString::fromLatin1(c.product)})
+                      .toDouble(),
+                  QString::fromLatin1(c.newBasis).toDouble());
         EXPECT_EQ(stored("price", QString::fromLatin1(c.product), 2).toDouble(), c.rebased);
         EXPECT_EQ(g.getNumber(kGold + W::LInput, r), c.rebased);
         EXPECT_EQ(g.getNumber(kGold + W::LValue, r), c.rebased);
@@ -147,7 +153,8 @@ TEST_F(MBonusTest, ANewBasisPriceRebasesDirectLevelsAtFullPrecision) {
 
 TEST_F(MBonusTest, SizeTimesBasePriceSetsTheSalesPrice) {
     appState().options.useSpecTimesBasePrice.set(true);
-    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"), QStringLiteral("0"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"),
+                QStringLiteral("0"));
     mainDb().exec(QStringLiteral("UPDATE product_m SET norm = '2*3' WHERE code = 'P00001'"));
     mainDb().exec(QStringLiteral("UPDATE product_m SET norm = '10kg' WHERE code = 'P00002'"));
     prices(QStringLiteral("P00002"), 0, 700);
@@ -176,15 +183,24 @@ TEST_F(MBonusTest, DecliningTheConfirmationKeepsTheOldValue) {
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_EQ(rec.entries.back().text, QStringLiteral("정말 수정하시겠습니까?\r\n이전 데이터: 1,000"));
     EXPECT_EQ(g.getText(W::CBuy, r), QStringLiteral("1,000"));
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = 'P00001' AND ocode = 1")).toDouble(), 1000);
+    EXPECT_EQ(
+        mainDb()
+            .scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = 'P00001' AND ocode = 1"))
+            .toDouble(),
+        1000);
     rec.answer(MsgYes);
     typeCell(g, W::CBuy, r, QStringLiteral("5000"));
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = 'P00001' AND ocode = 1")).toDouble(), 5000);
+    EXPECT_EQ(
+        mainDb()
+            .scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = 'P00001' AND ocode = 1"))
+            .toDouble(),
+        5000);
 }
 
 TEST_F(MBonusTest, TheIncentiveBasisIsItsOwnOption) {
-    mainDb().execScript(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES ('다중단가계산기준', '2');"
-                                       "INSERT INTO options (optname, optvalue) VALUES ('다중상여금계산기준', '0');"));
+    mainDb().execScript(
+        QStringLiteral("INSERT INTO options (optname, optvalue) VALUES ('다중단가계산기준', '2');"
+                       "INSERT INTO options (optname, optvalue) VALUES ('다중상여금계산기준', '0');"));
     appState().options.multiPriceBasis.set(2);
     prices(QStringLiteral("P00001"), 1000, 2000);
     bonus(QStringLiteral("P00001"), 2, 10, 2);

@@ -9,11 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "ProductSaveFixture.h"
+#include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
@@ -22,7 +23,6 @@
 #include "master/products/FrmProd_save.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
-#include "common/RecordNotices.h"
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
 #include "services/WindowRegistry.h"
@@ -763,4 +763,3 @@ TEST_F(PictureTest, AttachedFileOpensOnlyAfterAskingAndNeverAProgram) {
 }
 
 }  // namespace
-

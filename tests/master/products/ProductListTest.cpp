@@ -14,8 +14,9 @@ struct ProductListTest : ProdListTest {
         addProduct(QStringLiteral("P00003"), QStringLiteral("숨은 콜라"), QStringLiteral("0003"), 0, 0, 1);
         addProduct(QStringLiteral("P00004"), QStringLiteral("연필's 50%"), QStringLiteral("0007"));
         Connection& db = mainDb();
-        db.exec(QStringLiteral("UPDATE product_m SET bcode4 = '8801234', code2 = '5A-1', bigo = '여름' WHERE code = "
-                               "'P00002'"));
+        db.exec(QStringLiteral(
+            "UPDATE product_m SET bcode4 = '8801234', code2 = '5A-1', bigo = '여름' WHERE code = "
+            "'P00002'"));
         db.exec(QStringLiteral("UPDATE product_d SET salecharge = '01' WHERE pcode = 'P00001'"));
     }
     static QStringList codes(Recordset rs) {
@@ -112,8 +113,9 @@ TEST_F(ProductListTest, FiltersOfTheList) {
 }
 
 TEST_F(ProductListTest, RowsCarryTheOfficeData) {
-    mainDb().exec(QStringLiteral("UPDATE product_d SET saleprice = 900, buyprice = 600 WHERE pcode = 'P00002' AND "
-                                 "ocode = 2"));
+    mainDb().exec(
+        QStringLiteral("UPDATE product_d SET saleprice = 900, buyprice = 600 WHERE pcode = 'P00002' AND "
+                       "ocode = 2"));
     ProductListFilter f = cls("0003");
     f.office = 2;
     const Recordset rs = ProductList(mainDb()).query(f);

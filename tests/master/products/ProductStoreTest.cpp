@@ -1,11 +1,10 @@
 // The product store against a real database: the rows each save leaves, the questions it asks,
 // its refusals, and that a failing save leaves nothing behind.
-#include "ProductSaveFixture.h"
-#include "master/products/ProductStore.h"
-
 #include <functional>
 
+#include "ProductSaveFixture.h"
 #include "common/RecordNotices.h"
+#include "master/products/ProductStore.h"
 
 namespace {
 
@@ -430,20 +429,22 @@ TEST_F(ProductStoreTest, RefusalsNameTheFieldAndWriteNothing) {
     const Case cases[] = {
         {"class", [](ProductRecord& p, ProductSaveContext&) { p.classcode.clear(); },
          QStringLiteral("[대분류") + required, ProductField::Class},
-        {"name", [](ProductRecord& p, ProductSaveContext&) { p.name.clear(); }, QStringLiteral("[상품명") + required,
-         ProductField::Name},
+        {"name", [](ProductRecord& p, ProductSaveContext&) { p.name.clear(); },
+         QStringLiteral("[상품명") + required, ProductField::Name},
         {"supplier typed, not confirmed",
          [](ProductRecord&, ProductSaveContext& c) { c.supplierText = QStringLiteral("대한"); },
-         QStringLiteral("주매입처 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n주매입처에서 엔터를 치세요."),
+         QStringLiteral(
+             "주매입처 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n주매입처에서 엔터를 치세요."),
          ProductField::Supplier},
         {"staff typed, not confirmed",
          [](ProductRecord&, ProductSaveContext& c) { c.staffText = QStringLiteral("김"); },
          QStringLiteral("담당자 입력후 엔터를 치지 않아 코드를 알수 없습니다.\r\n담당자에서 엔터를 치세요."),
          ProductField::Staff},
-        {"unit of 12 bytes", [](ProductRecord& p, ProductSaveContext&) { p.unit = QStringLiteral("박스박스박스"); },
+        {"unit of 12 bytes",
+         [](ProductRecord& p, ProductSaveContext&) { p.unit = QStringLiteral("박스박스박스"); },
          QStringLiteral("단위의 최대길이는 영문10자(한글5자)입니다."), ProductField::Unit},
-        {"no code", [](ProductRecord& p, ProductSaveContext&) { p.code.clear(); }, QStringLiteral("[코드") + required,
-         ProductField::Code},
+        {"no code", [](ProductRecord& p, ProductSaveContext&) { p.code.clear(); },
+         QStringLiteral("[코드") + required, ProductField::Code},
     };
     for (const Case& c : cases) {
         rec.clear();

@@ -45,7 +45,8 @@ TEST_F(ChangedCellTest, DiscountAndPriceChanges) {
     SlipContext ctx = context();
     SlipRow row = stored(ctx, "000101", 5);  // 5000 + 500
     row.dc = 500;
-    SlipSaveResult r = store.saveChange(ctx, row, SlipField::Discount, QStringLiteral("0"), QStringLiteral("500"));
+    SlipSaveResult r =
+        store.saveChange(ctx, row, SlipField::Discount, QStringLiteral("0"), QStringLiteral("500"));
     ASSERT_TRUE(r.ok);
     EXPECT_DOUBLE_EQ(r.stored->dc, 500);
     EXPECT_DOUBLE_EQ(r.stored->amount, 5000);
@@ -82,7 +83,7 @@ TEST_F(ChangedCellTest, KindChangeTable) {
         int oldKind, newKind;
         double stockMove, balanceMove;
     } cases[] = {
-        {1, 0, -5, 0}, {2, 0, 0, 5500},     {0, 1, 5, 0},   {2, 1, 5, 5500},
+        {1, 0, -5, 0},    {2, 0, 0, 5500},   {0, 1, 5, 0}, {2, 1, 5, 5500},
         {0, 2, 0, -5500}, {1, 2, -5, -5500}, {0, 0, 0, 0},
     };
     SlipContext ctx = context();
@@ -111,7 +112,8 @@ TEST_F(ChangedCellTest, ProductChangeMovesTheStock) {
         row.productCode = QStringLiteral("000102");
         row.productName = QStringLiteral("볼트");
         row.spec = QStringLiteral("M10");
-        const SlipSaveResult r = store.saveChange(ctx, row, SlipField::Product, QStringLiteral("상품000101"), row.productName);
+        const SlipSaveResult r =
+            store.saveChange(ctx, row, SlipField::Product, QStringLiteral("상품000101"), row.productName);
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.stored->pcode, QStringLiteral("000102"));
         EXPECT_DOUBLE_EQ(r.stored->qnt, 3);
@@ -131,7 +133,8 @@ TEST_F(ChangedCellTest, DayChangeGivesNewCodeAndMovesSetMaking) {
     ASSERT_DOUBLE_EQ(madeSets("2024-03-05"), 2);
     ctx.userCode = QStringLiteral("02");
     row.dealDate = QStringLiteral("2024-03-09");
-    const SlipSaveResult r = store.saveChange(ctx, row, SlipField::Day, QStringLiteral("05"), QStringLiteral("09"));
+    const SlipSaveResult r =
+        store.saveChange(ctx, row, SlipField::Day, QStringLiteral("05"), QStringLiteral("09"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.row.code, QStringLiteral("240309000102"));
     EXPECT_EQ(r.stored->code, r.row.code);
@@ -163,7 +166,8 @@ TEST_F(ChangedCellTest, SupplyFrameAndSizeChanges) {
     SlipRow row = stored(c2, "000000", 1);
     ASSERT_DOUBLE_EQ(row.price, 0);
     row.amount = 11000;
-    SlipSaveResult r = store.saveChange(c2, row, SlipField::Amount, QStringLiteral("0"), QStringLiteral("11000"));
+    SlipSaveResult r =
+        store.saveChange(c2, row, SlipField::Amount, QStringLiteral("0"), QStringLiteral("11000"));
     ASSERT_TRUE(r.ok);
     EXPECT_DOUBLE_EQ(r.stored->amount, 10000);
     EXPECT_DOUBLE_EQ(r.stored->tax, 1000);
@@ -204,7 +208,8 @@ TEST_F(ChangedCellTest, SupplyFrameAndSizeChanges) {
     EXPECT_DOUBLE_EQ(stock("000101"), -1);   // -1 - 2 + 2 (the frame line took 1)
     EXPECT_DOUBLE_EQ(stock("000102"), -2);
     EXPECT_EQ(r.row.unit, QStringLiteral("BOX"));
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("수정된 상품은 단위가 다르니 확인바랍니다.\r\nEA → BOX")));
+    EXPECT_TRUE(
+        rec.texts().contains(QStringLiteral("수정된 상품은 단위가 다르니 확인바랍니다.\r\nEA → BOX")));
 }
 
 TEST_F(ChangedCellTest, EditLogRows) {
@@ -212,8 +217,10 @@ TEST_F(ChangedCellTest, EditLogRows) {
     ctx.editLog = 1;
     SlipRow row = stored(ctx, "000101", 2);
     row.price = 1500;
-    ASSERT_TRUE(store.saveChange(ctx, row, SlipField::Price, QStringLiteral("1000"), QStringLiteral("1500")).ok);
-    Recordset rs = mainDb().query(QStringLiteral("SELECT logno, part, saleno, price, total, regucode, logtime FROM sale_log ORDER BY part"));
+    ASSERT_TRUE(
+        store.saveChange(ctx, row, SlipField::Price, QStringLiteral("1000"), QStringLiteral("1500")).ok);
+    Recordset rs = mainDb().query(QStringLiteral(
+        "SELECT logno, part, saleno, price, total, regucode, logtime FROM sale_log ORDER BY part"));
     ASSERT_EQ(rs.rowCount(), 2);
     EXPECT_EQ(rs.toInt(0, 0), 1);
     EXPECT_EQ(rs.toInt(1, 0), 1);
@@ -249,8 +256,11 @@ TEST_F(ChangedCellTest, FailureInTheMiddleLeavesEverythingAsBefore) {
     SlipContext ctx = context();
     ctx.editLog = 1;
     const SlipRow row = stored(ctx, "000301", 2);
-    const char* tables[][2] = {{"sale_log", "INSERT"}, {"sale", "UPDATE"}, {"customer", "UPDATE"},
-                               {"invn_real", "UPDATE"}, {"makelist_d", "UPDATE"}};
+    const char* tables[][2] = {{"sale_log", "INSERT"},
+                               {"sale", "UPDATE"},
+                               {"customer", "UPDATE"},
+                               {"invn_real", "UPDATE"},
+                               {"makelist_d", "UPDATE"}};
     for (const auto& t : tables) {
         SCOPED_TRACE(t[0]);
         failOn(t[0], t[1]);
