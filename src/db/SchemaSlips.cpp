@@ -40,7 +40,8 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .col("input_type", "TINYINT", 60, "0")
         .key("code")
         .fk(sales ? "fk_sale_type" : "fk_buy_type", "tcode", "saletype", 7)
-        .index("dealdate")
+        // on sales it also covers the month closing's sums and finds its returns
+        .index(sales ? "dealdate qnt gatype pcode ocode scode" : "dealdate")
         .index("ccode dealdate")
         .index("ccode dealdate tcode gatype regucode amount tax dc total")  // covers the slip totals
         .index("pcode dealdate")

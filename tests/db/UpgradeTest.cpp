@@ -279,6 +279,8 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
     createMainSchema(db);
     db.execScript("DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype;"
                   "DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt;"
+                  "DROP INDEX ix_sale_dealdate_qnt_gatype_pcode_ocode_scode;"
+                  "CREATE INDEX ix_sale_dealdate ON sale (dealdate);"  // retired
                   "CREATE INDEX ix_invn_base_pcode_ocode_scode ON invn_base (pcode, ocode, scode)");  // retired
     const QString rows = dumpRows(db);
     connected = 3;  // no copy, no lock, no question: other PCs may stay connected
@@ -290,6 +292,12 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
     Recordset plan = db.query("EXPLAIN QUERY PLAN SELECT pcode, qnt FROM sale WHERE ocode = 1 AND scode = 1"
                               " AND dealdate >= '2009-01-01' AND dealdate <= '2009-01-31'");
     EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX")) << plan.text(0, "detail").toStdString();
+    // the month closing's sales of a month, summed per product
+    plan = db.query("EXPLAIN QUERY PLAN SELECT pcode, ocode, scode, SUM(qnt) FROM sale WHERE dealdate >= '2009-01-01'"
+                    " AND dealdate <= '2009-01-31' AND pcode <> '000000' AND gatype <> 1 AND qnt >= 0"
+                    " GROUP BY pcode, ocode, scode");
+    EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX ix_sale_dealdate_"))
+        << plan.text(0, "detail").toStdString();
 }
 
 TEST_F(UpgradeFixture, NewerDatabaseAsksForAReinstallAndStaysUntouched) {
