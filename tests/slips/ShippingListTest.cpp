@@ -320,26 +320,20 @@ TEST_F(ShippingListTest, NothingTickedNothingToPrintOrExport) {
 TEST_F(ShippingListTest, ExportWritesTheTickedLines) {
     addLines(25, 3);
     tickAllOf(25);
-    tick(2);  // untick the pen
+    tick(1);  // untick the notebook
     QStringList opened;
     setExcelExportOpener([&](const QString& p) { opened << p; });
     rec.answer(MsgYes);
     chooseEntry(QStringLiteral("출고List 엑셀전환"));
     setExcelExportOpener(nullptr);
     ASSERT_EQ(opened.size(), 1);
+    ASSERT_FALSE(w->spListE->getText(shipcol::Picture, 1).isEmpty());
     const XlsxSheet s = readXlsx(opened.first());
     ASSERT_TRUE(s.ok);
-    const std::pair<const char*, const char*> cells[] = {{"A1", "No"},
-                                                         {"B1", "상품명"},
-                                                         {"D1", "수량"},
-                                                         {"F1", "금액"},
-                                                         {"G1", "비고"},
-                                                         {"A2", "1"},
-                                                         {"B2", "아주 기다란 상품의 이름"},
-                                                         {"A3", "2"},
-                                                         {"B3", "상품3"},
-                                                         {"D3", "3"},
-                                                         {"G3", "메모3"}};
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "No"},    {"B1", "상품명"}, {"C1", "이미지"}, {"D1", "수량"}, {"F1", "금액"},
+        {"G1", "비고"},  {"A2", "1"},      {"B2", "상품2"},  {"C2", ""},     {"A3", "2"},
+        {"B3", "상품3"}, {"D3", "3"},      {"G3", "메모3"}};
     for (const auto& [cell, want] : cells)
         EXPECT_EQ(s.value(QString::fromLatin1(cell)), QString::fromUtf8(want)) << cell;
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("F3")).toDouble(), 3 * 300.4);
