@@ -28,6 +28,8 @@ TEST_F(SlipLinksTest, ReceiptDialogGetsSideCustomerAndLineDateAndTotalsFollow) {
     int side = -1, mode = -1;
     QString cust, date;
     bool continueShown = false;
+    QPoint offset;
+    int raise = 0;
     {
         auto dlg = answerNextModal<FrmSlip_recv>([&](FrmSlip_recv* d) {
             side = d->side();
@@ -35,6 +37,11 @@ TEST_F(SlipLinksTest, ReceiptDialogGetsSideCustomerAndLineDateAndTotalsFollow) {
             cust = d->fbCust->code();
             date = d->hdDate->text();
             continueShown = d->chkContinueAdd->isVisible();
+            // centred over the list, raised by half the list's top
+            const QWidget* list = w->findChild<QWidget*>(QStringLiteral("pnlList"));
+            const QPoint c = list->mapToGlobal(list->rect().center());
+            offset = d->frameGeometry().center() - c;
+            raise = list->y() / 2;
             // what the dialog would store on the line's day
             mainDb().exec(
                 QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, regucode)"
@@ -48,6 +55,8 @@ TEST_F(SlipLinksTest, ReceiptDialogGetsSideCustomerAndLineDateAndTotalsFollow) {
     EXPECT_EQ(cust, "S00001");
     EXPECT_EQ(date, "2024-03-20");
     EXPECT_TRUE(continueShown);
+    EXPECT_LE(std::abs(offset.x()), 3);  // whole pixels of the halvings
+    EXPECT_LE(std::abs(offset.y() + raise), 3);
     EXPECT_EQ(sum(6, 1), 7000);  // the day's totals refreshed after the dialog closed
     reactivate();
     EXPECT_TRUE(grid().hasFocus());  // not the button that F5 pressed
