@@ -1,6 +1,7 @@
 #include "common/PicturePath.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString normalised(const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); }
@@ -15,4 +16,20 @@ QString mapPicturePath(const QString& path, const QString& sharedFolder) {
     const int slash = int(p.lastIndexOf(QLatin1Char('/')));
     if (slash < 0) return path;
     return QDir(sharedFolder).filePath(p.mid(slash + 1));
+}
+
+QString pictureFileInFolder(const QString& path, const QString& folder) {
+    if (path.trimmed().isEmpty() || folder.isEmpty()) return QString();
+    const QString root = QFileInfo(QDir::fromNativeSeparators(folder)).canonicalFilePath();
+    if (root.isEmpty()) return QString();
+    const QString p = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QFileInfo file(QDir::isRelativePath(p) ? QDir(root).filePath(p) : p);
+    const QString real = file.canonicalFilePath();
+    if (real.isEmpty() || !QFileInfo(real).isFile()) return QString();
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    return real.startsWith(root + QLatin1Char('/'), cs) ? real : QString();
 }

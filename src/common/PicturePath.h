@@ -6,3 +6,8 @@
 // a path inside it (or any path without a shared folder, or an empty path) is kept as it is.
 // Both "\" and "/" separate folders in the stored path.
 QString mapPicturePath(const QString& path, const QString& sharedFolder);
+
+// The existing file that path names inside folder: a relative path is taken inside the folder;
+// "..", links and the separators are resolved first. "" when the file lies outside the folder,
+// is missing or the folder is not given.
+QString pictureFileInFolder(const QString& path, const QString& folder);

@@ -157,7 +157,8 @@ XlsxExportResult writeGridXlsx(const SpreadGrid& grid, const QString& path, cons
         const bool locked = !unlockCells && grid.isLocked(c, r);
         const bool bold = grid.fontBold(c, r);
         const SpreadAlign align = grid.hAlign(c, r);
-        const QString text = grid.getText(c, r);
+        // a picture cell's text is its file's path, no content of the sheet
+        const QString text = type.kind == SpreadCellKind::Picture ? QString() : grid.getText(c, r);
         if (type.isNumeric() && !text.isEmpty()) {
             worksheet_write_number(ws, row, col, grid.getNumber(c, r),
                                    formats.get(bold, locked, align, false, numberFormat(type)));

@@ -11,6 +11,7 @@
 #include "money/FrmSlip_inout.h"
 #include "money/FrmSlip_invn.h"
 #include "money/FrmSlip_recv.h"
+#include "common/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "services/ModalOver.h"
 #include "services/PickerProtocol.h"
@@ -27,8 +28,8 @@ void registerMoneyWindows() {
     r.registerWindow(QStringLiteral("FrmSlip_bill_due"), [] { return new FrmSlip_bill_due; });
     r.registerWindow(QStringLiteral("FrmSlip_bill_dc"), [] { return new FrmSlip_bill_dc; });
     r.registerWindow(QStringLiteral("FrmSlip_bill_budo"), [] { return new FrmSlip_bill_budo; });
-    // the slip window's receipt command: owner, side, customer code, slip date; answers whether a
-    // row was saved
+    // the slip window's receipt command: owner, side, customer code, slip date, optionally an anchor
+    // to centre it on and a vertical shift in twips; answers whether a row was saved
     r.registerOpener(QStringLiteral("FrmSlip_recv"), [](const QVariantList& args) {
         auto w = std::make_unique<FrmSlip_recv>();
         bool saved = false;
@@ -37,6 +38,8 @@ void registerMoneyWindows() {
         w->chkContinueAdd->show();
         w->chkContinueAdd->setChecked(false);
         if (!args.value(3).toString().isEmpty()) w->hdDate->setText(args.value(3).toString());
+        if (auto* anchor = qobject_cast<QWidget*>(args.value(4).value<QObject*>()))
+            placeFormNearControl(w.get(), anchor, 2, 5, 0, int(args.value(5).toDouble()));
         showModalOver(w.get(), qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(saved);
     });

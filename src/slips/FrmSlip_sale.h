@@ -4,6 +4,7 @@
 // month and year and the displays of the current line. The side is fixed by InitForm.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "controls/FormFrame.h"
@@ -108,6 +109,7 @@ public:
     ucFindBox* fbProdInput = nullptr;
     QCalendarWidget* MonthView1 = nullptr;
     QFrame* pnlCustInfoAdv = nullptr;
+    SpreadGrid* spListE = nullptr;  // the shipping list of the ticked lines
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -148,6 +150,22 @@ private:
     void onUserFound(bool succ);
     void ShowCustMemo(bool reuse);
     void disarmTransfer();
+    // links
+    void setupLinks();
+    void showLinks();
+    QStringList linkMenuItems() const;
+    void showLinkMenu();
+    void payCommand();
+    void printStatement();
+    void openTaxInvoice();
+    void OpenTradeList(int mode);
+    void OpenCustLedger(const QString& date);
+    void openPriceList();
+    void filterByProduct();
+    void sendSms();
+    void FillShippingList();
+    void ExportShippingList();
+    void PrintShippingList();
     // grid
     void fillRow(int row, const SlipGridRow& values);
     SlipListFilter listFilter() const;

@@ -126,9 +126,8 @@ void FrmSlip_sale::connectControls() {
         RefreshSlipSum(d.toString(QStringLiteral("yyyy-MM-dd")), false);
     });
     // commands that come with later work
-    for (QPushButton* b : {btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel, btnSMS, btnSetup, btnCopyData[0],
-                           btnCopyData[1], btnFindProd, btnPriceList})
-        b->setEnabled(false);
+    for (QPushButton* b : {btnSetup, btnCopyData[0], btnCopyData[1]}) b->setEnabled(false);
+    setupLinks();
 }
 
 void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& sCName, const QString& sDate,
@@ -173,6 +172,7 @@ void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& 
         }
     }
     applyShape();
+    showLinks();
     fbUser->setText(QString());
     fbCust->setText(QString());
     if (!sCCode.isEmpty()) {
