@@ -1,15 +1,26 @@
-# zorim_library(<folder> [DEPS libs...])
+# zorim_library(<folder> [GUI_FREE] [WIDGETS_PRIVATE] [DEPS libs...])
 # One static library per subsystem folder; sources are the folder's .cpp files.
+# GUI_FREE: the layers below the windows (db, services) build and link with Qt Core alone, so a
+# widget header there does not compile. WIDGETS_PRIVATE: the library uses widgets inside but its
+# headers name none, so the libraries above it do not get Qt Widgets through it.
 function(zorim_library folder)
-  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "GUI_FREE;WIDGETS_PRIVATE" "" "DEPS" ${ARGN})
   string(REPLACE "/" "_" name "${folder}")
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(zorim_${name} STATIC ${srcs})
   target_include_directories(zorim_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(zorim_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${Z_DEPS})
-  target_precompile_headers(zorim_${name} REUSE_FROM zorim_pch)
+  if(Z_GUI_FREE)
+    target_link_libraries(zorim_${name} PUBLIC Qt6::Core ${Z_DEPS})
+    target_precompile_headers(zorim_${name} REUSE_FROM zorim_pch_core)
+  elseif(Z_WIDGETS_PRIVATE)
+    target_link_libraries(zorim_${name} PUBLIC Qt6::Core Qt6::Gui ${Z_DEPS} PRIVATE Qt6::Widgets)
+    target_precompile_headers(zorim_${name} REUSE_FROM zorim_pch)
+  else()
+    target_link_libraries(zorim_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${Z_DEPS})
+    target_precompile_headers(zorim_${name} REUSE_FROM zorim_pch)
+  endif()
   set_property(GLOBAL APPEND PROPERTY ZORIM_LIBS zorim_${name})
 endfunction()
 

@@ -1,8 +1,52 @@
 #!/bin/bash
 # Compiles source files alone, without the precompiled header, to find missing includes the
 # header hides. Usage: include-check.sh <build dir> [git revision: only files changed since]
+# First, and alone with --layers [QtWidgets header folder] (run by the test suite), checks that
+# the layers below the windows stay so: no file under src/db or src/services includes a Qt
+# Widgets header or a header of a higher layer.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+
+layer_check() {
+  local widgets="${1:-$(qmake6 -query QT_INSTALL_HEADERS)/QtWidgets}"
+  [ -d "$widgets" ] || { echo "no Qt Widgets headers in $widgets"; return 1; }
+  python3 - "$ROOT" "$widgets" <<'PY'
+import os, re, sys
+root, widgets = sys.argv[1], sys.argv[2]
+widget_headers = set(os.listdir(widgets))
+allowed = {'db': ('common/', 'db/', 'platform/'),
+           'services': ('common/', 'db/', 'services/', 'platform/')}
+include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+faults = []
+for layer, ok in allowed.items():
+    for folder, _, files in os.walk(os.path.join(root, 'src', layer)):
+        for name in sorted(files):
+            if not name.endswith(('.h', '.cpp')):
+                continue
+            path = os.path.join(folder, name)
+            for n, line in enumerate(open(path, encoding='utf-8'), 1):
+                m = include.match(line)
+                if not m:
+                    continue
+                kind, head = m.groups()
+                where = '%s:%d' % (os.path.relpath(path, root), n)
+                if kind == '<':
+                    base = head[len('QtWidgets/'):] if head.startswith('QtWidgets/') else head
+                    if head.startswith('QtWidgets') or (head == base and base in widget_headers):
+                        faults.append('%s: widget header <%s> below the windows' % (where, head))
+                elif '/' in head and not head.startswith(ok):
+                    faults.append('%s: "%s" is a higher layer than %s/' % (where, head, layer))
+for f in faults:
+    print(f)
+sys.exit(1 if faults else 0)
+PY
+}
+
+if [ "${1:-}" = "--layers" ]; then
+  layer_check "${2:-}" && echo "src/db and src/services include no widgets and no higher layer."
+  exit
+fi
+layer_check
 BUILD="${1:?build dir}"
 SINCE="${2:-}"
 FILES=""

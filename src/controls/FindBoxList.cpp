@@ -1,7 +1,7 @@
 #include "controls/FindBoxList.h"
 
 #include "db/SqlExec.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 
 bool isFindKind(int findType) { return !findKindWord(findType).isEmpty(); }

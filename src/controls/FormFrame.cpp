@@ -7,7 +7,7 @@
 
 #include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/Authority.h"
 
 FormFrame::FormFrame(QWidget* window, const FormSpec& spec)

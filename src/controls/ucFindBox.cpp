@@ -11,7 +11,7 @@
 #include "controls/FindBoxList.h"
 #include "controls/MultiSelectDialog.h"
 #include "db/Connection.h"
-#include "services/FindDriver.h"
+#include "controls/windows/FindDriver.h"
 #include "services/Lookups.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"

@@ -18,7 +18,7 @@
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "money/NoteStore.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
 

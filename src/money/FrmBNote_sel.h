@@ -3,7 +3,7 @@
 // user may search every note. Result: code, amount, publisher, expiredate, bigo and part of
 // the chosen note joined by U+0000.
 #include "controls/FormFrame.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class FrmFindFldList;
 class HCLimit;

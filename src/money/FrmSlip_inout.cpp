@@ -28,7 +28,7 @@
 #include "grid/cFpPreview.h"
 #include "money/CashBookLink.h"
 #include "services/ServiceSql.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmSlip_inout");

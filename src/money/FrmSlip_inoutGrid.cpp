@@ -14,10 +14,10 @@
 #include "grid/SpreadGrid.h"
 #include "money/CashBookStore.h"
 #include "money/FrmSlip_inout.h"
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 const QString kAccountPicker = QStringLiteral("FrmAcnt_sel");

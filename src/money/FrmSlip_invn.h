@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "controls/FormFrame.h"
-#include "services/StockAdjustForm.h"
+#include "controls/windows/StockAdjustForm.h"
 
 class HCCombo;
 class HCDate;

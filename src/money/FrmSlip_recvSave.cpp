@@ -20,9 +20,9 @@
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
-#include "services/FindDriver.h"
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 
 namespace {

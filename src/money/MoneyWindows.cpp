@@ -13,9 +13,9 @@
 #include "money/FrmSlip_recv.h"
 #include "common/FormHelpers.h"
 #include "controls/DateControls.h"
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 
 void registerMoneyWindows() {
     WindowRegistry& r = windowRegistry();

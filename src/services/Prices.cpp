@@ -1,7 +1,7 @@
 #include "services/Prices.h"
 
 #include <QDate>
-#include <memory>
+#include <utility>
 
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -10,11 +10,8 @@
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "services/Lookups.h"
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -30,18 +27,20 @@ bool specialPriceMessagesOn() {
            QLatin1String("0");
 }
 
-// Choice from the price history window; 0 when it is not available or nothing was chosen.
+PriceHistoryChooser& historyChooser() {
+    static PriceHistoryChooser choose;
+    return choose;
+}
+
+// Choice from the price history; 0 when no chooser is installed or nothing was chosen.
 double priceFromHistory(const QString& custCode, const QString& prodCode, int side) {
-    std::unique_ptr<QWidget> w(windowRegistry().create(wn::PriceHistory));
-    auto* form = dynamic_cast<PriceHistoryForm*>(w.get());
-    if (!form) return 0;
-    if (form->FindRecords(custCode, prodCode, side, 0) == 0) return 0;
-    showModalOver(w.get(), nullptr);
-    return form->Result();
+    return historyChooser() ? historyChooser()(custCode, prodCode, side) : 0;
 }
 
 QString monthEnd(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()).toString(Qt::ISODate); }
 }  // namespace
+
+void setPriceHistoryChooser(PriceHistoryChooser choose) { historyChooser() = std::move(choose); }
 
 QString lastSpecialPriceMemo() { return appState().value(sv::LastSpecialPriceMemo).toString(); }
 

@@ -2,10 +2,16 @@
 // Unit prices of slip and estimate lines: special prices, the office's unit price, customer
 // discounts, incentive and average purchase prices, and the two price writers.
 #include <QString>
+#include <functional>
+
+// Lets the user choose a price from the price history of a customer, product and side; the
+// price, 0 when nothing was chosen. The widget side installs it (the price history window).
+using PriceHistoryChooser = std::function<double(const QString& custCode, const QString& prodCode, int side)>;
+void setPriceHistoryChooser(PriceHistoryChooser choose);
 
 // Special-price answer: 0 none applies, -1 a special price of 0 applies, else the price.
 // Sets the shared LastSpecialPriceMemo. The method of the user's office chooses the row:
-// 0 the newest, 1 a choice in the price history window, 2 the newest when valid on dealDate.
+// 0 the newest, 1 a choice in the price history (none without a chooser), 2 the newest when valid on dealDate.
 double getSpecialPrice(const QString& custCode, const QString& prodCode, const QString& dealDate, int side,
                        const QString& title = QString(), bool silent = false);
 QString lastSpecialPriceMemo();

@@ -1,6 +1,6 @@
 #include "settings/SettingsWindows.h"
 
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "settings/frmOptions.h"
 #include "settings/frmOptions2.h"
 

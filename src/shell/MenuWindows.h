@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <functional>
 
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 using WindowInit = std::function<void(QWidget* window, const QVariantList& args)>;
 

@@ -6,7 +6,7 @@
 #include "common/FormHelpers.h"
 #include "controls/ucFindBox.h"
 #include "services/Authority.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "shell/MenuWindows.h"
 #include "slips/FrmSlip_sale.h"

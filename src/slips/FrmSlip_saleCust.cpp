@@ -16,7 +16,7 @@
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "slips/CustomerPanel.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipTotals.h"

@@ -1,6 +1,6 @@
 #include "slips/SlipWindows.h"
 
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "slips/FrmSlip_sale.h"
 
 void registerSlipWindows() {

@@ -16,8 +16,8 @@
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "grid/SpreadGrid.h"
-#include "services/PickerProtocol.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 

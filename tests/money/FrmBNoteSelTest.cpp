@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include "grid/SpreadGrid.h"
 #include "money/FrmBNote_sel.h"
-#include "services/FindDriver.h"
+#include "controls/windows/FindDriver.h"
 #include "services/ServiceSql.h"
 
 TEST_F(MoneyWindowTest, OneHeldNoteIsAnsweredAtOnce) {

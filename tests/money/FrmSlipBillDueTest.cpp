@@ -5,7 +5,7 @@
 #include "NoteWindowFixture.h"
 #include "money/FrmSlip_bill_due.h"
 #include "money/NoteCashFields.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 void addListed() {

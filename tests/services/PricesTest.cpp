@@ -1,12 +1,9 @@
 #include <QDate>
-#include <QTimer>
-#include <QWidget>
+#include <QStringList>
 
 #include "ServicesFixture.h"
 #include "common/Settings.h"
-#include "services/PickerProtocol.h"
 #include "services/Prices.h"
-#include "services/WindowRegistry.h"
 
 namespace {
 
@@ -20,6 +17,10 @@ struct PricesTest : ServicesTest {
         ServicesTest::SetUp();
         addCustomer("000001", "가나상사", 2, 10);
         addProduct("000010", "볼트", "M8", 1, 1, 800, 1000);
+    }
+    void TearDown() override {
+        setPriceHistoryChooser({});
+        ServicesTest::TearDown();
     }
     static void addSpecial(const char* sdate, const char* edate, double amount, int side = 1,
                            const char* memo = "") {
@@ -94,41 +95,22 @@ TEST_F(PricesTest, ValidOnTheDealDateWithThePeriodNotice) {
     }
 }
 
-struct HistoryWindow : QWidget, PriceHistoryForm {
-    static inline int count = 0;
-    static inline int shown = 0;
-    static inline QStringList asked;
-    double result = 0;
-    int FindRecords(const QString& c, const QString& p, int side, int mode) override {
-        asked << c + "/" + p + "/" + QString::number(side) + "/" + QString::number(mode);
-        return count;
-    }
-    double Result() const override { return result; }
-    void showEvent(QShowEvent*) override {
-        ++shown;
-        QTimer::singleShot(0, this, [this] {
-            result = 1234;
-            close();
-        });
-    }
-};
-
-TEST_F(PricesTest, ChoiceFromThePriceHistoryWindow) {
+TEST_F(PricesTest, ChoiceFromThePriceHistory) {
     sv::set(sv::SpecialPriceMethod, 1);
     addSpecial("2010-01-01", "", 1200);
-    EXPECT_EQ(special("2010-05-01"), 0) << "no window registered";
-    ScopedWindow reg(wn::PriceHistory, [] { return new HistoryWindow; });
-    HistoryWindow::count = 0;
-    HistoryWindow::shown = 0;
-    HistoryWindow::asked.clear();
+    EXPECT_EQ(special("2010-05-01"), 0) << "no chooser installed";
+    QStringList asked;
+    double answer = 0;
+    setPriceHistoryChooser([&](const QString& c, const QString& p, int side) {
+        asked << c + "/" + p + "/" + QString::number(side);
+        return answer;
+    });
     EXPECT_EQ(special("2010-05-01", true), 0);
-    EXPECT_TRUE(HistoryWindow::asked.isEmpty());
-    EXPECT_EQ(special("2010-05-01"), 0);
-    EXPECT_EQ(HistoryWindow::shown, 0);
-    HistoryWindow::count = 3;
+    EXPECT_TRUE(asked.isEmpty()) << "a silent look-up never asks";
+    EXPECT_EQ(special("2010-05-01"), 0) << "nothing chosen";
+    answer = 1234;
     EXPECT_EQ(special("2010-05-01"), 1234);
-    EXPECT_EQ(HistoryWindow::shown, 1);
-    EXPECT_EQ(HistoryWindow::asked.last(), "000001/000010/1/0");
+    EXPECT_EQ(asked, QStringList({"000001/000010/1", "000001/000010/1"}));
     EXPECT_EQ(lastSpecialPriceMemo(), "");
     EXPECT_TRUE(rec.entries.empty());
 }

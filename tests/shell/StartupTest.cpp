@@ -19,7 +19,7 @@
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/SpreadPrint.h"
 #include "grid/cFpPreview.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
 #include "support/RecordingPresenter.h"

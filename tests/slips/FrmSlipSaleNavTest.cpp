@@ -11,7 +11,7 @@
 #include "SlipWindowFixture.h"
 #include "common/AppState.h"
 #include "db/MainDb.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "slips/SlipColumns.h"
 

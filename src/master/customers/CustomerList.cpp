@@ -5,7 +5,7 @@
 #include "common/Checks.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 
 namespace {

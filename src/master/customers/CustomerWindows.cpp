@@ -11,8 +11,8 @@
 #include "master/customers/FrmCust_save.h"
 #include "master/customers/FrmCust_sel.h"
 #include "master/customers/frmZipcode.h"
-#include "services/ModalOver.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 // "FrmCust_save" opener: args mode, kind, opener window (QObject*), param, and optionally the

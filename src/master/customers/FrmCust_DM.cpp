@@ -20,8 +20,8 @@
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "services/FindDriver.h"
-#include "services/ModalOver.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

@@ -37,7 +37,7 @@
 #include "master/customers/CustomerStore.h"
 #include "master/customers/FrmCust_DM.h"
 #include "master/customers/FrmCust_save.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

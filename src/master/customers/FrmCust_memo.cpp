@@ -18,7 +18,7 @@
 #include "grid/SpreadListSetup.h"
 #include "master/customers/CustomerMemo.h"
 #include "master/customers/FrmCust_memoFind.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 FrmCust_memo::FrmCust_memo(QWidget* parent)

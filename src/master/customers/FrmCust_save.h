@@ -8,7 +8,7 @@
 
 #include "master/customers/CustomerOptions.h"
 #include "master/customers/CustomerRecord.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class FrmCust_addTel;
 class HCCombo;

@@ -26,8 +26,8 @@
 #include "master/customers/CustomerRules.h"
 #include "master/customers/FrmCust_addTel.h"
 #include "master/customers/FrmCust_save.h"
-#include "services/FindDriver.h"
-#include "services/ModalOver.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

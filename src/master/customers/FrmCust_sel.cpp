@@ -26,7 +26,7 @@
 #include "grid/SpreadListSetup.h"
 #include "master/customers/CustomerGrid.h"
 #include "master/customers/FrmCust_save.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "grid/PickerFrame.h"
 #include "master/customers/CustomerList.h"
 #include "master/customers/CustomerRecord.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class FrmFindFldList;
 class HCLimit;

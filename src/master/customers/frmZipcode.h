@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "master/customers/ZipcodeDb.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class QLabel;
 class QLineEdit;

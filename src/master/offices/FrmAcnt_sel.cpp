@@ -16,7 +16,7 @@
 #include "grid/SpreadListSetup.h"
 #include "master/offices/AccountStore.h"
 #include "master/offices/FrmAcnt_save.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

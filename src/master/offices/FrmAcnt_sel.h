@@ -3,7 +3,7 @@
 // blank and the name of the chosen account.
 #include "controls/FormFrame.h"
 #include "grid/PickerFrame.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class QPushButton;
 class QRadioButton;

@@ -20,7 +20,7 @@
 #include "db/MainDb.h"
 #include "master/offices/OfficeStore.h"
 #include "master/offices/UserStore.h"
-#include "services/FindDriver.h"
+#include "controls/windows/FindDriver.h"
 #include "services/ServiceSql.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "master/offices/FrmLUser_save.h"
 #include "master/offices/UserGrid.h"
 #include "master/offices/UserList.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

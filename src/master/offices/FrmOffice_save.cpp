@@ -20,7 +20,7 @@
 #include "controls/InputRules.h"
 #include "db/MainDb.h"
 #include "master/offices/OfficeStore.h"
-#include "services/FindDriver.h"
+#include "controls/windows/FindDriver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
 

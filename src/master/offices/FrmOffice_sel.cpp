@@ -8,7 +8,7 @@
 #include "grid/SpreadGrid.h"
 #include "master/offices/FrmOffice_save.h"
 #include "master/offices/OfficeGrid.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 FrmOffice_sel::FrmOffice_sel(QWidget* parent)

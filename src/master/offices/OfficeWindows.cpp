@@ -8,8 +8,8 @@
 #include "master/offices/FrmOffice_admin.h"
 #include "master/offices/FrmOffice_save.h"
 #include "master/offices/FrmOffice_sel.h"
-#include "services/PickerProtocol.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 
 void registerOfficeWindows() {
     WindowRegistry& r = windowRegistry();

@@ -15,7 +15,7 @@
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
 #include "grid/SpreadGrid.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 
 PickerWindow::PickerWindow(const FormSpec& spec, const QList<PickerField>& fields, const QList<int>& defaults,
                            QWidget* parent)

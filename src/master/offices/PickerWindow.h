@@ -8,7 +8,7 @@
 #include "controls/FormFrame.h"
 #include "grid/PickerFrame.h"
 #include "master/offices/OfficeList.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class FrmFindFldList;
 class HCLimit;

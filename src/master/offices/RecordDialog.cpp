@@ -7,7 +7,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCText.h"
-#include "services/FindDriver.h"
+#include "controls/windows/FindDriver.h"
 
 RecordDialog::RecordDialog(const FormSpec& spec, const QString& captionStem, QWidget* parent)
     : FormDialog(spec, parent), m_captionStem(captionStem) {}

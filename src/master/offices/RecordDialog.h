@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "controls/FormFrame.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class HCText;
 class QCheckBox;

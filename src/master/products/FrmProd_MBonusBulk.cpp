@@ -16,7 +16,7 @@
 #include "grid/cFpPreview.h"
 #include "master/products/FrmProd_MBonus.h"
 #include "master/products/FrmProd_MBonusName.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

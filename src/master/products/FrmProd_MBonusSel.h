@@ -2,7 +2,7 @@
 // "다중인센티브 선택": the numbered multiple prices of one product and side, with each price's
 // name, rule, stored value and unit price; the caller reads the unit price of the chosen row.
 #include "controls/FormFrame.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class QLabel;
 class QPushButton;

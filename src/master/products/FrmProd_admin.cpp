@@ -43,11 +43,11 @@
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
 #include "services/Authority.h"
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmProd_admin");

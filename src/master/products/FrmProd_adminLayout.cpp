@@ -42,11 +42,11 @@
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
 #include "services/Authority.h"
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 int businessType() { return appState().options.businessType(); }

@@ -9,7 +9,7 @@
 #include "controls/FormFrame.h"
 #include "master/products/ProductRecord.h"
 #include "master/products/ProductStore.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class HCCombo;
 class HCText;

@@ -38,7 +38,7 @@
 #include "master/products/ProductPictures.h"
 #include "master/products/ProductValidation.h"
 #include "services/Authority.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
 

@@ -39,10 +39,10 @@
 #include "master/products/ProductList.h"
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 #include "master/products/FrmProd_selParts.h"
 

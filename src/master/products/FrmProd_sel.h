@@ -8,7 +8,7 @@
 #include "master/products/ProductPickerQuery.h"
 #include "common/RecordNotices.h"
 #include "master/products/ProductGrid.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class FrmFindFldList;
 class HCCombo;

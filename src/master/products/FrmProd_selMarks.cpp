@@ -41,10 +41,10 @@
 #include "master/products/ProductList.h"
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 using namespace prodsel;
 

@@ -3,7 +3,7 @@
 // first, marking where the price changes. In pick mode the chosen line's price is the result;
 // in view mode it only shows.
 #include "controls/FormFrame.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class HCTerm;
 class QCheckBox;

@@ -5,7 +5,7 @@
 #include "common/Rounding.h"
 #include "common/Settings.h"
 #include "db/Connection.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 
 namespace {

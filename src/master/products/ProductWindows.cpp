@@ -4,6 +4,10 @@
 #include <memory>
 
 #include "common/FormHelpers.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/PriceHistoryPick.h"
+#include "controls/windows/WindowRegistry.h"
 #include "master/products/FrmInvnBase_spr.h"
 #include "master/products/FrmProd_admin.h"
 #include "master/products/FrmProd_save.h"
@@ -11,9 +15,6 @@
 #include "master/products/FrmProd_MBonusSel.h"
 #include "master/products/FrmProd_sel.h"
 #include "master/products/FrmSPrice_list.h"
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
-#include "services/WindowRegistry.h"
 
 namespace {
 // "FrmProd_save" opener: args mode, class code, opener window (QObject*), param, and optionally
@@ -39,5 +40,6 @@ void registerProductWindows() {
     windowRegistry().registerWindow(QStringLiteral("FrmProd_MBonus"), [] { return new FrmProd_MBonus; });
     windowRegistry().registerWindow(wn::MultiPricePicker, [] { return new FrmProd_MBonusSel; });
     windowRegistry().registerWindow(wn::PriceHistory, [] { return new FrmSPrice_list; });
+    installPriceHistoryPick();
     registerProductPicker();
 }

@@ -2,7 +2,7 @@
 // fields and their operators, LIKE characters matched literally.
 #include "CustomerFixture.h"
 #include "master/customers/CustomerList.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 namespace {
 QStringList codes(const QList<CustomerListRow>& rows) {

@@ -15,7 +15,7 @@
 #include "grid/SpreadGrid.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/customers/FrmCust_ProdMatch.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 

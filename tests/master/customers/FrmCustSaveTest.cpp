@@ -17,7 +17,7 @@
 #include "master/customers/CustomerCodes.h"
 #include "master/customers/FrmCust_addTel.h"
 #include "master/customers/ZipcodeDb.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 using F = CustField;
 

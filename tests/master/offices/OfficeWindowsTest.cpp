@@ -13,7 +13,7 @@
 #include "master/offices/FrmOffice_sel.h"
 #include "master/offices/OfficeGrid.h"
 #include "master/offices/OfficeStore.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 using F = OfficeField;
 

@@ -19,8 +19,8 @@
 #include "master/offices/OfficeWindows.h"
 #include "master/offices/UserGrid.h"
 #include "master/offices/UserStore.h"
-#include "services/FindDriver.h"
-#include "services/PickerProtocol.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/PickerProtocol.h"
 
 using U = UserField;
 

@@ -17,8 +17,8 @@
 #include "master/products/FrmProd_admin.h"
 #include "master/products/FrmProd_save.h"
 #include "master/products/ProductWindows.h"
-#include "services/PickerProtocol.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "master/products/ProductStore.h"
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "shell/Fonts.h"
 
 // A list window that takes every saved product into its list as the product list does: it

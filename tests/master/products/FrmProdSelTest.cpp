@@ -13,9 +13,9 @@
 #include "controls/HCText.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/ProductAnswer.h"
-#include "services/FindDriver.h"
+#include "controls/windows/FindDriver.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "controls/Typing.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_save.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "master/products/FrmProd_MBonusSel.h"
 #include "master/products/FrmSPrice_list.h"
 #include "master/products/ProductWindows.h"
-#include "services/MultiPricePick.h"
+#include "controls/windows/MultiPricePick.h"
 #include "services/Prices.h"
 #include "services/SharedValues.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "controls/Typing.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {

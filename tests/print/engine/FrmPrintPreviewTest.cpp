@@ -13,7 +13,7 @@
 
 #include "print/engine/PrintEngine.h"
 #include "print/engine/preview/FrmPrintPreview.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 

@@ -14,7 +14,7 @@
 #include "common/FormHelpers.h"
 #include "common/Twips.h"
 #include "common/messages.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 // Sizes of the window in twips.

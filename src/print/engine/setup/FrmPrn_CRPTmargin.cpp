@@ -14,7 +14,7 @@
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/MarginDialogParts.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 FrmPrn_CRPTmargin::FrmPrn_CRPTmargin(QWidget* parent) : QDialog(parent) {

@@ -13,7 +13,7 @@
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/MarginDialogParts.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 
 namespace {
 const QString kCaption = QStringLiteral("여백설정");

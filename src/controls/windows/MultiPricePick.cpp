@@ -1,11 +1,11 @@
-#include "services/MultiPricePick.h"
+#include "controls/windows/MultiPricePick.h"
 
 #include <QWidget>
 #include <memory>
 
-#include "services/ModalOver.h"
-#include "services/PickerProtocol.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 
 std::optional<double> pickMultiPrice(const QString& prodCode, int office, int side, int priceNo, QWidget* owner) {
     std::unique_ptr<QWidget> w(windowRegistry().create(wn::MultiPricePicker));

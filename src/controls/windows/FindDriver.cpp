@@ -1,4 +1,4 @@
-#include "services/FindDriver.h"
+#include "controls/windows/FindDriver.h"
 
 #include <QApplication>
 #include <QVariant>
@@ -8,9 +8,9 @@
 #include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

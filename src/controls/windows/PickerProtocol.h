@@ -13,7 +13,7 @@ inline constexpr QChar kRecordSeparator = QChar(0);
 inline QString joinRecord(const QStringList& fields) { return fields.join(kRecordSeparator); }
 inline QStringList splitRecord(const QString& record) { return record.split(kRecordSeparator); }
 
-// Window names of the pickers, add dialogs and other windows the services open.
+// Window names of the pickers, add dialogs and other windows opened by name.
 namespace wn {
 inline const QString UserPicker = QStringLiteral("FrmLUser_sel");
 inline const QString UserSave = QStringLiteral("FrmLUser_save");

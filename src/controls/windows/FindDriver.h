@@ -3,7 +3,7 @@
 // under the anchor, none tells the user or offers to register a new record.
 #include <QString>
 
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 class QWidget;
 

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QEvent>
 
-#include "ServicesFixture.h"
+#include "services/ServicesFixture.h"
 #include "common/Settings.h"
-#include "services/FindDriver.h"
-#include "services/ModalOver.h"
-#include "services/WindowRegistry.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "services/WindowRegistry.h"
+#include "controls/windows/WindowRegistry.h"
 
 namespace {
 QString keyOf(const QString& name) { return name.toUpper(); }

@@ -1,4 +1,4 @@
-#include "services/ModalOver.h"
+#include "controls/windows/ModalOver.h"
 
 #include <QDialog>
 #include <QEvent>
