@@ -126,9 +126,10 @@ void FrmSlip_sale::connectControls() {
         RefreshSlipSum(d.toString(QStringLiteral("yyyy-MM-dd")), false);
     });
     // commands that come with later work
-    for (QPushButton* b : {btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel, btnSMS, btnSetup, btnCopyData[0],
-                           btnCopyData[1], btnFindProd, btnPriceList})
+    for (QPushButton* b : {btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel, btnSMS, btnSetup,
+                           btnFindProd, btnPriceList})
         b->setEnabled(false);
+    connectCopy();
 }
 
 void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& sCName, const QString& sDate,
