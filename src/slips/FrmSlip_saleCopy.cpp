@@ -11,7 +11,6 @@
 #include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/Twips.h"
-#include "common/Val.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
@@ -110,7 +109,7 @@ void FrmSlip_sale::CopyChosenLines(int index) {
     SlipCopyReport report;
     {
         FrmProgress progress(this);
-        progress.SetFormMode(QStringLiteral("거래내역 복사중..."), m_lChosenCnt);
+        progress.SetFormMode(QStringLiteral("거래내역 복사중..."), qint64(rows.size()));
         report = ::CopyChosenLines(mainDb(), to, settings, rows, [&progress] { progress.ProgInc(); });
         progress.close();
     }
