@@ -26,7 +26,8 @@ void fillOfficeCombo(HCCombo& combo, bool withAll) {
     if (withAll) combo.AddItem(QStringLiteral("[전체 사업장]"), -1, QStringLiteral("0"));
     forEachRow(mainDb(), QStringLiteral("SELECT code, compname FROM office ORDER BY compname"), {},
                [&](const RowView& r) { combo.AddItem(r.text(1), -1, QString::number(r.toInt(0))); });
-    if (combo.FindCODE(QString::number(appState().loginOffice), true) < 0 && combo.ListCount() > 0) combo.setListIndex(0);
+    if (combo.FindCODE(QString::number(appState().loginOffice), true) < 0 && combo.ListCount() > 0)
+        combo.setListIndex(0);
 }
 
 void fillVatCombo(QComboBox& combo, bool withBlank, bool shortTexts) {
