@@ -358,6 +358,29 @@ TEST_F(SlipCopyTest, CopyStopsAndReportsTheLine) {
     }
 }
 
+TEST_F(SlipCopyTest, CustomerRemovedWhileTheDialogWasOpenStopsTheCopy) {
+    openMarch();
+    const QString code = QStringLiteral("240315000101");
+    tick(rowOf(code));
+    rec.clear();
+    auto answer = answerNextModal<FrmSlip_sale_copy>([&](FrmSlip_sale_copy* d) {
+        typeInto(d->fbCust->txtName(), QStringLiteral("새한"));
+        QTest::keyClick(d->fbCust->txtName(), Qt::Key_Return);
+        ASSERT_EQ(d->fbCust->code(), "S00003");
+        // another PC removes the customer meanwhile
+        mainDb().exec(QStringLiteral("DELETE FROM customer WHERE code = 'S00003'"));
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->btnCopyData[0], Qt::LeftButton);
+    answer.wait();
+    settle();
+    EXPECT_EQ(copies(), 0);
+    EXPECT_EQ(rec.lastText(),
+              QStringLiteral("선택한 1건 중 0건을 복사하였습니다.\r\n\r\n%1번째 줄(볼펜(흑색))에서 복사를 "
+                             "멈추었습니다.\r\n\r\n거래처 정보를 찾을 수 없습니다.")
+                  .arg(rowOf(code)));
+}
+
 TEST_F(SlipCopyTest, SameSideCopyForAnotherCustomerMovesToItsMonth) {
     openMarch();
     rec.answer(MsgYes);

@@ -40,6 +40,8 @@ struct Refusal {
     QString text;
 };
 
+QString customerMissingText() { return QStringLiteral("거래처 정보를 찾을 수 없습니다."); }
+
 QString blankText(const char* what) {
     return formatMsg(QStringLiteral("%0은(는) 공백이 허용되지 않습니다."), {QString::fromUtf8(what)});
 }
@@ -56,7 +58,7 @@ bool SlipCopy::prepare(QString& why) {
         Recordset rs = m_db.query(QStringLiteral("SELECT sale_dc, multypriceno FROM customer WHERE code = ?"),
                                   {m_to.custCode});
         if (rs.rowCount() == 0) {
-            why = QStringLiteral("거래처 정보를 찾을 수 없습니다.");
+            why = customerMissingText();
             return false;
         }
         // an empty rate or level counts as 0
@@ -128,8 +130,11 @@ bool SlipCopy::RecCopy(const SlipCopySource& src, QString& code, QString& why) {
         if (month <= MonthClosing(m_db).storedClosingMonth()) throw Refusal{slipClosedMonthText()};
         const QString newCode = makeLineCode(m_db, table, m_to.date, m_set.userCode);
         if (newCode.isEmpty()) throw Refusal{lineCodeFullText()};
-        const QVariant charge =
-            m_db.scalar(QStringLiteral("SELECT charge FROM customer WHERE code = ?"), {m_to.custCode});
+        // the customer may have gone since the dialog found it
+        Recordset cust =
+            m_db.query(QStringLiteral("SELECT charge FROM customer WHERE code = ?"), {m_to.custCode});
+        if (cust.rowCount() == 0) throw Refusal{customerMissingText()};
+        const QString charge = cust.text(0, 0);
         QStringList cols{QStringLiteral("code"),       QStringLiteral("ocode"),    QStringLiteral("ccode"),
                          QStringLiteral("scode"),      QStringLiteral("pcode"),    QStringLiteral("pname"),
                          QStringLiteral("pnorm"),      QStringLiteral("qnt"),      QStringLiteral("price"),
@@ -152,7 +157,7 @@ bool SlipCopy::RecCopy(const SlipCopySource& src, QString& code, QString& why) {
                           p.dc,
                           total,
                           m_to.date,
-                          charge.isNull() ? QString() : charge.toString(),
+                          charge,
                           m_set.userCode,
                           0.0,
                           0.0,
