@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <utility>
 
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
@@ -135,48 +136,44 @@ bool SlipCopy::RecCopy(const SlipCopySource& src, QString& code, QString& why) {
             m_db.query(QStringLiteral("SELECT charge FROM customer WHERE code = ?"), {m_to.custCode});
         if (cust.rowCount() == 0) throw Refusal{customerMissingText()};
         const QString charge = cust.text(0, 0);
-        QStringList cols{QStringLiteral("code"),       QStringLiteral("ocode"),    QStringLiteral("ccode"),
-                         QStringLiteral("scode"),      QStringLiteral("pcode"),    QStringLiteral("pname"),
-                         QStringLiteral("pnorm"),      QStringLiteral("qnt"),      QStringLiteral("price"),
-                         QStringLiteral("amount"),     QStringLiteral("tax"),      QStringLiteral("dc"),
-                         QStringLiteral("total"),      QStringLiteral("dealdate"), QStringLiteral("charge"),
-                         QStringLiteral("regucode"),   QStringLiteral("boxqnt"),   QStringLiteral("piceqnt"),
-                         QStringLiteral("delcarcode"), QStringLiteral("cartage"),  QStringLiteral("tcode"),
-                         QStringLiteral("gcode"),      QStringLiteral("dealtime")};
-        QVariantList vals{newCode,
-                          m_to.office,
-                          m_to.custCode,
-                          m_to.storehouse,
-                          src.productCode,
-                          src.productName,
-                          src.spec,
-                          src.quantity,
-                          p.price,
-                          supply,
-                          vat,
-                          p.dc,
-                          total,
-                          m_to.date,
-                          charge,
-                          m_set.userCode,
-                          0.0,
-                          0.0,
-                          src.carCode,
-                          src.fare,
-                          1,
-                          m_to.siteCode,
-                          QTime::currentTime().toString(QStringLiteral("HHmm"))};
+        std::vector<std::pair<const char*, QVariant>> row{
+            {"code", newCode},
+            {"ocode", m_to.office},
+            {"ccode", m_to.custCode},
+            {"scode", m_to.storehouse},
+            {"pcode", src.productCode},
+            {"pname", src.productName},
+            {"pnorm", src.spec},
+            {"qnt", src.quantity},
+            {"price", p.price},
+            {"amount", supply},
+            {"tax", vat},
+            {"dc", p.dc},
+            {"total", total},
+            {"dealdate", m_to.date},
+            {"charge", charge},
+            {"regucode", m_set.userCode},
+            {"boxqnt", 0.0},
+            {"piceqnt", 0.0},
+            {"delcarcode", src.carCode},
+            {"cartage", src.fare},
+            {"tcode", 1},
+            {"gcode", m_to.siteCode},
+            {"dealtime", QTime::currentTime().toString(QStringLiteral("HHmm"))}};
         if (m_to.side == 1) {
             // as a typed line: no cost yet
-            cols << QStringLiteral("cost");
-            vals << 0.0;
-            if (m_set.useMultiIncentive) {
-                cols << QStringLiteral("bonus_amount");
-                vals << getBonusPrice(m_to.side, m_to.custCode, src.productCode, p.price);
-            }
+            row.emplace_back("cost", 0.0);
+            if (m_set.useMultiIncentive)
+                row.emplace_back("bonus_amount",
+                                 getBonusPrice(m_to.side, m_to.custCode, src.productCode, p.price));
         }
-        cols << QStringLiteral("input_type");
-        vals << 40;
+        row.emplace_back("input_type", 40);
+        QStringList cols;
+        QVariantList vals;
+        for (const auto& [col, v] : row) {
+            cols << QLatin1String(col);
+            vals << v;
+        }
         const QString marks = QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?");
         if (svc::write(m_db,
                        QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
