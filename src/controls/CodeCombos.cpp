@@ -21,6 +21,15 @@ void fillStorehouseCombo(HCCombo& combo, bool withAll, int selectCode) {
     if (combo.FindCODE(QString::number(code), true) < 0 && combo.ListCount() > 0) combo.setListIndex(0);
 }
 
+void fillOfficeCombo(HCCombo& combo, bool withAll) {
+    combo.Clear();
+    if (withAll) combo.AddItem(QStringLiteral("[전체 사업장]"), -1, QStringLiteral("0"));
+    forEachRow(mainDb(), QStringLiteral("SELECT code, compname FROM office ORDER BY compname"), {},
+               [&](const RowView& r) { combo.AddItem(r.text(1), -1, QString::number(r.toInt(0))); });
+    if (combo.FindCODE(QString::number(appState().loginOffice), true) < 0 && combo.ListCount() > 0)
+        combo.setListIndex(0);
+}
+
 void fillVatCombo(QComboBox& combo, bool withBlank, bool shortTexts) {
     combo.clear();
     if (withBlank) combo.addItem(QString());

@@ -66,6 +66,8 @@ public:
     void setMultiPricePicker(MultiPricePicker* picker);
     // Moves a stored line to another storehouse with its stock; true when moved.
     bool ChangeLineWarehouse(const QString& saleCode, int row, const QString& oldCode, const QString& newCode);
+    // Copies the chosen lines (index 0) or transfers them to the linked office (index 1).
+    void CopyChosenLines(int index);
 
     // Controls, by their names.
     QPushButton* btnRefresh = nullptr;
@@ -132,6 +134,7 @@ private:
     void onStorehouseClicked();
     void prodInputAfterFind(bool succ);
     void prodInputGotFocus();
+    void connectCopy();
     // load
     void buildControls();
     void buildTop(QWidget* top);

@@ -58,6 +58,7 @@ void FrmSlip_sale::onCustFound(bool succ) {
                 m_sLinkCustCode = link.linkCustCode;
                 m_sLinkCustName = link.linkCustName;
                 m_bOfficeTransfer = true;
+                btnCopyData[1]->setEnabled(true);
             }
         }
         if (m_memoWindow) ShowCustMemo(true);

@@ -39,15 +39,16 @@ void FrmSlip_sale::connectControls() {
     connect(btnBlockMode, &QPushButton::toggled, this, [this](bool on) {
         spList->setEditModePermanent(!on);
         if (!isVisible()) return;
-        saveSetting(QStringLiteral("Config"), slipkey::blockMode(), on ? QStringLiteral("1") : QStringLiteral("0"));
+        saveSetting(QStringLiteral("Config"), slipkey::blockMode(),
+                    on ? QStringLiteral("1") : QStringLiteral("0"));
         spList->viewport()->update();
         spList->setFocus();
     });
     connect(btnMemo, &QPushButton::clicked, this, [this] { ShowCustMemo(false); });
     connect(txtMemo, &QLineEdit::textEdited, this, [this] { memoChanged(); });
     txtMemo->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(lblStock), static_cast<QWidget*>(lblStockL),
-                       static_cast<QWidget*>(pnlStock)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblStock), static_cast<QWidget*>(lblStockL), static_cast<QWidget*>(pnlStock)})
         w->installEventFilter(this);
     fbCust->txtName()->installEventFilter(this);
     connect(spList, &SpreadGrid::leaveCell, this, &FrmSlip_sale::onLeaveCell);
@@ -72,9 +73,9 @@ void FrmSlip_sale::connectControls() {
     // Window keys: F2 with any other modifiers than these acts as F2 alone.
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { moveMonth(-1); });
     frame().addKey(QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { moveMonth(1); });
-    const Qt::KeyboardModifiers others[] = {Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier,
-                                            Qt::ControlModifier | Qt::AltModifier,
-                                            Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+    const Qt::KeyboardModifiers others[] = {
+        Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier,
+        Qt::ControlModifier | Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
     for (Qt::KeyboardModifiers mods : others)
         frame().addKey(QKeySequence(QKeyCombination(mods, Qt::Key_F2)), [this] { moveMonth(-1); });
     frame().addKey(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] {
@@ -104,8 +105,8 @@ void FrmSlip_sale::connectControls() {
     }
     connect(btnDate, &QPushButton::clicked, this, [this] {
         MonthView1->setSelectedDate(QDate::fromString(slipDate(), QStringLiteral("yyyy-MM-dd")));
-        MonthView1->move(btnDate->mapTo(this, QPoint((btnDate->width() - MonthView1->sizeHint().width()) / 2,
-                                                     btnDate->height() + 2)));
+        MonthView1->move(btnDate->mapTo(
+            this, QPoint((btnDate->width() - MonthView1->sizeHint().width()) / 2, btnDate->height() + 2)));
         MonthView1->resize(MonthView1->sizeHint());
         MonthView1->show();
         MonthView1->raise();
@@ -126,8 +127,9 @@ void FrmSlip_sale::connectControls() {
         RefreshSlipSum(d.toString(QStringLiteral("yyyy-MM-dd")), false);
     });
     // commands that come with later work
-    for (QPushButton* b : {btnSetup, btnCopyData[0], btnCopyData[1]}) b->setEnabled(false);
+    btnSetup->setEnabled(false);
     setupLinks();
+    connectCopy();
 }
 
 void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& sCName, const QString& sDate,
@@ -222,7 +224,8 @@ void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& 
             fbCust->setText(QString());
             fbCust->txtName()->setFocus();
         } else {
-            msgInfo(name + QStringLiteral("는『거래중지』업체지만\r\n환경설정에 의해 관리자는 처리가능합니다."));
+            msgInfo(name +
+                    QStringLiteral("는『거래중지』업체지만\r\n환경설정에 의해 관리자는 처리가능합니다."));
             spList->setFocus();
         }
     }
@@ -255,7 +258,8 @@ void FrmSlip_sale::onViewClicked(int index) {
 
 void FrmSlip_sale::onSortClicked() {
     if (!isVisible()) return;
-    saveSetting(QStringLiteral("Config_Form"), slipkey::sortIndex(), QString::number(cmbSort->currentIndex()));
+    saveSetting(QStringLiteral("Config_Form"), slipkey::sortIndex(),
+                QString::number(cmbSort->currentIndex()));
     LoadSlipLines(true, QString());
 }
 

@@ -11,13 +11,13 @@
 #include "common/NumberFormat.h"
 #include "common/PicturePath.h"
 #include "common/messages.h"
+#include "controls/windows/ModalOver.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/preview/FrmPrintPreview.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "services/ModalOver.h"
 #include "slips/SlipColumns.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // its arguments in the order given here (owner is the slip window as QObject*).
 #include <QString>
 
-#include "services/PickerProtocol.h"
+#include "controls/windows/PickerProtocol.h"
 
 namespace sliplink {
 // opener: owner, side, customer code, date "YYYY-MM-DD", anchor widget, vertical shift in twips

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "SlipEditWindowFixture.h"
+#include "controls/windows/WindowRegistry.h"
 #include "money/MoneyWindows.h"
-#include "services/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 // Openers standing for windows that later work brings; each records the arguments it got, an

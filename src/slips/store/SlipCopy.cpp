@@ -1,0 +1,231 @@
+#include "slips/store/SlipCopy.h"
+
+#include <QDate>
+#include <QTime>
+#include <utility>
+
+#include "common/NumberFormat.h"
+#include "common/Rounding.h"
+#include "common/messages.h"
+#include "db/Connection.h"
+#include "services/Lookups.h"
+#include "services/MonthClosing.h"
+#include "services/Prices.h"
+#include "services/ServiceSql.h"
+#include "services/SharedValues.h"
+#include "services/Vat.h"
+#include "slips/store/DeferredMessages.h"
+#include "slips/store/LineCode.h"
+#include "slips/store/LineEffects.h"
+#include "slips/store/SlipLine.h"
+#include "slips/store/SlipLineStore.h"
+
+QString slipClosedMonthText() {
+    return QStringLiteral(
+        "마감된 월이기 때문에 전표를 변경,등록 및 삭제할 수 없습니다.\r\n전표를 처리하실려면 마감을 "
+        "풀어주세요.");
+}
+
+QString copyDoneText() { return QStringLiteral("복사가 완료되었습니다."); }
+
+QString copyStoppedText(const SlipCopyReport& r) {
+    QString where = QString::number(r.stoppedRow) + QStringLiteral("번째 줄");
+    if (!r.stoppedProduct.isEmpty()) where += QStringLiteral("(") + r.stoppedProduct + QStringLiteral(")");
+    return formatMsg(QStringLiteral("선택한 %0건 중 %1건을 복사하였습니다."), {r.chosen, r.copied}) +
+           QStringLiteral("\r\n\r\n") + where + QStringLiteral("에서 복사를 멈추었습니다.\r\n\r\n") + r.why;
+}
+
+namespace {
+// A refusal found inside a line's transaction.
+struct Refusal {
+    QString text;
+};
+
+QString customerMissingText() { return QStringLiteral("거래처 정보를 찾을 수 없습니다."); }
+
+QString blankText(const char* what) {
+    return formatMsg(QStringLiteral("%0은(는) 공백이 허용되지 않습니다."), {QString::fromUtf8(what)});
+}
+}  // namespace
+
+SlipCopy::SlipCopy(Connection& db, SlipCopyTarget target, SlipCopySettings settings)
+    : m_db(db), m_to(std::move(target)), m_set(std::move(settings)) {}
+
+bool SlipCopy::prepare(QString& why) {
+    m_saleDc = 0;
+    m_priceLevel = 0;
+    if (m_to.priceMode != 1) return true;
+    try {
+        Recordset rs = m_db.query(QStringLiteral("SELECT sale_dc, multypriceno FROM customer WHERE code = ?"),
+                                  {m_to.custCode});
+        if (rs.rowCount() == 0) {
+            why = customerMissingText();
+            return false;
+        }
+        // an empty rate or level counts as 0
+        m_saleDc = rs.toDouble(0, 0);
+        m_priceLevel = int(rs.toInt(0, 1));
+    } catch (const DbError& e) {
+        why = QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") + e.message();
+        return false;
+    }
+    return true;
+}
+
+SlipCopyPrice SlipCopy::priceOf(const SlipCopySource& src) {
+    SlipCopyPrice p;
+    switch (m_to.priceMode) {
+        case 0:
+            p.price = src.price;
+            p.dc = src.dc;  // never scaled
+            if (m_to.percent != 100) p.price = roundHalfUp(m_to.percent / 100.0 * src.price, 0);
+            break;
+        case 1: {
+            if (sv::useSpecialPrice() == 1) {
+                const QString title = appendParenthesized(src.productName, src.spec);
+                p.price = getSpecialPrice(m_to.custCode, src.productCode, m_to.date, m_to.side, title, false);
+                if (p.price == -1) p.price = 0;
+            }
+            // a special price of 0 counts as none here
+            if (p.price != 0) break;
+            p.price = getProdUnitPrice(src.productCode, m_to.side, m_to.custCode, m_priceLevel, m_to.office);
+            if (m_saleDc == 0) break;
+            if (m_set.typeBatchDC == 1)
+                p.price -= roundHalfUp(p.price * m_saleDc / 100, 0);
+            else
+                p.dc = roundHalfUp(m_saleDc / 100 * roundHalfUp(p.price * src.quantity, sv::amountDecimals()),
+                                   0);
+            break;
+        }
+        default: {
+            double sale = 0, base = 0;
+            p.price = getProdPrices(src.productCode, m_to.side == 1 ? 1 : 0, sale, base, m_set.userOffice);
+            break;
+        }
+    }
+    return p;
+}
+
+bool SlipCopy::RecCopy(const SlipCopySource& src, QString& code, QString& why) {
+    code.clear();
+    why.clear();
+    if (src.productCode.trimmed().isEmpty())
+        why = blankText("상품");
+    else if (m_to.custCode.trimmed().isEmpty())
+        why = blankText("거래처");
+    else if (!QDate::fromString(m_to.date, QStringLiteral("yyyy-MM-dd")).isValid())
+        why = QStringLiteral("존재하지 않는 날짜입니다.");
+    if (!why.isEmpty()) return false;
+
+    // Price questions come before the transaction, so that no PC waits on an open lock.
+    const SlipCopyPrice p = priceOf(src);
+    double supply = src.amount, vat = src.tax;
+    if (p.price != src.price) splitVAT(m_to.custCode, src.productCode, src.quantity, p.price, supply, vat);
+    const double total = supply + vat - p.dc;
+    const QString table = slipTable(m_to.side);
+
+    DeferredMessages held;
+    try {
+        Transaction t(m_db);
+        const QString month = QString(m_to.date).remove(QLatin1Char('-')).left(6);
+        if (month <= MonthClosing(m_db).storedClosingMonth()) throw Refusal{slipClosedMonthText()};
+        const QString newCode = makeLineCode(m_db, table, m_to.date, m_set.userCode);
+        if (newCode.isEmpty()) throw Refusal{lineCodeFullText()};
+        // the customer may have gone since the dialog found it
+        Recordset cust =
+            m_db.query(QStringLiteral("SELECT charge FROM customer WHERE code = ?"), {m_to.custCode});
+        if (cust.rowCount() == 0) throw Refusal{customerMissingText()};
+        const QString charge = cust.text(0, 0);
+        std::vector<std::pair<const char*, QVariant>> row{
+            {"code", newCode},
+            {"ocode", m_to.office},
+            {"ccode", m_to.custCode},
+            {"scode", m_to.storehouse},
+            {"pcode", src.productCode},
+            {"pname", src.productName},
+            {"pnorm", src.spec},
+            {"qnt", src.quantity},
+            {"price", p.price},
+            {"amount", supply},
+            {"tax", vat},
+            {"dc", p.dc},
+            {"total", total},
+            {"dealdate", m_to.date},
+            {"charge", charge},
+            {"regucode", m_set.userCode},
+            {"boxqnt", 0.0},
+            {"piceqnt", 0.0},
+            {"delcarcode", src.carCode},
+            {"cartage", src.fare},
+            {"tcode", 1},
+            {"gcode", m_to.siteCode},
+            {"dealtime", QTime::currentTime().toString(QStringLiteral("HHmm"))}};
+        if (m_to.side == 1) {
+            // as a typed line: no cost yet
+            row.emplace_back("cost", 0.0);
+            if (m_set.useMultiIncentive)
+                row.emplace_back("bonus_amount",
+                                 getBonusPrice(m_to.side, m_to.custCode, src.productCode, p.price));
+        }
+        row.emplace_back("input_type", 40);
+        QStringList cols;
+        QVariantList vals;
+        for (const auto& [col, v] : row) {
+            cols << QLatin1String(col);
+            vals << v;
+        }
+        const QString marks = QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?");
+        if (svc::write(m_db,
+                       QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                           cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks +
+                           QLatin1Char(')'),
+                       vals) == 0)
+            throw Refusal{slipSaveFailedText()};
+        const std::optional<SlipLine> stored = loadSlipLine(m_db, m_to.side, newCode);
+        if (!stored) throw Refusal{slipSaveFailedText()};
+        // balance of the copy's customer, stock and set making in the copy's office and storehouse
+        slipfx::applyLine(m_db, m_to.side, *stored, 1);
+        t.commit();
+        code = newCode;
+    } catch (const Refusal& r) {
+        why = r.text;
+    } catch (const DbError& e) {
+        why = slipSaveFailedText() + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) +
+              QStringLiteral(": ") + e.message();
+    }
+    if (!why.isEmpty()) {
+        held.discard();
+        return false;
+    }
+    held.release();
+    return true;
+}
+
+SlipCopyReport CopyChosenLines(Connection& db, const SlipCopyTarget& target, const SlipCopySettings& settings,
+                               const std::vector<SlipCopySource>& rows, const std::function<void()>& step) {
+    SlipCopyReport r;
+    r.chosen = int(rows.size());
+    SlipCopy copy(db, target, settings);
+    QString why;
+    if (!copy.prepare(why)) {
+        if (!rows.empty()) {
+            r.stoppedRow = rows.front().row;
+            r.stoppedProduct = appendParenthesized(rows.front().productName, rows.front().spec);
+        }
+        r.why = why;
+        return r;
+    }
+    for (const SlipCopySource& src : rows) {
+        QString code;
+        if (!copy.RecCopy(src, code, why)) {
+            r.stoppedRow = src.row;
+            r.stoppedProduct = appendParenthesized(src.productName, src.spec);
+            r.why = why;
+            break;
+        }
+        ++r.copied;
+        r.codes << code;
+        if (step) step();
+    }
+    return r;
+}
