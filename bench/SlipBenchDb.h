@@ -45,9 +45,9 @@ struct Database {
         db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         createMainSchema(db);
         Transaction tr(db);
-        PreparedStatement cust =
-            db.prepare(QStringLiteral("INSERT INTO customer (code, compname, part, ocode, hidden, gcode, "
-                                      "taxmode, charge, curn_baln_sale) VALUES (?, ?, 1, 1, 0, 1, 2, '00', ?)"));
+        PreparedStatement cust = db.prepare(
+            QStringLiteral("INSERT INTO customer (code, compname, part, ocode, hidden, gcode, "
+                           "taxmode, charge, curn_baln_sale) VALUES (?, ?, 1, 1, 0, 1, 2, '00', ?)"));
         for (int i = 0; i < kCustomers; ++i)
             cust.bindAll({customerCode(i), QStringLiteral("거래처%1").arg(i), i * 1000.0}).exec();
         PreparedStatement prod = db.prepare(QStringLiteral(
@@ -77,14 +77,18 @@ struct Database {
             for (int i = 0; i < kOwnPerMonth; ++i) add(customerCode(0), m, 1 + i % 28, i);
         for (int i = 0; i < kLines - 12 * kOwnPerMonth; ++i)
             add(customerCode(1 + i % (kCustomers - 1)), 1 + i % 12, 1 + (i / 12) % 28, i);
-        db.exec(QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath)"
-                               " VALUES ('0001', '기본', 0, 0, '01000000')"));
-        db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, saleprice, buyprice)"
-                               " SELECT code, 1, 500, 300 FROM product_m WHERE code LIKE 'P%'"));
-        db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt)"
-                               " SELECT 1, 1, code, 100000 FROM product_m WHERE code LIKE 'P%'"));
-        PreparedStatement money = db.prepare(QStringLiteral(
-            "INSERT INTO receive (ocode, dealdate, ccode, amount, dc, regucode) VALUES (1, ?, ?, ?, 0, '00')"));
+        db.exec(
+            QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath)"
+                           " VALUES ('0001', '기본', 0, 0, '01000000')"));
+        db.exec(
+            QStringLiteral("INSERT INTO product_d (pcode, ocode, saleprice, buyprice)"
+                           " SELECT code, 1, 500, 300 FROM product_m WHERE code LIKE 'P%'"));
+        db.exec(
+            QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt)"
+                           " SELECT 1, 1, code, 100000 FROM product_m WHERE code LIKE 'P%'"));
+        PreparedStatement money =
+            db.prepare(QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, regucode) "
+                                      "VALUES (1, ?, ?, ?, 0, '00')"));
         for (int i = 0; i < 50000; ++i)
             money
                 .bindAll({QStringLiteral("2024-%1-%2").arg(padded(1 + i % 12, 2), padded(1 + i % 28, 2)),

@@ -32,9 +32,9 @@ struct StopColumn {
     const char* title;
     const char* id;
 };
-constexpr StopColumn kColumns[] = {{"일자", "date"},   {"담당자", "user"},   {"상품명", "pname"},
-                                   {"규격", "pnorm"},  {"수량", "qnt"},      {"단가", "price"},
-                                   {"공급가액", "amt"}, {"부가세", "vat"}, {"할인", "dc"}};
+constexpr StopColumn kColumns[] = {{"일자", "date"},    {"담당자", "user"}, {"상품명", "pname"},
+                                   {"규격", "pnorm"},   {"수량", "qnt"},    {"단가", "price"},
+                                   {"공급가액", "amt"}, {"부가세", "vat"},  {"할인", "dc"}};
 
 QString config(const char* key, const char* def) {
     return getSetting(kConfig, QString::fromUtf8(key), QString::fromUtf8(def));
@@ -56,15 +56,19 @@ bool setCheckValue(QCheckBox* box, const char* key, const char* def) {
 
 QString checkValue(const QCheckBox* box) {
     switch (box->checkState()) {
-        case Qt::Checked: return QStringLiteral("1");
-        case Qt::PartiallyChecked: return QStringLiteral("2");
-        default: return QStringLiteral("0");
+        case Qt::Checked:
+            return QStringLiteral("1");
+        case Qt::PartiallyChecked:
+            return QStringLiteral("2");
+        default:
+            return QStringLiteral("0");
     }
 }
 }  // namespace
 
 FrmSlip_sale_opt::FrmSlip_sale_opt(QWidget* parent)
-    : FormDialog({QStringLiteral("FrmSlip_sale_opt"), QStringLiteral("매입, 매출전표 환경설정"), QString(), QString()},
+    : FormDialog({QStringLiteral("FrmSlip_sale_opt"), QStringLiteral("매입, 매출전표 환경설정"), QString(),
+                  QString()},
                  parent) {
     if (QWidget* main = mainWindow()) setWindowIcon(main->windowIcon());
     buildControls();
@@ -80,10 +84,11 @@ void FrmSlip_sale_opt::buildControls() {
     };
     fraSetup = f.named(new QFrame(this), QStringLiteral("fraSetup"));
     fraSetup->setFrameShape(QFrame::StyledPanel);
-    Label1_6 = f.named(new QLabel(QStringLiteral("커서위치: (전표입력시 엔터를 치면 체크된 칸만 커서가 멈춥니다. "
-                                                 "단, 여기없는 칸은 자동처리 됩니다.)"),
-                                  fraSetup),
-                       QStringLiteral("Label1_6"));
+    Label1_6 =
+        f.named(new QLabel(QStringLiteral("커서위치: (전표입력시 엔터를 치면 체크된 칸만 커서가 멈춥니다. "
+                                          "단, 여기없는 칸은 자동처리 됩니다.)"),
+                           fraSetup),
+                QStringLiteral("Label1_6"));
     Label1_6->setWordWrap(true);
     spList = f.named(new SpreadGrid(fraSetup), QStringLiteral("spList"));
     chkAutoToday = check("chkAutoToday", "이번 달에 새전표 입력시 <오늘일자> 자동입력");
@@ -98,8 +103,8 @@ void FrmSlip_sale_opt::buildControls() {
     const char* const houses[] = {"변동없음", "기본창고(코드=1)", "거래처별 최종 거래 창고"};
     auto* houseRow = new QHBoxLayout(fraSHouse);
     for (int i = 0; i < 3; ++i) {
-        optSHouse[size_t(i)] =
-            f.named(new QRadioButton(QString::fromUtf8(houses[i]), fraSHouse), QStringLiteral("optSHouse_%1").arg(i));
+        optSHouse[size_t(i)] = f.named(new QRadioButton(QString::fromUtf8(houses[i]), fraSHouse),
+                                       QStringLiteral("optSHouse_%1").arg(i));
         houseRow->addWidget(optSHouse[size_t(i)]);
     }
     houseRow->addStretch();
@@ -167,7 +172,8 @@ void FrmSlip_sale_opt::readValue() {
     }
     // A stored value the controls cannot take stops the filling there; the dialog still opens.
     auto refused = [](qint64 number, const QString& description) {
-        showTrappedError(number, description, QStringLiteral("ReadValue"), QStringLiteral("Form FrmSlip_sale_opt"));
+        showTrappedError(number, description, QStringLiteral("ReadValue"),
+                         QStringLiteral("Form FrmSlip_sale_opt"));
     };
     auto checks = [&](std::initializer_list<std::tuple<QCheckBox*, const char*, const char*>> list) {
         for (const auto& [box, key, def] : list)
@@ -244,7 +250,8 @@ void FrmSlip_sale_opt::onOk() {
         notice(QStringLiteral("[전표에 재고량 보기]가 ") + kAfter);
     writeMarked(Mark::SkipPrnOpt, QStringLiteral("명세표인쇄옵션생략"), checkValue(chkSkipPrnOpt));
     const QString today = checkValue(chkAutoToday);
-    if (writeMarked(Mark::AutoToday, QStringLiteral("전표오늘일자자동입력"), today) && slipOpen && m_autoToday)
+    if (writeMarked(Mark::AutoToday, QStringLiteral("전표오늘일자자동입력"), today) && slipOpen &&
+        m_autoToday)
         m_autoToday(today);
     int house = 0;  // the first chosen option, 0 when none
     for (int i = 2; i >= 0; --i)

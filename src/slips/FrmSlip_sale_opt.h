@@ -44,7 +44,17 @@ public:
     QPushButton* btnCancel = nullptr;
 
 private:
-    enum class Mark { Grid, ShowStock, SkipPrnOpt, AutoToday, SHouse, Config0, AheadBarCode, PrevMonthMsg, SplitPrice };
+    enum class Mark {
+        Grid,
+        ShowStock,
+        SkipPrnOpt,
+        AutoToday,
+        SHouse,
+        Config0,
+        AheadBarCode,
+        PrevMonthMsg,
+        SplitPrice
+    };
 
     void buildControls();
     void setupGrid();

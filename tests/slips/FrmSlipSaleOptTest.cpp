@@ -23,8 +23,9 @@ const QString kNone = QStringLiteral("<none>");
 
 QString stored(const QString& key) { return getSetting(kConfig, key, kNone); }
 
-QString reopenNotice(const QString& what) {
-    return QLatin1Char('[') + what + QStringLiteral("]") + QStringLiteral("이(가) 제대로 적용되려면 전표화면을 닫고 다시 열어야 합니다.");
+QString reopenNotice(const QString& caption) {
+    return QLatin1Char('[') + caption +
+           QStringLiteral("]이(가) 제대로 적용되려면 전표화면을 닫고 다시 열어야 합니다.");
 }
 
 struct SlipOptTest : SlipWindowTest {
@@ -69,22 +70,39 @@ TEST_F(SlipOptTest, CursorStopGridShowsTheStoredStopsAndWritesTheCheckedOnesInCo
         QString written;
     };
     const Case cases[] = {
-        {"default, vat added", kNone, {Opt::CPName, Opt::CQnt, Opt::CPrice}, {Opt::CVat},
+        {"default, vat added",
+         kNone,
+         {Opt::CPName, Opt::CQnt, Opt::CPrice},
+         {Opt::CVat},
          QStringLiteral("pname;qnt;price;vat")},
-        {"all but the locked name taken off", kNone, {Opt::CPName, Opt::CQnt, Opt::CPrice},
-         {Opt::CQnt, Opt::CPrice, Opt::CPName}, QStringLiteral("pname")},
-        {"no name stored: it stays off", QStringLiteral("qnt;price"), {Opt::CQnt, Opt::CPrice},
-         {Opt::CPName, Opt::CPrice}, QStringLiteral("qnt")},
-        {"the hidden person column is dropped", QStringLiteral("user;pname;qnt"), {Opt::CUser, Opt::CPName, Opt::CQnt},
-         {Opt::CDc, Opt::CDate}, QStringLiteral("date;pname;qnt;dc")},
-        {"an unknown identifier is lost", QStringLiteral("qnt;bogus;"), {Opt::CQnt}, {Opt::CAmt},
+        {"all but the locked name taken off",
+         kNone,
+         {Opt::CPName, Opt::CQnt, Opt::CPrice},
+         {Opt::CQnt, Opt::CPrice, Opt::CPName},
+         QStringLiteral("pname")},
+        {"no name stored: it stays off",
+         QStringLiteral("qnt;price"),
+         {Opt::CQnt, Opt::CPrice},
+         {Opt::CPName, Opt::CPrice},
+         QStringLiteral("qnt")},
+        {"the hidden person column is dropped",
+         QStringLiteral("user;pname;qnt"),
+         {Opt::CUser, Opt::CPName, Opt::CQnt},
+         {Opt::CDc, Opt::CDate},
+         QStringLiteral("date;pname;qnt;dc")},
+        {"an unknown identifier is lost",
+         QStringLiteral("qnt;bogus;"),
+         {Opt::CQnt},
+         {Opt::CAmt},
          QStringLiteral("qnt;amt")},
         {"none left", QStringLiteral("qnt"), {Opt::CQnt}, {Opt::CQnt}, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.storedValue == kNone) deleteSetting(kConfig, kStops);
-        else saveSetting(kConfig, kStops, c.storedValue);
+        if (c.storedValue == kNone)
+            deleteSetting(kConfig, kStops);
+        else
+            saveSetting(kConfig, kStops, c.storedValue);
         openDialog();
         EXPECT_EQ(checkedStops(), c.shown);
         EXPECT_TRUE(d->spList->colHidden(Opt::CUser));
@@ -107,7 +125,7 @@ TEST_F(SlipOptTest, OkWritesOnlyTheChangedSettingsAndCancelNothing) {
     EXPECT_FALSE(d->chkShowStock->isChecked());
     EXPECT_TRUE(d->chkSplitPrice->isChecked());
     EXPECT_TRUE(d->optSHouse[2]->isChecked());
-    EXPECT_TRUE(d->chkConfig_0->isChecked());     // default "1"
+    EXPECT_TRUE(d->chkConfig_0->isChecked());      // default "1"
     EXPECT_TRUE(d->chkAheadBarCode->isChecked());  // default "1"
     EXPECT_FALSE(d->chkAutoToday->isChecked());
     QTest::mouseClick(d->btnOK, Qt::LeftButton);
@@ -134,7 +152,8 @@ TEST_F(SlipOptTest, OkWritesOnlyTheChangedSettingsAndCancelNothing) {
     // untouched: the stored values and the keys never written
     EXPECT_EQ(stored(QStringLiteral("전표에재고량보기")), QStringLiteral("0"));
     EXPECT_EQ(stored(QStringLiteral("단가자동계산")), QStringLiteral("1"));
-    for (const char* key : {"전표커서탭설정", "전표오늘일자자동입력", "전체거래처집계생략", "이달자료등록확인"})
+    for (const char* key :
+         {"전표커서탭설정", "전표오늘일자자동입력", "전체거래처집계생략", "이달자료등록확인"})
         EXPECT_EQ(stored(QString::fromUtf8(key)), kNone) << key;
     // no slip window is open: no notice
     EXPECT_EQ(rec.entries.back().kind, QStringLiteral("float"));
@@ -200,13 +219,15 @@ TEST_F(SlipOptTest, TheSettingsButtonOpensTheDialogAndTheOpenWindowIsToldWhatNee
     const QStringList expected{
         QStringLiteral("[커서위치]가 제대로 적용되려면 전표화면을 닫고 다시 열어야 합니다."),
         QStringLiteral("[전표에 재고량 보기]가 제대로 적용되려면 전표화면을 닫고 다시 열어야 합니다."),
-        QStringLiteral("[거래처 변경 후 [창고] 입력값]이 제대로 적용되려면 전표화면을 닫고 다시 열어야 합니다."),
+        QStringLiteral(
+            "[거래처 변경 후 [창고] 입력값]이 제대로 적용되려면 전표화면을 닫고 다시 열어야 합니다."),
         reopenNotice(QStringLiteral("바코드 우선검색 사용(바코드 검색속도 증가)")),
         reopenNotice(QStringLiteral("이번달 자료가 아닌경우 매출등록시 메세지 보임")),
         reopenNotice(QStringLiteral("단가입력시 수량으로 자동 나누어져서 등록")),
         QStringLiteral("자료가 저장되었습니다.")};
     EXPECT_EQ(rec.texts(), expected);
-    for (size_t i = 0; i + 1 < rec.entries.size(); ++i) EXPECT_EQ(rec.entries[i].kind, QStringLiteral("info"));
+    for (size_t i = 0; i + 1 < rec.entries.size(); ++i)
+        EXPECT_EQ(rec.entries[i].kind, QStringLiteral("info"));
     EXPECT_EQ(stored(kStops), QStringLiteral("pname;qnt;price;dc"));
     EXPECT_EQ(stored(QStringLiteral("전표에재고량보기")), QStringLiteral("0"));
     EXPECT_EQ(stored(QStringLiteral("명세표인쇄옵션생략")), QStringLiteral("1"));
