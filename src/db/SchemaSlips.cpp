@@ -45,6 +45,7 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .index("ccode dealdate")
         .index("ccode dealdate tcode gatype regucode amount tax dc total")  // covers the slip totals
         .index("pcode dealdate")
+        .index("ccode pcode dealdate")  // a customer's deals of a product: first deal, last quantity
         .index("ocode dealdate")
         .index("ocode scode dealdate pcode qnt gatype")  // covers the stock sums
         .index("deallistno")

@@ -20,6 +20,7 @@
 #include "grid/SpreadGrid.h"
 #include "services/Options.h"
 #include "slips/FrmSlip_sale.h"
+#include "slips/FrmSlip_sale_opt.h"
 #include "slips/SlipDates.h"
 
 void FrmSlip_sale::connectControls() {
@@ -126,10 +127,12 @@ void FrmSlip_sale::connectControls() {
         LoadSlipLines(false, QString());
         RefreshSlipSum(d.toString(QStringLiteral("yyyy-MM-dd")), false);
     });
-    // commands that come with later work
-    btnSetup->setEnabled(false);
     setupLinks();
     connectCopy();
+    connect(btnSetup, &QPushButton::clicked, this, [this] {
+        runSlipSettings(this, [this](const QString& autoToday) { m_set.autoToday = autoToday; });
+        spList->setFocus();
+    });
 }
 
 void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& sCName, const QString& sDate,

@@ -28,6 +28,7 @@ void FrmSlip_sale::RefreshSlipSum(const QString& dateText, bool skipBalance) {
     scope.office = appState().loginOffice;
     scope.ownOnly = !appState().isAdmin() && m_set.viewOnlyMine == 1;
     scope.userCode = appState().loginUserCode;
+    m_totals.skipWithoutCustomer = skipAllCustomerSums();
     try {
         m_totals.refresh(mainDb(), scope, date, skipBalance);
     } catch (const DbError& e) {

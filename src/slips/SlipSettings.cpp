@@ -19,6 +19,8 @@ int inRange(double v, int last) {
 }
 }  // namespace
 
+bool skipAllCustomerSums() { return configNum("전체거래처집계생략", "1") == 1; }
+
 SlipSettings readSlipSettings(int businessType) {
     SlipSettings s;
     s.sameProductOnce = configNum("동일상품한건처리", "0") == 1;
@@ -54,6 +56,6 @@ SlipSettings readSlipSettings(int businessType) {
     s.productCodeBits = int(configNum("전표_표시상품코드", "0"));
     s.hideSum = inRange(configNum("전표_HideSum", "0"), 3);
     s.imeIndex = inRange(val(getSetting(QStringLiteral("Config_Form"), slipkey::imeIndex(), QStringLiteral("0"))), 2);
-    s.skipAllCustomerSums = configNum("전체거래처집계생략", "1") == 1;
+    s.skipAllCustomerSums = skipAllCustomerSums();
     return s;
 }

@@ -33,6 +33,8 @@ struct SlipSettings {
 
 // Reads them for the business type (the frame bounds only for type 1).
 SlipSettings readSlipSettings(int businessType);
+// "전체거래처집계생략", read again at each totals refresh.
+bool skipAllCustomerSums();
 
 // Keys written by the window.
 namespace slipkey {
