@@ -165,16 +165,14 @@ SlipGridShape slipGridShape(const SlipGridSetup& s) {
         hide(Weight, false);
         stop(Weight);
     }
-    if (s.useConstructionSites) {
-        stop(Site);
-    } else {
+    // the site and vehicle columns take no input while sites and vehicles cannot be chosen,
+    // so Enter does not stop on them
+    if (!s.useConstructionSites) {
         hide(Site);
         widen(PName, g.width[Site] / 2);
         widen(Norm, g.width[Site] - g.width[Site] / 2);
     }
-    if (s.useDeliveryCar) {
-        stop(Car);
-    } else {
+    if (!s.useDeliveryCar) {
         hide(Car);
         hide(Cartage);
         widen(PName, g.width[Car]);

@@ -56,6 +56,17 @@ TEST(SlipColumns, CursorStopsFromTheSetting) {
     }
 }
 
+TEST(SlipColumns, VehicleAndSiteColumnsShownButNotStopsWhileTheyTakeNoInput) {
+    SlipGridSetup s;
+    s.useDeliveryCar = true;
+    s.useConstructionSites = true;
+    const SlipGridShape g = slipGridShape(s);
+    EXPECT_FALSE(g.hidden[Car]);
+    EXPECT_FALSE(g.hidden[Site]);
+    EXPECT_EQ(stops(g), (std::vector<int>{16, 24, 29}));
+    EXPECT_EQ(g.firstStop, int(PName));
+}
+
 TEST(SlipColumns, BoxesOffWidenTheNameByTheirWidths) {
     SlipGridSetup on;
     on.useBoxes = true;
@@ -133,7 +144,7 @@ TEST(SlipColumns, SitesOnThePurchaseSideOnlyWithTheirOption) {
     EXPECT_TRUE(slipGridShape(s).hidden[Site]);
     s.buySitesOn = true;
     EXPECT_FALSE(slipGridShape(s).hidden[Site]);
-    EXPECT_TRUE(slipGridShape(s).isStop(Site));
+    EXPECT_FALSE(slipGridShape(s).isStop(Site));  // no input while sites cannot be chosen
     s.side = 1;
     s.buySitesOn = false;
     EXPECT_FALSE(slipGridShape(s).hidden[Site]);
