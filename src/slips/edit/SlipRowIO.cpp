@@ -14,16 +14,14 @@ QString slipRowDealDate(const SlipEditHost& h, int row) {
 
 namespace {
 // The cells that hold one member of the row each; shown: written back by showSlipRow.
-struct TextCell {
+template <typename T>
+struct Cell {
     int col;
-    QString SlipRow::*field;
+    T SlipRow::*field;
     bool shown;
 };
-struct NumberCell {
-    int col;
-    double SlipRow::*field;
-    bool shown;
-};
+using TextCell = Cell<QString>;
+using NumberCell = Cell<double>;
 
 const TextCell kTextCells[] = {
     {ChargeCode, &SlipRow::chargeCode, true},
