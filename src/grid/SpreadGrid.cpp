@@ -351,14 +351,18 @@ void SpreadGrid::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void SpreadGrid::keyPressEvent(QKeyEvent* e) {
+    // a key that the open editor let through was reported by its filter already
+    QWidget* focus = QApplication::focusWidget();
+    const bool reported =
+        m_editorKeys && state() == EditingState && focus && focus != this && isAncestorOf(focus);
     SpreadKey k{e->key(), e->modifiers(), e->text(), false};
-    emit keyDown(k);
+    if (!reported) emit keyDown(k);
     if (k.consumed) {
         e->accept();
         return;
     }
     bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter || (!e->text().isEmpty() && e->text()[0].isPrint())) {
+    if (!reported && (enter || (!e->text().isEmpty() && e->text()[0].isPrint()))) {
         SpreadKey p{enter ? 13 : int(e->text()[0].unicode()), e->modifiers(), e->text(), false};
         emit keyPressed(p);
         if (p.consumed) {

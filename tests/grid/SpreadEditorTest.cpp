@@ -42,6 +42,7 @@ QString editorText(const GridWindow& w) {
 TEST(SpreadEditor, KeysInsideTheEditorAreReportedOnlyWhenAsked) {
     for (const bool reported : {false, true}) {
         std::vector<int> downs, presses;  // kept past the window, whose close ends the open edit
+        bool consumeEnter = true;
         GridWindow w(3, 2);
         w.g().setEditorKeysReported(reported);
         QObject::connect(w.grid, &SpreadGrid::keyDown, [&](SpreadKey& k) {
@@ -50,7 +51,7 @@ TEST(SpreadEditor, KeysInsideTheEditorAreReportedOnlyWhenAsked) {
         });
         QObject::connect(w.grid, &SpreadGrid::keyPressed, [&](SpreadKey& k) {
             presses.push_back(k.key);
-            if (k.key == 13) k.consumed = true;
+            if (k.key == 13) k.consumed = consumeEnter;
         });
         w.g().setActiveCell(1, 1);
         w.type("1", false);  // the grid's own key opens the editor
@@ -64,6 +65,12 @@ TEST(SpreadEditor, KeysInsideTheEditorAreReportedOnlyWhenAsked) {
             EXPECT_EQ(presses, std::vector<int>{13});
             EXPECT_EQ(editorText(w), "12") << "a consumed key never reaches the editor";
             EXPECT_TRUE(w.g().isEditing()) << "a consumed Enter leaves the editor open";
+            consumeEnter = false;
+            w.key(Qt::Key_Return);
+            EXPECT_EQ(downs, (std::vector<int>{Qt::Key_2, Qt::Key_A, Qt::Key_Return, Qt::Key_Return}))
+                << "the Enter the editor lets through is reported once";
+            EXPECT_EQ(presses, (std::vector<int>{13, 13}));
+            EXPECT_EQ(w.g().getText(1, 1), "12");
         } else {
             // only the Enter that the editor lets through reaches the grid
             EXPECT_EQ(downs, std::vector<int>{Qt::Key_Return});
