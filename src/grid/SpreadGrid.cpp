@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -84,8 +86,9 @@ void SpreadGrid::syncActive() {
     m_inMove = true;
     if (m_activeCol >= 1 && m_activeRow >= 1) {
         QModelIndex i = m_model->index(m_activeRow - 1, m_activeCol - 1);
-        auto cmd = selectionBehavior() == SelectRows ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                                     : QItemSelectionModel::ClearAndSelect;
+        auto cmd = selectionBehavior() == SelectRows
+                       ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                       : QItemSelectionModel::ClearAndSelect;
         selectionModel()->setCurrentIndex(i, cmd);
         scrollTo(i);
     } else {
@@ -108,7 +111,8 @@ void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
         m_activeCol = current.column() + 1;
         m_activeRow = current.row() + 1;
     }
-    if (m_permanent && current.isValid() && state() != EditingState && (m_model->flags(current) & Qt::ItemIsEditable))
+    if (m_permanent && current.isValid() && state() != EditingState &&
+        (m_model->flags(current) & Qt::ItemIsEditable))
         QTableView::edit(current);
 }
 
@@ -158,9 +162,9 @@ void SpreadGrid::applySelectionMode() {
 }
 
 void SpreadGrid::updateEditable() {
-    m_model->readOnly = m_readOnly || m_opMode == SpreadOperation::ReadOnly ||
-                        m_opMode == SpreadOperation::SingleSelect || m_opMode == SpreadOperation::MultiSelect ||
-                        m_opMode == SpreadOperation::ExtendedSelect;
+    m_model->readOnly =
+        m_readOnly || m_opMode == SpreadOperation::ReadOnly || m_opMode == SpreadOperation::SingleSelect ||
+        m_opMode == SpreadOperation::MultiSelect || m_opMode == SpreadOperation::ExtendedSelect;
 }
 
 void SpreadGrid::setOperationMode(SpreadOperation m) {
@@ -191,8 +195,10 @@ bool SpreadGrid::selection(int& col, int& row, int& col2, int& row2) const {
     row = r1;
     col2 = c2;
     row2 = r2;
-    if (allRows && !allCols) row = row2 = -1;
-    else if (allCols && !allRows && selectionBehavior() != SelectRows) col = col2 = -1;
+    if (allRows && !allCols)
+        row = row2 = -1;
+    else if (allCols && !allRows && selectionBehavior() != SelectRows)
+        col = col2 = -1;
     return true;
 }
 
@@ -256,13 +262,19 @@ void SpreadGrid::setTextTip(bool on) { m_textTip = on; }
 
 bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     bool was = state() == EditingState;
-    bool r = QTableView::edit(index, trigger, event);
+    // the view selects the editor's whole text; without replace-on-type the text stays and the
+    // key that opened the editor is typed after it
+    const bool keepText = !m_replace && !was && event && event->type() == QEvent::KeyPress;
+    bool r = QTableView::edit(index, trigger, keepText ? nullptr : event);
     if (!was && state() == EditingState && index.isValid()) {
         m_editCol = index.column() + 1;
         m_editRow = index.row() + 1;
         m_editOld = getText(m_editCol, m_editRow);
-        if (QWidget* ed = indexWidget(index); ed && m_editorKeys) ed->installEventFilter(this);
+        QWidget* ed = indexWidget(index);
+        if (ed && m_editorKeys) ed->installEventFilter(this);
+        if (auto* le = qobject_cast<QLineEdit*>(ed); le && !m_replace) le->deselect();
         emit editMode(m_editCol, m_editRow, 1, false);
+        if (keepText && ed) QApplication::sendEvent(ed, event);
     }
     return r;
 }
@@ -275,16 +287,21 @@ void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     bool ch = m_model->row(r) && getText(c, r) != m_editOld;
     emit editMode(c, r, 0, ch);
     if (ch) emit changed(c, r);
-    if (hint == QAbstractItemDelegate::EditNextItem) moveBy(MoveNext);
-    else if (hint == QAbstractItemDelegate::EditPreviousItem) moveBy(MovePrevious);
+    if (hint == QAbstractItemDelegate::EditNextItem)
+        moveBy(MoveNext);
+    else if (hint == QAbstractItemDelegate::EditPreviousItem)
+        moveBy(MovePrevious);
     else if (hint == QAbstractItemDelegate::SubmitModelCache && !closingForMove) {
-        if (m_enterAction == SpreadEnterAction::Next) moveBy(MoveNext);
-        else if (m_enterAction == SpreadEnterAction::Down) moveBy(MoveDown);
+        if (m_enterAction == SpreadEnterAction::Next)
+            moveBy(MoveNext);
+        else if (m_enterAction == SpreadEnterAction::Down)
+            moveBy(MoveDown);
     }
     // the focus comes back from the editor, but is not taken from a control the user went to
     QWidget* focus = QApplication::focusWidget();
     const bool elsewhere = focus && focus != editor && focus != this && !isAncestorOf(focus);
-    if (hint != QAbstractItemDelegate::RevertModelCache && !elsewhere) setFocus();
+    // (a permanent edit may have opened the next cell's editor, which keeps the focus)
+    if (hint != QAbstractItemDelegate::RevertModelCache && !elsewhere && state() != EditingState) setFocus();
 }
 
 void SpreadGrid::toggleCheck(int col, int row) {
@@ -318,15 +335,34 @@ bool SpreadGrid::eventFilter(QObject* o, QEvent* e) {
     return QTableView::eventFilter(o, e);
 }
 
+void SpreadGrid::inputMethodEvent(QInputMethodEvent* e) {
+    // a composition begun outside an editor is a key of its own; the editor opens with it
+    // unless the handler consumes it
+    const QString text = e->commitString().isEmpty() ? e->preeditString() : e->commitString();
+    if (state() != EditingState && !text.isEmpty()) {
+        SpreadKey k{kImeComposingKey, Qt::NoModifier, text, false};
+        emit keyDown(k);
+        if (k.consumed) {
+            e->accept();
+            return;
+        }
+    }
+    QTableView::inputMethodEvent(e);
+}
+
 void SpreadGrid::keyPressEvent(QKeyEvent* e) {
+    // a key that the open editor let through was reported by its filter already
+    QWidget* focus = QApplication::focusWidget();
+    const bool reported =
+        m_editorKeys && state() == EditingState && focus && focus != this && isAncestorOf(focus);
     SpreadKey k{e->key(), e->modifiers(), e->text(), false};
-    emit keyDown(k);
+    if (!reported) emit keyDown(k);
     if (k.consumed) {
         e->accept();
         return;
     }
     bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter || (!e->text().isEmpty() && e->text()[0].isPrint())) {
+    if (!reported && (enter || (!e->text().isEmpty() && e->text()[0].isPrint()))) {
         SpreadKey p{enter ? 13 : int(e->text()[0].unicode()), e->modifiers(), e->text(), false};
         emit keyPressed(p);
         if (p.consumed) {
@@ -348,8 +384,10 @@ void SpreadGrid::keyPressEvent(QKeyEvent* e) {
     }
     if (enter && state() != EditingState && cur.isValid()) {
         if (!m_model->readOnly) {
-            if (m_enterAction == SpreadEnterAction::Next) moveBy(MoveNext);
-            else if (m_enterAction == SpreadEnterAction::Down) moveBy(MoveDown);
+            if (m_enterAction == SpreadEnterAction::Next)
+                moveBy(MoveNext);
+            else if (m_enterAction == SpreadEnterAction::Down)
+                moveBy(MoveDown);
         }
         e->accept();
         return;
@@ -371,8 +409,10 @@ void SpreadGrid::pressed(const QModelIndex& i, Qt::MouseButton button) {
     emit cellClicked(c, r);
     if (m_model->readOnly || m_model->lockAt(c, r)) return;
     SpreadCellKind kind = m_model->typeAt(c, r).kind;
-    if (kind == SpreadCellKind::CheckBox) toggleCheck(c, r);
-    else if (kind == SpreadCellKind::Button) emit buttonClicked(c, r, 1);
+    if (kind == SpreadCellKind::CheckBox)
+        toggleCheck(c, r);
+    else if (kind == SpreadCellKind::Button)
+        emit buttonClicked(c, r, 1);
 }
 
 void SpreadGrid::released(const QModelIndex& i, Qt::MouseButton button, const QPoint& globalPos) {
@@ -471,7 +511,8 @@ bool SpreadGrid::redraw() const { return m_redraw; }
 void SpreadGrid::applyRowState(int row) {
     const SpreadRowData* d = m_model->row(row);
     if (!d) return;
-    if (d->height > 0) QTableView::setRowHeight(row - 1, rowPixels(d->height));
+    if (d->height > 0)
+        QTableView::setRowHeight(row - 1, rowPixels(d->height));
     else if (verticalHeader()->sectionSize(row - 1) != verticalHeader()->defaultSectionSize())
         QTableView::setRowHeight(row - 1, verticalHeader()->defaultSectionSize());
     if (d->hidden != isRowHidden(row - 1)) QTableView::setRowHidden(row - 1, d->hidden);

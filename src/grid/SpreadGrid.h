@@ -28,6 +28,10 @@ class SpreadDelegate;
 struct SpreadRowData;
 
 // A key as the grid reports it; set consumed to keep the grid from acting on it.
+// The key code reported by keyDown when an input method starts composing in the grid while no
+// cell is edited (the composed text in SpreadKey::text).
+inline constexpr int kImeComposingKey = 229;
+
 struct SpreadKey {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
@@ -216,13 +220,13 @@ public:
     SpreadModel* sheet() const { return m_model; }
 
 signals:
-    void changed(int col, int row);                  // a cell edited by the user
+    void changed(int col, int row);                               // a cell edited by the user
     void editMode(int col, int row, int mode, bool changedText);  // mode 1 begins, 0 ends
-    void buttonClicked(int col, int row, int buttonDown);  // buttons and check boxes
+    void buttonClicked(int col, int row, int buttonDown);         // buttons and check boxes
     void dblClick(int col, int row);
     void cellClicked(int col, int row);
     void rightClicked(int col, int row, const QPoint& globalPos);
-    void keyDown(SpreadKey& key);
+    void keyDown(SpreadKey& key);     // also kImeComposingKey
     void keyPressed(SpreadKey& key);  // a typed character
     void leaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     void blockSelected(int col, int row, int col2, int row2);
@@ -240,6 +244,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

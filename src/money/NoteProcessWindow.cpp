@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
+#include "controls/ListWindowLayout.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
@@ -84,18 +85,10 @@ void NoteProcessWindow::buildControls(const QString& viewCaption, const QString&
     second->addLayout(m_fields);
     second->addStretch(1);
 
-    pnlList = f.named(new QWidget(this), QStringLiteral("pnlList"));
-    spList = f.named(new SpreadGrid(pnlList), QStringLiteral("spList"));
-    auto* list = new QVBoxLayout(pnlList);
-    list->setContentsMargins(4, 4, 4, 4);
-    list->addWidget(spList);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(pnlTop);
-    root->addWidget(pnlTop2);
-    root->addWidget(pnlList, 1);
+    const ListPanel list = makeListPanel(this, 4);
+    pnlList = list.panel;
+    spList = list.grid;
+    stackStripsOverList(this, {pnlTop, pnlTop2}, pnlList);
     resize(15300 / 15, 9195 / 15);
 }
 

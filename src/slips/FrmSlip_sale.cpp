@@ -20,6 +20,7 @@
 #include "common/messages.h"
 #include "controls/CodeCombos.h"
 #include "controls/FindBoxList.h"
+#include "controls/FrameDrag.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
@@ -98,6 +99,11 @@ void FrmSlip_sale::buildControls() {
     fbProdInput->setBAddNew(true);
     fl->addWidget(fbProdInput);
     fraProduct->setGeometry(300, 200, 320, 56);
+    // dragged by the user; its place is kept in twips
+    new FrameDrag(fraProduct, [](const QPoint& at) {
+        saveSetting(QStringLiteral("Config"), slipkey::productBoxLeft(), QString::number(at.x() * 15));
+        saveSetting(QStringLiteral("Config"), slipkey::productBoxTop(), QString::number(at.y() * 15));
+    });
     fraProduct->hide();
     MonthView1 = frame().named(new QCalendarWidget(this), QStringLiteral("MonthView1"));
     MonthView1->hide();
@@ -263,10 +269,10 @@ void FrmSlip_sale::formLoad() {
     m_totals.skipWithoutCustomer = m_set.skipAllCustomerSums;
     spSum->setText(7, 3, spSum->cellType(7, 3).items.value(m_set.hideSum));
     frame().loadLayout();
-    const int left = int(val(getSetting(QStringLiteral("Config"), QStringLiteral("상품입력_거래추가_위치_LEFT"),
-                                        QString::number(fraProduct->x()))));
-    const int top = int(val(getSetting(QStringLiteral("Config"), QStringLiteral("상품입력_거래추가_위치_TOP"),
-                                       QString::number(fraProduct->y()))));
+    const int left = int(val(getSetting(QStringLiteral("Config"), slipkey::productBoxLeft(),
+                                        QString::number(fraProduct->x() * 15))) / 15);
+    const int top = int(val(getSetting(QStringLiteral("Config"), slipkey::productBoxTop(),
+                                       QString::number(fraProduct->y() * 15))) / 15);
     if (left + fraProduct->width() < width()) fraProduct->move(left, fraProduct->y());
     if (top + fraProduct->height() < height()) fraProduct->move(fraProduct->x(), top);
     cboIME->setCurrentIndex(m_set.imeIndex);

@@ -312,6 +312,9 @@ void FrmSlip_sale::onGridKeyDown(SpreadKey& k) {
         k.consumed = true;
         if (btnDel->isEnabled()) btnDel->click();
     }
+    // a character composed in block mode: block mode goes off and the grid's editor takes it
+    if (k.key == kImeComposingKey && btnBlockMode->isChecked() && !spList->isEditing())
+        btnBlockMode->setChecked(false);
 }
 
 void FrmSlip_sale::onButtonClicked(int col, int row, int down) {

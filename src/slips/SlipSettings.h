@@ -44,4 +44,7 @@ inline QString hideSum() { return QStringLiteral("전표_HideSum"); }
 inline QString blockMode() { return QStringLiteral("전표블럭설정모드"); }
 inline QString imeIndex() { return QStringLiteral("전표상품IME모드"); }
 inline QString tipSkip() { return QStringLiteral("전표V칼럼설명"); }
+// the product entry box's place, in twips
+inline QString productBoxLeft() { return QStringLiteral("상품입력_거래추가_위치_LEFT"); }
+inline QString productBoxTop() { return QStringLiteral("상품입력_거래추가_위치_TOP"); }
 }  // namespace slipkey

@@ -13,47 +13,18 @@
 #include "controls/MultiSelectDialog.h"
 #include "controls/VbColor.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "grid/SpreadGrid.h"
-#include "controls/windows/PickerProtocol.h"
-#include "controls/windows/WindowRegistry.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "windows/ListPicker.h"
 
 namespace {
 
 QString rec(const QStringList& fields) { return joinRecord(fields); }
-
-// A picker over a fixed list whose second field is the name. Shown (several matches), it takes
-// the record chooseOnShow (none for -1) and closes.
-struct ListPicker : QWidget, FindPicker {
-    static inline QStringList records;
-    static inline int chooseOnShow = -1;
-    static inline int shown = 0, searches = 0;
-    static inline QString lastText, lastParam;
-    QStringList matches;
-    QString result;
-
-    int FindRecords(const QString& text, const QString& param) override {
-        ++searches;
-        lastText = text;
-        lastParam = param;
-        matches.clear();
-        for (const QString& r : records)
-            if (splitRecord(r).value(1).contains(text)) matches << r;
-        if (matches.size() == 1) result = matches.first();
-        return int(matches.size());
-    }
-    QString Result() const override { return result; }
-    void showEvent(QShowEvent*) override {
-        ++shown;
-        QTimer::singleShot(0, this, [this] {
-            if (chooseOnShow >= 0) result = matches.value(chooseOnShow);
-            close();
-        });
-    }
-};
 
 struct FindBoxForm : ::testing::Test {
     TestFolder folder;
@@ -70,11 +41,7 @@ struct FindBoxForm : ::testing::Test {
     void SetUp() override {
         mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
         createMainSchema(mainDb());
-        ListPicker::records.clear();
-        ListPicker::chooseOnShow = -1;
-        ListPicker::shown = ListPicker::searches = 0;
-        ListPicker::lastText.clear();
-        ListPicker::lastParam.clear();
+        ListPicker::reset();
         QObject::connect(box, &ucFindBox::afterFind, [this](bool s) { found << s; });
         ASSERT_TRUE(form.showActive());
         box->setFocus();
@@ -91,12 +58,13 @@ struct FindBoxForm : ::testing::Test {
         press(Qt::Key_Return);
         backToForm();
     }
-    static void addCustomer(const QString& code, const QString& alias, int part, int office = 1, int share = 0,
-                            int hidden = 0) {
+    static void addCustomer(const QString& code, const QString& alias, int part, int office = 1,
+                            int share = 0, int hidden = 0) {
         mainDb().exec("INSERT OR IGNORE INTO custgroup (code, name) VALUES (1, '기본')");
-        mainDb().exec("INSERT INTO customer (code, compname, compalias, part, ocode, custshare, hidden, gcode)"
-                      " VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
-                      {code, alias + "(주)", alias, part, office, share, hidden});
+        mainDb().exec(
+            "INSERT INTO customer (code, compname, compalias, part, ocode, custshare, hidden, gcode)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
+            {code, alias + "(주)", alias, part, office, share, hidden});
     }
 };
 
@@ -168,8 +136,8 @@ TEST_F(FindBoxForm, NoMatchShowsTheFindersMessageAndKeepsTheFocus) {
     } cases[] = {
         {FindCustomerKind, "1", "없는", "검색한 매출거래처이(가) 등록되어 있지 않습니다.", "매출거래처 검색"},
         {FindCustomerKind, "0", "없는", "검색한 매입거래처이(가) 등록되어 있지 않습니다.", "매입거래처 검색"},
-        {FindCustomerKind, QString("0") + QChar(0) + "1", "없는", "검색한 외주거래처이(가) 등록되어 있지 않습니다.",
-         "외주거래처 검색"},
+        {FindCustomerKind, QString("0") + QChar(0) + "1", "없는",
+         "검색한 외주거래처이(가) 등록되어 있지 않습니다.", "외주거래처 검색"},
         {FindProductKind, "", "없는", "검색한 상품이(가) 등록되어 있지 않습니다.", "상품 검색"},
         {FindUserKind, "", "", "등록된 담당자이(가) 없습니다.", "담당자 검색"},
     };
@@ -386,7 +354,8 @@ TEST_F(FindBoxMulti, OkTakesTheTickedCodesAndMarksTheBox) {
     EXPECT_EQ(n, 3);
 
     clickPlus([](FrmMultiSelect* d) {
-        for (int r = 1; r <= d->spList()->maxRows(); ++r) d->setTicked(r, d->spList()->getText(2, r) == "000002");
+        for (int r = 1; r <= d->spList()->maxRows(); ++r)
+            d->setTicked(r, d->spList()->getText(2, r) == "000002");
         QTest::mouseClick(d->btnOK(), Qt::LeftButton);
     });
     EXPECT_EQ(box->GetSQL(), " = '000002'");
@@ -400,8 +369,10 @@ TEST_F(FindBoxMulti, ClosingWithoutOkKeepsTheEarlierSelection) {
     for (bool byEsc : {true, false}) {
         clickPlus([byEsc](FrmMultiSelect* d) {
             tick(d, {"000003"});
-            if (byEsc) QTest::keyClick(d, Qt::Key_Escape);
-            else QTest::mouseClick(d->btnClose(), Qt::LeftButton);
+            if (byEsc)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                QTest::mouseClick(d->btnClose(), Qt::LeftButton);
         });
         EXPECT_EQ(box->GetMultyCodes(), "'000001','000002'");
         EXPECT_EQ(box->GetMultiSelCount(), 2);
@@ -448,7 +419,8 @@ TEST_F(FindBoxMulti, TheListFollowsSideMakeTypeAndOffice) {
 }
 
 TEST_F(FindBoxMulti, ProductsListVisibleProductsAndOtherKindsListNothing) {
-    mainDb().exec("INSERT INTO product_m (code, name, hidden) VALUES ('000010', '볼트', 0), ('000011', '숨김', 1)");
+    mainDb().exec(
+        "INSERT INTO product_m (code, name, hidden) VALUES ('000010', '볼트', 0), ('000011', '숨김', 1)");
     box->setFindType(FindProductKind);
     clickPlus([](FrmMultiSelect* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_EQ(caption, "상품 다중선택");

@@ -41,12 +41,13 @@ TEST(SpreadGrid, NumberCellsKeepBoundsAndDecimals) {
 }
 
 TEST(SpreadGrid, TypingReplacesTheCellAndReportsEditBeginAndEnd) {
+    // (kept past the window: closing it ends the edit open on the next cell)
+    std::vector<std::tuple<int, int, int, bool>> edits;
+    std::vector<std::pair<int, int>> changes;
     GridWindow w(3, 2);
     commonSpreadDesign(w.g(), false, false, true, false, true);
     setNumberCell(w.g(), 2, 1, true);
     w.g().setText(2, 1, "7");
-    std::vector<std::tuple<int, int, int, bool>> edits;
-    std::vector<std::pair<int, int>> changes;
     QObject::connect(w.grid, &SpreadGrid::editMode,
                      [&](int c, int r, int m, bool ch) { edits.emplace_back(c, r, m, ch); });
     QObject::connect(w.grid, &SpreadGrid::changed, [&](int c, int r) { changes.emplace_back(c, r); });
@@ -114,11 +115,9 @@ TEST(SpreadGrid, RowFormulasFollowEdits) {
         const char* b;
         const char* shown;
     } cases[] = {
-        {"(RC1+RC2)*2", "30", "20", "100"},
-        {"RC2/RC1", "4", "1", "0.25"},
+        {"(RC1+RC2)*2", "30", "20", "100"}, {"RC2/RC1", "4", "1", "0.25"},
         {"RC2/RC1", "0", "1", ""},  // division by zero shows nothing
-        {"-RC1+R1C2", "5", "7", "2"},
-        {"RC[-1]*3", "9", "2", "6"},
+        {"-RC1+R1C2", "5", "7", "2"},       {"RC[-1]*3", "9", "2", "6"},
     };
     GridWindow v(3, 1);
     v.g().setCellType(3, -1, SpreadCellType::number(2, false));

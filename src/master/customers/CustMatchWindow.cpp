@@ -16,6 +16,7 @@
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
@@ -32,7 +33,8 @@ const QColor kTicked(254, 254, 186), kWhite(255, 255, 255);
 const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
-CustMatchWindow::CustMatchWindow(const Spec& spec, QWidget* parent) : FormWindow(spec.form, parent), m_spec(spec) {
+CustMatchWindow::CustMatchWindow(const Spec& spec, QWidget* parent)
+    : FormWindow(spec.form, parent), m_spec(spec) {
     resize(15030 / 15, 9075 / 15);
     buildControls();
 }
@@ -45,7 +47,8 @@ void CustMatchWindow::buildControls() {
     fbCust->setUseMultiSelect(true);
     const char* sides[] = {"매입", "매출"};
     for (int i = 0; i < 2; ++i)
-        optSaleBuy[i] = frame().named(new QRadioButton(QString::fromUtf8(sides[i]), pnlTop), QStringLiteral("optSaleBuy(%1)").arg(i));
+        optSaleBuy[i] = frame().named(new QRadioButton(QString::fromUtf8(sides[i]), pnlTop),
+                                      QStringLiteral("optSaleBuy(%1)").arg(i));
     hcmbBPlace = frame().named(new HCCombo(pnlTop), QStringLiteral("hcmbBPlace"));
     cmbState = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbState"));
     btnQuery = commandButton(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
@@ -64,7 +67,8 @@ void CustMatchWindow::buildControls() {
     for (QPushButton* b : {btnQuery, btnPrint, btnExcel, btnClose}) top->addWidget(b);
 
     auto* pnlTop2 = frame().named(new QFrame(this), QStringLiteral("pnlTop2"));
-    chkAllSelect = frame().named(new QCheckBox(QStringLiteral("전체선택"), pnlTop2), QStringLiteral("chkAllSelect"));
+    chkAllSelect =
+        frame().named(new QCheckBox(QStringLiteral("전체선택"), pnlTop2), QStringLiteral("chkAllSelect"));
     cmbOrderBy = frame().named(new QComboBox(pnlTop2), QStringLiteral("cmbOrderBy"));
     cmbOrderBy->addItems({QStringLiteral("코드순"), QStringLiteral("이름순")});
     auto* row2 = new QHBoxLayout(pnlTop2);
@@ -78,7 +82,8 @@ void CustMatchWindow::buildControls() {
     }
     if (m_spec.supplierBox) {
         fbCust_Buy = frame().named(new ucFindBox(pnlTop2), QStringLiteral("fbCust_Buy"));
-        row2->addWidget(frame().named(new QLabel(QStringLiteral("주매입처:"), pnlTop2), QStringLiteral("Label1(2)")));
+        row2->addWidget(
+            frame().named(new QLabel(QStringLiteral("주매입처:"), pnlTop2), QStringLiteral("Label1(2)")));
         row2->addWidget(fbCust_Buy, 1);
     }
     htName = frame().named(new HCText(pnlTop2), QStringLiteral("htName"));
@@ -93,17 +98,9 @@ void CustMatchWindow::buildControls() {
     row2->addWidget(cmbFindOP);
     row2->addWidget(cmbFindKey);
 
-    auto* pnlList = frame().named(new QFrame(this), QStringLiteral("pnlList"));
-    spList = frame().named(new SpreadGrid(pnlList), QStringLiteral("spList"));
-    auto* list = new QVBoxLayout(pnlList);
-    list->setContentsMargins(2, 2, 2, 2);
-    list->addWidget(spList);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(pnlTop);
-    root->addWidget(pnlTop2);
-    root->addWidget(pnlList, 1);
+    const ListPanel list = makeListPanel(this);
+    spList = list.grid;
+    stackStripsOverList(this, {pnlTop, pnlTop2}, list.panel);
 }
 
 void CustMatchWindow::finishLoad() {
@@ -111,7 +108,8 @@ void CustMatchWindow::finishLoad() {
     listSpreadDesign(*spList, m_spec.tickCol, true, false);
     spList->setCellType(m_spec.tickCol, -1, SpreadCellType::of(SpreadCellKind::CheckBox));
     frame().loadLayout();
-    cmbOrderBy->setCurrentIndex(getSetting(m_spec.orderSection, QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
+    cmbOrderBy->setCurrentIndex(
+        getSetting(m_spec.orderSection, QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
     if (fbCust_Buy) {
         fbCust_Buy->setFilterVal(QStringLiteral("0"));
         fbCust_Buy->setText(QString());
@@ -123,7 +121,8 @@ void CustMatchWindow::finishLoad() {
     fillSearchModeCombo(cmbFindOP, 0);
     fillOfficeCombo();
     hcmbBPlace->setEnabled(appState().isAdmin());
-    cmbState->addItems({QStringLiteral("전체"), QStringLiteral("지정된상품만"), QStringLiteral("지정안된상품만")});
+    cmbState->addItems(
+        {QStringLiteral("전체"), QStringLiteral("지정된상품만"), QStringLiteral("지정안된상품만")});
     optSaleBuy[1]->setChecked(true);
     connectControls();
 }
@@ -143,7 +142,8 @@ void CustMatchWindow::fillClassCombo(int level, bool firstChosen) {
     static const char* titles[] = {"[대분류]", "[중분류]", "[소분류]"};
     HCCombo* combo = hcClass[level];
     QString prefix;
-    if (level > 0 && hcClass[level - 1]->ListIndex() >= 1) prefix = hcClass[level - 1]->Text().left(2 * level);
+    if (level > 0 && hcClass[level - 1]->ListIndex() >= 1)
+        prefix = hcClass[level - 1]->Text().left(2 * level);
     m_classGuard = true;
     combo->Clear();
     combo->AddItem(QString::fromUtf8(titles[level]));
@@ -154,7 +154,9 @@ void CustMatchWindow::fillClassCombo(int level, bool firstChosen) {
             sql += QStringLiteral(" AND substr(fullpath, 1, ?) = ?");
             params << prefix.size() << prefix;
         }
-        const bool byName = getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")).toInt() != 0;
+        const bool byName =
+            getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")).toInt() !=
+            0;
         sql += byName ? QStringLiteral(" ORDER BY name") : QStringLiteral(" ORDER BY fullpath");
         Recordset rs = mainDb().query(sql, params);
         for (int i = 0; i < rs.rowCount(); ++i) {
@@ -243,12 +245,15 @@ void CustMatchWindow::DispMatchList() {
         }
     }
     m_filling = false;
-    if (g.maxRows() > 0) g.setActiveCell(m_spec.tickCol, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
+    if (g.maxRows() > 0)
+        g.setActiveCell(m_spec.tickCol, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
     g.setRedraw(true);
     QApplication::restoreOverrideCursor();
 }
 
-void CustMatchWindow::colourRow(int row, bool on) { spList->setBlockBackColor(1, row, spList->maxCols(), row, on ? kTicked : kWhite); }
+void CustMatchWindow::colourRow(int row, bool on) {
+    spList->setBlockBackColor(1, row, spList->maxCols(), row, on ? kTicked : kWhite);
+}
 
 // A change the window makes itself: shown, stored by the tick handler.
 void CustMatchWindow::setTick(int row, bool on) {
@@ -280,11 +285,13 @@ bool CustMatchWindow::recSave(int row) {
     const QStringList customers = chosenCustomers(multiple);
     bool ok = false;
     try {
-        ok = CustomerMatchStore(mainDb(), m_spec.kind).assign(customers, multiple, spList->getText(m_spec.keyCol, row), side());
+        ok = CustomerMatchStore(mainDb(), m_spec.kind)
+                 .assign(customers, multiple, spList->getText(m_spec.keyCol, row), side());
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
     }
-    if (!ok) showErrorInfo(QStringLiteral("자료저장을 실패하였습니다."), 0, QStringLiteral("No row was stored"));
+    if (!ok)
+        showErrorInfo(QStringLiteral("자료저장을 실패하였습니다."), 0, QStringLiteral("No row was stored"));
     return ok;
 }
 
@@ -325,12 +332,15 @@ void CustMatchWindow::toggleRows(int row, int row2) {
 }
 
 void CustMatchWindow::printList() {
-    fpPreviewInstance().SpreadPreview(spList, m_spec.form.name, QStringLiteral("거래처상품 지정"), appState().companyName,
-                                      QStringLiteral("( ") + QStringLiteral(" 거래처: ") + fbCust->text() + QStringLiteral(" )"),
-                                      2, 0.5, 0.5, 0.5, 0.5, true, 1, QString(), false);
+    fpPreviewInstance().SpreadPreview(
+        spList, m_spec.form.name, QStringLiteral("거래처상품 지정"), appState().companyName,
+        QStringLiteral("( ") + QStringLiteral(" 거래처: ") + fbCust->text() + QStringLiteral(" )"), 2, 0.5,
+        0.5, 0.5, 0.5, true, 1, QString(), false);
 }
 
-void CustMatchWindow::exportList() { exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true); }
+void CustMatchWindow::exportList() {
+    exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true);
+}
 
 void CustMatchWindow::connectControls() {
     connect(btnQuery, &QPushButton::clicked, this, &CustMatchWindow::query);
@@ -351,7 +361,8 @@ void CustMatchWindow::connectControls() {
     connect(hcmbBPlace, &HCCombo::click, this, [this] {
         if (isVisible()) sideChosen();
     });
-    for (int l = 0; l < m_spec.classLevels; ++l) connect(hcClass[l], &HCCombo::click, this, [this, l] { onClassClicked(l); });
+    for (int l = 0; l < m_spec.classLevels; ++l)
+        connect(hcClass[l], &HCCombo::click, this, [this, l] { onClassClicked(l); });
     connect(cmbOrderBy, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!isVisible()) return;
         saveSetting(m_spec.orderSection, QStringLiteral("상품"), QString::number(index));
@@ -376,6 +387,6 @@ void CustMatchWindow::connectControls() {
         if (row >= 1) setTick(row, spList->getText(m_spec.tickCol, row) != QLatin1String("1"));
     });
     connectSpreadListGrid(this, *spList);
-    addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { query(); }, [this] { printList(); },
-                             [this] { exportList(); }});
+    addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { query(); },
+                             [this] { printList(); }, [this] { exportList(); }});
 }

@@ -13,6 +13,7 @@
 #include "common/Settings.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadDesign.h"
@@ -32,8 +33,9 @@ void FrmProd_MBonus::buildControls() {
     htName->setAutoTab(false);
     htName->setMinimumWidth(140);
     cmbFindKey = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbFindKey"));
-    const char* keys[][2] = {{"코드", "p.code"}, {"관리코드", "p.code2"}, {"상품명", "p.name"}, {"규격", "p.norm"},
-                             {"비고", "p.bigo"}, {"단위", "p.unit"},     {"바코드", "p.bcode"}};
+    const char* keys[][2] = {{"코드", "p.code"},   {"관리코드", "p.code2"}, {"상품명", "p.name"},
+                             {"규격", "p.norm"},   {"비고", "p.bigo"},      {"단위", "p.unit"},
+                             {"바코드", "p.bcode"}};
     for (const auto& k : keys) cmbFindKey->addItem(QString::fromUtf8(k[0]), QString::fromLatin1(k[1]));
     cmbFindKey->setCurrentIndex(2);
     cmbFindOP = frame().named(new QComboBox(pnlTop), QStringLiteral("cmbFindOP"));
@@ -49,12 +51,14 @@ void FrmProd_MBonus::buildControls() {
     btnQuery = commandButton(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(2, 2, 2, 2);
-    top->addWidget(frame().named(new QLabel(QStringLiteral("검색(F3):"), pnlTop), QStringLiteral("Label1(0)")));
+    top->addWidget(
+        frame().named(new QLabel(QStringLiteral("검색(F3):"), pnlTop), QStringLiteral("Label1(0)")));
     top->addWidget(htName, 2);
     top->addWidget(cmbFindOP);
     top->addWidget(cmbFindKey);
     for (HCCombo* c : hcClass) top->addWidget(c);
-    top->addWidget(frame().named(new QLabel(QStringLiteral("주매입처:"), pnlTop), QStringLiteral("Label1(2)")));
+    top->addWidget(
+        frame().named(new QLabel(QStringLiteral("주매입처:"), pnlTop), QStringLiteral("Label1(2)")));
     top->addWidget(fbCust, 1);
     top->addWidget(cmbOrderBy);
     top->addWidget(btnQuery);
@@ -72,7 +76,8 @@ void FrmProd_MBonus::buildControls() {
     cmbDefMType = frame().named(new QComboBox(pnlTop2), QStringLiteral("cmbDefMType"));
     cmbDefMType->addItems({QStringLiteral("직접"), QStringLiteral("+"), QStringLiteral("%")});
     cmbBasePrice = frame().named(new QComboBox(pnlTop2), QStringLiteral("cmbBasePrice"));
-    cmbBasePrice->addItems({QStringLiteral("매입단가"), QStringLiteral("매출단가"), QStringLiteral("기준단가")});
+    cmbBasePrice->addItems(
+        {QStringLiteral("매입단가"), QStringLiteral("매출단가"), QStringLiteral("기준단가")});
     btnPriceName = commandButton(QStringLiteral("인센티브관리"), QStringLiteral("btnPriceName"), pnlTop2);
     btnPriceSame = commandButton(QStringLiteral("본사단가 복사"), QStringLiteral("btnPriceSame"), pnlTop2);
     btnBatch = commandButton(QStringLiteral("일괄수정"), QStringLiteral("btnBatch"), pnlTop2);
@@ -88,26 +93,21 @@ void FrmProd_MBonus::buildControls() {
         switches->addWidget(c);
     switches->addStretch();
     auto* tools = new QHBoxLayout;
-    tools->addWidget(frame().named(new QLabel(QStringLiteral("기본계산식:"), pnlTop2), QStringLiteral("Label1(3)")));
+    tools->addWidget(
+        frame().named(new QLabel(QStringLiteral("기본계산식:"), pnlTop2), QStringLiteral("Label1(3)")));
     tools->addWidget(cmbDefMType);
-    tools->addWidget(frame().named(new QLabel(QStringLiteral("계산기준:"), pnlTop2), QStringLiteral("Label1(4)")));
+    tools->addWidget(
+        frame().named(new QLabel(QStringLiteral("계산기준:"), pnlTop2), QStringLiteral("Label1(4)")));
     tools->addWidget(cmbBasePrice);
     tools->addStretch();
-    for (QPushButton* b : {btnPriceName, btnPriceSame, btnBatch, btnPrint, btnExcel, btnClose}) tools->addWidget(b);
+    for (QPushButton* b : {btnPriceName, btnPriceSame, btnBatch, btnPrint, btnExcel, btnClose})
+        tools->addWidget(b);
     top2->addLayout(switches);
     top2->addLayout(tools);
 
-    auto* pnlList = frame().named(new QFrame(this), QStringLiteral("pnlList"));
-    spList = frame().named(new SpreadGrid(pnlList), QStringLiteral("spList"));
-    auto* list = new QVBoxLayout(pnlList);
-    list->setContentsMargins(2, 2, 2, 2);
-    list->addWidget(spList);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(pnlTop);
-    root->addWidget(pnlTop2);
-    root->addWidget(pnlList, 1);
+    const ListPanel list = makeListPanel(this);
+    spList = list.grid;
+    stackStripsOverList(this, {pnlTop, pnlTop2}, list.panel);
 }
 
 void FrmProd_MBonus::initListGrid() {

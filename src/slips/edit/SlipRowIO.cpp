@@ -12,66 +12,79 @@ QString slipRowDealDate(const SlipEditHost& h, int row) {
     return h.slipMonth() + QLatin1Char('-') + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+// The cells that hold one member of the row each; shown: written back by showSlipRow.
+template <typename T>
+struct Cell {
+    int col;
+    T SlipRow::*field;
+    bool shown;
+};
+using TextCell = Cell<QString>;
+using NumberCell = Cell<double>;
+
+const TextCell kTextCells[] = {
+    {ChargeCode, &SlipRow::chargeCode, true},
+    {PCode, &SlipRow::productCode, true},
+    {PName, &SlipRow::productName, true},
+    {Norm, &SlipRow::spec, true},
+    {Unit, &SlipRow::unit, false},
+    {Time, &SlipRow::time, true},
+    {RegUser, &SlipRow::regUser, true},
+    {Memo, &SlipRow::memo, true},
+    {ReceiptType, &SlipRow::freightPay, false},
+    {DeliverType, &SlipRow::delivery, false},
+    {Message, &SlipRow::message, false},
+    {DeName, &SlipRow::deName, false},
+    {DeName + 1, &SlipRow::deNick, false},
+    {DeName + 2, &SlipRow::deZip, false},
+    {DeName + 3, &SlipRow::deAddr1, false},
+    {DeName + 4, &SlipRow::deAddr2, false},
+    {DeName + 5, &SlipRow::deTel, false},
+    {DeHp, &SlipRow::deHp, false},
+};
+
+const NumberCell kNumberCells[] = {
+    {Cartage, &SlipRow::fare, true},
+    {FrameWidth, &SlipRow::frameWidth, false},
+    {FrameHeight, &SlipRow::frameHeight, false},
+    {Perimeter, &SlipRow::perimeter, false},
+    {PackQnt, &SlipRow::packQty, false},
+    {Box, &SlipRow::boxes, true},
+    {Piece, &SlipRow::pieces, true},
+    {Qnt, &SlipRow::quantity, true},
+    {Weight, &SlipRow::weight, true},
+    {Price, &SlipRow::price, true},
+    {Amount, &SlipRow::amount, true},
+    {Tax, &SlipRow::tax, true},
+    {Dc, &SlipRow::dc, true},
+};
+}  // namespace
+
 SlipRow readSlipRow(const SlipEditHost& h, int row) {
     SlipRow r;
+    for (const TextCell& c : kTextCells) r.*c.field = h.text(c.col, row);
+    for (const NumberCell& c : kNumberCells) r.*c.field = h.number(c.col, row);
     r.code = h.text(SaleNo, row).trimmed();
     r.kind = h.lineKind(row);
     r.dealDate = slipRowDealDate(h, row);
-    r.chargeCode = h.text(ChargeCode, row);
     r.chargeName = h.text(Charge, row);
     r.siteCode = qint64(h.number(SiteCode, row));
     r.carCode = qint64(h.number(CarCode, row));
-    r.fare = h.number(Cartage, row);
-    r.productCode = h.text(PCode, row);
-    r.productName = h.text(PName, row);
-    r.frameWidth = h.number(FrameWidth, row);
-    r.frameHeight = h.number(FrameHeight, row);
-    r.perimeter = h.number(Perimeter, row);
-    r.spec = h.text(Norm, row);
-    r.packQty = h.number(PackQnt, row);
-    r.boxes = h.number(Box, row);
-    r.pieces = h.number(Piece, row);
-    r.quantity = h.number(Qnt, row);
     r.quantityBlank = h.text(Qnt, row).trimmed().isEmpty();
-    r.unit = h.text(Unit, row);
-    r.weight = h.number(Weight, row);
-    r.price = h.number(Price, row);
-    r.amount = h.number(Amount, row);
-    r.tax = h.number(Tax, row);
-    r.dc = h.number(Dc, row);
     r.total = r.amount + r.tax - r.dc;
-    r.time = h.text(Time, row);
-    r.regUser = h.text(RegUser, row);
-    r.memo = h.text(Memo, row);
     r.storehouse = int(h.number(SCode, row));
-    r.freightPay = h.text(ReceiptType, row);
-    r.delivery = h.text(DeliverType, row);
-    r.message = h.text(Message, row);
-    QString* de[] = {&r.deName, &r.deNick, &r.deZip, &r.deAddr1, &r.deAddr2, &r.deTel, &r.deHp};
-    for (int i = 0; i < 7; ++i) *de[i] = h.text(DeName + i, row);
     return r;
 }
 
 void showSlipRow(SlipEditHost& h, int row, const SlipRow& r) {
     h.setText(SaleNo, row, r.code);
     if (r.dealDate.size() == 10) h.setText(Day, row, r.dealDate.right(2));
-    h.setText(ChargeCode, row, r.chargeCode);
+    for (const TextCell& c : kTextCells)
+        if (c.shown) h.setText(c.col, row, r.*c.field);
+    for (const NumberCell& c : kNumberCells)
+        if (c.shown) h.setNumber(c.col, row, r.*c.field);
     if (!r.chargeName.isEmpty() || r.chargeCode.isEmpty()) h.setText(Charge, row, r.chargeName);
-    h.setNumber(Cartage, row, r.fare);
-    h.setText(PCode, row, r.productCode);
-    h.setText(PName, row, r.productName);
-    h.setText(Norm, row, r.spec);
-    h.setNumber(Box, row, r.boxes);
-    h.setNumber(Piece, row, r.pieces);
-    h.setNumber(Qnt, row, r.quantity);
-    h.setNumber(Weight, row, r.weight);
-    h.setNumber(Price, row, r.price);
-    h.setNumber(Amount, row, r.amount);
-    h.setNumber(Tax, row, r.tax);
-    h.setNumber(Dc, row, r.dc);
-    h.setText(Time, row, r.time);
-    h.setText(RegUser, row, r.regUser);
-    h.setText(Memo, row, r.memo);
     h.setText(SCode, row, QString::number(r.storehouse));
 }
 

@@ -1,16 +1,17 @@
 #include <QDialog>
-#include <functional>
-#include <memory>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
-#include <QEvent>
+#include <functional>
+#include <memory>
 
-#include "services/ServicesFixture.h"
+#include "ListPicker.h"
 #include "common/Settings.h"
 #include "controls/windows/FindDriver.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
+#include "services/ServicesFixture.h"
 
 namespace {
 
@@ -19,38 +20,6 @@ QString rec0(std::initializer_list<const char*> fields) {
     for (const char* f : fields) l << QString::fromUtf8(f);
     return joinRecord(l);
 }
-
-// A picker over a fixed list: the record's second field is its name. When shown it takes the
-// record chooseOnShow (or none for -1) and closes.
-struct TestPicker : QWidget, FindPicker {
-    static inline QStringList records;
-    static inline int chooseOnShow = -1;
-    static inline int shown = 0;
-    static inline QString lastParam;
-    static inline QWidget* parentOnShow = nullptr;
-    static inline QPoint posOnShow;
-    QStringList matches;
-    QString result;
-
-    int FindRecords(const QString& text, const QString& param) override {
-        lastParam = param;
-        matches.clear();
-        for (const QString& r : records)
-            if (splitRecord(r).value(1).contains(text)) matches << r;
-        if (matches.size() == 1) result = matches.first();
-        return int(matches.size());
-    }
-    QString Result() const override { return result; }
-    void showEvent(QShowEvent*) override {
-        ++shown;
-        parentOnShow = parentWidget();
-        posOnShow = pos();
-        QTimer::singleShot(0, this, [this] {
-            if (chooseOnShow >= 0) result = matches.value(chooseOnShow);
-            close();
-        });
-    }
-};
 
 // An add dialog that saves savedFields with the search text as the name, or nothing.
 struct TestAddForm : QWidget, AddRecordForm {
@@ -78,19 +47,16 @@ struct TestAddForm : QWidget, AddRecordForm {
 };
 
 struct FindTest : ServicesTest {
-    ScopedWindow users{wn::UserPicker, [] { return new TestPicker; }};
-    ScopedWindow customers{wn::CustomerPicker, [] { return new TestPicker; }};
-    ScopedWindow products{wn::ProductPicker, [] { return new TestPicker; }};
-    ScopedWindow notes{wn::NotePicker, [] { return new TestPicker; }};
+    ScopedWindow users{wn::UserPicker, [] { return new ListPicker; }};
+    ScopedWindow customers{wn::CustomerPicker, [] { return new ListPicker; }};
+    ScopedWindow products{wn::ProductPicker, [] { return new ListPicker; }};
+    ScopedWindow notes{wn::NotePicker, [] { return new ListPicker; }};
     ScopedWindow userSave{wn::UserSave, [] { return new TestAddForm; }};
     ScopedWindow custSave{wn::CustomerSave, [] { return new TestAddForm; }};
     ScopedWindow prodSave{wn::ProductSave, [] { return new TestAddForm; }};
     void SetUp() override {
         ServicesTest::SetUp();
-        TestPicker::records.clear();
-        TestPicker::chooseOnShow = -1;
-        TestPicker::shown = 0;
-        TestPicker::lastParam.clear();
+        ListPicker::reset();
         TestAddForm::savedFields.clear();
         TestAddForm::seenExtra.clear();
         TestAddForm::seenMode = 0;
@@ -98,17 +64,17 @@ struct FindTest : ServicesTest {
 };
 
 TEST_F(FindTest, OneMatchIsTakenWithoutAWindow) {
-    TestPicker::records = {rec0({"000001", "가나상사"}), rec0({"000002", "다라상회"})};
+    ListPicker::records = {rec0({"000001", "가나상사"}), rec0({"000002", "다라상회"})};
     QString code;
     EXPECT_EQ(findCustomer("가나", code, QString("1"), nullptr, 2, false, nullptr), "가나상사");
     EXPECT_EQ(code, "000001");
-    EXPECT_EQ(TestPicker::shown, 0);
-    EXPECT_EQ(TestPicker::lastParam, "1");
+    EXPECT_EQ(ListPicker::shown, 0);
+    EXPECT_EQ(ListPicker::lastParam, "1");
     EXPECT_TRUE(rec.entries.empty());
 }
 
 TEST_F(FindTest, SeveralMatchesShowThePickerUnderTheAnchor) {
-    TestPicker::records = {rec0({"000010", "볼트", "M8", "880", "1000", "EA", "1", "B-1"}),
+    ListPicker::records = {rec0({"000010", "볼트", "M8", "880", "1000", "EA", "1", "B-1"}),
                            rec0({"000011", "볼트", "", "", "900", "EA", "1", ""}),
                            rec0({"000012", "볼트대", "L", "", "0", "", "1", ""})};
     QWidget host;
@@ -119,20 +85,20 @@ TEST_F(FindTest, SeveralMatchesShowThePickerUnderTheAnchor) {
     QString code = "old";
     EXPECT_EQ(findProduct("볼트", code, &anchor, 0, true, false, QString(), nullptr), "");
     EXPECT_EQ(code, "");
-    EXPECT_EQ(TestPicker::shown, 1);
+    EXPECT_EQ(ListPicker::shown, 1);
     const QPoint below = anchor.mapToGlobal(QPoint(0, anchor.height()));
-    EXPECT_EQ(TestPicker::posOnShow, below);
+    EXPECT_EQ(ListPicker::posOnShow, below);
     EXPECT_TRUE(rec.entries.empty()) << "closed without a choice: no offer";
 
-    TestPicker::chooseOnShow = 0;
+    ListPicker::chooseOnShow = 0;
     EXPECT_EQ(findProduct("볼트", code, &anchor, 0, true, false, QString(), nullptr), "볼트(M8)");
     EXPECT_EQ(code, "000010");
-    TestPicker::chooseOnShow = 1;
+    ListPicker::chooseOnShow = 1;
     EXPECT_EQ(findProduct("볼트", code, &anchor, 0, true, false, QString(), nullptr), "볼트");
-    TestPicker::chooseOnShow = 0;
+    ListPicker::chooseOnShow = 0;
     EXPECT_EQ(findProduct("볼트", code, &anchor, 0, true, true, QString("f1"), nullptr),
               rec0({"볼트", "M8", "880", "1000", "EA", "1", "B-1"}));
-    EXPECT_EQ(TestPicker::lastParam, "f1");
+    EXPECT_EQ(ListPicker::lastParam, "f1");
 }
 
 TEST_F(FindTest, NothingFoundWithoutOfferTellsTheUser) {
@@ -148,7 +114,7 @@ TEST_F(FindTest, NothingFoundWithoutOfferTellsTheUser) {
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].title, "매입거래처 검색") << "an empty kind is the purchase side";
     EXPECT_EQ(rec.entries[0].text, "검색한 매입거래처이(가) 등록되어 있지 않습니다.");
-    EXPECT_TRUE(TestPicker::lastParam.isEmpty());
+    EXPECT_TRUE(ListPicker::lastParam.isEmpty());
 }
 
 TEST_F(FindTest, NewCustomerOfferedAndRegistered) {
@@ -171,8 +137,8 @@ TEST_F(FindTest, NewCustomerOfferedAndRegistered) {
         const char* kind;
         const char* title;
     };
-    for (const Case& c : {Case{"0", "매입거래처 검색"}, Case{"1", "매출거래처 검색"}, Case{"", "매입거래처 검색"},
-                          Case{"2", "거래처 검색"}}) {
+    for (const Case& c : {Case{"0", "매입거래처 검색"}, Case{"1", "매출거래처 검색"},
+                          Case{"", "매입거래처 검색"}, Case{"2", "거래처 검색"}}) {
         rec.clear();
         rec.answer(MsgNo);
         code = "x";
@@ -193,11 +159,13 @@ TEST_F(FindTest, NewCustomerOfferedAndRegistered) {
 TEST_F(FindTest, ProductNotFoundOffersThreeWays) {
     const QString text =
         "검색한 상품이 등록되어 있지 않거나, 숨김설정이 되어 있습니다.\r\n\r\n신규 등록하겠습니까?\r\n\r\n"
-        "상품 기초등록을 하고 전표를 등록하려면 [예]를\r\n기초등록을 하지 않고 전표를 등록하려면 [아니오]를\r\n"
+        "상품 기초등록을 하고 전표를 등록하려면 [예]를\r\n기초등록을 하지 않고 전표를 등록하려면 "
+        "[아니오]를\r\n"
         "등록을 취소하실려면 [취소]를 누르세요.";
     QString code;
     rec.answer(MsgNo);
-    EXPECT_EQ(findProduct("자유품목", code, nullptr, 2, true, false, QString(), nullptr), "자유품목" + QString(6, QChar(0)));
+    EXPECT_EQ(findProduct("자유품목", code, nullptr, 2, true, false, QString(), nullptr),
+              "자유품목" + QString(6, QChar(0)));
     EXPECT_EQ(code, "000000");
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].kind, "ask3");
@@ -226,10 +194,11 @@ TEST_F(FindTest, NotesVehiclesAndSites) {
     QString code = "x";
     EXPECT_EQ(findBill("123", code, nullptr, 2, nullptr, 2), "");
     EXPECT_EQ(code, "");
-    EXPECT_EQ(TestPicker::lastParam, "2");
+    EXPECT_EQ(ListPicker::lastParam, "2");
     EXPECT_TRUE(rec.entries.empty());
-    TestPicker::records = {rec0({"가123", "발행처123", "50000", "2010-05-01", "메모", "1"})};
-    EXPECT_EQ(findBill("123", code, nullptr, 2, nullptr, 1), rec0({"발행처123", "50000", "2010-05-01", "메모", "1"}));
+    ListPicker::records = {rec0({"가123", "발행처123", "50000", "2010-05-01", "메모", "1"})};
+    EXPECT_EQ(findBill("123", code, nullptr, 2, nullptr, 1),
+              rec0({"발행처123", "50000", "2010-05-01", "메모", "1"}));
     EXPECT_EQ(code, "가123");
     code = "7";
     EXPECT_EQ(findCar("12가", code, nullptr, 2, false, QString(), nullptr), "");
@@ -305,7 +274,8 @@ TEST_F(ServicesTest, AddressByPostalCode) {
 
 // Notes where the watched form is once shown, then hides it (ending its modal loop).
 struct HideOnShow : QObject {
-    HideOnShow(QWidget* form, std::function<void()> note) : QObject(form), m_form(form), m_note(std::move(note)) {}
+    HideOnShow(QWidget* form, std::function<void()> note)
+        : QObject(form), m_form(form), m_note(std::move(note)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_form && e->type() == QEvent::Show) {
             QMetaObject::invokeMethod(
@@ -374,7 +344,8 @@ TEST(ShowModalOver, AFormWithoutAPlaceOpensCentredOverItsOwner) {
         std::unique_ptr<QWidget> form = c.dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
         form->resize(300, 200);
         QPoint centre;
-        form->installEventFilter(new HideOnShow(form.get(), [&] { centre = form->frameGeometry().center(); }));
+        form->installEventFilter(
+            new HideOnShow(form.get(), [&] { centre = form->frameGeometry().center(); }));
         showModalOver(form.get(), &main);
         EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 40) << c.dialog;
     }
@@ -392,7 +363,8 @@ TEST(WindowRegistryTest, UnknownNamesAreNotAvailable) {
     EXPECT_FALSE(reg.isAvailable("FrmSPrice_list"));
     EXPECT_EQ(reg.create("FrmSPrice_list"), nullptr);
     EXPECT_FALSE(reg.open("FrmSPrice_list").has_value());
-    reg.registerOpener("FrmTest", [](const QVariantList& args) { return QVariant(args.value(0).toInt() * 2); });
+    reg.registerOpener("FrmTest",
+                       [](const QVariantList& args) { return QVariant(args.value(0).toInt() * 2); });
     reg.registerWindow("FrmWin", [] { return new QWidget; });
     EXPECT_TRUE(reg.isAvailable("frmtest"));
     EXPECT_EQ(reg.open("FRMTEST", {21}).value().toInt(), 42);

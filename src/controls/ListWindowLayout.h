@@ -1,0 +1,16 @@
+#pragma once
+// The body of a list window: its strips stacked over the list panel, the list taking the rest.
+#include <initializer_list>
+
+class QWidget;
+class SpreadGrid;
+
+struct ListPanel {
+    QWidget* panel = nullptr;    // "pnlList"
+    SpreadGrid* grid = nullptr;  // "spList"
+};
+
+// A panel "pnlList" of window holding only the grid "spList", margin pixels around it.
+ListPanel makeListPanel(QWidget* window, int margin = 2);
+// The strips, then the list panel, in one column without margins or spacing on window.
+void stackStripsOverList(QWidget* window, std::initializer_list<QWidget*> strips, QWidget* list);
