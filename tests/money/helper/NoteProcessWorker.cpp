@@ -9,26 +9,17 @@
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "money/NoteProcessStore.h"
+#include "support/PrintingPresenter.h"
 
 namespace {
 QTextStream out(stdout);
-
-class PrintingPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString& text) override {
-        out << "MSG " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
-        out.flush();
-    }
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 5) return 2;
-    PrintingPresenter presenter;
+    PrintingPresenter presenter(out);
     setPresenter(&presenter);
     mainDb().open(args[1]);
     NoteProcessStore store(mainDb(), 1, args[2]);

@@ -8,28 +8,20 @@
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "master/products/ProductStore.h"
+#include "support/PrintingPresenter.h"
 
 namespace {
 QTextStream out(stdout);
 
 QString oneLine(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); }
 
-class PrintingPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString& text) override { out << "MSG " << oneLine(text) << '\n'; }
-    int ask(const QString&, const QString& text, bool, int def) override {
-        out << "MSG " << oneLine(text) << '\n';
-        return def;
-    }
-    void floatNotice(const QString&, int) override {}
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) return 2;
-    PrintingPresenter presenter;
+    PrintingPresenter presenter(out, true);
     setPresenter(&presenter);
     mainDb().open(args[1]);
     ProductStore store(mainDb(), appState().options);

@@ -14,19 +14,10 @@
 #include "db/MainDb.h"
 #include "services/SharedValues.h"
 #include "slips/store/SlipLineStore.h"
+#include "support/PrintingPresenter.h"
 
 namespace {
 QTextStream out(stdout);
-
-class PrintingPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString& text) override {
-        out << "MSG " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
-        out.flush();
-    }
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-};
 
 SlipContext contextFor(int side, const QString& cust, const QString& user) {
     SlipContext c;
@@ -79,11 +70,13 @@ int runCrash(SlipLineStore& store, const QString& user, std::mt19937& rnd) {
                 if (op == 5) {
                     const double old = row.quantity;
                     row.quantity = 1 + pick(6);
-                    r = store.saveChange(ctx, row, SlipField::Quantity, QString::number(old), QString::number(row.quantity));
+                    r = store.saveChange(ctx, row, SlipField::Quantity, QString::number(old),
+                                         QString::number(row.quantity));
                 } else if (op == 6) {
                     const int old = row.kind;
                     row.kind = pick(3);
-                    r = store.saveChange(ctx, row, SlipField::Kind, QString::number(old), QString::number(row.kind));
+                    r = store.saveChange(ctx, row, SlipField::Kind, QString::number(old),
+                                         QString::number(row.kind));
                 } else if (op == 7) {
                     row.productCode = prods[pick(3)];
                     row.productName = row.productCode;
@@ -102,8 +95,8 @@ int runCrash(SlipLineStore& store, const QString& user, std::mt19937& rnd) {
 int runRace(SlipLineStore& store, const QString& user, int n) {
     for (int i = 0; i < n; ++i) {
         SlipContext ctx = contextFor(1, QStringLiteral("000001"), user);
-        const SlipSaveResult r = store.saveNew(ctx, entryRow(QStringLiteral("000101"), 1 + i % 3, 0,
-                                                              QStringLiteral("2024-03-05")));
+        const SlipSaveResult r = store.saveNew(
+            ctx, entryRow(QStringLiteral("000101"), 1 + i % 3, 0, QStringLiteral("2024-03-05")));
         if (r.ok)
             out << "SAVED " << r.row.code << '\n';
         else
@@ -118,7 +111,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 5) return 2;
-    PrintingPresenter presenter;
+    PrintingPresenter presenter(out);
     setPresenter(&presenter);
     mainDb().open(args[1]);
     appState().loginUserCode = args[3];
@@ -129,7 +122,7 @@ int main(int argc, char** argv) {
     SlipLineStore store(mainDb());
     std::mt19937 rnd(args[4].toUInt());
     const int rc = args[2] == QLatin1String("crash") ? runCrash(store, args[3], rnd)
-                                                       : runRace(store, args[3], args.value(5).toInt());
+                                                     : runRace(store, args[3], args.value(5).toInt());
     setPresenter(nullptr);
     mainDb().close();
     return rc;
