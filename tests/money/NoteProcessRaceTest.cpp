@@ -4,26 +4,12 @@
 #include <QProcess>
 
 #include "NoteProcessFixture.h"
+#include "support/WorkerLines.h"
 
 namespace {
 // The worker program is built beside the test program.
 QString workerProgram() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/note_process_worker");
-}
-
-QStringList readLines(QProcess& p, int n) {
-    QStringList lines;
-    while (lines.size() < n) {
-        if (p.canReadLine()) {
-            lines << QString::fromUtf8(p.readLine()).trimmed();
-            continue;
-        }
-        if (!p.waitForReadyRead(60000)) {
-            ADD_FAILURE() << "worker stopped: " << p.readAllStandardError().toStdString();
-            break;
-        }
-    }
-    return lines;
 }
 }  // namespace
 
@@ -45,7 +31,7 @@ TEST_F(NoteProcessTest, TwoProcessesProcessingTheSameNotesBookOneIncomeEach) {
             ASSERT_TRUE(p->waitForStarted(60000));
         }
         for (QProcess* p : {&a, &b}) p->write("go\n");
-        const QStringList lines = readLines(a, n) + readLines(b, n);
+        const QStringList lines = readWorkerLines(a, n) + readWorkerLines(b, n);
         for (QProcess* p : {&a, &b}) ASSERT_TRUE(p->waitForFinished(60000));
         int done = 0;
         for (const QString& l : lines) {

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "SlipStoreFixture.h"
+#include "support/WorkerLines.h"
 
 namespace {
 
@@ -55,21 +56,6 @@ struct SharedFileTest : ::testing::Test {
         createMainSchema(db);
         addSlipMasterRows(db);
     }
-    // Reads lines of the worker until n of them came; fails the test after the limit.
-    static QStringList readLines(QProcess& p, int n) {
-        QStringList lines;
-        while (lines.size() < n) {
-            if (p.canReadLine()) {
-                lines << QString::fromUtf8(p.readLine()).trimmed();
-                continue;
-            }
-            if (!p.waitForReadyRead(60000)) {
-                ADD_FAILURE() << "worker stopped: " << p.readAllStandardError().toStdString();
-                break;
-            }
-        }
-        return lines;
-    }
 };
 
 TEST_F(SharedFileTest, KilledWorkerLeavesRunningValuesEqualToTheLines) {
@@ -80,7 +66,7 @@ TEST_F(SharedFileTest, KilledWorkerLeavesRunningValuesEqualToTheLines) {
                      {path, QStringLiteral("crash"), QStringLiteral("01"), QString::number(1000 + kill)});
         ASSERT_TRUE(worker.waitForStarted(60000));
         // Killed after a random number of finished saves, in the middle of the next one.
-        const QStringList lines = readLines(worker, 1 + int(QRandomGenerator::global()->bounded(6)));
+        const QStringList lines = readWorkerLines(worker, 1 + int(QRandomGenerator::global()->bounded(6)));
         for (const QString& l : lines) {
             EXPECT_TRUE(l == QLatin1String("OK") || l == QLatin1String("NO")) << l.toStdString();
             saves += l == QLatin1String("OK");
@@ -109,7 +95,7 @@ TEST_F(SharedFileTest, TwoWorkersSavingForOneCustomerShareNoCode) {
                  {path, QStringLiteral("race"), QStringLiteral("01"), QStringLiteral("1"), QString::number(n)});
         ASSERT_TRUE(p->waitForStarted(60000));
     }
-    QStringList lines = readLines(a, n) + readLines(b, n);
+    QStringList lines = readWorkerLines(a, n) + readWorkerLines(b, n);
     for (QProcess* p : {&a, &b}) ASSERT_TRUE(p->waitForFinished(60000));
     QSet<QString> codes;
     for (const QString& l : lines) {
