@@ -58,21 +58,24 @@ struct BenchDb {
         db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         createMainSchema(db);
         Transaction tr(db);
-        PreparedStatement cust = db.prepare(QStringLiteral(
-            "INSERT INTO customer (code, compname, compalias, ocode, part, charge, hidden) VALUES (?, ?, '', 1, 2, '', 0)"));
-        PreparedStatement base = db.prepare(
-            QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', ?, 0, 0)"));
+        PreparedStatement cust =
+            db.prepare(QStringLiteral("INSERT INTO customer (code, compname, compalias, ocode, part, charge, "
+                                      "hidden) VALUES (?, ?, '', 1, 2, '', 0)"));
+        PreparedStatement base = db.prepare(QStringLiteral(
+            "INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', ?, 0, 0)"));
         for (int c = 1; c <= kCustomers; ++c) {
             cust.bindAll({code(c), code(c)}).exec();
             base.bindAll({code(c)}).exec();
         }
-        PreparedStatement prod = db.prepare(QStringLiteral(
-            "INSERT INTO product_m (code, name, norm, classcode, bmanage, hidden) VALUES (?, ?, '', '0001', 1, 0)"));
+        PreparedStatement prod =
+            db.prepare(QStringLiteral("INSERT INTO product_m (code, name, norm, classcode, bmanage, hidden) "
+                                      "VALUES (?, ?, '', '0001', 1, 0)"));
         PreparedStatement pd = db.prepare(
             QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, 1, ?, ?)"));
-        PreparedStatement lot = db.prepare(QStringLiteral(
-            "INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt) VALUES ('000000', 1, 1, ?, ?, "
-            "'0000-00-00', ?)"));
+        PreparedStatement lot =
+            db.prepare(QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, "
+                                      "qnt) VALUES ('000000', 1, 1, ?, ?, "
+                                      "'0000-00-00', ?)"));
         for (int p = 1; p <= kProducts; ++p) {
             const double price = 100 + p % 900;
             prod.bindAll({code(p), code(p)}).exec();
@@ -90,16 +93,17 @@ struct BenchDb {
     void growTo(int total) {
         if (total <= months) return;
         const QString insLine = QStringLiteral(
-            "INSERT INTO %1 (code, ocode, ccode, scode, pcode, qnt, price, amount, tax, dc, total, dealdate, gatype,"
+            "INSERT INTO %1 (code, ocode, ccode, scode, pcode, qnt, price, amount, tax, dc, total, dealdate, "
+            "gatype,"
             " deallistno) VALUES (?, 1, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?, ?, '')");
         Transaction tr(db);
         PreparedStatement buy = db.prepare(insLine.arg(QStringLiteral("buy")));
         PreparedStatement sale = db.prepare(insLine.arg(QStringLiteral("sale")));
         PreparedStatement money[2] = {
-            db.prepare(QStringLiteral(
-                "INSERT INTO payment (ocode, dealdate, ccode, amount, dc, usepoint) VALUES (1, ?, ?, ?, 0, 0)")),
-            db.prepare(QStringLiteral(
-                "INSERT INTO receive (ocode, dealdate, ccode, amount, dc, usepoint) VALUES (1, ?, ?, ?, 0, 0)"))};
+            db.prepare(QStringLiteral("INSERT INTO payment (ocode, dealdate, ccode, amount, dc, usepoint) "
+                                      "VALUES (1, ?, ?, ?, 0, 0)")),
+            db.prepare(QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, usepoint) "
+                                      "VALUES (1, ?, ?, ?, 0, 0)"))};
         PreparedStatement edit = db.prepare(QStringLiteral(
             "INSERT INTO invn_edit (dealdate, ocode, scode, pcode, qnt, price) VALUES (?, 1, 1, ?, ?, 0)"));
         for (; months < total; ++months) {
@@ -111,8 +115,8 @@ struct BenchDb {
                 const double qnt = 1 + rnd() % 10, price = 100 + p % 900;
                 const bool isBuy = rnd() % 100 < 45;
                 PreparedStatement& st = isBuy ? buy : sale;
-                st.bindAll({QStringLiteral("%1").arg(lines, 12, 10, QLatin1Char('0')), code(c), code(p), qnt, price,
-                            qnt * price, qnt * price, date, int(rnd() % 20 == 0 ? 1 + rnd() % 2 : 0)})
+                st.bindAll({QStringLiteral("%1").arg(lines, 12, 10, QLatin1Char('0')), code(c), code(p), qnt,
+                            price, qnt * price, qnt * price, date, int(rnd() % 20 == 0 ? 1 + rnd() % 2 : 0)})
                     .exec();
                 if (lines % 25 == 0) money[rnd() % 2].bindAll({date, code(c), double(rnd() % 100000)}).exec();
                 if (lines % 100 == 0) edit.bindAll({date, code(p), double(int(rnd() % 7) - 3)}).exec();
@@ -136,7 +140,9 @@ struct RawStmt {
     sqlite3_stmt* st = nullptr;
     RawStmt(sqlite3* h, const char* sql) { sqlite3_prepare_v2(h, sql, -1, &st, nullptr); }
     ~RawStmt() { sqlite3_finalize(st); }
-    void text(int i, const QByteArray& v) { sqlite3_bind_text(st, i, v.constData(), int(v.size()), SQLITE_TRANSIENT); }
+    void text(int i, const QByteArray& v) {
+        sqlite3_bind_text(st, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    }
     void integer(int i, int v) { sqlite3_bind_int(st, i, v); }
 };
 
@@ -173,8 +179,9 @@ std::vector<StockAtDateRow> rawStockAtDate(sqlite3* h, const QString& date, int 
         }
     };
     if (!month.isEmpty()) {
-        RawStmt b(h, "SELECT pcode, qnt FROM invn_base WHERE yyyymm = ? AND ocode = ? AND scode = ? AND qnt <> 0"
-                     " AND pcode <> '000000'");
+        RawStmt b(h,
+                  "SELECT pcode, qnt FROM invn_base WHERE yyyymm = ? AND ocode = ? AND scode = ? AND qnt <> 0"
+                  " AND pcode <> '000000'");
         b.text(1, month);
         b.integer(2, office);
         b.integer(3, storehouse);
@@ -184,21 +191,30 @@ std::vector<StockAtDateRow> rawStockAtDate(sqlite3* h, const QString& date, int 
         const char* sql;
         double sign;
     } parts[] = {
-        {"SELECT s.pcode, s.qnt FROM buy s WHERE s.ocode = ? AND s.scode = ? AND s.dealdate >= ? AND s.dealdate <= ?"
-         " AND s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1},
-        {"SELECT s.pcode, s.qnt FROM sale s WHERE s.ocode = ? AND s.scode = ? AND s.dealdate >= ? AND s.dealdate <= ?"
-         " AND s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", -1},
+        {"SELECT s.pcode, s.qnt FROM buy s WHERE s.ocode = ? AND s.scode = ? AND s.dealdate >= ? AND "
+         "s.dealdate <= ?"
+         " AND s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'",
+         1},
+        {"SELECT s.pcode, s.qnt FROM sale s WHERE s.ocode = ? AND s.scode = ? AND s.dealdate >= ? AND "
+         "s.dealdate <= ?"
+         " AND s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'",
+         -1},
         {"SELECT s.pcode, s.qnt FROM invn_edit s WHERE s.ocode = ? AND s.scode = ? AND s.dealdate >= ?"
-         " AND s.dealdate <= ? AND s.qnt <> 0 AND s.pcode <> '000000'", 1},
+         " AND s.dealdate <= ? AND s.qnt <> 0 AND s.pcode <> '000000'",
+         1},
         {"SELECT s.pcode, s.qnt FROM invn_move s WHERE s.ocode_i = ? AND s.scode_i = ? AND s.dealdate >= ?"
-         " AND s.dealdate <= ? AND s.qnt <> 0 AND s.pcode <> '000000'", 1},
+         " AND s.dealdate <= ? AND s.qnt <> 0 AND s.pcode <> '000000'",
+         1},
         {"SELECT s.pcode, s.qnt FROM invn_move s WHERE s.ocode_o = ? AND s.scode_o = ? AND s.dealdate >= ?"
-         " AND s.dealdate <= ? AND s.qnt <> 0 AND s.pcode <> '000000'", -1},
+         " AND s.dealdate <= ? AND s.qnt <> 0 AND s.pcode <> '000000'",
+         -1},
         {"SELECT s.pcode, s.qnt FROM makelist_m s WHERE s.ocode = ? AND s.scode = ? AND s.dealdate >= ?"
-         " AND s.dealdate <= ? AND s.maketype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1},
+         " AND s.dealdate <= ? AND s.maketype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'",
+         1},
         {"SELECT d.pcode, d.qnt FROM makelist_m s JOIN makelist_d d ON d.code = s.code WHERE s.ocode = ?"
          " AND s.scode = ? AND s.dealdate >= ? AND s.dealdate <= ? AND s.maketype <> 2 AND d.qnt <> 0"
-         " AND d.pcode <> '000000'", -1},
+         " AND d.pcode <> '000000'",
+         -1},
     };
     for (const auto& part : parts) {
         RawStmt s(h, part.sql);
@@ -209,8 +225,9 @@ std::vector<StockAtDateRow> rawStockAtDate(sqlite3* h, const QString& date, int 
         run(s, part.sign, false);
     }
     std::vector<std::pair<std::string, StockAtDateRow>> found;
-    RawStmt p(h, "SELECT p.code, d.buyprice FROM product_m p LEFT JOIN product_d d ON d.pcode = p.code"
-                 " AND d.ocode = ? WHERE p.hidden = 0");
+    RawStmt p(h,
+              "SELECT p.code, d.buyprice FROM product_m p LEFT JOIN product_d d ON d.pcode = p.code"
+              " AND d.ocode = ? WHERE p.hidden = 0");
     p.integer(1, currentOffice);
     while (sqlite3_step(p.st) == SQLITE_ROW) {
         foldCode(key, sqlite3_column_text(p.st, 0), sqlite3_column_bytes(p.st, 0));
@@ -219,7 +236,8 @@ std::vector<StockAtDateRow> rawStockAtDate(sqlite3* h, const QString& date, int 
         const QString pcode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(p.st, 0)),
                                                 sqlite3_column_bytes(p.st, 0));
         const Sum& s = it->second;
-        found.push_back({it->first, {pcode, s.qnt, s.fromBase ? sqlite3_column_double(p.st, 1) : 0.0, s.fromBase}});
+        found.push_back(
+            {it->first, {pcode, s.qnt, s.fromBase ? sqlite3_column_double(p.st, 1) : 0.0, s.fromBase}});
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<StockAtDateRow> out;
@@ -236,7 +254,9 @@ bool sameRows(const std::vector<StockAtDateRow>& a, const std::vector<StockAtDat
 }
 
 // The months of lines that hold about `lines` lines (never more than the months to close).
-int monthsFor(qint64 lines) { return std::min(int((lines + kLinesPerMonth / 2) / kLinesPerMonth), monthsToClose()); }
+int monthsFor(qint64 lines) {
+    return std::min(int((lines + kLinesPerMonth / 2) / kLinesPerMonth), monthsToClose());
+}
 
 // Every product's stock in office 1, storehouse 1 after every written line, no month closed:
 // through the layer (range(1) 0) or the raw twin (1).
@@ -255,7 +275,8 @@ void BM_StockAtDateNoClosing(benchmark::State& state) {
     }
     size_t rows = 0;
     for (auto _ : state)
-        rows = raw ? rawStockAtDate(b.raw, date, 1, 1, 1).size() : stockAtDate(b.db, date, 1, 1, QString(), 1).size();
+        rows = raw ? rawStockAtDate(b.raw, date, 1, 1, 1).size()
+                   : stockAtDate(b.db, date, 1, 1, QString(), 1).size();
     state.counters["lines"] = double(b.lines);
     state.counters["products"] = double(rows);
     state.SetLabel(raw ? "raw sqlite" : "layer");
@@ -304,12 +325,15 @@ void BM_CloseEachMonth(benchmark::State& state) {
 
     const QString last = b.db.scalar(QStringLiteral("SELECT MAX(yyyymm) FROM invn_base")).toString();
     auto count = [&](const QString& sql) { return double(b.db.scalar(sql, {last}).toLongLong()); };
-    state.counters["lots_last_month"] = count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ?"));
-    state.counters["lots_open"] = count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ? AND qnt <> 0"));
-    state.counters["pairs_with_stock"] = count(
-        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM invn_base WHERE yyyymm = ? GROUP BY ocode, scode, pcode"
-                       " HAVING ROUND(SUM(qnt), 4) <> 0)"));
-    state.counters["lots_table"] = double(b.db.scalar(QStringLiteral("SELECT COUNT(*) FROM invn_base")).toLongLong());
+    state.counters["lots_last_month"] =
+        count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ?"));
+    state.counters["lots_open"] =
+        count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ? AND qnt <> 0"));
+    state.counters["pairs_with_stock"] = count(QStringLiteral(
+        "SELECT COUNT(*) FROM (SELECT 1 FROM invn_base WHERE yyyymm = ? GROUP BY ocode, scode, pcode"
+        " HAVING ROUND(SUM(qnt), 4) <> 0)"));
+    state.counters["lots_table"] =
+        double(b.db.scalar(QStringLiteral("SELECT COUNT(*) FROM invn_base")).toLongLong());
     state.counters["lines"] = double(b.lines);
 }
 BENCHMARK(BM_CloseEachMonth)->Iterations(monthsToClose())->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -325,7 +349,8 @@ void BM_StockAtDateClosed(benchmark::State& state) {
     const bool raw = state.range(0) != 0;
     size_t rows = 0;
     for (auto _ : state)
-        rows = raw ? rawStockAtDate(b.raw, date, 1, 1, 1).size() : stockAtDate(b.db, date, 1, 1, QString(), 1).size();
+        rows = raw ? rawStockAtDate(b.raw, date, 1, 1, 1).size()
+                   : stockAtDate(b.db, date, 1, 1, QString(), 1).size();
     state.counters["products"] = double(rows);
     state.SetLabel(raw ? "raw sqlite" : "layer");
 }

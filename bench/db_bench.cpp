@@ -28,15 +28,16 @@ struct BenchDb {
             c.execScript(QStringLiteral(
                 "CREATE TABLE big (id INTEGER PRIMARY KEY, code VARCHAR(12), name VARCHAR(100), norm TEXT, "
                 "qnt DOUBLE, price DOUBLE, amount DOUBLE, dealdate VARCHAR(10), office INTEGER, bigo TEXT);"
-                "CREATE TABLE ins (id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(12), name VARCHAR(100), "
+                "CREATE TABLE ins (id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(12), name "
+                "VARCHAR(100), "
                 "qnt DOUBLE);"));
             Transaction t(c);
             PreparedStatement st = c.prepare(QStringLiteral("INSERT INTO big VALUES (?,?,?,?,?,?,?,?,?,?)"));
             for (int i = 0; i < kRows; ++i) {
                 st.bindAll({i, QStringLiteral("24010%1").arg(i, 5, 10, QLatin1Char('0')),
-                            QStringLiteral("상품 이름 %1").arg(i), QStringLiteral("규격 %1").arg(i % 97), i * 0.5,
-                            1000.0 + i, i * 0.5 * (1000.0 + i), QStringLiteral("2024-01-15"), i % 5 + 1,
-                            i % 3 ? QVariant() : QVariant(QStringLiteral("비고"))});
+                            QStringLiteral("상품 이름 %1").arg(i), QStringLiteral("규격 %1").arg(i % 97),
+                            i * 0.5, 1000.0 + i, i * 0.5 * (1000.0 + i), QStringLiteral("2024-01-15"),
+                            i % 5 + 1, i % 3 ? QVariant() : QVariant(QStringLiteral("비고"))});
                 st.exec();
             }
             t.commit();
@@ -50,9 +51,7 @@ struct BenchDb {
         sqlite3_close_v2(raw);
         dbTerminate();
     }
-    void clearIns() {
-        sqlite3_exec(raw, "DELETE FROM ins", nullptr, nullptr, nullptr);
-    }
+    void clearIns() { sqlite3_exec(raw, "DELETE FROM ins", nullptr, nullptr, nullptr); }
 };
 
 BenchDb& db() {
@@ -95,9 +94,14 @@ void BM_Read_Raw(benchmark::State& state) {
             for (int i = 0; i < n; ++i) {
                 Cell c{sqlite3_column_type(st, i), 0, {0}};
                 switch (c.type) {
-                    case SQLITE_INTEGER: c.i = sqlite3_column_int64(st, i); break;
-                    case SQLITE_FLOAT: c.d = sqlite3_column_double(st, i); break;
-                    case SQLITE_NULL: break;
+                    case SQLITE_INTEGER:
+                        c.i = sqlite3_column_int64(st, i);
+                        break;
+                    case SQLITE_FLOAT:
+                        c.d = sqlite3_column_double(st, i);
+                        break;
+                    case SQLITE_NULL:
+                        break;
                     default: {
                         const char* t = static_cast<const char*>(sqlite3_column_blob(st, i));
                         c.len = unsigned(sqlite3_column_bytes(st, i));
@@ -166,7 +170,8 @@ void BM_Insert_Bound(benchmark::State& state) {
     }
     for (auto _ : state) {
         Transaction t(mainDb());
-        PreparedStatement st = mainDb().prepare(QStringLiteral("INSERT INTO ins (code, name, qnt) VALUES (?, ?, ?)"));
+        PreparedStatement st =
+            mainDb().prepare(QStringLiteral("INSERT INTO ins (code, name, qnt) VALUES (?, ?, ?)"));
         for (int i = 0; i < kRows; ++i) {
             st.bind(1, codes[size_t(i)]).bind(2, names[size_t(i)]).bind(3, i * 0.25);
             st.exec();

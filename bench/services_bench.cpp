@@ -33,22 +33,31 @@ struct SlipDb {
         mainDb().open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         Connection& db = mainDb();
         createMainSchema(db);
-        db.exec(QStringLiteral("INSERT INTO customer (code, compname, compalias, taxmode) VALUES ('000001', '가나상사', '가나', 2)"));
-        db.exec(QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, bmanage) VALUES ('000010', '볼트', 'M8', 1, 1)"));
-        db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES ('000010', 1, 800, 1000)"));
-        db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, '000010', 1000000000)"));
+        db.exec(
+            QStringLiteral("INSERT INTO customer (code, compname, compalias, taxmode) VALUES ('000001', "
+                           "'가나상사', '가나', 2)"));
+        db.exec(
+            QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, bmanage) VALUES ('000010', "
+                           "'볼트', 'M8', 1, 1)"));
+        db.exec(QStringLiteral(
+            "INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES ('000010', 1, 800, 1000)"));
+        db.exec(QStringLiteral(
+            "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, '000010', 1000000000)"));
     }
     ~SlipDb() {
         mainDb().close();
         setPresenter(nullptr);
     }
     void line() {
-        const QString code = QStringLiteral("250101%1").arg(++serial, 4, 16, QLatin1Char('0')).toUpper() + QStringLiteral("00");
-        mainDb().exec(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, price, amount,"
-                                     " tax, dc, total, dealdate, charge, regucode) VALUES"
-                                     " (?, 1, '000001', 1, '000010', '볼트', 'M8', 3, 1000, 3000, 300, 0, 3300,"
-                                     " '2025-01-01', '00', '00')"),
-                      {code});
+        const QString code = QStringLiteral("250101%1").arg(++serial, 4, 16, QLatin1Char('0')).toUpper() +
+                             QStringLiteral("00");
+        mainDb().exec(
+            QStringLiteral(
+                "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, price, amount,"
+                " tax, dc, total, dealdate, charge, regucode) VALUES"
+                " (?, 1, '000001', 1, '000010', '볼트', 'M8', 3, 1000, 3000, 300, 0, 3300,"
+                " '2025-01-01', '00', '00')"),
+            {code});
         addCustBalance(QStringLiteral("000001"), 3300, 1);
         addCustPoint(QStringLiteral("000001"), 33);
         addStock(QStringLiteral("000010"), -3, 1);

@@ -45,30 +45,37 @@ struct BigDb {
         Connection& db = mainDb();
         createMainSchema(db);
         Transaction t(db);
-        PreparedStatement cust = db.prepare(QStringLiteral(
-            "INSERT INTO customer (code, compname, compalias, taxmode, sale_dc, limitbaln, salestop, curn_baln_sale,"
-            " curn_baln_buy) VALUES (?, ?, '', 2, 0, 0, 0, 0, 0)"));
-        for (int i = 0; i < kCustomers; ++i) cust.bindAll({custCode(i), QStringLiteral("거래처") + custCode(i)}).exec();
-        PreparedStatement prod = db.prepare(QStringLiteral(
-            "INSERT INTO product_m (code, name, norm, taxmode, bmanage, unit) VALUES (?, ?, 'M8', 1, 1, 'EA')"));
-        PreparedStatement price = db.prepare(
-            QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, 1, 600, 1000)"));
-        PreparedStatement stock =
-            db.prepare(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, ?, 0)"));
+        PreparedStatement cust =
+            db.prepare(QStringLiteral("INSERT INTO customer (code, compname, compalias, taxmode, sale_dc, "
+                                      "limitbaln, salestop, curn_baln_sale,"
+                                      " curn_baln_buy) VALUES (?, ?, '', 2, 0, 0, 0, 0, 0)"));
+        for (int i = 0; i < kCustomers; ++i)
+            cust.bindAll({custCode(i), QStringLiteral("거래처") + custCode(i)}).exec();
+        PreparedStatement prod =
+            db.prepare(QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, bmanage, unit) "
+                                      "VALUES (?, ?, 'M8', 1, 1, 'EA')"));
+        PreparedStatement price = db.prepare(QStringLiteral(
+            "INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, 1, 600, 1000)"));
+        PreparedStatement stock = db.prepare(
+            QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, ?, 0)"));
         for (int i = 0; i < kProducts; ++i) {
             prod.bindAll({prodCode(i), QStringLiteral("상품") + prodCode(i)}).exec();
             price.bindAll({prodCode(i)}).exec();
             stock.bindAll({prodCode(i)}).exec();
         }
-        PreparedStatement line = db.prepare(QStringLiteral(
-            "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, weight, price, amount, tax, dc, total,"
-            " dealdate, charge, regucode, boxqnt, piceqnt, delcarcode, cartage, tcode, gcode, gatype, dealtime, prnbigo,"
-            " cost, input_type) VALUES (?, 1, ?, 1, ?, '상품', 'M8', 3, 0, 1000, 3000, 300, 0, 3300, ?, '01', '01',"
-            " 0, 0, 0, 0, 1, 0, 0, '1200', '', 0, 1)"));
+        PreparedStatement line =
+            db.prepare(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, "
+                                      "qnt, weight, price, amount, tax, dc, total,"
+                                      " dealdate, charge, regucode, boxqnt, piceqnt, delcarcode, cartage, "
+                                      "tcode, gcode, gatype, dealtime, prnbigo,"
+                                      " cost, input_type) VALUES (?, 1, ?, 1, ?, '상품', 'M8', 3, 0, 1000, "
+                                      "3000, 300, 0, 3300, ?, '01', '01',"
+                                      " 0, 0, 0, 0, 1, 0, 0, '1200', '', 0, 1)"));
         for (int i = 0; i < kLines; ++i) {
             const QString day = dayOf(i);
             const QString code = QDate::fromString(day, Qt::ISODate).toString(QStringLiteral("yyMMdd")) +
-                                 QStringLiteral("%1").arg(i / kDays + 1, 4, 10, QLatin1Char('0')) + QStringLiteral("01");
+                                 QStringLiteral("%1").arg(i / kDays + 1, 4, 10, QLatin1Char('0')) +
+                                 QStringLiteral("01");
             line.bindAll({code, custCode(i % kCustomers), prodCode(i % kProducts), day}).exec();
             if (i % 7 == 0 && oldCodes.size() < 200000) oldCodes.push_back(code);
         }

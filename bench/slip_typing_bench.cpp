@@ -47,8 +47,10 @@ struct DialogWatch {
             QWidget* m = QApplication::activeModalWidget();
             if (!m) return;
             if (opened.isEmpty()) opened = QString::fromLatin1(m->metaObject()->className());
-            if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-            else m->close();
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
         });
         timer.start();
     }
@@ -107,8 +109,7 @@ void BM_SlipTyping100Lines(benchmark::State& state) {
             static std::string message;
             message = "typing opened " + watch.opened.toStdString();
             state.SkipWithError(message.c_str());
-        }
-        else if (g.maxRows() != before + kTyped)
+        } else if (g.maxRows() != before + kTyped)
             state.SkipWithError("lines were not stored");
         w.reset();
         state.ResumeTiming();

@@ -1,12 +1,20 @@
 #include "common/AmountWords.h"
 
 QString amountInKoreanWords(const QString& amount, bool spaced) {
-    static const QString numerals[] = {QString(),         QStringLiteral("일"), QStringLiteral("이"),
-                                       QStringLiteral("삼"), QStringLiteral("사"), QStringLiteral("오"),
-                                       QStringLiteral("육"), QStringLiteral("칠"), QStringLiteral("팔"),
+    static const QString numerals[] = {QString(),
+                                       QStringLiteral("일"),
+                                       QStringLiteral("이"),
+                                       QStringLiteral("삼"),
+                                       QStringLiteral("사"),
+                                       QStringLiteral("오"),
+                                       QStringLiteral("육"),
+                                       QStringLiteral("칠"),
+                                       QStringLiteral("팔"),
                                        QStringLiteral("구")};
-    static const QString places[] = {QString(), QStringLiteral("십"), QStringLiteral("백"), QStringLiteral("천")};
-    static const QString groups[] = {QString(), QStringLiteral("만"), QStringLiteral("억"), QStringLiteral("조")};
+    static const QString places[] = {QString(), QStringLiteral("십"), QStringLiteral("백"),
+                                     QStringLiteral("천")};
+    static const QString groups[] = {QString(), QStringLiteral("만"), QStringLiteral("억"),
+                                     QStringLiteral("조")};
 
     if (amount.size() > 14) return {};
     QString words;

@@ -66,9 +66,9 @@ bool isEmailAddress(const QString& text) {
     const QString t = text.trimmed();
     const qsizetype at = t.indexOf(QLatin1Char('@'));
     if (at < 0) return false;
-    if (t.endsWith(QLatin1Char('.'))) return false;              // *@*.
-    if (t.contains(QLatin1String("@."))) return false;           // *@.*
-    if (at == 0) return false;                                   // @*.*
+    if (t.endsWith(QLatin1Char('.'))) return false;             // *@*.
+    if (t.contains(QLatin1String("@."))) return false;          // *@.*
+    if (at == 0) return false;                                  // @*.*
     if (t.indexOf(QLatin1Char('.'), at + 1) < 0) return false;  // not *@*.*
     for (QChar c : t)
         if (c == QLatin1Char(' ') || c == QLatin1Char(';') || c == QLatin1Char('&')) return false;

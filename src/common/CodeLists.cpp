@@ -9,7 +9,8 @@ QStringList freightPayKindCaptions() { return {QStringLiteral("선불"), QString
 
 // Codes 1..4; code 0 shows the caption of 4.
 QStringList deliveryKindCaptions() {
-    return {QStringLiteral("택배"), QStringLiteral("직배송"), QStringLiteral("자체"), QStringLiteral("미지정")};
+    return {QStringLiteral("택배"), QStringLiteral("직배송"), QStringLiteral("자체"),
+            QStringLiteral("미지정")};
 }
 
 namespace {

@@ -3,11 +3,11 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
+#include <QList>
 #include <QStringDecoder>
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <QList>
 
 namespace {
 constexpr const char* kConverterName = "windows-949-2000";

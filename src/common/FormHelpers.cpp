@@ -22,14 +22,15 @@
 #include <QUrl>
 
 #include "common/AppState.h"
-#include "common/ComboHelpers.h"
 #include "common/Colors.h"
+#include "common/ComboHelpers.h"
 #include "common/Twips.h"
 #include "common/messages.h"
 
 namespace {
 bool takesTabFocus(const QWidget* w, const QWidget* window) {
-    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && w->window() == window;
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+           w->window() == window;
 }
 
 // The widget that carries the window frame: the MDI sub-window of an MDI child, else the form.
@@ -48,7 +49,8 @@ void focusNextControl(QWidget* from, bool forward) {
     if (!from) return;
     QWidget* window = from->window();
     QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
-    while (w && w != from && !takesTabFocus(w, window)) w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    while (w && w != from && !takesTabFocus(w, window))
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
     if (w && w != from) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
@@ -137,17 +139,33 @@ void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlig
         if (frame->parentWidget()) c = frame->parentWidget()->mapFromGlobal(c);
         const int cw = control->width(), ch = control->height();
         switch (hAlign) {
-            case 0: x = c.x(); break;
-            case 1: x = c.x() - fw + cw; break;
-            case 2: x = c.x() - (fw - cw) / 2; break;
-            default: x = 0;
+            case 0:
+                x = c.x();
+                break;
+            case 1:
+                x = c.x() - fw + cw;
+                break;
+            case 2:
+                x = c.x() - (fw - cw) / 2;
+                break;
+            default:
+                x = 0;
         }
         switch (vAlign) {
-            case 3: y = c.y() + ch; break;
-            case 4: y = c.y() - fh; break;
-            case 5: y = c.y() - (fh - ch) / 2; break;
-            case 6: y = c.y(); break;
-            default: y = 0;
+            case 3:
+                y = c.y() + ch;
+                break;
+            case 4:
+                y = c.y() - fh;
+                break;
+            case 5:
+                y = c.y() - (fh - ch) / 2;
+                break;
+            case 6:
+                y = c.y();
+                break;
+            default:
+                y = 0;
         }
     }
     frame->move(x + twipsToPixelsX(dx), y + twipsToPixelsY(dy));
@@ -233,12 +251,14 @@ QString qtFileFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-QString showOpenDialog(QWidget* parent, const QString& title, const QString& fileName, const QString& filter) {
+QString showOpenDialog(QWidget* parent, const QString& title, const QString& fileName,
+                       const QString& filter) {
     QString& last = appState().lastOpenFolder;
     if (last.isEmpty() || !QFileInfo(last).isDir()) last = appState().programFolder;
-    QFileDialog dlg(parent, title, last,
-                    qtFileFilter(filter.isEmpty() ? QStringLiteral("Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif")
-                                                  : filter));
+    QFileDialog dlg(
+        parent, title, last,
+        qtFileFilter(filter.isEmpty() ? QStringLiteral("Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif")
+                                      : filter));
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     if (!fileName.isEmpty()) dlg.selectFile(QFileInfo(fileName).fileName());
@@ -269,33 +289,37 @@ QString windowsSuffix(const QString& path) {
 OpenKind openKind(const QString& path) {
     // Kinds Windows runs or installs (programs, scripts, shortcuts, consoles, disk images).
     static const QStringList programs = {
-        QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"), QStringLiteral("cmd"),
-        QStringLiteral("msi"), QStringLiteral("msp"), QStringLiteral("mst"), QStringLiteral("scr"),
-        QStringLiteral("pif"), QStringLiteral("cpl"), QStringLiteral("lnk"), QStringLiteral("vb"),
-        QStringLiteral("vbs"), QStringLiteral("vbe"), QStringLiteral("js"), QStringLiteral("jse"),
-        QStringLiteral("ws"), QStringLiteral("wsf"), QStringLiteral("wsh"), QStringLiteral("wsc"),
-        QStringLiteral("sct"), QStringLiteral("ps1"), QStringLiteral("psm1"), QStringLiteral("psd1"),
-        QStringLiteral("ps1xml"), QStringLiteral("psc1"), QStringLiteral("hta"), QStringLiteral("jar"),
-        QStringLiteral("msc"), QStringLiteral("chm"), QStringLiteral("url"), QStringLiteral("scf"),
-        QStringLiteral("inf"), QStringLiteral("py"), QStringLiteral("pyw"), QStringLiteral("xll"),
+        QStringLiteral("exe"),         QStringLiteral("com"),       QStringLiteral("bat"),
+        QStringLiteral("cmd"),         QStringLiteral("msi"),       QStringLiteral("msp"),
+        QStringLiteral("mst"),         QStringLiteral("scr"),       QStringLiteral("pif"),
+        QStringLiteral("cpl"),         QStringLiteral("lnk"),       QStringLiteral("vb"),
+        QStringLiteral("vbs"),         QStringLiteral("vbe"),       QStringLiteral("js"),
+        QStringLiteral("jse"),         QStringLiteral("ws"),        QStringLiteral("wsf"),
+        QStringLiteral("wsh"),         QStringLiteral("wsc"),       QStringLiteral("sct"),
+        QStringLiteral("ps1"),         QStringLiteral("psm1"),      QStringLiteral("psd1"),
+        QStringLiteral("ps1xml"),      QStringLiteral("psc1"),      QStringLiteral("hta"),
+        QStringLiteral("jar"),         QStringLiteral("msc"),       QStringLiteral("chm"),
+        QStringLiteral("url"),         QStringLiteral("scf"),       QStringLiteral("inf"),
+        QStringLiteral("py"),          QStringLiteral("pyw"),       QStringLiteral("xll"),
         QStringLiteral("application"), QStringLiteral("appref-ms"), QStringLiteral("settingcontent-ms"),
-        QStringLiteral("iso"), QStringLiteral("img"), QStringLiteral("vhd"), QStringLiteral("vhdx"),
-        QStringLiteral("gadget"), QStringLiteral("shb"), QStringLiteral("shs"), QStringLiteral("reg"),
-        QStringLiteral("dll"), QStringLiteral("ocx"), QStringLiteral("sys"), QStringLiteral("sh"),
-        QStringLiteral("run"), QStringLiteral("appimage"), QStringLiteral("desktop"), QStringLiteral("app"),
-        QStringLiteral("command")};
+        QStringLiteral("iso"),         QStringLiteral("img"),       QStringLiteral("vhd"),
+        QStringLiteral("vhdx"),        QStringLiteral("gadget"),    QStringLiteral("shb"),
+        QStringLiteral("shs"),         QStringLiteral("reg"),       QStringLiteral("dll"),
+        QStringLiteral("ocx"),         QStringLiteral("sys"),       QStringLiteral("sh"),
+        QStringLiteral("run"),         QStringLiteral("appimage"),  QStringLiteral("desktop"),
+        QStringLiteral("app"),         QStringLiteral("command")};
     // Documents and pictures the desktop opens in a viewer or an office program.
     static const QStringList documents = {
-        QStringLiteral("pdf"), QStringLiteral("txt"), QStringLiteral("rtf"), QStringLiteral("htm"),
+        QStringLiteral("pdf"),  QStringLiteral("txt"), QStringLiteral("rtf"),  QStringLiteral("htm"),
         QStringLiteral("html"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"),
         QStringLiteral("xlsx"), QStringLiteral("ppt"), QStringLiteral("pptx"), QStringLiteral("hwp"),
-        QStringLiteral("hwpx"), QStringLiteral("odt"), QStringLiteral("ods"), QStringLiteral("odp"),
-        QStringLiteral("csv"), QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-        QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tiff"),
+        QStringLiteral("hwpx"), QStringLiteral("odt"), QStringLiteral("ods"),  QStringLiteral("odp"),
+        QStringLiteral("csv"),  QStringLiteral("bmp"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+        QStringLiteral("gif"),  QStringLiteral("png"), QStringLiteral("tif"),  QStringLiteral("tiff"),
         QStringLiteral("webp")};
     const QString suffix = windowsSuffix(path);
     if (programs.contains(suffix)) return OpenKind::Program;
-    // On Unix an executable file without a document ending is a program too.
+        // On Unix an executable file without a document ending is a program too.
 #ifndef Q_OS_WIN
     const QFileInfo info(path);
     if (info.isFile() && info.isExecutable() && !documents.contains(suffix)) return OpenKind::Program;
@@ -326,7 +350,8 @@ bool shellOpen(QWidget* owner, const QString& pathOrUrl) {
     if (!info.exists()) return false;
     const OpenKind kind = openKind(info.absoluteFilePath());
     if (kind == OpenKind::Program) return false;
-    if (kind == OpenKind::Unknown && msgAsk(unknownKindQuestion(info.absoluteFilePath()), QString(), false) != MsgYes)
+    if (kind == OpenKind::Unknown &&
+        msgAsk(unknownKindQuestion(info.absoluteFilePath()), QString(), false) != MsgYes)
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
@@ -381,5 +406,6 @@ void unhookMouseWheel() {
 }
 
 void disconnectChildren(QObject* window) {
-    for (QObject* child : window->findChildren<QObject*>()) QObject::disconnect(child, nullptr, window, nullptr);
+    for (QObject* child : window->findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, window, nullptr);
 }

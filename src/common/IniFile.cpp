@@ -12,7 +12,8 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 
 QString unquote(QString v) {
     v = v.trimmed();
-    if (v.size() >= 2 && v.front() == QLatin1Char('"') && v.back() == QLatin1Char('"')) v = v.mid(1, v.size() - 2);
+    if (v.size() >= 2 && v.front() == QLatin1Char('"') && v.back() == QLatin1Char('"'))
+        v = v.mid(1, v.size() - 2);
     return v;
 }
 }  // namespace

@@ -32,8 +32,8 @@ struct Measured {
 
 bool padArgsBad(const QString& text, const QString& fill, const char* procedure) {
     if (fill.isEmpty()) {
-        showTrappedError(5, QStringLiteral("Invalid procedure call or argument"), QString::fromLatin1(procedure),
-                         QStringLiteral("Class Module CKoreanString"));
+        showTrappedError(5, QStringLiteral("Invalid procedure call or argument"),
+                         QString::fromLatin1(procedure), QStringLiteral("Class Module CKoreanString"));
         return true;
     }
     if (lenB(text) > kMaxWidth) {
@@ -158,8 +158,10 @@ QString nzStr(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};
     switch (value.typeId()) {
         case QMetaType::Double:
-        case QMetaType::Float: return QString::number(value.toDouble(), 'g', 15);
-        default: return value.toString();
+        case QMetaType::Float:
+            return QString::number(value.toDouble(), 'g', 15);
+        default:
+            return value.toString();
     }
 }
 

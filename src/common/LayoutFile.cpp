@@ -64,7 +64,8 @@ std::optional<FormPosition> readFormPosition(const QString& path) {
     p.top = layoutNumber(cut9(ini.value(s, QStringLiteral("Top"))));
     p.width = layoutNumber(cut9(ini.value(s, QStringLiteral("Width"))));
     p.height = layoutNumber(cut9(ini.value(s, QStringLiteral("Height"))));
-    if (auto st = layoutNumber(cut9(ini.value(s, QStringLiteral("WindowState"))))) p.windowState = static_cast<int>(*st);
+    if (auto st = layoutNumber(cut9(ini.value(s, QStringLiteral("WindowState")))))
+        p.windowState = static_cast<int>(*st);
     return p;
 }
 
@@ -96,13 +97,14 @@ GridLayout readGridLayout(const QString& path, const QString& key, int columnCou
     return g;
 }
 
-bool saveSpreadColWidth(const QString& formName, const QString& key, int col, double width, const QString& suffix) {
-    return writeValue(layoutFilePath(formName, suffix), key + QStringLiteral("_ColsWidth"), QString::number(col),
-                      numberText(width));
+bool saveSpreadColWidth(const QString& formName, const QString& key, int col, double width,
+                        const QString& suffix) {
+    return writeValue(layoutFilePath(formName, suffix), key + QStringLiteral("_ColsWidth"),
+                      QString::number(col), numberText(width));
 }
 
-bool saveSpreadIni_Gn(const QString& formName, const QString& key, const QString& keyName, const QString& value,
-                      const QString& suffix) {
+bool saveSpreadIni_Gn(const QString& formName, const QString& key, const QString& keyName,
+                      const QString& value, const QString& suffix) {
     const QString path = layoutFilePath(formName, suffix);
     if (writeValue(path, key + QStringLiteral("_General"), keyName, value)) return true;
     showTrappedError(75, QStringLiteral("Path/File access error"), QStringLiteral("SaveSpreadIni_Gn"),
@@ -127,7 +129,8 @@ QSet<int> reportHiddenColumns(const QString& formName, const QString& gridName, 
     const IniFile ini(path);
     const QString section = gridName + QStringLiteral("_RPTCOL");
     for (int c = 0; c <= columnCount; ++c)
-        if (ini.value(section, QString::number(c), QStringLiteral("1")).left(1) == QLatin1String("0")) hidden.insert(c);
+        if (ini.value(section, QString::number(c), QStringLiteral("1")).left(1) == QLatin1String("0"))
+            hidden.insert(c);
     return hidden;
 }
 
@@ -155,7 +158,8 @@ void loadFormIni(QWidget* form, bool positionOnly, const QString& suffix) {
             const Qt::WindowStates st = *pos->windowState == 2   ? Qt::WindowMaximized
                                         : *pos->windowState == 1 ? Qt::WindowMinimized
                                                                  : Qt::WindowNoState;
-            if (st != (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) frame->setWindowState(st);
+            if (st != (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                frame->setWindowState(st);
         }
     }
     if (gridLoader()) gridLoader()(form, path);

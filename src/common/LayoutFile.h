@@ -3,11 +3,11 @@
 // place (twips), size and state and each grid's column widths, font size, row height and
 // the columns left out of printed lists.
 #include <QMap>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
-#include <QRectF>
 
 class QWidget;
 
@@ -25,7 +25,7 @@ std::optional<double> layoutNumber(const QString& text);
 
 struct FormPosition {
     std::optional<double> left, top, width, height;  // twips
-    std::optional<int> windowState;                   // 0 normal, 1 minimised, 2 maximised
+    std::optional<int> windowState;                  // 0 normal, 1 minimised, 2 maximised
 };
 // The FormPosition section; nullopt when the file does not exist.
 std::optional<FormPosition> readFormPosition(const QString& path);

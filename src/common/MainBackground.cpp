@@ -39,7 +39,8 @@ MainBackground::MainBackground() {
 QString MainBackground::defaultLogoPath() { return imagePath(QStringLiteral("mainbg.jpg")); }
 
 int MainBackground::storedLogoLayout() {
-    return getSetting(section(), kLayoutKey, QStringLiteral("0"), sharedAppName()).trimmed().toInt() == 1 ? 1 : 0;
+    return getSetting(section(), kLayoutKey, QStringLiteral("0"), sharedAppName()).trimmed().toInt() == 1 ? 1
+                                                                                                          : 0;
 }
 
 QString MainBackground::storedLogoPath() {
@@ -49,8 +50,9 @@ QString MainBackground::storedLogoPath() {
 
 int MainBackground::storedBackgroundColor() {
     bool ok = false;
-    const int c =
-        getSetting(section(), kColorKey, QString::number(kDefaultColor), sharedAppName()).trimmed().toInt(&ok);
+    const int c = getSetting(section(), kColorKey, QString::number(kDefaultColor), sharedAppName())
+                      .trimmed()
+                      .toInt(&ok);
     return ok ? c : kDefaultColor;
 }
 
@@ -62,8 +64,9 @@ void MainBackground::setLogoLayout(int layout) {
 bool MainBackground::changeMainBackground(int action, QWidget* mainWindow) {
     auto warnWhenTiled = [this] {
         if (layout_ == 0)
-            msgInfo(QStringLiteral("로고가 타일형으로 배치되어 있으면 배경색이 적용되지 않습니다.\r\n\r\n"
-                                   "가운데 배치 또는 로고를 없앨 경우만 적용됩니다."));
+            msgInfo(
+                QStringLiteral("로고가 타일형으로 배치되어 있으면 배경색이 적용되지 않습니다.\r\n\r\n"
+                               "가운데 배치 또는 로고를 없앨 경우만 적용됩니다."));
     };
     switch (action) {
         case 1:
@@ -75,7 +78,8 @@ bool MainBackground::changeMainBackground(int action, QWidget* mainWindow) {
             return true;
         }
         case 3: {
-            const QString chosen = chooseFile(mainWindow, QStringLiteral("메인 Logo이미지 선택"), storedLogoPath());
+            const QString chosen =
+                chooseFile(mainWindow, QStringLiteral("메인 Logo이미지 선택"), storedLogoPath());
             if (chosen.isEmpty()) return false;
             save(kPathKey, chosen);
             emit logoChanged();
@@ -92,7 +96,8 @@ bool MainBackground::changeMainBackground(int action, QWidget* mainWindow) {
             emit logoChanged();
             return true;
         case 6: {
-            const int chosen = chooseColor(mainWindow, QStringLiteral("배경색상 선택"), storedBackgroundColor());
+            const int chosen =
+                chooseColor(mainWindow, QStringLiteral("배경색상 선택"), storedBackgroundColor());
             if (chosen < 0) return false;
             save(kColorKey, QString::number(chosen));
             warnWhenTiled();
@@ -105,7 +110,8 @@ bool MainBackground::changeMainBackground(int action, QWidget* mainWindow) {
             warnWhenTiled();
             emit backgroundColorChanged(kDefaultColor);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -121,7 +127,8 @@ bool loadLoginBG(QWidget* loginWindow) {
     QPixmap pix(path);
     if (pix.isNull()) return false;
     QPalette pal = loginWindow->palette();
-    pal.setBrush(QPalette::Window, QBrush(pix.scaled(loginWindow->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    pal.setBrush(QPalette::Window,
+                 QBrush(pix.scaled(loginWindow->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     loginWindow->setPalette(pal);
     loginWindow->setAutoFillBackground(true);
     return true;

@@ -33,7 +33,8 @@ protected:
             QMetaObject::invokeMethod(
                 m_frame,
                 [f = m_frame, w] {
-                    if (w && w->isHidden() && f->isVisible() && !f->isMinimized() && !f->isShaded()) f->close();
+                    if (w && w->isHidden() && f->isVisible() && !f->isMinimized() && !f->isShaded())
+                        f->close();
                 },
                 Qt::QueuedConnection);
         }

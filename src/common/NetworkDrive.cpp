@@ -12,7 +12,9 @@
 #endif
 
 namespace {
-void reportFailure(const QString& letter) { msgPlain(letter + QStringLiteral("드라이브 연결이 실패되었습니다.")); }
+void reportFailure(const QString& letter) {
+    msgPlain(letter + QStringLiteral("드라이브 연결이 실패되었습니다."));
+}
 
 #ifdef Q_OS_WIN
 bool letterInUse(QChar letter) {
@@ -93,7 +95,8 @@ QString connectNetworkDrive(const QString& path, const QString& password, const 
 int osTypeCodeFor(int platformId, int build, int suiteMask) {
     build &= 0xFFFF;
     switch (platformId) {
-        case 0: return 1;
+        case 0:
+            return 1;
         case 1:
             if (build >= 3000) return 30;
             if (build >= 1998) return 20;
@@ -105,7 +108,8 @@ int osTypeCodeFor(int platformId, int build, int suiteMask) {
             if (build >= 2500) return (suiteMask & 0x200) ? 62 : 64;
             if (build >= 2000) return 50;
             return 40;
-        default: return -1;
+        default:
+            return -1;
     }
 }
 
@@ -123,20 +127,35 @@ int getOSTypeCode() { return osTypeCodeFromSysInfo(QSysInfo::productType(), QSys
 
 QString getOSName(int code) {
     switch (code) {
-        case -1: return QStringLiteral("?");
-        case 0: return QString();
-        case 1: return QStringLiteral("3.1");
-        case 10: return QStringLiteral("95");
-        case 15: return QStringLiteral("95 OSR2");
-        case 20: return QStringLiteral("98");
-        case 30: return QStringLiteral("ME");
-        case 40: return QStringLiteral("NT");
-        case 50: return QStringLiteral("2000");
-        case 60: return QStringLiteral("XP");
-        case 62: return QStringLiteral("XP Home");
-        case 64: return QStringLiteral("XP Pro");
-        case 70: return QStringLiteral("2003");
-        case 80: return QStringLiteral("Vista");
-        default: return QStringLiteral("??");
+        case -1:
+            return QStringLiteral("?");
+        case 0:
+            return QString();
+        case 1:
+            return QStringLiteral("3.1");
+        case 10:
+            return QStringLiteral("95");
+        case 15:
+            return QStringLiteral("95 OSR2");
+        case 20:
+            return QStringLiteral("98");
+        case 30:
+            return QStringLiteral("ME");
+        case 40:
+            return QStringLiteral("NT");
+        case 50:
+            return QStringLiteral("2000");
+        case 60:
+            return QStringLiteral("XP");
+        case 62:
+            return QStringLiteral("XP Home");
+        case 64:
+            return QStringLiteral("XP Pro");
+        case 70:
+            return QStringLiteral("2003");
+        case 80:
+            return QStringLiteral("Vista");
+        default:
+            return QStringLiteral("??");
     }
 }

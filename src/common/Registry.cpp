@@ -44,8 +44,10 @@ QString valueKey(const QString& name) { return name.isEmpty() ? kDefaultName : n
 
 int kindOf(const QVariant& v) {
     switch (v.typeId()) {
-        case QMetaType::QString: return Registry::Text;
-        case QMetaType::QByteArray: return Registry::Bytes;
+        case QMetaType::QString:
+            return Registry::Text;
+        case QMetaType::QByteArray:
+            return Registry::Bytes;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Short:
@@ -53,9 +55,12 @@ int kindOf(const QVariant& v) {
         case QMetaType::UChar:
         case QMetaType::Char:
         case QMetaType::SChar:
-        case QMetaType::LongLong: return Registry::DWord;
-        case QMetaType::QStringList: return Registry::TextList;
-        default: return Registry::None;
+        case QMetaType::LongLong:
+            return Registry::DWord;
+        case QMetaType::QStringList:
+            return Registry::TextList;
+        default:
+            return Registry::None;
     }
 }
 }  // namespace
@@ -127,11 +132,16 @@ QVariant Registry::Value(const QString& szValueName) const {
     if (!s->contains(key)) return {};
     const QVariant v = s->value(key);
     switch (kindOf(v)) {
-        case Text: return v.toString();
-        case Bytes: return v.toByteArray();
-        case DWord: return v.toInt();
-        case TextList: return v.toStringList();
-        default: return v.toString();
+        case Text:
+            return v.toString();
+        case Bytes:
+            return v.toByteArray();
+        case DWord:
+            return v.toInt();
+        case TextList:
+            return v.toStringList();
+        default:
+            return v.toString();
     }
 }
 
@@ -143,10 +153,18 @@ void Registry::setValue(const QString& szValueName, const QVariant& value) {
     if (kind == Bytes && value.toByteArray().isEmpty()) return;
     auto s = openAt(split(path_));
     switch (kind) {
-        case DWord: s->setValue(valueKey(szValueName), static_cast<int>(value.toLongLong())); break;
-        case TextList: s->setValue(valueKey(szValueName), value.toStringList()); break;
-        case Bytes: s->setValue(valueKey(szValueName), value.toByteArray()); break;
-        default: s->setValue(valueKey(szValueName), value.toString()); break;
+        case DWord:
+            s->setValue(valueKey(szValueName), static_cast<int>(value.toLongLong()));
+            break;
+        case TextList:
+            s->setValue(valueKey(szValueName), value.toStringList());
+            break;
+        case Bytes:
+            s->setValue(valueKey(szValueName), value.toByteArray());
+            break;
+        default:
+            s->setValue(valueKey(szValueName), value.toString());
+            break;
     }
     markSettingsChanged();
 }
@@ -203,7 +221,8 @@ bool Registry::deleteKeyTree(const QString& full) const {
         s->remove(k.group);
     s->sync();
     const QString prefix = norm(full);
-    createdKeys().removeIf([&](const QString& p) { return p == prefix || p.startsWith(prefix + QLatin1Char('\\')); });
+    createdKeys().removeIf(
+        [&](const QString& p) { return p == prefix || p.startsWith(prefix + QLatin1Char('\\')); });
     markSettingsChanged();
     return s->status() == QSettings::NoError;
 }

@@ -47,27 +47,37 @@ double roundTo50(double value) {
 
 double roundAmount(double value, RoundingRule rule, double digits) {
     switch (rule) {
-        case RoundingRule::Truncate: return truncate(value, digits);
-        case RoundingRule::HalfUp: return roundHalfUp(value, digits);
-        case RoundingRule::UpNine: return roundUpNine(value, digits);
+        case RoundingRule::Truncate:
+            return truncate(value, digits);
+        case RoundingRule::HalfUp:
+            return roundHalfUp(value, digits);
+        case RoundingRule::UpNine:
+            return roundUpNine(value, digits);
     }
     return value;
 }
 
 double roundVat(double value, int vatRounding) {
     switch (vatRounding) {
-        case 1: return roundHalfUp(value, 0);
-        case 2: return roundUpNine(value, 0);
-        default: return truncate(value, 0);
+        case 1:
+            return roundHalfUp(value, 0);
+        case 2:
+            return roundUpNine(value, 0);
+        default:
+            return truncate(value, 0);
     }
 }
 
 double roundWon(double value, int wonRounding, double digits) {
     switch (wonRounding) {
-        case 1: return roundHalfUp(value, digits);
-        case 2: return roundUpNine(value, digits);
-        case 3: return truncate(value, digits);
-        default: return value;
+        case 1:
+            return roundHalfUp(value, digits);
+        case 2:
+            return roundUpNine(value, digits);
+        case 3:
+            return truncate(value, digits);
+        default:
+            return value;
     }
 }
 

@@ -18,8 +18,8 @@ std::unique_ptr<QSettings> open(const QString& appName) {
                                              QSettings::IniFormat);
         return s;
     }
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Zorim"), app);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorim"),
+                                       app);
 }
 
 QString path(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }

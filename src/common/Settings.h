@@ -13,7 +13,8 @@ QString getSetting(const QString& section, const QString& key, const QString& de
                    const QString& appName = QString());
 void saveSetting(const QString& section, const QString& key, const QString& value,
                  const QString& appName = QString());
-void deleteSetting(const QString& section, const QString& key = QString(), const QString& appName = QString());
+void deleteSetting(const QString& section, const QString& key = QString(),
+                   const QString& appName = QString());
 // Keys of a section, in stored order.
 QStringList settingKeys(const QString& section, const QString& appName = QString());
 // Sections under an application name.

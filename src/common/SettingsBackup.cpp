@@ -15,7 +15,8 @@ constexpr int kKeep = 5;
 
 void reportBackupError(int number, const QString& description, const char* procedure) {
     msgPlain(QStringLiteral("Error ") + QString::number(number) + QStringLiteral(": ") + description +
-             QStringLiteral("in procedure ") + QString::fromLatin1(procedure) + QStringLiteral(" of Module modRegedit"));
+             QStringLiteral("in procedure ") + QString::fromLatin1(procedure) +
+             QStringLiteral(" of Module modRegedit"));
 }
 
 QString settingText(const QVariant& v) {
@@ -32,16 +33,21 @@ QStringList sectionsOf(const QString& app) {
 }
 
 QString companionNames() {
-    return appState().value(QStringLiteral("LoginManagerAppName"), QStringLiteral("Zorim 로그인관리")).toString() +
+    return appState()
+               .value(QStringLiteral("LoginManagerAppName"), QStringLiteral("Zorim 로그인관리"))
+               .toString() +
            QLatin1Char(';') +
-           appState().value(QStringLiteral("ConnectionManagerAppName"), QStringLiteral("Zorim 접속관리")).toString();
+           appState()
+               .value(QStringLiteral("ConnectionManagerAppName"), QStringLiteral("Zorim 접속관리"))
+               .toString();
 }
 }  // namespace
 
 QString regBackupFolder() { return QDir(appState().programFolder).filePath(QStringLiteral("DBS")); }
 
 QString regBackupFileName(const QDateTime& at) {
-    return QStringLiteral("환경설정_") + at.toString(QStringLiteral("yyyyMMdd_HHmm")) + QStringLiteral(".mdb");
+    return QStringLiteral("환경설정_") + at.toString(QStringLiteral("yyyyMMdd_HHmm")) +
+           QStringLiteral(".mdb");
 }
 
 qint64 getRegBackupStamp(const QString& fileName) {
@@ -59,7 +65,7 @@ qint64 getRegBackupStamp(const QString& fileName) {
 QString joinTab(const QString& a, const QString& b) { return a + QLatin1Char('\t') + b; }
 
 bool isSecretSettingName(const QString& name) {
-    static const char16_t* words[] = {u"password", u"passwd", u"pwd",  u"pass",   u"token", u"secret",
+    static const char16_t* words[] = {u"password", u"passwd",  u"pwd",        u"pass", u"token",    u"secret",
                                       u"apikey",   u"api_key", u"credential", u"암호", u"비밀번호", u"비번"};
     for (const char16_t* w : words)
         if (name.contains(QString::fromUtf16(w), Qt::CaseInsensitive)) return true;
@@ -124,13 +130,15 @@ void regBackUP(QString& appList, bool skip, const QDateTime& now) {
     } else {
         list = self;
     }
-    list += QLatin1Char(';') + self + QStringLiteral("_PritSetUp;") + sharedAppName() + QStringLiteral(";ZorimSMS");
+    list += QLatin1Char(';') + self + QStringLiteral("_PritSetUp;") + sharedAppName() +
+            QStringLiteral(";ZorimSMS");
     appList = list;
 
     const QString text = regLogWrite(list);
     if (text.isEmpty()) return;
 
-    const QFileInfoList found = QDir(folder).entryInfoList({QStringLiteral("환경설정*.mdb")}, QDir::Files, QDir::Name);
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({QStringLiteral("환경설정*.mdb")}, QDir::Files, QDir::Name);
     QString oldest, newest;
     qint64 oldestStamp = 0, newestStamp = 0;
     for (const QFileInfo& fi : found) {
@@ -154,5 +162,6 @@ void regBackUP(QString& appList, bool skip, const QDateTime& now) {
         if (found.size() >= kKeep && !QFileInfo::exists(newFile) && !QFile::remove(oldest))
             reportBackupError(75, QStringLiteral("Path/File access error"), "RegBackUP");
     }
-    if (!writeRegBackup(newFile, text)) reportBackupError(75, QStringLiteral("Path/File access error"), "RegBackUP");
+    if (!writeRegBackup(newFile, text))
+        reportBackupError(75, QStringLiteral("Path/File access error"), "RegBackUP");
 }

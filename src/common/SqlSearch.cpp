@@ -76,13 +76,14 @@ void appendAnd(QString& sql, QVariantList& params, const SqlCondition& c) {
 
 QString findConditionParams(const QString& columns, const QString& word, const QString& modeCaption,
                             QVariantList& params) {
-    const SqlCondition c = searchCondition(columns, word, matchModeOf(modeCaption).value_or(MatchMode::Contains));
+    const SqlCondition c =
+        searchCondition(columns, word, matchModeOf(modeCaption).value_or(MatchMode::Contains));
     params << c.params;
     return c.sql;
 }
 
-void appendFieldSearch(QString& sql, QVariantList& params, const QString& word, const QList<SearchField>& fields,
-                       bool andClause) {
+void appendFieldSearch(QString& sql, QVariantList& params, const QString& word,
+                       const QList<SearchField>& fields, bool andClause) {
     if (word.isEmpty()) return;
     QStringList parts;
     for (const SearchField& field : fields) {
@@ -90,8 +91,8 @@ void appendFieldSearch(QString& sql, QVariantList& params, const QString& word, 
         if (!c.isEmpty()) parts << c;
     }
     if (parts.isEmpty()) return;
-    sql += (andClause ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (")) + parts.join(QStringLiteral(" OR ")) +
-           QLatin1Char(')');
+    sql += (andClause ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (")) +
+           parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 void appendRowLimit(QString& sql, QVariantList& params, int rowLimit) {

@@ -55,7 +55,7 @@ struct SearchField {
 };
 // The word over the fields, any of them matching, appended as " WHERE (...)" or, with and,
 // " AND (...)". Nothing for an empty word or no usable field.
-void appendFieldSearch(QString& sql, QVariantList& params, const QString& word, const QList<SearchField>& fields,
-                       bool andClause);
+void appendFieldSearch(QString& sql, QVariantList& params, const QString& word,
+                       const QList<SearchField>& fields, bool andClause);
 // " LIMIT ?" with its value when rowLimit is above 0.
 void appendRowLimit(QString& sql, QVariantList& params, int rowLimit);

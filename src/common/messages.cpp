@@ -28,15 +28,18 @@ public:
         mb.button(QMessageBox::Yes)->setText(QStringLiteral("예"));
         mb.button(QMessageBox::No)->setText(QStringLiteral("아니오"));
         if (withCancel) mb.button(QMessageBox::Cancel)->setText(QStringLiteral("취소"));
-        QMessageBox::StandardButton def = defaultAnswer == MsgYes   ? QMessageBox::Yes
-                                          : defaultAnswer == MsgNo  ? QMessageBox::No
-                                                                    : QMessageBox::Cancel;
+        QMessageBox::StandardButton def = defaultAnswer == MsgYes  ? QMessageBox::Yes
+                                          : defaultAnswer == MsgNo ? QMessageBox::No
+                                                                   : QMessageBox::Cancel;
         mb.setDefaultButton(def);
         mb.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
         switch (mb.exec()) {
-            case QMessageBox::Yes: return MsgYes;
-            case QMessageBox::Cancel: return MsgCancel;
-            default: return withCancel && mb.clickedButton() == nullptr ? MsgCancel : MsgNo;
+            case QMessageBox::Yes:
+                return MsgYes;
+            case QMessageBox::Cancel:
+                return MsgCancel;
+            default:
+                return withCancel && mb.clickedButton() == nullptr ? MsgCancel : MsgNo;
         }
     }
     void floatNotice(const QString& text, int displayTime) override {
@@ -46,8 +49,8 @@ public:
         label->setAttribute(Qt::WA_DeleteOnClose);
         label->setFocusPolicy(Qt::NoFocus);
         label->setMargin(16);
-        label->setStyleSheet(QStringLiteral(
-            "QLabel{background:#fffbe6;border:1px solid #b08d2a;font-size:14px;}"));
+        label->setStyleSheet(
+            QStringLiteral("QLabel{background:#fffbe6;border:1px solid #b08d2a;font-size:14px;}"));
         label->adjustSize();
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             QRect g = s->availableGeometry();
@@ -62,10 +65,14 @@ public:
 private:
     static QMessageBox::Icon toQt(Icon i) {
         switch (i) {
-            case Icon::Information: return QMessageBox::Information;
-            case Icon::Warning: return QMessageBox::Warning;
-            case Icon::Question: return QMessageBox::Question;
-            default: return QMessageBox::NoIcon;
+            case Icon::Information:
+                return QMessageBox::Information;
+            case Icon::Warning:
+                return QMessageBox::Warning;
+            case Icon::Question:
+                return QMessageBox::Question;
+            default:
+                return QMessageBox::NoIcon;
         }
     }
 };
@@ -130,8 +137,10 @@ int msgAsk(const QString& prompt, const QString& title, bool defaultYes) {
 int msgAskYesNoCancel(const QString& prompt, const QString& title, int extraStyle) {
     // 256 asks for the second button (No), 512 for the third (Cancel).
     int def = MsgYes;
-    if (extraStyle & 512) def = MsgCancel;
-    else if (extraStyle & 256) def = MsgNo;
+    if (extraStyle & 512)
+        def = MsgCancel;
+    else if (extraStyle & 256)
+        def = MsgNo;
     return presenter().ask(titleOr(title), prompt, true, def);
 }
 
@@ -143,15 +152,12 @@ void showErrorInfo(const QString& text, qint64 number, const QString& descriptio
 
 void showTrappedError(qint64 number, const QString& description, const QString& procedure,
                       const QString& where) {
-    presenter().box(Presenter::Icon::None, programTitle(),
-                    QStringLiteral("Error %1 (%2) in procedure %3 of %4")
-                        .arg(number)
-                        .arg(description, procedure, where));
+    presenter().box(
+        Presenter::Icon::None, programTitle(),
+        QStringLiteral("Error %1 (%2) in procedure %3 of %4").arg(number).arg(description, procedure, where));
 }
 
-void showFloatMsg(const QString& text, int displayTime) {
-    presenter().floatNotice(text, displayTime);
-}
+void showFloatMsg(const QString& text, int displayTime) { presenter().floatNotice(text, displayTime); }
 
 void runHelpDesk() {
     const QString prog = appState().value(QStringLiteral("HelpDeskProgram")).toString();

@@ -10,16 +10,17 @@
 #include "controls/HCText.h"
 
 QString FrmSPChars::characters() {
-    return QStringLiteral("＇＂♂♀§※☆★○"
-                          "●◎◇◆□■△▲▽"
-                          "▼→←↑↓↔〓◁◀"
-                          "▷▶♤♠♡♥♧♣⊙"
-                          "◈▣◐◑▒▤▥▨▧"
-                          "▦▩♨☏☎☜☞¶†"
-                          "‡↕↗↙↖↘♭♩♪"
-                          "♬㉿㈜№㏇™㏂㏘℡"
-                          "ⅠⅡⅢⅣⅤⅥⅦ㏀㏁"
-                          "Ⅹ½θεδβαΩπ");
+    return QStringLiteral(
+        "＇＂♂♀§※☆★○"
+        "●◎◇◆□■△▲▽"
+        "▼→←↑↓↔〓◁◀"
+        "▷▶♤♠♡♥♧♣⊙"
+        "◈▣◐◑▒▤▥▨▧"
+        "▦▩♨☏☎☜☞¶†"
+        "‡↕↗↙↖↘♭♩♪"
+        "♬㉿㈜№㏇™㏂㏘℡"
+        "ⅠⅡⅢⅣⅤⅥⅦ㏀㏁"
+        "Ⅹ½θεδβαΩπ");
 }
 
 FrmSPChars::FrmSPChars(QWidget* parent) : QDialog(parent) {
@@ -41,12 +42,16 @@ FrmSPChars::FrmSPChars(QWidget* parent) : QDialog(parent) {
 
 void FrmSPChars::append(const QString& ch) {
     if (!m_target) return;
-    if (auto* t = qobject_cast<HCText*>(m_target)) t->setText(t->text() + ch);
-    else if (auto* e = qobject_cast<QLineEdit*>(m_target)) e->setText(e->text() + ch);
-    else if (auto* c = qobject_cast<QComboBox*>(m_target); c && c->isEditable()) c->setEditText(c->currentText() + ch);
+    if (auto* t = qobject_cast<HCText*>(m_target))
+        t->setText(t->text() + ch);
+    else if (auto* e = qobject_cast<QLineEdit*>(m_target))
+        e->setText(e->text() + ch);
+    else if (auto* c = qobject_cast<QComboBox*>(m_target); c && c->isEditable())
+        c->setEditText(c->currentText() + ch);
 }
 
-FrmImageZoom::FrmImageZoom(QWidget* parent) : QDialog(parent), m_big(new QLabel(this)), m_fit(new QLabel(this)) {
+FrmImageZoom::FrmImageZoom(QWidget* parent)
+    : QDialog(parent), m_big(new QLabel(this)), m_fit(new QLabel(this)) {
     setWindowTitle(QStringLiteral("이미지 확대 (이미지 더블클릭시 창닫힘)"));
     if (QWidget* main = QApplication::activeWindow()) setWindowIcon(main->windowIcon());
     m_big->setObjectName(QStringLiteral("picBig"));

@@ -36,6 +36,7 @@ void fillVatCombo(QComboBox& combo, bool withBlank, bool shortTexts) {
     if (shortTexts)
         combo.addItems({QStringLiteral("없음"), QStringLiteral("포함"), QStringLiteral("별도")});
     else
-        combo.addItems({QStringLiteral("0 계산안함"), QStringLiteral("1 부가세포함"), QStringLiteral("2 부가세별도")});
+        combo.addItems(
+            {QStringLiteral("0 계산안함"), QStringLiteral("1 부가세포함"), QStringLiteral("2 부가세별도")});
     combo.setCurrentIndex(0);
 }

@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "common/FormHelpers.h"
 #include "common/messages.h"
 #include "controls/CalendarDialog.h"
 #include "controls/DateRules.h"
-#include "common/FormHelpers.h"
 #include "controls/VbColor.h"
 
 DateBox::DateBox(bool keepRejected, QWidget* parent) : QLineEdit(parent), m_keepRejected(keepRejected) {
@@ -43,8 +43,10 @@ bool DateBox::checkOrHold() {
     if (passes()) return true;
     msgInfo(dateCheckMessage(), dateCheckTitle());
     if (!hasFocus()) {
-        if (m_keepRejected) holdFocus();
-        else setFocus(Qt::OtherFocusReason);
+        if (m_keepRejected)
+            holdFocus();
+        else
+            setFocus(Qt::OtherFocusReason);
     } else if (!m_keepRejected) {
         entryRule();
     }
@@ -53,8 +55,10 @@ bool DateBox::checkOrHold() {
 
 void DateBox::stepDay(int step) {
     const QString t = boxText();
-    if (isValidDateText(t)) setText(dateText(QDate::fromString(t, Qt::ISODate).addDays(step)));
-    else if (t == blankDateMask()) setText(dateText(QDate::currentDate()));
+    if (isValidDateText(t))
+        setText(dateText(QDate::fromString(t, Qt::ISODate).addDays(step)));
+    else if (t == blankDateMask())
+        setText(dateText(QDate::currentDate()));
 }
 
 bool DateBox::pickFromCalendar(int buttonHeight) {

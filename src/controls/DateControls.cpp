@@ -22,7 +22,10 @@ QToolButton* makeCalendarButton(QWidget* parent) {
 }
 
 DateControlBase::DateControlBase(bool advanced, QWidget* parent)
-    : QWidget(parent), m_advanced(advanced), m_box(new DateBox(advanced, this)), m_caln(makeCalendarButton(this)) {
+    : QWidget(parent),
+      m_advanced(advanced),
+      m_box(new DateBox(advanced, this)),
+      m_caln(makeCalendarButton(this)) {
     // A click on the buttons beside the box leaves the focus where it is (set before the
     // proxy, which would take the policy over).
     setFocusPolicy(Qt::NoFocus);

@@ -2,7 +2,8 @@
 
 #include <QToolButton>
 
-DayUpDown::DayUpDown(QWidget* parent) : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+DayUpDown::DayUpDown(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
     setObjectName(QStringLiteral("udMvDay"));
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);

@@ -56,7 +56,8 @@ FrmEasyDate::FrmEasyDate(QWidget* parent, const QDate& today) : QDialog(parent),
         top->addWidget(m_caln[i]);
         if (i == 0) top->addWidget(new QLabel(QStringLiteral("~"), this));
         connect(m_updown[i], &DayUpDown::step, m_box[i], &DateBox::stepDay);
-        connect(m_caln[i], &QToolButton::clicked, this, [this, i] { m_box[i]->pickFromCalendar(m_caln[i]->height()); });
+        connect(m_caln[i], &QToolButton::clicked, this,
+                [this, i] { m_box[i]->pickFromCalendar(m_caln[i]->height()); });
     }
     m_okButton = new QPushButton(QStringLiteral("확인(&O)"), this);
     m_closeButton = new QPushButton(QStringLiteral("닫기(&C)"), this);
@@ -75,8 +76,8 @@ FrmEasyDate::FrmEasyDate(QWidget* parent, const QDate& today) : QDialog(parent),
         m_shift[i] = new QPushButton(i % 2 == 0 ? QStringLiteral("◀") : QStringLiteral("▶"), this);
         connect(m_shift[i], &QPushButton::clicked, this, [this, i] { shift(i); });
     }
-    const QStringList titles = {QStringLiteral("일"),   QStringLiteral("주"),   QStringLiteral("월"),
-                                QStringLiteral("년"),   QStringLiteral("분기"), QStringLiteral("반기"),
+    const QStringList titles = {QStringLiteral("일"),  QStringLiteral("주"),   QStringLiteral("월"),
+                                QStringLiteral("년"),  QStringLiteral("분기"), QStringLiteral("반기"),
                                 QStringLiteral("최근")};
     for (int r = 0; r < 7; ++r) {
         auto* label = new QLabel(titles[r], this);

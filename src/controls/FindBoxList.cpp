@@ -1,19 +1,25 @@
 #include "controls/FindBoxList.h"
 
-#include "db/SqlExec.h"
 #include "controls/windows/PickerProtocol.h"
+#include "db/SqlExec.h"
 #include "services/ServiceSql.h"
 
 bool isFindKind(int findType) { return !findKindWord(findType).isEmpty(); }
 
 QString findKindWord(int findType) {
     switch (findType) {
-        case FindCustomerKind: return QStringLiteral("거래처");
-        case FindProductKind: return QStringLiteral("상품");
-        case FindUserKind: return QStringLiteral("담당자");
-        case FindCarKind: return QStringLiteral("운행차량");
-        case FindSiteKind: return QStringLiteral("현장");
-        default: return QString();
+        case FindCustomerKind:
+            return QStringLiteral("거래처");
+        case FindProductKind:
+            return QStringLiteral("상품");
+        case FindUserKind:
+            return QStringLiteral("담당자");
+        case FindCarKind:
+            return QStringLiteral("운행차량");
+        case FindSiteKind:
+            return QStringLiteral("현장");
+        default:
+            return QString();
     }
 }
 
@@ -26,9 +32,12 @@ QString customerListSql(const QString& filterVal, int userOffice) {
     if (!filterVal.isEmpty()) {
         const double side = svc::textValue(f.value(0));
         const QString s = svc::plainNumber(side);
-        if (side == 2) sql += QStringLiteral(" AND c.part <= 2");
-        else if (side > 2) sql += QStringLiteral(" AND c.part = ") + s;
-        else sql += QStringLiteral(" AND (c.part = 2 OR c.part = ") + s + QLatin1Char(')');
+        if (side == 2)
+            sql += QStringLiteral(" AND c.part <= 2");
+        else if (side > 2)
+            sql += QStringLiteral(" AND c.part = ") + s;
+        else
+            sql += QStringLiteral(" AND (c.part = 2 OR c.part = ") + s + QLatin1Char(')');
     }
     if (f.size() > 1) {
         const double make = svc::textValue(f[1]);
@@ -67,9 +76,12 @@ QStringList parseQuotedCodes(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (inQuote) {
-            if (c != QLatin1Char('\'')) cur += c;
-            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\'')) cur += text[++i];
-            else inQuote = false;
+            if (c != QLatin1Char('\''))
+                cur += c;
+            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\''))
+                cur += text[++i];
+            else
+                inQuote = false;
         } else if (c == QLatin1Char('\'')) {
             inQuote = quoted = true;
             cur.clear();

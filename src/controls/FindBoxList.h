@@ -4,7 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-enum FindKind { FindCustomerKind = 0, FindProductKind = 1, FindUserKind = 2, FindCarKind = 5, FindSiteKind = 6 };
+enum FindKind {
+    FindCustomerKind = 0,
+    FindProductKind = 1,
+    FindUserKind = 2,
+    FindCarKind = 5,
+    FindSiteKind = 6
+};
 
 bool isFindKind(int findType);
 // "거래처", "상품", "담당자", "운행차량", "현장"; empty for any other kind.

@@ -46,7 +46,8 @@ FrmFindFldList::FrmFindFldList(QWidget* parent) : QDialog(parent) {
 
     connect(m_close, &QPushButton::clicked, this, &QDialog::hide);
     connect(m_list, &QListWidget::currentRowChanged, this, &FrmFindFldList::showOperatorOf);
-    connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) { saveTick(m_list->row(it)); });
+    connect(m_list, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* it) { saveTick(m_list->row(it)); });
     connect(m_ops, &QComboBox::activated, this, [this](int i) {
         const int row = m_list->currentRow();
         if (m_quiet || row < 0 || i < 0) return;
@@ -55,7 +56,8 @@ FrmFindFldList::FrmFindFldList(QWidget* parent) : QDialog(parent) {
         if (isVisible()) saveSetting(Section, key(row) + QStringLiteral("_OP"), op);
     });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) {
-        for (int i = 0; i < m_list->count(); ++i) m_list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        for (int i = 0; i < m_list->count(); ++i)
+            m_list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     });
 }
 
@@ -63,7 +65,8 @@ QString FrmFindFldList::key(int index) const { return m_parent + QLatin1Char('_'
 
 bool FrmFindFldList::AddFItem(const QString& caption, const QString& fieldName, const QString& opsql) {
     static const QRegularExpression cols(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?(,[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?)*$"));
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?(,[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-"
+                       "z_][A-Za-z0-9_]*)?)*$"));
     if (!cols.match(fieldName).hasMatch() || !knownOperator(opsql)) return false;
     m_quiet = true;
     auto* it = new QListWidgetItem(caption, m_list);
@@ -104,11 +107,15 @@ int FrmFindFldList::SelCount() const {
     return n;
 }
 
-QString FrmFindFldList::fieldOperator(int index) const { return m_list->item(index)->data(OpRole).toString(); }
+QString FrmFindFldList::fieldOperator(int index) const {
+    return m_list->item(index)->data(OpRole).toString();
+}
 
 QString FrmFindFldList::fieldName(int index) const { return m_list->item(index)->data(FieldRole).toString(); }
 
-bool FrmFindFldList::isFieldTicked(int index) const { return m_list->item(index)->checkState() == Qt::Checked; }
+bool FrmFindFldList::isFieldTicked(int index) const {
+    return m_list->item(index)->checkState() == Qt::Checked;
+}
 
 QString FrmFindFldList::GetSQL(const QString& w) const {
     QString sql;
@@ -118,7 +125,8 @@ QString FrmFindFldList::GetSQL(const QString& w) const {
         const QString field = it->data(FieldRole).toString();
         QString value = w;
         const QString lower = field.toLower();
-        if ((lower.contains(QLatin1String("hpno")) || lower.contains(QLatin1String("telno"))) && w.size() >= 5) {
+        if ((lower.contains(QLatin1String("hpno")) || lower.contains(QLatin1String("telno"))) &&
+            w.size() >= 5) {
             QString digits;
             for (QChar c : w)
                 if (c.isDigit()) digits += c;
@@ -146,5 +154,6 @@ void FrmFindFldList::showOperatorOf(int row) {
 
 void FrmFindFldList::saveTick(int row) {
     if (m_quiet || !isVisible() || row < 0) return;
-    saveSetting(Section, key(row), m_list->item(row)->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+    saveSetting(Section, key(row),
+                m_list->item(row)->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
 }

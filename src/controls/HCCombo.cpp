@@ -75,7 +75,9 @@ void HCCombo::setListIndex(int index) {
 
 QString HCCombo::Text() const { return m_list->currentIndex() < 0 ? QString() : m_list->currentText(); }
 
-void HCCombo::setText(const QString& text) { m_list->setCurrentIndex(m_list->findText(text, Qt::MatchExactly)); }
+void HCCombo::setText(const QString& text) {
+    m_list->setCurrentIndex(m_list->findText(text, Qt::MatchExactly));
+}
 
 QString HCCombo::Text2() const {
     if (m_text2) return *m_text2;
@@ -140,7 +142,8 @@ int HCCombo::FindCODE(const QString& code, bool bMoveListidx) {
 void HCCombo::SetListSize(int twipWidth, int twipHeight) {
     QAbstractItemView* v = m_list->view();
     v->setMinimumWidth(twipWidth / TwipsPerPixel);
-    const int rowH = qMax(1, v->sizeHintForRow(0) > 0 ? v->sizeHintForRow(0) : m_list->fontMetrics().height());
+    const int rowH =
+        qMax(1, v->sizeHintForRow(0) > 0 ? v->sizeHintForRow(0) : m_list->fontMetrics().height());
     m_list->setMaxVisibleItems(qMax(1, twipHeight / TwipsPerPixel / rowH));
 }
 
@@ -202,8 +205,11 @@ bool HCCombo::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusOut:
             if (isControlFocusChange(e)) m_focus.leave(m_backColor, [this](quint32 c) { paintBack(c); });
             break;
-        case QEvent::MouseButtonDblClick: emit dblClick(); break;
-        default: break;
+        case QEvent::MouseButtonDblClick:
+            emit dblClick();
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -49,7 +49,9 @@ HCLimit::HCLimit(QWidget* parent)
     });
 }
 
-QString HCLimit::profilePath() { return QDir(appState().programFolder).filePath(QStringLiteral("LimitRec.INI")); }
+QString HCLimit::profilePath() {
+    return QDir(appState().programFolder).filePath(QStringLiteral("LimitRec.INI"));
+}
 
 void HCLimit::setWindowName(const QString& name) {
     m_window = name;

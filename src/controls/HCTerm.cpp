@@ -102,10 +102,17 @@ void HCTerm::openPresets() {
         const QPoint me = mapToGlobal(QPoint(0, 0));
         const int extra = dlg.frameGeometry().width() - width();
         switch (m_showPos) {
-            case 0: dlg.move(me); break;
-            case 1: dlg.move(me.x() - extra, me.y()); break;
-            case 2: dlg.move(me.x() - extra / 2, me.y()); break;
-            default: break;
+            case 0:
+                dlg.move(me);
+                break;
+            case 1:
+                dlg.move(me.x() - extra, me.y());
+                break;
+            case 2:
+                dlg.move(me.x() - extra / 2, me.y());
+                break;
+            default:
+                break;
         }
     });
     dlg.exec();

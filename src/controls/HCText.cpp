@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "common/FormHelpers.h"
 #include "common/KoreanText.h"
 #include "common/messages.h"
-#include "common/FormHelpers.h"
 #include "controls/InputRules.h"
 #include "controls/VbColor.h"
 
@@ -67,7 +67,8 @@ void HCText::setAcceptType(int kind) {
 void HCText::setShowSeparate(bool on) {
     m_showSeparate = on;
     if (m_acceptType == AcceptNumber && parseNumberText(m_box->text()))
-        m_box->setText(on ? displayNumber(m_box->text(), m_decPlace) : plainNumber(m_box->text(), m_decPlace));
+        m_box->setText(on ? displayNumber(m_box->text(), m_decPlace)
+                          : plainNumber(m_box->text(), m_decPlace));
 }
 
 void HCText::setDecPlace(int d) {
@@ -206,16 +207,23 @@ bool HCText::eventFilter(QObject* o, QEvent* e) {
             emit keyUp(code, shift);
             return code == 0;
         }
-        case QEvent::InputMethod: m_typing = true; break;
+        case QEvent::InputMethod:
+            m_typing = true;
+            break;
         case QEvent::FocusIn:
             if (isControlFocusChange(e)) onFocusIn();
             break;
         case QEvent::FocusOut:
             if (isControlFocusChange(e)) onFocusOut();
             break;
-        case QEvent::MouseButtonRelease: emit click(); break;
-        case QEvent::MouseButtonDblClick: emit dblClick(); break;
-        default: break;
+        case QEvent::MouseButtonRelease:
+            emit click();
+            break;
+        case QEvent::MouseButtonDblClick:
+            emit dblClick();
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -224,8 +232,10 @@ bool HCText::handleKeyPress(QKeyEvent* e) {
     // Key down: focus moves, the decimal jump, then the host's handler.
     int code = e->key();
     int shift = int(e->modifiers());
-    if (m_autoTab && code == Qt::Key_Down) focusNextControl(m_box, true);
-    else if (m_autoTab && code == Qt::Key_Up) focusNextControl(m_box, false);
+    if (m_autoTab && code == Qt::Key_Down)
+        focusNextControl(m_box, true);
+    else if (m_autoTab && code == Qt::Key_Up)
+        focusNextControl(m_box, false);
     if (code == Qt::Key_Period && m_decPlace > 0) {
         const int dot = m_box->text().indexOf(QLatin1Char('.'));
         m_box->setCursorPosition(dot < 0 ? 0 : dot + 1);
@@ -248,8 +258,10 @@ bool HCText::handleKeyPress(QKeyEvent* e) {
         return true;
     }
     if (m_acceptType == AcceptAny || m_acceptType == AcceptLetters) {
-        if (m_convertCase == 1) c = c.toUpper();
-        else if (m_convertCase == 2) c = c.toLower();
+        if (m_convertCase == 1)
+            c = c.toUpper();
+        else if (m_convertCase == 2)
+            c = c.toLower();
     }
     if (c.unicode() == 13) {
         if (m_autoTab) focusNextControl(m_box, true);
@@ -278,8 +290,10 @@ bool HCText::admitText() {
             continue;
         }
         if (m_acceptType == AcceptAny || m_acceptType == AcceptLetters) {
-            if (m_convertCase == 1) c = c.toUpper();
-            else if (m_convertCase == 2) c = c.toLower();
+            if (m_convertCase == 1)
+                c = c.toUpper();
+            else if (m_convertCase == 2)
+                c = c.toLower();
         }
         t += c;
     }
@@ -297,7 +311,8 @@ bool HCText::admitText() {
         }
     } else if (m_maxLength > 0 && !m_normalising && lenB(t) > m_maxLength) {
         // Typed keys are cut silently; pasted, dropped and written texts are told.
-        if (!typed && !m_settingText) msgInfo(byteLimitMessage(lenB(t), m_maxLength), QStringLiteral("입력길이 초과"));
+        if (!typed && !m_settingText)
+            msgInfo(byteLimitMessage(lenB(t), m_maxLength), QStringLiteral("입력길이 초과"));
         t = leftB(t, m_maxLength, true);
         caret = int(t.size());
     }
@@ -364,9 +379,12 @@ void HCText::onFocusOut() {
     } else {
         if (!t.isEmpty()) {
             QString n = t;
-            if (m_acceptType == AcceptPhone) n = formatTelNo(t);
-            else if (m_acceptType == AcceptTime) n = FormatTime(t);
-            else if (m_acceptType == AcceptTenDigit) n = formatTenDigit(t);
+            if (m_acceptType == AcceptPhone)
+                n = formatTelNo(t);
+            else if (m_acceptType == AcceptTime)
+                n = FormatTime(t);
+            else if (m_acceptType == AcceptTenDigit)
+                n = formatTenDigit(t);
             if (n != t) m_box->setText(n);
         }
         m_normalising = false;

@@ -17,7 +17,8 @@ constexpr int TwipsPerPixel = 15;
 }
 
 FrmMLnInput::FrmMLnInput(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setTabChangesFocus(true);
@@ -60,9 +61,10 @@ void FrmMLnInput::checkLength() {
     const QString t = m_text->toPlainText();
     const int len = lenB(t);
     if (len <= m_maxChar) return;
-    msgInfo(QStringLiteral("최대입력 길이를 넘었습니다.\r\n최대입력길이는 %1이며,\r\n현재 입력길이는 %2입니다.")
-                .arg(m_maxChar)
-                .arg(len));
+    msgInfo(
+        QStringLiteral("최대입력 길이를 넘었습니다.\r\n최대입력길이는 %1이며,\r\n현재 입력길이는 %2입니다.")
+            .arg(m_maxChar)
+            .arg(len));
     m_cutting = true;
     m_text->setPlainText(leftB(t, m_maxChar));
     m_text->moveCursor(QTextCursor::End);
@@ -83,7 +85,8 @@ bool FrmMLnInput::eventFilter(QObject* o, QEvent* e) {
 
 FrmInputPwd::FrmInputPwd(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("암호입력"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* label = new QLabel(QStringLiteral("암호를 입력하세요."), this);
     label->setObjectName(QStringLiteral("Label2"));
     m_input = new QLineEdit(this);

@@ -7,12 +7,16 @@ bool keyAccepted(int kind, QChar c) {
     if (u == 8 || u == 13) return true;
     const bool digit = u >= '0' && u <= '9';
     switch (kind) {
-        case AcceptNumber: return digit || u == '-';
-        case AcceptLetters: return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        case AcceptNumber:
+            return digit || u == '-';
+        case AcceptLetters:
+            return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
         case AcceptPhone:
         case AcceptTime:
-        case AcceptTenDigit: return digit;
-        default: return true;
+        case AcceptTenDigit:
+            return digit;
+        default:
+            return true;
     }
 }
 
@@ -20,12 +24,17 @@ bool textAccepted(int kind, QChar c) {
     const ushort u = c.unicode();
     const bool digit = u >= '0' && u <= '9';
     switch (kind) {
-        case AcceptNumber: return digit || u == '-' || u == ',' || u == '.' || u == ' ';
-        case AcceptLetters: return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        case AcceptNumber:
+            return digit || u == '-' || u == ',' || u == '.' || u == ' ';
+        case AcceptLetters:
+            return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
         case AcceptPhone:
-        case AcceptTenDigit: return digit || u == '-';
-        case AcceptTime: return digit || u == ':';
-        default: return true;
+        case AcceptTenDigit:
+            return digit || u == '-';
+        case AcceptTime:
+            return digit || u == ':';
+        default:
+            return true;
     }
 }
 
@@ -98,7 +107,8 @@ QString formatNumberText(const QString& text, int decimals, bool grouped) {
     while (i < intD.size() - 1 && intD[i] == QLatin1Char('0')) ++i;
     intD = intD.mid(i);
     if (intD.isEmpty()) intD = QStringLiteral("0");
-    const bool zero = intD == QLatin1String("0") && !frac.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero =
+        intD == QLatin1String("0") && !frac.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString out = grouped ? groupDigits(intD) : intD;
     if (decimals > 0) out += QLatin1Char('.') + frac;
     if (n->negative && !zero) out.prepend(QLatin1Char('-'));
@@ -119,19 +129,26 @@ std::optional<LiveEdit> liveNumberFormat(const QString& t, int s, int d) {
         return displayNumber(x, d);
     };
     QString r;
-    if (a > 0) r = format(t.left(t.size() - a));
-    else if (t == QLatin1String("-")) r = t;
-    else if (t == QLatin1String("-0")) r = QLatin1Char('-') + displayNumber(QStringLiteral("0"), d);
-    else r = format(t);
+    if (a > 0)
+        r = format(t.left(t.size() - a));
+    else if (t == QLatin1String("-"))
+        r = t;
+    else if (t == QLatin1String("-0"))
+        r = QLatin1Char('-') + displayNumber(QStringLiteral("0"), d);
+    else
+        r = format(t);
     if (r.contains(QLatin1Char('-'))) {
         r.remove(QLatin1Char('-'));
         r.prepend(QLatin1Char('-'));
     }
     if (r == t) return std::nullopt;
     int c;
-    if (r.size() > t.size()) c = (dot < 0 && d > 0) ? s : s + 1;
-    else if (r.size() == t.size()) c = s;
-    else c = a > 0 ? s : qMax(0, s - 1);
+    if (r.size() > t.size())
+        c = (dot < 0 && d > 0) ? s : s + 1;
+    else if (r.size() == t.size())
+        c = s;
+    else
+        c = a > 0 ? s : qMax(0, s - 1);
     return LiveEdit{r, qBound(0, c, int(r.size()))};
 }
 
@@ -154,9 +171,12 @@ QString formatTelNo(const QString& text) {
     }
     if (parseNumberText(s) && s.size() > 4) {
         int n = 0;
-        if (s.startsWith(QLatin1String("02"))) n = 2;
-        else if (s.startsWith(QLatin1String("0505"))) n = 4;
-        else if (s.startsWith(QLatin1Char('0')) && s.size() >= 9) n = 3;
+        if (s.startsWith(QLatin1String("02")))
+            n = 2;
+        else if (s.startsWith(QLatin1String("0505")))
+            n = 4;
+        else if (s.startsWith(QLatin1Char('0')) && s.size() >= 9)
+            n = 3;
         if (n > 0) {
             if (s.size() < n + 4) return s;
             return s.left(n) + QLatin1Char('-') + s.mid(n, s.size() - n - 4) + QLatin1Char('-') + s.right(4);
@@ -176,26 +196,31 @@ TimeResult formatTimeText(const QString& sTime) {
             t = (ok ? QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')) : sTime) + QStringLiteral(":00");
             break;
         }
-        case 4: t = sTime.left(2) + QLatin1Char(':') + sTime.right(2); break;
+        case 4:
+            t = sTime.left(2) + QLatin1Char(':') + sTime.right(2);
+            break;
         case 5:
             t = sTime[2] == QLatin1Char(':') ? sTime : sTime.left(2) + QLatin1Char(':') + sTime.right(2);
             break;
-        default: return {};
+        default:
+            return {};
     }
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));
     const auto m = re.match(t);
     if (m.hasMatch()) {
         const int h = m.captured(1).toInt(), mi = m.captured(2).toInt();
         if (h <= 23 && mi <= 59)
-            return {QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(mi, 2, 10, QLatin1Char('0')), {}};
+            return {QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(mi, 2, 10, QLatin1Char('0')),
+                    {}};
     }
     return {QString(), t};
 }
 
 QString timeFormatMessage(const QString& rejected) {
     return QLatin1Char('[') + rejected +
-           QStringLiteral("]는 시간형식이 아닙니다.(00:00~23:59)\n시:분 방식으로 입력하세요.\n"
-                          "예) 14:25 또는 1425\n     01:05 또는 0105");
+           QStringLiteral(
+               "]는 시간형식이 아닙니다.(00:00~23:59)\n시:분 방식으로 입력하세요.\n"
+               "예) 14:25 또는 1425\n     01:05 또는 0105");
 }
 
 QString formatTenDigit(const QString& text) {
@@ -214,8 +239,9 @@ QString formatTenDigit(const QString& text) {
 }
 
 QString byteLimitMessage(int length, int maxLength) {
-    return QStringLiteral("최대 입력 길이를 초과하였습니다. 입력된 자료는 길이에 맞게 자동으로 짤립니다.\n\n"
-                          "현재 입력된 길이는 %1 이며, 최대입력 길이는 %2 입니다.\n(한글은 한 글자당 길이가 2입니다.)")
+    return QStringLiteral(
+               "최대 입력 길이를 초과하였습니다. 입력된 자료는 길이에 맞게 자동으로 짤립니다.\n\n"
+               "현재 입력된 길이는 %1 이며, 최대입력 길이는 %2 입니다.\n(한글은 한 글자당 길이가 2입니다.)")
         .arg(length)
         .arg(maxLength);
 }

@@ -4,7 +4,14 @@
 #include <QString>
 #include <optional>
 
-enum AcceptKind { AcceptAny = 0, AcceptNumber = 1, AcceptLetters = 2, AcceptPhone = 3, AcceptTime = 4, AcceptTenDigit = 5 };
+enum AcceptKind {
+    AcceptAny = 0,
+    AcceptNumber = 1,
+    AcceptLetters = 2,
+    AcceptPhone = 3,
+    AcceptTime = 4,
+    AcceptTenDigit = 5
+};
 
 // Whether a typed character is taken by a box of the kind (Backspace and Enter always are).
 bool keyAccepted(int kind, QChar c);
@@ -58,4 +65,3 @@ QString formatTenDigit(const QString& text);
 
 // The message shown when a text over the byte limit is cut at focus loss.
 QString byteLimitMessage(int length, int maxLength);
-

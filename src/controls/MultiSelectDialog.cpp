@@ -67,7 +67,8 @@ FrmMultiSelect::FrmMultiSelect(QWidget* parent) : QDialog(parent) {
     });
     connect(m_grid, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
         const int col = m_grid->activeCol(), row = m_grid->activeRow();
-        if ((k.key == Qt::Key_Space || k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && col > 1 && row >= 1) {
+        if ((k.key == Qt::Key_Space || k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && col > 1 &&
+            row >= 1) {
             setTicked(row, !isTicked(row));
             k.consumed = true;
         }
@@ -124,7 +125,8 @@ void FrmMultiSelect::Refresh_Sheet(const QString& sFormKey, const QString& sSQL,
     for (int r = 1; r <= m_grid->maxRows(); ++r)
         if (isTicked(r)) names << m_grid->getText(m_nameCol, r);
     if (!names.isEmpty())
-        m_name = names.size() > 1 ? names[0] + QStringLiteral(" 외 %1건 선택").arg(names.size() - 1) : names[0];
+        m_name =
+            names.size() > 1 ? names[0] + QStringLiteral(" 외 %1건 선택").arg(names.size() - 1) : names[0];
 }
 
 void FrmMultiSelect::confirm() {
@@ -168,8 +170,10 @@ void FrmMultiSelect::search() {
         m_grid->setFocus();
         return;
     }
-    msgInfo(QStringLiteral("현재 선택된 열(") + m_grid->headerText(col, 0) +
-            QStringLiteral(")에서 해당자료를 찾을 수 없습니다.\n검색어를 다시 입력하거나, 다른 열을 선택 후 검색바랍니다."));
+    msgInfo(
+        QStringLiteral("현재 선택된 열(") + m_grid->headerText(col, 0) +
+        QStringLiteral(
+            ")에서 해당자료를 찾을 수 없습니다.\n검색어를 다시 입력하거나, 다른 열을 선택 후 검색바랍니다."));
     for (int r = 1; r <= rows; ++r) m_grid->setRowHiddenFlag(r, false);
     m_search->setFocus();
 }

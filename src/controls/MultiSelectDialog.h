@@ -19,8 +19,8 @@ public:
     static constexpr int COL_CODE = 2;
     // Fills the grid from sql (first column the code) on db (the business database when null)
     // and ticks the rows of selCodes; the results start as selCodes until OK or deselect all.
-    void Refresh_Sheet(const QString& sFormKey, const QString& sSQL, const QStringList& selCodes, int nColName,
-                       Connection* db = nullptr);
+    void Refresh_Sheet(const QString& sFormKey, const QString& sSQL, const QStringList& selCodes,
+                       int nColName, Connection* db = nullptr);
 
     // Results.
     QStringList selectedCodes() const { return m_codes; }

@@ -3,10 +3,10 @@
 // set, a system colour (0x80000005 window background, 0x80000008 window text,
 // 0x8000000F button face).
 #include <QColor>
-
-#include "common/Colors.h"
 #include <QPalette>
 #include <QWidget>
+
+#include "common/Colors.h"
 
 inline constexpr quint32 VbWindowBack = 0x80000005u;
 inline constexpr quint32 VbWindowText = 0x80000008u;
@@ -18,10 +18,14 @@ inline constexpr quint32 VbFocusPeach = 12640511u;    // 255, 224, 192
 inline QColor vbColor(quint32 c, const QPalette& pal = QPalette()) {
     if (c & 0x80000000u) {
         switch (c & 0xFFu) {
-            case 0x05: return pal.color(QPalette::Base);
-            case 0x08: return pal.color(QPalette::Text);
-            case 0x0F: return pal.color(QPalette::Button);
-            default: return pal.color(QPalette::Window);
+            case 0x05:
+                return pal.color(QPalette::Base);
+            case 0x08:
+                return pal.color(QPalette::Text);
+            case 0x0F:
+                return pal.color(QPalette::Button);
+            default:
+                return pal.color(QPalette::Window);
         }
     }
     return colorFromBgr(int(c));

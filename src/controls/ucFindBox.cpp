@@ -10,8 +10,8 @@
 #include "controls/ControlChars.h"
 #include "controls/FindBoxList.h"
 #include "controls/MultiSelectDialog.h"
-#include "db/Connection.h"
 #include "controls/windows/FindDriver.h"
+#include "db/Connection.h"
 #include "services/Lookups.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
@@ -98,13 +98,15 @@ void ucFindBox::relayout() {
     m_code->setGeometry(0, 0, px(CodePanelWidth), h);
     m_name->setGeometry(left, 0, w - left, h);
     const int top = px(ButtonTop);
-    m_multi->setGeometry(w - px(ButtonWidth) - px(ButtonRightMargin), top, px(ButtonWidth), qMax(0, h - 2 * top));
+    m_multi->setGeometry(w - px(ButtonWidth) - px(ButtonRightMargin), top, px(ButtonWidth),
+                         qMax(0, h - 2 * top));
 }
 
 bool ucFindBox::eventFilter(QObject* o, QEvent* e) {
     if (o != m_name) return QWidget::eventFilter(o, e);
     switch (e->type()) {
-        case QEvent::KeyPress: return handleKeyPress(static_cast<QKeyEvent*>(e));
+        case QEvent::KeyPress:
+            return handleKeyPress(static_cast<QKeyEvent*>(e));
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(e);
             int code = k->key(), shift = int(k->modifiers());
@@ -120,7 +122,8 @@ bool ucFindBox::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusOut:
             if (isControlFocusChange(e)) m_focus.leave(m_backColor, [this](quint32 c) { paintBack(c); });
             break;
-        default: break;
+        default:
+            break;
     }
     return false;
 }
@@ -157,12 +160,19 @@ QString ucFindBox::runFinder(QString& code) {
     code.clear();
     const QString t = m_name->text();
     switch (m_findType) {
-        case FindCustomerKind: return findCustomer(t, code, m_filterVal, nullptr, 0, m_addNew, nullptr);
-        case FindProductKind: return findProduct(t, code, nullptr, 0, m_addNew, false, m_filterVal, nullptr);
-        case FindUserKind: return findUser(t, code, nullptr, 0, m_addNew, nullptr);
-        case FindCarKind: return findCar(t, code, nullptr, 0, m_addNew, m_filterVal, nullptr);
-        case FindSiteKind: return findSite(t, code, nullptr, 0, m_addNew, m_filterVal, nullptr);
-        default: msgPlain(QStringLiteral("fixme")); return QString();
+        case FindCustomerKind:
+            return findCustomer(t, code, m_filterVal, nullptr, 0, m_addNew, nullptr);
+        case FindProductKind:
+            return findProduct(t, code, nullptr, 0, m_addNew, false, m_filterVal, nullptr);
+        case FindUserKind:
+            return findUser(t, code, nullptr, 0, m_addNew, nullptr);
+        case FindCarKind:
+            return findCar(t, code, nullptr, 0, m_addNew, m_filterVal, nullptr);
+        case FindSiteKind:
+            return findSite(t, code, nullptr, 0, m_addNew, m_filterVal, nullptr);
+        default:
+            msgPlain(QStringLiteral("fixme"));
+            return QString();
     }
 }
 
@@ -193,12 +203,19 @@ QString ucFindBox::nameOfCode(const QString& code, const QString& sParam, bool& 
     supported = true;
     try {
         switch (m_findType) {
-            case FindCustomerKind: return getCustName(code, sParam.isEmpty());
-            case FindProductKind: return getName_Prod(code, true);
-            case FindUserKind: return getLUserName(code);
-            case FindCarKind: return getCarNo(code);
-            case FindSiteKind: return getSiteName(code);
-            default: supported = false; return QString();
+            case FindCustomerKind:
+                return getCustName(code, sParam.isEmpty());
+            case FindProductKind:
+                return getName_Prod(code, true);
+            case FindUserKind:
+                return getLUserName(code);
+            case FindCarKind:
+                return getCarNo(code);
+            case FindSiteKind:
+                return getSiteName(code);
+            default:
+                supported = false;
+                return QString();
         }
     } catch (const DbError& e) {
         svc::showModuleError(e, QStringLiteral("FindName"), QStringLiteral("ucFindBox"));
@@ -212,8 +229,10 @@ void ucFindBox::FindName(const QString& code, const QString& sParam) {
     } else {
         bool supported = true;
         const QString name = nameOfCode(code, sParam, supported);
-        if (supported) m_name->setText(name);
-        else msgPlain(QStringLiteral("fixme"));
+        if (supported)
+            m_name->setText(name);
+        else
+            msgPlain(QStringLiteral("fixme"));
     }
     m_code->setText(code);
 }

@@ -6,5 +6,6 @@
 
 inline const QString kBaseMonthsCte = QStringLiteral(
     "base_months(m) AS (SELECT MIN(yyyymm) FROM invn_base UNION ALL"
-    " SELECT (SELECT MIN(yyyymm) FROM invn_base WHERE yyyymm > base_months.m) FROM base_months WHERE m IS NOT NULL)");
+    " SELECT (SELECT MIN(yyyymm) FROM invn_base WHERE yyyymm > base_months.m) FROM base_months WHERE m IS "
+    "NOT NULL)");
 inline const QString kBaseMonths = QStringLiteral("(SELECT m FROM base_months WHERE m IS NOT NULL)");

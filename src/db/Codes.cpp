@@ -1,9 +1,9 @@
 #include "db/Codes.h"
 
+#include "common/Val.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
-#include "common/Val.h"
 
 namespace {
 
@@ -25,22 +25,29 @@ qint64 leadingHex(const QString& s) {
     for (QChar ch : s) {
         const ushort c = ch.unicode();
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else break;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else
+            break;
         if (v < (qint64(1) << 58)) v = v * 16 + d;
     }
     return v;
 }
 
-QString padded(const QString& s, int n) { return s.size() >= n ? s : QString(n - s.size(), QLatin1Char('0')) + s; }
+QString padded(const QString& s, int n) {
+    return s.size() >= n ? s : QString(n - s.size(), QLatin1Char('0')) + s;
+}
 
 // "col LIKE 'prefix%'" matching the prefix literally; for a prefix without letters also a range
 // on the column so that an index serves the search (same rows: the prefix has no case).
 QString startsWith(const QString& column, const QString& prefix) {
     bool esc = false;
-    QString sql = column + QStringLiteral(" LIKE '") + sqlLikeLiteral(sqlQuote(prefix), &esc) + QStringLiteral("%'");
+    QString sql =
+        column + QStringLiteral(" LIKE '") + sqlLikeLiteral(sqlQuote(prefix), &esc) + QStringLiteral("%'");
     if (esc) sql += likeEscapeClause();
     bool caseless = !prefix.isEmpty() && prefix.back().unicode() < 0x7E;
     for (QChar c : prefix)
@@ -48,8 +55,9 @@ QString startsWith(const QString& column, const QString& prefix) {
     if (caseless) {
         QString upper = prefix;
         upper[upper.size() - 1] = QChar(ushort(upper.at(upper.size() - 1).unicode() + 1));
-        sql += QStringLiteral(" AND ") + column + QStringLiteral(" >= '") + sqlQuote(prefix) + QStringLiteral("' AND ") +
-               column + QStringLiteral(" < '") + sqlQuote(upper) + QLatin1Char('\'');
+        sql += QStringLiteral(" AND ") + column + QStringLiteral(" >= '") + sqlQuote(prefix) +
+               QStringLiteral("' AND ") + column + QStringLiteral(" < '") + sqlQuote(upper) +
+               QLatin1Char('\'');
     }
     return sql;
 }
@@ -58,21 +66,24 @@ void outOfRange(const QString& text) { msgInfo(text); }
 
 }  // namespace
 
-int countRows(const QString& table, const QString& condition) { return countRows(mainDb(), table, condition); }
+int countRows(const QString& table, const QString& condition) {
+    return countRows(mainDb(), table, condition);
+}
 
 int countRows(Connection& db, const QString& table, const QString& condition) {
-    return int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + where(condition, true)).toLongLong());
+    return int(
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + where(condition, true)).toLongLong());
 }
 
 int getMaxNumber(const QString& table, const QString& column, const QString& condition) {
-    const QVariant v =
-        firstValue(mainDb(), QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table + where(condition, true));
+    const QVariant v = firstValue(mainDb(), QStringLiteral("SELECT MAX(") + column +
+                                                QStringLiteral(") FROM ") + table + where(condition, true));
     return v.isValid() ? int(v.toLongLong()) : 0;
 }
 
 QString getMaxText(const QString& table, const QString& column, const QString& condition) {
-    const QVariant v =
-        firstValue(mainDb(), QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table + where(condition, true));
+    const QVariant v = firstValue(mainDb(), QStringLiteral("SELECT MAX(") + column +
+                                                QStringLiteral(") FROM ") + table + where(condition, true));
     return v.isValid() ? v.toString() : QString();
 }
 
@@ -80,22 +91,24 @@ int getNextNumber(const QString& table, const QString& column, const QString& co
     return getMaxNumber(table, column, condition) + 1;
 }
 
-QString getNextNumericCode(const QString& table, const QString& column, int length, const QString& condition) {
+QString getNextNumericCode(const QString& table, const QString& column, int length,
+                           const QString& condition) {
     return getNextNumericCode(mainDb(), table, column, length, condition);
 }
 
 QString getNextNumericCode(Connection& db, const QString& table, const QString& column, int length,
                            const QString& condition) {
     const QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table +
-                        QStringLiteral(" WHERE LEN(") + column + QStringLiteral(") = ") + QString::number(length) +
-                        QStringLiteral(" AND ISNUMERIC(") + column + QLatin1Char(')') + where(condition, false);
+                        QStringLiteral(" WHERE LEN(") + column + QStringLiteral(") = ") +
+                        QString::number(length) + QStringLiteral(" AND ISNUMERIC(") + column +
+                        QLatin1Char(')') + where(condition, false);
     const QVariant v = firstValue(db, sql);
     const qint64 next = v.isValid() ? valInt(v.toString()) + 1 : 1;
     return padded(QString::number(next), length);
 }
 
-QString getNextPrefixedCode(const QString& table, const QString& column, int totalLength, const QString& prefix,
-                            const QString& condition) {
+QString getNextPrefixedCode(const QString& table, const QString& column, int totalLength,
+                            const QString& prefix, const QString& condition) {
     return getNextPrefixedCode(mainDb(), table, column, totalLength, prefix, condition);
 }
 
@@ -106,13 +119,14 @@ QString getNextPrefixedCode(Connection& db, const QString& table, const QString&
     const QString zeros(n, QLatin1Char('0')), nines(n, QLatin1Char('9'));
     QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table;
     if (!prefix.isEmpty()) {
-        sql += QStringLiteral(" WHERE ") + startsWith(column, prefix) + QStringLiteral(" AND substr(") + column +
-               QStringLiteral(", -") + QString::number(n) + QStringLiteral(") BETWEEN '") + zeros +
+        sql += QStringLiteral(" WHERE ") + startsWith(column, prefix) + QStringLiteral(" AND substr(") +
+               column + QStringLiteral(", -") + QString::number(n) + QStringLiteral(") BETWEEN '") + zeros +
                QStringLiteral("' AND '") + nines + QLatin1Char('\'');
     } else {
-        sql += QStringLiteral(" WHERE ") + column + QStringLiteral(" BETWEEN '") + zeros + QStringLiteral("' AND '") +
-               nines + QStringLiteral("' AND LEN(") + column + QStringLiteral(") = ") + QString::number(n) +
-               QStringLiteral(" AND ISNUMERIC(") + column + QLatin1Char(')');
+        sql += QStringLiteral(" WHERE ") + column + QStringLiteral(" BETWEEN '") + zeros +
+               QStringLiteral("' AND '") + nines + QStringLiteral("' AND LEN(") + column +
+               QStringLiteral(") = ") + QString::number(n) + QStringLiteral(" AND ISNUMERIC(") + column +
+               QLatin1Char(')');
     }
     sql += where(condition, false);
     const QVariant v = firstValue(db, sql);
@@ -157,15 +171,15 @@ QString getNextSlipNumber(const QString& table, const QString& column, int lengt
     return answer;
 }
 
-bool confirmDuplicate(const QString& table, const QString& column, const QString& value, const QString& condition,
-                      bool ask, const QString& label, const QString& shownValue) {
+bool confirmDuplicate(const QString& table, const QString& column, const QString& value,
+                      const QString& condition, bool ask, const QString& label, const QString& shownValue) {
     return confirmDuplicate(mainDb(), table, column, value, condition, ask, label, shownValue);
 }
 
 bool confirmDuplicate(Connection& db, const QString& table, const QString& column, const QString& value,
                       const QString& condition, bool ask, const QString& label, const QString& shownValue) {
-    const QString cond = column + QStringLiteral("='") + sqlQuote(value) + QStringLiteral("' COLLATE NOCASE") +
-                         where(condition, false);
+    const QString cond = column + QStringLiteral("='") + sqlQuote(value) +
+                         QStringLiteral("' COLLATE NOCASE") + where(condition, false);
     if (countRows(db, table, cond) <= 0) return false;
     if (!ask) return true;
     const QString shown = shownValue.isEmpty() ? value : shownValue;
@@ -176,5 +190,6 @@ bool confirmDuplicate(Connection& db, const QString& table, const QString& colum
 }
 
 bool existsNumber(const QString& table, const QString& column, qint64 number, const QString& condition) {
-    return countRows(table, column + QLatin1Char('=') + QString::number(number) + where(condition, false)) != 0;
+    return countRows(table, column + QLatin1Char('=') + QString::number(number) + where(condition, false)) !=
+           0;
 }

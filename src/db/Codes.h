@@ -1,6 +1,6 @@
 #pragma once
-// Counts, maxima and next codes on mainDb() or the connection given. Query failures are not caught (DbError goes on).
-// An extra condition is SQL text without WHERE (its values already quoted), may be empty.
+// Counts, maxima and next codes on mainDb() or the connection given. Query failures are not caught (DbError
+// goes on). An extra condition is SQL text without WHERE (its values already quoted), may be empty.
 #include <QString>
 
 class Connection;
@@ -17,8 +17,8 @@ QString getNextNumericCode(Connection& db, const QString& table, const QString& 
                            const QString& condition = QString());
 // Next code of the total length beginning with the prefix; the prefix itself when it is as long;
 // the empty text (after a box) when the tail ran past all nines.
-QString getNextPrefixedCode(const QString& table, const QString& column, int totalLength, const QString& prefix,
-                            const QString& condition = QString());
+QString getNextPrefixedCode(const QString& table, const QString& column, int totalLength,
+                            const QString& prefix, const QString& condition = QString());
 QString getNextPrefixedCode(Connection& db, const QString& table, const QString& column, int totalLength,
                             const QString& prefix, const QString& condition = QString());
 // Next document number: prefix (the date yymmdd) + serial 0001..9999, then 999A..FFFF in hex;
@@ -28,10 +28,13 @@ QString getNextSlipNumber(const QString& table, const QString& column, int lengt
 // True when the value is taken (compared without case) and the save must stop; with ask, the
 // user may choose to go on.
 bool confirmDuplicate(const QString& table, const QString& column, const QString& value,
-                      const QString& condition, bool ask, const QString& label, const QString& shownValue = QString());
+                      const QString& condition, bool ask, const QString& label,
+                      const QString& shownValue = QString());
 bool confirmDuplicate(Connection& db, const QString& table, const QString& column, const QString& value,
-                      const QString& condition, bool ask, const QString& label, const QString& shownValue = QString());
-bool existsNumber(const QString& table, const QString& column, qint64 number, const QString& condition = QString());
+                      const QString& condition, bool ask, const QString& label,
+                      const QString& shownValue = QString());
+bool existsNumber(const QString& table, const QString& column, qint64 number,
+                  const QString& condition = QString());
 
 // The next serial after s as the slip numbers run (s of n characters); may be longer than n.
 QString nextSlipSerial(const QString& serial, int n);

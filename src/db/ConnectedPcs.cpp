@@ -63,8 +63,8 @@ int getConnectedDBUsersNum(const QString& dbPath, QString& listText) {
         const QString name = nameOfLockFile(f);
         if (kept.contains(name, Qt::CaseSensitive)) continue;
         if (kept.size() == kSlots) {
-            showTrappedError(9, QStringLiteral("Subscript out of range"), QStringLiteral("GetConnectedDBUsersNum"),
-                             QStringLiteral("Module modLDB"));
+            showTrappedError(9, QStringLiteral("Subscript out of range"),
+                             QStringLiteral("GetConnectedDBUsersNum"), QStringLiteral("Module modLDB"));
             return -1;
         }
         kept << name;

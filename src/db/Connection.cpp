@@ -43,11 +43,16 @@ bool Recordset::isNull(int row, int col) const { return cell(row, col).type == N
 QVariant Recordset::value(int row, int col) const {
     const Cell& c = cell(row, col);
     switch (c.type) {
-        case Int: return QVariant(c.i);
-        case Real: return QVariant(c.d);
-        case Text: return QVariant(QString::fromUtf8(m_data.constData() + c.offset, c.len));
-        case Blob: return QVariant(QByteArray(m_data.constData() + c.offset, c.len));
-        default: return QVariant();
+        case Int:
+            return QVariant(c.i);
+        case Real:
+            return QVariant(c.d);
+        case Text:
+            return QVariant(QString::fromUtf8(m_data.constData() + c.offset, c.len));
+        case Blob:
+            return QVariant(QByteArray(m_data.constData() + c.offset, c.len));
+        default:
+            return QVariant();
     }
 }
 
@@ -56,11 +61,15 @@ QVariant Recordset::value(int row, const QString& col) const { return value(row,
 QString Recordset::text(int row, int col) const {
     const Cell& c = cell(row, col);
     switch (c.type) {
-        case Int: return QString::number(c.i);
-        case Real: return sqlNumber(c.d);
+        case Int:
+            return QString::number(c.i);
+        case Real:
+            return sqlNumber(c.d);
         case Text:
-        case Blob: return QString::fromUtf8(m_data.constData() + c.offset, c.len);
-        default: return QString();
+        case Blob:
+            return QString::fromUtf8(m_data.constData() + c.offset, c.len);
+        default:
+            return QString();
     }
 }
 
@@ -69,10 +78,14 @@ QString Recordset::text(int row, const QString& col) const { return text(row, re
 qint64 Recordset::toInt(int row, int col) const {
     const Cell& c = cell(row, col);
     switch (c.type) {
-        case Int: return c.i;
-        case Real: return qint64(c.d);
-        case Text: return QByteArray(m_data.constData() + c.offset, c.len).trimmed().toLongLong();
-        default: return 0;
+        case Int:
+            return c.i;
+        case Real:
+            return qint64(c.d);
+        case Text:
+            return QByteArray(m_data.constData() + c.offset, c.len).trimmed().toLongLong();
+        default:
+            return 0;
     }
 }
 
@@ -81,16 +94,18 @@ qint64 Recordset::toInt(int row, const QString& col) const { return toInt(row, r
 double Recordset::toDouble(int row, int col) const {
     const Cell& c = cell(row, col);
     switch (c.type) {
-        case Int: return double(c.i);
-        case Real: return c.d;
-        case Text: return QByteArray(m_data.constData() + c.offset, c.len).trimmed().toDouble();
-        default: return 0;
+        case Int:
+            return double(c.i);
+        case Real:
+            return c.d;
+        case Text:
+            return QByteArray(m_data.constData() + c.offset, c.len).trimmed().toDouble();
+        default:
+            return 0;
     }
 }
 
-double Recordset::toDouble(int row, const QString& col) const {
-    return toDouble(row, requireColumn(col));
-}
+double Recordset::toDouble(int row, const QString& col) const { return toDouble(row, requireColumn(col)); }
 
 void Recordset::close() { *this = Recordset(); }
 
@@ -110,18 +125,21 @@ namespace {
 DbError::Kind kindOf(int rc, const char* msg) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return DbError::Kind::Locked;
-        case SQLITE_READONLY: return DbError::Kind::ReadOnly;
-        case SQLITE_CONSTRAINT: return DbError::Kind::Constraint;
+        case SQLITE_LOCKED:
+            return DbError::Kind::Locked;
+        case SQLITE_READONLY:
+            return DbError::Kind::ReadOnly;
+        case SQLITE_CONSTRAINT:
+            return DbError::Kind::Constraint;
         case SQLITE_CANTOPEN:
         case SQLITE_NOTADB:
-        case SQLITE_MISUSE: return DbError::Kind::NoConnection;
-        default: break;
+        case SQLITE_MISUSE:
+            return DbError::Kind::NoConnection;
+        default:
+            break;
     }
-    if (msg && (std::strncmp(msg, "no such table", 13) == 0 ||
-                std::strncmp(msg, "no such column", 14) == 0 ||
-                std::strncmp(msg, "no such function", 16) == 0 ||
-                std::strncmp(msg, "no such view", 12) == 0))
+    if (msg && (std::strncmp(msg, "no such table", 13) == 0 || std::strncmp(msg, "no such column", 14) == 0 ||
+                std::strncmp(msg, "no such function", 16) == 0 || std::strncmp(msg, "no such view", 12) == 0))
         return DbError::Kind::MissingObject;
     return DbError::Kind::Other;
 }
@@ -141,11 +159,17 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
             case QMetaType::UShort:
             case QMetaType::Char:
             case QMetaType::UChar:
-            case QMetaType::SChar: rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
+            case QMetaType::SChar:
+                rc = sqlite3_bind_int64(st, i, v.toLongLong());
+                break;
             case QMetaType::ULongLong:
-            case QMetaType::ULong: rc = sqlite3_bind_int64(st, i, qint64(v.toULongLong())); break;
+            case QMetaType::ULong:
+                rc = sqlite3_bind_int64(st, i, qint64(v.toULongLong()));
+                break;
             case QMetaType::Double:
-            case QMetaType::Float: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i, v.toDouble());
+                break;
             case QMetaType::QByteArray: {
                 const QByteArray b = v.toByteArray();
                 rc = sqlite3_bind_blob64(st, i, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
@@ -164,7 +188,6 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
 
 }  // namespace
 
-
 // ---------------------------------------------------------------- Connection
 
 Connection::Connection() = default;
@@ -175,9 +198,15 @@ void Connection::open(const QString& path, Mode mode) {
     close();
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
-        case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
-        case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-        case Mode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+        case Mode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case Mode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case Mode::Create:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
     }
     sqlite3* db = nullptr;
     const QByteArray p = path.toUtf8();
@@ -288,9 +317,12 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
     if (rc == SQLITE_DONE) return QVariant();
     if (rc != SQLITE_ROW) raise(rc, sql);
     switch (sqlite3_column_type(st, 0)) {
-        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, 0)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, 0));
-        case SQLITE_NULL: return QVariant(QMetaType(QMetaType::QString));  // a null value
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(st, 0)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, 0));
+        case SQLITE_NULL:
+            return QVariant(QMetaType(QMetaType::QString));  // a null value
         case SQLITE_BLOB:
             return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)),
                                        sqlite3_column_bytes(st, 0)));
@@ -300,7 +332,9 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
     }
 }
 
-PreparedStatement Connection::prepare(const QString& sql) { return PreparedStatement(this, compile(sql), sql); }
+PreparedStatement Connection::prepare(const QString& sql) {
+    return PreparedStatement(this, compile(sql), sql);
+}
 
 qint64 Connection::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
 

@@ -32,7 +32,8 @@ bool createMainDb(const QString& path, const QString& password) {
         return true;
     } catch (const DbError& e) {
         QFile::remove(path);
-        msgWarn(QStringLiteral("DB 연결 실패\r\n") + QString::number(e.code()) + QStringLiteral(" : ") + e.message(),
+        msgWarn(QStringLiteral("DB 연결 실패\r\n") + QString::number(e.code()) + QStringLiteral(" : ") +
+                    e.message(),
                 QStringLiteral("오류"));
         return false;
     }

@@ -10,8 +10,8 @@ namespace {
 const QString kTable = QStringLiteral("zorim_dbpassword");
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, 32);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              32);
 }
 
 bool sameBytes(const QByteArray& a, const QByteArray& b) {
@@ -23,12 +23,14 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 }  // namespace
 
 bool hasDatabasePassword(Connection& c) {
-    return c.tableExists(kTable) && c.scalar(QStringLiteral("SELECT count(*) FROM ") + kTable).toLongLong() > 0;
+    return c.tableExists(kTable) &&
+           c.scalar(QStringLiteral("SELECT count(*) FROM ") + kTable).toLongLong() > 0;
 }
 
 bool checkDatabasePassword(Connection& c, const QString& password) {
     if (!c.tableExists(kTable)) return true;
-    Recordset rs = c.query(QStringLiteral("SELECT salt, hash, iterations FROM ") + kTable + QStringLiteral(" LIMIT 1"));
+    Recordset rs =
+        c.query(QStringLiteral("SELECT salt, hash, iterations FROM ") + kTable + QStringLiteral(" LIMIT 1"));
     if (rs.rowCount() == 0) return true;
     const QByteArray salt = rs.value(0, 0).toByteArray();
     const QByteArray hash = rs.value(0, 1).toByteArray();
@@ -47,7 +49,8 @@ void setDatabasePassword(Connection& c, const QString& password, int iterations)
     } else {
         QByteArray salt(16, Qt::Uninitialized);
         for (qsizetype i = 0; i < salt.size(); ++i) salt[i] = char(QRandomGenerator::system()->bounded(256));
-        c.exec(QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" (salt, hash, iterations) VALUES (?, ?, ?)"),
+        c.exec(QStringLiteral("INSERT INTO ") + kTable +
+                   QStringLiteral(" (salt, hash, iterations) VALUES (?, ?, ?)"),
                {salt, derive(password, salt, iterations), iterations});
     }
     t.commit();

@@ -36,9 +36,14 @@ void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void fnIsNumeric(sqlite3_context* ctx, int, sqlite3_value** argv) {
     switch (sqlite3_value_type(argv[0])) {
         case SQLITE_INTEGER:
-        case SQLITE_FLOAT: sqlite3_result_int(ctx, 1); return;
-        case SQLITE_NULL: sqlite3_result_int(ctx, 0); return;
-        default: break;
+        case SQLITE_FLOAT:
+            sqlite3_result_int(ctx, 1);
+            return;
+        case SQLITE_NULL:
+            sqlite3_result_int(ctx, 0);
+            return;
+        default:
+            break;
     }
     const char* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     sqlite3_result_int(ctx, jetIsNumeric(t, sqlite3_value_bytes(argv[0])) ? 1 : 0);
@@ -65,12 +70,14 @@ bool jetIsNumeric(const char* t, int len) {
     int digits = 0, points = 0;
     while (i < len) {
         const char c = t[i];
-        if (c >= '0' && c <= '9') ++digits;
+        if (c >= '0' && c <= '9')
+            ++digits;
         else if (c == '.') {
             if (++points > 1) return false;
         } else if (c == ',') {
             // thousands separators are accepted as in the old engine
-        } else break;
+        } else
+            break;
         ++i;
     }
     while (i < len && std::isspace(static_cast<unsigned char>(t[i]))) ++i;

@@ -28,12 +28,14 @@ QString billNoteSubRtn(Connection& db) {
     const QString crlf = QStringLiteral("\r\n");
     QString log;
 
-    Recordset rs = db.query(QStringLiteral("SELECT b.code, p.dealdate, c.compalias"
-                                           " FROM billnote AS b, payment AS p, customer AS c"
-                                           " WHERE p.subcode = b.code AND p.ccode = c.code"
-                                           " AND b.part = 1 AND b.outtype = 0"));
+    Recordset rs =
+        db.query(QStringLiteral("SELECT b.code, p.dealdate, c.compalias"
+                                " FROM billnote AS b, payment AS p, customer AS c"
+                                " WHERE p.subcode = b.code AND p.ccode = c.code"
+                                " AND b.part = 1 AND b.outtype = 0"));
     if (rs.rowCount() > 0) {
-        log += crlf + QStringLiteral("[받을어음update ]") + crlf + QStringLiteral("시작: ") + logTime() + crlf;
+        log +=
+            crlf + QStringLiteral("[받을어음update ]") + crlf + QStringLiteral("시작: ") + logTime() + crlf;
         PreparedStatement up = db.prepare(
             QStringLiteral("UPDATE billnote SET outtype = 2, outdate = ?, outbigo = ? WHERE code = ?"));
         for (int r = 0; r < rs.rowCount(); ++r) {
@@ -43,10 +45,12 @@ QString billNoteSubRtn(Connection& db) {
         log += QStringLiteral("완료: ") + logTime() + crlf;
     }
 
-    rs = db.query(QStringLiteral("SELECT b.code FROM billnote AS b, payment AS p"
-                                 " WHERE p.subcode = b.code AND b.part = 0 AND b.outtype = 0"));
+    rs =
+        db.query(QStringLiteral("SELECT b.code FROM billnote AS b, payment AS p"
+                                " WHERE p.subcode = b.code AND b.part = 0 AND b.outtype = 0"));
     if (rs.rowCount() > 0) {
-        log += crlf + QStringLiteral("[지급어음update ]") + crlf + QStringLiteral("시작: ") + logTime() + crlf;
+        log +=
+            crlf + QStringLiteral("[지급어음update ]") + crlf + QStringLiteral("시작: ") + logTime() + crlf;
         PreparedStatement up = db.prepare(QStringLiteral("UPDATE billnote SET outtype = 2 WHERE code = ?"));
         for (int r = 0; r < rs.rowCount(); ++r) {
             up.bindAll({rs.text(r, 0)});

@@ -45,12 +45,14 @@ bool autoCopyOldVerDB(const QString& files, int version) {
         const QDir base(oldVersionCopyFolder(list.first()));
         ok = QDir().mkpath(base.path());
         // Copies a killed start left half-made are never complete.
-        for (const QString& d : base.entryList({QLatin1Char('*') + kPartSuffix}, QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& d :
+             base.entryList({QLatin1Char('*') + kPartSuffix}, QDir::Dirs | QDir::NoDotAndDotDot))
             QDir(base.filePath(d)).removeRecursively();
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
         // Two upgrades within one second get folders of their own.
         QString name = stamp;
-        for (int n = 2; QFileInfo::exists(base.filePath(name)); ++n) name = stamp + QStringLiteral("_%1").arg(n);
+        for (int n = 2; QFileInfo::exists(base.filePath(name)); ++n)
+            name = stamp + QStringLiteral("_%1").arg(n);
         const QString part = base.filePath(name + kPartSuffix);
         ok = ok && QDir().mkpath(part);
         for (const QString& f : list) {

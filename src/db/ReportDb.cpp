@@ -45,7 +45,8 @@ bool createRPTFile(const QString& folder) {
         return false;
     }
     if (!QFile::exists(path)) {
-        msgWarn(QStringLiteral("레포트DB파일이 없어졌거나 옮겨졌습니다.\r\n레포트DB파일을 확인하세요.\r\n") + path,
+        msgWarn(QStringLiteral("레포트DB파일이 없어졌거나 옮겨졌습니다.\r\n레포트DB파일을 확인하세요.\r\n") +
+                    path,
                 QStringLiteral("파일 오류"));
         return false;
     }
@@ -92,9 +93,10 @@ bool rptUpdate(const QString& sourceSql, const QString& table, const QString& am
                          QStringLiteral("RPTUpdate"), kModule);
         return false;
     }
-    QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + amountCol1 + QStringLiteral(" = ") +
-                  amountCol1 + QStringLiteral("+?");
-    if (!amountCol2.isEmpty()) sql += QStringLiteral(", ") + amountCol2 + QStringLiteral(" = ") + amountCol2 + QStringLiteral("+?");
+    QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + amountCol1 +
+                  QStringLiteral(" = ") + amountCol1 + QStringLiteral("+?");
+    if (!amountCol2.isEmpty())
+        sql += QStringLiteral(", ") + amountCol2 + QStringLiteral(" = ") + amountCol2 + QStringLiteral("+?");
     sql += QStringLiteral(" WHERE ") + keyCol + QStringLiteral(" = ?");
     if (!keyCol2.isEmpty()) sql += QStringLiteral(" AND ") + keyCol2 + QStringLiteral(" = ?");
 
@@ -109,7 +111,8 @@ bool rptUpdate(const QString& sourceSql, const QString& table, const QString& am
                           keyCol2.isEmpty() ? 0 : keyField2})
                 if (f < 0 || f >= rs.columnCount())
                     throw DbError(DbError::Kind::MissingObject, 3265,
-                                  QStringLiteral("Item cannot be found in the collection: field ") + QString::number(f));
+                                  QStringLiteral("Item cannot be found in the collection: field ") +
+                                      QString::number(f));
             for (int r = 0; r < rs.rowCount(); ++r) {
                 if (rs.isNull(r, amountField1)) continue;
                 int i = 1;

@@ -18,9 +18,13 @@ void bind(Connection& db, sqlite3_stmt* st, int i, const QVariant& v, const QStr
             case QMetaType::Long:
             case QMetaType::LongLong:
             case QMetaType::Short:
-            case QMetaType::UShort: rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(st, i, v.toLongLong());
+                break;
             case QMetaType::Double:
-            case QMetaType::Float: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i, v.toDouble());
+                break;
             default: {
                 const QByteArray u = v.toString().toUtf8();
                 rc = sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
@@ -48,8 +52,8 @@ QString RowView::text(int col) const { return QString::fromUtf8(utf8(col)); }
 void forEachRow(Connection& db, const QString& sql, const QVariantList& params,
                 const std::function<void(const RowView&)>& fn) {
     if (!db.handle())
-        throw DbError(DbError::Kind::NoConnection, SQLITE_MISUSE, QStringLiteral("데이터베이스가 열려 있지 않습니다."),
-                      sql);
+        throw DbError(DbError::Kind::NoConnection, SQLITE_MISUSE,
+                      QStringLiteral("데이터베이스가 열려 있지 않습니다."), sql);
     const QByteArray u = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     const int prc = sqlite3_prepare_v2(db.handle(), u.constData(), int(u.size()), &st, nullptr);

@@ -20,7 +20,8 @@ public:
     QString text(int col) const;
 
 private:
-    friend void forEachRow(Connection&, const QString&, const QVariantList&, const std::function<void(const RowView&)>&);
+    friend void forEachRow(Connection&, const QString&, const QVariantList&,
+                           const std::function<void(const RowView&)>&);
     explicit RowView(sqlite3_stmt* st) : m_st(st) {}
     sqlite3_stmt* m_st;
 };

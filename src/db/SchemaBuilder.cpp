@@ -83,15 +83,16 @@ TableDef& TableDef::key(const char* names) {
 
 TableDef& TableDef::fk(const char* name, const char* column, const char* parent, int step) {
     Q_ASSERT(findColumn(m_t, QString::fromLatin1(column)));
-    m_t.foreignKeys.push_back({QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(parent),
-                               QStringLiteral("code"), step});
+    m_t.foreignKeys.push_back({QString::fromLatin1(name), QString::fromLatin1(column),
+                               QString::fromLatin1(parent), QStringLiteral("code"), step});
     return *this;
 }
 
 TableDef& TableDef::index(const char* names) {
     SchemaIndex ix;
     ix.columns = words(names);
-    ix.name = QStringLiteral("ix_") + m_t.name + QLatin1Char('_') + ix.columns.join(QLatin1Char('_')).toLower();
+    ix.name =
+        QStringLiteral("ix_") + m_t.name + QLatin1Char('_') + ix.columns.join(QLatin1Char('_')).toLower();
     m_t.indexes.push_back(ix);
     return *this;
 }

@@ -51,8 +51,9 @@ void dbAlterColumn(Connection& db, const QString& table, const QString& column, 
 // Adds a foreign key child.childColumn -> parent.parentColumn by rebuilding the child table.
 // Child values without a parent row are deleted first, after the user agreed; false when the user
 // declined (nothing changed). An equal key that exists already is kept as it is.
-bool dbAddForeignKey(Connection& db, const QString& constraintName, const QString& parent, const QString& child,
-                     const QString& parentColumn, const QString& childColumn, int cascadeMode);
+bool dbAddForeignKey(Connection& db, const QString& constraintName, const QString& parent,
+                     const QString& child, const QString& parentColumn, const QString& childColumn,
+                     int cascadeMode);
 
 // True when child.childColumn already references parent.parentColumn.
 bool foreignKeyExists(Connection& db, const QString& child, const QString& childColumn, const QString& parent,

@@ -13,12 +13,15 @@ QString columnLine(Connection& c, const QString& table, const Recordset& info, i
     const char* type = nullptr;
     const char* coll = nullptr;
     int notNull = 0, pk = 0, autoinc = 0;
-    sqlite3_table_column_metadata(c.handle(), "main", table.toUtf8().constData(), name.toUtf8().constData(), &type,
-                                  &coll, &notNull, &pk, &autoinc);
-    QString s = QStringLiteral("  column ") + name.toLower() + QLatin1Char(' ') + info.text(row, "type").toUpper();
-    if (coll && QByteArray(coll).toUpper() != "BINARY") s += QStringLiteral(" collate ") + QString::fromUtf8(coll).toUpper();
+    sqlite3_table_column_metadata(c.handle(), "main", table.toUtf8().constData(), name.toUtf8().constData(),
+                                  &type, &coll, &notNull, &pk, &autoinc);
+    QString s =
+        QStringLiteral("  column ") + name.toLower() + QLatin1Char(' ') + info.text(row, "type").toUpper();
+    if (coll && QByteArray(coll).toUpper() != "BINARY")
+        s += QStringLiteral(" collate ") + QString::fromUtf8(coll).toUpper();
     if (info.toInt(row, "notnull")) s += QStringLiteral(" notnull");
-    if (!info.isNull(row, info.columnIndex("dflt_value"))) s += QStringLiteral(" default ") + info.text(row, "dflt_value");
+    if (!info.isNull(row, info.columnIndex("dflt_value")))
+        s += QStringLiteral(" default ") + info.text(row, "dflt_value");
     if (info.toInt(row, "pk")) s += QStringLiteral(" pk") + QString::number(info.toInt(row, "pk"));
     if (autoinc) s += QStringLiteral(" autoincrement");
     return s;
@@ -37,7 +40,8 @@ QString describeStructure(Connection& c) {
 
         Recordset info = c.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
         QMap<QString, QString> cols;
-        for (int r = 0; r < info.rowCount(); ++r) cols.insert(info.text(r, "name").toLower(), columnLine(c, table, info, r));
+        for (int r = 0; r < info.rowCount(); ++r)
+            cols.insert(info.text(r, "name").toLower(), columnLine(c, table, info, r));
         out << cols.values();
 
         Recordset fks = c.query(QStringLiteral("PRAGMA foreign_key_list(\"%1\")").arg(table));
@@ -45,7 +49,8 @@ QString describeStructure(Connection& c) {
         for (int r = 0; r < fks.rowCount(); ++r)
             fkLines << QStringLiteral("  fk %1 -> %2.%3 on delete %4 on update %5")
                            .arg(fks.text(r, "from").toLower(), fks.text(r, "table").toLower(),
-                                fks.text(r, "to").toLower(), fks.text(r, "on_delete"), fks.text(r, "on_update"));
+                                fks.text(r, "to").toLower(), fks.text(r, "on_delete"),
+                                fks.text(r, "on_update"));
         fkLines.sort();
         out << fkLines;
 

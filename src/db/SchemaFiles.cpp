@@ -48,15 +48,15 @@ CREATE INDEX idx_post_dong ON Post (DONG);
 }
 
 QStringList archiveTables() {
-    return {QStringLiteral("bankbook"),  QStringLiteral("billnote"),   QStringLiteral("buy"),
-            QStringLiteral("cashbook"),  QStringLiteral("constrt"),    QStringLiteral("crcard"),
-            QStringLiteral("cust_base"), QStringLiteral("customer"),   QStringLiteral("dbversion"),
-            QStringLiteral("delcar"),    QStringLiteral("invn_base"),  QStringLiteral("invn_edit"),
-            QStringLiteral("invn_move"), QStringLiteral("local_user"), QStringLiteral("makelist_m"),
-            QStringLiteral("makelist_d"), QStringLiteral("office"),    QStringLiteral("options"),
-            QStringLiteral("payment"),   QStringLiteral("product_d"),  QStringLiteral("product_m"),
-            QStringLiteral("qlty"),      QStringLiteral("receive"),    QStringLiteral("sale"),
-            QStringLiteral("saletype"),  QStringLiteral("storehouse")};
+    return {QStringLiteral("bankbook"),   QStringLiteral("billnote"),   QStringLiteral("buy"),
+            QStringLiteral("cashbook"),   QStringLiteral("constrt"),    QStringLiteral("crcard"),
+            QStringLiteral("cust_base"),  QStringLiteral("customer"),   QStringLiteral("dbversion"),
+            QStringLiteral("delcar"),     QStringLiteral("invn_base"),  QStringLiteral("invn_edit"),
+            QStringLiteral("invn_move"),  QStringLiteral("local_user"), QStringLiteral("makelist_m"),
+            QStringLiteral("makelist_d"), QStringLiteral("office"),     QStringLiteral("options"),
+            QStringLiteral("payment"),    QStringLiteral("product_d"),  QStringLiteral("product_m"),
+            QStringLiteral("qlty"),       QStringLiteral("receive"),    QStringLiteral("sale"),
+            QStringLiteral("saletype"),   QStringLiteral("storehouse")};
 }
 
 void createReportSchema(Connection& c) {
@@ -78,13 +78,14 @@ void createArchiveSchema(Connection& c) {
         if (!table) throw DbError(DbError::Kind::MissingObject, 1, QStringLiteral("no such table: ") + name);
         QStringList cols;
         for (const SchemaColumn& col : table->columns) {
-            QString def = col.name + QLatin1Char(' ') + (col.autoIncrement ? QStringLiteral("INTEGER") : col.type);
+            QString def =
+                col.name + QLatin1Char(' ') + (col.autoIncrement ? QStringLiteral("INTEGER") : col.type);
             if (col.isText()) def += QStringLiteral(" COLLATE NOCASE");
             if (!col.defaultSql.isEmpty()) def += QStringLiteral(" DEFAULT ") + col.defaultSql;
             cols << def;
         }
-        c.exec(QStringLiteral("CREATE TABLE ") + name + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-               QLatin1Char(')'));
+        c.exec(QStringLiteral("CREATE TABLE ") + name + QStringLiteral(" (") +
+               cols.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
     t.commit();
 }

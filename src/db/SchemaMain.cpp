@@ -56,14 +56,22 @@ QStringList mainTableNames() {
 
 QString schemaColumnType(int typeCode, int size) {
     switch (typeCode) {
-    case 1: return QStringLiteral("SMALLINT");
-    case 2: return QStringLiteral("INTEGER");
-    case 3: return QStringLiteral("DOUBLE");
-    case 4: return QStringLiteral("VARCHAR(%1)").arg(size == 0 ? 255 : size);
-    case 5: return QStringLiteral("TEXT");
-    case 6: return QStringLiteral("DATETIME");
-    case 7: return QStringLiteral("TINYINT");
-    default: return QString();
+        case 1:
+            return QStringLiteral("SMALLINT");
+        case 2:
+            return QStringLiteral("INTEGER");
+        case 3:
+            return QStringLiteral("DOUBLE");
+        case 4:
+            return QStringLiteral("VARCHAR(%1)").arg(size == 0 ? 255 : size);
+        case 5:
+            return QStringLiteral("TEXT");
+        case 6:
+            return QStringLiteral("DATETIME");
+        case 7:
+            return QStringLiteral("TINYINT");
+        default:
+            return QString();
     }
 }
 
@@ -73,14 +81,16 @@ QString createTableSql(const SchemaTable& t, int version) {
         SchemaColumn at;
         if (columnAt(t, c, version, at)) parts << columnSql(at);
     }
-    if (!t.primaryKey.isEmpty()) parts << QStringLiteral("PRIMARY KEY (") + t.primaryKey.join(QStringLiteral(", ")) + ')';
+    if (!t.primaryKey.isEmpty())
+        parts << QStringLiteral("PRIMARY KEY (") + t.primaryKey.join(QStringLiteral(", ")) + ')';
     for (const SchemaForeignKey& fk : t.foreignKeys) {
         if (fk.step > version) continue;
-        parts << QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%4) ON DELETE CASCADE ON UPDATE CASCADE")
+        parts << QStringLiteral(
+                     "CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%4) ON DELETE CASCADE ON UPDATE CASCADE")
                      .arg(fk.name, fk.column, fk.parentTable, fk.parentColumn);
     }
-    return QStringLiteral("CREATE TABLE ") + t.name + QStringLiteral(" (\n  ") + parts.join(QStringLiteral(",\n  ")) +
-           QStringLiteral("\n)");
+    return QStringLiteral("CREATE TABLE ") + t.name + QStringLiteral(" (\n  ") +
+           parts.join(QStringLiteral(",\n  ")) + QStringLiteral("\n)");
 }
 
 QStringList createIndexSql(const SchemaTable& t) {
@@ -109,31 +119,38 @@ void insertMainDefaultRows(Connection& c) {
     Transaction tr(c);
     const QString now = QStringLiteral("datetime('now','localtime')");
     c.exec(QStringLiteral("INSERT INTO officegroup (code, name) VALUES (1, ?)"), {QStringLiteral("미지정")});
-    c.exec(QStringLiteral("INSERT INTO custgroup (code, name, bigo) VALUES (1, '', ?)"), {QStringLiteral("시스템 기본자료")});
+    c.exec(QStringLiteral("INSERT INTO custgroup (code, name, bigo) VALUES (1, '', ?)"),
+           {QStringLiteral("시스템 기본자료")});
     c.exec(QStringLiteral("INSERT INTO qlty (code, name, dcrate, dctype, bigo) VALUES (1, '', 0, 0, ?)"),
            {QStringLiteral("시스템 기본자료")});
     const QStringList types = {QStringLiteral("매출"), QStringLiteral("샘플"), QStringLiteral("파손"),
                                QStringLiteral("기증"), QStringLiteral("자가소비")};
     for (int i = 0; i < types.size(); ++i)
         c.exec(QStringLiteral("INSERT INTO saletype (code, name) VALUES (?, ?)"), {i + 1, types[i]});
-    c.exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (1, ?)"), {QStringLiteral("상호를 입력하세요.")});
-    c.exec(QStringLiteral("INSERT INTO storehouse (code, name, hidden) VALUES (1, ?, 0)"), {QStringLiteral("기본창고")});
+    c.exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (1, ?)"),
+           {QStringLiteral("상호를 입력하세요.")});
+    c.exec(QStringLiteral("INSERT INTO storehouse (code, name, hidden) VALUES (1, ?, 0)"),
+           {QStringLiteral("기본창고")});
     const QString user = QStringLiteral(
-        "INSERT INTO local_user (code, loginid, name, loginpwd, ocode, serial, zipcode, addr1, addr2, telno, hpno, "
+        "INSERT INTO local_user (code, loginid, name, loginpwd, ocode, serial, zipcode, addr1, addr2, telno, "
+        "hpno, "
         "bigo, hidden) VALUES (?, ?, ?, '', 1, '', '', '', '', '', '', '', 0)");
     c.exec(user, {QStringLiteral("00"), QStringLiteral("ADMIN"), QStringLiteral("관리자")});
     c.exec(user, {QString(""), QString(""), QString("")});
-    c.exec(QStringLiteral("INSERT INTO product_m (code, code2, bcode, name, norm, taxmode, packqnt, classcode, unit, "
-                          "bmanage, regdate, lastmodify, bigo, ccode, hidden, colortext, sellingprice) "
-                          "VALUES ('000000', '', '', '', '', 1, 0, '', '', 0, date('now','localtime'), ") +
+    c.exec(QStringLiteral(
+               "INSERT INTO product_m (code, code2, bcode, name, norm, taxmode, packqnt, classcode, unit, "
+               "bmanage, regdate, lastmodify, bigo, ccode, hidden, colortext, sellingprice) "
+               "VALUES ('000000', '', '', '', '', 1, 0, '', '', 0, date('now','localtime'), ") +
            now + QStringLiteral(", '', '', 0, '', 0)"));
     c.exec(QStringLiteral("INSERT INTO bonus_list (code, ocode, name) VALUES (1, 1, '')"));
-    c.exec(QStringLiteral("INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', ?, 0, 0, "
-                          "'01000000')"),
-           {QStringLiteral("기본 대분류")});
-    c.exec(QStringLiteral("INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0002', ?, 0, 1, "
-                          "'01010000')"),
-           {QStringLiteral("기본 중분류")});
+    c.exec(
+        QStringLiteral("INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', ?, 0, 0, "
+                       "'01000000')"),
+        {QStringLiteral("기본 대분류")});
+    c.exec(
+        QStringLiteral("INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0002', ?, 0, 1, "
+                       "'01010000')"),
+        {QStringLiteral("기본 중분류")});
     c.exec(QStringLiteral("INSERT INTO dbversion (dbid, ver) VALUES ('main', ?)"), {CurrentDbVersion});
     tr.commit();
 }

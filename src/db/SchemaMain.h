@@ -16,13 +16,13 @@ inline constexpr int CurrentDbVersion = 69;
 
 struct SchemaColumn {
     QString name;
-    QString type;          // declared type, e.g. VARCHAR(20), INTEGER, DOUBLE
-    int step = 0;          // upgrade step that adds the column; 0: it came with its table
-    QString defaultSql;    // default expression as written after DEFAULT; empty: none
+    QString type;        // declared type, e.g. VARCHAR(20), INTEGER, DOUBLE
+    int step = 0;        // upgrade step that adds the column; 0: it came with its table
+    QString defaultSql;  // default expression as written after DEFAULT; empty: none
     bool notNull = false;
     bool autoIncrement = false;
-    int alterStep = 0;     // step that last changed the column's type
-    QString oldType;       // declared type before alterStep
+    int alterStep = 0;  // step that last changed the column's type
+    QString oldType;    // declared type before alterStep
     bool isText() const;
 };
 

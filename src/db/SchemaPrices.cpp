@@ -38,11 +38,8 @@ SchemaTable priceLevelTable(const char* name, int lastmodifyStep) {
 }  // namespace
 
 void addPriceAndSettingTables(std::vector<SchemaTable>& out) {
-    out.push_back(TableDef("bonus_list")
-                      .autoKey("code")
-                      .col("ocode", "INTEGER")
-                      .col("name", "VARCHAR(50)")
-                      .take());
+    out.push_back(
+        TableDef("bonus_list").autoKey("code").col("ocode", "INTEGER").col("name", "VARCHAR(50)").take());
 
     out.push_back(priceLevelTable("multy_price", 48));
     out.push_back(priceLevelTable("multy_bonus", 0));

@@ -164,7 +164,7 @@ void addSlipTables(std::vector<SchemaTable>& out) {
                       .col("indate", "VARCHAR(10)")
                       .col("qnt", "DOUBLE")
                       .index("yyyymm pcode")  // a closing appends its month here; lookups by product
-                      .take());                // go through the months (db/BaseMonths.h)
+                      .take());               // go through the months (db/BaseMonths.h)
 
     out.push_back(TableDef("cust_base")
                       .col("yyyymm ccode", "VARCHAR(6)")

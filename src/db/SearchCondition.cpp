@@ -32,8 +32,8 @@ QString buildFindCondition(const QString& field, const QString& word, const QStr
     return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-bool checkInUse(const QString& table, const QString& column, const QString& value, bool quote, const QString& label,
-                bool showMessage, const QString& condition) {
+bool checkInUse(const QString& table, const QString& column, const QString& value, bool quote,
+                const QString& label, bool showMessage, const QString& condition) {
     return checkInUse(mainDb(), table, column, value, quote, label, showMessage, condition);
 }
 
@@ -45,13 +45,13 @@ bool checkInUse(Connection& db, const QString& table, const QString& column, con
     } else {
         bool ok = false;
         const double d = value.trimmed().toDouble(&ok);
-        if (!ok)
-            throw DbError(DbError::Kind::Other, 0, QStringLiteral("숫자가 아닌 값입니다: ") + value);
+        if (!ok) throw DbError(DbError::Kind::Other, 0, QStringLiteral("숫자가 아닌 값입니다: ") + value);
         cond += sqlNumber(d);
     }
     if (!condition.isEmpty()) cond += QStringLiteral(" AND ") + condition;
     if (countRows(db, table, cond) <= 0) return false;
     if (showMessage)
-        msgInfo(QStringLiteral("해당 데이터가 「") + label + QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다."));
+        msgInfo(QStringLiteral("해당 데이터가 「") + label +
+                QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다."));
     return true;
 }

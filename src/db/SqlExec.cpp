@@ -17,8 +17,9 @@ namespace {
 const QString kReadOnlyText = QStringLiteral("읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다.");
 
 void connectFailed(int number, const QString& description) {
-    msgWarn(QStringLiteral("DB 연결 실패\r\n") + QString::number(number) + QStringLiteral(" : ") + description,
-            QStringLiteral("오류"));
+    msgWarn(
+        QStringLiteral("DB 연결 실패\r\n") + QString::number(number) + QStringLiteral(" : ") + description,
+        QStringLiteral("오류"));
 }
 
 // Opens c and checks the password; shows the failure box.
@@ -47,8 +48,8 @@ void reportExecFailure(int number, const QString& description, const QString& sq
             msgPlain(QStringLiteral("Error ") + QString::number(number) + QStringLiteral(": ") + description);
     }
     if (errorFile && errorFile->isWritable()) {
-        errorFile->write((QString::number(number) + QLatin1Char('\t') + description + QLatin1Char('\t') + sql +
-                          QStringLiteral("\r\n"))
+        errorFile->write((QString::number(number) + QLatin1Char('\t') + description + QLatin1Char('\t') +
+                          sql + QStringLiteral("\r\n"))
                              .toUtf8());
     }
 }
@@ -84,13 +85,19 @@ bool runQuery(Connection& c, Recordset& rs, const QString& sql, const QVariantLi
         const QString tail = QStringLiteral("\r") + sql;
         switch (e.kind()) {
             case DbError::Kind::NoConnection:
-                msgInfo(QStringLiteral("Data Base MDB가 선언되지 않았습니다.") + tail, QStringLiteral("MDB 오류"));
+                msgInfo(QStringLiteral("Data Base MDB가 선언되지 않았습니다.") + tail,
+                        QStringLiteral("MDB 오류"));
                 break;
             case DbError::Kind::MissingObject:
-                msgInfo(QStringLiteral("Jet Data Base Engine의 식을 확인하세요.") + tail, QStringLiteral("Query"));
+                msgInfo(QStringLiteral("Jet Data Base Engine의 식을 확인하세요.") + tail,
+                        QStringLiteral("Query"));
                 break;
-            case DbError::Kind::Locked: msgInfo(e.message() + tail, QStringLiteral("MDB 오류")); break;
-            default: msgInfo(e.message() + tail, QStringLiteral("ERROR")); break;
+            case DbError::Kind::Locked:
+                msgInfo(e.message() + tail, QStringLiteral("MDB 오류"));
+                break;
+            default:
+                msgInfo(e.message() + tail, QStringLiteral("ERROR"));
+                break;
         }
         return false;
     }
@@ -128,7 +135,8 @@ int executeSQL(const QString& sql, bool quiet, bool passOn, QIODevice* errorFile
     return runExec(mainDb(), sql, nullptr, quiet, passOn, errorFile);
 }
 
-int executeParams(const QString& sql, const QVariantList& params, bool quiet, bool passOn, QIODevice* errorFile) {
+int executeParams(const QString& sql, const QVariantList& params, bool quiet, bool passOn,
+                  QIODevice* errorFile) {
     return runExec(mainDb(), sql, &params, quiet, passOn, errorFile);
 }
 

@@ -20,7 +20,8 @@ QString sqlLogLineText(const QDateTime& at, const QString& sql) {
 
 QString sqlLogFilePath(const QDate& day) {
     return QDir(appState().programFolder)
-        .filePath(QStringLiteral("SQLLog_") + day.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".dat"));
+        .filePath(QStringLiteral("SQLLog_") + day.toString(QStringLiteral("yyMMdd")) +
+                  QStringLiteral(".dat"));
 }
 
 bool writeSqlLog(const QString& sql, QString* error) {

@@ -34,8 +34,9 @@ void showLockedBox(const SystemLockState& st) {
         reasonLine = QStringLiteral("과거 전표자료 삭제 중 입니다.(통상 5~30분정도 소요됩니다.)");
     const QString crlf = QStringLiteral("\r\n");
     msgInfo(reasonLine + crlf + QStringLiteral("잠시 후 접속바랍니다.") + crlf + crlf +
-            QStringLiteral("처리자 컴퓨터명: ") + st.holder + crlf + QStringLiteral("처리   시작일시: ") + st.time +
-            crlf + crlf + QStringLiteral("※ 처리도중 비정상적인 종료를 한 경우엔 위 [처리자 컴퓨터]로") + crlf +
+            QStringLiteral("처리자 컴퓨터명: ") + st.holder + crlf + QStringLiteral("처리   시작일시: ") +
+            st.time + crlf + crlf +
+            QStringLiteral("※ 처리도중 비정상적인 종료를 한 경우엔 위 [처리자 컴퓨터]로") + crlf +
             QStringLiteral("로그인 하시면 차단이 해제됩니다."));
 }
 
@@ -83,7 +84,8 @@ bool systemLock(Connection& db, int reason) {
         t.commit();
         return true;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("SystemLock"), QStringLiteral("Module modMain"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("SystemLock"),
+                         QStringLiteral("Module modMain"));
         return false;
     }
 }
@@ -138,5 +140,6 @@ bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connecte
 
 bool checkSystemLockAtStartup(Connection& db) {
     const QString path = db.path();
-    return checkSystemLockAtStartup(db, [path](QString& names) { return getConnectedDBUsersNum(path, names); });
+    return checkSystemLockAtStartup(db,
+                                    [path](QString& names) { return getConnectedDBUsersNum(path, names); });
 }

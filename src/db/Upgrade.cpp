@@ -11,11 +11,11 @@
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
-#include "db/SchemaMain.h"
 #include "db/NoteCashLink.h"
 #include "db/NoteCodeIndex.h"
 #include "db/NoteRepair.h"
 #include "db/OldVersionCopy.h"
+#include "db/SchemaMain.h"
 #include "db/UpgradeSteps.h"
 
 namespace {
@@ -23,17 +23,21 @@ namespace {
 const QString Crlf = QStringLiteral("\r\n");
 
 QString reinstallText() {
-    return QStringList{QStringLiteral("데이터베이스 구조가 업그레이드 되었습니다."), QString(),
-                       QStringLiteral("프로그램을 재설치하시기 바랍니다."), QString(), QStringLiteral("문의전화: %0"),
-                       QString(), QStringLiteral("ZorimSoft")}
+    return QStringList{QStringLiteral("데이터베이스 구조가 업그레이드 되었습니다."),
+                       QString(),
+                       QStringLiteral("프로그램을 재설치하시기 바랍니다."),
+                       QString(),
+                       QStringLiteral("문의전화: %0"),
+                       QString(),
+                       QStringLiteral("ZorimSoft")}
         .join(Crlf);
 }
 
 QString othersConnectedText(const QString& names) {
     const QString rule = QStringLiteral("----------------------------");
     return QStringLiteral("다른 접속자가 있기 때문에 DB업데이트를 진행할 수 없습니다.") + Crlf +
-           QStringLiteral("다른 유저의 접속을 끊고 이 컴퓨터 혼자서 접속하셔야 합니다.") + Crlf + Crlf + rule + Crlf +
-           QStringLiteral("  현재 접속자 목록(컴퓨터명)") + Crlf + rule + Crlf + names + rule;
+           QStringLiteral("다른 유저의 접속을 끊고 이 컴퓨터 혼자서 접속하셔야 합니다.") + Crlf + Crlf +
+           rule + Crlf + QStringLiteral("  현재 접속자 목록(컴퓨터명)") + Crlf + rule + Crlf + names + rule;
 }
 
 QString rolledBackText() {
@@ -57,8 +61,10 @@ bool runSteps(Connection& db, int stored) {
         Transaction t(db);
         runUpgradeSteps(run);
         createMainIndexes(db);
-        if (db.exec(QStringLiteral("UPDATE dbversion SET ver = ? WHERE dbid = 'main'"), {UpgradeTargetVersion}) == 0)
-            db.exec(QStringLiteral("INSERT INTO dbversion (dbid, ver) VALUES ('main', ?)"), {UpgradeTargetVersion});
+        if (db.exec(QStringLiteral("UPDATE dbversion SET ver = ? WHERE dbid = 'main'"),
+                    {UpgradeTargetVersion}) == 0)
+            db.exec(QStringLiteral("INSERT INTO dbversion (dbid, ver) VALUES ('main', ?)"),
+                    {UpgradeTargetVersion});
         Recordset broken = db.query(QStringLiteral("PRAGMA foreign_key_check"));
         if (broken.rowCount() > 0)
             throw DbError(DbError::Kind::Constraint, SQLITE_CONSTRAINT_FOREIGNKEY,
@@ -67,7 +73,8 @@ bool runSteps(Connection& db, int stored) {
         t.commit();
         ok = true;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DBpatch_MDB"), QStringLiteral("Module FrmDBUpdate"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DBpatch_MDB"),
+                         QStringLiteral("Module FrmDBUpdate"));
         msgWarn(rolledBackText());
     } catch (const UpgradeDeclined&) {
         msgWarn(rolledBackText());
@@ -118,7 +125,8 @@ void matchIndexes(Connection& db) {
             if (!names.contains(t.indexes[i].name.toLower())) missing << sql.at(qsizetype(i));
     }
     for (const char* name : kRetiredIndexes)
-        if (names.contains(QLatin1String(name))) missing << QStringLiteral("DROP INDEX %1").arg(QLatin1String(name));
+        if (names.contains(QLatin1String(name)))
+            missing << QStringLiteral("DROP INDEX %1").arg(QLatin1String(name));
     if (missing.isEmpty()) return;
     Transaction t(db);
     for (const QString& sql : missing) db.execScript(sql);
@@ -132,7 +140,8 @@ void noteTables(Connection& db) {
         ensureNoteCodeUnique(db);
         ensureNoteCashLinkTable(db);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
+                         QStringLiteral("Module modMain_dbPatch"));
     }
 }
 
@@ -148,13 +157,15 @@ int storedDatabaseVersion(Connection& db, bool* hasRow) {
     return int(std::nearbyint(m.captured(0).trimmed().toDouble()));  // halves to the even neighbour
 }
 
-bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connectedPcs, const UpgradeHooks& hooks) {
+bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connectedPcs,
+                              const UpgradeHooks& hooks) {
     int stored = 0;
     bool hasRow = false;
     try {
         stored = storedDatabaseVersion(db, &hasRow);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
+                         QStringLiteral("Module modMain_dbPatch"));
         return false;
     }
     if (stored == UpgradeTargetVersion && hasRow) {
@@ -182,7 +193,8 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
     try {
         if (!copyAside(db, hooks, stored)) return false;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("AutoCopyOldVerDB"), QStringLiteral("Module modBackUp"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("AutoCopyOldVerDB"),
+                         QStringLiteral("Module modBackUp"));
         msgPlain(QStringLiteral("이전버전DB백업이 취소 되었습니다."));
         return false;
     }
@@ -193,5 +205,6 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
 
 bool upgradeDatabaseStructure(Connection& db) {
     const QString path = db.path();
-    return upgradeDatabaseStructure(db, [path](QString& names) { return getConnectedDBUsersNum(path, names); });
+    return upgradeDatabaseStructure(db,
+                                    [path](QString& names) { return getConnectedDBUsersNum(path, names); });
 }

@@ -42,7 +42,8 @@ struct Steps {
 
     // Step 16: the default major and middle class, each once.
     void insertDefaultClass(const QString& name, int level, const QString& path) {
-        if (db.scalar(QStringLiteral("SELECT count(*) FROM pclass WHERE plevel = ? AND fullpath = ?"), {level, path})
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM pclass WHERE plevel = ? AND fullpath = ?"),
+                      {level, path})
                 .toLongLong() > 0)
             return;
         const qint64 next =
@@ -75,7 +76,9 @@ void Steps::step(int n) {
             add("sale_log", "regucode", ColVarchar, 2, E, FillAll);
             create("invn_move");
             break;
-        case 4: add("billnote", "backsign", ColVarchar, 20, E, FillAll); break;
+        case 4:
+            add("billnote", "backsign", ColVarchar, 20, E, FillAll);
+            break;
         case 5:
             add("payment", "deallistno", ColVarchar, 12, E, FillAll);
             add("receive", "deallistno", ColVarchar, 12, E, FillAll);
@@ -100,18 +103,21 @@ void Steps::step(int n) {
             create("custgroup");
             add("customer", "gcode", ColLong, 0, 1, FillAll);
             fk("fk_cust_group", "customer", "gcode", "custgroup");
-            addTo("product_m", {"bcode2", "bcode3", "bcode4", "bcode5", "bcode6"}, ColVarchar, 20, E, FillAll);
+            addTo("product_m", {"bcode2", "bcode3", "bcode4", "bcode5", "bcode6"}, ColVarchar, 20, E,
+                  FillAll);
             create("userlog");
             fk("fk_user_log", "userlog", "ucode", "local_user");
             break;
         case 9:
-            add("product_m", "color", ColLong, 0, 16777215, QStringLiteral("UPDATE product_m SET color =  16777215"));
+            add("product_m", "color", ColLong, 0, 16777215,
+                QStringLiteral("UPDATE product_m SET color =  16777215"));
             break;
         case 10:
             create("constrt");
             fk("fk_office_const", "constrt", "ocode", "office");
             fk("fk_cust_const", "constrt", "ccode", "customer");
-            for (const char* t : {"sale", "buy", "receive", "payment"}) add(t, "gcode", ColLong, 0, 0, FillAll);
+            for (const char* t : {"sale", "buy", "receive", "payment"})
+                add(t, "gcode", ColLong, 0, 0, FillAll);
             break;
         case 11:
             add("estimate_m", "gcode", ColLong, 0, 0, FillAll);
@@ -125,7 +131,9 @@ void Steps::step(int n) {
             fk("fk_prod_aslist", "aslist", "pcode", "product_m");
             fk("fk_user_aslist2", "aslist", "regucode", "local_user");
             break;
-        case 13: alter("aslist", "asmemo", ColText, 0, E); break;
+        case 13:
+            alter("aslist", "asmemo", ColText, 0, E);
+            break;
         case 14:
             addTo("product_d", {"baseprice", "buypricepct", "salepricepct"}, ColDouble, 0, 0, FillAll);
             break;
@@ -135,7 +143,8 @@ void Steps::step(int n) {
             break;
         case 16:
             add("pclass", "plevel", ColLong, 0, 2, FillAll);
-            add("pclass", "fullpath", ColVarchar, 8, E, QStringLiteral("UPDATE pclass SET fullpath = '0101' || code"));
+            add("pclass", "fullpath", ColVarchar, 8, E,
+                QStringLiteral("UPDATE pclass SET fullpath = '0101' || code"));
             insertDefaultClass(QStringLiteral("기본 대분류"), 0, QStringLiteral("01000000"));
             insertDefaultClass(QStringLiteral("기본 중분류"), 1, QStringLiteral("01010000"));
             break;
@@ -147,7 +156,9 @@ void Steps::step(int n) {
             create("weeklyplan");
             create("weeklyplanadd");
             break;
-        case 19: add("schedules", "charge", ColVarchar, 2, E, FillAll); break;
+        case 19:
+            add("schedules", "charge", ColVarchar, 2, E, FillAll);
+            break;
         case 20:
             create("prodset");
             fk("fk_prod_prodset", "prodset", "pcode", "product_m");
@@ -158,17 +169,24 @@ void Steps::step(int n) {
             add("customer", "whatcode", ColLong, 0, 1, FillAll);
             add("product_d", "loadplace", ColVarchar, 50, E, FillAll);
             break;
-        case 22: add("customer", "maketype", ColLong, 0, 0, FillAll); break;
-        case 23: add("product_d", "makeprice", ColDouble, 0, 0, FillAll); break;
+        case 22:
+            add("customer", "maketype", ColLong, 0, 0, FillAll);
+            break;
+        case 23:
+            add("product_d", "makeprice", ColDouble, 0, 0, FillAll);
+            break;
         case 24:
             addTo("customer", {"basepoint", "curnpoint"}, ColDouble, 0, 0, FillAll);
             addTo("receive", {"savepoint", "usepoint"}, ColDouble, 0, 0, FillAll);
             addTo("payment", {"savepoint", "usepoint"}, ColDouble, 0, 0, FillAll);
             break;
-        case 25: create("salehold"); break;
+        case 25:
+            create("salehold");
+            break;
         case 26:
             add("ordbook_d", "dealdate", ColVarchar, 10, E, FillAll);
-            add("ordbook_d", "parentseq", ColLong, 0, 0, QStringLiteral("UPDATE ordbook_d SET parentseq = IFNULL(seq, 0)"));
+            add("ordbook_d", "parentseq", ColLong, 0, 0,
+                QStringLiteral("UPDATE ordbook_d SET parentseq = IFNULL(seq, 0)"));
             alter("estimate_m", "bigo", ColText, 0, E);
             add("estimate_d", "vat", ColDouble, 0, 0, FillAll);
             add("estimate_d", "dtlbigo", ColVarchar, 100, E, FillAll);
@@ -185,7 +203,9 @@ void Steps::step(int n) {
             alter("ordbook_m", "bigo", ColText, 0, E);
             alter("ordbook_d", "bigo", ColText, 0, E);
             break;
-        case 30: create("ocustlink"); break;
+        case 30:
+            create("ocustlink");
+            break;
         case 31:
             create("prodmatch");
             add("ordbook_d", "unit", ColVarchar, 10, E, FillAll);
@@ -205,9 +225,15 @@ void Steps::step(int n) {
             add("special_price", "edate", ColVarchar, 10, E, FillAll);
             add("special_dc", "edate", ColVarchar, 10, E, FillAll);
             break;
-        case 35: alter("customer", "sale_dc", ColDouble, 0, 0); break;
-        case 36: addTo("constrt", {"charge2", "con_tel", "con_fax"}, ColVarchar, 20, E, FillAll); break;
-        case 37: create("invn_chk"); break;
+        case 35:
+            alter("customer", "sale_dc", ColDouble, 0, 0);
+            break;
+        case 36:
+            addTo("constrt", {"charge2", "con_tel", "con_fax"}, ColVarchar, 20, E, FillAll);
+            break;
+        case 37:
+            create("invn_chk");
+            break;
         case 38:
             add("office", "email", ColVarchar, 40, E, FillAll);
             add("taxlist_m", "recved", ColLong, 0, 1, FillAll);
@@ -215,9 +241,15 @@ void Steps::step(int n) {
             add("local_user", "pdause", ColLong, 0, 0, FillAll);
             add("local_user", "pdakey", ColVarchar, 10, E, FillAll);
             break;
-        case 39: alter("product_m", "bigo", ColText, 0, E); break;
-        case 40: add("product_d", "salecharge", ColVarchar, 2, E, FillAll); break;
-        case 41: add("ordbook_m", "extradate", ColVarchar, 10, E, FillAll); break;
+        case 39:
+            alter("product_m", "bigo", ColText, 0, E);
+            break;
+        case 40:
+            add("product_d", "salecharge", ColVarchar, 2, E, FillAll);
+            break;
+        case 41:
+            add("ordbook_m", "extradate", ColVarchar, 10, E, FillAll);
+            break;
         case 42:
             add("sale", "weight", ColDouble, 0, 0, FillAll);
             add("buy", "weight", ColDouble, 0, 0, FillAll);
@@ -226,9 +258,12 @@ void Steps::step(int n) {
             add("product_m", "onlinehidden", ColSmallInt, 0, 0, FillAll);
             add("product_m", "colorname", ColVarchar, 50, E, FillAll);
             break;
-        case 44: add("local_user", "def_scode", ColSmallInt, 0, 1, FillAll); break;
+        case 44:
+            add("local_user", "def_scode", ColSmallInt, 0, 1, FillAll);
+            break;
         case 45:
-            add("cashbook", "regucode", ColVarchar, 2, E, QStringLiteral("UPDATE cashbook SET regucode = '00'"));
+            add("cashbook", "regucode", ColVarchar, 2, E,
+                QStringLiteral("UPDATE cashbook SET regucode = '00'"));
             add("cashbook", "transfer", ColSmallInt, 0, 0, FillAll);
             break;
         case 46:
@@ -240,7 +275,8 @@ void Steps::step(int n) {
                 add(t, "lastmodify", ColDate, 0, nowDefault(), FillNone);
             break;
         case 48:
-            for (const char* t : {"multy_price", "special_dc"}) add(t, "lastmodify", ColDate, 0, nowDefault(), FillNone);
+            for (const char* t : {"multy_price", "special_dc"})
+                add(t, "lastmodify", ColDate, 0, nowDefault(), FillNone);
             break;
         case 49:
             add("ordbook_m", "shop_uname", ColVarchar, 20, E, FillAll);
@@ -251,26 +287,37 @@ void Steps::step(int n) {
             add("ordbook_m", "shop_receiver_uname", ColVarchar, 20, E, FillAll);
             add("ordbook_m", "shop_receiver_zipcode", ColVarchar, 7, E, FillAll);
             add("ordbook_m", "shop_receiver_address", ColVarchar, 100, E, FillAll);
-            addTo("ordbook_m", {"shop_receiver_phone01", "shop_receiver_phone02"}, ColVarchar, 50, E, FillAll);
+            addTo("ordbook_m", {"shop_receiver_phone01", "shop_receiver_phone02"}, ColVarchar, 50, E,
+                  FillAll);
             add("customer", "prnmisu", ColSmallInt, 0, 0, FillAll);
             break;
         case 50:
             add("ordbook_m", "ucode", ColVarchar, 2, E, FillAll);
             // Orders without a user name the placeholder user; without it the key would delete them.
-            if (db.scalar(QStringLiteral("SELECT count(*) FROM local_user WHERE code = ''")).toLongLong() == 0)
-                db.exec(QStringLiteral("INSERT INTO local_user (code, loginid, name, loginpwd, ocode, serial, zipcode, "
-                                       "addr1, addr2, telno, hpno, bigo, hidden) "
-                                       "VALUES ('', '', '', '', 1, '', '', '', '', '', '', '', 0)"));
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM local_user WHERE code = ''")).toLongLong() ==
+                0)
+                db.exec(QStringLiteral(
+                    "INSERT INTO local_user (code, loginid, name, loginpwd, ocode, serial, zipcode, "
+                    "addr1, addr2, telno, hpno, bigo, hidden) "
+                    "VALUES ('', '', '', '', 1, '', '', '', '', '', '', '', 0)"));
             fk("ord_ucode_fk", "ordbook_m", "ucode", "local_user");
             break;
-        case 51: create("custprodmatch"); break;
+        case 51:
+            create("custprodmatch");
+            break;
         case 52:
             add("receive", "userstype", ColVarchar, 50, E, FillAll);
             add("payment", "userstype", ColVarchar, 50, E, FillAll);
             break;
-        case 53: create("custusermatch"); break;
-        case 54: add("customer", "billpriceedit", ColTinyInt, 0, 0, FillNull); break;
-        case 55: add("customer", "bankcode", ColSmallInt, 0, 0, FillNull); break;
+        case 53:
+            create("custusermatch");
+            break;
+        case 54:
+            add("customer", "billpriceedit", ColTinyInt, 0, 0, FillNull);
+            break;
+        case 55:
+            add("customer", "bankcode", ColSmallInt, 0, 0, FillNull);
+            break;
         case 56: {
             // The repair belongs to the columns' arrival; a repeated run leaves the states alone.
             const bool fresh = !db.columnExists(QStringLiteral("billnote"), QStringLiteral("outtype"));
@@ -281,26 +328,38 @@ void Steps::step(int n) {
             if (fresh) run.noteRepairLog += billNoteSubRtn(db);
             break;
         }
-        case 57: addTo("customer", {"billday", "custshare"}, ColSmallInt, 0, 0, FillNull); break;
+        case 57:
+            addTo("customer", {"billday", "custshare"}, ColSmallInt, 0, 0, FillNull);
+            break;
         case 58:
             create("officegroup");
             add("office", "gcode", ColLong, 0, 1, FillNull);
             fk("fk_office_group", "office", "gcode", "officegroup");
             break;
-        case 59: add("customer", "code2", ColVarchar, 20, E, FillNull); break;
+        case 59:
+            add("customer", "code2", ColVarchar, 20, E, FillNull);
+            break;
         case 60:
             add("sale", "input_type", ColTinyInt, 0, 0, FillNull);
             add("buy", "input_type", ColTinyInt, 0, 0, FillNull);
             add("product_m", "maker", ColVarchar, 50, E, FillNull);
             break;
-        case 61: add("custprodmatch", "lastmodify", ColDate, 0, nowDefault(), FillNone); break;
-        case 62: add("taxlist_m", "iscard", ColLong, 0, 0, FillNull); break;
-        case 63: add("schedules", "gubun", ColVarchar, 50, E, FillNull); break;
+        case 61:
+            add("custprodmatch", "lastmodify", ColDate, 0, nowDefault(), FillNone);
+            break;
+        case 62:
+            add("taxlist_m", "iscard", ColLong, 0, 0, FillNull);
+            break;
+        case 63:
+            add("schedules", "gubun", ColVarchar, 50, E, FillNull);
+            break;
         case 64:
             add("special_price", "bigo", ColVarchar, 100, E, FillNull);
             add("special_dc", "bigo", ColVarchar, 100, E, FillNull);
             break;
-        case 65: add("taxlist_m", "etaxpubcode", ColVarchar, 50, E, FillNull); break;
+        case 65:
+            add("taxlist_m", "etaxpubcode", ColVarchar, 50, E, FillNull);
+            break;
         case 66:
         case 67: {
             const QString t = n == 66 ? QStringLiteral("customer") : QStringLiteral("office");
@@ -309,12 +368,15 @@ void Steps::step(int n) {
             addFilledFrom(t, QStringLiteral("etaxemail"), 100, QStringLiteral("email"));
             break;
         }
-        case 68: create("custpclassmatch"); break;
+        case 68:
+            create("custpclassmatch");
+            break;
         case 69:
             add("product_m", "attachedfile", ColVarchar, 255, E, FillNull);
             add("office", "subcompsn", ColVarchar, 15, E, FillNull);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -13,7 +13,7 @@ class FrmSPPrint_PageSetup : public QDialog {
 public:
     explicit FrmSPPrint_PageSetup(QWidget* parent = nullptr);
 
-    QLineEdit* pagemargin[4] = {};  // left, right, top, bottom
+    QLineEdit* pagemargin[4] = {};       // left, right, top, bottom
     QRadioButton* porientation[2] = {};  // 세로, 가로
     QComboBox* Combo1 = nullptr;
     QPushButton* Command1 = nullptr;  // header and footer editor

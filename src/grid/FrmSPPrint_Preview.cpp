@@ -13,7 +13,8 @@
 #include "grid/SpreadPrintDoc.h"
 #include "grid/SpreadPrintSettings.h"
 
-FrmSPPrint_Preview::FrmSPPrint_Preview(QWidget* parent) : QDialog(parent), m_view(new SpreadPreviewView(this)) {
+FrmSPPrint_Preview::FrmSPPrint_Preview(QWidget* parent)
+    : QDialog(parent), m_view(new SpreadPreviewView(this)) {
     setObjectName(QStringLiteral("FrmSPPrint_Preview"));
     setWindowTitle(QStringLiteral("스프레드 인쇄 미리보기"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -76,13 +77,20 @@ void FrmSPPrint_Preview::SetupToolbar() {
 
 QPushButton* FrmSPPrint_Preview::button(int col) const {
     switch (col) {
-    case 2: return btnNext;
-    case 4: return btnPrevious;
-    case 6: return btnZoom;
-    case 8: return btnPrint;
-    case 10: return btnSetup;
-    case 16: return btnClose;
-    default: return nullptr;
+        case 2:
+            return btnNext;
+        case 4:
+            return btnPrevious;
+        case 6:
+            return btnZoom;
+        case 8:
+            return btnPrint;
+        case 10:
+            return btnSetup;
+        case 16:
+            return btnClose;
+        default:
+            return nullptr;
     }
 }
 

@@ -121,21 +121,41 @@ void FrmSPPrint_PrintDlg::rangeChosen() {
 
 void FrmSPPrint_PrintDlg::optionClicked(int index) {
     const bool on = Check1[index]->isChecked();
-    storePrintValue(QStringLiteral("CheckBox_") + QString::number(index), on ? QStringLiteral("1") : QStringLiteral("0"));
+    storePrintValue(QStringLiteral("CheckBox_") + QString::number(index),
+                    on ? QStringLiteral("1") : QStringLiteral("0"));
     SpreadGrid* grid = printRun().grid;
     if (!grid) return;
     SpreadPrintSettings& s = spreadPrintSettings(grid);
     switch (index) {
-    case 0: s.colHeaders = on; break;
-    case 1: s.rowHeaders = on; break;
-    case 2: s.gridLines = on; break;
-    case 3: s.border = on; break;
-    case 4: s.dataCellsOnly = false; break;
-    case 5: s.color = on; break;
-    case 6: s.shadows = on; break;
-    case 7: s.scalingMethod = on ? 1 : 0; break;
-    case 8: s.footer = on ? printRun().footer : QString(); break;
-    default: break;
+        case 0:
+            s.colHeaders = on;
+            break;
+        case 1:
+            s.rowHeaders = on;
+            break;
+        case 2:
+            s.gridLines = on;
+            break;
+        case 3:
+            s.border = on;
+            break;
+        case 4:
+            s.dataCellsOnly = false;
+            break;
+        case 5:
+            s.color = on;
+            break;
+        case 6:
+            s.shadows = on;
+            break;
+        case 7:
+            s.scalingMethod = on ? 1 : 0;
+            break;
+        case 8:
+            s.footer = on ? printRun().footer : QString();
+            break;
+        default:
+            break;
     }
 }
 

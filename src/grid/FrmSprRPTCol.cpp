@@ -40,7 +40,8 @@ FrmSprRPTCol::FrmSprRPTCol(QWidget* parent) : QDialog(parent) {
     });
     connect(chkAll, &QCheckBox::clicked, this, [this](bool on) {
         m_filling = true;
-        for (int i = 0; i < List1->count(); ++i) List1->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        for (int i = 0; i < List1->count(); ++i)
+            List1->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         m_filling = false;
         m_bRptChanged = true;
     });
@@ -65,7 +66,8 @@ void FrmSprRPTCol::SetParam(QWidget* form, SpreadGrid* grid) {
         IniFile ini(path);
         const QString section = grid->objectName() + QStringLiteral("_RPTCOL");
         for (int i = 0; i < List1->count(); ++i) {
-            QString v = ini.value(section, List1->item(i)->data(Qt::UserRole).toString(), QStringLiteral("1")).left(1);
+            QString v = ini.value(section, List1->item(i)->data(Qt::UserRole).toString(), QStringLiteral("1"))
+                            .left(1);
             List1->item(i)->setCheckState(v == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
         }
     }
@@ -77,7 +79,8 @@ void FrmSprRPTCol::save() {
     if (!m_oRptForm || !m_oRptSpread) return;
     for (int i = 0; i < List1->count(); ++i) {
         if (!saveReportColumn(m_oRptForm->objectName(), m_oRptSpread->objectName(),
-                              List1->item(i)->data(Qt::UserRole).toInt(), List1->item(i)->checkState() == Qt::Checked)) {
+                              List1->item(i)->data(Qt::UserRole).toInt(),
+                              List1->item(i)->checkState() == Qt::Checked)) {
             showTrappedError(75, QStringLiteral("Path/File access error"), QStringLiteral("cmdSave_Click"),
                              QStringLiteral("Form FrmSprRPTCol"));
             return;
@@ -90,7 +93,8 @@ void FrmSprRPTCol::save() {
 
 bool FrmSprRPTCol::mayClose() {
     if (!m_bRptChanged) return true;
-    return msgAsk(QStringLiteral("수정된 내용이 저장되지 않았습니다. 그래도, 닫으시겠습니까?"), QString(), false) == MsgYes;
+    return msgAsk(QStringLiteral("수정된 내용이 저장되지 않았습니다. 그래도, 닫으시겠습니까?"), QString(),
+                  false) == MsgYes;
 }
 
 void FrmSprRPTCol::closeEvent(QCloseEvent* e) {

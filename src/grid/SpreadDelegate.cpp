@@ -16,15 +16,29 @@ namespace {
 Qt::Alignment alignmentOf(SpreadAlign h, SpreadAlign v, const SpreadCellType& t) {
     Qt::Alignment a;
     switch (h) {
-        case SpreadAlign::Left: a = Qt::AlignLeft; break;
-        case SpreadAlign::Right: a = Qt::AlignRight; break;
-        case SpreadAlign::Center: a = Qt::AlignHCenter; break;
-        default: a = t.isNumeric() ? Qt::AlignRight : Qt::AlignLeft; break;
+        case SpreadAlign::Left:
+            a = Qt::AlignLeft;
+            break;
+        case SpreadAlign::Right:
+            a = Qt::AlignRight;
+            break;
+        case SpreadAlign::Center:
+            a = Qt::AlignHCenter;
+            break;
+        default:
+            a = t.isNumeric() ? Qt::AlignRight : Qt::AlignLeft;
+            break;
     }
     switch (v) {
-        case SpreadAlign::Top: a |= Qt::AlignTop; break;
-        case SpreadAlign::Bottom: a |= Qt::AlignBottom; break;
-        default: a |= Qt::AlignVCenter; break;
+        case SpreadAlign::Top:
+            a |= Qt::AlignTop;
+            break;
+        case SpreadAlign::Bottom:
+            a |= Qt::AlignBottom;
+            break;
+        default:
+            a |= Qt::AlignVCenter;
+            break;
     }
     return a;
 }
@@ -68,14 +82,18 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const Q
         case SpreadCellKind::Picture: {
             QString path = m->displayText(c, r);
             QPixmap pm;
-            if (!path.isEmpty() && !QPixmapCache::find(path, &pm) && pm.load(path)) QPixmapCache::insert(path, pm);
+            if (!path.isEmpty() && !QPixmapCache::find(path, &pm) && pm.load(path))
+                QPixmapCache::insert(path, pm);
             if (!pm.isNull()) {
-                QSize sz = t.pictStretch ? pm.size().scaled(rc.size(), t.pictKeepAspect ? Qt::KeepAspectRatio
-                                                                                          : Qt::IgnoreAspectRatio)
-                                         : pm.size();
+                QSize sz = t.pictStretch
+                               ? pm.size().scaled(rc.size(), t.pictKeepAspect ? Qt::KeepAspectRatio
+                                                                              : Qt::IgnoreAspectRatio)
+                               : pm.size();
                 QRect target(QPoint(), sz);
-                if (t.pictCenter) target.moveCenter(rc.center());
-                else target.moveTopLeft(rc.topLeft());
+                if (t.pictCenter)
+                    target.moveCenter(rc.center());
+                else
+                    target.moveTopLeft(rc.topLeft());
                 p->drawPixmap(target, pm);
             }
             break;
@@ -95,7 +113,8 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const Q
     p->restore();
 }
 
-QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                      const QModelIndex& index) const {
     const SpreadModel* m = m_grid->sheet();
     int c = index.column() + 1, r = index.row() + 1;
     const SpreadCellType& t = m->typeAt(c, r);
@@ -103,7 +122,8 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     if (t.kind == SpreadCellKind::Combo) {
         auto* cb = new QComboBox(parent);
         cb->addItems(t.items);
-        connect(cb, &QComboBox::activated, m_grid, [this, c, r](int i) { emit m_grid->comboCloseUp(c, r, i); });
+        connect(cb, &QComboBox::activated, m_grid,
+                [this, c, r](int i) { emit m_grid->comboCloseUp(c, r, i); });
         w = cb;
     } else {
         auto* le = new QLineEdit(parent);
@@ -129,17 +149,21 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const SpreadModel* m = m_grid->sheet();
     QString t = m->editText(index.column() + 1, index.row() + 1);
-    if (auto* cb = qobject_cast<QComboBox*>(editor)) cb->setCurrentIndex(cb->findText(t));
+    if (auto* cb = qobject_cast<QComboBox*>(editor))
+        cb->setCurrentIndex(cb->findText(t));
     else if (auto* le = qobject_cast<QLineEdit*>(editor)) {
         le->setText(t);
         if (!m_grid->editModeReplace()) le->deselect();
     }
 }
 
-void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
     QString t;
-    if (auto* cb = qobject_cast<QComboBox*>(editor)) t = cb->currentText();
-    else if (auto* le = qobject_cast<QLineEdit*>(editor)) t = le->text();
+    if (auto* cb = qobject_cast<QComboBox*>(editor))
+        t = cb->currentText();
+    else if (auto* le = qobject_cast<QLineEdit*>(editor))
+        t = le->text();
     if (m_grid->sheet()->typeAt(index.column() + 1, index.row() + 1).kind == SpreadCellKind::Date &&
         t == QLatin1String("--"))
         t.clear();

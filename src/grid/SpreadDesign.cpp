@@ -11,7 +11,8 @@ void applySpreadHeaderColors(SpreadGrid& g) {
     if (!appState().value(QStringLiteral("UseColorScheme"), false).toBool()) return;
     qint64 back = appState().value(QStringLiteral("SpreadHeadColor"), 0).toLongLong();
     qint64 text = appState().value(QStringLiteral("SpreadHeadTextColor"), 0).toLongLong();
-    g.setShadowColor(back ? colorFromBgr(int(back)) : QColor(185, 220, 185), text ? colorFromBgr(int(text)) : QColor(3, 55, 6));
+    g.setShadowColor(back ? colorFromBgr(int(back)) : QColor(185, 220, 185),
+                     text ? colorFromBgr(int(text)) : QColor(3, 55, 6));
 }
 
 namespace {
@@ -22,7 +23,8 @@ void oddEvenColors(SpreadGrid& g) {
 
 }  // namespace
 
-void commonSpreadDesign(SpreadGrid& g, bool readOnly, bool clearRows, bool sortable, bool rowSelect, bool oddEven) {
+void commonSpreadDesign(SpreadGrid& g, bool readOnly, bool clearRows, bool sortable, bool rowSelect,
+                        bool oddEven) {
     if (readOnly) {
         if (rowSelect) g.setOperationMode(SpreadOperation::SingleSelect);
         g.viewport()->setCursor(Qt::ArrowCursor);
@@ -68,7 +70,9 @@ void setPercentCell(SpreadGrid& g, int col, int decimals, bool vCenter, int row,
     if (vCenter) g.setVAlign(col, row, SpreadAlign::Center);
 }
 
-void setPictureColumn(SpreadGrid& g, int col) { g.setCellType(col, -1, SpreadCellType::of(SpreadCellKind::Picture)); }
+void setPictureColumn(SpreadGrid& g, int col) {
+    g.setCellType(col, -1, SpreadCellType::of(SpreadCellKind::Picture));
+}
 
 void setIntegerColumn(SpreadGrid& g, int col, bool vCenter) {
     g.setCellType(col, -1, SpreadCellType::number(0, false));

@@ -6,7 +6,8 @@
 class SpreadGrid;
 
 // The standard look of entry grids, lists and reports.
-void commonSpreadDesign(SpreadGrid& g, bool readOnly, bool clearRows, bool sortable, bool rowSelect, bool oddEven);
+void commonSpreadDesign(SpreadGrid& g, bool readOnly, bool clearRows, bool sortable, bool rowSelect,
+                        bool oddEven);
 // Pick lists in which only one column can be changed.
 void listSpreadDesign(SpreadGrid& g, int editableCol, bool sortable, bool oddEven);
 // Header colours of both presets (only when UseColorScheme is on).

@@ -34,7 +34,7 @@ private:
     const QString& s;
     SpreadFormula& f;
     qsizetype i = 0;
-    int level = 0;  // recursion depth of the parser
+    int level = 0;            // recursion depth of the parser
     std::vector<int> depths;  // depth of each node's subtree
     using Node = SpreadFormula::Node;
 
@@ -201,8 +201,10 @@ private:
                 }
                 int k = add(n);
                 if (k < 0) return -1;
-                if (last >= 0) f.m_nodes[size_t(last)].right = k;
-                else first = k;
+                if (last >= 0)
+                    f.m_nodes[size_t(last)].right = k;
+                else
+                    first = k;
                 last = k;
                 if (peek() != u',') break;
                 ++i;
@@ -222,7 +224,9 @@ std::shared_ptr<SpreadFormula> SpreadFormula::parse(const QString& text, QString
     SpreadFormulaParser p(text, *f);
     const bool ok = !text.trimmed().isEmpty() && p.run();
     if (error)
-        *error = ok ? QString() : !p.error.isEmpty() ? p.error : QStringLiteral("수식의 형식이 올바르지 않습니다.");
+        *error = ok                   ? QString()
+                 : !p.error.isEmpty() ? p.error
+                                      : QStringLiteral("수식의 형식이 올바르지 않습니다.");
     return ok ? f : nullptr;
 }
 
@@ -235,8 +239,10 @@ double SpreadFormula::evalNode(int k, int col, int row, const CellValue& cell) c
     auto rowOf = [&](const Ref& r) { return r.rowAbs ? r.row : row + r.row; };
     auto colOf = [&](const Ref& r) { return r.colAbs ? r.col : col + r.col; };
     switch (n.op) {
-        case Node::Num: return n.num;
-        case Node::Cell: return cell(colOf(n.a), rowOf(n.a));
+        case Node::Num:
+            return n.num;
+        case Node::Cell:
+            return cell(colOf(n.a), rowOf(n.a));
         case Node::Sum: {
             double sum = 0;
             for (int s = k; s >= 0; s = m_nodes[s].right) {
@@ -250,15 +256,19 @@ double SpreadFormula::evalNode(int k, int col, int row, const CellValue& cell) c
             }
             return sum;
         }
-        case Node::Add: return evalNode(n.left, col, row, cell) + evalNode(n.right, col, row, cell);
-        case Node::Sub: return evalNode(n.left, col, row, cell) - evalNode(n.right, col, row, cell);
-        case Node::Mul: return evalNode(n.left, col, row, cell) * evalNode(n.right, col, row, cell);
+        case Node::Add:
+            return evalNode(n.left, col, row, cell) + evalNode(n.right, col, row, cell);
+        case Node::Sub:
+            return evalNode(n.left, col, row, cell) - evalNode(n.right, col, row, cell);
+        case Node::Mul:
+            return evalNode(n.left, col, row, cell) * evalNode(n.right, col, row, cell);
         case Node::Div: {
             double d = evalNode(n.right, col, row, cell);
             if (d == 0) return std::numeric_limits<double>::quiet_NaN();
             return evalNode(n.left, col, row, cell) / d;
         }
-        case Node::Neg: return -evalNode(n.left, col, row, cell);
+        case Node::Neg:
+            return -evalNode(n.left, col, row, cell);
     }
     return 0;
 }
@@ -282,8 +292,10 @@ void SpreadFormula::shiftRows(int at, int count) {
                 if (row >= at) row += count;
             } else {
                 const qint64 last = qint64(at) - count - 1;  // last deleted row
-                if (row > last) row += count;
-                else if (row >= at) row = isEnd ? qint64(at) - 1 : at;
+                if (row > last)
+                    row += count;
+                else if (row >= at)
+                    row = isEnd ? qint64(at) - 1 : at;
             }
             r->row = int(std::clamp<qint64>(row, 0, kMaxIndex));
         }
@@ -294,8 +306,10 @@ void SpreadFormula::shiftRows(int at, int count) {
 QString SpreadFormula::refText(const Ref& r) {
     auto part = [](QChar p, int v, bool abs) {
         QString s(p);
-        if (abs) s += QString::number(v);
-        else if (v != 0) s += u'[' + QString::number(v) + u']';
+        if (abs)
+            s += QString::number(v);
+        else if (v != 0)
+            s += u'[' + QString::number(v) + u']';
         return s;
     };
     return part(u'R', r.row, r.rowAbs) + part(u'C', r.col, r.colAbs);
@@ -304,21 +318,26 @@ QString SpreadFormula::refText(const Ref& r) {
 QString SpreadFormula::nodeText(int k) const {
     const Node& n = m_nodes[k];
     switch (n.op) {
-        case Node::Num: return QString::number(n.num, 'g', 15);
-        case Node::Cell: return refText(n.a);
+        case Node::Num:
+            return QString::number(n.num, 'g', 15);
+        case Node::Cell:
+            return refText(n.a);
         case Node::Sum: {
             QStringList parts;
             for (int s = k; s >= 0; s = m_nodes[s].right) {
                 const Node& r = m_nodes[s];
                 QString t = refText(r.a);
-                if (r.b.row != r.a.row || r.b.col != r.a.col || r.b.rowAbs != r.a.rowAbs || r.b.colAbs != r.a.colAbs)
+                if (r.b.row != r.a.row || r.b.col != r.a.col || r.b.rowAbs != r.a.rowAbs ||
+                    r.b.colAbs != r.a.colAbs)
                     t += u':' + refText(r.b);
                 parts << t;
             }
             return QStringLiteral("SUM(") + parts.join(u',') + u')';
         }
-        case Node::Neg: return u'-' + nodeText(n.left);
-        default: break;
+        case Node::Neg:
+            return u'-' + nodeText(n.left);
+        default:
+            break;
     }
     static const char* ops = "  +-*/";
     return u'(' + nodeText(n.left) + QChar::fromLatin1(ops[n.op - Node::Add + 2]) + nodeText(n.right) + u')';

@@ -32,7 +32,7 @@ private:
     struct Node {
         enum Op { Num, Cell, Sum, Add, Sub, Mul, Div, Neg } op = Num;
         double num = 0;
-        Ref a, b;                // Cell: a; Sum ranges: a..b
+        Ref a, b;                   // Cell: a; Sum ranges: a..b
         int left = -1, right = -1;  // operands; Sum: first range node index chain via right
     };
     std::vector<Node> m_nodes;

@@ -25,8 +25,10 @@ void SpreadGrid::setFmt(int col, int row, int col2, int row2, T v, FmtSlot<T> Sp
     quint32 st = m.nextStamp();
     auto put = [&](SpreadFmt& f) { f.*field = FmtSlot<T>{v, st}; };
     bool single = col == col2 && row == row2;
-    if (single && col == -1 && row == -1) put(m.sheetFmt);
-    else if (single && row == -1 && m.col(col)) put(m.col(col)->fmt);
+    if (single && col == -1 && row == -1)
+        put(m.sheetFmt);
+    else if (single && row == -1 && m.col(col))
+        put(m.col(col)->fmt);
     else if (single && col == -1 && m.row(row)) {
         SpreadRowData* d = m.row(row);
         if (!d->fmt) d->fmt = std::make_unique<SpreadFmt>();
@@ -38,14 +40,18 @@ void SpreadGrid::setFmt(int col, int row, int col2, int row2, T v, FmtSlot<T> Sp
 }
 
 void SpreadGrid::cellsChanged(int col, int row, int col2, int row2) {
-    if (col == -1 || row == -1) m_model->changedAll();
-    else m_model->changed(col, row, col2, row2);
+    if (col == -1 || row == -1)
+        m_model->changedAll();
+    else
+        m_model->changed(col, row, col2, row2);
 }
 
 void SpreadGrid::afterValueChange(int col, int row) {
     m_model->valueChanged(row);
-    if (m_model->hasAbsoluteFormulas()) m_model->changedAll();
-    else m_model->changedRow(row);
+    if (m_model->hasAbsoluteFormulas())
+        m_model->changedAll();
+    else
+        m_model->changedRow(row);
     Q_UNUSED(col);
 }
 
@@ -108,8 +114,10 @@ void SpreadGrid::clearText(int col, int row, int col2, int row2) {
 }
 
 void SpreadGrid::setFormula(int col, int row, const QString& formula) {
-    if (row == -1) m_model->setColumnFormula(col, formula);
-    else m_model->setCellFormula(col, row, formula);
+    if (row == -1)
+        m_model->setColumnFormula(col, formula);
+    else
+        m_model->setCellFormula(col, row, formula);
     if (!m_model->bulk()) m_model->changedAll();
 }
 
@@ -139,8 +147,12 @@ void SpreadGrid::setCellType(int col, int row, const SpreadCellType& t) {
 }
 
 SpreadCellType SpreadGrid::cellType(int col, int row) const { return m_model->typeAt(col, row); }
-void SpreadGrid::setHAlign(int col, int row, SpreadAlign a) { setFmt(col, row, col, row, a, &SpreadFmt::hAlign); }
-void SpreadGrid::setVAlign(int col, int row, SpreadAlign a) { setFmt(col, row, col, row, a, &SpreadFmt::vAlign); }
+void SpreadGrid::setHAlign(int col, int row, SpreadAlign a) {
+    setFmt(col, row, col, row, a, &SpreadFmt::hAlign);
+}
+void SpreadGrid::setVAlign(int col, int row, SpreadAlign a) {
+    setFmt(col, row, col, row, a, &SpreadFmt::vAlign);
+}
 SpreadAlign SpreadGrid::hAlign(int col, int row) const { return m_model->hAlignAt(col, row); }
 void SpreadGrid::setLock(int col, int row, bool lock) { setFmt(col, row, col, row, lock, &SpreadFmt::lock); }
 bool SpreadGrid::isLocked(int col, int row) const { return m_model->lockAt(col, row); }
@@ -157,7 +169,9 @@ QColor SpreadGrid::backColor(int col, int row) const {
     return c.isValid() ? c : QColor(Qt::white);
 }
 QColor SpreadGrid::foreColor(int col, int row) const { return m_model->foreAt(col, row); }
-void SpreadGrid::setFontBold(int col, int row, bool bold) { setFmt(col, row, col, row, bold, &SpreadFmt::bold); }
+void SpreadGrid::setFontBold(int col, int row, bool bold) {
+    setFmt(col, row, col, row, bold, &SpreadFmt::bold);
+}
 bool SpreadGrid::fontBold(int col, int row) const { return m_model->boldAt(col, row); }
 
 void SpreadGrid::setFontSize(int col, int row, double points) {

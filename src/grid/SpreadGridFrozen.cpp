@@ -118,7 +118,8 @@ void SpreadGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     // A row scrolled in under the frozen rows is brought down below them.
     const int cover = frozenRowsHeight();
     QScrollBar* sb = verticalScrollBar();
-    while (sb->value() > sb->minimum() && rowViewportPosition(index.row()) < cover) sb->setValue(sb->value() - 1);
+    while (sb->value() > sb->minimum() && rowViewportPosition(index.row()) < cover)
+        sb->setValue(sb->value() - 1);
 }
 
 void SpreadGrid::updateFrozen() {

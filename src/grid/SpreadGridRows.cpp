@@ -13,7 +13,8 @@ void SpreadGrid::setMaxRows(int n) {
     int before = maxRows();
     m_model->setRowCount(n);
     if (n > before && !m_model->bulk()) {
-        for (int r = before + 1; r <= maxRows(); ++r) QTableView::setRowHeight(r - 1, rowPixels(m_defaultRowHeight));
+        for (int r = before + 1; r <= maxRows(); ++r)
+            QTableView::setRowHeight(r - 1, rowPixels(m_defaultRowHeight));
     }
     if (m_activeRow > maxRows()) m_activeRow = maxRows();
 }
@@ -22,7 +23,8 @@ void SpreadGrid::setMaxCols(int n) {
     int before = maxCols();
     m_model->setColCount(n);
     if (!m_model->bulk())
-        for (int c = before + 1; c <= maxCols(); ++c) setColumnWidth(c - 1, qRound(m_model->cols[size_t(c - 1)].width * charWidth()) + 4);
+        for (int c = before + 1; c <= maxCols(); ++c)
+            setColumnWidth(c - 1, qRound(m_model->cols[size_t(c - 1)].width * charWidth()) + 4);
     if (m_activeCol > maxCols()) m_activeCol = maxCols();
     updateFrozen();
 }
@@ -206,7 +208,8 @@ void SpreadGrid::deleteRows(int row, int n) {
     m_model->removeRowsAt(row, n);
     m_model->insertRowsAt(maxRows() + 1, n);  // blank rows take their place at the end
     if (!m_model->bulk()) {
-        for (int r = maxRows() - n + 1; r <= maxRows(); ++r) QTableView::setRowHeight(r - 1, rowPixels(m_defaultRowHeight));
+        for (int r = maxRows() - n + 1; r <= maxRows(); ++r)
+            QTableView::setRowHeight(r - 1, rowPixels(m_defaultRowHeight));
         applySpans();
         m_model->recalcAbsolute();
         m_model->changedAll();
@@ -260,7 +263,8 @@ void SpreadGrid::addCellSpan(int col, int row, int cols, int rows) {
 void SpreadGrid::removeCellSpan(int col, int row) {
     SpreadRowData* d = m_model->row(row);
     if (!d) return;
-    auto it = std::find_if(d->spans.begin(), d->spans.end(), [col](const SpreadSpan& s) { return s.col == col; });
+    auto it =
+        std::find_if(d->spans.begin(), d->spans.end(), [col](const SpreadSpan& s) { return s.col == col; });
     if (it == d->spans.end()) return;
     d->spans.erase(it);
     if (!m_model->bulk()) setSpan(row - 1, col - 1, 1, 1);
@@ -284,7 +288,8 @@ std::vector<SpreadSpanBlock> SpreadGrid::headerSpans() const {
 void SpreadGrid::applySpans() {
     clearSpans();
     for (int r = 1; r <= maxRows(); ++r)
-        for (const SpreadSpan& s : m_model->rows[size_t(r - 1)]->spans) setSpan(r - 1, s.col - 1, s.rows, s.cols);
+        for (const SpreadSpan& s : m_model->rows[size_t(r - 1)]->spans)
+            setSpan(r - 1, s.col - 1, s.rows, s.cols);
 }
 
 // ---- search ----

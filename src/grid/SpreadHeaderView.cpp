@@ -49,7 +49,8 @@ void SpreadHeaderView::paintSection(QPainter* p, const QRect& rect, int logicalI
         if (c < s.col || c >= s.col + s.cols) continue;
         int x1 = sectionViewportPosition(s.col - 1);
         int x2 = x1;
-        for (int k = s.col - 1; k < s.col - 1 + s.cols && k < count(); ++k) x2 += isSectionHidden(k) ? 0 : sectionSize(k);
+        for (int k = s.col - 1; k < s.col - 1 + s.cols && k < count(); ++k)
+            x2 += isSectionHidden(k) ? 0 : sectionSize(k);
         QRect r(x1, rect.top() + s.headerRow * h, x2 - x1, h * s.rows);
         p->setClipRect(rect);
         paintCell(p, r, m_sheet->cols[size_t(s.col - 1)].headers.value(s.headerRow));
@@ -62,7 +63,10 @@ void SpreadHeaderView::paintSection(QPainter* p, const QRect& rect, int logicalI
         QString t = cd && hr < cd->headers.size() ? cd->headers[hr]
                     : hr == 0 ? m_sheet->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString()
                               : QString();
-        paintCell(p, QRect(rect.left(), rect.top() + hr * h, rect.width(), hr == rowsN - 1 ? rect.height() - hr * h : h), t);
+        paintCell(p,
+                  QRect(rect.left(), rect.top() + hr * h, rect.width(),
+                        hr == rowsN - 1 ? rect.height() - hr * h : h),
+                  t);
     }
     p->restore();
 }

@@ -1,6 +1,5 @@
 #include "grid/SpreadHelpers.h"
 
-
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "grid/SpreadGrid.h"
@@ -18,7 +17,8 @@ QString getSpreadText(const SpreadGrid& g, int col, int row) {
 
 void getMergeRowRange(const SpreadGrid& g, int row, int col, int& first, int& last) {
     const QString t = g.getText(col, row);
-    const QString p = g.colMerge(col) == SpreadMerge::Restricted && col > 1 ? g.getText(col - 1, row) : QString();
+    const QString p =
+        g.colMerge(col) == SpreadMerge::Restricted && col > 1 ? g.getText(col - 1, row) : QString();
     auto same = [&](int r) { return g.getText(col, r) == t && (p.isEmpty() || g.getText(col - 1, r) == p); };
     first = row;
     for (int r = row - 1; r >= 1 && same(r); --r) first = r;
@@ -28,8 +28,9 @@ void getMergeRowRange(const SpreadGrid& g, int row, int col, int& first, int& la
 }
 
 void showSpreadShortcuts(SpreadGrid& g) {
-    msgInfo(QStringLiteral(" - Ctrl + H : 단축키 목록보기\r\n\r\n - Ctrl + F : 찾기\r\n\r\n - Ctrl + E : 행숨김\r\n\r\n"
-                           " - Ctrl + W : 행숨김 취소(아래/위행)"),
+    msgInfo(QStringLiteral(
+                " - Ctrl + H : 단축키 목록보기\r\n\r\n - Ctrl + F : 찾기\r\n\r\n - Ctrl + E : 행숨김\r\n\r\n"
+                " - Ctrl + W : 행숨김 취소(아래/위행)"),
             QStringLiteral("시트내 단축키 목록"));
     g.setFocus();
 }
@@ -42,6 +43,9 @@ void setSpreadColHidden(SpreadGrid& g, int col, bool hidden) {
     if (c != g.activeCol() || r != g.activeRow()) g.setActiveCell(c, r);
 }
 
-void setSpreadShadowColor(qint64 colour) { appState().values.insert(QStringLiteral("SpreadHeadColor"), colour); }
-void setSpreadShadowText(qint64 colour) { appState().values.insert(QStringLiteral("SpreadHeadTextColor"), colour); }
-
+void setSpreadShadowColor(qint64 colour) {
+    appState().values.insert(QStringLiteral("SpreadHeadColor"), colour);
+}
+void setSpreadShadowText(qint64 colour) {
+    appState().values.insert(QStringLiteral("SpreadHeadTextColor"), colour);
+}

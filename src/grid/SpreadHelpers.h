@@ -20,4 +20,3 @@ void setSpreadColHidden(SpreadGrid& g, int col, bool hidden);
 // Store SpreadHeadColor / SpreadHeadTextColor (colour integers) for grids set up afterwards.
 void setSpreadShadowColor(qint64 colour);
 void setSpreadShadowText(qint64 colour);
-

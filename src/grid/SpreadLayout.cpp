@@ -10,7 +10,8 @@ QString spreadGridKey(const SpreadGrid& g, int index) { return gridKey(g.objectN
 
 void loadSpreadIni(SpreadGrid& g, const QString& path, int index) {
     const GridLayout l = readGridLayout(path, spreadGridKey(g, index), g.maxCols());
-    for (auto it = l.columnWidths.cbegin(); it != l.columnWidths.cend(); ++it) g.setColWidth(it.key(), it.value());
+    for (auto it = l.columnWidths.cbegin(); it != l.columnWidths.cend(); ++it)
+        g.setColWidth(it.key(), it.value());
     if (l.fontSize > 0) g.setGridFontSize(l.fontSize);
     if (l.rowHeight > 0) {
         g.setRowHeight(-1, l.rowHeight);
@@ -43,7 +44,9 @@ void saveSpreadIniGn(QWidget* form, SpreadGrid& g, const QString& keyName, const
 
 void hideReportColumns(QWidget* form, SpreadGrid& g, bool hidden, const QString& fileSuffix) {
     for (int c : reportHiddenColumns(form->objectName(), g.objectName(), g.maxCols(), fileSuffix)) {
-        if (c == 0) g.setRowHeadersShow(!hidden);
-        else g.setColHidden(c, hidden);
+        if (c == 0)
+            g.setRowHeadersShow(!hidden);
+        else
+            g.setColHidden(c, hidden);
     }
 }

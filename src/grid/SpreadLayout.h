@@ -16,7 +16,8 @@ void loadFormSpreadsIni(QWidget* form, const QString& fileSuffix = QString());
 // Makes loadFormIni restore the SpreadGrids of each window (called once at start-up).
 void installSpreadLayoutLoader();
 // Writes one column's current width (nothing while the grid is not visible).
-void saveSpreadColWidth(QWidget* form, SpreadGrid& g, int col, const QString& fileSuffix = QString(), int index = -1);
+void saveSpreadColWidth(QWidget* form, SpreadGrid& g, int col, const QString& fileSuffix = QString(),
+                        int index = -1);
 // Writes "FontSize" or "RowHeight" of the grid's "_General" section.
 void saveSpreadIniGn(QWidget* form, SpreadGrid& g, const QString& keyName, const QString& value,
                      const QString& fileSuffix = QString());

@@ -29,7 +29,6 @@ void SpreadMenuUi::showModal(QDialog& dialog) { dialog.exec(); }
 namespace {
 SpreadMenuUi* g_ui = nullptr;
 
-
 // Asks for a number in [lo, hi] or 0; returns the typed text, empty when cancelled.
 QString askNumber(QWidget* form, const QString& title, const QString& prompt, int current, int lo, int hi) {
     for (;;) {
@@ -54,7 +53,8 @@ QStringList spreadMenuItems(bool reportCols, bool shortcuts, bool subtotals) {
     if (reportCols) items << QStringLiteral("-") << QStringLiteral("04【보고서】용 칼럼 설정");
     if (reportCols && shortcuts) items << QStringLiteral("-") << QStringLiteral("05시트내 【단축키】 목록");
     if (subtotals)
-        items << QStringLiteral("-") << QStringLiteral("06【소계】숨김/보기") << QStringLiteral("07【소계만】보기/해제");
+        items << QStringLiteral("-") << QStringLiteral("06【소계】숨김/보기")
+              << QStringLiteral("07【소계만】보기/해제");
     items << QStringLiteral("-") << QStringLiteral("00메    뉴      닫    기");
     return items;
 }
@@ -69,9 +69,10 @@ void runSpreadMenuCommand(int command, QWidget* form, SpreadGrid& g, const QStri
     switch (command) {
         case 1: {
             int cur = int(g.rowHeight(-1));
-            QString t = askNumber(form, QStringLiteral("그리드의 줄높이 변경"),
-                                  QStringLiteral("변경할 그리드의 줄높이를 입력하세요.(입력범위: 8~100, 0:기본값)"), cur, 8,
-                                  100);
+            QString t =
+                askNumber(form, QStringLiteral("그리드의 줄높이 변경"),
+                          QStringLiteral("변경할 그리드의 줄높이를 입력하세요.(입력범위: 8~100, 0:기본값)"),
+                          cur, 8, 100);
             if (t.isEmpty() || val(t) == cur) return;
             if (double n = val(t); n != 0) {
                 g.setRowHeight(-1, n);
@@ -82,20 +83,23 @@ void runSpreadMenuCommand(int command, QWidget* form, SpreadGrid& g, const QStri
         }
         case 2: {
             int cur = qRound(g.fontSize(1, 1));
-            QString t = askNumber(form, QStringLiteral("그리드내 글자크기 변경"),
-                                  QStringLiteral("변경할 글자의 크기를 입력하세요.(입력범위: 8~60, 0:기본값)"), cur, 8, 60);
+            QString t = askNumber(
+                form, QStringLiteral("그리드내 글자크기 변경"),
+                QStringLiteral("변경할 글자의 크기를 입력하세요.(입력범위: 8~60, 0:기본값)"), cur, 8, 60);
             if (t.isEmpty() || val(t) == cur) return;
             if (double n = val(t); n != 0) g.setGridFontSize(n);
             saveSpreadIniGn(form, g, QStringLiteral("FontSize"), t, fileSuffix);
             return;
         }
         case 3: {
-            const QString q = QStringLiteral("해당폼의 폼의 위치 및 크기, 그리드의 각 칸의 넓이\r\n\r\n"
-                                             ", 줄높이, 글자크기등이 모두 초기화 됩니다.\r\n\r\n초기화 하시겠습니까?");
+            const QString q = QStringLiteral(
+                "해당폼의 폼의 위치 및 크기, 그리드의 각 칸의 넓이\r\n\r\n"
+                ", 줄높이, 글자크기등이 모두 초기화 됩니다.\r\n\r\n초기화 하시겠습니까?");
             if (msgAsk(q, QString(), true) != MsgYes) return;
             delFormIni(form->objectName() + fileSuffix);
-            msgInfo(QStringLiteral("초기화를 완료하였습니다.\r\n\r\n현재창을 닫고 다시 열어 주셔야 초기화된 형태가 "
-                                   "제대로 보여집니다."));
+            msgInfo(QStringLiteral(
+                "초기화를 완료하였습니다.\r\n\r\n현재창을 닫고 다시 열어 주셔야 초기화된 형태가 "
+                "제대로 보여집니다."));
             return;
         }
         case 4: {
@@ -104,18 +108,22 @@ void runSpreadMenuCommand(int command, QWidget* form, SpreadGrid& g, const QStri
             spreadMenuUi().showModal(dlg);
             return;
         }
-        case 5: showSpreadShortcuts(g); return;
+        case 5:
+            showSpreadShortcuts(g);
+            return;
         case 6:
         case 7:
             for (int r = 1; r <= g.maxRows(); ++r)
                 if (isSubTotalRow(g, r) == (command == 6)) g.setRowHiddenFlag(r, !g.rowHiddenFlag(r));
             g.viewport()->update();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
-bool reallyEdit(SpreadGrid& g, const QString& oldValue, int col, int row, bool defaultYes, const QString& message) {
+bool reallyEdit(SpreadGrid& g, const QString& oldValue, int col, int row, bool defaultYes,
+                const QString& message) {
     SpreadModel& m = *g.sheet();
     SpreadRowData* d = m.row(row);
     if (!d || col < 1 || col > g.maxCols()) {

@@ -118,8 +118,12 @@ const SpreadCellType& SpreadModel::typeAt(int c, int r) const {
     qint16 i = pick(&SpreadFmt::type, c, r, qint16(0));
     return types[size_t(i) < types.size() ? size_t(i) : 0];
 }
-SpreadAlign SpreadModel::hAlignAt(int c, int r) const { return pick(&SpreadFmt::hAlign, c, r, SpreadAlign::Default); }
-SpreadAlign SpreadModel::vAlignAt(int c, int r) const { return pick(&SpreadFmt::vAlign, c, r, SpreadAlign::Center); }
+SpreadAlign SpreadModel::hAlignAt(int c, int r) const {
+    return pick(&SpreadFmt::hAlign, c, r, SpreadAlign::Default);
+}
+SpreadAlign SpreadModel::vAlignAt(int c, int r) const {
+    return pick(&SpreadFmt::vAlign, c, r, SpreadAlign::Center);
+}
 bool SpreadModel::lockAt(int c, int r) const { return pick(&SpreadFmt::lock, c, r, false); }
 bool SpreadModel::boldAt(int c, int r) const { return pick(&SpreadFmt::bold, c, r, false); }
 float SpreadModel::fontSizeAt(int c, int r) const { return pick(&SpreadFmt::fontSize, c, r, 0.0f); }
@@ -157,7 +161,8 @@ QString SpreadModel::displayText(int c, int r) const {
     const SpreadCell* x = cell(c, r);
     if (!x || x->kind() == SpreadCell::Empty) return QString();
     const SpreadCellType& t = typeAt(c, r);
-    if (!t.isNumeric() || t.kind == SpreadCellKind::CheckBox) return x->kind() == SpreadCell::Number ? QString::number(x->num, 'g', 15) : x->text;
+    if (!t.isNumeric() || t.kind == SpreadCellKind::CheckBox)
+        return x->kind() == SpreadCell::Number ? QString::number(x->num, 'g', 15) : x->text;
     double v = x->num;
     if (x->kind() == SpreadCell::Text && !parseNumber(x->text, v)) return x->text;
     if (t.kind == SpreadCellKind::Percent) return formatNumber(v * 100, t.decimals, false) + u'%';
@@ -189,8 +194,10 @@ double SpreadModel::number(int c, int r) const {
     const SpreadCell* x = cell(c, r);
     if (!x) return 0;
     double v = 0;
-    if (x->kind() == SpreadCell::Number) v = x->num;
-    else if (x->kind() == SpreadCell::Text && !parseNumber(x->text, v)) v = 0;
+    if (x->kind() == SpreadCell::Number)
+        v = x->num;
+    else if (x->kind() == SpreadCell::Text && !parseNumber(x->text, v))
+        v = 0;
     return std::isnan(v) ? 0 : v;
 }
 
@@ -208,8 +215,10 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
         }
         double v;
         if (!parseNumber(text, v)) return false;
-        if (t.kind == SpreadCellKind::Percent) v /= 100;
-        else if (v < t.minValue || v > t.maxValue) return false;
+        if (t.kind == SpreadCellKind::Percent)
+            v /= 100;
+        else if (v < t.minValue || v > t.maxValue)
+            return false;
         SpreadCell* x = cell(c, r, true);
         if (!x) return false;
         x->text.clear();
@@ -291,9 +300,12 @@ void SpreadModel::setCellFormula(int c, int r, const QString& f) {
         m_absRows.insert(d);
     }
     if (e->formula >= 0) {
-        if (!abs) evalFormula(c, r, e->formula);
-        else if (m_bulk) absDirty = true;
-        else recalcAbsolute();
+        if (!abs)
+            evalFormula(c, r, e->formula);
+        else if (m_bulk)
+            absDirty = true;
+        else
+            recalcAbsolute();
     }
 }
 
@@ -304,7 +316,8 @@ void SpreadModel::setColumnFormula(int c, const QString& f) {
     if (f.isEmpty()) {
         cd->formula = -1;
         for (int r = 1; r <= int(rows.size()); ++r)
-            if (const SpreadCellExtra* e = extra(row(r), c); e && e->formula >= 0) setCellFormula(c, r, QString());
+            if (const SpreadCellExtra* e = extra(row(r), c); e && e->formula >= 0)
+                setCellFormula(c, r, QString());
         return;
     }
     bool abs = false;
@@ -349,8 +362,10 @@ void SpreadModel::recalcAll() {
 void SpreadModel::valueChanged(int r) {
     recalcRow(r);
     if (m_absRows.empty()) return;
-    if (m_bulk) absDirty = true;
-    else recalcAbsolute();
+    if (m_bulk)
+        absDirty = true;
+    else
+        recalcAbsolute();
 }
 
 bool SpreadModel::hasAbsoluteFormulas() const { return !m_absRows.empty(); }
@@ -376,8 +391,10 @@ void SpreadModel::forgetRow(SpreadRowData* d) { m_absRows.erase(d); }
 void SpreadModel::setRowCount(int n) {
     n = std::max(0, n);
     int cur = int(rows.size());
-    if (n > cur) insertRowsAt(cur + 1, n - cur);
-    else if (n < cur) removeRowsAt(n + 1, cur - n);
+    if (n > cur)
+        insertRowsAt(cur + 1, n - cur);
+    else if (n < cur)
+        removeRowsAt(n + 1, cur - n);
 }
 
 void SpreadModel::setColCount(int n) {
@@ -385,18 +402,24 @@ void SpreadModel::setColCount(int n) {
     int cur = int(cols.size());
     if (n == cur) return;
     if (!m_bulk) {
-        if (n > cur) beginInsertColumns({}, cur, n - 1);
-        else beginRemoveColumns({}, n, cur - 1);
+        if (n > cur)
+            beginInsertColumns({}, cur, n - 1);
+        else
+            beginRemoveColumns({}, n, cur - 1);
     }
     cols.resize(size_t(n));
     for (auto& d : rows) {
-        if (int(d->cells.size()) > n) d->cells.resize(size_t(n));
-        else if (!d->cells.empty()) d->cells.resize(size_t(n));
+        if (int(d->cells.size()) > n)
+            d->cells.resize(size_t(n));
+        else if (!d->cells.empty())
+            d->cells.resize(size_t(n));
         while (!d->extras.empty() && d->extras.back().col > n) d->extras.pop_back();
     }
     if (!m_bulk) {
-        if (n > cur) endInsertColumns();
-        else endRemoveColumns();
+        if (n > cur)
+            endInsertColumns();
+        else
+            endRemoveColumns();
     }
 }
 
@@ -412,7 +435,8 @@ void SpreadModel::insertRowsAt(int r, int n) {
         fresh.push_back(std::make_unique<SpreadRowData>());
         fresh.back()->cells.resize(cols.size());
     }
-    rows.insert(rows.begin() + (r - 1), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    rows.insert(rows.begin() + (r - 1), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
     if (r <= int(rows.size()) - n) shiftAbsolute(r, n);
     if (!m_bulk) endInsertRows();
 }
@@ -535,15 +559,20 @@ QVariant SpreadModel::data(const QModelIndex& i, int role) const {
     if (!i.isValid()) return {};
     int c = i.column() + 1, r = i.row() + 1;
     switch (role) {
-        case Qt::DisplayRole: return displayText(c, r);
-        case Qt::EditRole: return editText(c, r);
-        case Qt::FontRole: return fontAt(c, r);
-        case Qt::ForegroundRole: return foreAt(c, r);
+        case Qt::DisplayRole:
+            return displayText(c, r);
+        case Qt::EditRole:
+            return editText(c, r);
+        case Qt::FontRole:
+            return fontAt(c, r);
+        case Qt::ForegroundRole:
+            return foreAt(c, r);
         case Qt::BackgroundRole: {
             QColor b = backAt(c, r);
             return b.isValid() ? QVariant(b) : QVariant();
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -552,8 +581,10 @@ bool SpreadModel::setData(const QModelIndex& i, const QVariant& v, int role) {
     int c = i.column() + 1, r = i.row() + 1;
     if (!storeText(c, r, v.toString())) return false;
     valueChanged(r);
-    if (hasAbsoluteFormulas()) changedAll();
-    else changedRow(r);
+    if (hasAbsoluteFormulas())
+        changedAll();
+    else
+        changedRow(r);
     return true;
 }
 
@@ -566,8 +597,10 @@ Qt::ItemFlags SpreadModel::flags(const QModelIndex& i) const {
         case SpreadCellKind::CheckBox:
         case SpreadCellKind::Button:
         case SpreadCellKind::StaticText:
-        case SpreadCellKind::Picture: return f;
-        default: return f | Qt::ItemIsEditable;
+        case SpreadCellKind::Picture:
+            return f;
+        default:
+            return f | Qt::ItemIsEditable;
     }
 }
 

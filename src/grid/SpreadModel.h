@@ -3,13 +3,13 @@
 // sparse per-row and per-cell overrides, formulas. Rows and columns are 1-based
 // here as in the grid's API; Qt indexes are 0-based (row - 1, col - 1).
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QFont>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <set>
 #include <vector>
-#include <QColor>
 
 #include "grid/SpreadFormula.h"
 #include "grid/SpreadTypes.h"
@@ -105,7 +105,9 @@ public:
 
     SpreadRowData* row(int r) const { return r >= 1 && r <= int(rows.size()) ? rows[r - 1].get() : nullptr; }
     SpreadColumnData* col(int c) { return c >= 1 && c <= int(cols.size()) ? &cols[c - 1] : nullptr; }
-    const SpreadColumnData* col(int c) const { return c >= 1 && c <= int(cols.size()) ? &cols[c - 1] : nullptr; }
+    const SpreadColumnData* col(int c) const {
+        return c >= 1 && c <= int(cols.size()) ? &cols[c - 1] : nullptr;
+    }
     quint32 nextStamp() { return ++m_stamp; }
 
     // Per-cell extra of (col,row), created on request.

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QScrollBar>
-#include <map>
 #include <QStyle>
+#include <map>
 
 #include "grid/SpreadPrintDoc.h"
 
@@ -12,10 +12,10 @@ constexpr int kGap = 12;  // pixels around and between pages
 }
 
 QStringList previewZoomTexts() {
-    return {QStringLiteral("200%"),       QStringLiteral("150%"),        QStringLiteral("100%"),
-            QStringLiteral("75%"),        QStringLiteral("50%"),         QStringLiteral("25%"),
-            QStringLiteral("10%"),        QStringLiteral("Page Width"),  QStringLiteral("Page Height"),
-            QStringLiteral("Whole Page"), QStringLiteral("Two Pages"),   QStringLiteral("Three Pages"),
+    return {QStringLiteral("200%"),       QStringLiteral("150%"),       QStringLiteral("100%"),
+            QStringLiteral("75%"),        QStringLiteral("50%"),        QStringLiteral("25%"),
+            QStringLiteral("10%"),        QStringLiteral("Page Width"), QStringLiteral("Page Height"),
+            QStringLiteral("Whole Page"), QStringLiteral("Two Pages"),  QStringLiteral("Three Pages"),
             QStringLiteral("Four Pages"), QStringLiteral("Six Pages")};
 }
 
@@ -60,7 +60,8 @@ protected:
         for (int k = 0; k < across * down; ++k) {
             const int page = m_view->currentPage() + k;
             if (page > doc->pageCount()) break;
-            const QPoint at(kGap + (k % across) * (pagePx.width() + kGap), kGap + (k / across) * (pagePx.height() + kGap));
+            const QPoint at(kGap + (k % across) * (pagePx.width() + kGap),
+                            kGap + (k / across) * (pagePx.height() + kGap));
             auto it = m_cache.find(page);
             if (it == m_cache.end() || it->second.size() != pagePx)
                 it = m_cache.insert_or_assign(page, doc->pageImage(page, ppp)).first;
@@ -126,19 +127,26 @@ double SpreadPreviewView::pixelsPerPoint() const {
     if (!m_doc) return screen;
     const QSizeF paper = m_doc->paperSize();
     const QSize vp = maximumViewportSize();
-    const double fitW = std::max(1, vp.width() - 2 * kGap - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) / paper.width();
+    const double fitW =
+        std::max(1, vp.width() - 2 * kGap - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) / paper.width();
     const double fitH = std::max(1, vp.height() - 2 * kGap) / paper.height();
     if (m_zoomedIn) return screen;
     switch (m_zoom.view) {
-    case SpreadPreviewZoom::Percent: return screen * m_zoom.percent / 100.0;
-    case SpreadPreviewZoom::PageWidth: return fitW;
-    case SpreadPreviewZoom::PageHeight: return fitH;
-    case SpreadPreviewZoom::WholePage: return std::min(fitW, fitH);
-    case SpreadPreviewZoom::Multiple: {
-        const double w = std::max(1, vp.width() - (m_zoom.across + 1) * kGap) / (paper.width() * m_zoom.across);
-        const double h = std::max(1, vp.height() - (m_zoom.down + 1) * kGap) / (paper.height() * m_zoom.down);
-        return std::min(w, h);
-    }
+        case SpreadPreviewZoom::Percent:
+            return screen * m_zoom.percent / 100.0;
+        case SpreadPreviewZoom::PageWidth:
+            return fitW;
+        case SpreadPreviewZoom::PageHeight:
+            return fitH;
+        case SpreadPreviewZoom::WholePage:
+            return std::min(fitW, fitH);
+        case SpreadPreviewZoom::Multiple: {
+            const double w =
+                std::max(1, vp.width() - (m_zoom.across + 1) * kGap) / (paper.width() * m_zoom.across);
+            const double h =
+                std::max(1, vp.height() - (m_zoom.down + 1) * kGap) / (paper.height() * m_zoom.down);
+            return std::min(w, h);
+        }
     }
     return screen;
 }

@@ -39,8 +39,8 @@ void storePrintValue(const QString& name, const QString& value) {
 }
 
 QStringList printOptionCaptions() {
-    return {QStringLiteral("열 헤더"), QStringLiteral("행 헤더"), QStringLiteral("그리드 라인"),
-            QStringLiteral("테두리"),  QStringLiteral("데이터셀만"), QStringLiteral("색상"),
+    return {QStringLiteral("열 헤더"), QStringLiteral("행 헤더"),     QStringLiteral("그리드 라인"),
+            QStringLiteral("테두리"),  QStringLiteral("데이터셀만"),  QStringLiteral("색상"),
             QStringLiteral("그림자"),  QStringLiteral("페이지 맞춤"), QStringLiteral("꼬릿말")};
 }
 
@@ -58,9 +58,9 @@ double storedNumber(const QString& name, double def) {
 }
 }  // namespace
 
-void applyPrintSetup(SpreadGrid* grid, const QString& title, const QString& headLeft, const QString& headCenter,
-                     int orientation, double left, double right, double top, double bottom, bool printFoot,
-                     const QString& footText) {
+void applyPrintSetup(SpreadGrid* grid, const QString& title, const QString& headLeft,
+                     const QString& headCenter, int orientation, double left, double right, double top,
+                     double bottom, bool printFoot, const QString& footText) {
     SpreadPrintSettings& s = spreadPrintSettings(grid);
     s.marginTop = qRound(storedNumber(QStringLiteral("PrintMarginTop"), top) * 1440);
     s.marginBottom = qRound(storedNumber(QStringLiteral("PrintMarginBottom"), bottom) * 1440);

@@ -10,14 +10,14 @@ class SpreadGrid;
 class QPrinter;
 
 struct SpreadPrintRun {
-    QString appName;              // settings application name given by SetAppName
-    QPointer<SpreadGrid> grid;    // the grid printed in this run
-    QString regKey;               // grid key: the settings section
-    int scaling = 0;              // 0 = fitting to the page is not offered
-    int zoomType = 8;             // preview zoom type 0..13
-    QString footer;               // footer as built for this run
+    QString appName;                    // settings application name given by SetAppName
+    QPointer<SpreadGrid> grid;          // the grid printed in this run
+    QString regKey;                     // grid key: the settings section
+    int scaling = 0;                    // 0 = fitting to the page is not offered
+    int zoomType = 8;                   // preview zoom type 0..13
+    QString footer;                     // footer as built for this run
     std::unique_ptr<QPrinter> printer;  // printer of this run, made on first use
-    QString lastPdfFile;          // the file written when no printer is installed
+    QString lastPdfFile;                // the file written when no printer is installed
 };
 
 SpreadPrintRun& printRun();
@@ -36,9 +36,9 @@ bool storedPrintOption(int index);
 
 // Applies the stored set-up of the current grid key (defaults: the arguments),
 // the header and the footer to the grid.
-void applyPrintSetup(SpreadGrid* grid, const QString& title, const QString& headLeft, const QString& headCenter,
-                     int orientation, double left, double right, double top, double bottom, bool printFoot,
-                     const QString& footText);
+void applyPrintSetup(SpreadGrid* grid, const QString& title, const QString& headLeft,
+                     const QString& headCenter, int orientation, double left, double right, double top,
+                     double bottom, bool printFoot, const QString& footText);
 
 // Sets the preview window's view to a zoom type; outside 0..13 nothing changes.
 void applyPreviewZoom(int zoomType);

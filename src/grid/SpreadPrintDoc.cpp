@@ -15,10 +15,17 @@ Qt::Alignment cellAlignment(const SpreadGrid& g, int col, int row) {
     Qt::Alignment v = Qt::AlignVCenter;
     Qt::Alignment h = g.cellType(col, row).isNumeric() ? Qt::AlignRight : Qt::AlignLeft;
     switch (g.hAlign(col, row)) {
-    case SpreadAlign::Left: h = Qt::AlignLeft; break;
-    case SpreadAlign::Right: h = Qt::AlignRight; break;
-    case SpreadAlign::Center: h = Qt::AlignHCenter; break;
-    default: break;
+        case SpreadAlign::Left:
+            h = Qt::AlignLeft;
+            break;
+        case SpreadAlign::Right:
+            h = Qt::AlignRight;
+            break;
+        case SpreadAlign::Center:
+            h = Qt::AlignHCenter;
+            break;
+        default:
+            break;
     }
     return h | v;
 }
@@ -26,10 +33,14 @@ Qt::Alignment cellAlignment(const SpreadGrid& g, int col, int row) {
 QString printedText(const SpreadGrid& g, int col, int row) {
     const SpreadCellType t = g.cellType(col, row);
     switch (t.kind) {
-    case SpreadCellKind::CheckBox: return g.getValue(col, row) == QLatin1String("1") ? QStringLiteral("\u2713") : QString();
-    case SpreadCellKind::Button: return t.buttonText;
-    case SpreadCellKind::Picture: return QString();
-    default: return g.getText(col, row);
+        case SpreadCellKind::CheckBox:
+            return g.getValue(col, row) == QLatin1String("1") ? QStringLiteral("\u2713") : QString();
+        case SpreadCellKind::Button:
+            return t.buttonText;
+        case SpreadCellKind::Picture:
+            return QString();
+        default:
+            return g.getText(col, row);
     }
 }
 }  // namespace
@@ -38,7 +49,8 @@ SpreadPrintDoc::SpreadPrintDoc(SpreadGrid* grid) : SpreadPrintDoc(grid, spreadPr
 
 SpreadPrintDoc::SpreadPrintDoc(SpreadGrid* grid, const SpreadPrintSettings& settings)
     : m_grid(grid), m_settings(settings) {
-    m_layout = layoutSpreadPrint(*grid, m_settings, bandHeight(m_settings.header), bandHeight(m_settings.footer));
+    m_layout =
+        layoutSpreadPrint(*grid, m_settings, bandHeight(m_settings.header), bandHeight(m_settings.footer));
     m_cellSpans = grid->cellSpans();
 }
 
@@ -85,7 +97,8 @@ void SpreadPrintDoc::paintBand(QPainter& p, const QString& codes, double top, in
     const double k = (p.device() ? p.device()->logicalDpiY() : 72) / 72.0;
     p.save();
     p.scale(1 / k, 1 / k);
-    const QRectF area(m_layout.area.left() * k, top * k, m_layout.area.width() * k, m_layout.area.height() * k);
+    const QRectF area(m_layout.area.left() * k, top * k, m_layout.area.width() * k,
+                      m_layout.area.height() * k);
     drawHeaderFooter(p, area, expandHeaderFooter(codes, page));
     p.restore();
 }
@@ -122,7 +135,8 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
                       ys[size_t(r1 - page.rowBegin)] - ys[size_t(r0 - page.rowBegin)]);
     };
 
-    const QColor headBack = m_settings.shadows ? (color ? g.shadowColor() : QColor(230, 230, 230)) : QColor(Qt::white);
+    const QColor headBack =
+        m_settings.shadows ? (color ? g.shadowColor() : QColor(230, 230, 230)) : QColor(Qt::white);
     const QColor headText = color ? g.shadowText() : QColor(Qt::black);
     auto headerCell = [&](const QRectF& r, const QString& text, double points) {
         p.fillRect(r, headBack);
@@ -155,8 +169,8 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
                 headerCell(QRectF(xs[size_t(k)], hr * h, xs[size_t(k + 1)] - xs[size_t(k)], h),
                            g.headerText(col, hr), g.fontSize(col, 0));
             }
-        if (L.rowHeaderWidth > 0) headerCell(QRectF(0, 0, L.rowHeaderWidth, L.colHeaderHeight), g.getText(0, 0),
-                                             g.fontSize(0, 0));
+        if (L.rowHeaderWidth > 0)
+            headerCell(QRectF(0, 0, L.rowHeaderWidth, L.colHeaderHeight), g.getText(0, 0), g.fontSize(0, 0));
     }
 
     // Row headers
@@ -225,7 +239,8 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
                 continue;
             }
             int end = j + 1;
-            while (end < page.rowEnd && !isCovered(end, i) && spreadPrintMergedWithAbove(g, L, page, end, col))
+            while (end < page.rowEnd && !isCovered(end, i) &&
+                   spreadPrintMergedWithAbove(g, L, page, end, col))
                 ++end;
             drawCell(cellRect(i, i + 1, j, end), col, L.rows[size_t(j)]);
             j = end;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "grid/PrintHeaderFooter.h"
-
 #include "grid/SpreadPrintLayout.h"
 #include "grid/SpreadPrintSettings.h"
 #include "grid/SpreadTypes.h"

@@ -24,7 +24,8 @@ QPaintDevice* spreadPrintPointDevice() {
 }
 
 double spreadCharWidthPoints(const SpreadGrid& grid) {
-    return std::max(1.0, QFontMetricsF(grid.gridFont(), spreadPrintPointDevice()).horizontalAdvance(QLatin1Char('0')));
+    return std::max(
+        1.0, QFontMetricsF(grid.gridFont(), spreadPrintPointDevice()).horizontalAdvance(QLatin1Char('0')));
 }
 
 int SpreadPrintLayout::firstRowOfPage(int page) const {
@@ -121,14 +122,15 @@ SpreadPrintLayout layoutSpreadPrint(const SpreadGrid& grid, const SpreadPrintSet
     return L;
 }
 
-bool spreadPrintMergedWithAbove(const SpreadGrid& grid, const SpreadPrintLayout& layout, const SpreadPrintPage& page,
-                                int rowIndex, int col) {
+bool spreadPrintMergedWithAbove(const SpreadGrid& grid, const SpreadPrintLayout& layout,
+                                const SpreadPrintPage& page, int rowIndex, int col) {
     if (rowIndex <= page.rowBegin || rowIndex >= page.rowEnd) return false;
     const SpreadMerge m = grid.colMerge(col);
     if (m == SpreadMerge::None) return false;
     const int row = layout.rows[size_t(rowIndex)], above = layout.rows[size_t(rowIndex - 1)];
     const QString text = grid.getText(col, row);
     if (text.isEmpty() || text != grid.getText(col, above)) return false;
-    if (m == SpreadMerge::Restricted && col > 1) return spreadPrintMergedWithAbove(grid, layout, page, rowIndex, col - 1);
+    if (m == SpreadMerge::Restricted && col > 1)
+        return spreadPrintMergedWithAbove(grid, layout, page, rowIndex, col - 1);
     return true;
 }

@@ -17,16 +17,16 @@ struct SpreadPrintPage {
 };
 
 struct SpreadPrintLayout {
-    QSizeF paper;          // the sheet of paper as oriented
-    QRectF area;           // inside the margins
+    QSizeF paper;  // the sheet of paper as oriented
+    QRectF area;   // inside the margins
     double headerHeight = 0, footerHeight = 0;
-    QRectF body;           // where the grid goes: the area less header and footer
-    double scale = 1;      // grid drawn at this scale (fit to the page width)
+    QRectF body;                 // where the grid goes: the area less header and footer
+    double scale = 1;            // grid drawn at this scale (fit to the page width)
     double colHeaderHeight = 0;  // unscaled
     double rowHeaderWidth = 0;   // unscaled
     int colHeaderRows = 0;
-    std::vector<int> rows, cols;                  // grid rows and columns printed
-    std::vector<double> rowHeights, colWidths;    // unscaled, per entry of rows / cols
+    std::vector<int> rows, cols;                // grid rows and columns printed
+    std::vector<double> rowHeights, colWidths;  // unscaled, per entry of rows / cols
     std::vector<SpreadPrintPage> pages;
 
     int pageCount() const { return int(pages.size()); }
@@ -50,5 +50,5 @@ SpreadPrintLayout layoutSpreadPrint(const SpreadGrid& grid, const SpreadPrintSet
 
 // True when the cell shows as one with the cell above it on the same page
 // (merged columns); a merged block starts again at the top of every page.
-bool spreadPrintMergedWithAbove(const SpreadGrid& grid, const SpreadPrintLayout& layout, const SpreadPrintPage& page,
-                                int rowIndex, int col);
+bool spreadPrintMergedWithAbove(const SpreadGrid& grid, const SpreadPrintLayout& layout,
+                                const SpreadPrintPage& page, int rowIndex, int col);

@@ -15,7 +15,8 @@ public:
 SpreadPrintSettings& spreadPrintSettings(SpreadGrid* grid) {
     static const QString name = QStringLiteral("zorim_print_settings");
     for (QObject* o : grid->children())
-        if (auto* h = dynamic_cast<SpreadPrintSettingsHolder*>(o); h && o->objectName() == name) return h->settings;
+        if (auto* h = dynamic_cast<SpreadPrintSettingsHolder*>(o); h && o->objectName() == name)
+            return h->settings;
     auto* h = new SpreadPrintSettingsHolder(grid);
     h->setObjectName(name);
     return h->settings;

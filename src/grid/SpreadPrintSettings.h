@@ -19,8 +19,8 @@ struct SpreadPrintSettings {
     int orientation = 1;  // 1 portrait, 2 landscape
     QPageSize pageSize = QPageSize(QPageSize::A4);
     SpreadPrintType printType = SpreadPrintType::All;
-    int pageStart = 1, pageEnd = 1;  // page range, 1-based
-    int currentPage = 1;             // the page printed by CurrentPage
+    int pageStart = 1, pageEnd = 1;                                  // page range, 1-based
+    int currentPage = 1;                                             // the page printed by CurrentPage
     int blockCol = 1, blockRow = 1, blockCol2 = -1, blockRow2 = -1;  // cell range; -1 = to the end
     bool colHeaders = true;
     bool rowHeaders = true;

@@ -14,9 +14,7 @@ std::unique_ptr<SpreadRowData>& savedTotalRow() {
     return row;
 }
 
-QString sumFormula(int col, int lastRow) {
-    return QStringLiteral("SUM(R1C%1:R%2C%1)").arg(col).arg(lastRow);
-}
+QString sumFormula(int col, int lastRow) { return QStringLiteral("SUM(R1C%1:R%2C%1)").arg(col).arg(lastRow); }
 
 }  // namespace
 
@@ -31,7 +29,9 @@ void addTotalRow(SpreadGrid& g, int captionCol, bool bold, const QString& captio
     g.setRowPinned(r, true);
 }
 
-void setTotalSumFormula(SpreadGrid& g, int col) { g.setFormula(col, g.maxRows(), sumFormula(col, g.maxRows() - 1)); }
+void setTotalSumFormula(SpreadGrid& g, int col) {
+    g.setFormula(col, g.maxRows(), sumFormula(col, g.maxRows() - 1));
+}
 
 void setupTotalSheet(SpreadGrid& strip, SpreadGrid& main, int captionCol) {
     strip.setMaxCols(main.maxCols());
@@ -67,8 +67,10 @@ void cutTotalRow(SpreadGrid& g) {
 }
 
 void restoreTotalRow(SpreadGrid& g) {
-    if (savedTotalRow()) g.putRow(g.maxRows() + 1, std::move(savedTotalRow()));
-    else g.setMaxRows(g.maxRows() + 1);
+    if (savedTotalRow())
+        g.putRow(g.maxRows() + 1, std::move(savedTotalRow()));
+    else
+        g.setMaxRows(g.maxRows() + 1);
     savedTotalRow().reset();
 }
 
@@ -133,7 +135,8 @@ void insertSubTotal(SpreadGrid& g, const SubTotalSpec& s) {
                     for (int rr = r; rr <= r + cum; ++rr) {
                         g.setText(s.keyCol, rr, prevKey);
                         if (s.firstCopyCol > 0)
-                            for (int c = s.firstCopyCol; c <= lastCopy; ++c) g.setText(c, rr, g.getText(c, r - 1));
+                            for (int c = s.firstCopyCol; c <= lastCopy; ++c)
+                                g.setText(c, rr, g.getText(c, r - 1));
                     }
                 }
                 g.setText(s.captionCol, r, s.caption);

@@ -30,8 +30,8 @@ struct SubTotalSpec {
     int captionCol = 0;
     int carryCol1 = 0;
     int firstRow = 1;
-    bool totalRow = false;  // the last row is a total row
-    int endRow = 0;         // 0 = the row count
+    bool totalRow = false;   // the last row is a total row
+    int endRow = 0;          // 0 = the row count
     bool twoColKey = false;  // key = text of keyCol - 1 followed by the text of keyCol
     int carryCol2 = 0;
     bool repeatKey = false;

@@ -81,12 +81,12 @@ struct SpreadSpanBlock {
 
 // Selection behaviour of the grid.
 enum class SpreadOperation : quint8 {
-    Normal = 0,        // cells and blocks
-    ReadOnly = 1,      // cells, no editing
-    RowMode = 2,       // cells edited, the active row highlighted
-    SingleSelect = 3,  // one whole row selected at a time
-    MultiSelect = 4,   // rows toggled by clicks
-    ExtendedSelect = 5 // rows with Shift and Ctrl
+    Normal = 0,         // cells and blocks
+    ReadOnly = 1,       // cells, no editing
+    RowMode = 2,        // cells edited, the active row highlighted
+    SingleSelect = 3,   // one whole row selected at a time
+    MultiSelect = 4,    // rows toggled by clicks
+    ExtendedSelect = 5  // rows with Shift and Ctrl
 };
 
 // Which blocks a user may select (bits): columns, rows, cell blocks, all.
@@ -94,4 +94,3 @@ enum SpreadBlockOption { BlockNone = 0, BlockColumns = 1, BlockRows = 2, BlockCe
 
 // Where the Enter key moves the active cell in an editable grid.
 enum class SpreadEnterAction : quint8 { None, Down, Next };
-

@@ -36,9 +36,9 @@ FrmSPPrint_Preview* cFpPreview::previewWindow() {
 }
 
 bool cFpPreview::SpreadPreview(SpreadGrid* grid, const QString& sRegKey, const QString& sTitle,
-                               const QString& sHeadLeft, const QString& sHeadCenter, int printOT, double fLeft,
-                               double fRight, double fTop, double fBottom, bool bPrintFoot, int iPrintScalingMethod,
-                               const QString& sPrintFootText, bool bSkipPreview) {
+                               const QString& sHeadLeft, const QString& sHeadCenter, int printOT,
+                               double fLeft, double fRight, double fTop, double fBottom, bool bPrintFoot,
+                               int iPrintScalingMethod, const QString& sPrintFootText, bool bSkipPreview) {
     if (!grid) return false;
     SpreadPrintRun& run = printRun();
     run.grid = grid;

@@ -21,10 +21,10 @@ public:
     // and print date when bPrintFoot). iPrintScalingMethod 0 does not offer fitting
     // to the page. With bSkipPreview all pages print at once; otherwise the preview
     // opens. True when the grid was printed.
-    bool SpreadPreview(SpreadGrid* grid, const QString& sRegKey, const QString& sTitle, const QString& sHeadLeft,
-                       const QString& sHeadCenter, int printOT, double fLeft, double fRight, double fTop,
-                       double fBottom, bool bPrintFoot, int iPrintScalingMethod, const QString& sPrintFootText,
-                       bool bSkipPreview);
+    bool SpreadPreview(SpreadGrid* grid, const QString& sRegKey, const QString& sTitle,
+                       const QString& sHeadLeft, const QString& sHeadCenter, int printOT, double fLeft,
+                       double fRight, double fTop, double fBottom, bool bPrintFoot, int iPrintScalingMethod,
+                       const QString& sPrintFootText, bool bSkipPreview);
     // The settings application name of the stored set-ups (the program title).
     void SetAppName(const QString& sName);
 

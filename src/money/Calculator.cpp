@@ -16,8 +16,9 @@ QString findDesktopCalculator() {
 #ifdef Q_OS_WIN
     const QStringList names{QStringLiteral("calc.exe")};
 #else
-    const QStringList names{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("mate-calc"),
-                            QStringLiteral("galculator"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+    const QStringList names{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                            QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
+                            QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
 #endif
     for (const QString& n : names) {
         const QString path = QStandardPaths::findExecutable(n);

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/messages.h"
-#include "common/AppState.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
@@ -19,7 +19,8 @@
 #include "services/ServiceSql.h"
 
 FrmBNote_save::FrmBNote_save(QWidget* parent)
-    : FormDialog(FormSpec{QStringLiteral("FrmBNote_save"), QStringLiteral("어음(수표) 추가, 수정"), QString(), QString()},
+    : FormDialog(FormSpec{QStringLiteral("FrmBNote_save"), QStringLiteral("어음(수표) 추가, 수정"), QString(),
+                          QString()},
                  parent) {
     auto text = [this](const QString& name, int bytes) {
         auto* t = frame().named(new HCText(this), name);
@@ -41,10 +42,10 @@ FrmBNote_save::FrmBNote_save(QWidget* parent)
     cboType->addItem(QStringLiteral("어음"), 1);
     cboType->addItem(QStringLiteral("당좌"), 2);
     cboType->addItem(QStringLiteral("가계"), 3);
-    optNoteSubType[1] =
-        frame().named(new QRadioButton(QStringLiteral("수취(받을어음)  &R"), this), QStringLiteral("optNoteSubType(1)"));
-    optNoteSubType[0] =
-        frame().named(new QRadioButton(QStringLiteral("발행(지급어음)  &P"), this), QStringLiteral("optNoteSubType(0)"));
+    optNoteSubType[1] = frame().named(new QRadioButton(QStringLiteral("수취(받을어음)  &R"), this),
+                                      QStringLiteral("optNoteSubType(1)"));
+    optNoteSubType[0] = frame().named(new QRadioButton(QStringLiteral("발행(지급어음)  &P"), this),
+                                      QStringLiteral("optNoteSubType(0)"));
     btnSave = frame().named(new QPushButton(QStringLiteral("저장 F2"), this), QStringLiteral("btnSave"));
     btnClose = frame().named(new QPushButton(QStringLiteral("닫기 &C"), this), QStringLiteral("btnClose"));
     for (QPushButton* b : {btnSave, btnClose}) b->setAutoDefault(false);
@@ -53,10 +54,12 @@ FrmBNote_save::FrmBNote_save(QWidget* parent)
     rows.row({{QStringLiteral("*어음번호"), {htNumber}}, {QString(), {cboType}}})
         .row({{QStringLiteral("*액 면 가"), {htAmount}}, {QStringLiteral(" 지급은행"), {cmbBank}}})
         .row({{QStringLiteral(" 발 행 인"), {htPublisher}}, {QStringLiteral(" 배 서 인"), {htBackSign}}})
-        .row({{QStringLiteral("*만기일자"), {hdExpire, stretch}}, {QStringLiteral("*발행일자"), {hdIssue, stretch}}})
+        .row({{QStringLiteral("*만기일자"), {hdExpire, stretch}},
+              {QStringLiteral("*발행일자"), {hdIssue, stretch}}})
         .row({{QStringLiteral(" 메    모"), {htMemo}, 2}});
-    setLayout(vbox({hbox({optNoteSubType[1], optNoteSubType[0], stretch}), rows.layout(),
-                    hbox({new QLabel(QStringLiteral("『 *는 필수입력』"), this), stretch, btnSave, btnClose})}));
+    setLayout(
+        vbox({hbox({optNoteSubType[1], optNoteSubType[0], stretch}), rows.layout(),
+              hbox({new QLabel(QStringLiteral("『 *는 필수입력』"), this), stretch, btnSave, btnClose})}));
     resize(520, 210);
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { saveRecord(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { saveRecord(); });
@@ -116,7 +119,8 @@ void FrmBNote_save::DispRec(const QString& code) {
         setKind(n->type);
         setSide(n->part);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"), QStringLiteral("Form FrmBNote_save"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
+                         QStringLiteral("Form FrmBNote_save"));
     }
 }
 

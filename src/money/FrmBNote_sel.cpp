@@ -14,11 +14,11 @@
 #include "common/messages.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "money/NoteStore.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
 
@@ -27,7 +27,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 }
 
 FrmBNote_sel::FrmBNote_sel(QWidget* parent)
-    : FormDialog(FormSpec{QStringLiteral("FrmBNote_sel"), QStringLiteral("어음 검색"), QString(), QString()}, parent) {
+    : FormDialog(FormSpec{QStringLiteral("FrmBNote_sel"), QStringLiteral("어음 검색"), QString(), QString()},
+                 parent) {
     auto* top = new QWidget(this);
     txtInput = frame().named(new QLineEdit(top), QStringLiteral("txtInput"));
     auto button = [&](const QString& name, const QString& text) {
@@ -118,13 +119,15 @@ int FrmBNote_sel::Refresh_Sheet() {
         rows = NoteStore(mainDb()).search(s);
         if (rows.isEmpty()) {
             QApplication::restoreOverrideCursor();
-            const bool all = msgAsk(QStringLiteral("회사에 보관중인 어음중에는 해당어음이 존재하지 않습니다.") + kCrLf +
-                                        QStringLiteral("전체 어음내역을 대상으로 검색하시겠습니까?")) == MsgYes;
+            const bool all =
+                msgAsk(QStringLiteral("회사에 보관중인 어음중에는 해당어음이 존재하지 않습니다.") + kCrLf +
+                       QStringLiteral("전체 어음내역을 대상으로 검색하시겠습니까?")) == MsgYes;
             QApplication::setOverrideCursor(Qt::WaitCursor);
             if (all) {
                 s.heldOnly = false;
                 rows = NoteStore(mainDb()).search(s);
-                if (rows.isEmpty() && isVisible()) showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
+                if (rows.isEmpty() && isVisible())
+                    showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
             }
         }
     } catch (const DbError& e) {
@@ -181,5 +184,6 @@ bool FrmBNote_sel::eventFilter(QObject* o, QEvent* e) {
 
 void FrmBNote_sel::changeEvent(QEvent* e) {
     FormDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && spList->maxRows() > 0) spList->setFocus();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && spList->maxRows() > 0)
+        spList->setFocus();
 }

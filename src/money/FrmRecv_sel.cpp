@@ -22,11 +22,27 @@
 #include "services/SharedValues.h"
 
 namespace {
-enum Col { Date = 1, CustCode, CustName, Amount, Dc, Kind, KindText, Info, Memo, UsePoint, SavePoint, Code, SubCode };
+enum Col {
+    Date = 1,
+    CustCode,
+    CustName,
+    Amount,
+    Dc,
+    Kind,
+    KindText,
+    Info,
+    Memo,
+    UsePoint,
+    SavePoint,
+    Code,
+    SubCode
+};
 }
 
 FrmRecv_sel::FrmRecv_sel(QWidget* parent)
-    : FormDialog(FormSpec{QStringLiteral("FrmRecv_sel"), QStringLiteral("입,출금 검색"), QString(), QString()}, parent) {
+    : FormDialog(
+          FormSpec{QStringLiteral("FrmRecv_sel"), QStringLiteral("입,출금 검색"), QString(), QString()},
+          parent) {
     hmDate = frame().named(new HCTerm(this), QStringLiteral("hmDate"));
     fbCust = frame().named(new ucFindBox(this), QStringLiteral("fbCust"));
     fbCust->setFindType(0);
@@ -39,14 +55,15 @@ FrmRecv_sel::FrmRecv_sel(QWidget* parent)
     btnRecDel = button(QStringLiteral("btnRecDel"), QStringLiteral("삭제 F4"));
     btnClose = button(QStringLiteral("btnClose"), QStringLiteral("닫기 &C"));
     spList = frame().named(new SpreadGrid(this), QStringLiteral("spList"));
-    setLayout(vbox({hbox({new QLabel(QStringLiteral("기간:"), this), hmDate, new QLabel(QStringLiteral("거래처:"), this),
-                          fbCust, stretch, btnQuery, btnRecDel, btnClose}),
-                    spList}));
+    setLayout(vbox(
+        {hbox({new QLabel(QStringLiteral("기간:"), this), hmDate, new QLabel(QStringLiteral("거래처:"), this),
+               fbCust, stretch, btnQuery, btnRecDel, btnClose}),
+         spList}));
     resize(900, 480);
     spList->setMaxCols(SubCode);
     commonSpreadDesign(*spList, true, true, true, true, true);
-    const char* heads[] = {"일자", "거래처코드", "거래처명", "금액", "할인", "결제코드", "결제방법",
-                           "결제정보", "비고", "사용PT", "적립PT", "CODE", "어음번호등"};
+    const char* heads[] = {"일자",     "거래처코드", "거래처명", "금액",   "할인", "결제코드",  "결제방법",
+                           "결제정보", "비고",       "사용PT",   "적립PT", "CODE", "어음번호등"};
     const double widths[] = {10, 8, 18, 11, 9, 5, 7, 12, 18, 7, 7, 6, 12};
     for (int c = Date; c <= SubCode; ++c) {
         spList->setHeaderText(c, 0, QString::fromUtf8(heads[c - 1]));
@@ -79,8 +96,8 @@ FrmRecv_sel::FrmRecv_sel(QWidget* parent)
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { query(); });
 }
 
-int FrmRecv_sel::FindRecords(int eBMode, const QString& sFromDate, const QString& sToDate, const QString& sCCode,
-                             const QString& CName, bool bOffSetOnly) {
+int FrmRecv_sel::FindRecords(int eBMode, const QString& sFromDate, const QString& sToDate,
+                             const QString& sCCode, const QString& CName, bool bOffSetOnly) {
     m_side = eBMode == 0 ? 0 : 1;
     m_offset = bOffSetOnly;
     setWindowTitle(m_offset ? QStringLiteral("상계처리 검색")
@@ -160,7 +177,8 @@ bool FrmRecv_sel::RecDelete() {
         msgInfo(closedMonthText());
         return false;
     }
-    if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QStringLiteral("전표 삭제"), true) != MsgYes)
+    if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QStringLiteral("전표 삭제"),
+               true) != MsgYes)
         return false;
     // the amounts, customer and note come from the stored rows, read inside the deletion
     ReceiptStore store(mainDb());
@@ -175,5 +193,6 @@ bool FrmRecv_sel::RecDelete() {
 
 void FrmRecv_sel::changeEvent(QEvent* e) {
     FormDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && spList->maxRows() > 0) spList->setFocus();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && spList->maxRows() > 0)
+        spList->setFocus();
 }

@@ -18,6 +18,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
@@ -28,7 +29,6 @@
 #include "grid/cFpPreview.h"
 #include "money/CashBookLink.h"
 #include "services/ServiceSql.h"
-#include "controls/windows/WindowRegistry.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmSlip_inout");

@@ -9,15 +9,15 @@
 #include "common/Dates.h"
 #include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "money/CashBookStore.h"
 #include "money/FrmSlip_inout.h"
-#include "controls/windows/ModalOver.h"
-#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
-#include "controls/windows/WindowRegistry.h"
 
 namespace {
 const QString kAccountPicker = QStringLiteral("FrmAcnt_sel");

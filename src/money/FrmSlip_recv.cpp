@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFrame>
 
 #include "common/AppState.h"
 #include "common/CodeLists.h"
@@ -42,7 +42,9 @@ QLabel* panel(QWidget* parent, const QString& name) {
 }  // namespace
 
 FrmSlip_recv::FrmSlip_recv(QWidget* parent)
-    : FormWindow(FormSpec{QStringLiteral("FrmSlip_recv"), QStringLiteral("입출금 전표"), QString(), QString()}, parent) {
+    : FormWindow(
+          FormSpec{QStringLiteral("FrmSlip_recv"), QStringLiteral("입출금 전표"), QString(), QString()},
+          parent) {
     buildLayout();
 }
 
@@ -62,11 +64,13 @@ void FrmSlip_recv::buildLayout() {
         return b;
     };
     hdDate = frame().named(new HCDate(this), QStringLiteral("hdField(0)"));
-    chkBaseDay = frame().named(new QCheckBox(QStringLiteral("기준일자 미수계산"), this), QStringLiteral("chkBaseDay"));
+    chkBaseDay =
+        frame().named(new QCheckBox(QStringLiteral("기준일자 미수계산"), this), QStringLiteral("chkBaseDay"));
     cmbCashType = frame().named(new QComboBox(this), QStringLiteral("cmbCashType"));
     // kinds 5 (card) and 6 (bank account) are not offered
     for (int k = PayCash; k <= PayHouseCheque; ++k) cmbCashType->addItem(payKindText(k), k);
-    chkCashTypeFix = frame().named(new QCheckBox(QStringLiteral("고정"), this), QStringLiteral("chkCashTypeFix"));
+    chkCashTypeFix =
+        frame().named(new QCheckBox(QStringLiteral("고정"), this), QStringLiteral("chkCashTypeFix"));
     fbCust = frame().named(new ucFindBox(this), QStringLiteral("fbCust"));
     fbCust->setFindType(0);
     fbCust->setBAddNew(true);
@@ -81,7 +85,8 @@ void FrmSlip_recv::buildLayout() {
     btnPoint = button(QStringLiteral("btnPoint"), QStringLiteral("PT"));
     htSavePoint = text(QStringLiteral("htField(1)"), true);
     for (int i = 0; i < 3; ++i)
-        chkSkip[i] = frame().named(new QCheckBox(QStringLiteral("건너뜀"), this), QStringLiteral("chkSkip(%1)").arg(i));
+        chkSkip[i] = frame().named(new QCheckBox(QStringLiteral("건너뜀"), this),
+                                   QStringLiteral("chkSkip(%1)").arg(i));
     pnlTotal = panel(this, QStringLiteral("pnlTotal"));
     htDc = text(QStringLiteral("htField(3)"), true);
     pnlCurBaln = panel(this, QStringLiteral("pnlCurBaln"));
@@ -94,7 +99,8 @@ void FrmSlip_recv::buildLayout() {
     btnCalculator = button(QStringLiteral("btnCalculator"), QStringLiteral("계산기"));
     btnOffset = button(QStringLiteral("btnOffset"), QStringLiteral("상계처리(&O)    "));
     btnOffset->hide();
-    pnlDetail = frame().named(new QGroupBox(QStringLiteral("어음(수표) 상세정보"), this), QStringLiteral("pnlDetail"));
+    pnlDetail = frame().named(new QGroupBox(QStringLiteral("어음(수표) 상세정보"), this),
+                              QStringLiteral("pnlDetail"));
     htNote = text(QStringLiteral("htField(6)"), false);
     htNote->setMaxLength(20);
     htNote->setAutoTab(false);
@@ -102,12 +108,13 @@ void FrmSlip_recv::buildLayout() {
     for (int i = 0; i < 4; ++i) {
         pnlNoteInfo[i] = panel(pnlDetail, QStringLiteral("pnlNoteInfo(%1)").arg(i));
         pnlNoteInfo[i]->setText(QString());
-        pnlNoteInfo[i]->setAlignment(i == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        pnlNoteInfo[i]->setAlignment(i == 0 ? Qt::AlignRight | Qt::AlignVCenter
+                                            : Qt::AlignLeft | Qt::AlignVCenter);
     }
     btnListRecv = button(QStringLiteral("btnListRecv"), QStringLiteral("입금검색(&F)    "));
     btnNewRecv = button(QStringLiteral("btnNewRecv"), QStringLiteral("새전표(&E)   "));
-    chkContinueAdd =
-        frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this), QStringLiteral("chkContinueAdd"));
+    chkContinueAdd = frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this),
+                                   QStringLiteral("chkContinueAdd"));
     chkContinueAdd->hide();
     btnSave = button(QStringLiteral("btnSave"), QStringLiteral("저장 F2  "));
     btnClose = button(QStringLiteral("btnClose"), QStringLiteral("닫기 &C   "));
@@ -116,18 +123,22 @@ void FrmSlip_recv::buildLayout() {
     rows.row({{QStringLiteral("*입금일자"), {hdDate, chkBaseDay, stretch}, 1, "lblDate"},
               {QStringLiteral("결제방법:"), {cmbCashType, chkCashTypeFix}}})
         .row({{QStringLiteral("*거 래 처"), {fbCust, fbConst}}, {QString(), {htCustMemo}}})
-        .row({{QStringLiteral(" 담 당 자"), {fbUser}}, {QStringLiteral("전 미 수:"), {pnlPrevBaln}, 1, "lblPrev"}})
+        .row({{QStringLiteral(" 담 당 자"), {fbUser}},
+              {QStringLiteral("전 미 수:"), {pnlPrevBaln}, 1, "lblPrev"}})
         .row({{QStringLiteral("*입 금 액"), {htAmount, btnPoint, htSavePoint, chkSkip[0]}, 1, "lblAmount"},
               {QStringLiteral("입금합계:"), {pnlTotal}, 1, "lblTotal"}})
-        .row({{QStringLiteral(" 할인금액"), {htDc, chkSkip[1]}}, {QStringLiteral("현 미 수:"), {pnlCurBaln}, 1, "lblCur"}})
+        .row({{QStringLiteral(" 할인금액"), {htDc, chkSkip[1]}},
+              {QStringLiteral("현 미 수:"), {pnlCurBaln}, 1, "lblCur"}})
         .row({{QStringLiteral(" 메    모"), {htMemo}, 2}})
         .row({{QStringLiteral(" 관리구분"),
-               {cmbUserType, new QLabel(QStringLiteral("(화물비,물품대금등)"), this), chkSkip[2], stretch, btnCalculator,
-                btnOffset},
+               {cmbUserType, new QLabel(QStringLiteral("(화물비,물품대금등)"), this), chkSkip[2], stretch,
+                btnCalculator, btnOffset},
                2}});
     FieldRows note(pnlDetail, 80);
-    note.row({{QStringLiteral("*어음번호"), {htNote, bntEditBNote}}, {QStringLiteral("액 면 가:"), {pnlNoteInfo[0]}}})
-        .row({{QStringLiteral("만기일자:"), {pnlNoteInfo[1]}}, {QStringLiteral("발 행 인:"), {pnlNoteInfo[2]}}})
+    note.row({{QStringLiteral("*어음번호"), {htNote, bntEditBNote}},
+              {QStringLiteral("액 면 가:"), {pnlNoteInfo[0]}}})
+        .row({{QStringLiteral("만기일자:"), {pnlNoteInfo[1]}},
+              {QStringLiteral("발 행 인:"), {pnlNoteInfo[2]}}})
         .row({{QStringLiteral("메    모:"), {pnlNoteInfo[3]}, 2}});
     pnlDetail->setLayout(note.layout());
     setLayout(vbox({rows.layout(), pnlDetail,
@@ -155,8 +166,8 @@ void FrmSlip_recv::buildLayout() {
     connect(fbConst, &ucFindBox::afterFind, this, [this](bool succ) {
         if (!succ || fbConst->code().isEmpty()) return;
         fbUser->setText(QString());
-        const qint64 charge = qint64(svc::textValue(
-            mainDb().scalar(QStringLiteral("SELECT charge FROM constrt WHERE code = ?"), {fbConst->code().toLongLong()})));
+        const qint64 charge = qint64(svc::textValue(mainDb().scalar(
+            QStringLiteral("SELECT charge FROM constrt WHERE code = ?"), {fbConst->code().toLongLong()})));
         if (charge != 0) fbUser->FindName(QStringLiteral("%1").arg(charge, 2, 10, QLatin1Char('0')));
     });
     for (HCText* f : {htAmount, htDc, htUsePoint})
@@ -183,7 +194,8 @@ void FrmSlip_recv::buildLayout() {
             saveSetting(QStringLiteral("Config"), configKey(QStringLiteral("_CashTypeFixedItem")),
                         QString::number(currentKind()));
     });
-    const QString skipKeys[3] = {QStringLiteral("_SkipAmt"), QStringLiteral("_SkipDC"), QStringLiteral("_SkipUserType")};
+    const QString skipKeys[3] = {QStringLiteral("_SkipAmt"), QStringLiteral("_SkipDC"),
+                                 QStringLiteral("_SkipUserType")};
     QWidget* skipped[3] = {htAmount->txtBox(), htDc->txtBox(), cmbUserType};
     for (int i = 0; i < 3; ++i)
         connect(chkSkip[i], &QCheckBox::toggled, this, [this, i, skipKeys, skipped](bool on) {
@@ -209,9 +221,13 @@ void FrmSlip_recv::saveSwitch(const QString& suffix, bool on) {
     saveSetting(QStringLiteral("Config"), configKey(suffix), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-int FrmSlip_recv::currentKind() const { return cmbCashType->currentIndex() < 0 ? 1 : cmbCashType->currentData().toInt(); }
+int FrmSlip_recv::currentKind() const {
+    return cmbCashType->currentIndex() < 0 ? 1 : cmbCashType->currentData().toInt();
+}
 
-double FrmSlip_recv::panelValue(const QLabel* p) const { return svc::textValue(QString(p->text()).remove(QLatin1Char(',')).trimmed()); }
+double FrmSlip_recv::panelValue(const QLabel* p) const {
+    return svc::textValue(QString(p->text()).remove(QLatin1Char(',')).trimmed());
+}
 
 void FrmSlip_recv::setPanel(QLabel* p, double value) {
     p->setText(formatAmount(value, sv::amountDecimals(), true, true) + QLatin1Char(' '));
@@ -225,7 +241,8 @@ void FrmSlip_recv::SetFormMode(int saveMode, int busiMode, const QString& param)
     htSavePoint->setEnabled(m_side == 1);
     m_restoring = true;
     auto flag = [this](const QString& suffix, const char* def) {
-        return getSetting(QStringLiteral("Config"), configKey(suffix), QLatin1String(def)) == QLatin1String("1");
+        return getSetting(QStringLiteral("Config"), configKey(suffix), QLatin1String(def)) ==
+               QLatin1String("1");
     };
     chkCashTypeFix->setChecked(flag(QStringLiteral("_CashTypeFix"), "0"));
     chkBaseDay->setChecked(flag(QStringLiteral("_BaseDay"), "0"));
@@ -253,11 +270,12 @@ void FrmSlip_recv::SetFormMode(int saveMode, int busiMode, const QString& param)
     chkBaseDay->setText(buy ? QStringLiteral("기준일자 미불계산") : QStringLiteral("기준일자 미수계산"));
     btnListRecv->setText(m_word + QStringLiteral("검색(&F)    "));
     if (buy)
-        for (QPushButton* b : findChildren<QPushButton*>()) b->setStyleSheet(QStringLiteral("background-color: rgb(251, 233, 199);"));
+        for (QPushButton* b : findChildren<QPushButton*>())
+            b->setStyleSheet(QStringLiteral("background-color: rgb(251, 233, 199);"));
     cmbUserType->clear();
     try {
-        const Recordset rs = mainDb().query(QStringLiteral("SELECT DISTINCT userstype FROM ") + moneyTable(m_side) +
-                                            QStringLiteral(" ORDER BY userstype"));
+        const Recordset rs = mainDb().query(QStringLiteral("SELECT DISTINCT userstype FROM ") +
+                                            moneyTable(m_side) + QStringLiteral(" ORDER BY userstype"));
         for (int i = 0; i < rs.rowCount(); ++i) cmbUserType->addItem(rs.text(i, 0));
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
@@ -292,7 +310,8 @@ void FrmSlip_recv::SetRecvMode(int mode, const QString& param) {
 }
 
 void FrmSlip_recv::ClearRecvForm() {
-    for (HCText* t : findChildren<HCText*>()) t->setText(t->acceptType() == 1 ? QStringLiteral("0") : QString());
+    for (HCText* t : findChildren<HCText*>())
+        t->setText(t->acceptType() == 1 ? QStringLiteral("0") : QString());
     m_code = 0;
     fbCust->setText(QString());
     fbCust->setCode(QString());
@@ -314,16 +333,18 @@ void FrmSlip_recv::LoadCustInfo(const QString& code) {
     htCustMemo->setText(QString());
     double balance = 0;
     try {
-        const Recordset rs = mainDb().query(QStringLiteral("SELECT compname, curn_baln_buy, curn_baln_sale, charge, bigo,"
-                                                           " part, bankcode FROM customer WHERE code = ?"),
-                                            {code});
+        const Recordset rs =
+            mainDb().query(QStringLiteral("SELECT compname, curn_baln_buy, curn_baln_sale, charge, bigo,"
+                                          " part, bankcode FROM customer WHERE code = ?"),
+                           {code});
         if (rs.rowCount() > 0) {
             fbCust->FindName(code, QStringLiteral("1"));
             fbCust->setCode(code);
             fbConst->setFilterVal(code + QChar(0) + rs.text(0, 0));
             m_custSide = int(rs.toInt(0, 5));
             btnOffset->setEnabled(m_custSide == 2);
-            balance = m_side == 1 ? rs.toDouble(0, 2) - rs.toDouble(0, 1) : rs.toDouble(0, 1) - rs.toDouble(0, 2);
+            balance =
+                m_side == 1 ? rs.toDouble(0, 2) - rs.toDouble(0, 1) : rs.toDouble(0, 1) - rs.toDouble(0, 2);
             fbUser->FindName(rs.text(0, 3));
             htCustMemo->setText(rs.text(0, 4));
         }
@@ -342,9 +363,11 @@ void FrmSlip_recv::ShowPrevBalance(double balance) {
         if (!code.isEmpty()) {
             try {
                 const double buy = m_custSide == 0 || m_custSide == 2
-                                       ? getCustBalanceAt(mainDb(), code, 0, m_lastBalanceDate) : 0;
+                                       ? getCustBalanceAt(mainDb(), code, 0, m_lastBalanceDate)
+                                       : 0;
                 const double sale = m_custSide == 1 || m_custSide == 2
-                                        ? getCustBalanceAt(mainDb(), code, 1, m_lastBalanceDate) : 0;
+                                        ? getCustBalanceAt(mainDb(), code, 1, m_lastBalanceDate)
+                                        : 0;
                 prev = m_side == 1 ? sale - buy : buy - sale;
             } catch (const DbError& e) {
                 svc::showStatementFailure(e);
@@ -361,15 +384,16 @@ void FrmSlip_recv::ShowPrevBalance(double balance) {
 }
 
 void FrmSlip_recv::updateTotals() {
-    const double total = svc::textValue(htAmount->text()) + svc::textValue(htDc->text()) +
-                         svc::textValue(htUsePoint->text());
+    const double total =
+        svc::textValue(htAmount->text()) + svc::textValue(htDc->text()) + svc::textValue(htUsePoint->text());
     setPanel(pnlTotal, total);
     setPanel(pnlCurBaln, panelValue(pnlPrevBaln) - total);
 }
 
 void FrmSlip_recv::updateSavePoint() {
     if (m_side != 1 || !appState().options.usePoints()) return;
-    const double rate = currentKind() == PayCard ? appState().options.pointRate2() : appState().options.pointRate1();
+    const double rate =
+        currentKind() == PayCard ? appState().options.pointRate2() : appState().options.pointRate1();
     // a whole number of points
     htSavePoint->setText(svc::plainNumber(roundHalfUp(svc::textValue(htAmount->text()) * rate)));
 }
@@ -382,14 +406,16 @@ void FrmSlip_recv::DispRec(qint64 code) {
         hdDate->setText(r->dealdate);
         m_loadedDate = r->dealdate;
         if (m_side == 1 && m_mode == 2)
-            setWindowTitle(m_word + QStringLiteral("전표 - 『수정』 (거래명세서No:") + r->deallistno + QLatin1Char(')'));
+            setWindowTitle(m_word + QStringLiteral("전표 - 『수정』 (거래명세서No:") + r->deallistno +
+                           QLatin1Char(')'));
         findComboItemData(cmbCashType, r->type, true);
         DesignByCashType();
         if (isNoteKind(r->type)) {
             htNote->setText(r->subcode);
             if (const std::optional<NoteRecord> n = [&] {
                     const Recordset rs = mainDb().query(
-                        QStringLiteral("SELECT part, amount, expiredate, publisher, bigo FROM billnote WHERE code = ?"),
+                        QStringLiteral(
+                            "SELECT part, amount, expiredate, publisher, bigo FROM billnote WHERE code = ?"),
                         {r->subcode});
                     std::optional<NoteRecord> out;
                     if (rs.rowCount() == 0) return out;
@@ -401,8 +427,8 @@ void FrmSlip_recv::DispRec(qint64 code) {
                     out->bigo = rs.text(0, 4);
                     return out;
                 }())
-                showNote(formatWithMask(n->amount, QStringLiteral("#,##0")), n->expiredate, n->publisher, n->bigo,
-                         QString::number(n->part));
+                showNote(formatWithMask(n->amount, QStringLiteral("#,##0")), n->expiredate, n->publisher,
+                         n->bigo, QString::number(n->part));
         } else if (r->type != PayCash && r->type != PayCard && r->type != PayBank) {
             msgInfo(QStringLiteral("알수없는 결제구분:") + QString::number(r->type));
         }
@@ -420,7 +446,8 @@ void FrmSlip_recv::DispRec(qint64 code) {
         if (r->gcode != 0) fbConst->FindName(QString::number(r->gcode));
         fbUser->FindName(r->charge);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"), QStringLiteral("Form FrmSlip_recv"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
+                         QStringLiteral("Form FrmSlip_recv"));
     }
 }
 

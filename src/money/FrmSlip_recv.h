@@ -42,7 +42,7 @@ public:
     HCText* htCustMemo = nullptr;  // htField(0)
     ucFindBox* fbUser = nullptr;
     QLabel* pnlPrevBaln = nullptr;
-    HCText* htAmount = nullptr;     // htField(2)
+    HCText* htAmount = nullptr;  // htField(2)
     QPushButton* btnPoint = nullptr;
     HCText* htSavePoint = nullptr;  // htField(1)
     QCheckBox* chkSkip[3] = {nullptr, nullptr, nullptr};

@@ -2,10 +2,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QGroupBox>
 
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
@@ -15,14 +15,14 @@
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
 #include "db/MainDb.h"
 #include "money/FrmBNote_save.h"
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
-#include "controls/windows/FindDriver.h"
-#include "controls/windows/ModalOver.h"
-#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -52,7 +52,8 @@ bool FrmSlip_recv::saveCommand() {
     }
     const qint64 site = fbConst->isVisible() ? qint64(svc::textValue(fbConst->code())) : 0;
     if (site != 0 &&
-        mainDb().scalar(QStringLiteral("SELECT ccode FROM constrt WHERE code = ?"), {site}).toString() != fbCust->code()) {
+        mainDb().scalar(QStringLiteral("SELECT ccode FROM constrt WHERE code = ?"), {site}).toString() !=
+            fbCust->code()) {
         msgInfo(QStringLiteral("해당 거래처의 공사가 아닙니다."));
         fbConst->txtName()->setFocus();
         return false;
@@ -98,7 +99,8 @@ bool FrmSlip_recv::saveCommand() {
     emit receiptSaved(m_side, saved.saved->code);
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     if (chkContinueAdd->isVisible() && chkContinueAdd->isChecked()) {
-        if (!r.userstype.isEmpty() && cmbUserType->findText(r.userstype) < 0) cmbUserType->addItem(r.userstype);
+        if (!r.userstype.isEmpty() && cmbUserType->findText(r.userstype) < 0)
+            cmbUserType->addItem(r.userstype);
         SetRecvMode(1, QString());
     } else {
         close();
@@ -132,8 +134,8 @@ void FrmSlip_recv::lookUpNote() {
     }
     QString question = QStringLiteral("어음을 신규등록하시겠습니까?");
     if (!typed.isEmpty())
-        question = QStringLiteral("『") + typed + QStringLiteral("』와 동일한 어음을 찾을 수 없습니다.") + kCrLf + kCrLf +
-                   question;
+        question = QStringLiteral("『") + typed + QStringLiteral("』와 동일한 어음을 찾을 수 없습니다.") +
+                   kCrLf + kCrLf + question;
     if (msgAsk(question, QString(), true) == MsgYes) RegisterNewBill();
 }
 

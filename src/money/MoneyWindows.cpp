@@ -3,19 +3,19 @@
 #include <QCheckBox>
 #include <memory>
 
-#include "money/FrmBNote_sel.h"
-#include "money/FrmSlip_bill_budo.h"
-#include "money/FrmSlip_bill_dc.h"
-#include "money/FrmSlip_bill_due.h"
-#include "money/FrmRecv_sel.h"
-#include "money/FrmSlip_inout.h"
-#include "money/FrmSlip_invn.h"
-#include "money/FrmSlip_recv.h"
 #include "common/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"
+#include "money/FrmBNote_sel.h"
+#include "money/FrmRecv_sel.h"
+#include "money/FrmSlip_bill_budo.h"
+#include "money/FrmSlip_bill_dc.h"
+#include "money/FrmSlip_bill_due.h"
+#include "money/FrmSlip_inout.h"
+#include "money/FrmSlip_invn.h"
+#include "money/FrmSlip_recv.h"
 
 void registerMoneyWindows() {
     WindowRegistry& r = windowRegistry();

@@ -16,16 +16,19 @@ struct Refused {
 }  // namespace
 
 QString noteCodeExistsText(const QString& code) {
-    return QStringLiteral("『") + code + QStringLiteral("』") + QStringLiteral("는 이미 존재하는 코드입니다.");
+    return QStringLiteral("『") + code + QStringLiteral("』") +
+           QStringLiteral("는 이미 존재하는 코드입니다.");
 }
 QString noteNumberExistsText(const QString& code) {
-    return QStringLiteral("『") + code + QStringLiteral("』") + QStringLiteral("는 이미 존재하는 어음번호입니다.");
+    return QStringLiteral("『") + code + QStringLiteral("』") +
+           QStringLiteral("는 이미 존재하는 어음번호입니다.");
 }
 
 std::optional<NoteRecord> NoteStore::load(const QString& code) {
     const Recordset rs = m_db.query(
-        QStringLiteral("SELECT code, ocode, part, type, bkname, amount, publisher, expiredate, issuedate, ccode,"
-                       " dealdate, bigo, backsign, outtype, outdate, outamount, outbigo FROM billnote WHERE code = ?"),
+        QStringLiteral(
+            "SELECT code, ocode, part, type, bkname, amount, publisher, expiredate, issuedate, ccode,"
+            " dealdate, bigo, backsign, outtype, outdate, outamount, outbigo FROM billnote WHERE code = ?"),
         {code});
     if (rs.rowCount() == 0) return std::nullopt;
     NoteRecord r;
@@ -50,7 +53,8 @@ std::optional<NoteRecord> NoteStore::load(const QString& code) {
 }
 
 bool NoteStore::exists(const QString& code) {
-    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM billnote WHERE code = ?"), {code}).toLongLong() > 0;
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM billnote WHERE code = ?"), {code}).toLongLong() >
+           0;
 }
 
 SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
@@ -59,19 +63,21 @@ SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
         Transaction t(m_db);
         if (mode == 1) {
             if (exists(r.code)) throw Refused{noteCodeExistsText(r.code)};
-            execLogged(m_db,
-                       QStringLiteral("INSERT INTO billnote (code, ocode, part, type, bkname, amount, publisher,"
-                                      " expiredate, issuedate, ccode, dealdate, bigo, backsign, hidden)"
-                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, 0)"),
-                       {r.code, r.ocode, r.part, r.type, r.bkname, r.amount, r.publisher, r.expiredate, r.issuedate,
-                        r.ccode, r.bigo, r.backsign});
+            execLogged(
+                m_db,
+                QStringLiteral("INSERT INTO billnote (code, ocode, part, type, bkname, amount, publisher,"
+                               " expiredate, issuedate, ccode, dealdate, bigo, backsign, hidden)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, 0)"),
+                {r.code, r.ocode, r.part, r.type, r.bkname, r.amount, r.publisher, r.expiredate, r.issuedate,
+                 r.ccode, r.bigo, r.backsign});
         } else {
-            const int n = execLogged(m_db,
-                                     QStringLiteral("UPDATE billnote SET bkname = ?, amount = ?, publisher = ?,"
-                                                    " expiredate = ?, issuedate = ?, bigo = ?, backsign = ?, type = ?"
-                                                    " WHERE code = ?"),
-                                     {r.bkname, r.amount, r.publisher, r.expiredate, r.issuedate, r.bigo, r.backsign,
-                                      r.type, r.code});
+            const int n =
+                execLogged(m_db,
+                           QStringLiteral("UPDATE billnote SET bkname = ?, amount = ?, publisher = ?,"
+                                          " expiredate = ?, issuedate = ?, bigo = ?, backsign = ?, type = ?"
+                                          " WHERE code = ?"),
+                           {r.bkname, r.amount, r.publisher, r.expiredate, r.issuedate, r.bigo, r.backsign,
+                            r.type, r.code});
             if (n == 0) throw Refused{receiptNotSavedText()};
         }
         t.commit();
@@ -87,12 +93,14 @@ SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
         return SaveResult<NoteRecord>::refused(text);
     }
     if (std::optional<NoteRecord> stored = load(r.code)) r = *stored;
-    recordNotices().announceSaved(RecordKind::Note, r.code, mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
+    recordNotices().announceSaved(RecordKind::Note, r.code,
+                                  mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
     return SaveResult<NoteRecord>::ok(r);
 }
 
 QList<NoteRecord> NoteStore::search(const NoteSearch& s) {
-    QString sql = QStringLiteral("SELECT code, amount, publisher, expiredate, bigo, part FROM billnote WHERE hidden = 0");
+    QString sql = QStringLiteral(
+        "SELECT code, amount, publisher, expiredate, bigo, part FROM billnote WHERE hidden = 0");
     QVariantList params;
     if (s.heldOnly) sql += QStringLiteral(" AND outtype = 0");
     if (!s.word.isEmpty()) {
@@ -103,7 +111,8 @@ QList<NoteRecord> NoteStore::search(const NoteSearch& s) {
             parts << c.sql;
             params += c.params;
         }
-        if (!parts.isEmpty()) sql += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        if (!parts.isEmpty())
+            sql += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     sql += QStringLiteral(" ORDER BY code");
     if (s.rowLimit > 0) {

@@ -18,7 +18,7 @@ struct NoteSearch {
         QString columns;
         MatchMode mode = MatchMode::Contains;
     };
-    QList<Field> fields;  // joined by OR; none or an empty word: every note
+    QList<Field> fields;   // joined by OR; none or an empty word: every note
     bool heldOnly = true;  // outtype 0 only
     int rowLimit = 0;      // 0: no limit
 };

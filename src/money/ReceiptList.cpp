@@ -4,12 +4,14 @@
 
 QList<ReceiptListRow> ReceiptList::query(const ReceiptFilter& f) {
     const int side = f.offsetOnly ? 0 : f.side;
-    QString sql = QStringLiteral(
-                      "SELECT r.code, r.dealdate, r.ccode, c.compname, r.amount, r.dc, r.type, r.submemo, r.subcode,"
-                      " r.usepoint, r.savepoint, r.bigo FROM ") +
-                  moneyTable(side) +
-                  QStringLiteral(" AS r, customer AS c WHERE r.ccode = c.code AND r.ocode = ?"
-                                 " AND r.dealdate BETWEEN ? AND ?");
+    QString sql =
+        QStringLiteral(
+            "SELECT r.code, r.dealdate, r.ccode, c.compname, r.amount, r.dc, r.type, r.submemo, r.subcode,"
+            " r.usepoint, r.savepoint, r.bigo FROM ") +
+        moneyTable(side) +
+        QStringLiteral(
+            " AS r, customer AS c WHERE r.ccode = c.code AND r.ocode = ?"
+            " AND r.dealdate BETWEEN ? AND ?");
     QVariantList params{f.office, f.fromDate, f.toDate};
     if (!f.ccode.isEmpty()) {
         sql += QStringLiteral(" AND r.ccode = ?");

@@ -13,8 +13,8 @@ struct ReceiptFilter {
     int office = 1;
     QString fromDate;
     QString toDate;
-    QString ccode;             // empty: every customer
-    bool offsetOnly = false;   // set-off payments only; otherwise every kind but set-off
+    QString ccode;            // empty: every customer
+    bool offsetOnly = false;  // set-off payments only; otherwise every kind but set-off
 };
 
 struct ReceiptListRow {

@@ -3,7 +3,15 @@
 #include <QString>
 
 // Settlement kinds of a receipt or payment (column type).
-enum PayKind { PayCash = 1, PayNote = 2, PayCheque = 3, PayHouseCheque = 4, PayCard = 5, PayBank = 6, PayOffset = 7 };
+enum PayKind {
+    PayCash = 1,
+    PayNote = 2,
+    PayCheque = 3,
+    PayHouseCheque = 4,
+    PayCard = 5,
+    PayBank = 6,
+    PayOffset = 7
+};
 
 inline bool isNoteKind(int type) { return type >= PayNote && type <= PayHouseCheque; }
 
@@ -37,6 +45,8 @@ struct ReceiptRecord {
     double netPoints() const { return usepoint - savepoint; }
 };
 
-inline QString moneyTable(int side) { return side == 0 ? QStringLiteral("payment") : QStringLiteral("receive"); }
+inline QString moneyTable(int side) {
+    return side == 0 ? QStringLiteral("payment") : QStringLiteral("receive");
+}
 // "입금" or "출금"
 inline QString sideWord(int side) { return side == 0 ? QStringLiteral("출금") : QStringLiteral("입금"); }

@@ -24,7 +24,8 @@ struct Refused {
 struct RunningValueFailed {};
 
 const QString kColumns = QStringLiteral(
-    "code, ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo, charge, bigo, regucode,"
+    "code, ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo, charge, bigo, "
+    "regucode,"
     " deallistno, gcode, savepoint, usepoint, dealtime, userstype");
 
 ReceiptRecord fromRow(const Recordset& rs, int side) {
@@ -89,10 +90,9 @@ QString receiptNotDeletedText() {
 }
 
 std::optional<ReceiptRecord> ReceiptStore::load(int side, qint64 code) {
-    const Recordset rs =
-        m_db.query(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM ") + moneyTable(side) +
-                       QStringLiteral(" WHERE code = ?"),
-                   {code});
+    const Recordset rs = m_db.query(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM ") +
+                                        moneyTable(side) + QStringLiteral(" WHERE code = ?"),
+                                    {code});
     if (rs.rowCount() == 0) return std::nullopt;
     return fromRow(rs, side);
 }
@@ -124,10 +124,12 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         if (isClosedMonth(r.dealdate, closing)) throw Refused{closedMonthText()};
         const Recordset cust =
             m_db.query(QStringLiteral("SELECT compname FROM customer WHERE code = ?"), {r.ccode});
-        if (r.ccode.isEmpty() || cust.rowCount() == 0) throw Refused{QStringLiteral("거래처 코드가 입력되지 않았습니다.")};
+        if (r.ccode.isEmpty() || cust.rowCount() == 0)
+            throw Refused{QStringLiteral("거래처 코드가 입력되지 않았습니다.")};
         if (r.custName.isEmpty()) r.custName = cust.text(0, 0);
         if (isNoteKind(r.type)) {
-            const Recordset note = m_db.query(QStringLiteral("SELECT part FROM billnote WHERE code = ?"), {r.subcode});
+            const Recordset note =
+                m_db.query(QStringLiteral("SELECT part FROM billnote WHERE code = ?"), {r.subcode});
             if (r.subcode.isEmpty() || note.rowCount() == 0)
                 throw Refused{QStringLiteral("어음정보가 입력되지 않았습니다.")};
             if (mode == 1 && r.side == 1 && note.toInt(0, 0) == BillPayable)
@@ -137,25 +139,28 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
             r.deallistno.clear();
             r.dealtime = QTime::currentTime().toString(QStringLiteral("HHmm"));
             kindColumns(r);
-            execLogged(m_db,
-                       QStringLiteral("INSERT INTO ") + table +
-                           QStringLiteral(" (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
-                                          " charge, bigo, regucode, deallistno, gcode, savepoint, usepoint, dealtime,"
-                                          " userstype) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {r.ocode, r.dealdate, r.ccode, r.amount, r.dc, r.type, r.expiredate, r.fee, r.subcode, r.submemo,
-                        r.charge, r.bigo, r.regucode, r.deallistno, r.gcode, r.savepoint, r.usepoint, r.dealtime,
-                        r.userstype});
+            execLogged(
+                m_db,
+                QStringLiteral("INSERT INTO ") + table +
+                    QStringLiteral(
+                        " (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
+                        " charge, bigo, regucode, deallistno, gcode, savepoint, usepoint, dealtime,"
+                        " userstype) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {r.ocode, r.dealdate, r.ccode, r.amount, r.dc, r.type, r.expiredate, r.fee, r.subcode,
+                 r.submemo, r.charge, r.bigo, r.regucode, r.deallistno, r.gcode, r.savepoint, r.usepoint,
+                 r.dealtime, r.userstype});
             r.code = m_db.lastInsertId();
         } else {
             if (r.type == PayCard || r.type == PayBank) kindColumns(r);
             const int n = execLogged(
                 m_db,
                 QStringLiteral("UPDATE ") + table +
-                    QStringLiteral(" SET dealdate = ?, ccode = ?, amount = ?, dc = ?, charge = ?, bigo = ?, gcode = ?,"
-                                   " savepoint = ?, usepoint = ?, userstype = ?, deallistno = ?, expiredate = ?,"
-                                   " fee = ?, subcode = ?, submemo = ? WHERE code = ?"),
-                {r.dealdate, r.ccode, r.amount, r.dc, r.charge, r.bigo, r.gcode, r.savepoint, r.usepoint, r.userstype,
-                 r.deallistno, r.expiredate, r.fee, r.subcode, r.submemo, r.code});
+                    QStringLiteral(
+                        " SET dealdate = ?, ccode = ?, amount = ?, dc = ?, charge = ?, bigo = ?, gcode = ?,"
+                        " savepoint = ?, usepoint = ?, userstype = ?, deallistno = ?, expiredate = ?,"
+                        " fee = ?, subcode = ?, submemo = ? WHERE code = ?"),
+                {r.dealdate, r.ccode, r.amount, r.dc, r.charge, r.bigo, r.gcode, r.savepoint, r.usepoint,
+                 r.userstype, r.deallistno, r.expiredate, r.fee, r.subcode, r.submemo, r.code});
             if (n == 0) throw Refused{receiptNotSavedText()};
         }
         double pointsChange = 0;
@@ -200,36 +205,44 @@ void ReceiptStore::applyNote(const ReceiptRecord& r, const std::optional<Receipt
                    {r.dealdate, r.subcode});
         return;
     }
-    const int part = int(m_db.scalar(QStringLiteral("SELECT part FROM billnote WHERE code = ?"), {r.subcode}).toInt());
+    const int part =
+        int(m_db.scalar(QStringLiteral("SELECT part FROM billnote WHERE code = ?"), {r.subcode}).toInt());
     if (part != BillPayable)
-        execLogged(m_db, QStringLiteral("UPDATE billnote SET outtype = 2, outdate = ?, outbigo = ? WHERE code = ?") + held,
-                   {r.dealdate, r.custName, r.subcode});
+        execLogged(
+            m_db,
+            QStringLiteral("UPDATE billnote SET outtype = 2, outdate = ?, outbigo = ? WHERE code = ?") + held,
+            {r.dealdate, r.custName, r.subcode});
     else
-        execLogged(m_db, QStringLiteral("UPDATE billnote SET dealdate = ?, outtype = 2 WHERE code = ?") + held,
+        execLogged(m_db,
+                   QStringLiteral("UPDATE billnote SET dealdate = ?, outtype = 2 WHERE code = ?") + held,
                    {r.dealdate, r.subcode});
 }
 
 void ReceiptStore::deleteRow(const ReceiptRecord& r) {
-    if (execLogged(m_db, QStringLiteral("DELETE FROM ") + moneyTable(r.side) + QStringLiteral(" WHERE code = ?"),
+    if (execLogged(m_db,
+                   QStringLiteral("DELETE FROM ") + moneyTable(r.side) + QStringLiteral(" WHERE code = ?"),
                    {r.code}) == 0)
         throw Refused{receiptNotDeletedText(), true};
     if (isNoteKind(r.type)) {
         const qint64 named =
-            m_db.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM receive WHERE subcode = ?1 AND type IN (2, 3, 4))"
-                                       " + (SELECT COUNT(*) FROM payment WHERE subcode = ?1 AND type IN (2, 3, 4))"),
+            m_db.scalar(QStringLiteral(
+                            "SELECT (SELECT COUNT(*) FROM receive WHERE subcode = ?1 AND type IN (2, 3, 4))"
+                            " + (SELECT COUNT(*) FROM payment WHERE subcode = ?1 AND type IN (2, 3, 4))"),
                         {r.subcode})
                 .toLongLong();
         if (named == 0) {
             // a note cashed, discounted or dishonoured keeps its history
             if (execLogged(m_db, QStringLiteral("DELETE FROM billnote WHERE code = ? AND outtype IN (0, 2)"),
                            {r.subcode}) == 0 &&
-                m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM billnote WHERE code = ?"), {r.subcode}).toLongLong() > 0)
+                m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM billnote WHERE code = ?"), {r.subcode})
+                        .toLongLong() > 0)
                 m_keptNotes << r.subcode;
         } else if (r.side == 0) {
-            execLogged(m_db,
-                       QStringLiteral("UPDATE billnote SET outtype = 0, outdate = '', outbigo = '' WHERE code = ?"
-                                      " AND outtype = 2"),
-                       {r.subcode});
+            execLogged(
+                m_db,
+                QStringLiteral("UPDATE billnote SET outtype = 0, outdate = '', outbigo = '' WHERE code = ?"
+                               " AND outtype = 2"),
+                {r.subcode});
         }
     }
     balance(r.ccode, r.total(), r.side);
@@ -247,12 +260,14 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
         Transaction t(m_db);
         const std::optional<ReceiptRecord> row = load(side, code);
         if (!row || (offsetPair && row->type != PayOffset)) throw Refused{receiptNotDeletedText(), true};
-        if (isClosedMonth(row->dealdate, MonthClosing(m_db).storedClosingMonth())) throw Refused{closedMonthText()};
+        if (isClosedMonth(row->dealdate, MonthClosing(m_db).storedClosingMonth()))
+            throw Refused{closedMonthText()};
         rows << *row;
         if (offsetPair) {
             const QVariant other = m_db.scalar(
-                QStringLiteral("SELECT code FROM receive WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7"
-                               " ORDER BY code LIMIT 1"),
+                QStringLiteral(
+                    "SELECT code FROM receive WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7"
+                    " ORDER BY code LIMIT 1"),
                 {row->dealdate, row->ccode, row->ocode});
             if (!other.isValid() || other.isNull()) throw Refused{offsetHalfMissingText(), true};
             rows << *load(1, other.toLongLong());
@@ -278,7 +293,8 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
     }
     for (const QString& note : m_keptNotes) msgInfo(keptNoteText(note));
     for (const ReceiptRecord& r : rows)
-        recordNotices().announceRemoved(RecordKind::Other, moneyTable(r.side) + QLatin1Char(':') + QString::number(r.code));
+        recordNotices().announceRemoved(RecordKind::Other,
+                                        moneyTable(r.side) + QLatin1Char(':') + QString::number(r.code));
     return true;
 }
 
@@ -287,6 +303,7 @@ QString offsetHalfMissingText() {
            QStringLiteral("출금자료와 입금자료를 모두 삭제할 수 없어 아무것도 삭제하지 않았습니다.");
 }
 QString keptNoteText(const QString& noteCode) {
-    return QStringLiteral("『") + noteCode + QStringLiteral("』 어음은 만기, 할인 또는 부도 처리된 어음이므로") + kCrLf +
+    return QStringLiteral("『") + noteCode +
+           QStringLiteral("』 어음은 만기, 할인 또는 부도 처리된 어음이므로") + kCrLf +
            QStringLiteral("어음자료는 삭제하지 않았습니다.");
 }

@@ -8,12 +8,18 @@
 namespace {
 const QStringList& adminOnlyKeys() {
     static const QStringList keys = {
-        QStringLiteral("FRMTOOL_LOCKMON"),   QStringLiteral("FRMTOOL_CLEARALL"),
-        QStringLiteral("FRMTOOL_CLEARPART"), QStringLiteral("FRMTOOL_REPAIR"),
-        QStringLiteral("FRMTOOL_IMPDATA"),   QStringLiteral("FRMLUSER_ADMIN"),
-        QStringLiteral("FRMLUSER_SAVE"),     QStringLiteral("FRMOPTIONS"),
-        QStringLiteral("FRMNTSETUP"),        kRightBackup.toUpper(),
-        kRightRestore.toUpper(),             kRightUpdate.toUpper(),
+        QStringLiteral("FRMTOOL_LOCKMON"),
+        QStringLiteral("FRMTOOL_CLEARALL"),
+        QStringLiteral("FRMTOOL_CLEARPART"),
+        QStringLiteral("FRMTOOL_REPAIR"),
+        QStringLiteral("FRMTOOL_IMPDATA"),
+        QStringLiteral("FRMLUSER_ADMIN"),
+        QStringLiteral("FRMLUSER_SAVE"),
+        QStringLiteral("FRMOPTIONS"),
+        QStringLiteral("FRMNTSETUP"),
+        kRightBackup.toUpper(),
+        kRightRestore.toUpper(),
+        kRightUpdate.toUpper(),
     };
     return keys;
 }

@@ -65,17 +65,19 @@ double getCustBalanceAt(Connection& db, const QString& custCode, int side, const
         params << statementNo;
     }
     const double s =
-        db.scalar(QStringLiteral("SELECT SUM(total) FROM %1%2 AND gatype <> 2").arg(slips, cond), params).toDouble();
+        db.scalar(QStringLiteral("SELECT SUM(total) FROM %1%2 AND gatype <> 2").arg(slips, cond), params)
+            .toDouble();
     const double m =
-        db.scalar(QStringLiteral("SELECT SUM(IFNULL(amount, 0) + IFNULL(dc, 0) + IFNULL(usepoint, 0)) FROM %1%2")
-                      .arg(money, cond),
-                  params)
+        db.scalar(
+              QStringLiteral("SELECT SUM(IFNULL(amount, 0) + IFNULL(dc, 0) + IFNULL(usepoint, 0)) FROM %1%2")
+                  .arg(money, cond),
+              params)
             .toDouble();
     return base + s - m;
 }
 
-double getSumRecv(Connection& db, const QString& dateFrom, const QString& dateTo, const QString& custCode, int kind,
-                  const QString& statementNo, bool withDc) {
+double getSumRecv(Connection& db, const QString& dateFrom, const QString& dateTo, const QString& custCode,
+                  int kind, const QString& statementNo, bool withDc) {
     Sql q;
     q.add(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE ")
               .arg(withDc ? QStringLiteral("IFNULL(amount, 0) + IFNULL(dc, 0)") : QStringLiteral("amount"),
@@ -164,11 +166,13 @@ bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req, co
         };
 
         Sql base;
-        base.add(QStringLiteral("SELECT %1 FROM customer c JOIN cust_base b ON b.ccode = c.code AND b.yyyymm = ?"
-                                " WHERE 1 = 1")
-                     .arg(req.asTotal ? QStringLiteral("'000000', SUM(b.baln_buy), SUM(b.baln_sale), '', ''")
-                                      : QStringLiteral("c.code, b.baln_buy, b.baln_sale, c.compname, c.compalias")),
-                 {month});
+        base.add(
+            QStringLiteral("SELECT %1 FROM customer c JOIN cust_base b ON b.ccode = c.code AND b.yyyymm = ?"
+                           " WHERE 1 = 1")
+                .arg(req.asTotal
+                         ? QStringLiteral("'000000', SUM(b.baln_buy), SUM(b.baln_sale), '', ''")
+                         : QStringLiteral("c.code, b.baln_buy, b.baln_sale, c.compname, c.compalias")),
+            {month});
         base.add(cust.text, cust.params);
         if (withCharge) base.add(QStringLiteral(" AND c.charge = ?"), {req.charge});
         if (!req.asTotal) base.add(QStringLiteral(" ORDER BY c.code"));
@@ -182,7 +186,10 @@ bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req, co
         std::vector<Row> out;
         QHash<QString, int> index;
         for (int r = 0; r < rows.rowCount(); ++r) {
-            out.push_back({rows.text(r, 0), rows.text(r, 3), rows.text(r, 4), {rows.toDouble(r, 1), rows.toDouble(r, 2)}});
+            out.push_back({rows.text(r, 0),
+                           rows.text(r, 3),
+                           rows.text(r, 4),
+                           {rows.toDouble(r, 1), rows.toDouble(r, 2)}});
             index.insert(out.back().code, int(out.size()) - 1);
         }
         step();
@@ -190,8 +197,8 @@ bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req, co
             if (!sideOn[side]) continue;
             const SideSql& t = kSides[side];
             for (bool slips : {true, false}) {
-                const Sql q = movement(slips ? t.slips : t.money, slips ? QStringLiteral("s.total") : kMoneySum, slips,
-                                       req.asTotal);
+                const Sql q = movement(slips ? t.slips : t.money,
+                                       slips ? QStringLiteral("s.total") : kMoneySum, slips, req.asTotal);
                 Recordset rs = db.query(q.text, q.params);
                 for (int r = 0; r < rs.rowCount(); ++r) {
                     if (rs.isNull(r, 1)) continue;
@@ -203,8 +210,8 @@ bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req, co
             }
         }
         Transaction tr(rpt);
-        PreparedStatement ins = rpt.prepare(
-            QStringLiteral("INSERT INTO prevbaln (ccode, baln_buy, baln_sale, compname, compalias) VALUES (?, ?, ?, ?, ?)"));
+        PreparedStatement ins = rpt.prepare(QStringLiteral(
+            "INSERT INTO prevbaln (ccode, baln_buy, baln_sale, compname, compalias) VALUES (?, ?, ?, ?, ?)"));
         for (const Row& r : out) {
             ins.bindAll({r.code, r.bal[0], r.bal[1], r.name, r.alias});
             ins.exec();

@@ -23,25 +23,26 @@ double getCustBalanceAt(Connection& db, const QString& custCode, int side, const
 // Sum of amount (with withDc amount + dc) of receipts (kind 1) or payments: by statement number when
 // the dates are equal and a number is given, else of dateFrom alone (empty dateTo) or the period.
 // Throws DbError.
-double getSumRecv(Connection& db, const QString& dateFrom, const QString& dateTo, const QString& custCode, int kind,
-                  const QString& statementNo, bool withDc);
+double getSumRecv(Connection& db, const QString& dateFrom, const QString& dateTo, const QString& custCode,
+                  int kind, const QString& statementNo, bool withDc);
 // The same on mainDb(); a failure shows the trapped-error box and gives 0.
 double getSumRecv(const QString& dateFrom, const QString& dateTo, const QString& custCode, int kind,
                   const QString& statementNo, bool withDc);
 
 struct CustPrevRequest {
-    QString date;           // balances before this day
-    QString custCode;       // one customer, or empty
-    int side = 2;           // 0 purchases, 1 sales, 2 both
-    bool asTotal = false;   // one row "000000" with the sums
+    QString date;                // balances before this day
+    QString custCode;            // one customer, or empty
+    int side = 2;                // 0 purchases, 1 sales, 2 both
+    bool asTotal = false;        // one row "000000" with the sums
     bool bothSidesOnly = false;  // customers that buy and sell (part 2)
-    QString charge;         // person in charge, empty = any
+    QString charge;              // person in charge, empty = any
     bool chargeOnSlip = false;   // the charge of the slip or receipt instead of the customer's
-    int office = 0;         // -1 the user's office, below 1 all offices
-    QString codeCondition;  // SQL fragment after the customer's code (a multi-selection), or empty
-    int currentOffice = 1;  // the user's office
+    int office = 0;              // -1 the user's office, below 1 all offices
+    QString codeCondition;       // SQL fragment after the customer's code (a multi-selection), or empty
+    int currentOffice = 1;       // the user's office
 };
 
 // Rebuilds the report table prevbaln of rpt: each customer's balances before the date (the side
 // not asked keeps its base value). False after a failure that was shown.
-bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req, const ProgressFn& progress = {});
+bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req,
+                 const ProgressFn& progress = {});

@@ -47,7 +47,8 @@ QString getSiteName(const QString& siteCode) {
 
 QString getName_Prod(const QString& prodCode, bool withSpec) {
     try {
-        Recordset rs = mainDb().query(QStringLiteral("SELECT name, norm FROM product_m WHERE code = ?"), {prodCode});
+        Recordset rs =
+            mainDb().query(QStringLiteral("SELECT name, norm FROM product_m WHERE code = ?"), {prodCode});
         if (rs.rowCount() == 0) return QString();
         return withSpec ? withNorm(rs.text(0, 0), rs.text(0, 1)) : rs.text(0, 0);
     } catch (const DbError& e) {
@@ -58,8 +59,8 @@ QString getName_Prod(const QString& prodCode, bool withSpec) {
 
 QString getPCodeByName(const QString& name, const QString& norm) {
     try {
-        const QString code =
-            scalarText(QStringLiteral("SELECT code FROM product_m WHERE name = ? AND norm = ?"), {name, norm});
+        const QString code = scalarText(
+            QStringLiteral("SELECT code FROM product_m WHERE name = ? AND norm = ?"), {name, norm});
         return code.isEmpty() ? QStringLiteral("000000") : code;
     } catch (const DbError& e) {
         svc::showModuleError(e, QStringLiteral("GetPCodeByName"), kModule);
@@ -80,7 +81,8 @@ void getPnameInSale(int side, const QString& lineCode, QString& lineText) {
 }
 
 double getCustPoint(const QString& custCode) {
-    const QVariant v = mainDb().scalar(QStringLiteral("SELECT curnpoint FROM customer WHERE code = ?"), {custCode});
+    const QVariant v =
+        mainDb().scalar(QStringLiteral("SELECT curnpoint FROM customer WHERE code = ?"), {custCode});
     return v.toDouble();
 }
 
@@ -109,8 +111,10 @@ double getProdPrices(const QString& prodCode, int kind, double& salePrice, doubl
 int getRecvPayCode(const QString& dealDate, const QString& custCode, int side) {
     const QString sql =
         side == 1
-            ? QStringLiteral("SELECT code FROM receive WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7")
-            : QStringLiteral("SELECT code FROM payment WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7");
+            ? QStringLiteral(
+                  "SELECT code FROM receive WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7")
+            : QStringLiteral(
+                  "SELECT code FROM payment WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7");
     return int(svc::textValue(mainDb().scalar(sql, {dealDate, custCode, sv::currentOfficeCode()})));
 }
 

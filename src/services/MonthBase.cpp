@@ -45,13 +45,15 @@ QString dayBefore(const QString& date) {
 
 QString lastBaseMonth(Connection& db, const QString& table, const QString& date) {
     const QString sql = QStringLiteral("SELECT MAX(yyyymm) FROM %1").arg(table);
-    const QVariant v = date.isEmpty() ? db.scalar(sql)
-                                      : db.scalar(sql + QStringLiteral(" WHERE yyyymm <= ?"), {monthOfDate(date)});
+    const QVariant v = date.isEmpty()
+                           ? db.scalar(sql)
+                           : db.scalar(sql + QStringLiteral(" WHERE yyyymm <= ?"), {monthOfDate(date)});
     return v.isNull() ? QString() : v.toString();
 }
 
 QString baseMonthBelow(Connection& db, const QString& table, const QString& month) {
-    const QVariant v = db.scalar(QStringLiteral("SELECT MAX(yyyymm) FROM %1 WHERE yyyymm < ?").arg(table), {month});
+    const QVariant v =
+        db.scalar(QStringLiteral("SELECT MAX(yyyymm) FROM %1 WHERE yyyymm < ?").arg(table), {month});
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -144,7 +146,8 @@ private:
         Recordset d = m_db.query(QStringLiteral("SELECT pcode, ocode, buyprice FROM product_d"));
         m_buyPrices.reserve(d.rowCount());
         for (int r = 0; r < d.rowCount(); ++r)
-            m_buyPrices.insert(d.text(r, 0) + QLatin1Char('\x1f') + QString::number(d.toInt(r, 1)), d.toDouble(r, 2));
+            m_buyPrices.insert(d.text(r, 0) + QLatin1Char('\x1f') + QString::number(d.toInt(r, 1)),
+                               d.toDouble(r, 2));
     }
 
     void carry(const QString& prev) {
@@ -154,17 +157,20 @@ private:
             {prev});
         for (int r = 0; r < rs.rowCount(); ++r) {
             Group& g = group(rs.text(r, 0), int(rs.toInt(r, 1)), int(rs.toInt(r, 2)));
-            g.batches.push_back({rs.text(r, 4), rs.toDouble(r, 3), stockUnits(rs.toDouble(r, 5)), g.nextSeq++, false});
+            g.batches.push_back(
+                {rs.text(r, 4), rs.toDouble(r, 3), stockUnits(rs.toDouble(r, 5)), g.nextSeq++, false});
         }
     }
 
     void incoming(const QString& from, const QString& to) {
         // kind, group, quantity, line price, value, date, line code; ordered as the stock report
         // inserts its batches: per group by date, kind, code
-        const QString period = QStringLiteral(" s.dealdate >= ?1 AND s.dealdate <= ?2 AND s.pcode <> '000000'");
+        const QString period =
+            QStringLiteral(" s.dealdate >= ?1 AND s.dealdate <= ?2 AND s.pcode <> '000000'");
         const QString sql =
             QStringLiteral(
-                "SELECT 1 AS kind, s.pcode, s.ocode, s.scode, s.qnt, s.price, s.total AS val, s.dealdate, s.code"
+                "SELECT 1 AS kind, s.pcode, s.ocode, s.scode, s.qnt, s.price, s.total AS val, s.dealdate, "
+                "s.code"
                 " FROM buy s WHERE%1 AND s.gatype <> 1 AND s.qnt <> 0"
                 " UNION ALL SELECT 2, s.pcode, s.ocode_i, s.scode_i, s.qnt, s.price, 0, s.dealdate, s.code"
                 " FROM invn_move s WHERE%1 AND s.qnt <> 0"
@@ -172,7 +178,8 @@ private:
                 " FROM invn_edit s WHERE%1 AND s.qnt > 0"
                 " UNION ALL SELECT 4, s.pcode, s.ocode, s.scode, s.qnt, s.price, 0, s.dealdate, s.code"
                 " FROM makelist_m s WHERE%1 AND s.maketype <> 1 AND s.qnt <> 0"
-                " UNION ALL SELECT 5, s.pcode, s.ocode, s.scode, -s.qnt, s.price, -s.total, s.dealdate, s.code"
+                " UNION ALL SELECT 5, s.pcode, s.ocode, s.scode, -s.qnt, s.price, -s.total, s.dealdate, "
+                "s.code"
                 " FROM sale s WHERE%1 AND s.gatype <> 1 AND s.qnt < 0"
                 " ORDER BY 2, 3, 4, 8, 1, 9")
                 .arg(period);
@@ -184,7 +191,8 @@ private:
             if (&g != last) g.lastWasPurchase = false;
             last = &g;
             const double qty = rs.toDouble(r, 4), value = rs.toDouble(r, 6);
-            double cost = value != 0 && qty != 0 ? roundHalfUp(value / qty, m_costing.priceDecimals) : rs.toDouble(r, 5);
+            double cost = value != 0 && qty != 0 ? roundHalfUp(value / qty, m_costing.priceDecimals)
+                                                 : rs.toDouble(r, 5);
             if (kind != 1 && cost == 0) cost = buyPrice(g.pcode, g.ocode);
             const qint64 units = stockUnits(qty);
             // consecutive purchases of one cost make one lot dated by its first line
@@ -239,9 +247,10 @@ private:
 
     void addShortage(Group& g, qint64 qty, double price) {
         Batch s{QStringLiteral("0000-00-00"), price, -qty, g.nextSeq++, false};
-        auto pos = std::upper_bound(g.batches.begin(), g.batches.end(), s, [](const Batch& x, const Batch& y) {
-            return x.indate != y.indate ? x.indate < y.indate : x.seq < y.seq;
-        });
+        auto pos =
+            std::upper_bound(g.batches.begin(), g.batches.end(), s, [](const Batch& x, const Batch& y) {
+                return x.indate != y.indate ? x.indate < y.indate : x.seq < y.seq;
+            });
         g.batches.insert(pos, s);
     }
 
@@ -278,14 +287,16 @@ private:
         const QString sql =
             QStringLiteral(
                 "SELECT s.pcode, s.ocode, s.scode, 1 AS kind, SUM(s.qnt) FROM sale s"
-                " WHERE%1 AND s.pcode <> '000000' AND s.gatype <> 1 AND s.qnt >= 0 GROUP BY s.pcode, s.ocode, s.scode"
+                " WHERE%1 AND s.pcode <> '000000' AND s.gatype <> 1 AND s.qnt >= 0 GROUP BY s.pcode, "
+                "s.ocode, s.scode"
                 " UNION ALL SELECT s.pcode, s.ocode_o, s.scode_o, 2, SUM(s.qnt) FROM invn_move s"
                 " WHERE%1 AND s.pcode <> '000000' AND s.qnt <> 0 GROUP BY s.pcode, s.ocode_o, s.scode_o"
                 " UNION ALL SELECT s.pcode, s.ocode, s.scode, 3, SUM(-s.qnt) FROM invn_edit s"
                 " WHERE%1 AND s.pcode <> '000000' AND s.qnt < 0 GROUP BY s.pcode, s.ocode, s.scode"
                 " UNION ALL SELECT d.pcode, s.ocode, s.scode, 4, SUM(d.qnt) FROM makelist_m s"
                 " JOIN makelist_d d ON d.code = s.code"
-                " WHERE%1 AND d.pcode <> '000000' AND s.maketype <> 2 AND d.qnt <> 0 GROUP BY d.pcode, s.ocode, s.scode"
+                " WHERE%1 AND d.pcode <> '000000' AND s.maketype <> 2 AND d.qnt <> 0 GROUP BY d.pcode, "
+                "s.ocode, s.scode"
                 " ORDER BY 1, 2, 3, 4")
                 .arg(period);
         Recordset rs = m_db.query(sql, {from, to});

@@ -11,7 +11,8 @@ QString compact(const QString& dashed) { return QString(dashed).remove(QLatin1Ch
 MonthClosing::MonthClosing(Connection& db, monthbase::LotCosting costing) : m_db(db), m_costing(costing) {}
 
 QString MonthClosing::storedClosingMonth() {
-    const QVariant v = m_db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kClosingMonthOption});
+    const QVariant v =
+        m_db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kClosingMonthOption});
     const QString s = v.isNull() ? QString() : v.toString();
     return s.isEmpty() ? monthbase::kOpeningMonth : s;
 }
@@ -26,7 +27,8 @@ QString MonthClosing::firstOpenMonth() {
     QString parts;
     for (const char* t : {"sale", "buy", "receive", "payment", "invn_edit"}) {
         if (!parts.isEmpty()) parts += QStringLiteral(" UNION ALL ");
-        parts += QStringLiteral("SELECT MIN(dealdate) AS d FROM %1 WHERE dealdate > '0000-00-00'").arg(QLatin1String(t));
+        parts += QStringLiteral("SELECT MIN(dealdate) AS d FROM %1 WHERE dealdate > '0000-00-00'")
+                     .arg(QLatin1String(t));
     }
     const QVariant v = m_db.scalar(QStringLiteral("SELECT MIN(d) FROM (%1) WHERE d <> ''").arg(parts));
     if (v.isNull() || v.toString().isEmpty()) return monthbase::kOpeningMonth;
@@ -34,14 +36,16 @@ QString MonthClosing::firstOpenMonth() {
 }
 
 bool MonthClosing::isClosed(const QString& yyyymm) {
-    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM cust_base WHERE yyyymm = ?"), {monthbase::nextMonth(yyyymm)})
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM cust_base WHERE yyyymm = ?"),
+                       {monthbase::nextMonth(yyyymm)})
                .toLongLong() != 0;
 }
 
 void MonthClosing::writeClosingMonth(const QString& value) {
-    if (m_db.exec(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"), {value, kClosingMonthOption}) ==
-        0)
-        m_db.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"), {kClosingMonthOption, value});
+    if (m_db.exec(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"),
+                  {value, kClosingMonthOption}) == 0)
+        m_db.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"),
+                  {kClosingMonthOption, value});
 }
 
 bool MonthClosing::closeMonths(const QString& firstOpen, const QString& last, const ProgressFn& progress) {

@@ -22,14 +22,15 @@ QString nameKey(const QString& name) {
 }
 
 struct DefaultsBatch {
-    QHash<QString, QString> values;              // by nameKey
-    QList<QPair<QString, QString>> missing;      // names and defaults to insert
+    QHash<QString, QString> values;          // by nameKey
+    QList<QPair<QString, QString>> missing;  // names and defaults to insert
 };
 DefaultsBatch* g_batch = nullptr;
 
 const QString kInsert = QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)");
 // another PC may have stored the same default meanwhile
-const QString kInsertMissing = QStringLiteral("INSERT OR IGNORE INTO options (optname, optvalue) VALUES (?, ?)");
+const QString kInsertMissing =
+    QStringLiteral("INSERT OR IGNORE INTO options (optname, optvalue) VALUES (?, ?)");
 }  // namespace
 
 QString getOption(const QString& name, const QString& def) {
@@ -42,7 +43,8 @@ QString getOption(const QString& name, const QString& def) {
         return def;
     }
     try {
-        Recordset rs = mainDb().query(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {name});
+        Recordset rs =
+            mainDb().query(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {name});
         if (rs.rowCount() == 0) {
             svc::execReported(kInsert, {name, def});
             return def;
@@ -57,13 +59,16 @@ QString getOption(const QString& name, const QString& def) {
 bool setOption(const QString& name, const QString& value) {
     qint64 count = 0;
     try {
-        count = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ?"), {name}).toLongLong();
+        count = mainDb()
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ?"), {name})
+                    .toLongLong();
     } catch (const DbError& e) {
         showOptionError(e);
         return false;
     }
     const int changed =
-        count != 0 ? svc::execReported(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"), {value, name})
+        count != 0 ? svc::execReported(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"),
+                                       {value, name})
                    : svc::execReported(kInsert, {name, value});
     if (changed > 0 && g_batch) {
         const QString key = nameKey(name);

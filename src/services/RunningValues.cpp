@@ -16,15 +16,20 @@ bool execOne(const QString& sql, const QVariantList& params) { return svc::execR
 
 bool addCustBalance(const QString& custCode, double amount, int side) {
     if (amount == 0) return true;
-    return execOne(side == 0 ? QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy + ?, lastmodify = ? WHERE code = ?")
-                             : QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale + ?, lastmodify = ? WHERE code = ?"),
-                   {amount, svc::nowStamp(), custCode});
+    return execOne(
+        side == 0
+            ? QStringLiteral(
+                  "UPDATE customer SET curn_baln_buy = curn_baln_buy + ?, lastmodify = ? WHERE code = ?")
+            : QStringLiteral(
+                  "UPDATE customer SET curn_baln_sale = curn_baln_sale + ?, lastmodify = ? WHERE code = ?"),
+        {amount, svc::nowStamp(), custCode});
 }
 
 bool addCustPoint(const QString& custCode, double points) {
     if (points == 0) return true;
-    return execOne(QStringLiteral("UPDATE customer SET curnpoint = curnpoint + ?, lastmodify = ? WHERE code = ?"),
-                   {points, svc::nowStamp(), custCode});
+    return execOne(
+        QStringLiteral("UPDATE customer SET curnpoint = curnpoint + ?, lastmodify = ? WHERE code = ?"),
+        {points, svc::nowStamp(), custCode});
 }
 
 void svc::applyStock(const QString& prodCode, double qty, int storehouse, int office) {
@@ -35,13 +40,16 @@ void svc::applyStock(const QString& prodCode, double qty, int storehouse, int of
         return;
     if (office == -1) office = sv::currentOfficeCode();
     const QString now = svc::nowStamp();
-    if (svc::write(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = ? AND ocode = ? AND scode = ?"),
-                {qty, now, prodCode, office, storehouse}) == 0) {
+    if (svc::write(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = ? AND "
+                                  "ocode = ? AND scode = ?"),
+                   {qty, now, prodCode, office, storehouse}) == 0) {
         // A missing row is made, for an existing office, storehouse and product only.
-        if (svc::write(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
-                                   " SELECT o.code, s.code, p.code, ?, ? FROM office AS o, storehouse AS s, product_m AS p"
-                                   " WHERE o.code = ? AND s.code = ? AND p.code = ?"),
-                    {qty, now, office, storehouse, prodCode}) == 0)
+        if (svc::write(
+                QStringLiteral(
+                    "INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
+                    " SELECT o.code, s.code, p.code, ?, ? FROM office AS o, storehouse AS s, product_m AS p"
+                    " WHERE o.code = ? AND s.code = ? AND p.code = ?"),
+                {qty, now, office, storehouse, prodCode}) == 0)
             throw DbError(DbError::Kind::Constraint, 19,
                           QStringLiteral("재고를 기록할 사업장(%1), 창고(%2) 또는 상품(%3)이 없습니다.")
                               .arg(office)
@@ -65,8 +73,9 @@ bool addStock(const QString& prodCode, double qty, int storehouse, int office) {
 
 bool insertCustBase(const QString& custCode, double buyBalance, double saleBalance, const QString& month) {
     const QString m = month.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMM")) : month;
-    return execOne(QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES (?, ?, ?, ?)"),
-                   {m, custCode, buyBalance, saleBalance});
+    return execOne(
+        QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES (?, ?, ?, ?)"),
+        {m, custCode, buyBalance, saleBalance});
 }
 
 bool initCustBase(const QString& custCode, double buyBalance, double saleBalance) {
@@ -74,25 +83,29 @@ bool initCustBase(const QString& custCode, double buyBalance, double saleBalance
         const QString insert =
             QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES (?, ?, ?, ?)");
         svc::write(insert, {QStringLiteral("000000"), custCode, buyBalance, saleBalance});
-        Recordset months = db.query(QStringLiteral("SELECT yyyymm FROM cust_base WHERE yyyymm <> '000000'"
-                                                   " GROUP BY yyyymm ORDER BY yyyymm"));
-        for (int i = 0; i < months.rowCount(); ++i) svc::write(insert, {months.text(i, 0), custCode, buyBalance, saleBalance});
+        Recordset months =
+            db.query(QStringLiteral("SELECT yyyymm FROM cust_base WHERE yyyymm <> '000000'"
+                                    " GROUP BY yyyymm ORDER BY yyyymm"));
+        for (int i = 0; i < months.rowCount(); ++i)
+            svc::write(insert, {months.text(i, 0), custCode, buyBalance, saleBalance});
     });
 }
 
-bool insertInvnBase(const QString& prodCode, int office, int storehouse, const QString& month, const QString& inDate,
-                    double price, double qty) {
+bool insertInvnBase(const QString& prodCode, int office, int storehouse, const QString& month,
+                    const QString& inDate, double price, double qty) {
     return execOne(QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?)"),
                    {month, office, storehouse, prodCode, price, inDate, qty});
 }
 
 bool insertInvnReal(const QString& prodCode, int office, int storehouse, double qty) {
-    return execOne(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify) VALUES (?, ?, ?, ?, ?)"),
-                   {office, storehouse, prodCode, qty, svc::nowStamp()});
+    return execOne(
+        QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify) VALUES (?, ?, ?, ?, ?)"),
+        {office, storehouse, prodCode, qty, svc::nowStamp()});
 }
 
-void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office, double openingQty) {
+void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office,
+                            double openingQty) {
     const QString qty = QStringLiteral("CASE WHEN o.code = ? AND s.code = 1 THEN ? ELSE 0 END");
     svc::write(db,
                QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
@@ -110,7 +123,8 @@ bool initProductStock(const QString& prodCode, double price, double openingQty,
                       const std::function<void(int, int)>& progress) {
     int pairs = 0;
     const bool ok = inTransaction([&](Connection& db) {
-        pairs = int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM office AS o, storehouse AS s")).toLongLong());
+        pairs =
+            int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM office AS o, storehouse AS s")).toLongLong());
         if (progress) progress(0, pairs);
         insertProductStockRows(db, prodCode, price, sv::currentOfficeCode(), openingQty);
     });

@@ -17,16 +17,18 @@ bool addCustPoint(const QString& custCode, double points);
 // "000000", and for set products while set makings replace their stock.
 bool addStock(const QString& prodCode, double qty, int storehouse, int office = -1);
 // An empty month is the current month.
-bool insertCustBase(const QString& custCode, double buyBalance, double saleBalance, const QString& month = QString());
+bool insertCustBase(const QString& custCode, double buyBalance, double saleBalance,
+                    const QString& month = QString());
 // The opening row and one row for every base month already present.
 bool initCustBase(const QString& custCode, double buyBalance, double saleBalance);
-bool insertInvnBase(const QString& prodCode, int office, int storehouse, const QString& month, const QString& inDate,
-                    double price, double qty);
+bool insertInvnBase(const QString& prodCode, int office, int storehouse, const QString& month,
+                    const QString& inDate, double price, double qty);
 bool insertInvnReal(const QString& prodCode, int office, int storehouse, double qty);
 // Opening lots and stock rows for every office and storehouse; the opening quantity goes to
 // storehouse 1 of the user's office. progress(done, total) is told at the start and the end.
 // The same rows written on db inside the caller's transaction; a failure was shown and throws.
-void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office, double openingQty);
+void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office,
+                            double openingQty);
 bool initProductStock(const QString& prodCode, double price, double openingQty,
                       const std::function<void(int done, int total)>& progress = {});
 // One userlog line for the logged-in user while the user log is on (never for "00").

@@ -1,9 +1,8 @@
 #include "services/ServiceSql.h"
 
-#include "common/Val.h"
-
 #include <QDateTime>
 
+#include "common/Val.h"
 #include "common/messages.h"
 #include "db/SqlExec.h"
 

@@ -17,5 +17,6 @@ bool saveMakeList(const QString& dealDate, const QString& setCode, double qty, i
 namespace svc {
 // autoMakingSetProd inside the caller's transaction: a failure throws DbError (a failed write
 // has shown its box and throws ReportedDbError).
-void applySetMaking(const QString& dealDate, const QString& prodCode, double qty, int storehouse, int office = -1);
+void applySetMaking(const QString& dealDate, const QString& prodCode, double qty, int storehouse,
+                    int office = -1);
 }  // namespace svc

@@ -1,7 +1,7 @@
 #include "services/StockAlert.h"
 
-#include "common/messages.h"
 #include "common/NumberFormat.h"
+#include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "services/Lookups.h"
@@ -13,10 +13,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Open quantity of the top-level order lines of one side.
 double openOrders(const QString& prodCode, int side) {
-    QString sql = QStringLiteral("SELECT TOTAL(d.ordqnt - d.delqnt) FROM ordbook_d AS d"
-                                 " INNER JOIN ordbook_m AS m ON m.ordno = d.ordno"
-                                 " WHERE d.pcode = ? AND m.part = ? AND d.deltype = 0"
-                                 " AND (d.parentseq = 0 OR d.parentseq = d.seq)");
+    QString sql = QStringLiteral(
+        "SELECT TOTAL(d.ordqnt - d.delqnt) FROM ordbook_d AS d"
+        " INNER JOIN ordbook_m AS m ON m.ordno = d.ordno"
+        " WHERE d.pcode = ? AND m.part = ? AND d.deltype = 0"
+        " AND (d.parentseq = 0 OR d.parentseq = d.seq)");
     QVariantList params{prodCode, side};
     if (sv::shareOfficeStock() == 0) {
         sql += QStringLiteral(" AND m.ocode = ?");
@@ -45,10 +46,10 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
     params << office << prodCode;
     Recordset rs;
     if (openRecordset(rs,
-                          QStringLiteral("SELECT m.bmanage, d.safeqnt, d.safeqntmax, (") + stockSql +
-                              QStringLiteral(") FROM product_m AS m INNER JOIN product_d AS d"
-                                             " ON d.pcode = m.code AND d.ocode = ? WHERE m.code = ?"),
-                          params) <= 0)
+                      QStringLiteral("SELECT m.bmanage, d.safeqnt, d.safeqntmax, (") + stockSql +
+                          QStringLiteral(") FROM product_m AS m INNER JOIN product_d AS d"
+                                         " ON d.pcode = m.code AND d.ocode = ? WHERE m.code = ?"),
+                      params) <= 0)
         return false;
     if (rs.toInt(0, 0) != 1) return false;
     const double safeMin = rs.toDouble(0, 1), safeMax = rs.toDouble(0, 2), current = rs.toDouble(0, 3);
@@ -60,16 +61,17 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
 
     QString block = QStringLiteral("현재 재고량: ") + svc::plainNumber(current) + kCrLf;
     if (withOrders) {
-        block += QStringLiteral("발주량: ") + svc::plainNumber(purchaseOrders) + kCrLf + QStringLiteral("수주량: ") +
-                 svc::plainNumber(customerOrders) + kCrLf + kCrLf + QStringLiteral("가용 재고량: ") +
-                 svc::plainNumber(available) + kCrLf;
+        block += QStringLiteral("발주량: ") + svc::plainNumber(purchaseOrders) + kCrLf +
+                 QStringLiteral("수주량: ") + svc::plainNumber(customerOrders) + kCrLf + kCrLf +
+                 QStringLiteral("가용 재고량: ") + svc::plainNumber(available) + kCrLf;
     }
     block += kCrLf;
 
     const int alert = sv::safetyStockAlert();
     if (available < neededQty && alert >= 2) {
-        msgInfo(QStringLiteral("『") + getName_Prod(prodCode, true) + QStringLiteral("』의 재고가 없습니다!") + kCrLf +
-                kCrLf + block + QStringLiteral("※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는") + kCrLf +
+        msgInfo(QStringLiteral("『") + getName_Prod(prodCode, true) +
+                QStringLiteral("』의 재고가 없습니다!") + kCrLf + kCrLf + block +
+                QStringLiteral("※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는") + kCrLf +
                 QStringLiteral("[재고가 없을 경우 알림]의 체크를 해제하세요."));
         return true;
     }
@@ -80,10 +82,12 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
     else if (safeMax > 0 && available > safeMax)
         diff = available - safeMax;
     if (diff == 0) return false;
-    msgInfo(QStringLiteral("『") + getName_Prod(prodCode, true) + QStringLiteral("』의 재고가 적정 보유량을 벗어납니다!") +
-            kCrLf + kCrLf + block + QStringLiteral("적정 보유량: ") + formatAmount(safeMin, 0) + QStringLiteral(" ~ ") +
-            formatAmount(safeMax, 0) + kCrLf + kCrLf + QStringLiteral("차이 재고량: ") + svc::plainNumber(diff) + kCrLf +
-            kCrLf + QStringLiteral("※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는") + kCrLf +
+    msgInfo(QStringLiteral("『") + getName_Prod(prodCode, true) +
+            QStringLiteral("』의 재고가 적정 보유량을 벗어납니다!") + kCrLf + kCrLf + block +
+            QStringLiteral("적정 보유량: ") + formatAmount(safeMin, 0) + QStringLiteral(" ~ ") +
+            formatAmount(safeMax, 0) + kCrLf + kCrLf + QStringLiteral("차이 재고량: ") +
+            svc::plainNumber(diff) + kCrLf + kCrLf +
+            QStringLiteral("※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는") + kCrLf +
             QStringLiteral("[재고량이 적정보유량을 벗어날 경우 알림]의 체크를 해제하세요."));
     return false;
 }

@@ -26,14 +26,16 @@ struct MovementPart {
 };
 
 const MovementPart kParts[] = {
-    {"s.pcode, s.qnt", "buy s", "s.ocode = ? AND s.scode = ?", "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1,
-     true},
-    {"s.pcode, s.qnt", "sale s", "s.ocode = ? AND s.scode = ?", "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'",
-     -1, true},
-    {"s.pcode, s.qnt", "invn_edit s", "s.ocode = ? AND s.scode = ?", "s.qnt <> 0 AND s.pcode <> '000000'", 1, false},
-    {"s.pcode, s.qnt", "invn_move s", "s.ocode_i = ? AND s.scode_i = ?", "s.qnt <> 0 AND s.pcode <> '000000'", 1, false},
-    {"s.pcode, s.qnt", "invn_move s", "s.ocode_o = ? AND s.scode_o = ?", "s.qnt <> 0 AND s.pcode <> '000000'", -1,
+    {"s.pcode, s.qnt", "buy s", "s.ocode = ? AND s.scode = ?",
+     "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1, true},
+    {"s.pcode, s.qnt", "sale s", "s.ocode = ? AND s.scode = ?",
+     "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", -1, true},
+    {"s.pcode, s.qnt", "invn_edit s", "s.ocode = ? AND s.scode = ?", "s.qnt <> 0 AND s.pcode <> '000000'", 1,
      false},
+    {"s.pcode, s.qnt", "invn_move s", "s.ocode_i = ? AND s.scode_i = ?", "s.qnt <> 0 AND s.pcode <> '000000'",
+     1, false},
+    {"s.pcode, s.qnt", "invn_move s", "s.ocode_o = ? AND s.scode_o = ?", "s.qnt <> 0 AND s.pcode <> '000000'",
+     -1, false},
     {"s.pcode, s.qnt", "makelist_m s", "s.ocode = ? AND s.scode = ?",
      "s.maketype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1, false},
     {"d.pcode, d.qnt", "makelist_m s JOIN makelist_d d ON d.code = s.code", "s.ocode = ? AND s.scode = ?",
@@ -70,15 +72,17 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
         s.fromBase = s.fromBase || base;
     };
     if (!month.isEmpty()) {
-        forEachRow(db,
-                   QStringLiteral("SELECT pcode, qnt FROM invn_base WHERE yyyymm = ? AND ocode = ? AND scode = ?"
-                                  " AND qnt <> 0 AND pcode <> '000000'"),
-                   {month, office, storehouse}, [&](const RowView& r) { add(r.utf8(0), r.toDouble(1), true); });
+        forEachRow(
+            db,
+            QStringLiteral("SELECT pcode, qnt FROM invn_base WHERE yyyymm = ? AND ocode = ? AND scode = ?"
+                           " AND qnt <> 0 AND pcode <> '000000'"),
+            {month, office, storehouse}, [&](const RowView& r) { add(r.utf8(0), r.toDouble(1), true); });
     }
     for (const MovementPart& m : kParts) {
-        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND s.dealdate >= ? AND s.dealdate <= ? AND %4")
-                          .arg(QLatin1String(m.cols), QLatin1String(m.from), QLatin1String(m.place),
-                               QLatin1String(m.cond));
+        QString sql =
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND s.dealdate >= ? AND s.dealdate <= ? AND %4")
+                .arg(QLatin1String(m.cols), QLatin1String(m.from), QLatin1String(m.place),
+                     QLatin1String(m.cond));
         QVariantList params{office, storehouse, start, end};
         if (m.byCustomer && !custCode.isEmpty()) {
             sql += QStringLiteral(" AND s.ccode = ?");
@@ -90,16 +94,18 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
     std::vector<std::pair<std::string, StockAtDateRow>> found;
     found.reserve(sums.size());
     if (!sums.empty()) {
-        forEachRow(db,
-                   QStringLiteral("SELECT p.code, d.buyprice FROM product_m p"
-                                  " LEFT JOIN product_d d ON d.pcode = p.code AND d.ocode = ? WHERE p.hidden = 0"),
-                   {currentOffice}, [&](const RowView& r) {
-                       setCodeKey(key, r.utf8(0));
-                       auto it = sums.find(key);
-                       if (it == sums.end()) return;
-                       const ProductSum& s = it->second;
-                       found.push_back({it->first, {r.text(0), s.qnt, s.fromBase ? r.toDouble(1) : 0.0, s.fromBase}});
-                   });
+        forEachRow(
+            db,
+            QStringLiteral("SELECT p.code, d.buyprice FROM product_m p"
+                           " LEFT JOIN product_d d ON d.pcode = p.code AND d.ocode = ? WHERE p.hidden = 0"),
+            {currentOffice}, [&](const RowView& r) {
+                setCodeKey(key, r.utf8(0));
+                auto it = sums.find(key);
+                if (it == sums.end()) return;
+                const ProductSum& s = it->second;
+                found.push_back(
+                    {it->first, {r.text(0), s.qnt, s.fromBase ? r.toDouble(1) : 0.0, s.fromBase}});
+            });
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<StockAtDateRow> out;
@@ -119,8 +125,8 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
     try {
         const auto rows = stockAtDate(db, date, office, storehouse, custCode, currentOffice);
         Transaction tr(rpt);
-        PreparedStatement ins =
-            rpt.prepare(QStringLiteral("INSERT INTO invnlist (pcode, indate, preqnt, price) VALUES (?, '', ?, ?)"));
+        PreparedStatement ins = rpt.prepare(
+            QStringLiteral("INSERT INTO invnlist (pcode, indate, preqnt, price) VALUES (?, '', ?, ?)"));
         for (const auto& r : rows) {
             ins.bindAll({r.pcode, r.qnt, r.price});
             ins.exec();
@@ -138,18 +144,21 @@ void loadTmpProduct(Connection& db, Connection& rpt, int currentOffice, bool inc
     try {
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_product LIMIT 1")).isValid()) return;
         Recordset rs = db.query(
-            QStringLiteral("SELECT p.code, p.code2, p.bcode, p.name, p.norm, p.packqnt, p.bigo, p.classcode, c.name,"
-                           " p.bmanage, p.unit, p.pic1, d.buyprice, d.saleprice, d.loadplace, d.salecharge"
-                           " FROM product_m p JOIN pclass c ON c.code = p.classcode"
-                           " JOIN product_d d ON d.pcode = p.code AND d.ocode = ?%1 ORDER BY p.code")
+            QStringLiteral(
+                "SELECT p.code, p.code2, p.bcode, p.name, p.norm, p.packqnt, p.bigo, p.classcode, c.name,"
+                " p.bmanage, p.unit, p.pic1, d.buyprice, d.saleprice, d.loadplace, d.salecharge"
+                " FROM product_m p JOIN pclass c ON c.code = p.classcode"
+                " JOIN product_d d ON d.pcode = p.code AND d.ocode = ?%1 ORDER BY p.code")
                 .arg(includeHidden ? QString() : QStringLiteral(" WHERE p.hidden = 0")),
             {currentOffice});
         const int total = rs.rowCount();
         if (progress) progress(0, total);
         Transaction tr(rpt);
-        PreparedStatement ins = rpt.prepare(QStringLiteral(
-            "INSERT INTO tmp_product (code, code2, bcode, name, norm, packqnt, bigo, clscode, clsname, manage, unit,"
-            " pic1, buyprice, saleprice, loadplace, salecharge) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        PreparedStatement ins =
+            rpt.prepare(QStringLiteral("INSERT INTO tmp_product (code, code2, bcode, name, norm, packqnt, "
+                                       "bigo, clscode, clsname, manage, unit,"
+                                       " pic1, buyprice, saleprice, loadplace, salecharge) VALUES (?, ?, ?, "
+                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (int r = 0; r < total; ++r) {
             QVariantList v;
             for (int c = 0; c < 16; ++c) v << rs.value(r, c);
@@ -166,9 +175,11 @@ void loadTmpProduct(Connection& db, Connection& rpt, int currentOffice, bool inc
 void loadTmpSHouse(Connection& db, Connection& rpt) {
     try {
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_shouse LIMIT 1")).isValid()) return;
-        Recordset rs = db.query(QStringLiteral("SELECT code, name FROM storehouse WHERE hidden = 0 ORDER BY code"));
+        Recordset rs =
+            db.query(QStringLiteral("SELECT code, name FROM storehouse WHERE hidden = 0 ORDER BY code"));
         Transaction tr(rpt);
-        PreparedStatement ins = rpt.prepare(QStringLiteral("INSERT INTO tmp_shouse (code, name) VALUES (?, ?)"));
+        PreparedStatement ins =
+            rpt.prepare(QStringLiteral("INSERT INTO tmp_shouse (code, name) VALUES (?, ?)"));
         for (int r = 0; r < rs.rowCount(); ++r) {
             ins.bindAll({rs.value(r, 0), rs.value(r, 1)});
             ins.exec();

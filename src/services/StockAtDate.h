@@ -9,8 +9,8 @@ class Connection;
 
 struct StockAtDateRow {
     QString pcode;
-    double qnt = 0;     // quantity before the date
-    double price = 0;   // purchase price of the user's office, for products with a base row
+    double qnt = 0;    // quantity before the date
+    double price = 0;  // purchase price of the user's office, for products with a base row
     bool fromBase = false;
 };
 

@@ -8,10 +8,12 @@
 int getVATType(const QString& custCode, const QString& prodCode) {
     try {
         if (prodCode != QLatin1String("000000")) {
-            const QVariant t = mainDb().scalar(QStringLiteral("SELECT taxmode FROM product_m WHERE code = ?"), {prodCode});
+            const QVariant t =
+                mainDb().scalar(QStringLiteral("SELECT taxmode FROM product_m WHERE code = ?"), {prodCode});
             if (svc::textValue(t) == 0) return 0;
         }
-        const QVariant c = mainDb().scalar(QStringLiteral("SELECT taxmode FROM customer WHERE code = ?"), {custCode});
+        const QVariant c =
+            mainDb().scalar(QStringLiteral("SELECT taxmode FROM customer WHERE code = ?"), {custCode});
         return int(svc::textValue(c));
     } catch (const DbError& e) {
         svc::showModuleError(e, QStringLiteral("GetVATType"), QStringLiteral("modMain"));
@@ -34,13 +36,20 @@ void splitVATByKind(int kind, double qty, double price, double& supply, double& 
             supply = amount;
             const double raw = amount * 0.1;
             switch (sv::vatRoundingSetting()) {
-                case 1: vat = roundHalfUp(raw, 0); break;
-                case 2: vat = roundUpNine(raw, 0); break;
-                default: vat = truncate(raw, 0); break;
+                case 1:
+                    vat = roundHalfUp(raw, 0);
+                    break;
+                case 2:
+                    vat = roundUpNine(raw, 0);
+                    break;
+                default:
+                    vat = truncate(raw, 0);
+                    break;
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

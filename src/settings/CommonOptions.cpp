@@ -4,9 +4,9 @@
 #include <QVariant>
 #include <cmath>
 
-#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"

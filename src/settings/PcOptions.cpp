@@ -5,10 +5,10 @@
 #include <QVariant>
 #include <cmath>
 
-#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "services/Options.h"
 #include "settings/CommonOptions.h"

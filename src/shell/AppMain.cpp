@@ -52,9 +52,12 @@ int runApplication(int argc, char** argv) {
     if (!startup.initApp()) {
         startup.destroyApp();
         bool started = false;
-        if (startup.reinstallNeeded()) started = startReinstallProgram();
-        else msgInfo(QStringLiteral("프로그램 초기화에 실패하여 종료합니다."));
-        if (!started && !appState().value(QStringLiteral("HelpDeskProgram")).toString().isEmpty()) runHelpDesk();
+        if (startup.reinstallNeeded())
+            started = startReinstallProgram();
+        else
+            msgInfo(QStringLiteral("프로그램 초기화에 실패하여 종료합니다."));
+        if (!started && !appState().value(QStringLiteral("HelpDeskProgram")).toString().isEmpty())
+            runHelpDesk();
         return 1;
     }
 

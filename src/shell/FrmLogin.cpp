@@ -93,7 +93,8 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
     // The remember option needs the platform's secret store.
     const bool storeOk = secretStore().available();
     m_savePwd->setEnabled(storeOk);
-    m_savePwd->setChecked(storeOk && getSetting(kConfig, QStringLiteral("SavePWD"), QStringLiteral("0")).toInt() != 0);
+    m_savePwd->setChecked(storeOk &&
+                          getSetting(kConfig, QStringLiteral("SavePWD"), QStringLiteral("0")).toInt() != 0);
 
     m_user->addItems(LoginService::loadRecentIDs());
     QString id = getSetting(kConfig, QStringLiteral("RecentID"));
@@ -173,11 +174,13 @@ void FrmLogin::onSavePwdClicked() {
 
 bool FrmLogin::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
-        if (o == m_user->lineEdit()) QMetaObject::invokeMethod(m_user->lineEdit(), "selectAll", Qt::QueuedConnection);
+        if (o == m_user->lineEdit())
+            QMetaObject::invokeMethod(m_user->lineEdit(), "selectAll", Qt::QueuedConnection);
         if (o == m_pass) QMetaObject::invokeMethod(m_pass, "selectAll", Qt::QueuedConnection);
     } else if (e->type() == QEvent::KeyPress && o == m_user->lineEdit()) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Right && m_user->lineEdit()->cursorPosition() == m_user->lineEdit()->text().size()) {
+        if (k->key() == Qt::Key_Right &&
+            m_user->lineEdit()->cursorPosition() == m_user->lineEdit()->text().size()) {
             focusNextChild();
             return true;
         }
@@ -244,8 +247,9 @@ void FrmLogin::doLogin() {
         close();
         return;
     }
-    msgInfo(QStringLiteral("유저명과 암호가 일치하지 않습니다.\r\n\r\n존재하지 않는 유저명이거나,\r\n"
-                           "암호가 잘못 입력되었습니다.\r\n\r\n※최초 접속인 경우, 암호란을 비우고 엔터키를 치세요."));
+    msgInfo(QStringLiteral(
+        "유저명과 암호가 일치하지 않습니다.\r\n\r\n존재하지 않는 유저명이거나,\r\n"
+        "암호가 잘못 입력되었습니다.\r\n\r\n※최초 접속인 경우, 암호란을 비우고 엔터키를 치세요."));
     m_pass->setFocus();
 }
 
@@ -274,7 +278,8 @@ bool FrmLogin::finishLogin() {
     try {
         ok = login.loadLoginUserInfo(m_userCode, m_user->currentText());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("GetLoginUserInfo"), QStringLiteral("Module modMain"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("GetLoginUserInfo"),
+                         QStringLiteral("Module modMain"));
     }
     if (!ok) {
         // The matched user's row could not be read: no login.
@@ -352,8 +357,10 @@ FrmIntroMsg::FrmIntroMsg(QWidget* parent) : QDialog(parent) {
     auto* v = new QVBoxLayout(this);
     auto* pic = new QLabel(this);
     const QString path = QDir(appState().programFolder).filePath(QStringLiteral("Image/intro.jpg"));
-    if (QFileInfo::exists(path)) pic->setPixmap(QPixmap(path));
-    else pic->setText(QStringLiteral("%1에 오신 것을 환영합니다.").arg(appState().regAppName));
+    if (QFileInfo::exists(path))
+        pic->setPixmap(QPixmap(path));
+    else
+        pic->setText(QStringLiteral("%1에 오신 것을 환영합니다.").arg(appState().regAppName));
     v->addWidget(pic, 1);
     auto* h = new QHBoxLayout;
     m_check = new QCheckBox(QStringLiteral("더이상 보지않기"), this);

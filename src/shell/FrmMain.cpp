@@ -24,24 +24,24 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "common/MdiChild.h"
-#include "shell/MenuBarKeys.h"
-#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/KoreanText.h"
+#include "common/MdiChild.h"
 #include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/SettingsBackup.h"
+#include "common/StatusText.h"
 #include "common/Twips.h"
+#include "common/Val.h"
 #include "common/messages.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/Connection.h"
 #include "db/MainDb.h"
 #include "db/ReportDb.h"
 #include "db/SqlExec.h"
 #include "services/Authority.h"
-#include "controls/windows/ModalOver.h"
-#include "controls/windows/WindowRegistry.h"
 #include "settings/SettingsLoaders.h"
 #include "shell/AboutWindows.h"
 #include "shell/BackgroundView.h"
@@ -49,12 +49,12 @@
 #include "shell/CallerId.h"
 #include "shell/MainMenu.h"
 #include "shell/MainToolbar.h"
+#include "shell/MenuBarKeys.h"
 #include "shell/MenuVisibility.h"
 #include "shell/MenuWindows.h"
 #include "shell/ScheduleReminder.h"
 #include "shell/ShellWindows.h"
 #include "shell/SlipOpeners.h"
-#include "common/StatusText.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ const QString kMainName = QStringLiteral("frmMain");
 int px(int twips) { return twipsToPixelsX(twips); }
 
 long long settingNumber(const char* section, const char* key, const char* def) {
-    return std::llround(val(
-        getSetting(QString::fromLatin1(section), QString::fromUtf8(key), QString::fromLatin1(def))));
+    return std::llround(
+        val(getSetting(QString::fromLatin1(section), QString::fromUtf8(key), QString::fromLatin1(def))));
 }
 
 bool switchOn(const char* name, bool def = false) {
@@ -121,7 +121,8 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     loadStep("user info", [this] { DispLUserInfo(); });
     // an edit of the user's own office renames the company panel at once
     connect(&recordNotices(), &RecordNotices::saved, this, [this](const RecordChange& c) {
-        if (c.kind == RecordKind::Office && c.code == QString::number(appState().loginOffice)) DispLUserInfo();
+        if (c.kind == RecordKind::Office && c.code == QString::number(appState().loginOffice))
+            DispLUserInfo();
     });
     appState().values.insert(QStringLiteral("UseDeliveryCar"), true);
     loadStep("menu", [this] {

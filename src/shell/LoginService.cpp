@@ -34,8 +34,8 @@ bool LoginService::setPassword(const QString& userCode, const QString& password)
 }
 
 int LoginService::protectClearCredentials() {
-    const Recordset rs =
-        m_db.query(QStringLiteral("SELECT code, loginpwd FROM local_user WHERE loginpwd IS NOT NULL AND loginpwd <> ''"));
+    const Recordset rs = m_db.query(QStringLiteral(
+        "SELECT code, loginpwd FROM local_user WHERE loginpwd IS NOT NULL AND loginpwd <> ''"));
     int n = 0;
     Transaction t(m_db);
     for (int r = 0; r < rs.rowCount(); ++r) {
@@ -50,10 +50,10 @@ int LoginService::protectClearCredentials() {
 }
 
 bool LoginService::loadLoginUserInfo(const QString& userCode, const QString& loginId) {
-    const Recordset rs = m_db.query(
-        QStringLiteral("SELECT u.code, u.ocode, u.name, b.compname, u.def_scode FROM local_user u "
-                       "LEFT JOIN office b ON u.ocode = b.code WHERE u.code = ? AND u.hidden = 0"),
-        {userCode});
+    const Recordset rs =
+        m_db.query(QStringLiteral("SELECT u.code, u.ocode, u.name, b.compname, u.def_scode FROM local_user u "
+                                  "LEFT JOIN office b ON u.ocode = b.code WHERE u.code = ? AND u.hidden = 0"),
+                   {userCode});
     if (rs.rowCount() < 1) return false;
     AppState& s = appState();
     s.loginUserId = loginId.trimmed();

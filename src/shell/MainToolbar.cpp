@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/Val.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "settings/SettingsLoaders.h"
 
 namespace {

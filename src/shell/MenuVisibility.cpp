@@ -1,7 +1,7 @@
 #include "shell/MenuVisibility.h"
 
-#include "common/Val.h"
 #include "common/AppState.h"
+#include "common/Val.h"
 #include "services/Options.h"
 #include "settings/SettingsLoaders.h"
 #include "shell/MainMenu.h"

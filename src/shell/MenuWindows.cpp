@@ -17,7 +17,9 @@ void registerMenuWindow(const QString& name, WindowRegistry::Factory make, Windo
         inits().remove(name.toUpper());
 }
 
-void registerMenuWindowInit(const QString& name, WindowInit init) { inits().insert(name.toUpper(), std::move(init)); }
+void registerMenuWindowInit(const QString& name, WindowInit init) {
+    inits().insert(name.toUpper(), std::move(init));
+}
 
 void unregisterMenuWindow(const QString& name) {
     windowRegistry().unregister(name);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/Val.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"

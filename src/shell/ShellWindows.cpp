@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
 #include "money/MoneyWindows.h"
-#include "controls/windows/PickerProtocol.h"
-#include "controls/windows/WindowRegistry.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "shell/MenuWindows.h"

@@ -5,8 +5,8 @@
 
 #include "common/FormHelpers.h"
 #include "controls/ucFindBox.h"
-#include "services/Authority.h"
 #include "controls/windows/WindowRegistry.h"
+#include "services/Authority.h"
 #include "shell/FrmMain.h"
 #include "shell/MenuWindows.h"
 #include "slips/FrmSlip_sale.h"
@@ -30,8 +30,8 @@ void registerSlipOpeners(FrmMain& main) {
     registerSlipWindows();
     registerMenuWindowInit(kSlip, [](QWidget* w, const QVariantList& a) {
         if (auto* slip = qobject_cast<FrmSlip_sale*>(w))
-            slip->InitForm(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString(), a.value(3).toString(),
-                           a.value(4).toString());
+            slip->InitForm(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString(),
+                           a.value(3).toString(), a.value(4).toString());
     });
     FrmMain* m = &main;
     windowRegistry().registerOpener(QStringLiteral("OpenSlip"), [m](const QVariantList& a) {

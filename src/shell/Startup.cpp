@@ -6,21 +6,21 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include "common/Val.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "common/messages.h"
-#include "db/MainDb.h"
-#include "db/Databases.h"
 #include "db/ConnectedPcs.h"
+#include "db/Databases.h"
+#include "db/MainDb.h"
 #include "db/ReportDb.h"
 #include "db/SqlExec.h"
 #include "db/SystemLock.h"
 #include "db/Upgrade.h"
 #include "grid/SpreadLayout.h"
 #include "grid/cFpPreview.h"
-#include "services/RunningValues.h"
 #include "services/Options.h"
+#include "services/RunningValues.h"
 #include "settings/SettingsLoaders.h"
 #include "shell/LoginService.h"
 
@@ -51,7 +51,8 @@ QLockFile* g_instanceLock = nullptr;
 
 bool Startup::anotherInstanceRunning() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    static QLockFile lock(QDir(dir).filePath(QStringLiteral("zorim-%1.lock").arg(qEnvironmentVariable("USER"))));
+    static QLockFile lock(
+        QDir(dir).filePath(QStringLiteral("zorim-%1.lock").arg(qEnvironmentVariable("USER"))));
     g_instanceLock = &lock;
     lock.setStaleLockTime(0);
     // a program that is just ending gives its lock up within moments
@@ -115,7 +116,8 @@ bool Startup::initApp() {
     const QString password = s.value(QStringLiteral("DbPassword")).toString();
     const bool sqlLog = getSetting(kConfig, QStringLiteral("SQLLogWrite")) == QLatin1String("1");
     // A first start on a stand-alone PC makes a new database (keeping the configured password).
-    if (s.clientServerType == 0 && !QFileInfo::exists(dbPath) && !createMainDb(dbPath, password)) return false;
+    if (s.clientServerType == 0 && !QFileInfo::exists(dbPath) && !createMainDb(dbPath, password))
+        return false;
     if (!dbConnect(dbPath, password, false, sqlLog)) return false;
     if (val(getOption(QStringLiteral("서버만쓰기가능"), QStringLiteral("0"))) == 1 &&
         s.clientServerType == 1) {
@@ -124,7 +126,9 @@ bool Startup::initApp() {
     }
     s.values.insert(QStringLiteral("DbFilePath"), dbPath);
     s.values.insert(QStringLiteral("DbPasswordParam"), QStringLiteral("PWD=") + password);
-    const ConnectedPcCounter counter = [dbPath](QString& names) { return getConnectedDBUsersNum(dbPath, names); };
+    const ConnectedPcCounter counter = [dbPath](QString& names) {
+        return getConnectedDBUsersNum(dbPath, names);
+    };
     if (!checkSystemLockAtStartup(mainDb(), counter)) return false;
     if (!upgradeDatabaseStructure(mainDb(), counter)) {
         m_reinstallNeeded = s.reinstallNeeded;
@@ -139,7 +143,8 @@ bool Startup::initApp() {
     }
     if (!createRPTFile(QDir(s.programFolder).filePath(QStringLiteral("DBS")))) return false;
     m_rptOpen = true;
-    s.values.insert(QStringLiteral("UseBoxes"), getSetting(kConfig, QStringLiteral("박스관리여부"), QStringLiteral("0")));
+    s.values.insert(QStringLiteral("UseBoxes"),
+                    getSetting(kConfig, QStringLiteral("박스관리여부"), QStringLiteral("0")));
     return loadOptionFlags();
 }
 
@@ -148,7 +153,8 @@ void Startup::destroyApp() {
         try {
             writeUserLog(QStringLiteral("◈로그아웃"));
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("DestroyApp"), QStringLiteral("Module modMain"));
+            showTrappedError(e.code(), e.message(), QStringLiteral("DestroyApp"),
+                             QStringLiteral("Module modMain"));
         }
     }
     if (m_rptOpen) {

@@ -9,8 +9,10 @@ bool installKoreanTranslations(QCoreApplication& app) {
     bool any = false;
     for (const char* file : {"qtbase_ko", "qtserialport_ko"}) {
         auto* t = new QTranslator(&app);
-        if (t->load(QString::fromLatin1(file), folder) && QCoreApplication::installTranslator(t)) any = true;
-        else delete t;
+        if (t->load(QString::fromLatin1(file), folder) && QCoreApplication::installTranslator(t))
+            any = true;
+        else
+            delete t;
     }
     return any;
 }

@@ -14,10 +14,11 @@ QString shown(const QVariant& v) {
 CustomerPanel loadCustomerPanel(Connection& db, const QString& code) {
     CustomerPanel p;
     if (code.isEmpty()) return p;
-    Recordset rs = db.query(QStringLiteral("SELECT ceoname, telno1, charge, taxmode, hpno, fax, multypriceno, "
-                                           "sale_dc, salestop, limitbaln, whatcode, endsalerate, compname "
-                                           "FROM customer WHERE code = ?"),
-                            {code});
+    Recordset rs =
+        db.query(QStringLiteral("SELECT ceoname, telno1, charge, taxmode, hpno, fax, multypriceno, "
+                                "sale_dc, salestop, limitbaln, whatcode, endsalerate, compname "
+                                "FROM customer WHERE code = ?"),
+                 {code});
     if (rs.rowCount() == 0) return p;
     p.found = true;
     p.name = rs.text(0, 12);
@@ -66,13 +67,15 @@ int setMainCharge(Connection& db, const QString& customer, const QString& userCo
 
 OfficeLink officeLink(Connection& db, int currentOffice, const QString& customer) {
     OfficeLink l;
-    const QVariant to = db.scalar(QStringLiteral("SELECT ocode_to FROM ocustlink WHERE ocode_from = ? AND ccode = ?"),
-                                  {currentOffice, customer});
+    const QVariant to =
+        db.scalar(QStringLiteral("SELECT ocode_to FROM ocustlink WHERE ocode_from = ? AND ccode = ?"),
+                  {currentOffice, customer});
     if (!to.isValid() || to.isNull()) return l;
     const int office = to.toInt();
-    Recordset rs = db.query(QStringLiteral("SELECT l.ccode, c.compname FROM ocustlink l JOIN customer c ON c.code = "
-                                           "l.ccode WHERE l.ocode_from = ? AND l.ocode_to = ? LIMIT 1"),
-                            {office, currentOffice});
+    Recordset rs =
+        db.query(QStringLiteral("SELECT l.ccode, c.compname FROM ocustlink l JOIN customer c ON c.code = "
+                                "l.ccode WHERE l.ocode_from = ? AND l.ocode_to = ? LIMIT 1"),
+                 {office, currentOffice});
     if (rs.rowCount() == 0) {
         l.reverseMissing = true;
         return l;

@@ -9,8 +9,8 @@ class Connection;
 struct CustomerPanel {
     bool found = false;
     QString name;
-    QString field[9];  // captions of the panel fields 0 .. 8 (3 unused)
-    int vatKind = 0;   // taxmode
+    QString field[9];   // captions of the panel fields 0 .. 8 (3 unused)
+    int vatKind = 0;    // taxmode
     int tradeStop = 0;  // salestop: 1 stopped, 2 credit limit released
     double creditLimit = 0;
     QString charge;      // main person in charge (user code)

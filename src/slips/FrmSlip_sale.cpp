@@ -12,11 +12,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/StatusText.h"
 #include "common/Val.h"
-#include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/CodeCombos.h"
 #include "controls/FindBoxList.h"
@@ -91,7 +91,8 @@ void FrmSlip_sale::buildControls() {
     buildBottom(pnlBottom1);
     root->addWidget(pnlBottom1);
 
-    fraProduct = frame().named(new QGroupBox(QStringLiteral("상품입력(거래추가)(&A)"), this), QStringLiteral("fraProduct"));
+    fraProduct = frame().named(new QGroupBox(QStringLiteral("상품입력(거래추가)(&A)"), this),
+                               QStringLiteral("fraProduct"));
     auto* fl = new QHBoxLayout(fraProduct);
     fbProdInput = frame().named(new ucFindBox(fraProduct), QStringLiteral("fbProdInput"));
     fbProdInput->setFindType(FindProductKind);
@@ -123,8 +124,10 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     row1->addWidget(cmdMoveMon[0]);
     row1->addWidget(btnDate);
     row1->addWidget(cmdMoveMon[1]);
-    optListDay[0] = frame().named(new QRadioButton(QStringLiteral("하루"), top), QStringLiteral("optListDay_0"));
-    optListDay[1] = frame().named(new QRadioButton(QStringLiteral("월"), top), QStringLiteral("optListDay_1"));
+    optListDay[0] =
+        frame().named(new QRadioButton(QStringLiteral("하루"), top), QStringLiteral("optListDay_0"));
+    optListDay[1] =
+        frame().named(new QRadioButton(QStringLiteral("월"), top), QStringLiteral("optListDay_1"));
     row1->addWidget(optListDay[0]);
     row1->addWidget(optListDay[1]);
     row1->addWidget(new QLabel(QStringLiteral("거래처"), top));
@@ -220,13 +223,15 @@ void FrmSlip_sale::buildBottom(QWidget* bottom) {
     cboIME->addItems({QStringLiteral("한글"), QStringLiteral("영문"), QStringLiteral("유지")});
     btnPriceList = makeButton(frame(), QStringLiteral("단가이력"), QStringLiteral("btnPriceList"), bottom);
     btnCopyData[0] = makeButton(frame(), QStringLiteral("복사"), QStringLiteral("btnCopyData_0"), bottom);
-    btnCopyData[1] = makeButton(frame(), QStringLiteral("사업장이동"), QStringLiteral("btnCopyData_1"), bottom);
+    btnCopyData[1] =
+        makeButton(frame(), QStringLiteral("사업장이동"), QStringLiteral("btnCopyData_1"), bottom);
     btnEditDate = makeButton(frame(), QStringLiteral("일자변경"), QStringLiteral("btnEditDate"), bottom);
     btnFindDealNo = makeButton(frame(), QStringLiteral("명세표No"), QStringLiteral("btnFindDealNo"), bottom);
     btnFindProd = makeButton(frame(), QStringLiteral("상품"), QStringLiteral("btnFindProd"), bottom);
     btnFindProd->setToolTip(QStringLiteral("특정상품만 걸러줍니다."));
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbSort, cboIME, btnPriceList, btnCopyData[0], btnCopyData[1],
-                                                      btnEditDate, btnFindDealNo, btnFindProd})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmbSort, cboIME, btnPriceList, btnCopyData[0], btnCopyData[1],
+                                         btnEditDate, btnFindDealNo, btnFindProd})
         lay->addWidget(w);
     pnlStock = frame().named(new QFrame(bottom), QStringLiteral("pnlStock"));
     pnlStock->setFrameShape(QFrame::Panel);
@@ -270,9 +275,11 @@ void FrmSlip_sale::formLoad() {
     spSum->setText(7, 3, spSum->cellType(7, 3).items.value(m_set.hideSum));
     frame().loadLayout();
     const int left = int(val(getSetting(QStringLiteral("Config"), slipkey::productBoxLeft(),
-                                        QString::number(fraProduct->x() * 15))) / 15);
+                                        QString::number(fraProduct->x() * 15))) /
+                         15);
     const int top = int(val(getSetting(QStringLiteral("Config"), slipkey::productBoxTop(),
-                                       QString::number(fraProduct->y() * 15))) / 15);
+                                       QString::number(fraProduct->y() * 15))) /
+                        15);
     if (left + fraProduct->width() < width()) fraProduct->move(left, fraProduct->y());
     if (top + fraProduct->height() < height()) fraProduct->move(fraProduct->x(), top);
     cboIME->setCurrentIndex(m_set.imeIndex);

@@ -65,7 +65,8 @@ public:
     // The multiple-price picker the product column opens (the product window's by default).
     void setMultiPricePicker(MultiPricePicker* picker);
     // Moves a stored line to another storehouse with its stock; true when moved.
-    bool ChangeLineWarehouse(const QString& saleCode, int row, const QString& oldCode, const QString& newCode);
+    bool ChangeLineWarehouse(const QString& saleCode, int row, const QString& oldCode,
+                             const QString& newCode);
     // Copies the chosen lines (index 0) or transfers them to the linked office (index 1).
     void CopyChosenLines(int index);
 

@@ -1,12 +1,12 @@
 // The slip window's customer: the customer found or dropped, the customer panel, the memo
 // mark and memo window, the change of the main person in charge.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QGroupBox>
 
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
@@ -14,9 +14,9 @@
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
-#include "controls/windows/WindowRegistry.h"
 #include "slips/CustomerPanel.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipTotals.h"
@@ -51,8 +51,9 @@ void FrmSlip_sale::onCustFound(bool succ) {
             disarmTransfer();
             const OfficeLink link = officeLink(mainDb(), appState().loginOffice, code);
             if (link.reverseMissing) {
-                msgInfo(QStringLiteral("상대 사업장에 사업장-거래처연결 설정이 되어 있지 않아,\r\n사업장출고를 사용할 수 "
-                                       "없습니다."));
+                msgInfo(QStringLiteral(
+                    "상대 사업장에 사업장-거래처연결 설정이 되어 있지 않아,\r\n사업장출고를 사용할 수 "
+                    "없습니다."));
             } else if (link.office != 0) {
                 m_iLinkOffice = link.office;
                 m_sLinkCustCode = link.linkCustCode;
@@ -61,8 +62,10 @@ void FrmSlip_sale::onCustFound(bool succ) {
                 btnCopyData[1]->setEnabled(true);
             }
         }
-        if (m_memoWindow) ShowCustMemo(true);
-        else SetMemoExist(customerHasMemo(mainDb(), code));
+        if (m_memoWindow)
+            ShowCustMemo(true);
+        else
+            SetMemoExist(customerHasMemo(mainDb(), code));
     } catch (const DbError& e) {
         showErrorInfo(e.sql(), e.code(), e.message());
     }
@@ -87,9 +90,12 @@ void FrmSlip_sale::onCustFound(bool succ) {
         spList->setFocus();
     }
     if (!isVisible()) return;
-    if (hcmbSHouse->focusPolicy() != Qt::NoFocus) hcmbSHouse->setFocus();
-    else if (fraProduct->isVisible()) fbProdInput->txtName()->setFocus();
-    else spList->setFocus();
+    if (hcmbSHouse->focusPolicy() != Qt::NoFocus)
+        hcmbSHouse->setFocus();
+    else if (fraProduct->isVisible())
+        fbProdInput->txtName()->setFocus();
+    else
+        spList->setFocus();
 }
 
 void FrmSlip_sale::DispCustInfo() {
@@ -104,7 +110,8 @@ void FrmSlip_sale::DispCustInfo() {
     try {
         p = loadCustomerPanel(mainDb(), code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispCustInfo"), QStringLiteral("Form FrmSlip_sale"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispCustInfo"),
+                         QStringLiteral("Form FrmSlip_sale"));
         return;
     }
     if (!p.found) return;
@@ -133,8 +140,9 @@ void FrmSlip_sale::ShowCustPoints() {
 void FrmSlip_sale::onUserFound(bool succ) {
     const QString cust = fbCust->code();
     if (!succ || cust.isEmpty()) return;
-    const QString ask = QStringLiteral("거래처【") + fbCust->text() + QStringLiteral("】에 대한 주담당자를【") +
-                        fbUser->text() + QStringLiteral("】로 변경하시겠습니까?");
+    const QString ask = QStringLiteral("거래처【") + fbCust->text() +
+                        QStringLiteral("】에 대한 주담당자를【") + fbUser->text() +
+                        QStringLiteral("】로 변경하시겠습니까?");
     if (msgAsk(ask, QStringLiteral("담당자 변경"), true) != 6) return;
     int changed = 0;
     try {

@@ -49,9 +49,10 @@ void FrmSlip_sale::setupSlipGrid() {
     setNumberCell(g, Weight, o.weightDecimals(), true, -1, true);
     for (int c : {int(Box), int(Piece), int(PackQnt)}) setNumberCell(g, c, 0, true, -1, true);
     for (int c : {int(FrameWidth), int(FrameHeight), int(Perimeter)}) setNumberCell(g, c, 1, true, -1, true);
-    for (int c : {int(Amount), int(Tax), int(Dc), int(Total)}) setNumberCell(g, c, o.amountDecimals(), true, -1, true);
-    for (int c : {int(PackQnt), int(Unit), int(DealNo), int(V), int(PCode), int(Code2), int(Barcode), int(Time),
-                  int(RegUser), int(BuyPrice), int(Margin)})
+    for (int c : {int(Amount), int(Tax), int(Dc), int(Total)})
+        setNumberCell(g, c, o.amountDecimals(), true, -1, true);
+    for (int c : {int(PackQnt), int(Unit), int(DealNo), int(V), int(PCode), int(Code2), int(Barcode),
+                  int(Time), int(RegUser), int(BuyPrice), int(Margin)})
         lockSpreadColumn(g, c, true, true);
     g.setColMerge(DealNo, SpreadMerge::Always);
     for (int c : {int(Day), int(SiteCode), int(Site), int(CarCode), int(Car), int(Cartage)})
@@ -112,8 +113,9 @@ void FrmSlip_sale::setupSumGrid() {
     }
     setNumberCell(g, 7, dec, true, 1, true);
     setNumberCell(g, 7, dec, true, 2, true);
-    g.setCellType(7, 3, SpreadCellType::combo({QStringLiteral("집계 보기"), QStringLiteral("집계 숨김"),
-                                               QStringLiteral("년월 숨김"), QStringLiteral("년도 숨김")}));
+    g.setCellType(7, 3,
+                  SpreadCellType::combo({QStringLiteral("집계 보기"), QStringLiteral("집계 숨김"),
+                                         QStringLiteral("년월 숨김"), QStringLiteral("년도 숨김")}));
     g.setLock(7, 3, false);
     g.setText(7, 3, QStringLiteral("집계 보기"));
     g.setActiveCell(7, 3);
@@ -180,15 +182,20 @@ void FrmSlip_sale::LoadSlipLines(bool skipTotals, const QString& productCode) {
 void FrmSlip_sale::fillRow(int row, const SlipGridRow& v) {
     for (int c = 1; c <= Count; ++c) {
         const SlipCell& cell = v.cell[size_t(c)];
-        if (cell.isNumber) spList->setValue(c, row, cell.number);
-        else if (!cell.text.isEmpty()) spList->setText(c, row, cell.text);
+        if (cell.isNumber)
+            spList->setValue(c, row, cell.number);
+        else if (!cell.text.isEmpty())
+            spList->setText(c, row, cell.text);
     }
     if (v.boldName) spList->setFontBold(PName, row, true);
-    if (v.lineKind == 1) spList->setForeColor(Kind, row, QColor(0, 0, 255));
-    else if (v.lineKind == 2) spList->setForeColor(Kind, row, QColor(255, 0, 0));
+    if (v.lineKind == 1)
+        spList->setForeColor(Kind, row, QColor(0, 0, 255));
+    else if (v.lineKind == 2)
+        spList->setForeColor(Kind, row, QColor(255, 0, 0));
     if (appState().options.businessType() == 1 && v.cell[FrameWidth].isNumber) {
         spList->recalc();
-        const bool marked = framePerimeterMarked(spList->getNumber(Perimeter, row), m_set.frameMin, m_set.frameMax);
+        const bool marked =
+            framePerimeterMarked(spList->getNumber(Perimeter, row), m_set.frameMin, m_set.frameMax);
         spList->setForeColor(Perimeter, row, marked ? QColor(0, 0, 255) : QColor(0, 0, 0));
     }
 }
@@ -326,12 +333,14 @@ void FrmSlip_sale::onButtonClicked(int col, int row, int down) {
 void FrmSlip_sale::onBlockSelected(int, int row, int col2, int row2) {
     if (row == -1) {
         for (int r = 1; r < spList->maxRows(); ++r)
-            if (!GetRowSlipCode(r).isEmpty()) spList->setCheck(Choose, r, spList->getText(Choose, r) != QLatin1String("1"));
+            if (!GetRowSlipCode(r).isEmpty())
+                spList->setCheck(Choose, r, spList->getText(Choose, r) != QLatin1String("1"));
         return;
     }
     m_bBulkTick = true;
     for (int r = row; r <= row2; ++r)
-        if (!GetRowSlipCode(r).isEmpty()) spList->setCheck(Choose, r, spList->getText(Choose, r) != QLatin1String("1"));
+        if (!GetRowSlipCode(r).isEmpty())
+            spList->setCheck(Choose, r, spList->getText(Choose, r) != QLatin1String("1"));
     m_bBulkTick = false;
     ColorChosenBlock(row, row2);
     spList->setActiveCell(col2, row2);
@@ -342,7 +351,8 @@ void FrmSlip_sale::ColorChosenBlock(int firstRow, int lastRow) {
     for (int r = firstRow; r <= lastRow; ++r) {
         const bool chosen = spList->getText(Choose, r) == QLatin1String("1");
         if (!GetRowSlipCode(r).isEmpty()) m_lChosenCnt += chosen ? 1 : -1;
-        const bool endOfRun = r == lastRow || (spList->getText(Choose, r + 1) == QLatin1String("1")) != chosen;
+        const bool endOfRun =
+            r == lastRow || (spList->getText(Choose, r + 1) == QLatin1String("1")) != chosen;
         if (endOfRun) {
             spList->setBlockBackColor(1, start, Count, r, chosen ? kChosen : kWhite);
             start = r + 1;

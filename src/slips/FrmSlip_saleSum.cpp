@@ -43,8 +43,10 @@ void FrmSlip_sale::showSums() {
         for (int c = 2; c <= 7; ++c) {
             if (c == 7 && r == 3) continue;
             const std::optional<double> v = m_totals.cell(c, r);
-            if (v) spSum->setValue(c, r, *v);
-            else spSum->clearText(c, r, c, r);
+            if (v)
+                spSum->setValue(c, r, *v);
+            else
+                spSum->clearText(c, r, c, r);
         }
     spSum->setRedraw(true);
 }
@@ -75,7 +77,8 @@ void FrmSlip_sale::ShowLineStock(int row) {
     if (house == 0) house = hcmbSHouse->Text2().toInt();
     double qty = 0;
     try {
-        qty = lineStock(mainDb(), product, house, appState().loginOffice, appState().options.shareOfficeStock() == 1);
+        qty = lineStock(mainDb(), product, house, appState().loginOffice,
+                        appState().options.shareOfficeStock() == 1);
     } catch (const DbError& e) {
         showErrorInfo(e.sql(), e.code(), e.message());
         return;
@@ -132,8 +135,10 @@ void FrmSlip_sale::memoLostFocus() {
 
 bool FrmSlip_sale::eventFilter(QObject* o, QEvent* e) {
     if (o == txtMemo) {
-        if (e->type() == QEvent::FocusIn) memoGotFocus();
-        else if (e->type() == QEvent::FocusOut) memoLostFocus();
+        if (e->type() == QEvent::FocusIn)
+            memoGotFocus();
+        else if (e->type() == QEvent::FocusOut)
+            memoLostFocus();
         else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Up) {
             spList->setFocus();
             return true;
@@ -151,7 +156,8 @@ bool FrmSlip_sale::eventFilter(QObject* o, QEvent* e) {
         }
     } else if (o == fbCust->txtName() && e->type() == QEvent::FocusIn) {
         InputFromSeeID(QString());
-    } else if ((o == lblStock || o == lblStockL || o == pnlStock) && e->type() == QEvent::MouseButtonDblClick) {
+    } else if ((o == lblStock || o == lblStockL || o == pnlStock) &&
+               e->type() == QEvent::MouseButtonDblClick) {
         showStockMessage();
         return true;
     }

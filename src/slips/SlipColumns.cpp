@@ -116,17 +116,20 @@ const std::array<SlipColumnDef, slipcol::Count + 1>& slipColumns() {
     return cols;
 }
 
-QStringList lineKindItems() { return {QStringLiteral("일반"), QStringLiteral("가출"), QStringLiteral("가대")}; }
+QStringList lineKindItems() {
+    return {QStringLiteral("일반"), QStringLiteral("가출"), QStringLiteral("가대")};
+}
 QStringList freightPayItems() { return {QStringLiteral("착불"), QStringLiteral("선불")}; }
 QStringList deliveryKindItems() {
-    return {QStringLiteral("미지정"), QStringLiteral("자체"), QStringLiteral("직배송"), QStringLiteral("택배")};
+    return {QStringLiteral("미지정"), QStringLiteral("자체"), QStringLiteral("직배송"),
+            QStringLiteral("택배")};
 }
 
 int cursorStopColumn(const QString& token) {
     static const std::pair<const char*, int> tokens[] = {
-        {"date", slipcol::Day}, {"user", slipcol::Charge}, {"pname", slipcol::PName},
-        {"pnorm", slipcol::Norm}, {"qnt", slipcol::Qnt},   {"price", slipcol::Price},
-        {"amt", slipcol::Amount}, {"vat", slipcol::Tax},   {"dc", slipcol::Dc}};
+        {"date", slipcol::Day},   {"user", slipcol::Charge}, {"pname", slipcol::PName},
+        {"pnorm", slipcol::Norm}, {"qnt", slipcol::Qnt},     {"price", slipcol::Price},
+        {"amt", slipcol::Amount}, {"vat", slipcol::Tax},     {"dc", slipcol::Dc}};
     for (const auto& [name, col] : tokens)
         if (token == QLatin1String(name)) return col;
     return 0;
@@ -148,8 +151,10 @@ SlipGridShape slipGridShape(const SlipGridSetup& s) {
     if (!s.cursorStops.isEmpty()) {
         for (const QString& token : s.cursorStops.split(QLatin1Char(';'))) {
             const int c = cursorStopColumn(token);
-            if (c == 0) g.unknownTokens << token;
-            else stop(c);
+            if (c == 0)
+                g.unknownTokens << token;
+            else
+                stop(c);
         }
     }
     hide(PCode, !(s.productCodeBits & 1));

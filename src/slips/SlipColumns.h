@@ -76,8 +76,8 @@ struct SlipColumnDef {
 // The definitions by column number (index 0 unused).
 const std::array<SlipColumnDef, slipcol::Count + 1>& slipColumns();
 
-QStringList lineKindItems();     // "일반", "가출", "가대"
-QStringList freightPayItems();   // "착불", "선불"
+QStringList lineKindItems();      // "일반", "가출", "가대"
+QStringList freightPayItems();    // "착불", "선불"
 QStringList deliveryKindItems();  // "미지정", "자체", "직배송", "택배"
 
 // What decides the grid's shape.
@@ -91,7 +91,7 @@ struct SlipGridSetup {
     bool useBarcode = false;
     bool useBoxes = false;
     QString cursorStops = QStringLiteral("pname;qnt;price");  // "전표커서탭설정"
-    int productCodeBits = 0;                                   // "전표_표시상품코드"
+    int productCodeBits = 0;                                  // "전표_표시상품코드"
 };
 
 struct SlipGridShape {

@@ -5,11 +5,13 @@
 
 double lineStock(Connection& db, const QString& product, int storehouse, int office, bool sharedStock) {
     if (sharedStock)
-        return db.scalar(QStringLiteral("SELECT SUM(qnt) FROM invn_real WHERE scode = ? AND pcode = ?"),
-                         {storehouse, product})
+        return db
+            .scalar(QStringLiteral("SELECT SUM(qnt) FROM invn_real WHERE scode = ? AND pcode = ?"),
+                    {storehouse, product})
             .toDouble();
-    return db.scalar(QStringLiteral("SELECT SUM(qnt) FROM invn_real WHERE scode = ? AND pcode = ? AND ocode = ?"),
-                     {storehouse, product, office})
+    return db
+        .scalar(QStringLiteral("SELECT SUM(qnt) FROM invn_real WHERE scode = ? AND pcode = ? AND ocode = ?"),
+                {storehouse, product, office})
         .toDouble();
 }
 
@@ -28,6 +30,7 @@ double delCarFare(Connection& db, qint64 car) {
 }
 
 int saveLineMemo(Connection& db, int side, const QString& lineCode, const QString& memo) {
-    return db.exec(QStringLiteral("UPDATE ") + slipTable(side) + QStringLiteral(" SET prnbigo = ? WHERE code = ?"),
-                   {memo, lineCode});
+    return db.exec(
+        QStringLiteral("UPDATE ") + slipTable(side) + QStringLiteral(" SET prnbigo = ? WHERE code = ?"),
+        {memo, lineCode});
 }

@@ -43,14 +43,16 @@ std::vector<SlipListLine> SlipList::lines(const SlipListFilter& f) {
     const bool delivery = f.side == 1 && f.businessType == 17;
     const bool listPrice = f.businessType == 3;
     QString sql = QStringLiteral(
-        "SELECT s.code, s.scode, s.pcode, s.pname, s.pnorm, s.regucode, s.qnt, s.weight, s.price, s.dc, s.tax, "
+        "SELECT s.code, s.scode, s.pcode, s.pname, s.pnorm, s.regucode, s.qnt, s.weight, s.price, s.dc, "
+        "s.tax, "
         "s.amount, s.dealdate, s.dealtime, s.delcarcode, s.cartage, s.deallistno, s.taxlistno, s.charge, "
         "p.packqnt, s.boxqnt, s.piceqnt, s.prnbigo, p.unit, s.gcode, s.gatype, p.code2, p.bcode, p.pic1, "
         "p.code IS NOT NULL");
     if (listPrice) sql += QStringLiteral(", d.saleprice");
     if (delivery)
-        sql += QStringLiteral(", s.receipttype, s.delivertype, s.message, s.dename, s.denick, s.dezip, s.deaddr1, "
-                              "s.deaddr2, s.detel, s.dehp");
+        sql += QStringLiteral(
+            ", s.receipttype, s.delivertype, s.message, s.dename, s.denick, s.dezip, s.deaddr1, "
+            "s.deaddr2, s.detel, s.dehp");
     sql += QStringLiteral(" FROM ") + slipTable(f.side) +
            QStringLiteral(" s LEFT JOIN product_m p ON p.code = s.pcode");
     QVariantList params;
@@ -99,7 +101,8 @@ std::vector<SlipListLine> SlipList::lines(const SlipListFilter& f) {
         if (delivery) {
             l.receipttype = int(r.toInt(c++));
             l.delivertype = int(r.toInt(c++));
-            QString* de[] = {&l.message, &l.dename, &l.denick, &l.dezip, &l.deaddr1, &l.deaddr2, &l.detel, &l.dehp};
+            QString* de[] = {&l.message, &l.dename,  &l.denick, &l.dezip,
+                             &l.deaddr1, &l.deaddr2, &l.detel,  &l.dehp};
             for (QString* s : de) *s = r.text(c++);
         }
         out.push_back(std::move(l));

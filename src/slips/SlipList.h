@@ -16,8 +16,8 @@ struct SlipListFilter {
     QString month;  // "YYYY-MM"
     QString day;    // "DD", the day view
     bool dayView = false;
-    QString productCode;  // empty: all products
-    QString dealNo;       // empty: all statements
+    QString productCode;   // empty: all products
+    QString dealNo;        // empty: all statements
     bool ownOnly = false;  // only lines the user registered
     QString userCode;
     bool sortByTime = false;  // "처리시간순"

@@ -50,12 +50,14 @@ SlipSettings readSlipSettings(int businessType) {
     s.barcodeFirst = configNum("바코드우선검색사용", "1") != 0;
     s.monthCheck = configNum("이달자료등록확인", "0") == 1;
     s.splitPrice = configNum("단가자동계산", "0") == 1;
-    s.sortIndex = inRange(val(getSetting(QStringLiteral("Config_Form"), slipkey::sortIndex(), QStringLiteral("0"))), 1);
+    s.sortIndex =
+        inRange(val(getSetting(QStringLiteral("Config_Form"), slipkey::sortIndex(), QStringLiteral("0"))), 1);
     s.cursorStops = config("전표커서탭설정", "pname;qnt;price");
     s.blockMode = configNum("전표블럭설정모드", "0") == 1;
     s.productCodeBits = int(configNum("전표_표시상품코드", "0"));
     s.hideSum = inRange(configNum("전표_HideSum", "0"), 3);
-    s.imeIndex = inRange(val(getSetting(QStringLiteral("Config_Form"), slipkey::imeIndex(), QStringLiteral("0"))), 2);
+    s.imeIndex =
+        inRange(val(getSetting(QStringLiteral("Config_Form"), slipkey::imeIndex(), QStringLiteral("0"))), 2);
     s.skipAllCustomerSums = skipAllCustomerSums();
     return s;
 }

@@ -1,8 +1,8 @@
 #include "slips/SlipTotals.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <QVariantList>
+#include <algorithm>
 
 #include "db/Connection.h"
 #include "slips/SlipList.h"
@@ -35,7 +35,8 @@ SlipPeriodSums slipPeriodSums(Connection& db, const SlipTotalsScope& s, const QS
     SlipPeriodSums out;
     {
         QVariantList params;
-        const QString period = slipPeriodCondition(QStringLiteral("dealdate"), dateOrPrefix, exactDay, params);
+        const QString period =
+            slipPeriodCondition(QStringLiteral("dealdate"), dateOrPrefix, exactDay, params);
         const QString sql = QStringLiteral("SELECT SUM(amount), SUM(dc), SUM(tax), SUM(total) FROM ") +
                             slipTable(s.side) + QStringLiteral(" WHERE ") + period +
                             QStringLiteral(" AND tcode = 1 AND gatype <> 2") + scopeCondition(s, params);
@@ -49,7 +50,8 @@ SlipPeriodSums slipPeriodSums(Connection& db, const SlipTotalsScope& s, const QS
     }
     {
         QVariantList params;
-        const QString period = slipPeriodCondition(QStringLiteral("dealdate"), dateOrPrefix, exactDay, params);
+        const QString period =
+            slipPeriodCondition(QStringLiteral("dealdate"), dateOrPrefix, exactDay, params);
         const QString sql = QStringLiteral("SELECT SUM(amount), SUM(dc) FROM ") +
                             (s.side == 0 ? QStringLiteral("payment") : QStringLiteral("receive")) +
                             QStringLiteral(" WHERE ") + period + scopeCondition(s, params);
@@ -63,13 +65,14 @@ SlipPeriodSums slipPeriodSums(Connection& db, const SlipTotalsScope& s, const QS
 }
 
 double slipBalance(Connection& db, const SlipTotalsScope& s) {
-    Recordset rs = s.customer.isEmpty()
-                       ? db.query(QStringLiteral("SELECT SUM(curn_baln_buy), SUM(curn_baln_sale) FROM customer "
-                                                 "WHERE ocode = ?"),
-                                  {s.office})
-                       : db.query(QStringLiteral("SELECT SUM(curn_baln_buy), SUM(curn_baln_sale) FROM customer "
-                                                 "WHERE code = ?"),
-                                  {s.customer});
+    Recordset rs =
+        s.customer.isEmpty()
+            ? db.query(QStringLiteral("SELECT SUM(curn_baln_buy), SUM(curn_baln_sale) FROM customer "
+                                      "WHERE ocode = ?"),
+                       {s.office})
+            : db.query(QStringLiteral("SELECT SUM(curn_baln_buy), SUM(curn_baln_sale) FROM customer "
+                                      "WHERE code = ?"),
+                       {s.customer});
     if (rs.rowCount() == 0 || rs.isNull(0, 0) || rs.isNull(0, 1)) return 0;
     return rs.toDouble(0, s.side == 0 ? 0 : 1);
 }
@@ -99,7 +102,8 @@ bool SlipTotals::changeMode(int mode) {
     return mode != SumHideAll;
 }
 
-void SlipTotals::refresh(Connection& db, const SlipTotalsScope& scope, const QString& dateText, bool skipBalance) {
+void SlipTotals::refresh(Connection& db, const SlipTotalsScope& scope, const QString& dateText,
+                         bool skipBalance) {
     if (m_mode == SumHideAll) return;
     if (scope.customer.isEmpty() && skipWithoutCustomer) return;
     int n = 3;

@@ -63,9 +63,10 @@ FrmTool_LockMon::FrmTool_LockMon(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(btnClose);
     auto* root = new QVBoxLayout(this);
     root->addLayout(entry);
-    for (const char* note : {"- 마감된 월의 전표는 해제하기 전까지는 변경이 불가능합니다.",
-                             "- 최종적으로 마감할 년월을 입력하면 그 전달도 자동으로 마감처리됩니다.",
-                             "- 마감을 하지 않아도 문제가 발생하지는 않습니다. 단, 마감을 하면 처리속도가 빨라집니다."})
+    for (const char* note :
+         {"- 마감된 월의 전표는 해제하기 전까지는 변경이 불가능합니다.",
+          "- 최종적으로 마감할 년월을 입력하면 그 전달도 자동으로 마감처리됩니다.",
+          "- 마감을 하지 않아도 문제가 발생하지는 않습니다. 단, 마감을 하면 처리속도가 빨라집니다."})
         root->addWidget(new QLabel(QString::fromUtf8(note), this));
     root->addLayout(buttons);
 
@@ -144,7 +145,8 @@ void FrmTool_LockMon::lockMonths() {
         return;
     }
     if (month < m_firstOpenMonth) {
-        msgInfo(QStringLiteral("이미 마감된 년월입니다.") + QLatin1Char('\n') + QStringLiteral("해제후 마감이 가능합니다."));
+        msgInfo(QStringLiteral("이미 마감된 년월입니다.") + QLatin1Char('\n') +
+                QStringLiteral("해제후 마감이 가능합니다."));
         return;
     }
     if (month >= QDate::currentDate().toString(QStringLiteral("yyyy-MM"))) {

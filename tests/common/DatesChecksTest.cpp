@@ -20,7 +20,7 @@ TEST(Dates, ShortFormsAroundMonthEnds) {
         {QDate(2024, 3, 2), "5", "2024-03-05"},
         {QDate(2024, 3, 2), "28", "2024-02-28"},
         {QDate(2024, 3, 2), "24", "2024-03-24"},
-        {QDate(2024, 3, 2), "31", nullptr},  // 2024-02-31
+        {QDate(2024, 3, 2), "31", nullptr},       // 2024-02-31
         {QDate(2024, 3, 5), "29", "2024-02-29"},  // leap year, still within the first five days
         {QDate(2023, 3, 5), "29", nullptr},
         {QDate(2024, 3, 6), "29", "2024-03-29"},
@@ -73,11 +73,13 @@ TEST(Dates, MonthEndsWeekdaysAndStamps) {
 
     appState().loginOffice = 1;
     saveStampImagePath(2, QStringLiteral("/a/seal1.bmp"));
-    EXPECT_EQ(getSetting(QStringLiteral("Config"), q(u"세금계산서_공급자도장경로")), QStringLiteral("/a/seal1.bmp"));
+    EXPECT_EQ(getSetting(QStringLiteral("Config"), q(u"세금계산서_공급자도장경로")),
+              QStringLiteral("/a/seal1.bmp"));
     appState().loginOffice = 3;
     EXPECT_EQ(getStampImagePath(2), QString());
     saveStampImagePath(2, QStringLiteral("/a/seal3.bmp"));
-    EXPECT_EQ(getSetting(QStringLiteral("Config"), q(u"세금계산서_공급자도장경로_3")), QStringLiteral("/a/seal3.bmp"));
+    EXPECT_EQ(getSetting(QStringLiteral("Config"), q(u"세금계산서_공급자도장경로_3")),
+              QStringLiteral("/a/seal3.bmp"));
     EXPECT_EQ(getStampImagePath(2), QStringLiteral("/a/seal3.bmp"));
     EXPECT_EQ(getStampImagePath(5), QString());
 
@@ -91,23 +93,20 @@ TEST(Checks, RegistrationNumbers) {
     struct Case {
         const char* text;
         bool valid;
-    } resident[] = {
-        {"8001011000061", true},       // weighted sum a multiple of 11: check digit 1
-        {"8001011000040", true},       // sum leaves 1: check digit 0
-        {" 800101-1000061 ", true},
-        {"8001011000062", false},
-        {"800101100006", false},       // 12 digits
-        {"80010110000611", false},     // 14 digits
-        {"80010110000a1", false},
-        {"", false},
-    }, business[] = {
-        {"1234567891", true},          // d9 = 9: 45 adds 4 + 5
-        {"123-45-67891", true},
-        {"2208119174", true},
-        {"1234567890", false},
-        {"123456789", false},
-        {"12345678911", false},
-    };
+    } resident[] =
+        {
+            {"8001011000061", true},  // weighted sum a multiple of 11: check digit 1
+            {"8001011000040", true},  // sum leaves 1: check digit 0
+            {" 800101-1000061 ", true}, {"8001011000062", false},
+            {"800101100006", false},    // 12 digits
+            {"80010110000611", false},  // 14 digits
+            {"80010110000a1", false},   {"", false},
+        },
+      business[] = {
+          {"1234567891", true},  // d9 = 9: 45 adds 4 + 5
+          {"123-45-67891", true}, {"2208119174", true},   {"1234567890", false},
+          {"123456789", false},   {"12345678911", false},
+      };
     for (const Case& c : resident) EXPECT_EQ(idNoCheck(QString::fromLatin1(c.text)), c.valid) << c.text;
     for (const Case& c : business) EXPECT_EQ(checkBizNo(QString::fromLatin1(c.text)), c.valid) << c.text;
 }
@@ -131,7 +130,8 @@ TEST(Checks, PhoneNumbers) {
     };
     for (const Case& c : cases) {
         QString local = QStringLiteral("unset");
-        EXPECT_EQ(formatPhoneNumber(QString::fromLatin1(c.text), &local), QString::fromLatin1(c.formatted)) << c.text;
+        EXPECT_EQ(formatPhoneNumber(QString::fromLatin1(c.text), &local), QString::fromLatin1(c.formatted))
+            << c.text;
         EXPECT_EQ(local, c.local ? QString::fromLatin1(c.local) : QStringLiteral("unset")) << c.text;
     }
 }
@@ -141,10 +141,18 @@ TEST(Checks, EmailAndEan) {
         const char* text;
         bool ok;
     } cases[] = {
-        {"kim@example.co.kr", true}, {"  kim@example.com  ", true}, {"kim@example.", false},
-        {"kim@.example.com", false}, {"@example.com", false},      {"kim.example.com", false},
-        {"kim@example", false},      {"kim lee@example.com", false}, {"kim;@example.com", false},
-        {"kim&@example.com", false}, {"", false},                  {"a@b@c.d", true},
+        {"kim@example.co.kr", true},
+        {"  kim@example.com  ", true},
+        {"kim@example.", false},
+        {"kim@.example.com", false},
+        {"@example.com", false},
+        {"kim.example.com", false},
+        {"kim@example", false},
+        {"kim lee@example.com", false},
+        {"kim;@example.com", false},
+        {"kim&@example.com", false},
+        {"", false},
+        {"a@b@c.d", true},
     };
     for (const Case& c : cases) EXPECT_EQ(isEmailAddress(QString::fromLatin1(c.text)), c.ok) << c.text;
     EXPECT_EQ(appendEanCheckDigit(QStringLiteral("400638133393")), QStringLiteral("4006381333931"));

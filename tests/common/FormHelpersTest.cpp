@@ -87,8 +87,8 @@ TEST(FormHelpers, CheckRequiredTellsAndFocuses) {
 TEST(FormHelpers, PopupMenuItemEncoding) {
     QWidget owner;
     QMenu menu(&owner);
-    buildPopupMenu(&menu, {q(u"01그리드 【줄높이】변경"), QStringLiteral("X"), q(u"02글자크기"), QStringLiteral("-"),
-                           q(u"00메    뉴      닫    기")});
+    buildPopupMenu(&menu, {q(u"01그리드 【줄높이】변경"), QStringLiteral("X"), q(u"02글자크기"),
+                           QStringLiteral("-"), q(u"00메    뉴      닫    기")});
     const QList<QAction*> acts = menu.actions();
     ASSERT_EQ(acts.size(), 4);
     EXPECT_EQ(acts[0]->text(), q(u"그리드 【줄높이】변경"));
@@ -208,7 +208,8 @@ TEST(FormHelpers, ShellOpenRefusesPrograms) {
     EXPECT_FALSE(shellOpen(nullptr, tf.path(QStringLiteral("missing.pdf"))));
     EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("javascript:alert(1)")));
     EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("ftp://example.com/x")));
-    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     ASSERT_EQ(catcher.urls.size(), 2);
     EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://www.example.com/help")));
     EXPECT_EQ(catcher.urls[1], QUrl::fromLocalFile(doc));
@@ -300,7 +301,8 @@ TEST_F(BackgroundFixture, LayoutActionsWriteOnlyOnChange) {
 
 TEST_F(BackgroundFixture, LogoActions) {
     QSignalSpy logoSpy(&bg, &MainBackground::logoChanged);
-    EXPECT_EQ(MainBackground::storedLogoPath(), QDir(tf.path(QStringLiteral("Image"))).filePath(QStringLiteral("mainbg.jpg")));
+    EXPECT_EQ(MainBackground::storedLogoPath(),
+              QDir(tf.path(QStringLiteral("Image"))).filePath(QStringLiteral("mainbg.jpg")));
     EXPECT_TRUE(bg.changeMainBackground(4, nullptr));  // a fresh PC: the default logo goes
     EXPECT_EQ(stored(q(u"로고파일경로")), QString());
     EXPECT_FALSE(bg.changeMainBackground(4, nullptr));
@@ -317,8 +319,9 @@ TEST_F(BackgroundFixture, LogoActions) {
 
 TEST_F(BackgroundFixture, ColourActionsWarnOnlyWhenTiled) {
     QSignalSpy colorSpy(&bg, &MainBackground::backgroundColorChanged);
-    const QString warning = q(u"로고가 타일형으로 배치되어 있으면 배경색이 적용되지 않습니다.\r\n\r\n"
-                              u"가운데 배치 또는 로고를 없앨 경우만 적용됩니다.");
+    const QString warning =
+        q(u"로고가 타일형으로 배치되어 있으면 배경색이 적용되지 않습니다.\r\n\r\n"
+          u"가운데 배치 또는 로고를 없앨 경우만 적용됩니다.");
     EXPECT_FALSE(bg.changeMainBackground(7, nullptr));  // already the default colour
     chosenColor = 255;
     EXPECT_TRUE(bg.changeMainBackground(6, nullptr));
@@ -354,7 +357,8 @@ TEST(NetworkDrive, ReachabilityAndVersionCodes) {
 #ifndef Q_OS_WIN
     EXPECT_EQ(connectNetworkDrive(tf.path(), QString()), QDir(tf.path()).absolutePath());
     EXPECT_TRUE(rec.entries.empty());
-    EXPECT_EQ(connectNetworkDrive(tf.path(QStringLiteral("gone")), QString(), QStringLiteral("G:\\"), true), QString());
+    EXPECT_EQ(connectNetworkDrive(tf.path(QStringLiteral("gone")), QString(), QStringLiteral("G:\\"), true),
+              QString());
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.lastText(), q(u"G:드라이브 연결이 실패되었습니다."));
     EXPECT_EQ(connectNetworkDrive(tf.path(QStringLiteral("gone")), QString()), QString());
@@ -363,10 +367,9 @@ TEST(NetworkDrive, ReachabilityAndVersionCodes) {
     struct Case {
         int platform, build, suite, code;
     } cases[] = {
-        {0, 0, 0, 1},        {1, 950, 0, 10},     {1, 1111, 0, 15},    {1, 1998, 0, 20},
-        {1, 3000, 0, 30},    {2, 1381, 0, 40},    {2, 2195, 0, 50},    {2, 2600, 0x200, 62},
-        {2, 2600, 0, 64},    {2, 3790, 0, 70},    {2, 7601, 0, 80},    {2, 19045, 0, 80},
-        {3, 0, 0, -1},
+        {0, 0, 0, 1},     {1, 950, 0, 10},   {1, 1111, 0, 15},     {1, 1998, 0, 20}, {1, 3000, 0, 30},
+        {2, 1381, 0, 40}, {2, 2195, 0, 50},  {2, 2600, 0x200, 62}, {2, 2600, 0, 64}, {2, 3790, 0, 70},
+        {2, 7601, 0, 80}, {2, 19045, 0, 80}, {3, 0, 0, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(osTypeCodeFor(c.platform, c.build, c.suite), c.code) << c.build;
     EXPECT_EQ(osTypeCodeFromSysInfo(QStringLiteral("windows"), QStringLiteral("10.0.19045")), 80);
@@ -390,20 +393,20 @@ TEST(FormHelpers, FileKindsDecideHowAFileOpens) {
         const char* name;
         OpenKind kind;
     } cases[] = {
-        {"a.msc", OpenKind::Program},        {"a.chm", OpenKind::Program},
-        {"a.url", OpenKind::Program},        {"a.scf", OpenKind::Program},
-        {"a.inf", OpenKind::Program},        {"a.py", OpenKind::Program},
-        {"a.pyw", OpenKind::Program},        {"a.psd1", OpenKind::Program},
-        {"a.vb", OpenKind::Program},         {"a.ws", OpenKind::Program},
-        {"a.xll", OpenKind::Program},        {"a.application", OpenKind::Program},
-        {"a.appref-ms", OpenKind::Program},  {"a.settingcontent-ms", OpenKind::Program},
-        {"a.iso", OpenKind::Program},        {"a.exe.", OpenKind::Program},
-        {"a.exe ", OpenKind::Program},       {"a.EXE. . .", OpenKind::Program},
-        {"a.pdf.exe", OpenKind::Program},    {"a.pdf", OpenKind::Document},
-        {"사진.JPG", OpenKind::Document},    {"견적서.hwp", OpenKind::Document},
-        {"a.xlsx", OpenKind::Document},      {"a.pdf.", OpenKind::Document},
-        {"a.zip", OpenKind::Unknown},        {"a.xyz", OpenKind::Unknown},
-        {"README", OpenKind::Unknown},       {"a.exe.txt", OpenKind::Document},
+        {"a.msc", OpenKind::Program},       {"a.chm", OpenKind::Program},
+        {"a.url", OpenKind::Program},       {"a.scf", OpenKind::Program},
+        {"a.inf", OpenKind::Program},       {"a.py", OpenKind::Program},
+        {"a.pyw", OpenKind::Program},       {"a.psd1", OpenKind::Program},
+        {"a.vb", OpenKind::Program},        {"a.ws", OpenKind::Program},
+        {"a.xll", OpenKind::Program},       {"a.application", OpenKind::Program},
+        {"a.appref-ms", OpenKind::Program}, {"a.settingcontent-ms", OpenKind::Program},
+        {"a.iso", OpenKind::Program},       {"a.exe.", OpenKind::Program},
+        {"a.exe ", OpenKind::Program},      {"a.EXE. . .", OpenKind::Program},
+        {"a.pdf.exe", OpenKind::Program},   {"a.pdf", OpenKind::Document},
+        {"사진.JPG", OpenKind::Document},   {"견적서.hwp", OpenKind::Document},
+        {"a.xlsx", OpenKind::Document},     {"a.pdf.", OpenKind::Document},
+        {"a.zip", OpenKind::Unknown},       {"a.xyz", OpenKind::Unknown},
+        {"README", OpenKind::Unknown},      {"a.exe.txt", OpenKind::Document},
     };
     TestFolder tf;
     for (const Case& c : cases) {

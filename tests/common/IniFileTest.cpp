@@ -11,7 +11,10 @@ namespace {
 TEST(Cp949, ConvertsBothWaysAndCountsHangulAsTwo) {
     const QString text = QStringLiteral("가a나 12");
     const QByteArray bytes = toCp949(text);
-    EXPECT_EQ(bytes, QByteArray("\xB0\xA1" "a" "\xB3\xAA" " 12"));
+    EXPECT_EQ(bytes, QByteArray("\xB0\xA1"
+                                "a"
+                                "\xB3\xAA"
+                                " 12"));
     EXPECT_EQ(fromCp949(bytes), text);
     struct Case {
         QString text;
@@ -20,8 +23,8 @@ TEST(Cp949, ConvertsBothWaysAndCountsHangulAsTwo) {
         {QString(), 0},
         {QStringLiteral("가a"), 3},
         {QStringLiteral("abc"), 3},
-        {QStringLiteral("漢字"), 4},        // hanja are double-byte in CP949
-        {QStringLiteral("㈜"), 2},          // symbol of the double-byte range
+        {QStringLiteral("漢字"), 4},   // hanja are double-byte in CP949
+        {QStringLiteral("㈜"), 2},     // symbol of the double-byte range
         {QString::fromUcs4(U"😀"), 2},  // not in the code page: counted wide
     };
     for (const Case& c : cases) EXPECT_EQ(cp949Length(c.text), c.width) << c.text.toStdString();
@@ -40,7 +43,8 @@ TEST(Cp949, TextOfOnlyDroppedCharactersGivesNoBytes) {
         const QByteArray b = toCp949(t);
         EXPECT_TRUE(b.isEmpty()) << b.toHex().toStdString();
         EXPECT_EQ(b.constData()[b.size()], '\0');
-        EXPECT_EQ(toCp949(QStringLiteral("가") + t + QStringLiteral("a")), QByteArray("\xB0\xA1" "a"));
+        EXPECT_EQ(toCp949(QStringLiteral("가") + t + QStringLiteral("a")), QByteArray("\xB0\xA1"
+                                                                                      "a"));
     }
     // A lone lead byte decodes to the replacement character, never to an empty buffer overrun.
     EXPECT_EQ(fromCp949(QByteArray("\xB0")), QString(QChar(0xFFFD)));
@@ -63,11 +67,14 @@ TEST(IniFile, RoundTripKeepsOrderAndIgnoresCase) {
     }
     IniFile back(path);
     ASSERT_TRUE(back.loaded());
-    EXPECT_EQ(back.sections(), (QStringList{QStringLiteral("FormPosition"), QStringLiteral("grd_ColsWidth")}));
-    EXPECT_EQ(back.keys(QStringLiteral("grd_colswidth")), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(back.sections(),
+              (QStringList{QStringLiteral("FormPosition"), QStringLiteral("grd_ColsWidth")}));
+    EXPECT_EQ(back.keys(QStringLiteral("grd_colswidth")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(back.value(QStringLiteral("formposition"), QStringLiteral("LEFT")), QStringLiteral("1200"));
     EXPECT_EQ(back.value(QStringLiteral("grd_ColsWidth"), QStringLiteral("1")), QStringLiteral("거래처명"));
-    EXPECT_EQ(back.value(QStringLiteral("FormPosition"), QStringLiteral("Top"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(back.value(QStringLiteral("FormPosition"), QStringLiteral("Top"), QStringLiteral("x")),
+              QStringLiteral("x"));
 
     back.setValue(QStringLiteral("FormPosition"), QStringLiteral("Left"), QStringLiteral("300"));
     back.removeKey(QStringLiteral("FormPosition"), QStringLiteral("WindowState"));
@@ -85,7 +92,8 @@ TEST(IniFile, ReadsOldCp949FileAndWritesUtf8) {
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(toCp949(QStringLiteral("; 설명\r\n[거래처]\r\n 이름 = \"주식회사 가나\" \r\nCount=3\r\nCount=9\r\n")));
+        f.write(toCp949(
+            QStringLiteral("; 설명\r\n[거래처]\r\n 이름 = \"주식회사 가나\" \r\nCount=3\r\nCount=9\r\n")));
     }
     IniFile ini(path);
     ASSERT_TRUE(ini.loaded());
@@ -97,7 +105,8 @@ TEST(IniFile, ReadsOldCp949FileAndWritesUtf8) {
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(isValidUtf8(bytes));
     EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("[거래처]")));
-    EXPECT_EQ(IniFile(path).value(QStringLiteral("거래처"), QStringLiteral("이름")), QStringLiteral("주식회사 가나"));
+    EXPECT_EQ(IniFile(path).value(QStringLiteral("거래처"), QStringLiteral("이름")),
+              QStringLiteral("주식회사 가나"));
 }
 
 TEST(IniFile, ValueWithLineBreakStaysOneEntry) {

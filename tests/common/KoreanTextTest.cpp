@@ -20,14 +20,10 @@ TEST(KoreanText, CutsNeverSplitASyllable) {
         bool noPad;
         QString left;
     } cases[] = {
-        {q(u"가나다"), 3, false, q(u"가") + S},
-        {q(u"가나다"), 3, true, q(u"가")},
-        {q(u"가나다"), 4, false, q(u"가나")},
-        {q(u"ab"), 5, false, q(u"ab")},
-        {q(u"ab"), 0, false, QString()},
-        {q(u"a가b"), 2, false, q(u"a") + S},
-        {q(u"a가b"), 3, false, q(u"a가")},
-        {q(u"가"), 1, true, QString()},
+        {q(u"가나다"), 3, false, q(u"가") + S}, {q(u"가나다"), 3, true, q(u"가")},
+        {q(u"가나다"), 4, false, q(u"가나")},   {q(u"ab"), 5, false, q(u"ab")},
+        {q(u"ab"), 0, false, QString()},        {q(u"a가b"), 2, false, q(u"a") + S},
+        {q(u"a가b"), 3, false, q(u"a가")},      {q(u"가"), 1, true, QString()},
     };
     for (const Case& c : cases) {
         const QString got = leftB(c.text, c.width, c.noPad);
@@ -44,11 +40,11 @@ TEST(KoreanText, MidBMovesBackFromATrailByte) {
         int start, length;
         QString expected;
     } cases[] = {
-        {4, 2, q(u"나")},      // second byte of 나: back to byte 3
-        {3, 0, q(u"나다")},    // to the end
-        {3, 3, q(u"나")},      // ends inside 다: left out
-        {1, 1, QString()},     // half a syllable is nothing
-        {7, 0, QString()},     // beyond the last byte
+        {4, 2, q(u"나")},    // second byte of 나: back to byte 3
+        {3, 0, q(u"나다")},  // to the end
+        {3, 3, q(u"나")},    // ends inside 다: left out
+        {1, 1, QString()},   // half a syllable is nothing
+        {7, 0, QString()},   // beyond the last byte
         {6, 0, q(u"다")},
     };
     for (const Case& c : cases) EXPECT_EQ(midB(q(u"가나다"), c.start, c.length), c.expected) << c.start;

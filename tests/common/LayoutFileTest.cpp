@@ -95,8 +95,10 @@ TEST(LayoutFile, GridSectionsRoundTrip) {
     ASSERT_TRUE(saveSpreadColWidth(QStringLiteral("FrmProd_admin"), key, 0, 5));
     ASSERT_TRUE(saveSpreadColWidth(QStringLiteral("FrmProd_admin"), key, 1, 12.5));
     ASSERT_TRUE(saveSpreadColWidth(QStringLiteral("FrmProd_admin"), key, 3, 8));
-    ASSERT_TRUE(saveSpreadIni_Gn(QStringLiteral("FrmProd_admin"), key, QStringLiteral("RowHeight"), QStringLiteral("20")));
-    ASSERT_TRUE(saveSpreadIni_Gn(QStringLiteral("FrmProd_admin"), key, QStringLiteral("FontSize"), QStringLiteral("0")));
+    ASSERT_TRUE(saveSpreadIni_Gn(QStringLiteral("FrmProd_admin"), key, QStringLiteral("RowHeight"),
+                                 QStringLiteral("20")));
+    ASSERT_TRUE(saveSpreadIni_Gn(QStringLiteral("FrmProd_admin"), key, QStringLiteral("FontSize"),
+                                 QStringLiteral("0")));
     const GridLayout g = readGridLayout(layoutFilePath(QStringLiteral("FrmProd_admin")), key, 3);
     EXPECT_EQ(g.columnWidths.keys(), (QList<int>{1, 3}));  // column 0 is never restored
     EXPECT_DOUBLE_EQ(g.columnWidths.value(1), 12.5);
@@ -111,7 +113,8 @@ TEST(LayoutFile, GridSectionsRoundTrip) {
     EXPECT_TRUE(reportHiddenColumns(QStringLiteral("FrmProd_admin"), QStringLiteral("grdList"), 5).isEmpty());
     ASSERT_TRUE(saveReportColumn(QStringLiteral("FrmProd_admin"), QStringLiteral("grdList"), 2, false));
     ASSERT_TRUE(saveReportColumn(QStringLiteral("FrmProd_admin"), QStringLiteral("grdList"), 3, true));
-    EXPECT_EQ(reportHiddenColumns(QStringLiteral("FrmProd_admin"), QStringLiteral("grdList"), 5), QSet<int>{2});
+    EXPECT_EQ(reportHiddenColumns(QStringLiteral("FrmProd_admin"), QStringLiteral("grdList"), 5),
+              QSet<int>{2});
     EXPECT_TRUE(reportHiddenColumns(QStringLiteral("FrmNone"), QStringLiteral("grdList"), 5).isEmpty());
 
     EXPECT_TRUE(delFormIni(QStringLiteral("FrmProd_admin")));

@@ -25,7 +25,8 @@ TEST(AmountWords, GroupsUpToFourteenDigits) {
         {"10000000000000", q(u"일십조")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(amountInKoreanWords(QString::fromLatin1(c.amount)), q(u"일금") + c.words + q(u"원정")) << c.amount;
+        EXPECT_EQ(amountInKoreanWords(QString::fromLatin1(c.amount)), q(u"일금") + c.words + q(u"원정"))
+            << c.amount;
     EXPECT_EQ(amountInKoreanWords(QStringLiteral("1234"), true), q(u"일금 일천이백삼십사 원정"));
     EXPECT_EQ(amountInKoreanWords(QStringLiteral("0")), QString());
     EXPECT_EQ(amountInKoreanWords(QString()), QString());
@@ -37,15 +38,16 @@ TEST(Rounding, HalvesNegativesAndNoise) {
         double (*fn)(double, double);
         double value, digits, expected;
     } cases[] = {
-        {roundHalfUp, 2.5, 0, 3},     {roundHalfUp, -2.5, 0, -3},   {roundHalfUp, 1.005, 2, 1.01},
+        {roundHalfUp, 2.5, 0, 3},        {roundHalfUp, -2.5, 0, -3},    {roundHalfUp, 1.005, 2, 1.01},
         {roundHalfUp, -1.005, 2, -1.01}, {roundHalfUp, 1234, -2, 1200}, {roundHalfUp, 1250, -2, 1300},
-        {roundHalfUp, 2.4999, 0, 2},  {roundHalfUp, 0.285, 2, 0.29}, {roundUpNine, 1.09, 0, 1},
-        {roundUpNine, 1.1, 0, 2},     {roundUpNine, 2.1, 0, 3},     {roundUpNine, 0.7 * 3, 0, 3},
-        {roundUpNine, -1.1, 0, -2},   {roundUpNine, 10, 0, 10},     {roundUpNine, 1210, -2, 1300},
-        {roundUpNine, 1209, -2, 1200}, {truncate, 2.675, 2, 2.67},  {truncate, -1.7, 0, -1},
-        {truncate, 0.29, 2, 0.29},    {truncate, 1299, -2, 1200},   {truncate, -1299, -2, -1200},
+        {roundHalfUp, 2.4999, 0, 2},     {roundHalfUp, 0.285, 2, 0.29}, {roundUpNine, 1.09, 0, 1},
+        {roundUpNine, 1.1, 0, 2},        {roundUpNine, 2.1, 0, 3},      {roundUpNine, 0.7 * 3, 0, 3},
+        {roundUpNine, -1.1, 0, -2},      {roundUpNine, 10, 0, 10},      {roundUpNine, 1210, -2, 1300},
+        {roundUpNine, 1209, -2, 1200},   {truncate, 2.675, 2, 2.67},    {truncate, -1.7, 0, -1},
+        {truncate, 0.29, 2, 0.29},       {truncate, 1299, -2, 1200},    {truncate, -1299, -2, -1200},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.fn(c.value, c.digits), c.expected) << c.value << " " << c.digits;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(c.fn(c.value, c.digits), c.expected) << c.value << " " << c.digits;
 }
 
 TEST(Rounding, RoundTo50AndRules) {
@@ -78,13 +80,20 @@ TEST(NumberFormat, MasksAndAmounts) {
         bool thousands, showZero, trailing;
         const char* text;
     } cases[] = {
-        {0, 0, true, false, false, ""},          {0, 0, true, false, true, ""},
-        {0, 0, true, true, false, "0"},          {1234, 2, true, false, false, "1,234"},
-        {1234, 2, true, false, true, "1,234.00"}, {1234.5, 2, true, false, false, "1,234.50"},
-        {1234.5, 2, true, false, true, "1,234.50"}, {0.5, 2, false, false, false, "0.50"},
-        {0.4, 0, true, false, false, ""},        {0.6, 0, true, false, false, "1"},
-        {-1234, 0, true, false, false, "-1,234"}, {1234567.891, 2, true, false, false, "1,234,567.89"},
-        {-0.005, 2, true, false, false, "-0.01"}, {999.995, 2, true, false, false, "1,000.00"},
+        {0, 0, true, false, false, ""},
+        {0, 0, true, false, true, ""},
+        {0, 0, true, true, false, "0"},
+        {1234, 2, true, false, false, "1,234"},
+        {1234, 2, true, false, true, "1,234.00"},
+        {1234.5, 2, true, false, false, "1,234.50"},
+        {1234.5, 2, true, false, true, "1,234.50"},
+        {0.5, 2, false, false, false, "0.50"},
+        {0.4, 0, true, false, false, ""},
+        {0.6, 0, true, false, false, "1"},
+        {-1234, 0, true, false, false, "-1,234"},
+        {1234567.891, 2, true, false, false, "1,234,567.89"},
+        {-0.005, 2, true, false, false, "-0.01"},
+        {999.995, 2, true, false, false, "1,000.00"},
         {123, 0, false, false, false, "123"},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,8 @@ TEST(Registry, TypedValuesAndDeletion) {
     EXPECT_EQ(key->Value(QStringLiteral("text")).toString(), q(u"가나"));
     EXPECT_TRUE(key->ValueExists(QStringLiteral("empty")));
     EXPECT_EQ(key->Value(QStringLiteral("empty")).toString(), QString());
-    EXPECT_EQ(key->Value(QStringLiteral("list")).toStringList(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(key->Value(QStringLiteral("list")).toStringList(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(key->ValueType(QStringLiteral("list")), Registry::TextList);
     EXPECT_FALSE(key->ValueExists(QStringLiteral("float")));
     EXPECT_FALSE(key->ValueExists(QStringLiteral("nolist")));
@@ -112,8 +113,7 @@ TEST_F(BackupFixture, WritesOnlyOnChangeAndKeepsFive) {
     const QString list = backup(t0);
     EXPECT_EQ(list, self + QLatin1Char(';') + self + q(u"_PritSetUp;Zorim공통;ZorimSMS"));
     EXPECT_EQ(files(), QStringList{q(u"환경설정_20241231_2359.mdb")});
-    EXPECT_EQ(firstLineOf(files().first()),
-              q(u"\r\n&\t") + self + q(u"\r\n#\tConfig\r\nDB경로\t/data"));
+    EXPECT_EQ(firstLineOf(files().first()), q(u"\r\n&\t") + self + q(u"\r\n#\tConfig\r\nDB경로\t/data"));
 
     backup(t0.addSecs(60));  // nothing changed
     saveSetting(QStringLiteral("Config"), QStringLiteral("DB경로"), QStringLiteral("/DATA"));
@@ -151,8 +151,10 @@ TEST_F(BackupFixture, LeavesOutSecretsAndUnnamedSharedSections) {
     saveSetting(QStringLiteral("ETax"), QStringLiteral("AccessToken"), QStringLiteral("tok"));
     saveSetting(QStringLiteral("Config"), QStringLiteral("Font"), QStringLiteral("9"));
     saveSetting(q(u"메인배경"), q(u"배경색상"), QStringLiteral("255"), sharedAppName());
-    saveSetting(QStringLiteral("OtherProgram"), QStringLiteral("k"), QStringLiteral("hidden"), sharedAppName());
-    saveSetting(QStringLiteral("Send"), QStringLiteral("Port"), QStringLiteral("7"), QStringLiteral("ZorimSMS"));
+    saveSetting(QStringLiteral("OtherProgram"), QStringLiteral("k"), QStringLiteral("hidden"),
+                sharedAppName());
+    saveSetting(QStringLiteral("Send"), QStringLiteral("Port"), QStringLiteral("7"),
+                QStringLiteral("ZorimSMS"));
     backup(QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
     const QString text = firstLineOf(files().first());
     EXPECT_TRUE(text.contains(QStringLiteral("Font\t9")));
@@ -189,7 +191,8 @@ TEST(SettingsBackup, StampsAndCallerLists) {
         {QString(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(getRegBackupStamp(c.name), c.stamp);
-    EXPECT_LT(getRegBackupStamp(q(u"환경설정_20241231_2359.mdb")), getRegBackupStamp(q(u"환경설정_20250101_0000.mdb")));
+    EXPECT_LT(getRegBackupStamp(q(u"환경설정_20241231_2359.mdb")),
+              getRegBackupStamp(q(u"환경설정_20250101_0000.mdb")));
 
     TestFolder tf;
     appState().values.insert(QStringLiteral("LoginManagerAppName"), QStringLiteral("LM"));
@@ -197,7 +200,8 @@ TEST(SettingsBackup, StampsAndCallerLists) {
     QString list = QStringLiteral("{CS}");
     regBackUP(list, false);
     const QString self = appState().regAppName;
-    EXPECT_EQ(list, QStringLiteral("LM;CM;") + self + QLatin1Char(';') + self + q(u"_PritSetUp;Zorim공통;ZorimSMS"));
+    EXPECT_EQ(list, QStringLiteral("LM;CM;") + self + QLatin1Char(';') + self +
+                        q(u"_PritSetUp;Zorim공통;ZorimSMS"));
     QString untouched = QStringLiteral("X");
     regBackUP(untouched, true);
     EXPECT_EQ(untouched, QStringLiteral("X"));

@@ -11,9 +11,12 @@ QString chars(std::initializer_list<ushort> codes) {
 }
 
 TEST(Base64, EncodesAndDecodesRfcGroups) {
-    struct Case { const char* plain; const char* coded; };
-    const Case cases[] = {{"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"abcd", "YWJjZA=="},
-                          {"Hello, World!", "SGVsbG8sIFdvcmxkIQ=="}};
+    struct Case {
+        const char* plain;
+        const char* coded;
+    };
+    const Case cases[] = {{"", ""},        {"a", "YQ=="},        {"ab", "YWI="},
+                          {"abc", "YWJj"}, {"abcd", "YWJjZA=="}, {"Hello, World!", "SGVsbG8sIFdvcmxkIQ=="}};
     for (const auto& c : cases) {
         EXPECT_EQ(base64Encode(QString::fromLatin1(c.plain)), QString::fromLatin1(c.coded)) << c.plain;
         EXPECT_EQ(base64Decode(QString::fromLatin1(c.coded)), QString::fromLatin1(c.plain)) << c.coded;
@@ -38,7 +41,10 @@ TEST(Base64, RejectsWhatItCannotCarry) {
 }
 
 TEST(HexEscape, GroupsByteOrderAsTheLogWritesThem) {
-    struct Case { QString text; const char* hex; };
+    struct Case {
+        QString text;
+        const char* hex;
+    };
     const Case cases[] = {
         {QStringLiteral("abc"), "006100620063"},
         {QStringLiteral("A"), "0041"},
@@ -54,19 +60,23 @@ TEST(HexEscape, GroupsByteOrderAsTheLogWritesThem) {
 }
 
 TEST(HexEscape, ReadsBackAsTheRulesSay) {
-    struct Case { QString text; QString back; };
+    struct Case {
+        QString text;
+        QString back;
+    };
     const Case cases[] = {
         {QStringLiteral("abc"), QStringLiteral("abc")},
         {QStringLiteral("\r\n\t"), QStringLiteral("\r\n\t")},
         {QStringLiteral("가나다 Zorim-판매관리 (1,234.5) 'x' \"y\" @#$%^&*"),
          QStringLiteral("가나다 Zorim-판매관리 (1,234.5) 'x' \"y\" @#$%^&*")},
-        {QStringLiteral("`"), chars({0x6000})},           // not plain: comes back as 0x6000
-        {chars({0x00E9}), chars({0xE900})},               // accented letter likewise
-        {chars({0x4100}), QStringLiteral("A")},           // high byte a plain character
+        {QStringLiteral("`"), chars({0x6000})},  // not plain: comes back as 0x6000
+        {chars({0x00E9}), chars({0xE900})},      // accented letter likewise
+        {chars({0x4100}), QStringLiteral("A")},  // high byte a plain character
         {chars({0x0A0D}), QStringLiteral("\r\n")},
         {chars({0x0ABC, 0x0041}), chars({0x0ABC, 0x0041})},  // later groups keep their places
     };
-    for (const auto& c : cases) EXPECT_EQ(hexUnescapeText(hexEscapeText(c.text)), c.back) << c.text.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(hexUnescapeText(hexEscapeText(c.text)), c.back) << c.text.toStdString();
     EXPECT_EQ(hexUnescapeText(QStringLiteral("0D0A")), QStringLiteral("\r\n"));
     EXPECT_EQ(hexUnescapeText(QStringLiteral("cdab")), chars({0xABCD}));
     EXPECT_EQ(hexUnescapeText(QStringLiteral("00ac")), QStringLiteral("가"));

@@ -29,7 +29,8 @@ TEST(ControlChars, DroppedFromLineAndMemoBoxesWhateverBringsThem) {
     EXPECT_EQ(line->text(), "ab[2Jc");
 
     memo->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("첫줄\r\n둘") + QChar(0) + QStringLiteral("째\t줄\x07"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("첫줄\r\n둘") + QChar(0) +
+                                          QStringLiteral("째\t줄\x07"));
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("첫줄\n둘째줄"));
     memo->setPlainText(nul + QStringLiteral("\n끝"));

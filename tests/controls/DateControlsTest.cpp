@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QToolButton>
 
+#include "Typing.h"
 #include "controls/CalendarDialog.h"
 #include "controls/DateBox.h"
 #include "controls/DateControls.h"
@@ -10,7 +11,6 @@
 #include "controls/DayUpDown.h"
 #include "controls/HCText.h"
 #include "support/RecordingPresenter.h"
-#include "Typing.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ struct DateForm : ::testing::Test {
         ASSERT_EQ(msgs.entries.size(), 1u);
         EXPECT_EQ(msgs.entries[0].kind, "info");
         EXPECT_EQ(msgs.entries[0].title, "날짜입력 확인");
-        EXPECT_EQ(msgs.entries[0].text, "날짜의 입력형식이 잘못 되었거나,          \r\n존재하지 않는 날짜입니다.");
+        EXPECT_EQ(msgs.entries[0].text,
+                  "날짜의 입력형식이 잘못 되었거나,          \r\n존재하지 않는 날짜입니다.");
     }
     // Opens the calendar with its button and leaves it with Esc.
     void escapeCalendar() {
@@ -138,7 +139,7 @@ TEST_F(Adv, HostClearingEnterKeepsTheFocus) {
 
 TEST_F(Adv, DayStepCrossesMonthsAndFillsABlankBox) {
     int changes = 0;
-    QObject::connect(date, &HCDateAdv::change, [&] { ++changes;  });
+    QObject::connect(date, &HCDateAdv::change, [&] { ++changes; });
     QTest::mouseClick(date->udMvDay()->upButton(), Qt::LeftButton);
     EXPECT_EQ(date->text(), Today);
     date->setText("2024-03-01");

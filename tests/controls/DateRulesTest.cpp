@@ -8,16 +8,21 @@ QDate d(const char* s) { return QDate::fromString(QString::fromLatin1(s), Qt::IS
 
 TEST(DateText, ValidOnlyWhenAllDigitsNameARealDay) {
     const std::pair<const char*, bool> cases[] = {
-        {"2024-02-29", true}, {"2023-02-29", false}, {"2024-13-01", false}, {"2024-0_-__", false},
-        {"____-__-__", false}, {"", false},          {"2024-1-05", false},  {"1999-12-31", true}};
+        {"2024-02-29", true},  {"2023-02-29", false}, {"2024-13-01", false}, {"2024-0_-__", false},
+        {"____-__-__", false}, {"", false},           {"2024-1-05", false},  {"1999-12-31", true}};
     for (auto [t, ok] : cases) EXPECT_EQ(isValidDateText(QString::fromLatin1(t)), ok) << t;
 }
 
 TEST(DateText, WrittenFormsReadByCode) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"2024-03-05", "2024-03-05"}, {"2024/3/5", "2024-03-05"}, {"2024.03.05", "2024-03-05"},
-        {"20240305", "2024-03-05"},   {"2024-03-05 14:20:00", "2024-03-05"}, {"2024-02-30", ""},
-        {"", ""},                     {"____-__-__", ""}, {"tomorrow", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"2024-03-05", "2024-03-05"},
+                                                         {"2024/3/5", "2024-03-05"},
+                                                         {"2024.03.05", "2024-03-05"},
+                                                         {"20240305", "2024-03-05"},
+                                                         {"2024-03-05 14:20:00", "2024-03-05"},
+                                                         {"2024-02-30", ""},
+                                                         {"", ""},
+                                                         {"____-__-__", ""},
+                                                         {"tomorrow", ""}};
     for (auto [in, out] : cases) {
         auto r = parseDateText(QString::fromLatin1(in));
         EXPECT_EQ(r ? dateText(*r) : QString(), QString::fromLatin1(out)) << in;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Typing.h"
 #include "common/IniFile.h"
 #include "controls/CharDialogs.h"
 #include "controls/DayUpDown.h"
@@ -17,7 +18,6 @@
 #include "controls/ProgressDialog.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-#include "Typing.h"
 
 namespace {
 
@@ -26,9 +26,14 @@ TEST(ProgressBlocksRule, RangesByCount) {
         qint64 maxval;
         double upper, lower;
         qint64 rest;
-    } cases[] = {{0, 100, 1, 0},        {100, 100, 1, 0},          {101, 100, 2, 1},
-                 {250, 100, 3, 50},     {300, 100, 4, 0},          {3276700, 100, 32768, 0},
-                 {3276701, 32767, 101, 3276701 % 32767}, {2000000000, 32767, 32767, 0}};
+    } cases[] = {{0, 100, 1, 0},
+                 {100, 100, 1, 0},
+                 {101, 100, 2, 1},
+                 {250, 100, 3, 50},
+                 {300, 100, 4, 0},
+                 {3276700, 100, 32768, 0},
+                 {3276701, 32767, 101, 3276701 % 32767},
+                 {2000000000, 32767, 32767, 0}};
     for (const auto& c : cases) {
         ProgressBlocks b;
         b.start(c.maxval);
@@ -92,7 +97,8 @@ TEST_F(MultiLine, OverTheByteLimitIsToldAndCutWithABlank) {
     dlg.setMaxChar(6);
     typeText(QStringLiteral("가나"));  // 4 + 2 + 2 bytes
     ASSERT_EQ(msgs.entries.size(), 1u);
-    EXPECT_EQ(msgs.entries[0].text, "최대입력 길이를 넘었습니다.\r\n최대입력길이는 6이며,\r\n현재 입력길이는 8입니다.");
+    EXPECT_EQ(msgs.entries[0].text,
+              "최대입력 길이를 넘었습니다.\r\n최대입력길이는 6이며,\r\n현재 입력길이는 8입니다.");
     EXPECT_EQ(dlg.text1()->toPlainText(), QStringLiteral("비고가"));
     dlg.text1()->setPlainText(QStringLiteral("ab가나다"));  // 8 bytes, 다 straddles... cut to 6
     EXPECT_EQ(dlg.text1()->toPlainText(), QStringLiteral("ab가나"));

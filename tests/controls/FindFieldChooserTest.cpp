@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "Typing.h"
 #include "common/Settings.h"
 #include "controls/FindFieldChooser.h"
 #include "db/SearchCondition.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-#include "Typing.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST_F(Chooser, ConditionOfTheTickedFieldsWithTheWordQuoted) {
     FrmFindFldList f;
     declare(f);
     item(f, 0)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(f.GetSQL("ab"), buildFindCondition("p.name", "ab", "*s*") + " OR " + buildFindCondition("norm", "ab", "*s*"));
+    EXPECT_EQ(f.GetSQL("ab"),
+              buildFindCondition("p.name", "ab", "*s*") + " OR " + buildFindCondition("norm", "ab", "*s*"));
     EXPECT_TRUE(f.GetSQL("ab").startsWith("p.name LIKE '%ab%'"));
     EXPECT_TRUE(f.GetSQL("a'b").contains("'%a''b%'"));
     for (int i = 0; i < 4; ++i) item(f, i)->setCheckState(Qt::Unchecked);

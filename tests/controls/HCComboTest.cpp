@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <stdexcept>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
+#include <stdexcept>
 
+#include "Typing.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/VbColor.h"
-#include "Typing.h"
 
 namespace {
 
@@ -16,8 +16,10 @@ TEST(HCComboCodes, NumericCodesBecomeItemData) {
     struct {
         const char* code;
         int data;
-    } cases[] = {{"000123", 123}, {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", 0},
-                 {"-5", -5},      {"12a", 0},                 {"", 0},           {"2.5", 2},
+    } cases[] = {{"000123", 123},   {"2147483647", 2147483647},
+                 {"2147483648", 0}, {"-2147483648", 0},
+                 {"-5", -5},        {"12a", 0},
+                 {"", 0},           {"2.5", 2},
                  {"3.5", 4}};
     HCCombo c;
     for (const auto& k : cases) {

@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "Typing.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
 #include "controls/VbColor.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-#include "Typing.h"
 
 namespace {
 
@@ -314,7 +314,10 @@ TEST_F(TextSources, NumberBoxRefusesWhatIsNoNumberOrTooLong) {
         {"sql", QStringLiteral("-1'; DROP TABLE options;"), "120", {}},
         {"exponent", QStringLiteral("1e400"), "120", {}},
         {"ten thousand digits", digits, "120", {byteLimitMessage(10000, MaxNumberDigits)}},
-        {"sixteen digits", QStringLiteral("1234567890123456"), "120", {byteLimitMessage(16, MaxNumberDigits)}},
+        {"sixteen digits",
+         QStringLiteral("1234567890123456"),
+         "120",
+         {byteLimitMessage(16, MaxNumberDigits)}},
         {"fifteen digits", QStringLiteral("123456789012345"), "123,456,789,012,345", {}},
         {"separators", QStringLiteral("-4,500"), "-4,500", {}},
     };

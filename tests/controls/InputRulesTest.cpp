@@ -50,11 +50,16 @@ TEST(NumberPatterns, ReadAndWriteWithAndWithoutSeparators) {
         const char* display;
         const char* plain;
     } cases[] = {
-        {"1,234.50", 2, "1,234.50", "1234.50"}, {"1000", 0, "1,000", "1000"},
-        {"1234.5", 2, "1,234.50", "1234.50"},   {"-1234567", 0, "-1,234,567", "-1234567"},
-        {"", 2, "", ""},                        {"-", 2, "-", "-"},
-        {"0.125", 2, "0.13", "0.13"},           {"9.995", 2, "10.00", "10.00"},
-        {"abc", 0, "abc", "abc"},               {"007", 0, "7", "7"},
+        {"1,234.50", 2, "1,234.50", "1234.50"},
+        {"1000", 0, "1,000", "1000"},
+        {"1234.5", 2, "1,234.50", "1234.50"},
+        {"-1234567", 0, "-1,234,567", "-1234567"},
+        {"", 2, "", ""},
+        {"-", 2, "-", "-"},
+        {"0.125", 2, "0.13", "0.13"},
+        {"9.995", 2, "10.00", "10.00"},
+        {"abc", 0, "abc", "abc"},
+        {"007", 0, "7", "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -64,10 +69,11 @@ TEST(NumberPatterns, ReadAndWriteWithAndWithoutSeparators) {
 }
 
 TEST(NumberNormalise, LeadingZeroOrMissingBecomesZero) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "0"}, {"-", "0"}, {"0", "0"}, {"0.00", "0"}, {"1,234", "1,234"}, {"0.50", "0.50"}, {"-5", "-5"},
-        {"x1", "0"}};
-    for (auto [in, out] : cases) EXPECT_EQ(normaliseNumberText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    const std::pair<const char*, const char*> cases[] = {{"", "0"},     {"-", "0"},         {"0", "0"},
+                                                         {"0.00", "0"}, {"1,234", "1,234"}, {"0.50", "0.50"},
+                                                         {"-5", "-5"},  {"x1", "0"}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(normaliseNumberText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 TEST(KeyAcceptance, ByKind) {
@@ -76,10 +82,18 @@ TEST(KeyAcceptance, ByKind) {
         char c;
         bool ok;
     } cases[] = {
-        {AcceptAny, ' ', true},     {AcceptNumber, '7', true},   {AcceptNumber, '-', true},
-        {AcceptNumber, '.', false}, {AcceptNumber, 'a', false},  {AcceptLetters, 'Q', true},
-        {AcceptLetters, '1', false}, {AcceptPhone, '-', false},  {AcceptTime, ':', false},
-        {AcceptTenDigit, '0', true}, {AcceptPhone, '\b', true},  {AcceptLetters, '\r', true},
+        {AcceptAny, ' ', true},
+        {AcceptNumber, '7', true},
+        {AcceptNumber, '-', true},
+        {AcceptNumber, '.', false},
+        {AcceptNumber, 'a', false},
+        {AcceptLetters, 'Q', true},
+        {AcceptLetters, '1', false},
+        {AcceptPhone, '-', false},
+        {AcceptTime, ':', false},
+        {AcceptTenDigit, '0', true},
+        {AcceptPhone, '\b', true},
+        {AcceptLetters, '\r', true},
         {9, '%', true},
     };
     for (const auto& c : cases) EXPECT_EQ(keyAccepted(c.kind, QChar(c.c)), c.ok) << c.kind << " " << c.c;
@@ -89,10 +103,18 @@ TEST(KeyAcceptance, ByKind) {
 
 TEST(TelNo, GroupsByAreaCode) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0212345678", "02-1234-5678"}, {"021234567", "02-123-4567"},   {"0311234567", "031-123-4567"},
-        {"01012345678", "010-1234-5678"}, {"050512345678", "0505-1234-5678"}, {"15000000", "1500-0000"},
-        {"1234567", "123-4567"},        {"02-123-4567", "02-123-4567"}, {"12345", "12345"},
-        {"02-123", "02123"},            {"0505123", "0505123"},         {"031123456", "031-12-3456"},
+        {"0212345678", "02-1234-5678"},
+        {"021234567", "02-123-4567"},
+        {"0311234567", "031-123-4567"},
+        {"01012345678", "010-1234-5678"},
+        {"050512345678", "0505-1234-5678"},
+        {"15000000", "1500-0000"},
+        {"1234567", "123-4567"},
+        {"02-123-4567", "02-123-4567"},
+        {"12345", "12345"},
+        {"02-123", "02123"},
+        {"0505123", "0505123"},
+        {"031123456", "031-12-3456"},
         {"ab-cd-ef", ""},
     };
     for (auto [in, out] : cases) EXPECT_EQ(formatTelNo(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
@@ -104,9 +126,9 @@ TEST(Time, NormalisesOrRejects) {
         const char* out;
         const char* rejected;
     } cases[] = {
-        {"9", "09:00", ""},   {"14", "14:00", ""},     {"1425", "14:25", ""}, {"0105", "01:05", ""},
+        {"9", "09:00", ""},     {"14", "14:00", ""},    {"1425", "14:25", ""}, {"0105", "01:05", ""},
         {"14:25", "14:25", ""}, {"14125", "14:25", ""}, {"930", "", ""},       {"123456", "", ""},
-        {"2400", "", "24:00"}, {"1260", "", "12:60"},
+        {"2400", "", "24:00"},  {"1260", "", "12:60"},
     };
     for (const auto& c : cases) {
         auto r = formatTimeText(QString::fromUtf8(c.in));
@@ -120,10 +142,11 @@ TEST(Time, NormalisesOrRejects) {
 
 TEST(TenDigit, PatternWithPaddingAndWidening) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1234567890", "123-456-7890"}, {"0101234567", "010-123-4567"}, {"12345", "000-001-2345"},
+        {"1234567890", "123-456-7890"},   {"0101234567", "010-123-4567"},    {"12345", "000-001-2345"},
         {"12345678901", "1234-567-8901"}, {"010-1234-5678", "101-234-5678"}, {"12a4", "12a4"},
     };
-    for (auto [in, out] : cases) EXPECT_EQ(formatTenDigit(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    for (auto [in, out] : cases)
+        EXPECT_EQ(formatTenDigit(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Typing.h"
 #include "controls/MultiSelectDialog.h"
 #include "db/Connection.h"
 #include "grid/SpreadGrid.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-#include "Typing.h"
 
 namespace {
 
@@ -101,8 +101,9 @@ TEST_F(MultiSelect, SearchShowsMatchesAndKeepsTicks) {
     typeText("없음");
     press(Qt::Key_Return);
     ASSERT_EQ(msgs.entries.size(), 1u);
-    EXPECT_EQ(msgs.entries[0].text, "현재 선택된 열(상품명)에서 해당자료를 찾을 수 없습니다.\n"
-                                    "검색어를 다시 입력하거나, 다른 열을 선택 후 검색바랍니다.");
+    EXPECT_EQ(msgs.entries[0].text,
+              "현재 선택된 열(상품명)에서 해당자료를 찾을 수 없습니다.\n"
+              "검색어를 다시 입력하거나, 다른 열을 선택 후 검색바랍니다.");
     EXPECT_FALSE(dlg.spList()->rowHiddenFlag(rowOf("000031")));
     dlg.chkSelectedOnly()->click();
     EXPECT_TRUE(dlg.spList()->rowHiddenFlag(rowOf("000012")));

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Typing.h"
 #include "controls/DateBox.h"
 #include "controls/DateRules.h"
 #include "controls/DayUpDown.h"
@@ -10,7 +11,6 @@
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
 #include "support/RecordingPresenter.h"
-#include "Typing.h"
 
 namespace {
 

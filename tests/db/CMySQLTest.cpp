@@ -280,7 +280,8 @@ TEST_F(CMySQLTest, TextsWithoutCp949BytesTravelAsEmpty) {
         EXPECT_EQ(c->affected_rows(), 1);
         EXPECT_EQ(c->query(t), nullptr);  // an empty statement is refused, not sent as garbage
     }
-    MySqlRecordsetPtr rs = c->query(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE v = ''"));
+    MySqlRecordsetPtr rs =
+        c->query(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE v = ''"));
     ASSERT_NE(rs, nullptr);
     EXPECT_EQ(rs->field(0), QStringLiteral("3"));
 }

@@ -92,14 +92,16 @@ TEST_F(ConnectedPcs, ATwelfthComputerIsTheFailureBox) {
     std::vector<std::unique_ptr<OsFileLock>> held;
     for (int i = 1; i <= 12; ++i) {
         auto l = std::make_unique<OsFileLock>();
-        ASSERT_TRUE(l->tryLock(QDir(dir).filePath(QStringLiteral("PC%1.lock").arg(i, 2, 10, QLatin1Char('0')))));
+        ASSERT_TRUE(
+            l->tryLock(QDir(dir).filePath(QStringLiteral("PC%1.lock").arg(i, 2, 10, QLatin1Char('0')))));
         held.push_back(std::move(l));
     }
     QString list;
     EXPECT_EQ(getConnectedDBUsersNum(db, list), -1);
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].text,
-              QStringLiteral("Error 9 (Subscript out of range) in procedure GetConnectedDBUsersNum of Module modLDB"));
+              QStringLiteral(
+                  "Error 9 (Subscript out of range) in procedure GetConnectedDBUsersNum of Module modLDB"));
     EXPECT_EQ(list.count(QStringLiteral("\r\n")), 11);
     EXPECT_TRUE(list.startsWith(QStringLiteral("PC01\r\n")));
     EXPECT_FALSE(list.contains(QStringLiteral("PC12")));

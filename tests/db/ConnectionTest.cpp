@@ -76,14 +76,26 @@ TEST_F(ConnFixture, JetFunctions) {
     EXPECT_EQ(db.scalar("SELECT MID('가나다라', 2, 2)").toString(), QStringLiteral("나다"));
     EXPECT_EQ(db.scalar("SELECT MID('abcdef', 3)").toString(), "cdef");
     EXPECT_EQ(db.scalar("SELECT LEN('가나')").toInt(), 2);
-    EXPECT_EQ(db.scalar("SELECT ISNUMERIC('12.5') + ISNUMERIC(' -3 ') * 10 + ISNUMERIC('1a') * 100 + ISNUMERIC('') * 1000").toInt(), 11);
+    EXPECT_EQ(db.scalar("SELECT ISNUMERIC('12.5') + ISNUMERIC(' -3 ') * 10 + ISNUMERIC('1a') * 100 + "
+                        "ISNUMERIC('') * 1000")
+                  .toInt(),
+              11);
 }
 
 TEST(SqlNumber, LocaleFreeNoExponent) {
-    struct Case { double v; const char* out; };
-    const Case cases[] = {{1500, "1500"}, {12.5, "12.5"}, {-300, "-300"}, {0.1, "0.1"},
-                          {1e20, "100000000000000000000"}, {1.0 / 3, "0.333333333333333"},
-                          {-0.0, "0"}, {123456789.125, "123456789.125"}, {0.000001, "0.000001"}};
+    struct Case {
+        double v;
+        const char* out;
+    };
+    const Case cases[] = {{1500, "1500"},
+                          {12.5, "12.5"},
+                          {-300, "-300"},
+                          {0.1, "0.1"},
+                          {1e20, "100000000000000000000"},
+                          {1.0 / 3, "0.333333333333333"},
+                          {-0.0, "0"},
+                          {123456789.125, "123456789.125"},
+                          {0.000001, "0.000001"}};
     for (const auto& c : cases) EXPECT_EQ(sqlNumber(c.v), QString::fromLatin1(c.out)) << c.v;
 }
 

@@ -1,10 +1,10 @@
 
+#include <gtest/gtest.h>
+
 #include "db/Connection.h"
 #include "db/SchemaFiles.h"
 #include "db/SchemaMain.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +17,8 @@ TEST(Databases, ArchiveTemplateCarriesTheColumnsOfTheMainTables) {
         ASSERT_TRUE(c.tableExists(t)) << t.toStdString();
         const SchemaTable* m = mainTable(t);
         ASSERT_NE(m, nullptr);
-        for (const SchemaColumn& col : m->columns) EXPECT_TRUE(c.columnExists(t, col.name)) << col.name.toStdString();
+        for (const SchemaColumn& col : m->columns)
+            EXPECT_TRUE(c.columnExists(t, col.name)) << col.name.toStdString();
     }
     // no keys: old rows go in as they are
     c.exec(QStringLiteral("INSERT INTO sale (code) VALUES ('x')"));

@@ -15,7 +15,8 @@ struct SchemaChangeFixture : ::testing::Test {
         db.open(folder.path("s.db"), Connection::Mode::Create);
         db.execScript(
             "CREATE TABLE parent (code VARCHAR(6) NOT NULL, name VARCHAR(20), PRIMARY KEY (code));"
-            "CREATE TABLE child (id INTEGER PRIMARY KEY AUTOINCREMENT, pcode VARCHAR(6), qnt DOUBLE, memo VARCHAR(50));"
+            "CREATE TABLE child (id INTEGER PRIMARY KEY AUTOINCREMENT, pcode VARCHAR(6), qnt DOUBLE, memo "
+            "VARCHAR(50));"
             "CREATE INDEX ix_child_pcode ON child (pcode);"
             "INSERT INTO parent VALUES ('A', 'a'), ('B', 'b');"
             "INSERT INTO child (pcode, qnt, memo) VALUES ('A', 1, NULL), ('B', 2, 'x'), ('A', 3, 'y');");
@@ -25,7 +26,13 @@ struct SchemaChangeFixture : ::testing::Test {
         return db.query("SELECT type, \"notnull\", dflt_value FROM pragma_table_info(?) WHERE name = ?",
                         {table, column});
     }
-    QString childRows() { return db.scalar("SELECT group_concat(r) FROM (SELECT id || ':' || pcode || ':' || qnt AS r FROM child ORDER BY id)").toString(); }
+    QString childRows() {
+        return db
+            .scalar(
+                "SELECT group_concat(r) FROM (SELECT id || ':' || pcode || ':' || qnt AS r FROM child ORDER "
+                "BY id)")
+            .toString();
+    }
 };
 
 TEST_F(SchemaChangeFixture, AddedColumnsTakeTypeAndDefaultByCode) {
@@ -54,8 +61,9 @@ TEST_F(SchemaChangeFixture, AddedColumnsTakeTypeAndDefaultByCode) {
         EXPECT_EQ(r.text(0, 0), c.type) << c.column;
         EXPECT_EQ(r.toInt(0, 1), 1) << c.column;
         EXPECT_EQ(r.text(0, 2), c.dflt) << c.column;
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DISTINCT %1) FROM child").arg(c.column)).toString(),
-                  c.stored)
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT group_concat(DISTINCT %1) FROM child").arg(c.column)).toString(),
+            c.stored)
             << c.column;
     }
     EXPECT_EQ(childRows(), "1:A:1.0,2:B:2.0,3:A:3.0");
@@ -111,8 +119,10 @@ TEST_F(SchemaChangeFixture, ForeignKeyWithoutOrphansAsksNothingAndCascades) {
 TEST_F(SchemaChangeFixture, OrphansAreDeletedAfterOneQuestionOrKeptWhenDeclined) {
     db.exec("INSERT INTO child (pcode, qnt) VALUES ('Z', 4), ('O''K', 5), ('Z', 6), ('Q', 7), (NULL, 8)");
     const QString question =
-        "프로그램 업그레이드 중 데이터에서 문제가 발견했습니다.\r\n문제해결을 위해 자동 복구가 진행됩니다.\r\n"
-        "먼저, 프로그램 종료후 데이터 백업을 해 주세요.\r\n\r\n백업을 하셨습니까? 자동 복구를 진행해도 되겠습니까?";
+        "프로그램 업그레이드 중 데이터에서 문제가 발견했습니다.\r\n문제해결을 위해 자동 복구가 "
+        "진행됩니다.\r\n"
+        "먼저, 프로그램 종료후 데이터 백업을 해 주세요.\r\n\r\n백업을 하셨습니까? 자동 복구를 진행해도 "
+        "되겠습니까?";
 
     rec.answer(MsgNo);
     EXPECT_FALSE(dbAddForeignKey(db, "fk_child_parent", "parent", "child", "code", "pcode", CascadeBoth));
@@ -130,7 +140,9 @@ TEST_F(SchemaChangeFixture, OrphansAreDeletedAfterOneQuestionOrKeptWhenDeclined)
     EXPECT_TRUE(dbAddForeignKey(db, "fk_child_parent", "parent", "child", "code", "pcode", CascadeBoth));
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].text, question);
-    EXPECT_EQ(db.scalar("SELECT group_concat(p) FROM (SELECT IFNULL(pcode, '-') AS p FROM child ORDER BY id)").toString(), "A,B,A,-");
+    EXPECT_EQ(db.scalar("SELECT group_concat(p) FROM (SELECT IFNULL(pcode, '-') AS p FROM child ORDER BY id)")
+                  .toString(),
+              "A,B,A,-");
     EXPECT_TRUE(foreignKeyExists(db, "child", "pcode", "parent", "code"));
 }
 
@@ -143,7 +155,8 @@ TEST_F(SchemaChangeFixture, MissingTableFailsLoudly) {
 
 TEST(SchemaChangeParse, ElementsSplitAtTopLevelCommasOnly) {
     TableElements te = parseCreateTable(
-        "CREATE TABLE `t` (a VARCHAR(10, 2) DEFAULT 'x,y', \"b c\" INTEGER, PRIMARY KEY (a, \"b c\")) WITHOUT ROWID");
+        "CREATE TABLE `t` (a VARCHAR(10, 2) DEFAULT 'x,y', \"b c\" INTEGER, PRIMARY KEY (a, \"b c\")) "
+        "WITHOUT ROWID");
     ASSERT_EQ(te.elements.size(), 3);
     EXPECT_EQ(te.elements[0], "a VARCHAR(10, 2) DEFAULT 'x,y'");
     EXPECT_EQ(te.columnIndex("B C"), 1);

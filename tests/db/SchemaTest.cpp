@@ -4,10 +4,10 @@
 #include <QMap>
 #include <QSet>
 
+#include "SchemaExpected.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
 #include "support/TempDir.h"
-#include "SchemaExpected.h"
 
 namespace {
 
@@ -114,16 +114,16 @@ void checkTable(Connection& db, const ExpectedTable& e) {
     wantKey.sort();
     EXPECT_EQ(text(actualKey), text(wantKey));
 
-    const bool autoinc = db.scalar("SELECT count(*) FROM sqlite_master WHERE name = ? AND sql LIKE '%AUTOINCREMENT%'",
-                                   {table})
-                             .toInt() == 1;
+    const bool autoinc =
+        db.scalar("SELECT count(*) FROM sqlite_master WHERE name = ? AND sql LIKE '%AUTOINCREMENT%'", {table})
+            .toInt() == 1;
     EXPECT_EQ(autoinc, !expectedAuto.isEmpty());
 
     QStringList fks;
     Recordset fk = db.query("PRAGMA foreign_key_list(" + table + ")");
     for (int r = 0; r < fk.rowCount(); ++r) {
-        fks << fk.text(r, "from") + ">" + fk.text(r, "table") + "." + fk.text(r, "to") + " " + fk.text(r, "on_delete") +
-                   "/" + fk.text(r, "on_update");
+        fks << fk.text(r, "from") + ">" + fk.text(r, "table") + "." + fk.text(r, "to") + " " +
+                   fk.text(r, "on_delete") + "/" + fk.text(r, "on_update");
     }
     QStringList wantFks;
     for (const QString& f : QString::fromLatin1(e.foreignKeys).split(' ', Qt::SkipEmptyParts))
@@ -139,7 +139,8 @@ TEST_F(SchemaFixture, StructureMatchesTheExpectedTables) {
         want << QString::fromLatin1(e.name);
         checkTable(db, e);
     }
-    Recordset rs = db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    Recordset rs =
+        db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
     QStringList have;
     for (int r = 0; r < rs.rowCount(); ++r) have << rs.text(r, 0);
     have.sort();
@@ -153,7 +154,8 @@ TEST_F(SchemaFixture, StructureMatchesTheExpectedTables) {
 TEST_F(SchemaFixture, NewDatabaseHoldsExactlyTheDefaultRows) {
     EXPECT_EQ(db.scalar("SELECT ver FROM dbversion WHERE dbid='main'").toInt(), 69);
     EXPECT_EQ(CurrentDbVersion, 69);
-    EXPECT_EQ(db.scalar("SELECT compname FROM office WHERE code = 1").toString(), QStringLiteral("상호를 입력하세요."));
+    EXPECT_EQ(db.scalar("SELECT compname FROM office WHERE code = 1").toString(),
+              QStringLiteral("상호를 입력하세요."));
     EXPECT_EQ(db.scalar("SELECT gcode FROM office WHERE code = 1").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM storehouse WHERE code = 1").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT loginid FROM local_user WHERE code = '00'").toString(), "ADMIN");
@@ -174,7 +176,8 @@ TEST_F(SchemaFixture, NewDatabaseHoldsExactlyTheDefaultRows) {
     EXPECT_EQ(q.text(0, 4), QStringLiteral("시스템 기본자료"));
 
     EXPECT_EQ(db.scalar("SELECT name FROM officegroup WHERE code = 1").toString(), QStringLiteral("미지정"));
-    EXPECT_EQ(db.scalar("SELECT group_concat(code || name, ',') FROM (SELECT * FROM saletype ORDER BY code)").toString(),
+    EXPECT_EQ(db.scalar("SELECT group_concat(code || name, ',') FROM (SELECT * FROM saletype ORDER BY code)")
+                  .toString(),
               QStringLiteral("1매출,2샘플,3파손,4기증,5자가소비"));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM bonus_list WHERE code = 1").toInt(), 1);
 
@@ -190,9 +193,10 @@ TEST_F(SchemaFixture, NewDatabaseHoldsExactlyTheDefaultRows) {
     EXPECT_EQ(c.text(1, 3), "01010000");
 
     // No business data: every other table is empty.
-    const QMap<QString, int> rows = {{"office", 1},     {"storehouse", 1}, {"local_user", 2}, {"product_m", 1},
-                                     {"custgroup", 1},  {"qlty", 1},       {"officegroup", 1}, {"saletype", 5},
-                                     {"bonus_list", 1}, {"pclass", 2},     {"dbversion", 1}};
+    const QMap<QString, int> rows = {{"office", 1},      {"storehouse", 1}, {"local_user", 2},
+                                     {"product_m", 1},   {"custgroup", 1},  {"qlty", 1},
+                                     {"officegroup", 1}, {"saletype", 5},   {"bonus_list", 1},
+                                     {"pclass", 2},      {"dbversion", 1}};
     for (const QString& t : mainTableNames())
         EXPECT_EQ(db.scalar("SELECT count(*) FROM " + t).toInt(), rows.value(t, 0)) << t.toStdString();
 }
@@ -230,11 +234,12 @@ TEST_F(SchemaFixture, ForeignKeysAreOnAndCascade) {
 
     // Deleting a customer takes its sites, after-sales records, assignments, discounts and links.
     db.exec("DELETE FROM customer WHERE code = 'C00001'");
-    const QMap<QString, int> afterCustomer = {{"constrt", 0},   {"aslist", 1},   {"custprodmatch", 0},
-                                              {"pclsdc", 0},    {"ocustlink", 0}, {"prodset", 1},
+    const QMap<QString, int> afterCustomer = {{"constrt", 0},    {"aslist", 1},    {"custprodmatch", 0},
+                                              {"pclsdc", 0},     {"ocustlink", 0}, {"prodset", 1},
                                               {"makelist_m", 1}, {"product_m", 3}};
     for (auto it = afterCustomer.cbegin(); it != afterCustomer.cend(); ++it)
-        EXPECT_EQ(db.scalar("SELECT count(*) FROM " + it.key()).toInt(), it.value()) << it.key().toStdString();
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM " + it.key()).toInt(), it.value())
+            << it.key().toStdString();
 
     // Deleting a product takes its set components, production rows (with their lines) and counts.
     db.exec("DELETE FROM product_m WHERE code = 'P00001'");
@@ -281,7 +286,9 @@ TEST_F(SchemaFixture, OmittedColumnsTakeTheirDefaults) {
     // custpclassmatch.lastmodify has no default: every insert must write it.
     db.exec("INSERT INTO customer (code) VALUES ('C2')");
     EXPECT_THROW(db.exec("INSERT INTO custpclassmatch (ccode, pccode) VALUES ('C2', '0001')"), DbError);
-    db.exec("INSERT INTO custpclassmatch (ccode, pccode, lastmodify) VALUES ('C2', '0001', '2024-01-01 00:00:00')");
+    db.exec(
+        "INSERT INTO custpclassmatch (ccode, pccode, lastmodify) VALUES ('C2', '0001', '2024-01-01 "
+        "00:00:00')");
 }
 
 TEST_F(SchemaFixture, TextComparesWithoutCase) {
@@ -317,8 +324,8 @@ TEST_F(SchemaFixture, LookupsUseIndexes) {
         Recordset plan = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
         QString detail;
         for (int r = 0; r < plan.rowCount(); ++r) detail += plan.text(r, "detail") + "; ";
-        EXPECT_TRUE(detail.contains("USING INDEX") || detail.contains("USING COVERING INDEX")) << sql << " -> "
-                                                                                             << detail.toStdString();
+        EXPECT_TRUE(detail.contains("USING INDEX") || detail.contains("USING COVERING INDEX"))
+            << sql << " -> " << detail.toStdString();
     }
 }
 
@@ -336,7 +343,8 @@ TEST(SchemaVersions, OlderVersionLacksLaterStepsAndDescribesDifferently) {
     EXPECT_TRUE(v1.tableExists("customer"));
     EXPECT_FALSE(v1.columnExists("customer", "gcode"));
     EXPECT_FALSE(v1.columnExists("sale", "boxqnt"));
-    EXPECT_EQ(v1.scalar("SELECT type FROM pragma_table_info('customer') WHERE name = 'sale_dc'").toString(), "INTEGER");
+    EXPECT_EQ(v1.scalar("SELECT type FROM pragma_table_info('customer') WHERE name = 'sale_dc'").toString(),
+              "INTEGER");
     EXPECT_EQ(v1.scalar("SELECT count(*) FROM pragma_foreign_key_list('customer')").toInt(), 0);
 
     // Two new databases describe alike; a missing column shows.

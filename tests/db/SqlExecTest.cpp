@@ -1,6 +1,6 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QBuffer>
 
 #include "DbFixture.h"
 #include "common/Settings.h"
@@ -27,10 +27,11 @@ using SqlExec = DbFixture;
 
 TEST_F(SqlExec, QuotedTextRoundTripsThroughTheDatabase) {
     const QString nasty = QStringLiteral("O'Neil'); DROP TABLE customer; --");
-    EXPECT_EQ(executeSQL(QStringLiteral("INSERT INTO customer (code, compname) VALUES ('000001', '") + sqlQuote(nasty) +
-                         QStringLiteral("')")),
+    EXPECT_EQ(executeSQL(QStringLiteral("INSERT INTO customer (code, compname) VALUES ('000001', '") +
+                         sqlQuote(nasty) + QStringLiteral("')")),
               1);
-    EXPECT_EQ(getScalar(QStringLiteral("SELECT compname FROM customer WHERE code = '000001'")).toString(), nasty);
+    EXPECT_EQ(getScalar(QStringLiteral("SELECT compname FROM customer WHERE code = '000001'")).toString(),
+              nasty);
     EXPECT_TRUE(rec.entries.empty());
 }
 
@@ -48,10 +49,9 @@ TEST_F(SqlExec, SqlLogWritesEscapedLinesIntoTheDaysFile) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    const QByteArray expected = hexEscapeText(QStringLiteral("240307153005\t") + ok + QStringLiteral(";")).toLatin1() +
-                                "\r\n" +
-                                hexEscapeText(QStringLiteral("240307153005\t") + bad + QStringLiteral(";")).toLatin1() +
-                                "\r\n";
+    const QByteArray expected =
+        hexEscapeText(QStringLiteral("240307153005\t") + ok + QStringLiteral(";")).toLatin1() + "\r\n" +
+        hexEscapeText(QStringLiteral("240307153005\t") + bad + QStringLiteral(";")).toLatin1() + "\r\n";
     EXPECT_EQ(bytes, expected);
     // the first groups spell the time stamp: "2" is 0032
     EXPECT_TRUE(bytes.startsWith("003200340030003300300037"));
@@ -113,13 +113,19 @@ TEST_F(SqlExec, OpenRecordsetCountsRowsAndShowsTheBoxOfEachFailure) {
     EXPECT_TRUE(rs.isOpen());
     EXPECT_TRUE(rec.entries.empty());
 
-    struct Case { QString sql; QString text; QString title; };
+    struct Case {
+        QString sql;
+        QString text;
+        QString title;
+    };
     const QString missing = QStringLiteral("SELECT * FROM nowhere");
     const QString badCol = QStringLiteral("SELECT nocol FROM office");
     const QString syntax = QStringLiteral("SELEC 1");
     const Case cases[] = {
-        {missing, QStringLiteral("Jet Data Base Engine의 식을 확인하세요.\r") + missing, QStringLiteral("Query")},
-        {badCol, QStringLiteral("Jet Data Base Engine의 식을 확인하세요.\r") + badCol, QStringLiteral("Query")},
+        {missing, QStringLiteral("Jet Data Base Engine의 식을 확인하세요.\r") + missing,
+         QStringLiteral("Query")},
+        {badCol, QStringLiteral("Jet Data Base Engine의 식을 확인하세요.\r") + badCol,
+         QStringLiteral("Query")},
         {syntax, QStringLiteral("near \"SELEC\": syntax error\r") + syntax, QStringLiteral("ERROR")},
     };
     for (const auto& c : cases) {
@@ -211,13 +217,17 @@ TEST_F(SqlExec, ConnectBoxForAMissingFileAndSaveDbPath) {
 
     saveDBPath(QStringLiteral("/data/공유/DBS"));
     EXPECT_EQ(appState().dbFolder, QStringLiteral("/data/공유/DBS"));
-    EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("DB경로")), QStringLiteral("/data/공유/DBS"));
+    EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("DB경로")),
+              QStringLiteral("/data/공유/DBS"));
 }
 
 TEST_F(SqlExec, PasswordOpensOnlyWithTheRightOne) {
     setDatabasePassword(mainDb(), QStringLiteral("ab1234"), 1000);
     dbTerminate();
-    struct Case { const char* pw; bool opens; };
+    struct Case {
+        const char* pw;
+        bool opens;
+    };
     const Case cases[] = {{"ab1234", true}, {"ab1235", false}, {"", false}, {"AB1234", false}};
     for (const auto& c : cases) {
         rec.clear();

@@ -22,15 +22,16 @@ struct LockFixture : ::testing::Test {
     };
     void SetUp() override {
         db.open(folder.path("l.db"), Connection::Mode::Create);
-        db.execScript("CREATE TABLE options (optname VARCHAR(50) NOT NULL PRIMARY KEY, optvalue VARCHAR(255));");
+        db.execScript(
+            "CREATE TABLE options (optname VARCHAR(50) NOT NULL PRIMARY KEY, optvalue VARCHAR(255));");
     }
     QString option(const QString& name) {
         return db.scalar("SELECT optvalue FROM options WHERE optname = ?", {name}).toString();
     }
     void leaveLock(const QString& reason, const QString& holder, const QString& token) {
         db.exec("INSERT INTO options VALUES (?, ?), (?, ?), (?, ?), (?, ?)",
-                {lockReasonOption(), reason, lockHolderOption(), holder, lockTimeOption(), "2024-01-31 14:05:09",
-                 lockTokenOption(), token});
+                {lockReasonOption(), reason, lockHolderOption(), holder, lockTimeOption(),
+                 "2024-01-31 14:05:09", lockTokenOption(), token});
     }
     QString systemLog() {
         QFile f(folder.path("systemlog.log"));
@@ -79,11 +80,13 @@ TEST_F(LockFixture, LockOfAnotherPcRefusesTheStartWithTheHolderNamed) {
         EXPECT_FALSE(checkSystemLockAtStartup(db, counter));
         ASSERT_EQ(rec.entries.size(), 1u);
         EXPECT_EQ(rec.entries[0].kind, "info");
-        EXPECT_EQ(rec.entries[0].text,
-                  QString::fromUtf8(c.line) +
-                      "\r\n잠시 후 접속바랍니다.\r\n\r\n처리자 컴퓨터명: ANOTHER-PC\r\n처리   시작일시: 2024-01-31 14:05:09"
-                      "\r\n\r\n※ 처리도중 비정상적인 종료를 한 경우엔 위 [처리자 컴퓨터]로\r\n로그인 하시면 차단이 "
-                      "해제됩니다.");
+        EXPECT_EQ(
+            rec.entries[0].text,
+            QString::fromUtf8(c.line) +
+                "\r\n잠시 후 접속바랍니다.\r\n\r\n처리자 컴퓨터명: ANOTHER-PC\r\n처리   시작일시: 2024-01-31 "
+                "14:05:09"
+                "\r\n\r\n※ 처리도중 비정상적인 종료를 한 경우엔 위 [처리자 컴퓨터]로\r\n로그인 하시면 차단이 "
+                "해제됩니다.");
         EXPECT_EQ(option("시스템차단사유"), c.reason);
     }
 }

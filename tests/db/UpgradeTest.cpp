@@ -52,13 +52,16 @@ struct UpgradeFixture : ::testing::Test {
     }
     int version() { return db.scalar("SELECT ver FROM dbversion WHERE dbid = 'main'").toInt(); }
     QString text(const QString& sql) { return db.scalar(sql).toString(); }
-    QStringList oldCopies() { return QDir(oldVersionCopyFolder(path())).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList oldCopies() {
+        return QDir(oldVersionCopyFolder(path())).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
     QString lockReason() { return readSystemLock(db).reason == 0 ? "0" : "set"; }
 };
 
 TEST_F(UpgradeFixture, Version1FixtureHoldsTheOriginalTablesWithTheirOriginalColumns) {
     buildOldDatabase(db, 1);
-    Recordset tables = db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    Recordset tables =
+        db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
     QStringList names;
     for (int r = 0; r < tables.rowCount(); ++r) names << tables.text(r, 0);
     names.sort();
@@ -79,7 +82,8 @@ TEST_F(UpgradeFixture, Version1UpgradesToTheDirectStructureKeepingRowsAndFilling
     buildOldDatabase(db, 1);
     QMap<QString, int> before;
     for (const QString& t : version1Tables().keys())
-        if (t != "options") before[t] = db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(t)).toInt();
+        if (t != "options")
+            before[t] = db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(t)).toInt();
 
     ASSERT_TRUE(upgradeDatabaseStructure(db, counter)) << rec.texts().join("\n").toStdString();
     EXPECT_TRUE(rec.entries.empty()) << rec.texts().join("\n").toStdString();
@@ -89,24 +93,30 @@ TEST_F(UpgradeFixture, Version1UpgradesToTheDirectStructureKeepingRowsAndFilling
     // Every row kept; step 50 put the placeholder user in, step 16 the two default classes.
     for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
         const int extra = it.key() == "local_user" ? 1 : it.key() == "pclass" ? 2 : 0;
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(it.key())).toInt(), it.value() + extra)
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(it.key())).toInt(),
+                  it.value() + extra)
             << it.key().toStdString();
     }
-    EXPECT_EQ(text("SELECT group_concat(code || ':' || plevel || ':' || fullpath || ':' || name, ',') FROM "
-                   "(SELECT * FROM pclass ORDER BY code)"),
-              "0001:2:01010001:과일,0002:2:01010002:채소,0003:0:01000000:기본 대분류,0004:1:01010000:기본 중분류");
+    EXPECT_EQ(
+        text("SELECT group_concat(code || ':' || plevel || ':' || fullpath || ':' || name, ',') FROM "
+             "(SELECT * FROM pclass ORDER BY code)"),
+        "0001:2:01010001:과일,0002:2:01010002:채소,0003:0:01000000:기본 대분류,0004:1:01010000:기본 중분류");
     // Fills of the steps.
-    EXPECT_EQ(text("SELECT dealtime || tcode || gcode || gatype || boxqnt || input_type FROM sale"), "00001000.00");
+    EXPECT_EQ(text("SELECT dealtime || tcode || gcode || gatype || boxqnt || input_type FROM sale"),
+              "00001000.00");
     EXPECT_EQ(text("SELECT group_concat(dealtime) FROM payment"), "0000,0000,0000");
     EXPECT_EQ(text("SELECT regucode || '/' || transfer || '/' || uname FROM cashbook"), "00/0/");
-    EXPECT_EQ(text("SELECT group_concat(parentseq || ':' || bigo, ',') FROM (SELECT * FROM ordbook_d ORDER BY seq)"),
-              "1:,2:덤");
+    EXPECT_EQ(
+        text(
+            "SELECT group_concat(parentseq || ':' || bigo, ',') FROM (SELECT * FROM ordbook_d ORDER BY seq)"),
+        "1:,2:덤");
     EXPECT_EQ(text("SELECT quote(ucode) FROM ordbook_m"), "''");
     EXPECT_EQ(text("SELECT color || '/' || qcode || '/' || bigo FROM product_m WHERE code = '000001'"),
               "16777215/1/빨간 사과");
-    EXPECT_EQ(text("SELECT group_concat(code || ':' || etaxcharge || ':' || etaxhp || ':' || etaxemail || ':' || "
-                   "sale_dc || ':' || gcode || ':' || whatcode, ',') FROM (SELECT * FROM customer ORDER BY code)"),
-              "000001:홍길동:010-2:a@b.kr:5.0:1:1,000002::::0.0:1:1");
+    EXPECT_EQ(
+        text("SELECT group_concat(code || ':' || etaxcharge || ':' || etaxhp || ':' || etaxemail || ':' || "
+             "sale_dc || ':' || gcode || ':' || whatcode, ',') FROM (SELECT * FROM customer ORDER BY code)"),
+        "000001:홍길동:010-2:a@b.kr:5.0:1:1,000002::::0.0:1:1");
     EXPECT_EQ(text("SELECT etaxcharge || '/' || etaxhp || '/' || gcode FROM office WHERE code = 1"),
               "김대표/010-1111-2222/1");
     EXPECT_EQ(text("SELECT quote(paytype) || '/' || bigo FROM estimate_m"), "''/메모");
@@ -114,9 +124,10 @@ TEST_F(UpgradeFixture, Version1UpgradesToTheDirectStructureKeepingRowsAndFilling
     EXPECT_EQ(text("SELECT name FROM officegroup WHERE code = 1"), "미지정");
 
     // Notes handed over in payments: receivable R-1 (its customer row exists), payable P-1.
-    EXPECT_EQ(text("SELECT group_concat(code || ':' || outtype || ':' || outdate || ':' || outbigo, ',') FROM "
-                   "(SELECT * FROM billnote ORDER BY code)"),
-              "P-1:2::,R-1:2:2024-01-07:O'Neil 상사,R-2:0::,R-3:0::");
+    EXPECT_EQ(
+        text("SELECT group_concat(code || ':' || outtype || ':' || outdate || ':' || outbigo, ',') FROM "
+             "(SELECT * FROM billnote ORDER BY code)"),
+        "P-1:2::,R-1:2:2024-01-07:O'Neil 상사,R-2:0::,R-3:0::");
     QFile log(folder.path("DB_UPDATE_LOG.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(log.readAll()).split("\r\n");
@@ -171,20 +182,23 @@ TEST_F(UpgradeFixture, FailingStepLeavesTheFileAsItWasAndTheNextStartTriesAgain)
 
     EXPECT_FALSE(upgradeDatabaseStructure(db, counter));
     ASSERT_EQ(rec.entries.size(), 2u);
-    EXPECT_EQ(rec.entries[0].text, QStringLiteral("Error 1 (no such table: schedules) in procedure DBpatch_MDB of "
-                                                  "Module FrmDBUpdate"));
+    EXPECT_EQ(rec.entries[0].text,
+              QStringLiteral("Error 1 (no such table: schedules) in procedure DBpatch_MDB of "
+                             "Module FrmDBUpdate"));
     EXPECT_EQ(rec.entries[1].kind, "warn");
-    EXPECT_EQ(rec.entries[1].text, "DB업데이트를 완료하지 못하여 변경된 내용을 모두 되돌렸습니다.\r\n"
-                                   "다음에 프로그램을 시작하면 DB업데이트를 다시 진행합니다.");
+    EXPECT_EQ(rec.entries[1].text,
+              "DB업데이트를 완료하지 못하여 변경된 내용을 모두 되돌렸습니다.\r\n"
+              "다음에 프로그램을 시작하면 DB업데이트를 다시 진행합니다.");
     EXPECT_EQ(describeStructure(db), structure);
     EXPECT_EQ(dumpRows(db), rows);
     EXPECT_EQ(version(), 1);
     EXPECT_EQ(lockReason(), "0");
     EXPECT_EQ(db.scalar("PRAGMA foreign_keys").toInt(), 1);
 
-    db.execScript("CREATE TABLE schedules (seq INTEGER PRIMARY KEY AUTOINCREMENT, ocode INTEGER DEFAULT 0, "
-                  "sdate VARCHAR(10) COLLATE NOCASE DEFAULT '', stime VARCHAR(5) COLLATE NOCASE DEFAULT '', "
-                  "note TEXT COLLATE NOCASE DEFAULT '', hidden INTEGER DEFAULT 0, cyclic INTEGER DEFAULT 0)");
+    db.execScript(
+        "CREATE TABLE schedules (seq INTEGER PRIMARY KEY AUTOINCREMENT, ocode INTEGER DEFAULT 0, "
+        "sdate VARCHAR(10) COLLATE NOCASE DEFAULT '', stime VARCHAR(5) COLLATE NOCASE DEFAULT '', "
+        "note TEXT COLLATE NOCASE DEFAULT '', hidden INTEGER DEFAULT 0, cyclic INTEGER DEFAULT 0)");
     rec.clear();
     EXPECT_TRUE(upgradeDatabaseStructure(db, counter)) << rec.texts().join("\n").toStdString();
     EXPECT_EQ(version(), 69);
@@ -277,11 +291,12 @@ TEST_F(UpgradeFixture, CurrentVersionDoesNothing) {
 
 TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
     createMainSchema(db);
-    db.execScript("DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype;"
-                  "DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt;"
-                  "DROP INDEX ix_sale_dealdate_qnt_gatype_pcode_ocode_scode;"
-                  "CREATE INDEX ix_sale_dealdate ON sale (dealdate);"  // retired
-                  "CREATE INDEX ix_invn_base_pcode_ocode_scode ON invn_base (pcode, ocode, scode)");  // retired
+    db.execScript(
+        "DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype;"
+        "DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt;"
+        "DROP INDEX ix_sale_dealdate_qnt_gatype_pcode_ocode_scode;"
+        "CREATE INDEX ix_sale_dealdate ON sale (dealdate);"                                 // retired
+        "CREATE INDEX ix_invn_base_pcode_ocode_scode ON invn_base (pcode, ocode, scode)");  // retired
     const QString rows = dumpRows(db);
     connected = 3;  // no copy, no lock, no question: other PCs may stay connected
     EXPECT_TRUE(upgradeDatabaseStructure(db, counter));
@@ -289,13 +304,15 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
     EXPECT_TRUE(oldCopies().isEmpty());
     EXPECT_EQ(describeStructure(db), directStructure());
     EXPECT_EQ(dumpRows(db), rows);
-    Recordset plan = db.query("EXPLAIN QUERY PLAN SELECT pcode, qnt FROM sale WHERE ocode = 1 AND scode = 1"
-                              " AND dealdate >= '2009-01-01' AND dealdate <= '2009-01-31'");
+    Recordset plan = db.query(
+        "EXPLAIN QUERY PLAN SELECT pcode, qnt FROM sale WHERE ocode = 1 AND scode = 1"
+        " AND dealdate >= '2009-01-01' AND dealdate <= '2009-01-31'");
     EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX")) << plan.text(0, "detail").toStdString();
     // the month closing's sales of a month, summed per product
-    plan = db.query("EXPLAIN QUERY PLAN SELECT pcode, ocode, scode, SUM(qnt) FROM sale WHERE dealdate >= '2009-01-01'"
-                    " AND dealdate <= '2009-01-31' AND pcode <> '000000' AND gatype <> 1 AND qnt >= 0"
-                    " GROUP BY pcode, ocode, scode");
+    plan = db.query(
+        "EXPLAIN QUERY PLAN SELECT pcode, ocode, scode, SUM(qnt) FROM sale WHERE dealdate >= '2009-01-01'"
+        " AND dealdate <= '2009-01-31' AND pcode <> '000000' AND gatype <> 1 AND qnt >= 0"
+        " GROUP BY pcode, ocode, scode");
     EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX ix_sale_dealdate_"))
         << plan.text(0, "detail").toStdString();
 }
@@ -308,8 +325,9 @@ TEST_F(UpgradeFixture, NewerDatabaseAsksForAReinstallAndStaysUntouched) {
     EXPECT_TRUE(appState().reinstallNeeded);
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].kind, "warn");
-    EXPECT_EQ(rec.entries[0].text, "데이터베이스 구조가 업그레이드 되었습니다.\r\n\r\n프로그램을 재설치하시기 "
-                                   "바랍니다.\r\n\r\n문의전화: 02-123-4567\r\n\r\nZorimSoft");
+    EXPECT_EQ(rec.entries[0].text,
+              "데이터베이스 구조가 업그레이드 되었습니다.\r\n\r\n프로그램을 재설치하시기 "
+              "바랍니다.\r\n\r\n문의전화: 02-123-4567\r\n\r\nZorimSoft");
     EXPECT_TRUE(oldCopies().isEmpty());
     EXPECT_EQ(version(), 70);
 }
@@ -320,10 +338,12 @@ TEST_F(UpgradeFixture, OtherPcsOrAnUnknownCountRefuseTheUpgradeWithoutALock) {
     connectedNames = "THIS-PC\r\nOTHER-PC\r\n";
     EXPECT_FALSE(upgradeDatabaseStructure(db, counter));
     ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_EQ(rec.entries[0].text,
-              "다른 접속자가 있기 때문에 DB업데이트를 진행할 수 없습니다.\r\n다른 유저의 접속을 끊고 이 컴퓨터 "
-              "혼자서 접속하셔야 합니다.\r\n\r\n----------------------------\r\n  현재 접속자 "
-              "목록(컴퓨터명)\r\n----------------------------\r\nTHIS-PC\r\nOTHER-PC\r\n----------------------------");
+    EXPECT_EQ(
+        rec.entries[0].text,
+        "다른 접속자가 있기 때문에 DB업데이트를 진행할 수 없습니다.\r\n다른 유저의 접속을 끊고 이 컴퓨터 "
+        "혼자서 접속하셔야 합니다.\r\n\r\n----------------------------\r\n  현재 접속자 "
+        "목록(컴퓨터명)\r\n----------------------------\r\nTHIS-PC\r\nOTHER-PC\r\n---------------------------"
+        "-");
     connected = -1;
     rec.clear();
     EXPECT_FALSE(upgradeDatabaseStructure(db, counter));

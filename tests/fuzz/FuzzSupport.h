@@ -30,7 +30,8 @@ struct SilentPresenter : Presenter {
 
 // A file of the input in the temporary folder, for the readers that take a path.
 inline QString writeFile(const char* name, const QByteArray& content) {
-    static const QString dir = QDir::temp().filePath(QStringLiteral("zorim-fuzz-%1").arg(QCoreApplication::applicationPid()));
+    static const QString dir =
+        QDir::temp().filePath(QStringLiteral("zorim-fuzz-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(QString::fromLatin1(name));
     QFile f(path);

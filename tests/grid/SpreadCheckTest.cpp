@@ -11,7 +11,7 @@ TEST(SpreadCheck, ATickFromTheProgramIsReportedAsAClick) {
     QObject::connect(w.grid, &SpreadGrid::buttonClicked,
                      [&](int c, int r, int d) { clicks.emplace_back(c, r, d); });
     w.g().setCheck(2, 1, true);
-    w.g().setCheck(2, 1, true);  // already ticked
+    w.g().setCheck(2, 1, true);   // already ticked
     w.g().setCheck(2, 2, false);  // already unticked
     w.g().setCheck(2, 1, false);
     w.g().setCheck(3, 1, true);  // not a check cell
@@ -24,4 +24,3 @@ TEST(SpreadCheck, ATickFromTheProgramIsReportedAsAClick) {
     EXPECT_EQ(clicks.back(), std::make_tuple(2, 3, 1));
     EXPECT_EQ(w.g().getText(2, 3), "1");
 }
-

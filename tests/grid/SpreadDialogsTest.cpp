@@ -176,8 +176,8 @@ TEST(SpreadMenu, ItemsAndRowHeightAndFontSizeBoxes) {
     TestFolder tf;
     RecordingPresenter rp;
     EXPECT_EQ(spreadMenuItems(false, true, false),
-              (QStringList{"01그리드 【줄높이】변경", "02【글자크기】       변경", "-", "03폼 및 그리드 설정【초기화】", "-",
-                           "00메    뉴      닫    기"}));
+              (QStringList{"01그리드 【줄높이】변경", "02【글자크기】       변경", "-",
+                           "03폼 및 그리드 설정【초기화】", "-", "00메    뉴      닫    기"}));
     EXPECT_EQ(spreadMenuItems(true, true, true).size(), 13);
     GridWindow w(2, 3, "FrmList");
     ScriptedUi ui;
@@ -212,7 +212,9 @@ TEST(SpreadMenu, ItemsAndRowHeightAndFontSizeBoxes) {
     rp.answer(MsgYes);
     runSpreadMenuCommand(3, &w.form, w.g(), QString());
     EXPECT_FALSE(QFile::exists(layoutFilePath("FrmList")));
-    EXPECT_EQ(rp.lastText(), "초기화를 완료하였습니다.\r\n\r\n현재창을 닫고 다시 열어 주셔야 초기화된 형태가 제대로 보여집니다.");
+    EXPECT_EQ(
+        rp.lastText(),
+        "초기화를 완료하였습니다.\r\n\r\n현재창을 닫고 다시 열어 주셔야 초기화된 형태가 제대로 보여집니다.");
     runSpreadMenuCommand(4, &w.form, w.g(), QString());
     EXPECT_EQ(ui.shown, 1);
 }

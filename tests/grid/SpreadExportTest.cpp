@@ -154,11 +154,14 @@ TEST(SpreadExport, SpansBecomeMergedRangesWithTheirAnchorsText) {
     g.addHeaderSpan(1, 0, 1, 2);  // 코드 over both header rows
     g.addHeaderSpan(2, 0, 2, 1);  // 금액 over 입금 and 출금
     g.setCellType(3, -1, SpreadCellType::number(0, true));
-    w.fill({{"A01", "x", "10", "y"}, {"A02", "", "20", ""}, {"소계", "가려짐", "30", "z"}, {"A03", "", "5", ""}});
-    g.addCellSpan(3, 1, 1, 2);   // a number over two rows
-    g.addCellSpan(1, 3, 2, 1);   // the subtotal caption over two columns
-    g.addCellSpan(2, 3, 2, 1);   // overlaps the caption: left out
-    g.addCellSpan(4, 4, 1, 5);   // reaches past the data: one cell, nothing to merge
+    w.fill({{"A01", "x", "10", "y"},
+            {"A02", "", "20", ""},
+            {"소계", "가려짐", "30", "z"},
+            {"A03", "", "5", ""}});
+    g.addCellSpan(3, 1, 1, 2);  // a number over two rows
+    g.addCellSpan(1, 3, 2, 1);  // the subtotal caption over two columns
+    g.addCellSpan(2, 3, 2, 1);  // overlaps the caption: left out
+    g.addCellSpan(4, 4, 1, 5);  // reaches past the data: one cell, nothing to merge
     const QString path = exportToExcelFile(g, QStringLiteral("Sheet1"), false, true, false, false, true);
     ASSERT_FALSE(path.isEmpty());
     const XlsxSheet s = readXlsx(path);
@@ -269,6 +272,7 @@ TEST(SpreadExport, TellsWhereTheFileIsWhenNothingOpensIt) {
     const QString path = exportToExcelFile(w.g(), QStringLiteral("Sheet1"), false, true, false, true, true);
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(env.rp.lastText(), QStringLiteral("엑셀 파일을 열 수 있는 프로그램이 없어, 다음 위치에 저장했습니다.\r\n") +
-                                     QDir::toNativeSeparators(path));
+    EXPECT_EQ(env.rp.lastText(),
+              QStringLiteral("엑셀 파일을 열 수 있는 프로그램이 없어, 다음 위치에 저장했습니다.\r\n") +
+                  QDir::toNativeSeparators(path));
 }

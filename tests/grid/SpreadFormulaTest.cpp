@@ -35,8 +35,15 @@ TEST(SpreadFormula, SignsAfterROrCAreOperatorsNotIndexes) {
 
 TEST(SpreadFormula, TextReadsBackToTheSameFormula) {
     const char* texts[] = {
-        "RC+0.4", "1e+20", "1e-20", "-(RC-R[-1]C[2])", "--RC", "R1C1/(RC+0.5)*3",
-        "SUM(R1C1:R1C[1],RC[-1])", "123456789012345*R2C2", "0.1+0.2",
+        "RC+0.4",
+        "1e+20",
+        "1e-20",
+        "-(RC-R[-1]C[2])",
+        "--RC",
+        "R1C1/(RC+0.5)*3",
+        "SUM(R1C1:R1C[1],RC[-1])",
+        "123456789012345*R2C2",
+        "0.1+0.2",
     };
     for (const char* t : texts) {
         auto f = SpreadFormula::parse(QString::fromLatin1(t));
@@ -45,7 +52,8 @@ TEST(SpreadFormula, TextReadsBackToTheSameFormula) {
         auto back = SpreadFormula::parse(written);
         ASSERT_NE(back, nullptr) << t << " -> " << written.toStdString();
         EXPECT_EQ(back->text(), written) << t;
-        EXPECT_EQ(back->eval(5, 10, cellValue), f->eval(5, 10, cellValue)) << t << " -> " << written.toStdString();
+        EXPECT_EQ(back->eval(5, 10, cellValue), f->eval(5, 10, cellValue))
+            << t << " -> " << written.toStdString();
     }
 }
 
@@ -55,7 +63,8 @@ TEST(SpreadFormula, DeepOrHugeFormulasAreRefusedWithAReason) {
         QString text;
     };
     const Case cases[] = {
-        {"parentheses", QString(100000, QLatin1Char('(')) + QLatin1Char('1') + QString(100000, QLatin1Char(')'))},
+        {"parentheses",
+         QString(100000, QLatin1Char('(')) + QLatin1Char('1') + QString(100000, QLatin1Char(')'))},
         {"minus signs", QString(100000, QLatin1Char('-')) + QLatin1Char('1')},
         {"terms", QStringLiteral("1") + QStringLiteral("+1").repeated(100000)},
         {"products", QStringLiteral("RC") + QStringLiteral("*RC").repeated(100000)},
@@ -71,8 +80,8 @@ TEST(SpreadFormula, DeepOrHugeFormulasAreRefusedWithAReason) {
         EXPECT_FALSE(error.isEmpty()) << c.what;
     }
     QString error;
-    EXPECT_NE(SpreadFormula::parse(QString(150, QLatin1Char('(')) + QLatin1Char('1') + QString(150, QLatin1Char(')')),
-                                   &error),
+    EXPECT_NE(SpreadFormula::parse(
+                  QString(150, QLatin1Char('(')) + QLatin1Char('1') + QString(150, QLatin1Char(')')), &error),
               nullptr);
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(SpreadFormula::parse(QStringLiteral("RC+"), &error), nullptr);

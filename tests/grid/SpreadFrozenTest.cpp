@@ -123,8 +123,8 @@ TEST_F(Frozen, MouseOnAFrozenColumnActsAsOnTheRest) {
     QSignalSpy right(w.grid, &SpreadGrid::rightClicked);
     QSignalSpy clicked(w.grid, &SpreadGrid::cellClicked);
     struct Case {
-        int x;          // from the data's left edge
-        bool frozen;    // drawn by the frozen overlay
+        int x;        // from the data's left edge
+        bool frozen;  // drawn by the frozen overlay
     };
     for (const Case& c : {Case{colW + 5, true}, Case{3 * colW + 5, false}}) {
         dbl.clear();

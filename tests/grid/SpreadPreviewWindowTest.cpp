@@ -42,12 +42,14 @@ struct PreviewTest : ::testing::Test {
         resetPrintRun();
     }
     bool preview(SpreadGrid* g, const QString& key, int scaling = 1) {
-        return fpPreviewInstance().SpreadPreview(g, key, QStringLiteral("거래처 리스트"), QStringLiteral("우리상사"),
-                                                 QString(), 1, 0.5, 0.5, 0.5, 0.5, true, scaling, QString(), false);
+        return fpPreviewInstance().SpreadPreview(g, key, QStringLiteral("거래처 리스트"),
+                                                 QStringLiteral("우리상사"), QString(), 1, 0.5, 0.5, 0.5, 0.5,
+                                                 true, scaling, QString(), false);
     }
     static QString pageLabel(FrmSPPrint_Preview* w) { return w->lblPages->text(); }
     int pdfCount() const {
-        return int(QDir(tf.path(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+        return int(
+            QDir(tf.path(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
     }
 };
 
@@ -169,14 +171,17 @@ TEST_F(PreviewTest, PrintDialogOptionsApplyAndStoreAtOnce) {
     });
     EXPECT_FALSE(preview(g.get(), QStringLiteral("FrmOpts"), 0));
     EXPECT_FALSE(spreadPrintSettings(g.get()).gridLines);
-    EXPECT_EQ(getSetting(QStringLiteral("FrmOpts"), QStringLiteral("CheckBox_2"), QString(), kStore), QStringLiteral("0"));
-    EXPECT_EQ(getSetting(QStringLiteral("FrmOpts"), QStringLiteral("CheckBox_8"), QString(), kStore), QStringLiteral("1"));
+    EXPECT_EQ(getSetting(QStringLiteral("FrmOpts"), QStringLiteral("CheckBox_2"), QString(), kStore),
+              QStringLiteral("0"));
+    EXPECT_EQ(getSetting(QStringLiteral("FrmOpts"), QStringLiteral("CheckBox_8"), QString(), kStore),
+              QStringLiteral("1"));
     EXPECT_EQ(footerOff, QString());
     EXPECT_EQ(footerBack, printRun().footer);
     EXPECT_TRUE(footerBack.contains(QStringLiteral("출력일:")));
     // Options loaded while the dialog opened were not stored.
-    EXPECT_EQ(getSetting(QStringLiteral("FrmOpts"), QStringLiteral("CheckBox_0"), QStringLiteral("<none>"), kStore),
-              QStringLiteral("<none>"));
+    EXPECT_EQ(
+        getSetting(QStringLiteral("FrmOpts"), QStringLiteral("CheckBox_0"), QStringLiteral("<none>"), kStore),
+        QStringLiteral("<none>"));
 }
 
 TEST_F(PreviewTest, PageSetUpStoresMarginsOrientationAndZoom) {

@@ -11,8 +11,8 @@ struct RowCase {
     int rows;
     int orientation;
     bool colHeaders;
-    std::vector<int> breaks;  // rows marked with a page break
-    std::vector<int> hidden;  // hidden rows
+    std::vector<int> breaks;                 // rows marked with a page break
+    std::vector<int> hidden;                 // hidden rows
     std::vector<std::pair<int, int>> pages;  // first and last grid row of each page
 };
 
@@ -52,7 +52,8 @@ TEST(SpreadPrintLayout, RowsOfEachPage) {
         for (int r : c.hidden) g->setRowHiddenFlag(r, true);
         const SpreadPrintLayout L = layoutSpreadPrint(*g, halfInch(c.orientation, c.colHeaders), 0, 0);
         std::vector<std::pair<int, int>> got;
-        for (const auto& p : L.pages) got.push_back({L.rows[size_t(p.rowBegin)], L.rows[size_t(p.rowEnd - 1)]});
+        for (const auto& p : L.pages)
+            got.push_back({L.rows[size_t(p.rowBegin)], L.rows[size_t(p.rowEnd - 1)]});
         EXPECT_EQ(got, c.pages);
         for (int r : c.hidden) EXPECT_EQ(std::count(L.rows.begin(), L.rows.end(), r), 0);
         // The page-break sequence gives the first row of every page after the first.

@@ -34,12 +34,13 @@ struct PrintTest : ::testing::Test {
     // Prints at once, as the list windows call it.
     bool printNow(SpreadGrid* g, const QString& key, bool foot = true, const QString& footText = QString(),
                   int scaling = 1) {
-        return fpPreviewInstance().SpreadPreview(g, key, QStringLiteral("거래처 리스트"), QStringLiteral("우리상사"),
-                                                 QStringLiteral("( 전체 )"), 1, 0.3, 0.3, 0.5, 0.5, foot, scaling,
-                                                 footText, true);
+        return fpPreviewInstance().SpreadPreview(g, key, QStringLiteral("거래처 리스트"),
+                                                 QStringLiteral("우리상사"), QStringLiteral("( 전체 )"), 1,
+                                                 0.3, 0.3, 0.5, 0.5, foot, scaling, footText, true);
     }
     QStringList pdfFiles() const {
-        return QDir(tf.path(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        return QDir(tf.path(QStringLiteral("PDF")))
+            .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
 };
 
@@ -103,13 +104,15 @@ TEST_F(PrintTest, FitToPageOnlyWhenOffered) {
 
 TEST_F(PrintTest, StandardHeaderAndFooterTexts) {
     const QString defs = QStringLiteral(
-        "/fn\"굴림체\"/fz\"16\"/fb1/fu0/fs1/fn\"굴림체\"/fz\"10\"/fb1/fu0/fs2/fn\"굴림체\"/fz\"10\"/fb0/fu0/fs3"
+        "/fn\"굴림체\"/fz\"16\"/fb1/fu0/fs1/fn\"굴림체\"/fz\"10\"/fb1/fu0/fs2/fn\"굴림체\"/fz\"10\"/fb0/fu0/"
+        "fs3"
         "/fn\"굴림체\"/fz\"10\"/fb1/fu0/fs4/fn\"굴림체\"/fz\"9\"/fb0/fu0/fs5");
     auto g = printGrid(5);
     ASSERT_TRUE(printNow(g.get(), QStringLiteral("FrmTest"), true, QStringLiteral("첫째 줄\r\n둘째 줄")));
     const SpreadPrintSettings& s = spreadPrintSettings(g.get());
     EXPECT_EQ(s.header, defs + QStringLiteral("/f1/c거래처 리스트/n/n/f2/l우리상사/f4/c( 전체 )/n"));
-    const QString footer = QStringLiteral("첫째 줄/n둘째 줄") + defs + QStringLiteral("/n/f3/lPage:/p/f5/c출력일:") + today();
+    const QString footer =
+        QStringLiteral("첫째 줄/n둘째 줄") + defs + QStringLiteral("/n/f3/lPage:/p/f5/c출력일:") + today();
     EXPECT_EQ(s.footer, footer);
     EXPECT_EQ(printRun().footer, footer);
 
@@ -172,9 +175,10 @@ TEST_F(PrintTest, ThousandRowsOnA4MakeTheComputedPages) {
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 
     // A picture of the first page to look at, beside the test program.
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), pdf, QStringLiteral("grid_print_page")});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                       pdf, QStringLiteral("grid_print_page")});
 }
 
 TEST_F(PrintTest, SpansPrintOnceAndStartAgainOnEachPage) {

@@ -34,8 +34,18 @@ TEST(SpreadTotals, SubtotalCases) {
         int oneLine;
         QStringList col1, col2;
     } cases[] = {
-        {"one key with a total row", {{"A", "1"}, {"A", "2"}}, true, 0, {"A", "A", "[합 계]"}, {"1", "2", "3"}},
-        {"one key without a total row", {{"A", "1"}, {"A", "2"}}, false, 0, {"A", "A", "[소 계]"}, {"1", "2", "3"}},
+        {"one key with a total row",
+         {{"A", "1"}, {"A", "2"}},
+         true,
+         0,
+         {"A", "A", "[합 계]"},
+         {"1", "2", "3"}},
+        {"one key without a total row",
+         {{"A", "1"}, {"A", "2"}},
+         false,
+         0,
+         {"A", "A", "[소 계]"},
+         {"1", "2", "3"}},
         {"two groups and a total row",
          {{"A", "1"}, {"A", "2"}, {"B", "5"}, {"B", "6"}},
          true,

@@ -1,9 +1,10 @@
 // The note picker: one match, several, and none.
-#include "MoneyWindowFixture.h"
 #include <QPushButton>
+
+#include "MoneyWindowFixture.h"
+#include "controls/windows/FindDriver.h"
 #include "grid/SpreadGrid.h"
 #include "money/FrmBNote_sel.h"
-#include "controls/windows/FindDriver.h"
 #include "services/ServiceSql.h"
 
 TEST_F(MoneyWindowTest, OneHeldNoteIsAnsweredAtOnce) {
@@ -38,8 +39,9 @@ TEST_F(MoneyWindowTest, SeveralNotesShowThePickerAndTheChosenOneIsAnswered) {
 
 TEST_F(MoneyWindowTest, NoHeldNoteAsksToSearchAllNotes) {
     addNote(QStringLiteral("Z-1"), 1, 1500, 2);
-    const QString question = QStringLiteral("회사에 보관중인 어음중에는 해당어음이 존재하지 않습니다.\r\n"
-                                            "전체 어음내역을 대상으로 검색하시겠습니까?");
+    const QString question = QStringLiteral(
+        "회사에 보관중인 어음중에는 해당어음이 존재하지 않습니다.\r\n"
+        "전체 어음내역을 대상으로 검색하시겠습니까?");
     {
         FrmBNote_sel p;
         rec.answer(MsgNo);

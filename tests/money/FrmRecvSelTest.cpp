@@ -1,6 +1,7 @@
 // The receipt and payment list: choosing a row for a change, deleting rows and set-off pairs.
-#include "MoneyWindowFixture.h"
 #include <QPushButton>
+
+#include "MoneyWindowFixture.h"
 #include "controls/DateControls.h"
 #include "grid/SpreadGrid.h"
 #include "money/FrmRecv_sel.h"
@@ -8,7 +9,8 @@
 #include "money/ReceiptStore.h"
 
 namespace {
-ReceiptRecord saveOne(int side, const QString& cust, double amount, int type = PayCash, const QString& note = QString()) {
+ReceiptRecord saveOne(int side, const QString& cust, double amount, int type = PayCash,
+                      const QString& note = QString()) {
     ReceiptRecord r;
     r.side = side;
     r.ccode = cust;
@@ -28,7 +30,9 @@ TEST_F(MoneyWindowTest, ListShowsTheSideOfficeAndPeriodAndDeletesTheActiveRow) {
     saveOne(0, QStringLiteral("S00001"), 30000);
     mainDb().exec(QStringLiteral("UPDATE receive SET ocode = 2 WHERE ccode = 'B00002'"));
     FrmRecv_sel list;
-    EXPECT_EQ(list.FindRecords(1, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), QString(), QString(), false), 1);
+    EXPECT_EQ(list.FindRecords(1, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), QString(),
+                               QString(), false),
+              1);
     EXPECT_EQ(list.windowTitle(), QStringLiteral("입금 검색"));
     ASSERT_TRUE(showActive(&list));
     EXPECT_EQ(list.spList->getText(3, 1), QStringLiteral("가나상사"));
@@ -84,7 +88,8 @@ TEST_F(MoneyWindowTest, NoteReceivedHandedOverAndReturnedThroughTheList) {
     const ReceiptRecord recv = saveOne(1, QStringLiteral("B00001"), 60000, PayNote, QStringLiteral("N100"));
     saveOne(0, QStringLiteral("S00002"), 60000, PayNote, QStringLiteral("N100"));
     FrmRecv_sel payments;
-    payments.FindRecords(0, QStringLiteral("2026-03-05"), QStringLiteral("2026-03-05"), QString(), QString(), false);
+    payments.FindRecords(0, QStringLiteral("2026-03-05"), QStringLiteral("2026-03-05"), QString(), QString(),
+                         false);
     ASSERT_TRUE(showActive(&payments));
     EXPECT_EQ(payments.spList->getText(13, 1), QStringLiteral("N100"));
     rec.answer(MsgYes);
@@ -92,7 +97,8 @@ TEST_F(MoneyWindowTest, NoteReceivedHandedOverAndReturnedThroughTheList) {
     EXPECT_EQ(value(QStringLiteral("SELECT outtype FROM billnote")).toInt(), 0);
     payments.close();
     FrmRecv_sel receipts;
-    receipts.FindRecords(1, QStringLiteral("2026-03-05"), QStringLiteral("2026-03-05"), QString(), QString(), false);
+    receipts.FindRecords(1, QStringLiteral("2026-03-05"), QStringLiteral("2026-03-05"), QString(), QString(),
+                         false);
     ASSERT_TRUE(showActive(&receipts));
     rec.answer(MsgYes);
     press(Qt::Key_F4);
@@ -102,26 +108,33 @@ TEST_F(MoneyWindowTest, NoteReceivedHandedOverAndReturnedThroughTheList) {
 
 namespace {
 void insertOffset(const char* table, const QString& ccode, double amount, const QString& date) {
-    mainDb().exec(QStringLiteral("INSERT INTO ") + QLatin1String(table) +
-                      QStringLiteral(" (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
-                                     " charge, bigo, regucode, gcode, savepoint, usepoint)"
-                                     " VALUES (1, ?, ?, ?, 0, 7, '0000-00-00', 0, '', '', '', '', '00', 0, 0, 0)"),
-                  {date, ccode, amount});
-    mainDb().exec(QLatin1String(table) == QLatin1String("receive")
-                      ? QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - ? WHERE code = ?")
-                      : QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy - ? WHERE code = ?"),
-                  {amount, ccode});
+    mainDb().exec(
+        QStringLiteral("INSERT INTO ") + QLatin1String(table) +
+            QStringLiteral(" (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
+                           " charge, bigo, regucode, gcode, savepoint, usepoint)"
+                           " VALUES (1, ?, ?, ?, 0, 7, '0000-00-00', 0, '', '', '', '', '00', 0, 0, 0)"),
+        {date, ccode, amount});
+    mainDb().exec(
+        QLatin1String(table) == QLatin1String("receive")
+            ? QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - ? WHERE code = ?")
+            : QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy - ? WHERE code = ?"),
+        {amount, ccode});
 }
 }  // namespace
 
 TEST_F(MoneyWindowTest, SetOffModeDeletesBothHalvesOrNeither) {
     insertOffset("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
     insertOffset("receive", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
-    insertOffset("payment", QStringLiteral("T00001"), 5000, QStringLiteral("2026-03-06"));  // its receipt half is missing
+    insertOffset("payment", QStringLiteral("T00001"), 5000,
+                 QStringLiteral("2026-03-06"));  // its receipt half is missing
     FrmRecv_sel normal;
-    EXPECT_EQ(normal.FindRecords(0, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), QString(), QString(), false), 0);
+    EXPECT_EQ(normal.FindRecords(0, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), QString(),
+                                 QString(), false),
+              0);
     FrmRecv_sel list;
-    EXPECT_EQ(list.FindRecords(0, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), QString(), QString(), true), 2);
+    EXPECT_EQ(list.FindRecords(0, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), QString(),
+                               QString(), true),
+              2);
     EXPECT_EQ(list.windowTitle(), QStringLiteral("상계처리 검색"));
     ASSERT_TRUE(showActive(&list));
     list.spList->setActiveCell(1, 2);

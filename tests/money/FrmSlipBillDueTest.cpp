@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "NoteWindowFixture.h"
+#include "controls/windows/WindowRegistry.h"
 #include "money/FrmSlip_bill_due.h"
 #include "money/NoteCashFields.h"
-#include "controls/windows/WindowRegistry.h"
 
 namespace {
 void addListed() {

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 
 #include "MoneyWindowFixture.h"
-#include "controls/DateControls.h"
 #include "common/Settings.h"
+#include "controls/DateControls.h"
 #include "controls/ucFindBox.h"
 #include "money/FrmBNote_save.h"
 #include "money/FrmSlip_recv.h"
@@ -64,7 +64,8 @@ TEST_F(MoneyWindowTest, SaveCommandChecksInOrder) {
     typeInto(w.htAmount, QStringLiteral("0"));
     rec.answer(MsgNo);
     click(w.btnSave);
-    EXPECT_EQ(rec.lastText(), QStringLiteral("입금액이나 할인금액이 입력되지 않았습니다. 그래도 저장하시겠습니까?."));
+    EXPECT_EQ(rec.lastText(),
+              QStringLiteral("입금액이나 할인금액이 입력되지 않았습니다. 그래도 저장하시겠습니까?."));
     chooseKind(w.cmbCashType, QStringLiteral("당좌"));
     EXPECT_TRUE(w.pnlDetail->isVisible());
     typeInto(w.htAmount, QStringLiteral("1000"));
@@ -121,12 +122,14 @@ TEST_F(MoneyWindowTest, NoteRegisteredFromTheWindowSettlesTheReceipt) {
     press(Qt::Key_Return);
     dialog.wait();
     ASSERT_TRUE(showActive(&w));  // back from the dialog
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("『자가1234』와 동일한 어음을 찾을 수 없습니다.\r\n\r\n어음을 신규등록하시겠습니까?")));
+    EXPECT_TRUE(rec.texts().contains(QStringLiteral(
+        "『자가1234』와 동일한 어음을 찾을 수 없습니다.\r\n\r\n어음을 신규등록하시겠습니까?")));
     EXPECT_EQ(panel(w.pnlNoteInfo[0]), QStringLiteral("70,000"));
     EXPECT_EQ(panel(w.pnlNoteInfo[2]), QStringLiteral("(주)발행"));
     EXPECT_TRUE(w.bntEditBNote->isEnabled());
     press(Qt::Key_F2);
-    const Recordset n = mainDb().query(QStringLiteral("SELECT part, type, ccode, dealdate, outtype FROM billnote"));
+    const Recordset n =
+        mainDb().query(QStringLiteral("SELECT part, type, ccode, dealdate, outtype FROM billnote"));
     ASSERT_EQ(n.rowCount(), 1);
     EXPECT_EQ(n.toInt(0, 0), 1);
     EXPECT_EQ(n.toInt(0, 1), 1);
@@ -149,7 +152,8 @@ TEST_F(MoneyWindowTest, ReceivedNoteLookedUpAndHandedOverInAPayment) {
     EXPECT_EQ(w.htNote->text(), QStringLiteral("가0001"));
     EXPECT_EQ(panel(w.pnlNoteInfo[0]), QStringLiteral("40,000"));
     press(Qt::Key_F2);
-    const Recordset n = mainDb().query(QStringLiteral("SELECT outtype, outdate, outbigo FROM billnote WHERE code = '가0001'"));
+    const Recordset n = mainDb().query(
+        QStringLiteral("SELECT outtype, outdate, outbigo FROM billnote WHERE code = '가0001'"));
     EXPECT_EQ(n.toInt(0, 0), 2);
     EXPECT_EQ(n.text(0, 1), kToday);
     EXPECT_EQ(n.text(0, 2), QStringLiteral("마바물산"));
@@ -181,7 +185,8 @@ TEST_F(MoneyWindowTest, NoteRegistrationWithoutACustomerIsRefused) {
 }
 
 TEST_F(MoneyWindowTest, CalculatorThatCannotBeFoundIsTold) {
-    saveSetting(QStringLiteral("Config"), QStringLiteral("CalculatorProgram"), QStringLiteral("/nonexistent/calc"));
+    saveSetting(QStringLiteral("Config"), QStringLiteral("CalculatorProgram"),
+                QStringLiteral("/nonexistent/calc"));
     FrmSlip_recv w;
     w.SetFormMode(1, 1, QString());
     ASSERT_TRUE(showActive(&w));

@@ -5,8 +5,9 @@
 namespace {
 // The note table as an old file may hold it: the same columns without the key.
 void dropNoteKey() {
-    mainDb().execScript(QStringLiteral("CREATE TABLE billnote_old AS SELECT * FROM billnote; DROP TABLE billnote;"
-                                       " ALTER TABLE billnote_old RENAME TO billnote;"));
+    mainDb().execScript(
+        QStringLiteral("CREATE TABLE billnote_old AS SELECT * FROM billnote; DROP TABLE billnote;"
+                       " ALTER TABLE billnote_old RENAME TO billnote;"));
 }
 }  // namespace
 

@@ -44,8 +44,9 @@ TEST_F(MoneyTest, DuplicateNumberRefusedByTheDatabaseIsToldAsADuplicate) {
 
 TEST_F(MoneyTest, EditingANoteKeepsItsStateCustomerSideAndDealDate) {
     addNote(QStringLiteral("E-1"), 1, 30000, 2);
-    mainDb().exec(QStringLiteral("UPDATE billnote SET dealdate = '2026-03-03', ccode = 'B00001', outdate = '2026-03-04',"
-                                 " outbigo = '마바물산'"));
+    mainDb().exec(QStringLiteral(
+        "UPDATE billnote SET dealdate = '2026-03-03', ccode = 'B00001', outdate = '2026-03-04',"
+        " outbigo = '마바물산'"));
     NoteRecord edit = note(QStringLiteral("E-1"), BillPayable, 35000);
     edit.ccode = QStringLiteral("B00002");
     ASSERT_TRUE(NoteStore(mainDb()).save(edit, 2));

@@ -1,8 +1,8 @@
 // Saving and deleting receipts and payments: balances, points, notes and the rollback.
+#include <functional>
+
 #include "MoneyFixture.h"
 #include "money/ReceiptStore.h"
-
-#include <functional>
 
 namespace {
 ReceiptStore store() { return ReceiptStore(mainDb()); }
@@ -20,8 +20,11 @@ TEST_F(MoneyTest, NewRowOfEveryOfferedKindLowersTheBalanceOfItsSideByItsTotal) {
         const char* cust;
         int type;
         const char* note;
-    } cases[] = {{1, "B00001", PayCash, ""},   {1, "B00001", PayNote, "N-1"}, {1, "B00001", PayCheque, "C-2"},
-                 {0, "S00001", PayCash, ""},   {0, "S00001", PayHouseCheque, "H-3"}};
+    } cases[] = {{1, "B00001", PayCash, ""},
+                 {1, "B00001", PayNote, "N-1"},
+                 {1, "B00001", PayCheque, "C-2"},
+                 {0, "S00001", PayCash, ""},
+                 {0, "S00001", PayHouseCheque, "H-3"}};
     for (const auto& c : cases) {
         const QString cust = QString::fromLatin1(c.cust);
         const double before = c.side == 1 ? saleBalance(cust) : buyBalance(cust);
@@ -32,9 +35,10 @@ TEST_F(MoneyTest, NewRowOfEveryOfferedKindLowersTheBalanceOfItsSideByItsTotal) {
         ASSERT_TRUE(saved) << rec.lastText().toStdString();
         EXPECT_DOUBLE_EQ(c.side == 1 ? saleBalance(cust) : buyBalance(cust), before - 21000) << c.type;
         EXPECT_DOUBLE_EQ(c.side == 1 ? buyBalance(cust) : saleBalance(cust), otherBefore);
-        const Recordset rs = mainDb().query(QStringLiteral("SELECT type, subcode, submemo, expiredate FROM ") +
-                                                moneyTable(c.side) + QStringLiteral(" WHERE code = ?"),
-                                            {saved.saved->code});
+        const Recordset rs =
+            mainDb().query(QStringLiteral("SELECT type, subcode, submemo, expiredate FROM ") +
+                               moneyTable(c.side) + QStringLiteral(" WHERE code = ?"),
+                           {saved.saved->code});
         EXPECT_EQ(rs.toInt(0, 0), c.type);
         EXPECT_EQ(rs.text(0, 1), QString::fromLatin1(c.note));
         EXPECT_EQ(rs.text(0, 2), QString::fromLatin1(c.note));
@@ -62,7 +66,8 @@ TEST_F(MoneyTest, ChangesOfAmountCustomerAndDay) {
     auto saved = store().save(e, 1);
     ASSERT_TRUE(saved);
     EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 300000 - 105000);
-    mainDb().exec(QStringLiteral("UPDATE receive SET deallistno = '260305000001' WHERE code = ?"), {saved.saved->code});
+    mainDb().exec(QStringLiteral("UPDATE receive SET deallistno = '260305000001' WHERE code = ?"),
+                  {saved.saved->code});
 
     ReceiptRecord r = *store().load(1, saved.saved->code);
     r.amount = 80000;
@@ -89,7 +94,8 @@ TEST_F(MoneyTest, ChangeReversesTheStoredRowNotTheCallersIdeaOfIt) {
     ASSERT_TRUE(saved);
     // another PC changed the row meanwhile
     mainDb().exec(QStringLiteral("UPDATE receive SET amount = 70000 WHERE code = ?"), {saved.saved->code});
-    mainDb().exec(QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - 20000 WHERE code = 'B00001'"));
+    mainDb().exec(
+        QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - 20000 WHERE code = 'B00001'"));
     ReceiptRecord r = *saved.saved;  // the window still holds 50,000
     r.amount = 60000;
     ASSERT_TRUE(store().save(r, 2));
@@ -97,11 +103,13 @@ TEST_F(MoneyTest, ChangeReversesTheStoredRowNotTheCallersIdeaOfIt) {
 }
 
 TEST_F(MoneyTest, ClosedMonthRefusesNewChangedAndDeletedRows) {
-    auto saved = store().save(entry(1, QStringLiteral("B00001"), 1000, PayCash, {}, QStringLiteral("2026-02-10")), 1);
+    auto saved =
+        store().save(entry(1, QStringLiteral("B00001"), 1000, PayCash, {}, QStringLiteral("2026-02-10")), 1);
     ASSERT_TRUE(saved);
     mainDb().exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES ('마감년월', '202602')"));
     const QString before = snapshot();
-    EXPECT_FALSE(store().save(entry(1, QStringLiteral("B00001"), 1000, PayCash, {}, QStringLiteral("2026-02-28")), 1));
+    EXPECT_FALSE(
+        store().save(entry(1, QStringLiteral("B00001"), 1000, PayCash, {}, QStringLiteral("2026-02-28")), 1));
     EXPECT_EQ(rec.lastText(), closedMonthText());
     ReceiptRecord moved = *saved.saved;
     moved.dealdate = QStringLiteral("2026-03-10");  // an open month does not free a closed row
@@ -109,21 +117,25 @@ TEST_F(MoneyTest, ClosedMonthRefusesNewChangedAndDeletedRows) {
     EXPECT_FALSE(store().remove(1, saved.saved->code));
     EXPECT_EQ(rec.lastText(), closedMonthText());
     EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(store().save(entry(1, QStringLiteral("B00001"), 1000, PayCash, {}, QStringLiteral("2026-03-01")), 1));
+    EXPECT_TRUE(
+        store().save(entry(1, QStringLiteral("B00001"), 1000, PayCash, {}, QStringLiteral("2026-03-01")), 1));
 }
 
 TEST_F(MoneyTest, NoteReceivedHandedOverAndReturned) {
     addNote(QStringLiteral("가12345678"), 1, 50000);
-    auto recv = store().save(entry(1, QStringLiteral("B00001"), 50000, PayNote, QStringLiteral("가12345678")), 1);
+    auto recv =
+        store().save(entry(1, QStringLiteral("B00001"), 50000, PayNote, QStringLiteral("가12345678")), 1);
     ASSERT_TRUE(recv);
-    EXPECT_EQ(value(QStringLiteral("SELECT dealdate FROM billnote")).toString(), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(value(QStringLiteral("SELECT dealdate FROM billnote")).toString(),
+              QStringLiteral("2026-03-05"));
     EXPECT_EQ(outtype(QStringLiteral("가12345678")), QStringLiteral("0"));
 
     ReceiptRecord pay = entry(0, QStringLiteral("S00001"), 50000, PayNote, QStringLiteral("가12345678"),
                               QStringLiteral("2026-03-07"));
     auto paid = store().save(pay, 1);
     ASSERT_TRUE(paid);
-    const Recordset n = mainDb().query(QStringLiteral("SELECT outtype, outdate, outbigo, dealdate FROM billnote"));
+    const Recordset n =
+        mainDb().query(QStringLiteral("SELECT outtype, outdate, outbigo, dealdate FROM billnote"));
     EXPECT_EQ(n.toInt(0, 0), 2);
     EXPECT_EQ(n.text(0, 1), QStringLiteral("2026-03-07"));
     EXPECT_EQ(n.text(0, 2), QStringLiteral("마바물산"));
@@ -154,9 +166,11 @@ TEST_F(MoneyTest, OwnNoteIssuedInAPaymentAndDeletedWithIt) {
 
 TEST_F(MoneyTest, PayableNoteIsRefusedForAReceipt) {
     addNote(QStringLiteral("자002"), 0, 40000);
-    EXPECT_FALSE(store().save(entry(1, QStringLiteral("B00001"), 40000, PayNote, QStringLiteral("자002")), 1));
+    EXPECT_FALSE(
+        store().save(entry(1, QStringLiteral("B00001"), 40000, PayNote, QStringLiteral("자002")), 1));
     EXPECT_EQ(rec.lastText(), QStringLiteral("지급어음은 입금처리할 수 없습니다."));
-    EXPECT_FALSE(store().save(entry(1, QStringLiteral("B00001"), 40000, PayNote, QStringLiteral("없는번호")), 1));
+    EXPECT_FALSE(
+        store().save(entry(1, QStringLiteral("B00001"), 40000, PayNote, QStringLiteral("없는번호")), 1));
     EXPECT_EQ(rec.lastText(), QStringLiteral("어음정보가 입력되지 않았습니다."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
 }
@@ -203,9 +217,10 @@ TEST_F(MoneyTest, CardOrBankCodeNeverKeepsANoteAlive) {
     auto recv = store().save(entry(1, QStringLiteral("B00001"), 10000, PayNote, QStringLiteral("7")), 1);
     ASSERT_TRUE(recv);
     // a card receipt whose card code happens to be the note's number
-    mainDb().exec(QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode,"
-                                 " submemo, charge, bigo, regucode, gcode, savepoint, usepoint)"
-                                 " VALUES (1, '2026-03-05', 'B00002', 0, 0, 5, '2026-03-10', 0, '7', '카드', '', '', '00', 0, 0, 0)"));
+    mainDb().exec(QStringLiteral(
+        "INSERT INTO receive (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode,"
+        " submemo, charge, bigo, regucode, gcode, savepoint, usepoint)"
+        " VALUES (1, '2026-03-05', 'B00002', 0, 0, 5, '2026-03-10', 0, '7', '카드', '', '', '00', 0, 0, 0)"));
     ASSERT_TRUE(store().remove(1, recv.saved->code));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billnote")), 0);
 }
@@ -228,15 +243,17 @@ TEST_F(MoneyTest, DeletionGivesTheTotalAndPointsBack) {
 
 namespace {
 void insertOffset(const char* table, const QString& ccode, double amount, const QString& date) {
-    mainDb().exec(QStringLiteral("INSERT INTO ") + QLatin1String(table) +
-                      QStringLiteral(" (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
-                                     " charge, bigo, regucode, gcode, savepoint, usepoint)"
-                                     " VALUES (1, ?, ?, ?, 0, 7, '0000-00-00', 0, '', '', '', '', '00', 0, 0, 0)"),
-                  {date, ccode, amount});
-    mainDb().exec(QLatin1String(table) == QLatin1String("receive")
-                      ? QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - ? WHERE code = ?")
-                      : QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy - ? WHERE code = ?"),
-                  {amount, ccode});
+    mainDb().exec(
+        QStringLiteral("INSERT INTO ") + QLatin1String(table) +
+            QStringLiteral(" (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
+                           " charge, bigo, regucode, gcode, savepoint, usepoint)"
+                           " VALUES (1, ?, ?, ?, 0, 7, '0000-00-00', 0, '', '', '', '', '00', 0, 0, 0)"),
+        {date, ccode, amount});
+    mainDb().exec(
+        QLatin1String(table) == QLatin1String("receive")
+            ? QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - ? WHERE code = ?")
+            : QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy - ? WHERE code = ?"),
+        {amount, ccode});
 }
 }  // namespace
 
@@ -245,7 +262,9 @@ TEST_F(MoneyTest, SetOffPairIsDeletedAsAWholeEachHalfWithItsOwnAmounts) {
     insertOffset("receive", QStringLiteral("T00001"), 15000, QStringLiteral("2026-03-04"));
     const qint64 pay = count(QStringLiteral("SELECT code FROM payment"));
     ASSERT_TRUE(store().removeOffsetPair(pay));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM payment")) + count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM payment")) +
+                  count(QStringLiteral("SELECT COUNT(*) FROM receive")),
+              0);
     EXPECT_DOUBLE_EQ(buyBalance(QStringLiteral("T00001")), 30000);
     EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("T00001")), 50000);
 }
@@ -279,7 +298,10 @@ TEST_F(MoneyTest, FailureInTheMiddleLeavesEverythingAsBefore) {
              return bool(store().save(e, 1));
          }},
         {"BEFORE UPDATE OF outtype ON billnote",
-         [] { return bool(store().save(entry(0, QStringLiteral("S00001"), 30000, PayNote, QStringLiteral("F-1")), 1)); }},
+         [] {
+             return bool(
+                 store().save(entry(0, QStringLiteral("S00001"), 30000, PayNote, QStringLiteral("F-1")), 1));
+         }},
         {"BEFORE UPDATE OF curn_baln_sale ON customer",
          [&] {
              ReceiptRecord r = *store().load(1, recv.saved->code);

@@ -9,8 +9,8 @@
 #include "controls/DateControls.h"
 #include "controls/HCTerm.h"
 #include "money/CashBookStore.h"
-#include "money/FrmSlip_bill_dc.h"
 #include "money/FrmRecv_sel.h"
+#include "money/FrmSlip_bill_dc.h"
 #include "money/FrmSlip_inout.h"
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
@@ -23,7 +23,9 @@ bool grab(QWidget* w, const QString& file) {
     if (!QTest::qWaitForWindowExposed(w)) return false;
     w->repaint();  // painted and sent to the screen before the picture is taken
     const QRect f = w->frameGeometry();
-    return QGuiApplication::primaryScreen()->grabWindow(0, f.x(), f.y(), f.width(), f.height()).save(file, "PNG");
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, f.x(), f.y(), f.width(), f.height())
+        .save(file, "PNG");
 }
 }  // namespace
 
@@ -58,8 +60,9 @@ TEST_F(MoneyWindowTest, ScreenshotOfTheCashBook) {
     if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_CASHBOOK not set";
     installKoreanFontSubstitutes();
     mainDb().exec(QStringLiteral("UPDATE office SET compname = '본점' WHERE code = 1"));
-    mainDb().exec(QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden)"
-                                 " VALUES (1, 1, '국민', '운영자금', '123-45-678', 0)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO bankbook (code, ocode, bkname, name, number, hidden)"
+                       " VALUES (1, 1, '국민', '운영자금', '123-45-678', 0)"));
     const struct {
         const char* date;
         const char* account;
@@ -105,7 +108,8 @@ TEST_F(NoteWindowTest, ScreenshotOfTheDiscountWindow) {
     addHeld(QStringLiteral("다라55501234"), 3500000, QStringLiteral("2026-06-20"));
     addHeld(QStringLiteral("마바00077"), 1200000, QStringLiteral("2026-06-25"));
     saveSetting(QStringLiteral("Config_Form"), QStringLiteral("어음할인_할인율"), QStringLiteral("12"));
-    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("어음할인_할인은행"), QStringLiteral("국민은행 역삼지점"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("어음할인_할인은행"),
+                QStringLiteral("국민은행 역삼지점"));
     FrmSlip_bill_dc w;
     w.hmDate->setText1(QStringLiteral("2026-06-01"));
     w.hmDate->setText2(QStringLiteral("2026-06-30"));

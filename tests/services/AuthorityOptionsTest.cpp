@@ -13,15 +13,15 @@ TEST_F(ServicesTest, RightsAnswerByKeyAndUser) {
         bool other;
     };
     const Case cases[] = {
-        {"FrmSlip_sale_S", true, true},   {"", true, true},
-        {"BuyPriceHide", false, false},   {"buypricehide", false, false},
-        {"SaleSumHide", false, false},    {"FrmTool_LockMon", true, false},
+        {"FrmSlip_sale_S", true, true},    {"", true, true},
+        {"BuyPriceHide", false, false},    {"buypricehide", false, false},
+        {"SaleSumHide", false, false},     {"FrmTool_LockMon", true, false},
         {"FRMTOOL_CLEARALL", true, false}, {"frmtool_clearpart", true, false},
-        {"FrmTool_Repair", true, false},  {"FrmTool_ImpData", true, false},
-        {"FrmLUser_admin", true, false},  {"FrmLUser_save", true, false},
-        {"frmOptions", true, false},      {"FrmNTSetup", true, false},
-        {"FrmTool_Backup", true, false},  {"FrmTool_Restore", true, false},
-        {"FrmTool_Update", true, false},  {"frmOptions2", true, true},
+        {"FrmTool_Repair", true, false},   {"FrmTool_ImpData", true, false},
+        {"FrmLUser_admin", true, false},   {"FrmLUser_save", true, false},
+        {"frmOptions", true, false},       {"FrmNTSetup", true, false},
+        {"FrmTool_Backup", true, false},   {"FrmTool_Restore", true, false},
+        {"FrmTool_Update", true, false},   {"frmOptions2", true, true},
     };
     for (const Case& c : cases) {
         for (bool admin : {true, false}) {
@@ -56,9 +56,11 @@ TEST_F(ServicesTest, OptionDefaultsAreWrittenTogetherOrNotAtAll) {
     mainDb().exec("INSERT INTO options (optname, optvalue) VALUES ('SpreadHeadColor', '5')");
     {
         OptionDefaults defaults;
-        EXPECT_EQ(getOption(QStringLiteral("spreadheadcolor"), QStringLiteral("0")), "5");  // names without case
+        EXPECT_EQ(getOption(QStringLiteral("spreadheadcolor"), QStringLiteral("0")),
+                  "5");  // names without case
         EXPECT_EQ(getOption(QStringLiteral("적정재고부족알림"), QStringLiteral("3")), "3");
-        EXPECT_EQ(getOption(QStringLiteral("적정재고부족알림"), QStringLiteral("9")), "3");  // the first default stays
+        EXPECT_EQ(getOption(QStringLiteral("적정재고부족알림"), QStringLiteral("9")),
+                  "3");  // the first default stays
         EXPECT_EQ(getOption(QStringLiteral("마감년월"), QStringLiteral("000000")), "000000");
         EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM options").toInt(), 1);  // nothing written yet
         EXPECT_TRUE(setOption(QStringLiteral("마감년월"), QStringLiteral("200901")));
@@ -70,8 +72,9 @@ TEST_F(ServicesTest, OptionDefaultsAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM options").toInt(), 3);
     EXPECT_TRUE(rec.entries.empty());
 
-    mainDb().exec("CREATE TRIGGER t_fail BEFORE INSERT ON options WHEN NEW.optname = 'b' "
-                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    mainDb().exec(
+        "CREATE TRIGGER t_fail BEFORE INSERT ON options WHEN NEW.optname = 'b' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     {
         OptionDefaults defaults;
         EXPECT_EQ(getOption(QStringLiteral("a"), QStringLiteral("1")), "1");

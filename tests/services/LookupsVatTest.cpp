@@ -8,17 +8,21 @@ struct LookupsTest : ServicesTest {
     void SetUp() override {
         ServicesTest::SetUp();
         addCustomer("000001", "가나상사");
-        mainDb().exec("UPDATE customer SET curn_baln_sale = 50000, curn_baln_buy = 20000, curnpoint = 12.5,"
-                      " compalias = '' WHERE code = '000001'");
+        mainDb().exec(
+            "UPDATE customer SET curn_baln_sale = 50000, curn_baln_buy = 20000, curnpoint = 12.5,"
+            " compalias = '' WHERE code = '000001'");
         addProduct("000010", "볼트", "M8");
         addProduct("000011", "너트'A", "");
-        mainDb().exec("UPDATE product_d SET buyprice = 700, saleprice = 1000, baseprice = 900, salecharge = '01'"
-                      " WHERE pcode = '000010' AND ocode = 2");
+        mainDb().exec(
+            "UPDATE product_d SET buyprice = 700, saleprice = 1000, baseprice = 900, salecharge = '01'"
+            " WHERE pcode = '000010' AND ocode = 2");
         mainDb().exec("INSERT INTO delcar (code, carno) VALUES (3, '12가3456')");
         mainDb().exec("INSERT INTO constrt (code, ccode, constname) VALUES (4, '000001', '현장A')");
         mainDb().exec("INSERT INTO sale (code, pname, pnorm) VALUES ('10010100010', '볼트', 'M8')");
-        mainDb().exec("INSERT INTO receive (dealdate, ccode, ocode, type) VALUES ('2010-01-05', '000001', 1, 1)");
-        mainDb().exec("INSERT INTO receive (dealdate, ccode, ocode, type) VALUES ('2010-01-06', '000001', 1, 7)");
+        mainDb().exec(
+            "INSERT INTO receive (dealdate, ccode, ocode, type) VALUES ('2010-01-05', '000001', 1, 1)");
+        mainDb().exec(
+            "INSERT INTO receive (dealdate, ccode, ocode, type) VALUES ('2010-01-06', '000001', 1, 7)");
     }
 };
 
@@ -120,13 +124,13 @@ TEST(VatSplit, KindsAndRoundingRules) {
         double qty, price, supply, vat;
     };
     const Case cases[] = {
-        {0, 0, 3, 1000, 3000, 0},       {1, 0, 3, 1000, 2727, 273},     {2, 0, 3, 1000, 3000, 300},
-        {1, 0, 1, 1000, 909, 91},       {1, 0, 1, 11, 10, 1},           {1, 0, 1, 1, 1, 0},
-        {2, 0, 1, 1005, 1005, 100},     {2, 1, 1, 1005, 1005, 101},     {2, 2, 1, 1005, 1005, 101},
-        {2, 0, 1, 1001, 1001, 100},     {2, 1, 1, 1001, 1001, 100},     {2, 2, 1, 1001, 1001, 101},
-        {2, 0, 1, 1000, 1000, 100},     {2, 1, 1, 1000, 1000, 100},     {2, 2, 1, 1000, 1000, 100},
-        {2, 0, -2, 1000, -2000, -200},  {2, 0, -1, 1005, -1005, -100},  {2, 1, -1, 1005, -1005, -101},
-        {2, 2, -1, 1005, -1005, -101},  {0, 0, 1.5, 333, 500, 0},       {2, 2, 0.7, 3, 2, 1},
+        {0, 0, 3, 1000, 3000, 0},      {1, 0, 3, 1000, 2727, 273},    {2, 0, 3, 1000, 3000, 300},
+        {1, 0, 1, 1000, 909, 91},      {1, 0, 1, 11, 10, 1},          {1, 0, 1, 1, 1, 0},
+        {2, 0, 1, 1005, 1005, 100},    {2, 1, 1, 1005, 1005, 101},    {2, 2, 1, 1005, 1005, 101},
+        {2, 0, 1, 1001, 1001, 100},    {2, 1, 1, 1001, 1001, 100},    {2, 2, 1, 1001, 1001, 101},
+        {2, 0, 1, 1000, 1000, 100},    {2, 1, 1, 1000, 1000, 100},    {2, 2, 1, 1000, 1000, 100},
+        {2, 0, -2, 1000, -2000, -200}, {2, 0, -1, 1005, -1005, -100}, {2, 1, -1, 1005, -1005, -101},
+        {2, 2, -1, 1005, -1005, -101}, {0, 0, 1.5, 333, 500, 0},      {2, 2, 0.7, 3, 2, 1},
     };
     for (const Case& c : cases) {
         resetAppState();

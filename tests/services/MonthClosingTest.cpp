@@ -19,7 +19,8 @@ struct ClosingTest : SlipFixture {
         product(QStringLiteral("S00001"), 250, 0, 0, 2);
         customer(QStringLiteral("K00001"), 1000, 0);
         customer(QStringLiteral("K00002"), 0, 500);
-        const QString a = QStringLiteral("A00001"), b = QStringLiteral("B00001"), s = QStringLiteral("S00001");
+        const QString a = QStringLiteral("A00001"), b = QStringLiteral("B00001"),
+                      s = QStringLiteral("S00001");
         const QString k1 = QStringLiteral("K00001"), k2 = QStringLiteral("K00002");
         buy(QStringLiteral("2009-01-05"), k1, a, 10, 1000);
         buy(QStringLiteral("2009-01-10"), k1, b, 20, 1000);
@@ -39,8 +40,8 @@ struct ClosingTest : SlipFixture {
         sale(QStringLiteral("2009-03-02"), k2, s, 2, 1000);
         making(QStringLiteral("2009-03-05"), s, 1, 2, {{a, 9}});  // set made in only
         making(QStringLiteral("2009-03-06"), s, 1, 1, {{b, 1}});  // components out only
-        sale(QStringLiteral("2009-03-10"), k2, a, 20, 3000);       // beyond the lots
-        sale(QStringLiteral("2009-03-15"), k2, b, -1, -60);        // sales return
+        sale(QStringLiteral("2009-03-10"), k2, a, 20, 3000);      // beyond the lots
+        sale(QStringLiteral("2009-03-15"), k2, b, -1, -60);       // sales return
         money("receive", QStringLiteral("2009-03-20"), k2, 1000);
         buy(QStringLiteral("2009-04-05"), k1, a, 30, 3300);
         sale(QStringLiteral("2009-04-20"), k2, a, 5, 750);
@@ -85,13 +86,14 @@ struct ClosingTest : SlipFixture {
         bool operator==(const Lot&) const = default;
     };
     std::vector<Lot> lots(const QString& month) {
-        Recordset rs = db.query(QStringLiteral("SELECT ocode, scode, pcode, indate, price, qnt FROM invn_base "
-                                               "WHERE yyyymm = ? ORDER BY pcode, ocode, scode, indate, code"),
-                                {month});
+        Recordset rs =
+            db.query(QStringLiteral("SELECT ocode, scode, pcode, indate, price, qnt FROM invn_base "
+                                    "WHERE yyyymm = ? ORDER BY pcode, ocode, scode, indate, code"),
+                     {month});
         std::vector<Lot> out;
         for (int r = 0; r < rs.rowCount(); ++r)
-            out.push_back({int(rs.toInt(r, 0)), int(rs.toInt(r, 1)), rs.text(r, 2), rs.text(r, 3), rs.toDouble(r, 4),
-                           rs.toDouble(r, 5)});
+            out.push_back({int(rs.toInt(r, 0)), int(rs.toInt(r, 1)), rs.text(r, 2), rs.text(r, 3),
+                           rs.toDouble(r, 4), rs.toDouble(r, 5)});
         return out;
     }
 };
@@ -131,7 +133,7 @@ TEST_F(ClosingTest, FifoLotsAfterClosingMatchTheHandComputedExample) {
     buy(QStringLiteral("2009-01-15"), k, a, -1, -100);  // returned at 100: settled against the lot of the 5th
     adjust(QStringLiteral("2009-01-18"), a, 2);         // no price: the purchase price 90
     sale(QStringLiteral("2009-01-20"), k, a, 12, 1800);
-    move(QStringLiteral("2009-01-22"), a, 1, 1, 1, 2, 1);  // in at office 2's purchase price 95
+    move(QStringLiteral("2009-01-22"), a, 1, 1, 1, 2, 1);       // in at office 2's purchase price 95
     sale(QStringLiteral("2009-01-25"), k, a, 3, 450, 0, 2, 1);  // 2 more than there
     sale(QStringLiteral("2009-01-26"), k, b, 3, 300);           // no lot: shortage at 50
     sale(QStringLiteral("2009-02-10"), k, a, 4, 600);
@@ -140,20 +142,22 @@ TEST_F(ClosingTest, FifoLotsAfterClosingMatchTheHandComputedExample) {
     MonthClosing closing(db);
     ASSERT_TRUE(closing.closeMonths(QStringLiteral("2009-01"), QStringLiteral("2009-01")));
     const std::vector<Lot> feb = {
-        {1, 1, a, QStringLiteral("0000-00-00"), 80, 0}, {1, 1, a, QStringLiteral("2009-01-05"), 100, 0},
+        {1, 1, a, QStringLiteral("0000-00-00"), 80, 0},  {1, 1, a, QStringLiteral("2009-01-05"), 100, 0},
         {1, 1, a, QStringLiteral("2009-01-12"), 120, 2}, {1, 1, a, QStringLiteral("2009-01-15"), 100, 0},
-        {1, 1, a, QStringLiteral("2009-01-18"), 90, 2}, {2, 1, a, QStringLiteral("2009-01-22"), 95, -2},
+        {1, 1, a, QStringLiteral("2009-01-18"), 90, 2},  {2, 1, a, QStringLiteral("2009-01-22"), 95, -2},
         {1, 1, b, QStringLiteral("0000-00-00"), 50, -3}};
     EXPECT_EQ(lots(QStringLiteral("200902")), feb);
-    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT SUM(qnt * price) FROM invn_base WHERE yyyymm = '200902'"))
-                         .toDouble(),
-                     2 * 120 + 2 * 90 - 2 * 95 - 3 * 50);
+    EXPECT_DOUBLE_EQ(
+        db.scalar(QStringLiteral("SELECT SUM(qnt * price) FROM invn_base WHERE yyyymm = '200902'"))
+            .toDouble(),
+        2 * 120 + 2 * 90 - 2 * 95 - 3 * 50);
 
     ASSERT_TRUE(closing.closeMonths(closing.firstOpenMonth(), QStringLiteral("2009-02")));
-    const std::vector<Lot> mar = {
-        {1, 1, a, QStringLiteral("2009-01-12"), 120, 0}, {1, 1, a, QStringLiteral("2009-01-18"), 90, 0},
-        {1, 1, a, QStringLiteral("2009-02-15"), 130, 5}, {2, 1, a, QStringLiteral("2009-01-22"), 95, -2},
-        {1, 1, b, QStringLiteral("0000-00-00"), 50, -3}};
+    const std::vector<Lot> mar = {{1, 1, a, QStringLiteral("2009-01-12"), 120, 0},
+                                  {1, 1, a, QStringLiteral("2009-01-18"), 90, 0},
+                                  {1, 1, a, QStringLiteral("2009-02-15"), 130, 5},
+                                  {2, 1, a, QStringLiteral("2009-01-22"), 95, -2},
+                                  {1, 1, b, QStringLiteral("0000-00-00"), 50, -3}};
     EXPECT_EQ(lots(QStringLiteral("200903")), mar);
 
     // a rebuild of the same month writes the same lots again
@@ -169,16 +173,16 @@ TEST_F(ClosingTest, ALaterReceiptCoversTheOpenShortagesFirst) {
     product(c, 90);
     customer(k);
     customer(QStringLiteral("K00002"));
-    sale(QStringLiteral("2009-01-10"), k, a, 4, 600);     // no lot: shortage at the purchase price 90
-    buy(QStringLiteral("2009-02-05"), k, a, 10, 1000);    // a month later: covers it first
+    sale(QStringLiteral("2009-01-10"), k, a, 4, 600);   // no lot: shortage at the purchase price 90
+    buy(QStringLiteral("2009-02-05"), k, a, 10, 1000);  // a month later: covers it first
     sale(QStringLiteral("2009-02-20"), k, a, 3, 450);
     buy(QStringLiteral("2009-01-05"), k, b, 2, 100);
-    sale(QStringLiteral("2009-01-06"), k, b, 5, 500);     // the lot of the 5th goes to -3
-    sale(QStringLiteral("2009-02-02"), k, b, 1, 100);     // sold before the purchase of the 25th
+    sale(QStringLiteral("2009-01-06"), k, b, 5, 500);  // the lot of the 5th goes to -3
+    sale(QStringLiteral("2009-02-02"), k, b, 1, 100);  // sold before the purchase of the 25th
     buy(QStringLiteral("2009-02-25"), k, b, 5, 300);
-    buy(QStringLiteral("2009-01-03"), k, c, -2, -200);    // a return with nothing to settle against
-    sale(QStringLiteral("2009-01-10"), k, c, 4, 600);     // and a shortage on top
-    buy(QStringLiteral("2009-02-10"), k, c, 5, 600);      // covers the oldest shortage first
+    buy(QStringLiteral("2009-01-03"), k, c, -2, -200);  // a return with nothing to settle against
+    sale(QStringLiteral("2009-01-10"), k, c, 4, 600);   // and a shortage on top
+    buy(QStringLiteral("2009-02-10"), k, c, 5, 600);    // covers the oldest shortage first
     const auto open = figures();
 
     MonthClosing closing(db);
@@ -191,9 +195,9 @@ TEST_F(ClosingTest, ALaterReceiptCoversTheOpenShortagesFirst) {
 
     ASSERT_TRUE(closing.closeMonths(closing.firstOpenMonth(), QStringLiteral("2009-02")));
     const std::vector<Lot> mar = {
-        {1, 1, a, QStringLiteral("0000-00-00"), 90, 0},   {1, 1, a, QStringLiteral("2009-02-05"), 100, 3},
-        {1, 1, b, QStringLiteral("2009-01-05"), 50, 0},   {1, 1, b, QStringLiteral("2009-02-25"), 60, 1},
-        {1, 1, c, QStringLiteral("0000-00-00"), 90, 0},   {1, 1, c, QStringLiteral("2009-01-03"), 100, -1},
+        {1, 1, a, QStringLiteral("0000-00-00"), 90, 0}, {1, 1, a, QStringLiteral("2009-02-05"), 100, 3},
+        {1, 1, b, QStringLiteral("2009-01-05"), 50, 0}, {1, 1, b, QStringLiteral("2009-02-25"), 60, 1},
+        {1, 1, c, QStringLiteral("0000-00-00"), 90, 0}, {1, 1, c, QStringLiteral("2009-01-03"), 100, -1},
         {1, 1, c, QStringLiteral("2009-02-10"), 120, 0}};
     EXPECT_EQ(lots(QStringLiteral("200903")), mar);
 
@@ -204,7 +208,8 @@ TEST_F(ClosingTest, ALaterReceiptCoversTheOpenShortagesFirst) {
                                   {1, 1, c, QStringLiteral("2009-01-03"), 100, -1}};
     EXPECT_EQ(lots(QStringLiteral("200904")), apr);
     EXPECT_DOUBLE_EQ(
-        db.scalar(QStringLiteral("SELECT SUM(qnt * price) FROM invn_base WHERE yyyymm = '200904'")).toDouble(),
+        db.scalar(QStringLiteral("SELECT SUM(qnt * price) FROM invn_base WHERE yyyymm = '200904'"))
+            .toDouble(),
         3 * 100 + 1 * 60 - 1 * 100);
     expectSame(open, figures());
     EXPECT_TRUE(rec.entries.empty());
@@ -218,11 +223,13 @@ TEST_F(ClosingTest, SetSalesMakeNoLotsOfTheSet) {
     making(QStringLiteral("2009-01-03"), s, 2, 3, {{a, 6}});
     sale(QStringLiteral("2009-01-03"), k, s, 2, 800);
     ASSERT_TRUE(MonthClosing(db).closeMonths(QStringLiteral("2009-01"), QStringLiteral("2009-01")));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = '200902' AND pcode = ?"), {s}), 0);
-    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT SUM(qnt) FROM invn_base WHERE yyyymm = '200902' AND pcode = ?"),
-                               {a})
-                         .toDouble(),
-                     4);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = '200902' AND pcode = ?"), {s}),
+        0);
+    EXPECT_DOUBLE_EQ(
+        db.scalar(QStringLiteral("SELECT SUM(qnt) FROM invn_base WHERE yyyymm = '200902' AND pcode = ?"), {a})
+            .toDouble(),
+        4);
     EXPECT_TRUE(rec.entries.empty());
 }
 
@@ -250,8 +257,9 @@ TEST_F(ClosingTest, AFailedOrCancelledRunKeepsBasesAndOption) {
     ASSERT_TRUE(closing.closeMonths(QStringLiteral("2009-01"), QStringLiteral("2009-01")));
     const qint64 custRows = count(QStringLiteral("SELECT COUNT(*) FROM cust_base"));
     const qint64 lotRows = count(QStringLiteral("SELECT COUNT(*) FROM invn_base"));
-    db.exec(QStringLiteral("CREATE TRIGGER t_fail BEFORE INSERT ON invn_base WHEN NEW.yyyymm = '200904' "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    db.exec(
+        QStringLiteral("CREATE TRIGGER t_fail BEFORE INSERT ON invn_base WHEN NEW.yyyymm = '200904' "
+                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     EXPECT_THROW(closing.closeMonths(QStringLiteral("2009-02"), QStringLiteral("2009-04")), DbError);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cust_base")), custRows);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM invn_base")), lotRows);
@@ -260,15 +268,16 @@ TEST_F(ClosingTest, AFailedOrCancelledRunKeepsBasesAndOption) {
     db.exec(QStringLiteral("DROP TRIGGER t_fail"));
 
     int calls = 0;
-    EXPECT_FALSE(closing.closeMonths(QStringLiteral("2009-02"), QStringLiteral("2009-04"),
-                                     [&](int, int total) {
-                                         EXPECT_EQ(total, 6);
-                                         return ++calls < 4;
-                                     }));
+    EXPECT_FALSE(
+        closing.closeMonths(QStringLiteral("2009-02"), QStringLiteral("2009-04"), [&](int, int total) {
+            EXPECT_EQ(total, 6);
+            return ++calls < 4;
+        }));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cust_base")), custRows);
     EXPECT_EQ(option(kClosingMonthOption), QStringLiteral("200901"));
 
-    db.exec(QStringLiteral("CREATE TRIGGER t_fail2 BEFORE DELETE ON invn_base BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    db.exec(QStringLiteral(
+        "CREATE TRIGGER t_fail2 BEFORE DELETE ON invn_base BEGIN SELECT RAISE(ABORT, 'no'); END"));
     EXPECT_THROW(closing.reopen(QStringLiteral("200901")), DbError);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cust_base")), custRows);
     EXPECT_EQ(option(kClosingMonthOption), QStringLiteral("200901"));
@@ -302,8 +311,8 @@ TEST_F(ClosingTest, FirstOpenMonthComesFromTheOptionOrTheEarliestDocument) {
 
 void PrintTo(const std::vector<ClosingTest::Lot>& v, std::ostream* os) {
     for (const auto& l : v)
-        *os << "\n(" << l.ocode << "/" << l.scode << " " << l.pcode.toStdString() << " " << l.indate.toStdString()
-            << " @" << l.price << " x" << l.qnt << ")";
+        *os << "\n(" << l.ocode << "/" << l.scode << " " << l.pcode.toStdString() << " "
+            << l.indate.toStdString() << " @" << l.price << " x" << l.qnt << ")";
 }
 
 }  // namespace

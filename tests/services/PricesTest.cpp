@@ -24,9 +24,10 @@ struct PricesTest : ServicesTest {
     }
     static void addSpecial(const char* sdate, const char* edate, double amount, int side = 1,
                            const char* memo = "") {
-        mainDb().exec("INSERT INTO special_price (pcode, ccode, part, amount, sdate, edate, bigo)"
-                      " VALUES ('000010', '000001', ?, ?, ?, ?, ?)",
-                      {side, amount, QString::fromUtf8(sdate), QString::fromUtf8(edate), QString::fromUtf8(memo)});
+        mainDb().exec(
+            "INSERT INTO special_price (pcode, ccode, part, amount, sdate, edate, bigo)"
+            " VALUES ('000010', '000001', ?, ?, ?, ?, ?)",
+            {side, amount, QString::fromUtf8(sdate), QString::fromUtf8(edate), QString::fromUtf8(memo)});
     }
     static double special(const QString& date, bool silent = false) {
         return getSpecialPrice("000001", "000010", date, 1, QString(), silent);
@@ -54,9 +55,10 @@ TEST_F(PricesTest, NewestRowWithTheConfirmationQuestion) {
     EXPECT_EQ(rec.entries[0].kind, "ask");
     EXPECT_EQ(rec.entries[0].title, "단가");
     EXPECT_EQ(rec.entries[0].defaultAnswer, MsgYes);
-    EXPECT_EQ(rec.entries[0].text, QStringLiteral("특별단가 관리 품목입니다.\r\n특별단가【 1,100 】을 적용하시겠습니까?\r\n\r\n"
-                                                  "※특별단가 해제는 [보고서]-[기타보고서]-[특별단가 리스트]\r\n\r\n") +
-                                       kHelpTail);
+    EXPECT_EQ(rec.entries[0].text,
+              QStringLiteral("특별단가 관리 품목입니다.\r\n특별단가【 1,100 】을 적용하시겠습니까?\r\n\r\n"
+                             "※특별단가 해제는 [보고서]-[기타보고서]-[특별단가 리스트]\r\n\r\n") +
+                  kHelpTail);
     rec.answer(MsgNo);
     EXPECT_EQ(special("2010-05-01"), 0);
     EXPECT_EQ(getSpecialPrice("000001", "000010", "", 0, QString(), true), 900);
@@ -76,8 +78,11 @@ TEST_F(PricesTest, ValidOnTheDealDateWithThePeriodNotice) {
         double price;
         bool notice;
     };
-    const Case cases[] = {{"2010-02-15", 0, true},  {"2010-03-01", 1100, false}, {"2010-03-31", 1100, false},
-                          {"2010-04-01", 0, true},  {"", 0, false}};
+    const Case cases[] = {{"2010-02-15", 0, true},
+                          {"2010-03-01", 1100, false},
+                          {"2010-03-31", 1100, false},
+                          {"2010-04-01", 0, true},
+                          {"", 0, false}};
     for (const Case& c : cases) {
         rec.clear();
         EXPECT_EQ(special(QString::fromLatin1(c.date), true), c.notice ? 0 : c.price) << c.date;
@@ -86,11 +91,14 @@ TEST_F(PricesTest, ValidOnTheDealDateWithThePeriodNotice) {
         ASSERT_EQ(rec.entries.size(), c.price != 0 || c.notice ? 1u : 0u) << c.date;
         if (c.notice) {
             EXPECT_EQ(rec.entries[0].kind, "info");
-            EXPECT_EQ(rec.entries[0].text,
-                      QStringLiteral("특별단가 적용기간이 지났거나, 기간전입니다.\r\n적용기간:2010-03-01 ~ 2010-03-31\r\n"
-                                     "처리일자:") +
-                          QString::fromLatin1(c.date) +
-                          QStringLiteral("\r\n\r\n※특별단가 해제는 [보고서]-[기타보고서]-[특별단가 리스트]\r\n") + kHelpTail);
+            EXPECT_EQ(
+                rec.entries[0].text,
+                QStringLiteral(
+                    "특별단가 적용기간이 지났거나, 기간전입니다.\r\n적용기간:2010-03-01 ~ 2010-03-31\r\n"
+                    "처리일자:") +
+                    QString::fromLatin1(c.date) +
+                    QStringLiteral("\r\n\r\n※특별단가 해제는 [보고서]-[기타보고서]-[특별단가 리스트]\r\n") +
+                    kHelpTail);
         }
     }
 }
@@ -136,10 +144,11 @@ TEST_F(PricesTest, SpecialPriceOfZeroAndTheCustomerDiscount) {
 }
 
 TEST_F(PricesTest, BonusPriceOfTheUsersOfficeAndSide) {
-    mainDb().execScript("INSERT INTO bonus_list (code, ocode, name) VALUES (2, 1, '골드');"
-                        "UPDATE customer SET bonuscode = 2 WHERE code = '000001';"
-                        "INSERT INTO multy_bonus (ocode, part, pcode, pseq, price, pricetype) VALUES"
-                        " (2, 1, '000010', 2, 77, 0), (1, 0, '000010', 2, 66, 0), (1, 1, '000010', 2, 50, 0);");
+    mainDb().execScript(
+        "INSERT INTO bonus_list (code, ocode, name) VALUES (2, 1, '골드');"
+        "UPDATE customer SET bonuscode = 2 WHERE code = '000001';"
+        "INSERT INTO multy_bonus (ocode, part, pcode, pseq, price, pricetype) VALUES"
+        " (2, 1, '000010', 2, 77, 0), (1, 0, '000010', 2, 66, 0), (1, 1, '000010', 2, 50, 0);");
     EXPECT_EQ(getBonusPrice(1, "000001", "000010", 1000), 50);
     EXPECT_EQ(getBonusPrice(0, "000001", "000010", 1000), 66);
     appState().loginOffice = 2;
@@ -160,8 +169,9 @@ TEST_F(PricesTest, BonusPriceOfTheUsersOfficeAndSide) {
 
 TEST_F(PricesTest, AverageBuyPriceByPeriod) {
     auto buy = [](const char* code, const char* date, double qty, double total, int office = 1) {
-        mainDb().exec("INSERT INTO buy (code, ocode, pcode, dealdate, qnt, total) VALUES (?, ?, '000010', ?, ?, ?)",
-                      {QString::fromLatin1(code), office, QString::fromLatin1(date), qty, total});
+        mainDb().exec(
+            "INSERT INTO buy (code, ocode, pcode, dealdate, qnt, total) VALUES (?, ?, '000010', ?, ?, ?)",
+            {QString::fromLatin1(code), office, QString::fromLatin1(date), qty, total});
     };
     buy("a", "2010-03-02", 10, 1000);
     buy("b", "2010-03-31", 5, 650);
@@ -177,12 +187,13 @@ TEST_F(PricesTest, AverageBuyPriceByPeriod) {
         const char* date;
         double expected;
     };
-    const Case cases[] = {{1, "2010-03-15", 110},  {2, "2010-03-15", 183},  {0, "2010-03-02", 100},
-                          {0, "2010-03-03", 800},  {3, "2010-12-01", 183},  {1, "2010-04-15", 800},
+    const Case cases[] = {{1, "2010-03-15", 110}, {2, "2010-03-15", 183}, {0, "2010-03-02", 100},
+                          {0, "2010-03-03", 800}, {3, "2010-12-01", 183}, {1, "2010-04-15", 800},
                           {7, "2010-03-15", 800}};
     for (const Case& c : cases) {
         sv::set(sv::StockValuationSubMethod, c.sub);
-        EXPECT_EQ(getAvgBuyPrice("000010", QString::fromLatin1(c.date)), c.expected) << c.sub << " " << c.date;
+        EXPECT_EQ(getAvgBuyPrice("000010", QString::fromLatin1(c.date)), c.expected)
+            << c.sub << " " << c.date;
     }
     sv::set(sv::PriceDecimals, 2);
     sv::set(sv::StockValuationSubMethod, 2);
@@ -208,11 +219,13 @@ TEST_F(PricesTest, SaveSpecialPriceUpdatesEveryRowOrInserts) {
 
 TEST_F(PricesTest, UpdateProdPriceInEveryOfficeOrOnlyTheUsers) {
     mainDb().exec("INSERT INTO office (code, compname) VALUES (3, '지점2')");
-    mainDb().exec("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES ('000010', 3, 800, 1000)");
+    mainDb().exec(
+        "INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES ('000010', 3, 800, 1000)");
     sv::set(sv::OfficeCount, 3);
     auto prices = [] {
         QStringList l;
-        Recordset rs = mainDb().query("SELECT saleprice FROM product_d WHERE pcode = '000010' ORDER BY ocode");
+        Recordset rs =
+            mainDb().query("SELECT saleprice FROM product_d WHERE pcode = '000010' ORDER BY ocode");
         for (int i = 0; i < rs.rowCount(); ++i) l << rs.text(i, 0);
         return l.join(",");
     };
@@ -237,7 +250,9 @@ TEST_F(PricesTest, UpdateProdPriceInEveryOfficeOrOnlyTheUsers) {
     EXPECT_TRUE(updateProdPrice(900, "000010", 0));
     EXPECT_TRUE(updateProdPrice(1800, "000010", 1));
     EXPECT_EQ(prices(), "1700,1800,1700");
-    EXPECT_EQ(mainDb().scalar("SELECT buyprice FROM product_d WHERE pcode = '000010' AND ocode = 2").toDouble(), 900);
+    EXPECT_EQ(
+        mainDb().scalar("SELECT buyprice FROM product_d WHERE pcode = '000010' AND ocode = 2").toDouble(),
+        900);
     mainDb().exec("UPDATE product_m SET lastmodify = 'x'");
     EXPECT_TRUE(updateProdPrice(1, "999999", 1));
     EXPECT_EQ(mainDb().scalar("SELECT lastmodify FROM product_m WHERE code = '000010'").toString(), "x");

@@ -14,7 +14,8 @@ struct RunningTest : ServicesTest {
     }
     static double balance(const char* column) {
         return mainDb()
-            .scalar(QStringLiteral("SELECT ") + QLatin1String(column) + QStringLiteral(" FROM customer WHERE code = '000001'"))
+            .scalar(QStringLiteral("SELECT ") + QLatin1String(column) +
+                    QStringLiteral(" FROM customer WHERE code = '000001'"))
             .toDouble();
     }
     // One sales line as the slip window writes it: the line, then balance, points and stock.
@@ -24,11 +25,13 @@ struct RunningTest : ServicesTest {
         if (qty == 0)
             mainDb().exec("DELETE FROM sale WHERE code = ?", {code});
         else if (oldQty == 0)
-            mainDb().exec("INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, price, total) VALUES"
-                          " (?, 1, '000001', 1, '000010', ?, ?, ?)",
-                          {code, qty, price, total});
+            mainDb().exec(
+                "INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, price, total) VALUES"
+                " (?, 1, '000001', 1, '000010', ?, ?, ?)",
+                {code, qty, price, total});
         else
-            mainDb().exec("UPDATE sale SET qnt = ?, price = ?, total = ? WHERE code = ?", {qty, price, total, code});
+            mainDb().exec("UPDATE sale SET qnt = ?, price = ?, total = ? WHERE code = ?",
+                          {qty, price, total, code});
         if (!addCustBalance("000001", total - oldTotal, 1)) return false;
         if (!addCustPoint("000001", (total - oldTotal) / 100)) return false;
         if (!addStock("000010", -(qty - oldQty), 1)) return false;
@@ -45,10 +48,10 @@ TEST_F(RunningTest, SaleChangeAndDeletionMoveBalancePointsAndStockExactly) {
         double sale, points, stock;
     };
     const Step steps[] = {
-        {3, 1000, 0, 0, 8000, 33, 37},      // sale
-        {5, 1100, 3, 1000, 10500, 58, 35},  // quantity and price changed
-        {-2, 1100, 5, 1100, 2800, -19, 42}, // turned into a return
-        {0, 0, -2, 1100, 5000, 3, 40},      // deleted: back where it started
+        {3, 1000, 0, 0, 8000, 33, 37},       // sale
+        {5, 1100, 3, 1000, 10500, 58, 35},   // quantity and price changed
+        {-2, 1100, 5, 1100, 2800, -19, 42},  // turned into a return
+        {0, 0, -2, 1100, 5000, 3, 40},       // deleted: back where it started
     };
     for (const Step& s : steps) {
         ASSERT_TRUE(saveLine("100101000101", s.qty, s.price, s.oldQty, s.oldPrice));
@@ -90,14 +93,16 @@ TEST_F(RunningTest, StockChangesByOfficeWithMissingRowsMade) {
     mainDb().exec("DELETE FROM invn_real WHERE pcode = '000010' AND ocode = 1 AND scode = 1");
     EXPECT_TRUE(addStock("000010", -3, 1, 1));
     EXPECT_TRUE(addStock("000010", -2, 1, 1));
-    Recordset rs = mainDb().query("SELECT qnt FROM invn_real WHERE pcode = '000010' AND ocode = 1 AND scode = 1");
+    Recordset rs =
+        mainDb().query("SELECT qnt FROM invn_real WHERE pcode = '000010' AND ocode = 1 AND scode = 1");
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_DOUBLE_EQ(rs.toDouble(0, 0), -5);
 
     rec.clear();
     EXPECT_FALSE(addStock("000010", 1, 9, 1)) << "no such storehouse";
     ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_EQ(rec.entries[0].text, "Error 19: 재고를 기록할 사업장(1), 창고(9) 또는 상품(000010)이 없습니다.");
+    EXPECT_EQ(rec.entries[0].text,
+              "Error 19: 재고를 기록할 사업장(1), 창고(9) 또는 상품(000010)이 없습니다.");
     EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM invn_real WHERE scode = 9").toInt(), 0);
 }
 
@@ -121,7 +126,8 @@ TEST_F(RunningTest, OpeningRowsOfCustomersAndProducts) {
     EXPECT_TRUE(insertCustBase("000001", 10, 20, "201001"));
     addCustomer("000002", "새거래처");
     EXPECT_TRUE(initCustBase("000002", 100, 200));
-    Recordset rs = mainDb().query("SELECT yyyymm, baln_buy, baln_sale FROM cust_base WHERE ccode = '000002' ORDER BY yyyymm");
+    Recordset rs = mainDb().query(
+        "SELECT yyyymm, baln_buy, baln_sale FROM cust_base WHERE ccode = '000002' ORDER BY yyyymm");
     ASSERT_EQ(rs.rowCount(), 3);
     EXPECT_EQ(rs.text(0, 0), "000000");
     EXPECT_EQ(rs.text(1, 0), "201001");
@@ -129,19 +135,34 @@ TEST_F(RunningTest, OpeningRowsOfCustomersAndProducts) {
     EXPECT_DOUBLE_EQ(rs.toDouble(2, 1), 100);
     EXPECT_DOUBLE_EQ(rs.toDouble(2, 2), 200);
     EXPECT_TRUE(insertCustBase("000001", 0, 0));
-    EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM cust_base WHERE yyyymm = strftime('%Y%m', 'now', 'localtime')").toInt(), 1);
+    EXPECT_EQ(
+        mainDb()
+            .scalar("SELECT COUNT(*) FROM cust_base WHERE yyyymm = strftime('%Y%m', 'now', 'localtime')")
+            .toInt(),
+        1);
 
     mainDb().exec("INSERT INTO storehouse (code, name) VALUES (3, '제3창고')");
     mainDb().exec("INSERT INTO product_m (code, name) VALUES ('000030', '신상품')");
     appState().loginOffice = 2;
     QList<QPair<int, int>> calls;
-    EXPECT_TRUE(initProductStock("000030", 450, 12, [&](int done, int total) { calls << qMakePair(done, total); }));
+    EXPECT_TRUE(
+        initProductStock("000030", 450, 12, [&](int done, int total) { calls << qMakePair(done, total); }));
     EXPECT_EQ(calls, (QList<QPair<int, int>>{{0, 6}, {6, 6}}));
-    EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM invn_base WHERE pcode = '000030' AND yyyymm = '000000'"
-                              " AND indate = '0000-00-00' AND price = 450").toInt(), 6);
+    EXPECT_EQ(mainDb()
+                  .scalar("SELECT COUNT(*) FROM invn_base WHERE pcode = '000030' AND yyyymm = '000000'"
+                          " AND indate = '0000-00-00' AND price = 450")
+                  .toInt(),
+              6);
     EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM invn_real WHERE pcode = '000030'").toInt(), 6);
-    EXPECT_EQ(mainDb().scalar("SELECT group_concat(ocode || '-' || scode) FROM invn_real WHERE pcode = '000030' AND qnt <> 0").toString(), "2-1");
-    EXPECT_EQ(mainDb().scalar("SELECT SUM(qnt) FROM invn_base WHERE pcode = '000030' AND ocode = 2 AND scode = 1").toDouble(), 12);
+    EXPECT_EQ(mainDb()
+                  .scalar("SELECT group_concat(ocode || '-' || scode) FROM invn_real WHERE pcode = '000030' "
+                          "AND qnt <> 0")
+                  .toString(),
+              "2-1");
+    EXPECT_EQ(mainDb()
+                  .scalar("SELECT SUM(qnt) FROM invn_base WHERE pcode = '000030' AND ocode = 2 AND scode = 1")
+                  .toDouble(),
+              12);
 
     EXPECT_TRUE(insertInvnBase("000030", 1, 3, "201004", "2010-03-15", 500, 7));
     EXPECT_TRUE(insertInvnReal("000030", 1, 3, 2));
@@ -176,19 +197,25 @@ struct SetMakingTest : RunningTest {
         addProduct("000022", "부품B", "", 1, 1, 50);
         addProduct("000023", "부품C", "", 1, 1, 10);
         mainDb().exec("DELETE FROM product_d WHERE pcode = '000023' AND ocode = 1");
-        mainDb().exec("INSERT INTO prodset (pcode, pscode, qnt) VALUES ('000020', '000021', 2), ('000020', '000022', 1),"
-                      " ('000020', '000023', 4)");
+        mainDb().exec(
+            "INSERT INTO prodset (pcode, pscode, qnt) VALUES ('000020', '000021', 2), ('000020', '000022', "
+            "1),"
+            " ('000020', '000023', 4)");
     }
     static QString heads() {
         QStringList l;
-        Recordset rs = mainDb().query("SELECT dealdate, scode, qnt, price, maketype, bigo, ccode FROM makelist_m ORDER BY code");
+        Recordset rs = mainDb().query(
+            "SELECT dealdate, scode, qnt, price, maketype, bigo, ccode FROM makelist_m ORDER BY code");
         for (int i = 0; i < rs.rowCount(); ++i)
-            l << QStringList{rs.text(i, 0), rs.text(i, 1), rs.text(i, 2), rs.text(i, 3), rs.text(i, 4), rs.text(i, 5), rs.text(i, 6)}.join("/");
+            l << QStringList{rs.text(i, 0), rs.text(i, 1), rs.text(i, 2), rs.text(i, 3),
+                             rs.text(i, 4), rs.text(i, 5), rs.text(i, 6)}
+                     .join("/");
         return l.join(" ");
     }
     static QString parts() {
         QStringList l;
-        Recordset rs = mainDb().query("SELECT pcode, unitqnt, qnt, price FROM makelist_d ORDER BY code, pcode");
+        Recordset rs =
+            mainDb().query("SELECT pcode, unitqnt, qnt, price FROM makelist_d ORDER BY code, pcode");
         for (int i = 0; i < rs.rowCount(); ++i)
             l << QStringList{rs.text(i, 0), rs.text(i, 1), rs.text(i, 2), rs.text(i, 3)}.join("/");
         return l.join(" ");
@@ -266,13 +293,16 @@ struct AlertTest : RunningTest {
     }
     static QString outOfStock(const QString& blockText) {
         return QStringLiteral("『볼트(M8)』의 재고가 없습니다!\r\n\r\n") + blockText +
-               QStringLiteral("※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n[재고가 없을 경우 알림]의 체크를 해제하세요.");
+               QStringLiteral(
+                   "※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n[재고가 없을 경우 "
+                   "알림]의 체크를 해제하세요.");
     }
     static QString outOfRange(const QString& blockText, const QString& range, const QString& diff) {
         return QStringLiteral("『볼트(M8)』의 재고가 적정 보유량을 벗어납니다!\r\n\r\n") + blockText +
                QStringLiteral("적정 보유량: ") + range + QStringLiteral("\r\n\r\n차이 재고량: ") + diff +
-               QStringLiteral("\r\n\r\n※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
-                              "[재고량이 적정보유량을 벗어날 경우 알림]의 체크를 해제하세요.");
+               QStringLiteral(
+                   "\r\n\r\n※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
+                   "[재고량이 적정보유량을 벗어날 경우 알림]의 체크를 해제하세요.");
     }
 };
 
@@ -285,7 +315,8 @@ TEST_F(AlertTest, OutOfStockAndSafetyRange) {
     EXPECT_EQ(rec.entries[0].title, "Zorim 판매관리");
     EXPECT_EQ(rec.entries[0].text, outOfStock(block("10")));
 
-    mainDb().exec("UPDATE product_d SET safeqnt = 12, safeqntmax = 1500 WHERE pcode = '000010' AND ocode = 1");
+    mainDb().exec(
+        "UPDATE product_d SET safeqnt = 12, safeqntmax = 1500 WHERE pcode = '000010' AND ocode = 1");
     rec.clear();
     EXPECT_FALSE(alertStock("000010", 1, 1, 0));
     ASSERT_EQ(rec.entries.size(), 1u);
@@ -307,8 +338,9 @@ TEST_F(AlertTest, OutOfStockAndSafetyRange) {
         const char* kind;  // "" no box
         bool answer;
     };
-    const Case cases[] = {{1, false, 11, "range", false}, {2, false, 11, "out", true},  {2, false, 0, "", false},
-                          {3, false, 11, "out", true},    {3, true, 0, "", false},      {0, false, 11, "", false},
+    const Case cases[] = {{1, false, 11, "range", false}, {2, false, 11, "out", true},
+                          {2, false, 0, "", false},       {3, false, 11, "out", true},
+                          {3, true, 0, "", false},        {0, false, 11, "", false},
                           {3, true, 11, "out", true}};
     for (const Case& c : cases) {
         sv::set(sv::SafetyStockAlert, c.setting);
@@ -318,7 +350,8 @@ TEST_F(AlertTest, OutOfStockAndSafetyRange) {
         const QString kind = QString::fromLatin1(c.kind);
         ASSERT_EQ(rec.entries.size(), kind.isEmpty() ? 0u : 1u) << c.setting << c.shortageCheck << c.needed;
         if (!kind.isEmpty()) {
-            EXPECT_TRUE(rec.entries[0].text.contains(kind == "out" ? "재고가 없습니다!" : "적정 보유량을 벗어납니다!"));
+            EXPECT_TRUE(rec.entries[0].text.contains(kind == "out" ? "재고가 없습니다!"
+                                                                   : "적정 보유량을 벗어납니다!"));
         }
     }
 }
@@ -353,7 +386,8 @@ TEST_F(AlertTest, OpenOrdersAndSharedStock) {
     sv::set(sv::OrderQtyInStock1, 1);
     EXPECT_TRUE(alertStock("000010", 1, 1, 0));
     ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_EQ(rec.entries[0].text, outOfStock("현재 재고량: 10\r\n발주량: 5\r\n수주량: 30\r\n\r\n가용 재고량: -15\r\n\r\n"));
+    EXPECT_EQ(rec.entries[0].text,
+              outOfStock("현재 재고량: 10\r\n발주량: 5\r\n수주량: 30\r\n\r\n가용 재고량: -15\r\n\r\n"));
 
     sv::set(sv::ShareOfficeStock, 1);
     mainDb().exec("UPDATE invn_real SET qnt = 20 WHERE ocode = 2");
@@ -362,7 +396,8 @@ TEST_F(AlertTest, OpenOrdersAndSharedStock) {
     EXPECT_TRUE(rec.entries.empty());
     EXPECT_TRUE(alertStock("000010", 1, 1, 2));
     ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_EQ(rec.entries[0].text, outOfStock("현재 재고량: 30\r\n발주량: 5\r\n수주량: 34\r\n\r\n가용 재고량: 1\r\n\r\n"));
+    EXPECT_EQ(rec.entries[0].text,
+              outOfStock("현재 재고량: 30\r\n발주량: 5\r\n수주량: 34\r\n\r\n가용 재고량: 1\r\n\r\n"));
 }
 
 }  // namespace

@@ -27,23 +27,28 @@ struct ServicesTest : ::testing::Test {
 
     static void addCustomer(const QString& code, const QString& name, int taxmode = 2, double saleDc = 0,
                             int bonus = 1) {
-        mainDb().exec(QStringLiteral("INSERT INTO customer (code, compname, compalias, taxmode, sale_dc, bonuscode)"
-                                     " VALUES (?, ?, ?, ?, ?, ?)"),
-                      {code, name, name + QStringLiteral("약칭"), taxmode, saleDc, bonus});
+        mainDb().exec(
+            QStringLiteral("INSERT INTO customer (code, compname, compalias, taxmode, sale_dc, bonuscode)"
+                           " VALUES (?, ?, ?, ?, ?, ?)"),
+            {code, name, name + QStringLiteral("약칭"), taxmode, saleDc, bonus});
     }
     // A product with a product_d row in each office; stock rows only when withStock.
-    static void addProduct(const QString& code, const QString& name, const QString& norm = QString(), int bmanage = 1,
-                           int taxmode = 1, double buy = 0, double sale = 0, bool withStock = true) {
+    static void addProduct(const QString& code, const QString& name, const QString& norm = QString(),
+                           int bmanage = 1, int taxmode = 1, double buy = 0, double sale = 0,
+                           bool withStock = true) {
         Connection& db = mainDb();
-        db.exec(QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, bmanage) VALUES (?, ?, ?, ?, ?)"),
+        db.exec(QStringLiteral(
+                    "INSERT INTO product_m (code, name, norm, taxmode, bmanage) VALUES (?, ?, ?, ?, ?)"),
                 {code, name, norm, taxmode, bmanage});
         for (int o : {1, 2})
-            db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, ?, ?, ?)"),
+            db.exec(QStringLiteral(
+                        "INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, ?, ?, ?)"),
                     {code, o, buy, sale});
         if (withStock)
-            db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) SELECT o.code, s.code, ?, 0"
-                                   " FROM office o, storehouse s"),
-                    {code});
+            db.exec(
+                QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) SELECT o.code, s.code, ?, 0"
+                               " FROM office o, storehouse s"),
+                {code});
     }
     static double stockOf(const QString& code, int office = 1, int storehouse = 1) {
         return mainDb()

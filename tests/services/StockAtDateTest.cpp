@@ -15,7 +15,8 @@ struct StockAtDateTest : SlipFixture {
 
     Stock stock(const QString& date, int office, int storehouse, const QString& cust = QString()) {
         Stock out;
-        for (const auto& r : stockAtDate(db, date, office, storehouse, cust, 1)) out[r.pcode] = {r.qnt, r.price};
+        for (const auto& r : stockAtDate(db, date, office, storehouse, cust, 1))
+            out[r.pcode] = {r.qnt, r.price};
         return out;
     }
 
@@ -39,7 +40,8 @@ struct StockAtDateTest : SlipFixture {
         adjust(QStringLiteral("2009-01-10"), a, -1);
         move(QStringLiteral("2009-01-11"), b, 2, 1, 1, 1, 2);
         making(QStringLiteral("2009-01-12"), QStringLiteral("S00001"), 1, 0, {{a, 2}});
-        making(QStringLiteral("2009-01-12"), QStringLiteral("S00001"), 5, 1, {{a, 1}});  // components out only
+        making(QStringLiteral("2009-01-12"), QStringLiteral("S00001"), 5, 1,
+               {{a, 1}});  // components out only
         buy(QStringLiteral("2009-01-13"), k1, QStringLiteral("H00001"), 7, 70);
         buy(QStringLiteral("2009-01-14"), k1, QStringLiteral("000000"), 3, 30);
         buy(QStringLiteral("2009-01-15"), k1, QStringLiteral("b00001"), 1, 50);  // the code without case
@@ -76,7 +78,8 @@ TEST_F(StockAtDateTest, EveryMovementKindBeforeTheDateCounts) {
 TEST_F(StockAtDateTest, GetStockListWritesOneRowPerProduct) {
     history();
     ASSERT_TRUE(getStockList(db, rpt, QStringLiteral("2009-01-20"), 1, 1, QString(), 1));
-    Recordset rs = rpt.query(QStringLiteral("SELECT pcode, indate, preqnt, price FROM invnlist ORDER BY pcode"));
+    Recordset rs =
+        rpt.query(QStringLiteral("SELECT pcode, indate, preqnt, price FROM invnlist ORDER BY pcode"));
     ASSERT_EQ(rs.rowCount(), 3);
     EXPECT_EQ(rs.text(0, 0), QStringLiteral("A00001"));
     EXPECT_EQ(rs.text(0, 1), QString());

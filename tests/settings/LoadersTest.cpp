@@ -46,13 +46,14 @@ TEST_F(LoaderFixture, EmptyOptionsGiveDefaultsAndInsertRows) {
 }
 
 TEST_F(LoaderFixture, FirstStartStoresTheDefaultsTogetherOrNotAtAll) {
-    mainDb().exec("CREATE TRIGGER t_fail BEFORE INSERT ON options WHEN NEW.optname = '특수업종코드' "
-                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    mainDb().exec(
+        "CREATE TRIGGER t_fail BEFORE INSERT ON options WHEN NEW.optname = '특수업종코드' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     ASSERT_TRUE(loadOptionFlags());
     EXPECT_EQ(v("SafetyStockAlert").toInt(), 3);
     EXPECT_EQ(appState().closingMonth, "000000");
     EXPECT_EQ(mainDb().scalar("SELECT count(*) FROM options").toInt(), 0);  // none kept half-way
-    EXPECT_EQ(presenter.entries.size(), 1u);                                 // one box, not one per option
+    EXPECT_EQ(presenter.entries.size(), 1u);                                // one box, not one per option
 
     mainDb().exec("DROP TRIGGER t_fail");
     presenter.clear();

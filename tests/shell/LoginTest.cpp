@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "common/AppState.h"
 #include "common/Credential.h"
@@ -36,8 +35,9 @@ struct LoginFixture : ::testing::Test {
     }
     void TearDown() override { setSecretStore(nullptr); }
     void addUser(const QString& code, const QString& id, const QString& pwd, int hidden = 0, int office = 1) {
-        db.exec("INSERT INTO local_user (code, loginid, loginpwd, name, ocode, hidden) VALUES (?, ?, ?, ?, ?, ?)",
-                {code, id, pwd, QStringLiteral("사용자") + code, office, hidden});
+        db.exec(
+            "INSERT INTO local_user (code, loginid, loginpwd, name, ocode, hidden) VALUES (?, ?, ?, ?, ?, ?)",
+            {code, id, pwd, QStringLiteral("사용자") + code, office, hidden});
     }
 };
 
@@ -63,14 +63,16 @@ TEST_F(LoginFixture, ClearCredentialsAreProtectedAtStartUp) {
     addUser("01", "KIM", "abc");
     addUser("02", "LEE", credential::protect("X"));
     EXPECT_EQ(LoginService(db).protectClearCredentials(), 1);
-    EXPECT_TRUE(credential::isProtected(db.scalar("SELECT loginpwd FROM local_user WHERE code = '01'").toString()));
+    EXPECT_TRUE(
+        credential::isProtected(db.scalar("SELECT loginpwd FROM local_user WHERE code = '01'").toString()));
     EXPECT_EQ(LoginService(db).checkLogin("KIM", "ABC"), "01");
 }
 
 TEST(RecentIds, MostRecentFirst) {
     TestFolder folder;
-    const char* steps[][2] = {{"ADMIN", "ADMIN"}, {"KIM", "KIM,ADMIN"}, {"LEE", "LEE,KIM,ADMIN"},
-                              {"LEE", "LEE,KIM,ADMIN"}, {"ADMIN", "ADMIN,LEE,KIM"}, {"PARK", "PARK,ADMIN,LEE,KIM"}};
+    const char* steps[][2] = {{"ADMIN", "ADMIN"},         {"KIM", "KIM,ADMIN"},
+                              {"LEE", "LEE,KIM,ADMIN"},   {"LEE", "LEE,KIM,ADMIN"},
+                              {"ADMIN", "ADMIN,LEE,KIM"}, {"PARK", "PARK,ADMIN,LEE,KIM"}};
     for (auto& s : steps) {
         LoginService::saveRecentID(s[0]);
         EXPECT_EQ(LoginService::loadRecentIDs().join(','), QString::fromLatin1(s[1])) << s[0];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
-#include <QCheckBox>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -382,7 +382,8 @@ TEST_F(MainFixture, ArrowKeysWalkPastTheMenuBarCommandsWithoutAMenu) {
     QAction* helpDesk = m.menuAction("mnuHelpDesk");
     ASSERT_TRUE(network && support && helpDesk);
     bar->setActiveAction(network);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, kModalTimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, kModalTimeoutMs));
     QTest::keyClick(keyTarget(&m), Qt::Key_Right);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == support; }, kModalTimeoutMs));
     QTest::keyClick(keyTarget(&m), Qt::Key_Right);

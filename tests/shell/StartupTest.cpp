@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
-
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/ConnectedPcs.h"
 #include "db/Databases.h"
 #include "db/MainDb.h"
@@ -19,7 +19,6 @@
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/SpreadPrint.h"
 #include "grid/cFpPreview.h"
-#include "controls/windows/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
 #include "support/RecordingPresenter.h"
@@ -39,14 +38,16 @@ struct StartupFixture : ::testing::Test {
     }
     void TearDown() override { startup.destroyApp(); }
     // A database of the current version in folder, with one option row set.
-    static void makeDb(const QString& dir, const QString& option = QString(), const QString& value = QString()) {
+    static void makeDb(const QString& dir, const QString& option = QString(),
+                       const QString& value = QString()) {
         QDir().mkpath(dir);
         ASSERT_TRUE(createMainDb(QDir(dir).filePath("dbMain.db"), QString()));
         if (option.isEmpty()) return;
         Connection c;
         c.open(QDir(dir).filePath("dbMain.db"));
         c.exec("DELETE FROM options WHERE optname = '" + sqlQuote(option) + "'");
-        c.exec("INSERT INTO options (optname, optvalue) VALUES ('" + sqlQuote(option) + "', '" + sqlQuote(value) + "')");
+        c.exec("INSERT INTO options (optname, optvalue) VALUES ('" + sqlQuote(option) + "', '" +
+               sqlQuote(value) + "')");
     }
 };
 
@@ -59,7 +60,8 @@ TEST_F(StartupFixture, FirstStartMakesTheDatabaseAndTheScratchCopyExitRemovesThe
     EXPECT_EQ(appState().dbFolder, dbs());
     EXPECT_EQ(getSetting("Config", "DB경로"), dbs());
     // the program's own file name, as it is on this system
-    EXPECT_EQ(getSetting("Config", "AppExeName"), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_EQ(getSetting("Config", "AppExeName"),
+              QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     EXPECT_EQ(getScalar("SELECT ver FROM dbversion WHERE dbid = 'main'").toInt(), CurrentDbVersion);
     EXPECT_TRUE(rptDb().isOpen());
     EXPECT_EQ(appState().value("DbFilePath").toString(), mainPath());
@@ -100,10 +102,11 @@ TEST_F(StartupFixture, ALockOfAnotherPcEndsTheStartWithItsReason) {
     }
     EXPECT_FALSE(start());
     ASSERT_EQ(presenter.entries.size(), 1u);
-    EXPECT_EQ(presenter.entries[0].text,
-              "DB업데이트 중입니다.(통상 1~5분정도 소요됩니다.)\r\n잠시 후 접속바랍니다.\r\n\r\n"
-              "처리자 컴퓨터명: OTHER-PC-XYZ\r\n처리   시작일시: 2026-12-15 09:00:00\r\n\r\n"
-              "※ 처리도중 비정상적인 종료를 한 경우엔 위 [처리자 컴퓨터]로\r\n로그인 하시면 차단이 해제됩니다.");
+    EXPECT_EQ(
+        presenter.entries[0].text,
+        "DB업데이트 중입니다.(통상 1~5분정도 소요됩니다.)\r\n잠시 후 접속바랍니다.\r\n\r\n"
+        "처리자 컴퓨터명: OTHER-PC-XYZ\r\n처리   시작일시: 2026-12-15 09:00:00\r\n\r\n"
+        "※ 처리도중 비정상적인 종료를 한 경우엔 위 [처리자 컴퓨터]로\r\n로그인 하시면 차단이 해제됩니다.");
     EXPECT_FALSE(rptDb().isOpen());
 }
 
@@ -115,7 +118,8 @@ TEST_F(StartupFixture, AClientWhoseServerFolderIsGoneNamesTheDriveThenTheServer)
     EXPECT_FALSE(start());
     ASSERT_EQ(presenter.entries.size(), 2u);
     EXPECT_EQ(presenter.entries[0].text, "G:드라이브 연결이 실패되었습니다.");
-    EXPECT_TRUE(presenter.entries[1].text.startsWith("서버 컴퓨터를 찾을 수 없습니다.\r\n다음 사항을 확인바랍니다."));
+    EXPECT_TRUE(
+        presenter.entries[1].text.startsWith("서버 컴퓨터를 찾을 수 없습니다.\r\n다음 사항을 확인바랍니다."));
     EXPECT_FALSE(QFile::exists(folder.path("G/DBS/dbMain.db")));  // a client never makes a database
 }
 
@@ -141,7 +145,8 @@ TEST_F(StartupFixture, ServerOnlyWritesOpensAClientReadOnly) {
         saveSetting("Config", "DB경로", server);
         ASSERT_TRUE(start()) << c.csType << presenter.texts().join("|").toStdString();
         EXPECT_EQ(appState().dbReadOnly, c.readOnly) << c.csType;
-        EXPECT_EQ(executeSQL("UPDATE office SET compname = 'x' WHERE code = 1", true) == 1, !c.readOnly) << c.csType;
+        EXPECT_EQ(executeSQL("UPDATE office SET compname = 'x' WHERE code = 1", true) == 1, !c.readOnly)
+            << c.csType;
         startup.destroyApp();
         presenter.clear();
     }

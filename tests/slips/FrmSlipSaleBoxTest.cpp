@@ -34,14 +34,16 @@ TEST_F(SlipEditTest, TheProductBoxIsDraggedAndReopensWhereItWasLeft) {
     QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     const QPoint to = box->pos();
     EXPECT_EQ(to, from + QPoint(40, 20));
-    EXPECT_EQ(configValue(QStringLiteral("상품입력_거래추가_위치_LEFT")), QString::number(to.x() * 15)) << "twips";
+    EXPECT_EQ(configValue(QStringLiteral("상품입력_거래추가_위치_LEFT")), QString::number(to.x() * 15))
+        << "twips";
     EXPECT_EQ(configValue(QStringLiteral("상품입력_거래추가_위치_TOP")), QString::number(to.y() * 15));
 
     openMarch(QStringLiteral("2024-03-15"));
     EXPECT_EQ(w->fraProduct->pos(), to);
 
     // a place that would put the box past the window's edge is not taken
-    saveSetting(QStringLiteral("Config"), QStringLiteral("상품입력_거래추가_위치_LEFT"), QStringLiteral("300000"));
+    saveSetting(QStringLiteral("Config"), QStringLiteral("상품입력_거래추가_위치_LEFT"),
+                QStringLiteral("300000"));
     openMarch(QStringLiteral("2024-03-15"));
     EXPECT_EQ(w->fraProduct->pos(), QPoint(from.x(), to.y()));
 }

@@ -10,8 +10,8 @@
 
 #include "SlipWindowFixture.h"
 #include "common/AppState.h"
-#include "db/MainDb.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/MainDb.h"
 #include "shell/FrmMain.h"
 #include "slips/SlipColumns.h"
 
@@ -21,11 +21,14 @@ using namespace slipcol;
 const QColor kChosen(254, 254, 186);
 
 struct SlipNavTest : SlipWindowTest {
-    void openMarch() { open(1, QStringLiteral("2024-03"), QStringLiteral("S00001"), QStringLiteral("한빛상사")); }
+    void openMarch() {
+        open(1, QStringLiteral("2024-03"), QStringLiteral("S00001"), QStringLiteral("한빛상사"));
+    }
 };
 
 TEST_F(SlipNavTest, EnterStopsAtTheStoredCursorStops) {
-    saveSetting(QStringLiteral("Config"), QStringLiteral("전표커서탭설정"), QStringLiteral("pname;qnt;price"));
+    saveSetting(QStringLiteral("Config"), QStringLiteral("전표커서탭설정"),
+                QStringLiteral("pname;qnt;price"));
     openMarch();
     ASSERT_EQ(grid().maxRows(), 5);
     EXPECT_EQ(grid().activeCol(), PName);
@@ -95,8 +98,9 @@ TEST_F(SlipNavTest, TheMemoBoxStoresTheLineMemoOnLeaving) {
     grid().setFocus();
     settle();
 
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT prnbigo FROM sale WHERE code = '240315000101'")).toString(),
-              "포장주의");
+    EXPECT_EQ(
+        mainDb().scalar(QStringLiteral("SELECT prnbigo FROM sale WHERE code = '240315000101'")).toString(),
+        "포장주의");
     EXPECT_TRUE(grid().fontBold(PName, 2));
     EXPECT_EQ(text(Memo, 2), "포장주의");
     // too long: told, kept as typed
@@ -167,7 +171,8 @@ TEST_F(SlipNavTest, TheMainPersonChangesAfterTheQuestion) {
     settle();
     EXPECT_EQ(rec.entries.front().title, "담당자 변경");
     EXPECT_EQ(rec.entries.front().text, "거래처【한빛상사】에 대한 주담당자를【이담당】로 변경하시겠습니까?");
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT charge FROM customer WHERE code = 'S00001'")).toString(), "02");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT charge FROM customer WHERE code = 'S00001'")).toString(),
+              "02");
     EXPECT_EQ(text(ChargeCode, 5), "02");
     EXPECT_EQ(text(Charge, 5), "이담당");
     EXPECT_TRUE(rec.texts().contains(QStringLiteral("담당자가 변경되었습니다.")));
@@ -234,7 +239,8 @@ TEST_F(SlipMenuTest, TheMenuOpensEachSideAndTheOpenersReplaceTheWindow) {
     EXPECT_EQ(windowRegistry().open("OpenSlip", {"", 1, "2024-03-15", "", ""}), QVariant(false));
     EXPECT_EQ(windowRegistry().open("OpenSlip", {"S00001", 1, "15th", "", ""}), QVariant(false));
 
-    EXPECT_EQ(windowRegistry().open("OpenSlipMonth", {0, "대한물산", "B00001", "2024-03-15"}), QVariant(true));
+    EXPECT_EQ(windowRegistry().open("OpenSlipMonth", {0, "대한물산", "B00001", "2024-03-15"}),
+              QVariant(true));
     auto* month = qobject_cast<FrmSlip_sale*>(m.loadedWindow("FrmSlip_sale"));
     ASSERT_NE(month, nullptr);
     EXPECT_EQ(month->table(), "buy");

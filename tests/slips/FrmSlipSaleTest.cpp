@@ -85,7 +85,8 @@ TEST_F(SlipWindowTest, AStoppedCustomerIsRefusedUnlessTheAdministratorMayKeepIt)
     open(1, QStringLiteral("2024-03"));
     rec.clear();
     chooseCustomer(QStringLiteral("중지"));
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("중지는『거래중지』업체입니다.")));  // the name the box shows
+    EXPECT_TRUE(
+        rec.texts().contains(QStringLiteral("중지는『거래중지』업체입니다.")));  // the name the box shows
     EXPECT_TRUE(w->fbCust->code().isEmpty());
     EXPECT_EQ(grid().maxRows(), 0);
 
@@ -146,8 +147,8 @@ TEST_F(SlipWindowTest, TotalsByDayMonthAndYearWithTheBalance) {
 }
 
 TEST_F(SlipWindowTest, TheDayRowIsTheSlipsDayKeptWithinTheMonth) {
-    line("sale", "240229000101", "S00001", "P00001", "볼펜", "흑색", "2024-02-29", 2, 500, 0, "", "1000", "", "", "",
-         0);
+    line("sale", "240229000101", "S00001", "P00001", "볼펜", "흑색", "2024-02-29", 2, 500, 0, "", "1000", "",
+         "", "", 0);
     open(1, QStringLiteral("2024-01-31"), QStringLiteral("S00001"), QStringLiteral("한빛상사"));
     QTest::mouseClick(w->optListDay[1], Qt::LeftButton);
     settle();

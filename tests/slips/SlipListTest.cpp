@@ -43,7 +43,8 @@ TEST_F(SlipListTest, OrderByTimeAndOwnLinesAndProductFilter) {
     SlipList list(mainDb());
     SlipListFilter f = filter("S00001", "2024-03");
     f.sortByTime = true;
-    EXPECT_EQ(codes(list.lines(f)), (QStringList{"240315000201", "240315000101", "240320000202", "240320000102"}));
+    EXPECT_EQ(codes(list.lines(f)),
+              (QStringList{"240315000201", "240315000101", "240320000202", "240320000102"}));
     f.ownOnly = true;
     f.userCode = QStringLiteral("02");
     EXPECT_EQ(codes(list.lines(f)), (QStringList{"240320000202", "240320000102"}));
@@ -137,7 +138,8 @@ TEST_F(SlipListTest, BusinessTypeThreeReadsTheListPriceAndKeepsLinesWithoutOne) 
 TEST_F(SlipListTest, NamesOfSitesAndVehiclesOfTheOffice) {
     mainDb().execScript(QStringLiteral(
         "INSERT INTO office (code, compname) VALUES (2, '지점');"
-        "INSERT INTO delcar (code, ocode, carno, fare) VALUES (7, 1, '12가3456', 30000), (8, 2, '99나9999', 0);"
+        "INSERT INTO delcar (code, ocode, carno, fare) VALUES (7, 1, '12가3456', 30000), (8, 2, '99나9999', "
+        "0);"
         "INSERT INTO constrt (code, ocode, ccode, constname) VALUES (4, 1, 'S00001', '본관공사');"
         "UPDATE sale SET delcarcode = 7, gcode = 4 WHERE code = '240315000101';"
         "UPDATE sale SET delcarcode = 8, gcode = 9 WHERE code = '240315000201';"));
@@ -176,7 +178,8 @@ TEST(SlipListRow, Formats) {
     EXPECT_DOUBLE_EQ(w, 30);
     EXPECT_DOUBLE_EQ(h, 40);
     EXPECT_FALSE(splitFrameNorm(QStringLiteral("30X40"), w, h));
-    const std::tuple<double, bool> perimeters[] = {{100, true}, {115, true}, {180, false}, {700, true}, {1400, true}};
+    const std::tuple<double, bool> perimeters[] = {
+        {100, true}, {115, true}, {180, false}, {700, true}, {1400, true}};
     for (auto [p, marked] : perimeters) EXPECT_EQ(framePerimeterMarked(p, 115, 700), marked) << p;
 }
 }  // namespace

@@ -14,5 +14,7 @@ struct TestFolder {
         setSettingsFolderForTests(dir.filePath(QStringLiteral("settings")));
     }
     ~TestFolder() { setSettingsFolderForTests(QString()); }
-    QString path(const QString& name = QString()) const { return name.isEmpty() ? dir.path() : dir.filePath(name); }
+    QString path(const QString& name = QString()) const {
+        return name.isEmpty() ? dir.path() : dir.filePath(name);
+    }
 };

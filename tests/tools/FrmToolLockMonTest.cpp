@@ -29,11 +29,14 @@ struct LockMonTest : ::testing::Test {
     void documents() {
         Connection& db = mainDb();
         db.exec(QStringLiteral("INSERT INTO customer (code, compname) VALUES ('K00001', 'k')"));
-        db.exec(QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', 'K00001', 0, 0)"));
-        db.exec(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, total, dealdate, gatype) "
-                               "VALUES ('1', 1, 'K00001', 1, '000000', 1, 100, '2009-01-15', 0)"));
-        db.exec(QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, usepoint) "
-                               "VALUES (1, '2009-03-02', 'K00001', 40, 0, 0)"));
+        db.exec(QStringLiteral(
+            "INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', 'K00001', 0, 0)"));
+        db.exec(QStringLiteral(
+            "INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, total, dealdate, gatype) "
+            "VALUES ('1', 1, 'K00001', 1, '000000', 1, 100, '2009-01-15', 0)"));
+        db.exec(
+            QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, usepoint) "
+                           "VALUES (1, '2009-03-02', 'K00001', 40, 0, 0)"));
     }
     static void show(QWidget& w) {
         w.show();
@@ -46,17 +49,21 @@ struct LockMonTest : ::testing::Test {
         QTest::keyClicks(box->txtBox(), text);
     }
     QString option() {
-        return mainDb().scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kClosingMonthOption})
+        return mainDb()
+            .scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kClosingMonthOption})
             .toString();
     }
     qint64 baseRows(const QString& month) {
-        return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM cust_base WHERE yyyymm = ?"), {month}).toLongLong();
+        return mainDb()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM cust_base WHERE yyyymm = ?"), {month})
+            .toLongLong();
     }
 };
 
 TEST_F(LockMonTest, NothingToCloseWithoutDocuments) {
     FrmTool_LockMon form;
-    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("입력된 자료가 하나도 없어, 마감 할 필요가 없습니다.")});
+    EXPECT_EQ(rec.texts(),
+              QStringList{QStringLiteral("입력된 자료가 하나도 없어, 마감 할 필요가 없습니다.")});
     EXPECT_EQ(form.htYear->text(), QDate::currentDate().toString(QStringLiteral("yyyy")));
     EXPECT_EQ(form.htMon->text(), QDate::currentDate().toString(QStringLiteral("MM")));
     EXPECT_FALSE(form.btnLock->isEnabled());
@@ -79,8 +86,9 @@ TEST_F(LockMonTest, ClosingUpToAMonthWritesTheBasesAndTheOption) {
     EXPECT_EQ(appState().closingMonth, QStringLiteral("200903"));
     for (const char* m : {"200902", "200903", "200904"}) EXPECT_EQ(baseRows(QLatin1String(m)), 1) << m;
     EXPECT_EQ(baseRows(QStringLiteral("200905")), 0);
-    EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT baln_sale FROM cust_base WHERE yyyymm = '200904'")).toDouble(),
-                     60);
+    EXPECT_DOUBLE_EQ(
+        mainDb().scalar(QStringLiteral("SELECT baln_sale FROM cust_base WHERE yyyymm = '200904'")).toDouble(),
+        60);
 
     FrmTool_LockMon again;
     show(again);
@@ -102,7 +110,8 @@ TEST_F(LockMonTest, RefusedMonthsChangeNothing) {
         {QString(), QStringLiteral("05"), QStringLiteral("날짜입력이 잘못 되었습니다.")},
         {QStringLiteral("2009"), QStringLiteral("02"),
          QStringLiteral("이미 마감된 년월입니다.\n해제후 마감이 가능합니다.")},
-        {now.left(4), now.right(2), QStringLiteral("당월은 마감처리를 할 수 없습니다.\n전월까지만 가능합니다.")},
+        {now.left(4), now.right(2),
+         QStringLiteral("당월은 마감처리를 할 수 없습니다.\n전월까지만 가능합니다.")},
     };
     for (const auto& c : cases) {
         FrmTool_LockMon form;

@@ -72,4 +72,3 @@ void showModalOver(QWidget* form, QWidget* owner) {
         if (placed) form->move(pos);
     }
 }
-

@@ -12,4 +12,3 @@ void showModalOver(QWidget* form, QWidget* owner);
 void setMainWindowProvider(std::function<QWidget*()> provider);
 // The main window through the provider, or nullptr without one.
 QWidget* mainWindow();
-

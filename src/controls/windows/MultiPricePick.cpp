@@ -7,7 +7,8 @@
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"
 
-std::optional<double> pickMultiPrice(const QString& prodCode, int office, int side, int priceNo, QWidget* owner) {
+std::optional<double> pickMultiPrice(const QString& prodCode, int office, int side, int priceNo,
+                                     QWidget* owner) {
     std::unique_ptr<QWidget> w(windowRegistry().create(wn::MultiPricePicker));
     auto* form = dynamic_cast<MultiPriceForm*>(w.get());
     if (!form) return std::nullopt;

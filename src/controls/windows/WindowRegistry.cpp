@@ -4,9 +4,13 @@ namespace {
 QString keyOf(const QString& name) { return name.toUpper(); }
 }  // namespace
 
-void WindowRegistry::registerWindow(const QString& name, Factory make) { m_factories.insert(keyOf(name), std::move(make)); }
+void WindowRegistry::registerWindow(const QString& name, Factory make) {
+    m_factories.insert(keyOf(name), std::move(make));
+}
 
-void WindowRegistry::registerOpener(const QString& name, Opener open) { m_openers.insert(keyOf(name), std::move(open)); }
+void WindowRegistry::registerOpener(const QString& name, Opener open) {
+    m_openers.insert(keyOf(name), std::move(open));
+}
 
 void WindowRegistry::unregister(const QString& name) {
     m_factories.remove(keyOf(name));

@@ -29,8 +29,8 @@ std::optional<BankbookCoverData> bankbookCoverData(Connection& db, const QString
 bool printBankbookCover(Connection& db, const QString& code) {
     const std::optional<BankbookCoverData> d = bankbookCoverData(db, code);
     if (!d) return false;
-    prnInit(nullptr, prnKindPrinter(PrnKindNamed, kKind), marginInches("_Margin_L"), marginInches("_Margin_T"), 1,
-            kScaleInches);
+    prnInit(nullptr, prnKindPrinter(PrnKindNamed, kKind), marginInches("_Margin_L"),
+            marginInches("_Margin_T"), 1, kScaleInches);
     prnSetFontEx(QStringLiteral("굴림체"), 11, -1);
     // compsn to ceoname: four equal steps from line 14 to line 26.5
     constexpr double step = (26.5 - 14) / 4;

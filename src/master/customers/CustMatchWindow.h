@@ -27,10 +27,10 @@ public:
     struct Spec {
         FormSpec form;
         MatchKind kind;
-        int tickCol;       // the "등록" column
-        int keyCol;        // the product or class code
-        int classLevels;   // class combos: 3 (big, medium, small) or 2
-        bool supplierBox;  // the main-supplier filter
+        int tickCol;           // the "등록" column
+        int keyCol;            // the product or class code
+        int classLevels;       // class combos: 3 (big, medium, small) or 2
+        bool supplierBox;      // the main-supplier filter
         QString orderSection;  // registry section of the sort order
     };
 

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 
 #include "common/Checks.h"
+#include "controls/windows/PickerProtocol.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
-#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "common/RecordNotices.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/LoggedStatement.h"
 #include "master/customers/CustomerCodes.h"
 #include "master/customers/CustomerRow.h"
 #include "master/customers/CustomerRules.h"
-#include "db/LoggedStatement.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -162,7 +162,8 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
     out.saved = true;
     out.record = r;
     tellKindChange(r, ctx);
-    recordNotices().announceSaved(RecordKind::Customer, r.code, edit ? ChangeMode::Edited : ChangeMode::Added);
+    recordNotices().announceSaved(RecordKind::Customer, r.code,
+                                  edit ? ChangeMode::Edited : ChangeMode::Added);
     return out;
 }
 

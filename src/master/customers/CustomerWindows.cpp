@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "common/FormHelpers.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "master/customers/FrmCust_DM.h"
-#include "master/customers/FrmCust_admin.h"
 #include "master/customers/FrmCust_ProdMatch.h"
+#include "master/customers/FrmCust_admin.h"
 #include "master/customers/FrmCust_memo.h"
 #include "master/customers/FrmCust_save.h"
 #include "master/customers/FrmCust_sel.h"
 #include "master/customers/frmZipcode.h"
-#include "controls/windows/ModalOver.h"
-#include "controls/windows/WindowRegistry.h"
 
 namespace {
 // "FrmCust_save" opener: args mode, kind, opener window (QObject*), param, and optionally the

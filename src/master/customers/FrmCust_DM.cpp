@@ -12,6 +12,8 @@
 #include "common/ComboHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
@@ -20,8 +22,6 @@
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "controls/windows/FindDriver.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -33,7 +33,8 @@ const QString kLeftKey = QStringLiteral("DM_여백L");
 const QString kTelKey = QStringLiteral("DM_전화번호인쇄");
 }  // namespace
 
-FrmCust_DM::FrmCust_DM(QWidget* parent) : FormWindow(FormSpec{kName, QStringLiteral("거래처 DM발송"), {}, {}}, parent) {
+FrmCust_DM::FrmCust_DM(QWidget* parent)
+    : FormWindow(FormSpec{kName, QStringLiteral("거래처 DM발송"), {}, {}}, parent) {
     buildControls();
     loadSettings();
     DispDestPrinter();
@@ -55,7 +56,8 @@ void FrmCust_DM::buildControls() {
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(0, 0, 0, 0);
     lblPrint = f.named(new QLabel(pnlTop), QStringLiteral("lblPrint"));
-    btnPrnterSetup = commandButton(QStringLiteral("프린터선택(&P)"), QStringLiteral("btnPrnterSetup"), pnlTop);
+    btnPrnterSetup =
+        commandButton(QStringLiteral("프린터선택(&P)"), QStringLiteral("btnPrnterSetup"), pnlTop);
     btnPrint = commandButton(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlTop);
     btnRecDel = commandButton(QStringLiteral("삭제 F4"), QStringLiteral("btnRecDel"), pnlTop);
     btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlTop);
@@ -71,7 +73,8 @@ void FrmCust_DM::buildControls() {
     txtTopMG = f.named(new QLineEdit(pnlTop1), QStringLiteral("txtTopMG"));
     txtLeftMG = f.named(new QLineEdit(pnlTop1), QStringLiteral("txtLeftMG"));
     for (QLineEdit* e : {txtTopMG, txtLeftMG}) e->setMaximumWidth(60);
-    chkPrnTelNo = f.named(new QCheckBox(QStringLiteral("전화번호 인쇄"), pnlTop1), QStringLiteral("chkPrnTelNo"));
+    chkPrnTelNo =
+        f.named(new QCheckBox(QStringLiteral("전화번호 인쇄"), pnlTop1), QStringLiteral("chkPrnTelNo"));
     settings->addWidget(new QLabel(QStringLiteral("용지선택:"), pnlTop1));
     settings->addWidget(cmbPaperStyle);
     settings->addWidget(new QLabel(QStringLiteral("시작위치:"), pnlTop1));
@@ -170,7 +173,8 @@ QList<DmAddressee> FrmCust_DM::addressees() const {
     for (int r = 1; r <= spList->maxRows(); ++r)
         if (r != entry)
             out.push_back({spList->getText(ColName, r), spList->getText(ColAddr1, r),
-                           spList->getText(ColAddr2, r), spList->getText(ColZip, r), spList->getText(ColTel, r)});
+                           spList->getText(ColAddr2, r), spList->getText(ColZip, r),
+                           spList->getText(ColTel, r)});
     return out;
 }
 
@@ -242,4 +246,6 @@ void FrmCust_DM::printLabels() {
     QApplication::restoreOverrideCursor();
 }
 
-void FrmCust_DM::exportList() { exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true); }
+void FrmCust_DM::exportList() {
+    exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true);
+}

@@ -23,6 +23,7 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/SearchModeCombo.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "db/SearchCondition.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
@@ -37,7 +38,6 @@
 #include "master/customers/CustomerStore.h"
 #include "master/customers/FrmCust_DM.h"
 #include "master/customers/FrmCust_save.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -388,7 +388,8 @@ void FrmCust_admin::recDelete() {
 void FrmCust_admin::sendToLabels() {
     std::vector<int> selected = spList->selectedRows();
     std::sort(selected.begin(), selected.end());
-    if (selected.empty()) msgInfo(QStringLiteral("거래처들을 선택후 [DB발송]버튼 클릭시 자동으로 복사됩니다."));
+    if (selected.empty())
+        msgInfo(QStringLiteral("거래처들을 선택후 [DB발송]버튼 클릭시 자동으로 복사됩니다."));
     FrmCust_DM* dm = nullptr;
     for (QWidget* w : loadedForms())
         if (auto* open = qobject_cast<FrmCust_DM*>(w)) dm = open;

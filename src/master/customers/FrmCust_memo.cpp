@@ -14,11 +14,11 @@
 #include "common/messages.h"
 #include "controls/FindBoxList.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
 #include "master/customers/CustomerMemo.h"
 #include "master/customers/FrmCust_memoFind.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 FrmCust_memo::FrmCust_memo(QWidget* parent)

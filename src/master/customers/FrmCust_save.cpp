@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QLineEdit>
 
 #include "common/AppState.h"
 #include "common/ComboHelpers.h"

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <array>
 
+#include "controls/windows/PickerProtocol.h"
 #include "master/customers/CustomerOptions.h"
 #include "master/customers/CustomerRecord.h"
-#include "controls/windows/PickerProtocol.h"
 
 class FrmCust_addTel;
 class HCCombo;

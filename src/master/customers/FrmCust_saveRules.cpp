@@ -6,10 +6,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QLineEdit>
 
 #include "common/ComboHelpers.h"
 #include "common/FormHelpers.h"
@@ -18,6 +18,8 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
 #include "master/customers/BankbookCover.h"
@@ -26,8 +28,6 @@
 #include "master/customers/CustomerRules.h"
 #include "master/customers/FrmCust_addTel.h"
 #include "master/customers/FrmCust_save.h"
-#include "controls/windows/FindDriver.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {

@@ -7,26 +7,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
-#include <QListWidget>
 
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
-#include "controls/FormFrame.h"
 #include "controls/ControlChars.h"
 #include "controls/FindFieldChooser.h"
+#include "controls/FormFrame.h"
 #include "controls/HCLimit.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "master/customers/CustomerGrid.h"
 #include "master/customers/FrmCust_save.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -97,7 +97,8 @@ void FrmCust_sel::buildControls() {
         saveSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QString::number(index));
         Refresh_Sheet();
     });
-    m_picker = new PickerFrame({this, spList, txtInput, [this] { Refresh_Sheet(); }, [this] { choose(); }, 2});
+    m_picker =
+        new PickerFrame({this, spList, txtInput, [this] { Refresh_Sheet(); }, [this] { choose(); }, 2});
     addWindowKey(this, QKeySequence(Qt::Key_F2), [this] { openEditor(1); });
     addWindowKey(this, QKeySequence(Qt::Key_F3), [this] { txtInput->setFocus(); });
     addWindowKey(this, QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { btnShowFindFld->click(); });
@@ -243,4 +244,3 @@ void FrmCust_sel::SyncUpdateCust(const CustomerRecord& saved, int eUpdateMode) {
     spList->setText(col(CustCol::Office), row, office);
     spList->setActiveCell(std::max(1, spList->activeCol()), row);
 }
-

@@ -6,10 +6,10 @@
 #include <QDialog>
 #include <QHash>
 
+#include "controls/windows/PickerProtocol.h"
 #include "grid/PickerFrame.h"
 #include "master/customers/CustomerList.h"
 #include "master/customers/CustomerRecord.h"
-#include "controls/windows/PickerProtocol.h"
 
 class FrmFindFldList;
 class HCLimit;

@@ -4,8 +4,8 @@
 // database by a newer copy downloaded over HTTPS. Without the file it says so and offers that.
 #include <QDialog>
 
-#include "master/customers/ZipcodeDb.h"
 #include "controls/windows/PickerProtocol.h"
+#include "master/customers/ZipcodeDb.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,7 +9,9 @@
 #include "services/ServiceSql.h"
 
 QString sectionText(int section) {
-    return section == 0 ? QStringLiteral("수입") : section == 1 ? QStringLiteral("지출") : QString::number(section);
+    return section == 0   ? QStringLiteral("수입")
+           : section == 1 ? QStringLiteral("지출")
+                          : QString::number(section);
 }
 
 QList<AccountRecord> AccountStore::query(int section, const QString& word) {
@@ -44,7 +46,8 @@ QList<AccountRecord> AccountStore::query(int section, const QString& word) {
 }
 
 std::optional<AccountRecord> AccountStore::load(int code) {
-    const Recordset rs = m_db.query(QStringLiteral("SELECT code, name, `section` FROM accounts WHERE code = ?"), {code});
+    const Recordset rs =
+        m_db.query(QStringLiteral("SELECT code, name, `section` FROM accounts WHERE code = ?"), {code});
     if (rs.rowCount() == 0) return std::nullopt;
     return AccountRecord{int(rs.toInt(0, 0)), rs.text(0, 1), int(rs.toInt(0, 2))};
 }
@@ -58,14 +61,17 @@ std::optional<AccountRecord> AccountStore::save(const AccountRecord& input, int 
             m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE name = ? AND code <> ?"),
                         {r.name, edit ? r.code : -1})
                 .toLongLong();
-        if (same > 0 && msgAsk(QStringLiteral("『") + r.name + QStringLiteral("』는 이미 등록된 계정명입니다.") +
-                                   QStringLiteral("\r\n\r\n그래도, 등록하시겠습니까?"),
-                               QStringLiteral("동일 계정명 발견")) != MsgYes)
+        if (same > 0 &&
+            msgAsk(QStringLiteral("『") + r.name + QStringLiteral("』는 이미 등록된 계정명입니다.") +
+                       QStringLiteral("\r\n\r\n그래도, 등록하시겠습니까?"),
+                   QStringLiteral("동일 계정명 발견")) != MsgYes)
             return std::nullopt;
-        const int n = edit ? execLogged(m_db, QStringLiteral("UPDATE accounts SET name = ?, `section` = ? WHERE code = ?"),
-                                        {r.name, r.section, r.code})
-                           : execLogged(m_db, QStringLiteral("INSERT INTO accounts (name, `section`) VALUES (?, ?)"),
-                                        {r.name, r.section});
+        const int n =
+            edit ? execLogged(m_db,
+                              QStringLiteral("UPDATE accounts SET name = ?, `section` = ? WHERE code = ?"),
+                              {r.name, r.section, r.code})
+                 : execLogged(m_db, QStringLiteral("INSERT INTO accounts (name, `section`) VALUES (?, ?)"),
+                              {r.name, r.section});
         if (n == 0) {
             msgInfo(notSavedText());
             return std::nullopt;
@@ -77,7 +83,8 @@ std::optional<AccountRecord> AccountStore::save(const AccountRecord& input, int 
         msgInfo(notSavedText());
         return std::nullopt;
     }
-    recordNotices().announceSaved(RecordKind::Other, QString::number(r.code), edit ? ChangeMode::Edited : ChangeMode::Added);
+    recordNotices().announceSaved(RecordKind::Other, QString::number(r.code),
+                                  edit ? ChangeMode::Edited : ChangeMode::Added);
     return r;
 }
 

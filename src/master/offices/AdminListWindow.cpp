@@ -15,8 +15,8 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/SearchModeCombo.h"
-#include "db/SearchCondition.h"
 #include "db/Connection.h"
+#include "db/SearchCondition.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
@@ -25,8 +25,8 @@
 #include "grid/cFpPreview.h"
 #include "services/ServiceSql.h"
 
-AdminListWindow::AdminListWindow(const FormSpec& spec, const QList<QPair<QString, QString>>& keys, int selected,
-                                 QWidget* parent)
+AdminListWindow::AdminListWindow(const FormSpec& spec, const QList<QPair<QString, QString>>& keys,
+                                 int selected, QWidget* parent)
     : FormWindow(spec, parent) {
     auto button = [](const QString& name, const QString& text, QWidget* owner) {
         return commandButton(text, name, owner);
@@ -178,8 +178,8 @@ void AdminListWindow::deleteActiveRow(const std::function<bool(int row)>& remove
 }
 
 void AdminListWindow::printGrid(const QString& title) {
-    fpPreviewInstance().SpreadPreview(spList, frame().spec().name, title, appState().companyName, QString(), 1, 0.5,
-                                      0.5, 0.5, 0.5, true, 1, QString(), false);
+    fpPreviewInstance().SpreadPreview(spList, frame().spec().name, title, appState().companyName, QString(),
+                                      1, 0.5, 0.5, 0.5, 0.5, true, 1, QString(), false);
 }
 
 void AdminListWindow::runDialog(std::unique_ptr<QWidget> dialog, QWidget* strip) {

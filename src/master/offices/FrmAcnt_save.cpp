@@ -19,21 +19,23 @@
 #include "services/ServiceSql.h"
 
 FrmAcnt_save::FrmAcnt_save(QWidget* parent)
-    : FormDialog(FormSpec{QStringLiteral("FrmAcnt_save"), QStringLiteral("계정등록 및 수정"), QString(), QString()},
-                 parent) {
+    : FormDialog(
+          FormSpec{QStringLiteral("FrmAcnt_save"), QStringLiteral("계정등록 및 수정"), QString(), QString()},
+          parent) {
     htName = frame().named(new HCText(this), QStringLiteral("htField(1)"));
     htName->setMaxLength(50);
     htName->setImeMode(10);
     cboGubun = frame().named(new QComboBox(this), QStringLiteral("cboGubun"));
     cboGubun->addItems({QStringLiteral("수입"), QStringLiteral("지출")});
     cboGubun->setCurrentIndex(1);
-    chkContinueAdd =
-        frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this), QStringLiteral("chkContinueAdd"));
+    chkContinueAdd = frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this),
+                                   QStringLiteral("chkContinueAdd"));
     btnSave = frame().named(new QPushButton(QStringLiteral("저장 F2"), this), QStringLiteral("btnSave"));
     btnClose = frame().named(new QPushButton(QStringLiteral("닫기 &C"), this), QStringLiteral("btnClose"));
     for (QPushButton* b : {btnSave, btnClose}) b->setAutoDefault(false);
     FieldRows rows(this);
-    rows.row({{QStringLiteral("*계 정 명"), {htName}}}).row({{QStringLiteral("*구    분"), {cboGubun, stretch}}});
+    rows.row({{QStringLiteral("*계 정 명"), {htName}}})
+        .row({{QStringLiteral("*구    분"), {cboGubun, stretch}}});
     setLayout(vbox({rows.layout(), hbox({chkContinueAdd, stretch, btnSave, btnClose})}));
     resize(360, 130);
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { saveRecord(); });
@@ -64,7 +66,8 @@ void FrmAcnt_save::DispRec(int code) {
             htName->setText(r->name);
         }
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"), QStringLiteral("Form FrmAcnt_save"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
+                         QStringLiteral("Form FrmAcnt_save"));
     }
 }
 

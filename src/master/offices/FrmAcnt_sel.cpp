@@ -10,13 +10,13 @@
 
 #include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "master/offices/AccountStore.h"
 #include "master/offices/FrmAcnt_save.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -24,7 +24,9 @@ const QColor kIncome(0, 80, 250);
 }  // namespace
 
 FrmAcnt_sel::FrmAcnt_sel(QWidget* parent)
-    : FormDialog(FormSpec{QStringLiteral("FrmAcnt_sel"), QStringLiteral("계정선택/관리"), QString(), QString()}, parent) {
+    : FormDialog(
+          FormSpec{QStringLiteral("FrmAcnt_sel"), QStringLiteral("계정선택/관리"), QString(), QString()},
+          parent) {
     pnlTop = frame().named(new QWidget(this), QStringLiteral("pnlTop"));
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(0, 0, 0, 0);
@@ -39,7 +41,9 @@ FrmAcnt_sel::FrmAcnt_sel(QWidget* parent)
     }
     optGubun[0]->setChecked(true);
     top->addStretch();
-    auto button = [this](const QString& name, const QString& text) { return commandButton(text, name, pnlTop); };
+    auto button = [this](const QString& name, const QString& text) {
+        return commandButton(text, name, pnlTop);
+    };
     btnRecAdd = button(QStringLiteral("btnRecAdd"), QStringLiteral("추가 F2"));
     btnRecEdit = button(QStringLiteral("btnRecEdit"), QStringLiteral("수정 &E"));
     btnRecDel = button(QStringLiteral("btnRecDel"), QStringLiteral("삭제 F4"));
@@ -143,7 +147,8 @@ void FrmAcnt_sel::deleteAccount() {
         return;
     }
     int row = spList->activeRow();
-    if (msgAsk(QStringLiteral("[") + spList->getText(ColName, row) + QStringLiteral("]를 정말로 삭제 하시겠습니까?"),
+    if (msgAsk(QStringLiteral("[") + spList->getText(ColName, row) +
+                   QStringLiteral("]를 정말로 삭제 하시겠습니까?"),
                QStringLiteral("계정삭제"), true) != MsgYes)
         return;
     if (AccountStore(mainDb()).remove(int(svc::textValue(spList->getText(ColCode, row)))))

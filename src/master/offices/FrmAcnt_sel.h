@@ -2,8 +2,8 @@
 // "계정선택/관리": the account picker and manager of the cash book. Result is the code, one
 // blank and the name of the chosen account.
 #include "controls/FormFrame.h"
-#include "grid/PickerFrame.h"
 #include "controls/windows/PickerProtocol.h"
+#include "grid/PickerFrame.h"
 
 class QPushButton;
 class QRadioButton;

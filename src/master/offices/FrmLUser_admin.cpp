@@ -32,12 +32,14 @@ QList<QPair<QString, QString>> findKeys() {
 }  // namespace
 
 FrmLUser_admin::FrmLUser_admin(QWidget* parent)
-    : AdminListWindow(FormSpec{kName, QStringLiteral("담당자 관리"), QString(), QString()}, findKeys(), 1, parent) {
+    : AdminListWindow(FormSpec{kName, QStringLiteral("담당자 관리"), QString(), QString()}, findKeys(), 1,
+                      parent) {
     resize(10350 / 15, 9075 / 15);
     btnHelp = frame().named(new QPushButton(QStringLiteral("도움말"), pnlTop), QStringLiteral("btnHelp"));
     btnHelp->setFocusPolicy(Qt::ClickFocus);
     topStrip()->insertWidget(topStrip()->count() - 1, btnHelp);
-    connect(btnHelp, &QPushButton::clicked, this, [] { msgInfo(QStringLiteral("준비된 도움말이 없습니다.")); });
+    connect(btnHelp, &QPushButton::clicked, this,
+            [] { msgInfo(QStringLiteral("준비된 도움말이 없습니다.")); });
     setUpUserGrid(*spList);
     if (!appState().isAdmin())
         for (QWidget* w : {static_cast<QWidget*>(btnRecAdd), static_cast<QWidget*>(btnRecDel),
@@ -69,7 +71,8 @@ void FrmLUser_admin::RefreshList() {
 
 void FrmLUser_admin::openDialog(int mode, const QString& code) {
     auto w = std::make_unique<FrmLUser_save>();
-    connect(w.get(), &FrmLUser_save::userSaved, this, [this](const UserRecord& saved, int m) { SyncUpdateLUser(saved, m); });
+    connect(w.get(), &FrmLUser_save::userSaved, this,
+            [this](const UserRecord& saved, int m) { SyncUpdateLUser(saved, m); });
     QVariantMap extra;
     if (mode == 1) extra.insert(QStringLiteral("continueAdd"), true);
     w->SetFormMode(mode, this, code, extra);
@@ -86,7 +89,8 @@ void FrmLUser_admin::editRecord() {
 }
 
 void FrmLUser_admin::deleteRecord() {
-    deleteActiveRow([this](int row) { return UserStore(mainDb()).remove(spList->getText(col(UserCol::Code), row)); });
+    deleteActiveRow(
+        [this](int row) { return UserStore(mainDb()).remove(spList->getText(col(UserCol::Code), row)); });
 }
 
 void FrmLUser_admin::printList() { printGrid(QStringLiteral("사용자 리스트")); }

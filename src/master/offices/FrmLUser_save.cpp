@@ -17,10 +17,10 @@
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/windows/FindDriver.h"
 #include "db/MainDb.h"
 #include "master/offices/OfficeStore.h"
 #include "master/offices/UserStore.h"
-#include "controls/windows/FindDriver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -51,12 +51,13 @@ void FrmLUser_save::buildLayout() {
         int caseMode;
         int ime;
     };
-    const Box boxes[] = {{UserField::Code, 2, AcceptAny, 1, 8},      {UserField::LoginId, 10, AcceptAny, 1, 8},
-                         {UserField::Name, 20, AcceptAny, 0, 10},    {UserField::Tel, 14, AcceptPhone, 0, 0},
-                         {UserField::Hp, 14, AcceptPhone, 0, 0},     {UserField::Serial, 0, AcceptAny, 0, 10},
-                         {UserField::Password, 10, AcceptAny, 1, 3}, {UserField::Zip, 7, AcceptAny, 0, 10},
-                         {UserField::Addr1, 60, AcceptAny, 0, 10},   {UserField::Addr2, 40, AcceptAny, 0, 10},
-                         {UserField::Bigo, 50, AcceptAny, 0, 10}};
+    const Box boxes[] = {
+        {UserField::Code, 2, AcceptAny, 1, 8},      {UserField::LoginId, 10, AcceptAny, 1, 8},
+        {UserField::Name, 20, AcceptAny, 0, 10},    {UserField::Tel, 14, AcceptPhone, 0, 0},
+        {UserField::Hp, 14, AcceptPhone, 0, 0},     {UserField::Serial, 0, AcceptAny, 0, 10},
+        {UserField::Password, 10, AcceptAny, 1, 3}, {UserField::Zip, 7, AcceptAny, 0, 10},
+        {UserField::Addr1, 60, AcceptAny, 0, 10},   {UserField::Addr2, 40, AcceptAny, 0, 10},
+        {UserField::Bigo, 50, AcceptAny, 0, 10}};
     for (const Box& b : boxes) {
         auto* t = frame().named(new HCText(this), QStringLiteral("htField(%1)").arg(int(b.f)));
         t->setAcceptType(b.kind);
@@ -67,14 +68,17 @@ void FrmLUser_save::buildLayout() {
     }
     field(UserField::Password)->setPasswordChar(QStringLiteral("*"));
     field(UserField::Code)->setBackColor(255 + 256 * 255 + 65536 * 128);
-    chkAutoCode = frame().named(new QCheckBox(QStringLiteral("자동(&A)"), this), QStringLiteral("chkAutoCode"));
+    chkAutoCode =
+        frame().named(new QCheckBox(QStringLiteral("자동(&A)"), this), QStringLiteral("chkAutoCode"));
     chkPDA = frame().named(new QCheckBox(QStringLiteral("PDA 사용"), this), QStringLiteral("chkPDA"));
-    chkHidden = frame().named(new QCheckBox(QStringLiteral("관리안함(숨김)"), this), QStringLiteral("chkHidden"));
-    chkContinueAdd =
-        frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this), QStringLiteral("chkContinueAdd"));
+    chkHidden =
+        frame().named(new QCheckBox(QStringLiteral("관리안함(숨김)"), this), QStringLiteral("chkHidden"));
+    chkContinueAdd = frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this),
+                                   QStringLiteral("chkContinueAdd"));
     cmbBPlace = frame().named(new QComboBox(this), QStringLiteral("cmbBPlace"));
     hcmbSHouse = frame().named(new QComboBox(this), QStringLiteral("hcmbSHouse"));
-    btnZipcode = frame().named(new QPushButton(QStringLiteral("우편번호"), this), QStringLiteral("btnZipcode"));
+    btnZipcode =
+        frame().named(new QPushButton(QStringLiteral("우편번호"), this), QStringLiteral("btnZipcode"));
     btnSave = frame().named(new QPushButton(QStringLiteral("저장 F2"), this), QStringLiteral("btnSave"));
     btnClose = frame().named(new QPushButton(QStringLiteral("닫기 &C"), this), QStringLiteral("btnClose"));
     for (QPushButton* b : {btnZipcode, btnSave, btnClose}) b->setAutoDefault(false);
@@ -96,8 +100,8 @@ void FrmLUser_save::buildLayout() {
     cmbBPlace->hide();
     hcmbSHouse->hide();
     setLayout(vbox({rows.layout(), hbox({chkPDA, chkHidden, stretch}),
-                    hbox({new QLabel(QStringLiteral("『 *는 필수입력』"), this), stretch, chkContinueAdd, btnSave,
-                          btnClose})}));
+                    hbox({new QLabel(QStringLiteral("『 *는 필수입력』"), this), stretch, chkContinueAdd,
+                          btnSave, btnClose})}));
     resize(460, 400);
 }
 
@@ -124,7 +128,8 @@ void FrmLUser_save::DispRec(const QString& code) {
     try {
         r = UserStore(mainDb()).load(code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"), QStringLiteral("Form FrmLUser_save"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
+                         QStringLiteral("Form FrmLUser_save"));
         return;
     }
     if (!r) return;
@@ -231,7 +236,8 @@ bool FrmLUser_save::saveRecord() {
     if (checkRequired(field(UserField::Name)->txtBox(), QStringLiteral("성명"))) return false;
     UserStore store(mainDb());
     try {
-        if (m_mode == 1 && chkAutoCode->isChecked()) field(UserField::Code)->setText(store.nextCode(QString()));
+        if (m_mode == 1 && chkAutoCode->isChecked())
+            field(UserField::Code)->setText(store.nextCode(QString()));
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
         return false;
@@ -257,7 +263,8 @@ bool FrmLUser_save::saveRecord() {
         m_addedRec = joinRecord({res.record.code, res.record.name});
     else if (!typed.newPassword.isEmpty())
         msgInfo(QStringLiteral("패스워드 분실시 제품 사용이 불가능 하므로") + kCrLf +
-                QStringLiteral("반드시 메모하여 기억해 주시기 바랍니다.") + kCrLf + QStringLiteral("감사합니다."));
+                QStringLiteral("반드시 메모하여 기억해 주시기 바랍니다.") + kCrLf +
+                QStringLiteral("감사합니다."));
     UserRecord shown = res.record;
     shown.newPassword.clear();
     emit userSaved(shown, m_mode);

@@ -14,8 +14,18 @@ class QComboBox;
 class QPushButton;
 
 enum class UserField {
-    Code = 0, LoginId = 1, Name = 2, Tel = 3, Hp = 5, Serial = 6, Password = 7, Zip = 10, Addr1 = 11, Addr2 = 12,
-    Bigo = 13, Count = 14
+    Code = 0,
+    LoginId = 1,
+    Name = 2,
+    Tel = 3,
+    Hp = 5,
+    Serial = 6,
+    Password = 7,
+    Zip = 10,
+    Addr1 = 11,
+    Addr2 = 12,
+    Bigo = 13,
+    Count = 14
 };
 
 class FrmLUser_save : public RecordDialog {

@@ -5,12 +5,12 @@
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "master/offices/FrmLUser_save.h"
 #include "master/offices/UserGrid.h"
 #include "master/offices/UserList.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -23,13 +23,14 @@ UserRecord shownRow(const UserRecord& r) {
 }  // namespace
 
 FrmLUser_sel::FrmLUser_sel(QWidget* parent)
-    : PickerWindow(FormSpec{QStringLiteral("FrmLUser_sel"), QStringLiteral("담당자 검색"), QString(), QString()},
-                   {{"코드", "code", "="},
-                    {"성명", "name", "*s*"},
-                    {"전화번호", "telno,hpno", "*s"},
-                    {"번지", "addr2", "*s*"},
-                    {"메모", "bigo", "*s*"}},
-                   {0, 1}, parent) {
+    : PickerWindow(
+          FormSpec{QStringLiteral("FrmLUser_sel"), QStringLiteral("담당자 검색"), QString(), QString()},
+          {{"코드", "code", "="},
+           {"성명", "name", "*s*"},
+           {"전화번호", "telno,hpno", "*s"},
+           {"번지", "addr2", "*s*"},
+           {"메모", "bigo", "*s*"}},
+          {0, 1}, parent) {
     setUpUserGrid(*spList);
 }
 
@@ -38,7 +39,8 @@ int FrmLUser_sel::fillList(const QString& word, const QList<SearchField>& fields
     f.word = word;
     for (const SearchField& s : fields)
         if (appState().isAdmin() || !privateColumns(s.columns)) f.fields << s;
-    if (!word.isEmpty() && !fields.isEmpty() && f.fields.isEmpty()) f.fields = {{QStringLiteral("code,name"), QStringLiteral("*s*")}};
+    if (!word.isEmpty() && !fields.isEmpty() && f.fields.isEmpty())
+        f.fields = {{QStringLiteral("code,name"), QStringLiteral("*s*")}};
     f.byName = true;
     f.rowLimit = rowLimit;
     QList<UserRecord> rows;
@@ -63,7 +65,8 @@ void FrmLUser_sel::openEditor(int mode) {
         }
     }
     auto w = std::make_unique<FrmLUser_save>();
-    connect(w.get(), &FrmLUser_save::userSaved, this, [this](const UserRecord& saved, int m) { SyncUpdateLUser(saved, m); });
+    connect(w.get(), &FrmLUser_save::userSaved, this,
+            [this](const UserRecord& saved, int m) { SyncUpdateLUser(saved, m); });
     QVariantMap extra;
     if (mode == 1) extra.insert(QStringLiteral("showContinue"), true);
     w->SetFormMode(mode, this, code, extra);

@@ -33,13 +33,14 @@ QList<QPair<QString, QString>> findKeys() {
 }  // namespace
 
 FrmOffice_admin::FrmOffice_admin(QWidget* parent)
-    : AdminListWindow(FormSpec{kName, QStringLiteral("사업장(지점) 관리"), QString(), QString()}, findKeys(), 1,
-                      parent) {
+    : AdminListWindow(FormSpec{kName, QStringLiteral("사업장(지점) 관리"), QString(), QString()}, findKeys(),
+                      1, parent) {
     resize(11085 / 15, 9075 / 15);
     btnSpecCCode = frame().named(new QPushButton(QStringLiteral("사업장-거래처연결"), pnlTop),
                                  QStringLiteral("btnSpecCCode"));
     topStrip()->insertWidget(0, btnSpecCCode);
-    btnHideSoJe = frame().named(new QPushButton(QStringLiteral(" 보기/숨김"), pnlBottom), QStringLiteral("btnHideSoJe"));
+    btnHideSoJe = frame().named(new QPushButton(QStringLiteral(" 보기/숨김"), pnlBottom),
+                                QStringLiteral("btnHideSoJe"));
     static_cast<QHBoxLayout*>(pnlBottom->layout())->insertWidget(0, btnHideSoJe);
     btnSpecCCode->setVisible(sv::officeCount() > 1);
     setUpOfficeListGrid(*spList);
@@ -84,7 +85,8 @@ void FrmOffice_admin::openDialog(int mode, int code) {
 void FrmOffice_admin::addRecord() { openDialog(1, 0); }
 
 void FrmOffice_admin::editRecord() {
-    if (activeRowOr(QStringLiteral("먼저 그리드에서 수정할 자료를 선택하세요.")) > 0) openDialog(2, selectedCode());
+    if (activeRowOr(QStringLiteral("먼저 그리드에서 수정할 자료를 선택하세요.")) > 0)
+        openDialog(2, selectedCode());
 }
 
 void FrmOffice_admin::deleteRecord() {

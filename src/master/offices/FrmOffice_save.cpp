@@ -18,9 +18,9 @@
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/windows/FindDriver.h"
 #include "db/MainDb.h"
 #include "master/offices/OfficeStore.h"
-#include "controls/windows/FindDriver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
 
@@ -34,8 +34,8 @@ FrmOffice_save::FrmOffice_save(QWidget* parent)
     : RecordDialog(FormSpec{kName, QStringLiteral("사업장(지점) 추가, 수정"), QString(), QString()},
                    QStringLiteral("사업장(지점)"), parent) {
     buildLayout();
-    setBoxes({field(OfficeField::Code), field(OfficeField::Name), field(OfficeField::Zip), field(OfficeField::Addr1),
-              field(OfficeField::Addr2)});
+    setBoxes({field(OfficeField::Code), field(OfficeField::Name), field(OfficeField::Zip),
+              field(OfficeField::Addr1), field(OfficeField::Addr2)});
     wireRules();
     restoreAutoCode();
     fillGroups();
@@ -54,16 +54,17 @@ void FrmOffice_save::buildLayout() {
         int kind;
         int ime;
     };
-    const Box boxes[] = {{OfficeField::Code, 4, AcceptNumber, 8},   {OfficeField::Name, 40, AcceptAny, 10},
-                         {OfficeField::Ceo, 20, AcceptAny, 10},     {OfficeField::Tel1, 14, AcceptPhone, 0},
-                         {OfficeField::Fax, 14, AcceptPhone, 0},    {OfficeField::Hp, 14, AcceptPhone, 0},
-                         {OfficeField::RegNo, 15, AcceptAny, 10},   {OfficeField::Status, 40, AcceptAny, 10},
-                         {OfficeField::Item, 40, AcceptAny, 10},    {OfficeField::Tel2, 14, AcceptPhone, 0},
-                         {OfficeField::Zip, 0, AcceptAny, 10},      {OfficeField::Addr1, 60, AcceptAny, 10},
-                         {OfficeField::Addr2, 40, AcceptAny, 10},   {OfficeField::Bigo, 50, AcceptAny, 10},
-                         {OfficeField::Email, 40, AcceptAny, 8},    {OfficeField::EtaxCharge, 0, AcceptAny, 10},
-                         {OfficeField::EtaxHp, 0, AcceptPhone, 0},  {OfficeField::EtaxEmail, 0, AcceptAny, 8},
-                         {OfficeField::SubNo, 4, AcceptAny, 10}};
+    const Box boxes[] = {
+        {OfficeField::Code, 4, AcceptNumber, 8},  {OfficeField::Name, 40, AcceptAny, 10},
+        {OfficeField::Ceo, 20, AcceptAny, 10},    {OfficeField::Tel1, 14, AcceptPhone, 0},
+        {OfficeField::Fax, 14, AcceptPhone, 0},   {OfficeField::Hp, 14, AcceptPhone, 0},
+        {OfficeField::RegNo, 15, AcceptAny, 10},  {OfficeField::Status, 40, AcceptAny, 10},
+        {OfficeField::Item, 40, AcceptAny, 10},   {OfficeField::Tel2, 14, AcceptPhone, 0},
+        {OfficeField::Zip, 0, AcceptAny, 10},     {OfficeField::Addr1, 60, AcceptAny, 10},
+        {OfficeField::Addr2, 40, AcceptAny, 10},  {OfficeField::Bigo, 50, AcceptAny, 10},
+        {OfficeField::Email, 40, AcceptAny, 8},   {OfficeField::EtaxCharge, 0, AcceptAny, 10},
+        {OfficeField::EtaxHp, 0, AcceptPhone, 0}, {OfficeField::EtaxEmail, 0, AcceptAny, 8},
+        {OfficeField::SubNo, 4, AcceptAny, 10}};
     for (const Box& b : boxes) {
         auto* t = frame().named(new HCText(this), QStringLiteral("htField(%1)").arg(int(b.f)));
         t->setAcceptType(b.kind);
@@ -71,11 +72,13 @@ void FrmOffice_save::buildLayout() {
         t->setImeMode(b.ime);
         htField[size_t(b.f)] = t;
     }
-    chkAutoCode = frame().named(new QCheckBox(QStringLiteral("자동(&A)"), this), QStringLiteral("chkAutoCode"));
-    chkContinueAdd =
-        frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this), QStringLiteral("chkContinueAdd"));
+    chkAutoCode =
+        frame().named(new QCheckBox(QStringLiteral("자동(&A)"), this), QStringLiteral("chkAutoCode"));
+    chkContinueAdd = frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this),
+                                   QStringLiteral("chkContinueAdd"));
     cboGroup = frame().named(new QComboBox(this), QStringLiteral("cboGroup"));
-    btnZipcode = frame().named(new QPushButton(QStringLiteral("우편번호"), this), QStringLiteral("btnZipcode"));
+    btnZipcode =
+        frame().named(new QPushButton(QStringLiteral("우편번호"), this), QStringLiteral("btnZipcode"));
     btnGroup = frame().named(new QPushButton(QStringLiteral("..."), this), QStringLiteral("btnGroup"));
     btnSave = frame().named(new QPushButton(QStringLiteral("저장 F2"), this), QStringLiteral("btnSave"));
     btnClose = frame().named(new QPushButton(QStringLiteral("닫기 &C"), this), QStringLiteral("btnClose"));
@@ -85,11 +88,14 @@ void FrmOffice_save::buildLayout() {
     FieldRows rows(this);
     rows.row({{QStringLiteral("*코    드"), {f(OfficeField::Code), chkAutoCode}},
               {QStringLiteral(" 그    룹"), {cboGroup, btnGroup}, 1, "lblGroup"}})
-        .row({{QStringLiteral("*상    호"), {f(OfficeField::Name)}}, {QStringLiteral(" 대표자명"), {f(OfficeField::Ceo)}}})
+        .row({{QStringLiteral("*상    호"), {f(OfficeField::Name)}},
+              {QStringLiteral(" 대표자명"), {f(OfficeField::Ceo)}}})
         .row({{QStringLiteral(" 사업자No"), {f(OfficeField::RegNo)}},
               {QStringLiteral(" 종사업장No"), {f(OfficeField::SubNo)}}})
-        .row({{QStringLiteral(" 업    태"), {f(OfficeField::Status)}}, {QStringLiteral(" 종    목"), {f(OfficeField::Item)}}})
-        .row({{QStringLiteral(" 전화번호"), {f(OfficeField::Tel1)}}, {QStringLiteral(" 팩스번호"), {f(OfficeField::Fax)}}})
+        .row({{QStringLiteral(" 업    태"), {f(OfficeField::Status)}},
+              {QStringLiteral(" 종    목"), {f(OfficeField::Item)}}})
+        .row({{QStringLiteral(" 전화번호"), {f(OfficeField::Tel1)}},
+              {QStringLiteral(" 팩스번호"), {f(OfficeField::Fax)}}})
         .row({{QString(), {f(OfficeField::Tel2), new QLabel(QStringLiteral("지역번호 입력권장"), this)}},
               {QStringLiteral(" 휴대폰No"), {f(OfficeField::Hp)}}})
         .row({{QStringLiteral(" 우편번호"), {f(OfficeField::Zip), btnZipcode, stretch}, 2}})
@@ -104,11 +110,12 @@ void FrmOffice_save::buildLayout() {
     etaxFrame->setObjectName(QStringLiteral("frmEtax"));
     auto* etaxBox = new QVBoxLayout(etaxFrame);
     etaxBox->setContentsMargins(0, 0, 0, 0);
-    etaxBox->addWidget(new QLabel(QStringLiteral(" 전자계산서 발행관련 정보 (전자세금계산서 전송시 필수입니다.) "), etaxFrame));
+    etaxBox->addWidget(new QLabel(
+        QStringLiteral(" 전자계산서 발행관련 정보 (전자세금계산서 전송시 필수입니다.) "), etaxFrame));
     etaxBox->addLayout(etax.layout());
     auto* root = vbox({rows.layout(), etaxFrame,
-                       hbox({new QLabel(QStringLiteral("『 *는 필수입력』"), this), stretch, chkContinueAdd, btnSave,
-                             btnClose})});
+                       hbox({new QLabel(QStringLiteral("『 *는 필수입력』"), this), stretch, chkContinueAdd,
+                             btnSave, btnClose})});
     setLayout(root);
     resize(620, 420);
 }
@@ -122,7 +129,8 @@ void FrmOffice_save::wireRules() {
 void FrmOffice_save::fillGroups() {
     cboGroup->clear();
     try {
-        const Recordset rs = mainDb().query(QStringLiteral("SELECT code, name FROM officegroup ORDER BY code"));
+        const Recordset rs =
+            mainDb().query(QStringLiteral("SELECT code, name FROM officegroup ORDER BY code"));
         for (int i = 0; i < rs.rowCount(); ++i) cboGroup->addItem(rs.text(i, 1), int(rs.toInt(i, 0)));
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
@@ -136,7 +144,8 @@ void FrmOffice_save::DispRec(int code) {
     try {
         if (std::optional<OfficeRecord> r = OfficeStore(mainDb()).load(code)) fromRecord(*r);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"), QStringLiteral("Form FrmOffice_save"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
+                         QStringLiteral("Form FrmOffice_save"));
     }
 }
 
@@ -229,7 +238,8 @@ void FrmOffice_save::focusField(OfficeField f) { focusBox(field(f)); }
 bool FrmOffice_save::saveRecord() {
     if (checkRequired(field(OfficeField::Name)->txtBox(), QStringLiteral("상호"))) return false;
     const bool autoCode = m_mode == 1 && chkAutoCode->isChecked();
-    if (m_mode == 1 && !autoCode && checkRequired(field(OfficeField::Code)->txtBox(), QStringLiteral("코드"), true))
+    if (m_mode == 1 && !autoCode &&
+        checkRequired(field(OfficeField::Code)->txtBox(), QStringLiteral("코드"), true))
         return false;
     const QString email = field(OfficeField::Email)->text().trimmed();
     if (!email.isEmpty() && !isEmailAddress(email) &&

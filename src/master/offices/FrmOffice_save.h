@@ -13,9 +13,26 @@ class QPushButton;
 
 // The text boxes, by the numbers the window has always given them.
 enum class OfficeField {
-    Code = 0, Name = 1, Ceo = 2, Tel1 = 3, Fax = 4, Hp = 5, RegNo = 6, Status = 7, Item = 8, Tel2 = 9,
-    Zip = 10, Addr1 = 11, Addr2 = 12, Bigo = 13, Email = 14, EtaxCharge = 15, EtaxHp = 16, EtaxEmail = 17,
-    SubNo = 18, Count = 19
+    Code = 0,
+    Name = 1,
+    Ceo = 2,
+    Tel1 = 3,
+    Fax = 4,
+    Hp = 5,
+    RegNo = 6,
+    Status = 7,
+    Item = 8,
+    Tel2 = 9,
+    Zip = 10,
+    Addr1 = 11,
+    Addr2 = 12,
+    Bigo = 13,
+    Email = 14,
+    EtaxCharge = 15,
+    EtaxHp = 16,
+    EtaxEmail = 17,
+    SubNo = 18,
+    Count = 19
 };
 
 class FrmOffice_save : public RecordDialog {

@@ -4,15 +4,16 @@
 
 #include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "master/offices/FrmOffice_save.h"
 #include "master/offices/OfficeGrid.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 FrmOffice_sel::FrmOffice_sel(QWidget* parent)
-    : PickerWindow(FormSpec{QStringLiteral("FrmOffice_sel"), QStringLiteral("사업장(지점) 검색"), QString(), QString()},
+    : PickerWindow(FormSpec{QStringLiteral("FrmOffice_sel"), QStringLiteral("사업장(지점) 검색"), QString(),
+                            QString()},
                    {{"상호", "compname", "*s*"},
                     {"대표자", "ceoname", "*s*"},
                     {"사업자번호", "compsn", "*s*"},

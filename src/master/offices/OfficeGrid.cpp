@@ -45,10 +45,12 @@ void setUpOfficeListGrid(SpreadGrid& g) {
 void setUpOfficePickerGrid(SpreadGrid& g) {
     commonSpreadDesign(g, true, true, true, true, true);
     g.setMaxCols(col(OfficePickCol::Count));
-    setSpreadColumns(g, {{"코드", 5}, {"상호", 20}, {"대표자", 8}, {"연락처", 12}, {"주소", 30}, {"메모", 16}});
+    setSpreadColumns(g,
+                     {{"코드", 5}, {"상호", 20}, {"대표자", 8}, {"연락처", 12}, {"주소", 30}, {"메모", 16}});
 }
 
-void fillOfficeRow(SpreadGrid& g, int row, const OfficeRecord& r, const OfficeColumns& c, const QString& material) {
+void fillOfficeRow(SpreadGrid& g, int row, const OfficeRecord& r, const OfficeColumns& c,
+                   const QString& material) {
     const std::pair<int, QString> cells[] = {{c.code, QString::number(r.code)},
                                              {c.name, r.compname},
                                              {c.regNo, r.compsn},

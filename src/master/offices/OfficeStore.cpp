@@ -16,7 +16,8 @@ struct Refused {
 };
 
 const QString kColumns = QStringLiteral(
-    "code, compname, ceoname, compsn, subcompsn, zipcode, addr1, addr2, status, item, telno1, telno2, fax, hpno,"
+    "code, compname, ceoname, compsn, subcompsn, zipcode, addr1, addr2, status, item, telno1, telno2, fax, "
+    "hpno,"
     " bigo, email, gcode, etaxcharge, etaxhp, etaxemail");
 
 // Tables that name an office, in the order they are probed before a deletion.
@@ -26,17 +27,27 @@ struct Probe {
     const char* label;
 };
 const Probe kProbes[] = {
-    {"invn_edit", "ocode", "재고조정"},   {"customer", "ocode", "거래처관리"},
-    {"sale", "ocode", "매출전표"},        {"buy", "ocode", "매입전표"},
-    {"local_user", "ocode", "사용자관리"}, {"receive", "ocode", "입금전표"},
-    {"payment", "ocode", "출금전표"},     {"bankbook", "ocode", "통장,계좌"},
-    {"billnote", "ocode", "어음"},        {"estimate_m", "ocode", "견적서"},
-    {"taxlist_m", "ocode", "세금계산서"}, {"invn_move", "ocode_o", "창고/사업장간 재고이동"},
-    {"invn_move", "ocode_i", "창고/사업장간 재고이동"}, {"aslist", "ocode", "AS관리"},
+    {"invn_edit", "ocode", "재고조정"},
+    {"customer", "ocode", "거래처관리"},
+    {"sale", "ocode", "매출전표"},
+    {"buy", "ocode", "매입전표"},
+    {"local_user", "ocode", "사용자관리"},
+    {"receive", "ocode", "입금전표"},
+    {"payment", "ocode", "출금전표"},
+    {"bankbook", "ocode", "통장,계좌"},
+    {"billnote", "ocode", "어음"},
+    {"estimate_m", "ocode", "견적서"},
+    {"taxlist_m", "ocode", "세금계산서"},
+    {"invn_move", "ocode_o", "창고/사업장간 재고이동"},
+    {"invn_move", "ocode_i", "창고/사업장간 재고이동"},
+    {"aslist", "ocode", "AS관리"},
     // rows the database would delete with the office (cascading keys)
-    {"delcar", "ocode", "배송차량"},      {"constrt", "ocode", "현장관리"},
-    {"invn_chk", "ocode", "재고실사"},    {"makelist_m", "ocode", "생산전표"},
-    {"ocustlink", "ocode_from", "사업장-거래처연결"}, {"ocustlink", "ocode_to", "사업장-거래처연결"},
+    {"delcar", "ocode", "배송차량"},
+    {"constrt", "ocode", "현장관리"},
+    {"invn_chk", "ocode", "재고실사"},
+    {"makelist_m", "ocode", "생산전표"},
+    {"ocustlink", "ocode_from", "사업장-거래처연결"},
+    {"ocustlink", "ocode_to", "사업장-거래처연결"},
     {"posmoney", "ocode", "POS 입출금"},
 };
 
@@ -71,7 +82,8 @@ QString existingCodeText(const QString& code) {
 }
 QString notSavedText() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
 QString inUseRefusalText(const QString& label) {
-    return QStringLiteral("해당 데이터가 「") + label + QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다.");
+    return QStringLiteral("해당 데이터가 「") + label +
+           QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다.");
 }
 QString systemRecordText() {
     return QStringLiteral("시스템의 기본자료이므로 삭제할 수 없습니다.") + kCrLf +
@@ -83,8 +95,8 @@ QString notDeletedText() {
 }
 
 std::optional<OfficeRecord> OfficeStore::load(int code) {
-    const Recordset rs = m_db.query(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM office WHERE code = ?"),
-                                    {code});
+    const Recordset rs = m_db.query(
+        QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM office WHERE code = ?"), {code});
     if (rs.rowCount() == 0) return std::nullopt;
     return fromRow(rs);
 }
@@ -110,8 +122,8 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
                  : m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM office WHERE compname = ?"), {r.compname})
                        .toLongLong();
         if (sameName > 0 &&
-            msgAsk(QStringLiteral("『") + r.compname + QStringLiteral("』는 이미 등록된 상호입니다.") + kCrLf + kCrLf +
-                       QStringLiteral("그래도, 등록하시겠습니까?"),
+            msgAsk(QStringLiteral("『") + r.compname + QStringLiteral("』는 이미 등록된 상호입니다.") +
+                       kCrLf + kCrLf + QStringLiteral("그래도, 등록하시겠습니까?"),
                    QStringLiteral("동일 상호 발견")) != MsgYes)
             throw Refused{OfficeFocus::Name};
         if (!edit && ctx.autoCode)
@@ -120,27 +132,29 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
             msgInfo(existingCodeText(QString::number(r.code)));
             throw Refused{OfficeFocus::Code};
         }
-        const QVariantList values{r.compname, r.ceoname, r.compsn, r.subcompsn, r.zipcode,  r.addr1,
-                                  r.addr2,    r.status,  r.item,   r.telno1,    r.telno2,   r.fax,
-                                  r.hpno,     r.bigo,    r.email,  r.gcode,     r.etaxcharge, r.etaxhp,
-                                  r.etaxemail};
+        const QVariantList values{r.compname, r.ceoname,    r.compsn, r.subcompsn, r.zipcode,
+                                  r.addr1,    r.addr2,      r.status, r.item,      r.telno1,
+                                  r.telno2,   r.fax,        r.hpno,   r.bigo,      r.email,
+                                  r.gcode,    r.etaxcharge, r.etaxhp, r.etaxemail};
         if (edit) {
             const int n = execLogged(
                 m_db,
-                QStringLiteral("UPDATE office SET compname = ?, ceoname = ?, compsn = ?, subcompsn = ?, zipcode = ?,"
-                               " addr1 = ?, addr2 = ?, status = ?, item = ?, telno1 = ?, telno2 = ?, fax = ?,"
-                               " hpno = ?, bigo = ?, email = ?, gcode = ?, etaxcharge = ?, etaxhp = ?,"
-                               " etaxemail = ? WHERE code = ?"),
+                QStringLiteral(
+                    "UPDATE office SET compname = ?, ceoname = ?, compsn = ?, subcompsn = ?, zipcode = ?,"
+                    " addr1 = ?, addr2 = ?, status = ?, item = ?, telno1 = ?, telno2 = ?, fax = ?,"
+                    " hpno = ?, bigo = ?, email = ?, gcode = ?, etaxcharge = ?, etaxhp = ?,"
+                    " etaxemail = ? WHERE code = ?"),
                 values + QVariantList{r.code});
             if (n == 0) {
                 msgInfo(notSavedText());
                 throw Refused{OfficeFocus::None};
             }
         } else {
-            execLogged(m_db,
-                       QStringLiteral("INSERT INTO office (") + kColumns +
-                           QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       QVariantList{r.code} + values);
+            execLogged(
+                m_db,
+                QStringLiteral("INSERT INTO office (") + kColumns +
+                    QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QVariantList{r.code} + values);
             copyOfficeRows(r.code, ctx);
         }
         t.commit();

@@ -1,5 +1,7 @@
 #include "master/offices/OfficeWindows.h"
 
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "master/offices/FrmAcnt_save.h"
 #include "master/offices/FrmAcnt_sel.h"
 #include "master/offices/FrmLUser_admin.h"
@@ -8,8 +10,6 @@
 #include "master/offices/FrmOffice_admin.h"
 #include "master/offices/FrmOffice_save.h"
 #include "master/offices/FrmOffice_sel.h"
-#include "controls/windows/PickerProtocol.h"
-#include "controls/windows/WindowRegistry.h"
 
 void registerOfficeWindows() {
     WindowRegistry& r = windowRegistry();

@@ -14,15 +14,17 @@
 #include "common/messages.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
-#include "grid/SpreadGrid.h"
 #include "controls/windows/ModalOver.h"
+#include "grid/SpreadGrid.h"
 
 PickerWindow::PickerWindow(const FormSpec& spec, const QList<PickerField>& fields, const QList<int>& defaults,
                            QWidget* parent)
     : FormDialog(spec, parent) {
     pnlTop = frame().named(new QWidget(this), QStringLiteral("pnlTop"));
     txtInput = frame().named(new QLineEdit(pnlTop), QStringLiteral("txtInput"));
-    auto button = [this](const QString& name, const QString& text) { return commandButton(text, name, pnlTop); };
+    auto button = [this](const QString& name, const QString& text) {
+        return commandButton(text, name, pnlTop);
+    };
     btnShowFindFld = button(QStringLiteral("btnShowFindFld"), QStringLiteral("..."));
     btnShowFindFld->setToolTip(QStringLiteral("단축키: Shift + F3"));
     hclimit = frame().named(new HCLimit(pnlTop), QStringLiteral("hclimit"));
@@ -76,7 +78,8 @@ void PickerWindow::Refresh_Sheet() {
     QList<SearchField> fields;
     if (findFields->SelCount() > 0)
         for (int i = 0; i < findFields->lstFindFld()->count(); ++i)
-            if (findFields->isFieldTicked(i)) fields.push_back({findFields->fieldName(i), findFields->fieldOperator(i)});
+            if (findFields->isFieldTicked(i))
+                fields.push_back({findFields->fieldName(i), findFields->fieldOperator(i)});
     spList->setRedraw(false);
     spList->setMaxRows(0);
     const int rows = fillList(txtInput->text(), fields, hclimit->rowLimit());
@@ -106,4 +109,3 @@ int PickerWindow::writeBackRow(int eUpdateMode) {
     }
     return spList->maxRows() > 0 ? spList->activeRow() : 0;
 }
-

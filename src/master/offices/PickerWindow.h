@@ -6,9 +6,9 @@
 #include <QList>
 
 #include "controls/FormFrame.h"
+#include "controls/windows/PickerProtocol.h"
 #include "grid/PickerFrame.h"
 #include "master/offices/OfficeList.h"
-#include "controls/windows/PickerProtocol.h"
 
 class FrmFindFldList;
 class HCLimit;

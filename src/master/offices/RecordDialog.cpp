@@ -26,7 +26,8 @@ void RecordDialog::SetFormMode(int mode, QWidget* opener, const QString& param, 
         chkAutoCode->setEnabled(false);
         displayRecord(param);
     }
-    if (extra.contains(QStringLiteral("continueAdd")) || extra.value(QStringLiteral("showContinue")).toBool()) {
+    if (extra.contains(QStringLiteral("continueAdd")) ||
+        extra.value(QStringLiteral("showContinue")).toBool()) {
         chkContinueAdd->show();
         chkContinueAdd->setChecked(extra.value(QStringLiteral("continueAdd")).toBool());
     }
@@ -51,7 +52,8 @@ void RecordDialog::wireSharedRules(QPushButton* btnSave, QPushButton* btnClose, 
     connect(btnZipcode, &QPushButton::clicked, this, [this] { runZipLookup(); });
     connect(chkAutoCode, &QCheckBox::toggled, this, [this](bool on) {
         if (isVisible())
-            saveSetting(QStringLiteral("Config"), autoCodeKey(), on ? QStringLiteral("1") : QStringLiteral("0"));
+            saveSetting(QStringLiteral("Config"), autoCodeKey(),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
         onAutoCode(on);
     });
     connect(m_boxes.code, &HCText::keyPress, this, [this](int& key) {

@@ -49,7 +49,8 @@ protected:
     // F2 and the save button save, the close button closes; the automatic code switch, the code
     // box refusing typing in edit mode, the postal code (a change empties the address, Enter
     // looks it up or moves to afterZip) and its lookup button.
-    void wireSharedRules(QPushButton* btnSave, QPushButton* btnClose, QPushButton* btnZipcode, HCText* afterZip);
+    void wireSharedRules(QPushButton* btnSave, QPushButton* btnClose, QPushButton* btnZipcode,
+                         HCText* afterZip);
     // The switch from its setting (without writing it back).
     void restoreAutoCode();
     void onAutoCode(bool ticked);

@@ -22,11 +22,13 @@ QList<UserRecord> rows(const Recordset& rs) {
 }  // namespace
 
 QList<UserRecord> UserList::query(const UserListFilter& f) {
-    QString sql = f.byName ? QStringLiteral("SELECT u.code, u.name, u.telno, u.hpno, u.addr1, u.addr2, u.bigo"
-                                            " FROM local_user AS u WHERE u.hidden = 0 AND u.code <> ''")
-                           : QStringLiteral("SELECT u.code, u.name, u.telno, u.hpno, u.addr1, u.addr2, u.bigo"
-                                            " FROM local_user AS u, office AS o WHERE u.ocode = o.code"
-                                            " AND u.hidden = 0 AND u.code <> ''");
+    QString sql = f.byName ? QStringLiteral(
+                                 "SELECT u.code, u.name, u.telno, u.hpno, u.addr1, u.addr2, u.bigo"
+                                 " FROM local_user AS u WHERE u.hidden = 0 AND u.code <> ''")
+                           : QStringLiteral(
+                                 "SELECT u.code, u.name, u.telno, u.hpno, u.addr1, u.addr2, u.bigo"
+                                 " FROM local_user AS u, office AS o WHERE u.ocode = o.code"
+                                 " AND u.hidden = 0 AND u.code <> ''");
     QVariantList params;
     if (!f.onlyCode.isEmpty()) {
         sql += QStringLiteral(" AND u.code = ?");
@@ -40,7 +42,8 @@ QList<UserRecord> UserList::query(const UserListFilter& f) {
 
 std::optional<UserRecord> UserList::row(const QString& code) {
     const QList<UserRecord> r = rows(m_db.query(
-        QStringLiteral("SELECT code, name, telno, hpno, addr1, addr2, bigo FROM local_user WHERE code = ?"), {code}));
+        QStringLiteral("SELECT code, name, telno, hpno, addr1, addr2, bigo FROM local_user WHERE code = ?"),
+        {code}));
     if (r.isEmpty()) return std::nullopt;
     return r.first();
 }

@@ -8,9 +8,9 @@ struct UserRecord {
     QString loginid;
     QString name;
     QString newPassword;
-    int ocode = 1;      // office
-    int defScode = 1;   // default storehouse
-    QString serial;     // resident registration number
+    int ocode = 1;     // office
+    int defScode = 1;  // default storehouse
+    QString serial;    // resident registration number
     QString zipcode;
     QString addr1, addr2;
     QString telno, hpno;

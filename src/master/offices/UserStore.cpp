@@ -19,13 +19,15 @@ struct Probe {
     const char* label;
 };
 const Probe kProbes[] = {
-    {"customer", "charge", "거래처담당자"}, {"sale", "charge", "매출전표"},   {"buy", "charge", "매입전표"},
-    {"receive", "charge", "입금전표"},      {"payment", "charge", "출금전표"}, {"ordbook_m", "ucode", "주문서"},
+    {"customer", "charge", "거래처담당자"}, {"sale", "charge", "매출전표"},
+    {"buy", "charge", "매입전표"},          {"receive", "charge", "입금전표"},
+    {"payment", "charge", "출금전표"},      {"ordbook_m", "ucode", "주문서"},
     {"aslist", "regucode", "AS관리"},       {"aslist", "charge", "AS관리"},
 };
 
 const QString kSelect = QStringLiteral(
-    "SELECT code, loginid, name, ocode, def_scode, serial, zipcode, addr1, addr2, telno, hpno, bigo, pdause, hidden"
+    "SELECT code, loginid, name, ocode, def_scode, serial, zipcode, addr1, addr2, telno, hpno, bigo, pdause, "
+    "hidden"
     " FROM local_user");
 }  // namespace
 
@@ -38,7 +40,8 @@ QString maskedSerial(const QString& serial) {
 
 QString userRightsText() {
     return QStringLiteral(
-        "사용자의 추가는 관리자만 가능하며, 사용자 정보 수정은 로그인한 사용자 본인의 정보만 수정 가능합니다.");
+        "사용자의 추가는 관리자만 가능하며, 사용자 정보 수정은 로그인한 사용자 본인의 정보만 수정 "
+        "가능합니다.");
 }
 
 std::optional<UserRecord> UserStore::load(const QString& code) {
@@ -63,7 +66,8 @@ std::optional<UserRecord> UserStore::load(const QString& code) {
 }
 
 bool UserStore::codeExists(const QString& code) {
-    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM local_user WHERE code = ? COLLATE NOCASE"), {code})
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM local_user WHERE code = ? COLLATE NOCASE"),
+                       {code})
                .toLongLong() > 0;
 }
 
@@ -106,8 +110,9 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
     try {
         Transaction t(m_db);
         if (!limited && !r.loginid.isEmpty() &&
-            m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM local_user WHERE UPPER(loginid) = ? AND code <> ?"),
-                        {r.loginid, edit ? r.code : QString(QChar(0))})
+            m_db.scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM local_user WHERE UPPER(loginid) = ? AND code <> ?"),
+                    {r.loginid, edit ? r.code : QString(QChar(0))})
                     .toLongLong() > 0) {
             msgInfo(QStringLiteral("『") + r.loginid + QStringLiteral("』는 이미 존재하는 아이디입니다."));
             throw Refused{UserFocus::LoginId};
@@ -118,13 +123,14 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
         }
         int n = 0;
         if (!edit) {
-            n = execLogged(m_db,
-                           QStringLiteral("INSERT INTO local_user (code, loginid, name, loginpwd, ocode, def_scode,"
-                                          " serial, zipcode, addr1, addr2, telno, hpno, bigo, pdause, hidden)"
-                                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {r.code, r.loginid, r.name, pwd, r.ocode, r.defScode, r.serial, r.zipcode, r.addr1, r.addr2,
-                            r.telno, r.hpno, r.bigo, r.pdause, r.hidden},
-                           {3, 6});
+            n = execLogged(
+                m_db,
+                QStringLiteral("INSERT INTO local_user (code, loginid, name, loginpwd, ocode, def_scode,"
+                               " serial, zipcode, addr1, addr2, telno, hpno, bigo, pdause, hidden)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {r.code, r.loginid, r.name, pwd, r.ocode, r.defScode, r.serial, r.zipcode, r.addr1, r.addr2,
+                 r.telno, r.hpno, r.bigo, r.pdause, r.hidden},
+                {3, 6});
         } else if (limited) {
             QString sql = QStringLiteral("UPDATE local_user SET hpno = ?, pdause = ?");
             QVariantList params{r.hpno, r.pdause};
@@ -135,7 +141,8 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
             n = execLogged(m_db, sql + QStringLiteral(" WHERE code = ?"), params << r.code, {2});
         } else {
             QString sql = QStringLiteral(
-                "UPDATE local_user SET name = ?, loginid = ?, ocode = ?, def_scode = ?, serial = ?, zipcode = ?,"
+                "UPDATE local_user SET name = ?, loginid = ?, ocode = ?, def_scode = ?, serial = ?, zipcode "
+                "= ?,"
                 " addr1 = ?, addr2 = ?, telno = ?, hpno = ?, bigo = ?, pdause = ?, hidden = ?");
             QVariantList params{r.name,  r.loginid, r.ocode, r.defScode, r.serial, r.zipcode, r.addr1,
                                 r.addr2, r.telno,   r.hpno,  r.bigo,     r.pdause, r.hidden};
@@ -174,8 +181,9 @@ bool UserStore::remove(const QString& code) {
         Transaction t(m_db);
         for (const Probe& p : kProbes) {
             if (!m_db.columnExists(QLatin1String(p.table), QLatin1String(p.column))) continue;
-            if (m_db.scalar(QStringLiteral("SELECT 1 FROM ") + QLatin1String(p.table) + QStringLiteral(" WHERE ") +
-                                QLatin1String(p.column) + QStringLiteral(" = ? LIMIT 1"),
+            if (m_db.scalar(QStringLiteral("SELECT 1 FROM ") + QLatin1String(p.table) +
+                                QStringLiteral(" WHERE ") + QLatin1String(p.column) +
+                                QStringLiteral(" = ? LIMIT 1"),
                             {code})
                     .isValid()) {
                 msgInfo(inUseRefusalText(QString::fromUtf8(p.label)));

@@ -11,8 +11,8 @@
 class Connection;
 
 struct UserSaveContext {
-    int mode = 1;            // 1 new, 2 edit
-    QString loginUserCode;   // who saves: "00" may add and edit all; others only their own
+    int mode = 1;           // 1 new, 2 edit
+    QString loginUserCode;  // who saves: "00" may add and edit all; others only their own
 };
 
 enum class UserFocus { None, Code, LoginId };

@@ -18,14 +18,14 @@
 #include "controls/HCCombo.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
-#include "db/MainDb.h"
 #include "controls/SearchModeCombo.h"
+#include "db/MainDb.h"
+#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadMenu.h"
-#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/cFpPreview.h"
 #include "master/products/OpeningStock.h"
 #include "master/products/ProductClassTree.h"
@@ -116,7 +116,8 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
         for (const auto& [code, name] : storehouseList(mainDb()))
             hcmbSHouse->AddItem(name, -1, QString::number(code));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"), QStringLiteral("Form FrmInvnBase_spr"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"),
+                         QStringLiteral("Form FrmInvnBase_spr"));
     }
     hcmbPCls->setListIndex(0);
     hcmbSHouse->FindCODE(QString::number(appState().loginStorehouse), true);
@@ -124,11 +125,10 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     // the box is never narrower than its longest storehouse name
     hcmbSHouse->cmbMain()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    chkEditLock->setChecked(getSetting(QStringLiteral("Config"), QStringLiteral("BaseInvn_Lock"), QStringLiteral("0")) ==
-                            QLatin1String("1"));
-    const bool showCur =
-        getSetting(QStringLiteral("Config_Form"), QStringLiteral("기초재고_현재고보기"), QStringLiteral("0")) ==
-        QLatin1String("1");
+    chkEditLock->setChecked(getSetting(QStringLiteral("Config"), QStringLiteral("BaseInvn_Lock"),
+                                       QStringLiteral("0")) == QLatin1String("1"));
+    const bool showCur = getSetting(QStringLiteral("Config_Form"), QStringLiteral("기초재고_현재고보기"),
+                                    QStringLiteral("0")) == QLatin1String("1");
     chkShowCurInvn->setChecked(showCur);
     showCurrentStockColumn(showCur);
     showProductCount();
@@ -196,7 +196,7 @@ void FrmInvnBase_spr::setupStockGrid() {
 
 void FrmInvnBase_spr::fillSearchKeys() {
     const char* items[][2] = {{"코드", "p.code"}, {"관리코드", "p.code2"}, {"상품명", "p.name"},
-                              {"규격", "p.norm"}, {"비고", "p.bigo"},     {"바코드", "p.bcode"}};
+                              {"규격", "p.norm"}, {"비고", "p.bigo"},      {"바코드", "p.bcode"}};
     for (const auto& it : items) cmbFindKey->addItem(QString::fromUtf8(it[0]), QString::fromLatin1(it[1]));
     cmbFindKey->setCurrentIndex(2);
 }
@@ -214,8 +214,8 @@ void FrmInvnBase_spr::showCurrentStockColumn(bool show) {
 }
 
 void FrmInvnBase_spr::printList() {
-    fpPreviewInstance().SpreadPreview(spList, kName, windowTitle(), appState().companyName, QString(), 1, 0.8, 0.1,
-                                      0.5, 0.5, true, 1, QString(), false);
+    fpPreviewInstance().SpreadPreview(spList, kName, windowTitle(), appState().companyName, QString(), 1, 0.8,
+                                      0.1, 0.5, 0.5, true, 1, QString(), false);
 }
 
 void FrmInvnBase_spr::exportList() {
@@ -303,9 +303,7 @@ void FrmInvnBase_spr::onEditMode(int col, int row, int mode, bool changed) {
     g.setFocus();
 }
 
-FrmInvnBase_spr::~FrmInvnBase_spr() {
-    disconnectChildren(this);
-}
+FrmInvnBase_spr::~FrmInvnBase_spr() { disconnectChildren(this); }
 
 void FrmInvnBase_spr::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);

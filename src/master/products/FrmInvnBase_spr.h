@@ -20,8 +20,18 @@ public:
 
     // Grid columns
     enum Col {
-        ColCode = 1, ColCode2, ColBarcode, ColName, ColNorm, ColMemo, ColQty, ColPrice, ColCurQty,
-        ColBaseCode, ColRealCode, ColCount = ColRealCode
+        ColCode = 1,
+        ColCode2,
+        ColBarcode,
+        ColName,
+        ColNorm,
+        ColMemo,
+        ColQty,
+        ColPrice,
+        ColCurQty,
+        ColBaseCode,
+        ColRealCode,
+        ColCount = ColRealCode
     };
 
     QCheckBox* chkShowCurInvn = nullptr;  // "현재고 보기"

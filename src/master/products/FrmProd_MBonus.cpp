@@ -31,7 +31,9 @@ const QString kForm = QStringLiteral("Config_Form");
 int priceDecimals() { return appState().options.priceDecimals(); }
 // A cell text as a number; digit separators allowed.
 double textNumber(QString text) { return val(text.remove(QLatin1Char(','))); }
-void saveFailed() { showErrorInfo(QStringLiteral("자료저장을 실패하였습니다."), 0, QStringLiteral("No row was stored")); }
+void saveFailed() {
+    showErrorInfo(QStringLiteral("자료저장을 실패하였습니다."), 0, QStringLiteral("No row was stored"));
+}
 }  // namespace
 
 FrmProd_MBonus::FrmProd_MBonus(QWidget* parent)
@@ -56,8 +58,13 @@ void FrmProd_MBonus::restoreSettings() {
     const int basis = qBound(0, appState().options.incentiveBasis(), 2);
     cmbBasePrice->setCurrentIndex(basis);
     m_basisCol = basis + CBuy;
-    cmbOrderBy->setCurrentIndex(getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
-    cmbDefMType->setCurrentIndex(qBound(0, getSetting(QStringLiteral("Config"), QStringLiteral("LastMPriceType"), QStringLiteral("0")).toInt(), 2));
+    cmbOrderBy->setCurrentIndex(
+        getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0
+                                                                                                         : 1);
+    cmbDefMType->setCurrentIndex(qBound(
+        0,
+        getSetting(QStringLiteral("Config"), QStringLiteral("LastMPriceType"), QStringLiteral("0")).toInt(),
+        2));
     auto tick = [](QCheckBox* box, const char* key, const char* def) {
         box->setChecked(getSetting(kForm, QString::fromUtf8(key), QString::fromLatin1(def)).toInt() != 0);
     };
@@ -110,8 +117,9 @@ double FrmProd_MBonus::basisOf(int row) const {
 }
 
 QStringList FrmProd_MBonus::methodItems() const {
-    return chkMTypeSimp->isChecked() ? QStringList{QStringLiteral("="), QStringLiteral("+"), QStringLiteral("%")}
-                                     : QStringList{QStringLiteral("직접"), QStringLiteral("단가+"), QStringLiteral("단가%")};
+    return chkMTypeSimp->isChecked()
+               ? QStringList{QStringLiteral("="), QStringLiteral("+"), QStringLiteral("%")}
+               : QStringList{QStringLiteral("직접"), QStringLiteral("단가+"), QStringLiteral("단가%")};
 }
 
 int FrmProd_MBonus::methodOf(int row, int firstCol) const {
@@ -161,7 +169,8 @@ void FrmProd_MBonus::setLevelColHidden(bool hidden, int offset) {
 }
 
 void FrmProd_MBonus::setLevelColLocked(bool locked) {
-    for (int c = CFirstLevel + LMethod; c <= spList->maxCols(); c += 5) lockSpreadColumn(*spList, c, locked, locked);
+    for (int c = CFirstLevel + LMethod; c <= spList->maxCols(); c += 5)
+        lockSpreadColumn(*spList, c, locked, locked);
 }
 
 int FrmProd_MBonus::GetLevelColumn(int levelCode) const {
@@ -237,8 +246,8 @@ void FrmProd_MBonus::DispList() {
 }
 
 void FrmProd_MBonus::CalcLevelValue(int row, int c) {
-    const LevelFigures f = levelFigures(methodOf(row, c), spList->getNumber(c + LInput, row),
-                                        basisOf(row), priceDecimals());
+    const LevelFigures f =
+        levelFigures(methodOf(row, c), spList->getNumber(c + LInput, row), basisOf(row), priceDecimals());
     spList->setValue(c + LValue, row, f.value);
     spList->setValue(c + LRate, row, f.rate);
 }
@@ -272,8 +281,8 @@ bool FrmProd_MBonus::saveLevelCell(int col, int row, const QString& newText) {
     const double input = col == c + LInput ? textNumber(newText) : spList->getNumber(c + LInput, row);
     std::optional<qint64> stored;
     try {
-        stored = store().saveLevel(code, spList->getText(CCode, row), m_levels[size_t(k)].code, col == c + LMethod,
-                                   method, input);
+        stored = store().saveLevel(code, spList->getText(CCode, row), m_levels[size_t(k)].code,
+                                   col == c + LMethod, method, input);
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
     }
@@ -288,8 +297,9 @@ bool FrmProd_MBonus::saveLevelCell(int col, int row, const QString& newText) {
 
 bool FrmProd_MBonus::saveProductCell(int col, int row, const QString& oldText, const QString& newText) {
     static const std::pair<int, EditableField> fields[] = {
-        {CCode2, EditableField::Code2},         {CBuy, EditableField::BuyPrice}, {CSale, EditableField::SalePrice},
-        {CBase, EditableField::BasePrice},      {CBarcode, EditableField::Barcode}, {CSafe, EditableField::SafeQnt},
+        {CCode2, EditableField::Code2},     {CBuy, EditableField::BuyPrice},
+        {CSale, EditableField::SalePrice},  {CBase, EditableField::BasePrice},
+        {CBarcode, EditableField::Barcode}, {CSafe, EditableField::SafeQnt},
         {CUnit, EditableField::Unit}};
     ProductFieldEdit edit;
     bool known = false;
@@ -301,15 +311,16 @@ bool FrmProd_MBonus::saveProductCell(int col, int row, const QString& oldText, c
     if (!known) return false;
     edit.product = spList->getText(CCode, row);
     edit.text = newText;
-    if (col == CBuy || col == CSale || col == CBase || col == CSafe) edit.text = QString::number(textNumber(newText), 'g', 15);
+    if (col == CBuy || col == CSale || col == CBase || col == CSafe)
+        edit.text = QString::number(textNumber(newText), 'g', 15);
     const double newValue = textNumber(newText);
     if (col == m_basisCol) {
         const double oldBasis = textNumber(oldText);
         for (int c = CFirstLevel; c + LRowCode <= spList->maxCols(); c += 5) {
             const qint64 code = qint64(textNumber(spList->getText(c + LRowCode, row)));
             if (code == 0) continue;
-            if (const auto input = rebasedDirectInput(methodOf(row, c), spList->getNumber(c + LInput, row), oldBasis,
-                                                      newValue, priceDecimals()))
+            if (const auto input = rebasedDirectInput(methodOf(row, c), spList->getNumber(c + LInput, row),
+                                                      oldBasis, newValue, priceDecimals()))
                 edit.rebasedInputs.push_back({code, *input});
         }
     }
@@ -329,7 +340,8 @@ bool FrmProd_MBonus::saveProductCell(int col, int row, const QString& oldText, c
     }
     for (const auto& [code, input] : edit.rebasedInputs)
         for (int c = CFirstLevel; c + LRowCode <= spList->maxCols(); c += 5)
-            if (qint64(textNumber(spList->getText(c + LRowCode, row))) == code) spList->setValue(c + LInput, row, input);
+            if (qint64(textNumber(spList->getText(c + LRowCode, row))) == code)
+                spList->setValue(c + LInput, row, input);
     if (col == m_basisCol)
         for (int c = CFirstLevel; c + LRowCode <= spList->maxCols(); c += 5)
             if (!spList->getText(c + LRowCode, row).isEmpty()) CalcLevelValue(row, c);
@@ -340,14 +352,18 @@ bool FrmProd_MBonus::saveProductCell(int col, int row, const QString& oldText, c
 void FrmProd_MBonus::onBasisChosen(int index) {
     if (m_basisGuard || !isVisible()) return;
     const QString crlf = QStringLiteral("\r\n");
-    const QString q = QStringLiteral("계산기준 변경시 입력된 모든 상품의 상여금에 적용됩니다.") + crlf +
-                      QStringLiteral("정말 변경하시겠습니까?") + crlf + crlf +
-                      QStringLiteral("※네트워크(2인이상) 사용자의 경우 다른 사용자에게 실시간으로 적용되지 않습니다.") + crlf +
-                      QStringLiteral("잘못된 계산을 방지하기 위해 수정후 모든 사용자의 프로그램 재시작을 권장합니다.") + crlf + crlf;
+    const QString q =
+        QStringLiteral("계산기준 변경시 입력된 모든 상품의 상여금에 적용됩니다.") + crlf +
+        QStringLiteral("정말 변경하시겠습니까?") + crlf + crlf +
+        QStringLiteral("※네트워크(2인이상) 사용자의 경우 다른 사용자에게 실시간으로 적용되지 않습니다.") +
+        crlf +
+        QStringLiteral("잘못된 계산을 방지하기 위해 수정후 모든 사용자의 프로그램 재시작을 권장합니다.") +
+        crlf + crlf;
     Option<int>& basis = appState().options.incentiveBasis;
     if (msgAsk(q) != MsgYes || !setOption(basis.source().name, QString::number(index))) {
         m_basisGuard = true;
-        cmbBasePrice->setCurrentIndex(qBound(0, int(val(getOption(basis.source().name, basis.defaultText()))), 2));
+        cmbBasePrice->setCurrentIndex(
+            qBound(0, int(val(getOption(basis.source().name, basis.defaultText()))), 2));
         m_basisGuard = false;
         return;
     }

@@ -8,6 +8,7 @@
 #include "common/Val.h"
 #include "common/messages.h"
 #include "controls/ProgressDialog.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
@@ -16,7 +17,6 @@
 #include "grid/cFpPreview.h"
 #include "master/products/FrmProd_MBonus.h"
 #include "master/products/FrmProd_MBonusName.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 namespace {
@@ -27,22 +27,23 @@ void FrmProd_MBonus::batchFill() {
     SpreadGrid& g = *spList;
     const int col = g.activeCol();
     if (g.maxRows() == 0 || col < CSafe) {
-        msgInfo(QStringLiteral("[일괄수정]은 현재 선택된 칼럼의 모든값을 동시에 수정하는 기능입니다.") + QLatin1Char('\n') +
-                QStringLiteral("먼저 수정할 자료를 조회하세요."));
+        msgInfo(QStringLiteral("[일괄수정]은 현재 선택된 칼럼의 모든값을 동시에 수정하는 기능입니다.") +
+                QLatin1Char('\n') + QStringLiteral("먼저 수정할 자료를 조회하세요."));
         return;
     }
     const int rows = g.maxRows();
     g.setBlockBackColor(col, 1, col, rows, QColor(255, 0, 0));
     bool ok = false;
-    QString value = QInputDialog::getText(this, programTitle(),
-                                          QStringLiteral("현재 선택된 칼럼(붉은색)의 모든값을 동시에 수정하는 기능입니다.") +
-                                              kCrLf + QStringLiteral("적용할 값을 입력하세요.") + kCrLf + kCrLf +
-                                              QStringLiteral("※적용후 복구는 불가능합니다."),
-                                          QLineEdit::Normal, g.getText(col, g.activeRow()), &ok);
+    QString value = QInputDialog::getText(
+        this, programTitle(),
+        QStringLiteral("현재 선택된 칼럼(붉은색)의 모든값을 동시에 수정하는 기능입니다.") + kCrLf +
+            QStringLiteral("적용할 값을 입력하세요.") + kCrLf + kCrLf +
+            QStringLiteral("※적용후 복구는 불가능합니다."),
+        QLineEdit::Normal, g.getText(col, g.activeRow()), &ok);
     const bool go = ok && !value.isEmpty() &&
                     msgAsk(QStringLiteral("현재 선택된 칼럼(붉은색)의 모든값을 ") + value +
-                           QStringLiteral("로 수정하시겠습니까?") + kCrLf + QStringLiteral("※적용후 복구는 불가능합니다.")) ==
-                        MsgYes;
+                           QStringLiteral("로 수정하시겠습니까?") + kCrLf +
+                           QStringLiteral("※적용후 복구는 불가능합니다.")) == MsgYes;
     g.setBlockBackColor(col, 1, col, rows, QColor(255, 255, 255));
     if (!go) return;
     const SpreadCellType type = g.cellType(col, 1);
@@ -94,8 +95,8 @@ void FrmProd_MBonus::copyFromBaseOffice() {
         svc::showStatementFailure(e);
         return;
     }
-    if (msgAsk(QStringLiteral("기본 사업장(") + baseName + QStringLiteral(")의 다중인센티브를 가져와") + kCrLf + kCrLf +
-               QStringLiteral("현재 사업장(") + appState().companyName +
+    if (msgAsk(QStringLiteral("기본 사업장(") + baseName + QStringLiteral(")의 다중인센티브를 가져와") +
+               kCrLf + kCrLf + QStringLiteral("현재 사업장(") + appState().companyName +
                QStringLiteral(")의 다중인센티브와 일치시키겠습니까?(다중인센티브 복사)") + kCrLf + kCrLf +
                QStringLiteral("※작업대상 사업장을 다시한번 확인하시기 바랍니다.(처리후 복구불능)")) != MsgYes)
         return;
@@ -121,8 +122,10 @@ void FrmProd_MBonus::openLevelNames() {
 
 void FrmProd_MBonus::printList() {
     fpPreviewInstance().SpreadPreview(spList, QStringLiteral("FrmProd_MBonus"), QStringLiteral("품목 리스트"),
-                                      appState().companyName, QString(), 2, 0.5, 0.5, 0.5, 0.5, true, 1, QString(),
-                                      false);
+                                      appState().companyName, QString(), 2, 0.5, 0.5, 0.5, 0.5, true, 1,
+                                      QString(), false);
 }
 
-void FrmProd_MBonus::exportList() { exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true); }
+void FrmProd_MBonus::exportList() {
+    exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true);
+}

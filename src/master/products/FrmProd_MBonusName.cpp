@@ -23,10 +23,13 @@ const QString kLockKey = QStringLiteral("상여금명칭관리_EditLock");
 }
 
 FrmProd_MBonusName::FrmProd_MBonusName(QWidget* parent)
-    : FormDialog({QStringLiteral("FrmProd_MBonusName"), QStringLiteral("다중인센티브 명칭관리"), QString(), QString()},
+    : FormDialog({QStringLiteral("FrmProd_MBonusName"), QStringLiteral("다중인센티브 명칭관리"), QString(),
+                  QString()},
                  parent) {
-    chkEditLock = frame().named(new QCheckBox(QStringLiteral("수정시 묻기"), this), QStringLiteral("chkEditLock"));
-    chkEditLock->setToolTip(QStringLiteral("잠글경우 수정할때 마다 물어보게 되어 실수로 인한 수정을 막아줍니다."));
+    chkEditLock =
+        frame().named(new QCheckBox(QStringLiteral("수정시 묻기"), this), QStringLiteral("chkEditLock"));
+    chkEditLock->setToolTip(
+        QStringLiteral("잠글경우 수정할때 마다 물어보게 되어 실수로 인한 수정을 막아줍니다."));
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), this);
     spList = frame().named(new SpreadGrid(this), QStringLiteral("spList"));
     auto* top = new QHBoxLayout;
@@ -45,10 +48,13 @@ FrmProd_MBonusName::FrmProd_MBonusName(QWidget* parent)
     spList->setLock(CCode, -1, true);
     // the entry row (no code) stays last through sorts
     spList->setPinLastRow(true);
-    chkEditLock->setChecked(getSetting(QStringLiteral("Config_Form"), kLockKey, QStringLiteral("0")).toInt() != 0);
+    chkEditLock->setChecked(
+        getSetting(QStringLiteral("Config_Form"), kLockKey, QStringLiteral("0")).toInt() != 0);
 
     connect(chkEditLock, &QCheckBox::toggled, this, [this](bool on) {
-        if (isVisible()) saveSetting(QStringLiteral("Config_Form"), kLockKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(QStringLiteral("Config_Form"), kLockKey,
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(spList, &SpreadGrid::editMode, this, &FrmProd_MBonusName::onEditMode);
@@ -79,7 +85,8 @@ void FrmProd_MBonusName::onEditMode(int col, int row, int mode, bool changed) {
         return;
     }
     if (!changed || col != CName) return;
-    if (chkEditLock->isChecked() && !reallyEdit(*spList, m_oldText, col, row, true, QStringLiteral("정말 수정하시겠습니까?")))
+    if (chkEditLock->isChecked() &&
+        !reallyEdit(*spList, m_oldText, col, row, true, QStringLiteral("정말 수정하시겠습니까?")))
         return;
     const QString name = spList->getText(CName, row);
     const QString code = spList->getText(CCode, row);

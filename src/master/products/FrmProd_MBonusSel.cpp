@@ -36,7 +36,8 @@ FrmProd_MBonusSel::FrmProd_MBonusSel(QWidget* parent)
 
     auto* pnlList = frame().named(new QFrame(this), QStringLiteral("pnlList"));
     lblPName = frame().named(new QLabel(QStringLiteral("상품명"), pnlList), QStringLiteral("lblPName"));
-    lblPriceName = frame().named(new QLabel(QStringLiteral("기준단가:"), pnlList), QStringLiteral("lblPriceName"));
+    lblPriceName =
+        frame().named(new QLabel(QStringLiteral("기준단가:"), pnlList), QStringLiteral("lblPriceName"));
     lblPrice = frame().named(new QLabel(QStringLiteral("0"), pnlList), QStringLiteral("lblPrice"));
     spList = frame().named(new SpreadGrid(pnlList), QStringLiteral("spList"));
     auto* labels = new QHBoxLayout;
@@ -92,7 +93,8 @@ void FrmProd_MBonusSel::Refresh_Sheet() {
     try {
         s = loadMultiPrices(mainDb(), m_prodCode, m_side, m_office, appState().options);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"), QStringLiteral("Form ") + kName);
+        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
+                         QStringLiteral("Form ") + kName);
     }
     if (s.productFound) {
         lblPName->setText(s.title);

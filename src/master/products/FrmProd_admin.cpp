@@ -20,34 +20,34 @@
 #include "common/AppState.h"
 #include "common/Colors.h"
 #include "common/ComboHelpers.h"
-#include "common/MdiChild.h"
 #include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
+#include "common/MdiChild.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/ProgressDialog.h"
-#include "db/MainDb.h"
 #include "controls/SearchModeCombo.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
+#include "db/MainDb.h"
+#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
-#include "grid/SpreadRowDelete.h"
 #include "grid/SpreadMenu.h"
-#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
+#include "grid/SpreadRowDelete.h"
 #include "grid/cFpPreview.h"
 #include "master/products/ProductClassTree.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
 #include "services/Authority.h"
-#include "controls/windows/ModalOver.h"
-#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmProd_admin");
@@ -60,7 +60,8 @@ bool hideBuyPrice() { return appState().options.hideBuyPrice(); }
 
 }  // namespace
 
-FrmProd_admin::FrmProd_admin(QWidget* parent) : FormWindow({kName, QStringLiteral("상품 관리"), QString(), QString()}, parent) {
+FrmProd_admin::FrmProd_admin(QWidget* parent)
+    : FormWindow({kName, QStringLiteral("상품 관리"), QString(), QString()}, parent) {
     resize(15030 / 15, 9075 / 15);
     buildControls();
     btnShopManage->setVisible(appState().options.useShoppingMall());
@@ -95,7 +96,8 @@ void FrmProd_admin::initControls() {
         cmbYear->setCurrentIndex(3);
     }
     cmbOrderBy->setCurrentIndex(
-        getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0 : 1);
+        getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0
+                                                                                                         : 1);
     btnProdSetSave->setEnabled(appState().options.useSetGoods());
     fillClassCombos();
     fillFindKey();
@@ -108,7 +110,8 @@ void FrmProd_admin::initControls() {
         chkHidePrice->setChecked(getSetting(QStringLiteral("Config"), QStringLiteral("HideBuyPrice"),
                                             QStringLiteral("0")) == QLatin1String("1"));
     }
-    txtBasicUnit->setText(getSetting(QStringLiteral("Config"), QStringLiteral("상품기본단위"), QStringLiteral("EA")));
+    txtBasicUnit->setText(
+        getSetting(QStringLiteral("Config"), QStringLiteral("상품기본단위"), QStringLiteral("EA")));
 }
 
 void FrmProd_admin::fillFindKey() {
@@ -179,7 +182,8 @@ void FrmProd_admin::DispClassList() {
         if (businessType() == 15) g.setText(CListView, i + 1, c.listview ? QStringLiteral("1") : QString());
     }
     g.setRedraw(true);
-    if (g.maxRows() > 0) g.setActiveCell(CName, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
+    if (g.maxRows() > 0)
+        g.setActiveCell(CName, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
 }
 
 QString FrmProd_admin::GetClassCode(int row) const {
@@ -243,8 +247,8 @@ void FrmProd_admin::printList() {
     QString shown = QStringLiteral("전체상품");
     if (!all) shown = spCList->maxRows() > 0 ? spCList->getText(CName, spCList->activeRow()) : QString();
     fpPreviewInstance().SpreadPreview(spPList, kName, QStringLiteral("품목 리스트"), appState().companyName,
-                                      QStringLiteral("( ") + shown + QStringLiteral(" )"), all ? 2 : 1, 0.5, 0.5,
-                                      0.5, 0.5, true, 1, QString(), false);
+                                      QStringLiteral("( ") + shown + QStringLiteral(" )"), all ? 2 : 1, 0.5,
+                                      0.5, 0.5, 0.5, true, 1, QString(), false);
 }
 
 void FrmProd_admin::exportList() {
@@ -264,7 +268,8 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
         f.showHidden = chkShowHidden->isChecked();
         f.office = appState().loginOffice;
         f.businessType = businessType();
-        if (f.businessType == 3 && cmbYear->currentIndex() > 0) f.yearDigit = cmbYear->currentText().mid(3, 1);
+        if (f.businessType == 3 && cmbYear->currentIndex() > 0)
+            f.yearDigit = cmbYear->currentText().mid(3, 1);
         f.loginUserCode = appState().loginUserCode;
         f.findColumns = cmbFindKey->currentData().toString();
         f.findText = htName->text();
@@ -304,7 +309,8 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
             const qint64 taxmode = rs.toInt(i, "taxmode");
             g.setText(PVat, r, taxmode == 0 ? QStringLiteral("면세") : QStringLiteral("과세"));
             g.setValue(PVatValue, r, double(taxmode));
-            for (int k = 0; k < 6; ++k) g.setText(PPic1 + k, r, rs.text(i, QStringLiteral("pic%1").arg(k + 1)));
+            for (int k = 0; k < 6; ++k)
+                g.setText(PPic1 + k, r, rs.text(i, QStringLiteral("pic%1").arg(k + 1)));
             g.setText(PStockKind, r, QString::number(rs.toInt(i, "bmanage")));
             g.setText(POnlineHidden, r, rs.toInt(i, "onlinehidden") ? QStringLiteral("1") : QString());
             if (rs.toInt(i, "hidden") == 1)
@@ -314,7 +320,8 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
             g.setForeColor(PColor, r, colour);
             g.setBackColor(PColor, r, colour);
         }
-        if (g.maxRows() > 0) g.setActiveCell(PName, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
+        if (g.maxRows() > 0)
+            g.setActiveCell(PName, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
     }
     dispRecCount(false, classCode);
     g.setRedraw(true);
@@ -357,7 +364,9 @@ void FrmProd_admin::onAllClassesToggled(bool on) {
 }
 
 void FrmProd_admin::onHidePriceToggled(bool on) {
-    if (isVisible()) saveSetting(QStringLiteral("Config"), QStringLiteral("HideBuyPrice"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (isVisible())
+        saveSetting(QStringLiteral("Config"), QStringLiteral("HideBuyPrice"),
+                    on ? QStringLiteral("1") : QStringLiteral("0"));
     // both columns' widths go to (and come back from) the name column
     hideSpreadColumnInto(*spPList, PBuyPrice, PName, on);
     hideSpreadColumnInto(*spPList, PMargin, PName, on);
@@ -370,8 +379,9 @@ void FrmProd_admin::openSaveWindow(int mode, const QString& classCode, const QSt
     QWidget* w = windowRegistry().create(wn::ProductSave);
     if (!w) return;
     if (auto* form = dynamic_cast<AddRecordForm*>(w))
-        form->SetFormMode(mode, this, param,
-                          {{QStringLiteral("classCode"), classCode}, {QStringLiteral("continueAdd"), continueAdd}});
+        form->SetFormMode(
+            mode, this, param,
+            {{QStringLiteral("classCode"), classCode}, {QStringLiteral("continueAdd"), continueAdd}});
     if (continueAdd)
         if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("chkContinueAdd"))) {
             box->show();
@@ -413,7 +423,9 @@ void FrmProd_admin::prodDelete() {
     int count = 0;
     SpreadRowDelete steps;
     steps.codeOf = [this](int row) { return GetProdCode(row); };
-    steps.remove = [](const QString& code) { return ProductStore(mainDb(), appState().options).remove(code); };
+    steps.remove = [](const QString& code) {
+        return ProductStore(mainDb(), appState().options).remove(code);
+    };
     steps.started = [this, &progress, &count](int n) {
         count = n;
         progress = std::make_unique<FrmProgress>(this);

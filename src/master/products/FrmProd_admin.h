@@ -28,9 +28,30 @@ public:
 
     // Product grid columns
     enum PCol {
-        PClassCode = 1, PClassName, PCode, PCode2, PBarcode, PName, PNorm, PUnit, PPackQnt, PColor,
-        PSalePrice, PBuyPrice, PMargin, PSafeQnt, PSafeQntMax, PLoadPlace, PMemo, PVat, PVatValue,
-        PPic1, PPic6 = PPic1 + 5, PStockKind, POnlineHidden, PColCount = POnlineHidden
+        PClassCode = 1,
+        PClassName,
+        PCode,
+        PCode2,
+        PBarcode,
+        PName,
+        PNorm,
+        PUnit,
+        PPackQnt,
+        PColor,
+        PSalePrice,
+        PBuyPrice,
+        PMargin,
+        PSafeQnt,
+        PSafeQntMax,
+        PLoadPlace,
+        PMemo,
+        PVat,
+        PVatValue,
+        PPic1,
+        PPic6 = PPic1 + 5,
+        PStockKind,
+        POnlineHidden,
+        PColCount = POnlineHidden
     };
     // Class grid columns
     enum CCol { CPath = 1, CName, CListView, CCode, CColCount = CCode };

@@ -1,6 +1,4 @@
 // The product list window's controls and its two grids' design.
-#include "master/products/FrmProd_admin.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,24 +27,25 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/ProgressDialog.h"
-#include "db/MainDb.h"
 #include "controls/SearchModeCombo.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
+#include "db/MainDb.h"
+#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadMenu.h"
-#include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/cFpPreview.h"
+#include "master/products/FrmProd_admin.h"
 #include "master/products/ProductClassTree.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
 #include "services/Authority.h"
-#include "controls/windows/ModalOver.h"
-#include "controls/windows/PickerProtocol.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
 
 namespace {
 int businessType() { return appState().options.businessType(); }
@@ -262,8 +261,9 @@ void FrmProd_admin::buildControls() {
         if (code.isEmpty()) return;
         if (!ProductClassTree(mainDb()).save(code, spCList->getText(CName, row), classPathPrefix(),
                                              spCList->getText(CListView, row) == QLatin1String("1") ? 1 : 0))
-            spCList->setText(CListView, row, spCList->getText(CListView, row) == QLatin1String("1") ? QString()
-                                                                                              : QStringLiteral("1"));
+            spCList->setText(
+                CListView, row,
+                spCList->getText(CListView, row) == QLatin1String("1") ? QString() : QStringLiteral("1"));
         spCList->setActiveCell(CName, row);
     });
     connect(spCList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
@@ -290,7 +290,8 @@ void FrmProd_admin::buildControls() {
         } else if (k.key == Qt::Key_F4) {
             k.consumed = true;
             prodDelete();
-        } else if (k.key == Qt::Key_Left && (k.modifiers & Qt::ControlModifier) && !chkAllPList->isChecked()) {
+        } else if (k.key == Qt::Key_Left && (k.modifiers & Qt::ControlModifier) &&
+                   !chkAllPList->isChecked()) {
             k.consumed = true;
             spCList->setFocus();
         }
@@ -376,4 +377,3 @@ void FrmProd_admin::setSpreadDesign() {
             break;
     }
 }
-

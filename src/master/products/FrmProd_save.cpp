@@ -28,19 +28,19 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/ModalOver.h"
 #include "db/Codes.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
+#include "master/products/FrmProd_saveParts.h"
 #include "master/products/ProductBarcodes.h"
 #include "master/products/ProductCombos.h"
 #include "master/products/ProductHelp.h"
 #include "master/products/ProductPictures.h"
 #include "master/products/ProductValidation.h"
 #include "services/Authority.h"
-#include "controls/windows/ModalOver.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
-#include "master/products/FrmProd_saveParts.h"
 
 using namespace prodsave;
 
@@ -96,8 +96,8 @@ bool isNumberField(int i) {
 }  // namespace prodsave
 
 FrmProd_save::FrmProd_save(QWidget* parent)
-    : FormDialog({QStringLiteral("FrmProd_save"), QStringLiteral("품목 추가, 수정"), QStringLiteral("Prod_Save"),
-                  QStringLiteral("상품 추가/수정")},
+    : FormDialog({QStringLiteral("FrmProd_save"), QStringLiteral("품목 추가, 수정"),
+                  QStringLiteral("Prod_Save"), QStringLiteral("상품 추가/수정")},
                  parent) {
     chooseFile = showFileDialog;
     chooseColour = showColorDialog;

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "controls/FormFrame.h"
+#include "controls/windows/PickerProtocol.h"
 #include "master/products/ProductRecord.h"
 #include "master/products/ProductStore.h"
-#include "controls/windows/PickerProtocol.h"
 
 class HCCombo;
 class HCText;

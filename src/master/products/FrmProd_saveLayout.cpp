@@ -1,6 +1,4 @@
 // The product window's controls, their layout and the remembered choices.
-#include "master/products/FrmProd_save.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,19 +27,20 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/ModalOver.h"
 #include "db/Codes.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
+#include "master/products/FrmProd_save.h"
+#include "master/products/FrmProd_saveParts.h"
 #include "master/products/ProductBarcodes.h"
 #include "master/products/ProductCombos.h"
 #include "master/products/ProductHelp.h"
 #include "master/products/ProductPictures.h"
 #include "master/products/ProductValidation.h"
 #include "services/Authority.h"
-#include "controls/windows/ModalOver.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
-#include "master/products/FrmProd_saveParts.h"
 
 using namespace prodsave;
 
@@ -366,4 +365,3 @@ void FrmProd_save::wireOptions() {
             htField[3]->setImeMode(mode);
         });
 }
-

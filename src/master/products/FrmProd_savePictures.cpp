@@ -1,6 +1,4 @@
 // The product window's pictures, attached file and colour.
-#include "master/products/FrmProd_save.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,16 +27,17 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/ModalOver.h"
 #include "db/Codes.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
+#include "master/products/FrmProd_save.h"
 #include "master/products/ProductBarcodes.h"
 #include "master/products/ProductCombos.h"
 #include "master/products/ProductHelp.h"
 #include "master/products/ProductPictures.h"
 #include "master/products/ProductValidation.h"
 #include "services/Authority.h"
-#include "controls/windows/ModalOver.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
 
@@ -74,7 +73,6 @@ void FrmProd_save::setColour(int colour) {
     btnColor->setProperty("tag", QString::number(colour));
     btnColor->setStyleSheet(QStringLiteral("background-color: %1;").arg(colorFromBgr(colour).name()));
 }
-
 
 void FrmProd_save::choosePicture(int slot) {
     const QString path =
@@ -152,4 +150,3 @@ void FrmProd_save::chooseColor() {
     const int c = chooseColour(this, QStringLiteral("상품색상 선택"), m_color);
     if (c >= 0) setColour(c);
 }
-

@@ -27,6 +27,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/ModalOver.h"
 #include "db/Codes.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
@@ -38,7 +39,6 @@
 #include "master/products/ProductPictures.h"
 #include "master/products/ProductValidation.h"
 #include "services/Authority.h"
-#include "controls/windows/ModalOver.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
 

@@ -9,13 +9,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <QListWidget>
 
 #include "common/AppState.h"
 #include "common/Colors.h"
@@ -29,22 +29,21 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/FrmFindInSpread.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "grid/SpreadListSetup.h"
 #include "grid/SpreadHelpers.h"
+#include "grid/SpreadListSetup.h"
 #include "grid/SpreadMenu.h"
+#include "master/products/FrmProd_selParts.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
-
-#include "master/products/FrmProd_selParts.h"
 
 using namespace prodsel;
 

@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <array>
 
+#include "common/RecordNotices.h"
+#include "controls/windows/PickerProtocol.h"
 #include "master/products/ProductAnswer.h"
+#include "master/products/ProductGrid.h"
 #include "master/products/ProductPickerGrid.h"
 #include "master/products/ProductPickerQuery.h"
-#include "common/RecordNotices.h"
-#include "master/products/ProductGrid.h"
-#include "controls/windows/PickerProtocol.h"
 
 class FrmFindFldList;
 class HCCombo;

@@ -1,6 +1,4 @@
 // The picker's choice: ticked rows, quantities typed in the list and the answer.
-#include "master/products/FrmProd_sel.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,22 +27,22 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/FrmFindInSpread.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "grid/SpreadListSetup.h"
 #include "grid/SpreadHelpers.h"
+#include "grid/SpreadListSetup.h"
 #include "grid/SpreadMenu.h"
+#include "master/products/FrmProd_sel.h"
+#include "master/products/FrmProd_selParts.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
-
-#include "master/products/FrmProd_selParts.h"
 
 using namespace prodsel;
 
@@ -124,7 +122,8 @@ void FrmProd_sel::onQtyEdited(int col, int row) {
 QString FrmProd_sel::makeResultRec(int row) {
     SpreadGrid& g = *spPList;
     const bool isSet = g.getNumber(pcol::StockKind, row) == 2;
-    const bool expand = isSet && ((multiSelect() && appState().options.setGoodsMode() != 1) || m_params.setExpansion);
+    const bool expand =
+        isSet && ((multiSelect() && appState().options.setGoodsMode() != 1) || m_params.setExpansion);
     if (m_params.setRefusal && isSet) {
         msgInfo(QStringLiteral(
                     "세트상품을 입력할 수 없습니다.\r\n\r\n전표의 마지막줄만 세트상품 입력이 가능합니다."),

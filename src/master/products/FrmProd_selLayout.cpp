@@ -1,6 +1,4 @@
 // The picker's controls and their layout.
-#include "master/products/FrmProd_sel.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,22 +27,22 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/FrmFindInSpread.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "grid/SpreadListSetup.h"
 #include "grid/SpreadHelpers.h"
+#include "grid/SpreadListSetup.h"
 #include "grid/SpreadMenu.h"
+#include "master/products/FrmProd_sel.h"
+#include "master/products/FrmProd_selParts.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
-
-#include "master/products/FrmProd_selParts.h"
 
 using namespace prodsel;
 
@@ -143,7 +141,9 @@ void FrmProd_sel::buildControls() {
         placeFormNearControl(findFields, txtinput, 0, 3);
         showModalOver(findFields, this);
     });
-    auto key = [this](const QKeySequence& k, std::function<void()> f) { addWindowKey(this, k, std::move(f)); };
+    auto key = [this](const QKeySequence& k, std::function<void()> f) {
+        addWindowKey(this, k, std::move(f));
+    };
     key(QKeySequence(Qt::Key_F2), [this] { addProduct(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { procRecEditOrCopy(3); });
     key(QKeySequence(Qt::Key_F3), [this] { txtinput->setFocus(); });
@@ -302,4 +302,3 @@ void FrmProd_sel::buildControls() {
     }
     connect(txtinput, &HCText::gotFocus, this, [] { selectAllText(); });
 }
-

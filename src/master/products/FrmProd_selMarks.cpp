@@ -29,6 +29,8 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/FrmFindInSpread.h"
 #include "grid/SpreadDesign.h"
@@ -41,10 +43,8 @@
 #include "master/products/ProductList.h"
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
 
 using namespace prodsel;
 

@@ -49,13 +49,15 @@ FrmSPrice_list::FrmSPrice_list(QWidget* parent)
     lblPrice = frame().named(new QLabel(QStringLiteral("0"), pnlList), QStringLiteral("lblPrice"));
     spList = frame().named(new SpreadGrid(pnlList), QStringLiteral("spList"));
     auto* period = new QHBoxLayout;
-    period->addWidget(frame().named(new QLabel(QStringLiteral("기간:"), pnlList), QStringLiteral("label1(0)")));
+    period->addWidget(
+        frame().named(new QLabel(QStringLiteral("기간:"), pnlList), QStringLiteral("label1(0)")));
     period->addWidget(htDate);
     period->addWidget(btnQuery);
     period->addStretch();
     auto* product = new QHBoxLayout;
     product->addWidget(lblPName, 1);
-    product->addWidget(frame().named(new QLabel(QStringLiteral("기본단가:"), pnlList), QStringLiteral("label1(1)")));
+    product->addWidget(
+        frame().named(new QLabel(QStringLiteral("기본단가:"), pnlList), QStringLiteral("label1(1)")));
     product->addWidget(lblPrice);
     auto* list = new QVBoxLayout(pnlList);
     list->setContentsMargins(2, 2, 2, 2);
@@ -68,7 +70,8 @@ FrmSPrice_list::FrmSPrice_list(QWidget* parent)
     root->addWidget(pnlList, 1);
     resize(440, 420);
 
-    chkOnlyCngView->setChecked(getSetting(QStringLiteral("Config"), kOnlyChangesKey, QStringLiteral("0")).toInt() != 0);
+    chkOnlyCngView->setChecked(
+        getSetting(QStringLiteral("Config"), kOnlyChangesKey, QStringLiteral("0")).toInt() != 0);
     const QDate today = QDate::currentDate();
     htDate->setText1(today.addDays(-365).toString(QStringLiteral("yyyy-MM-dd")));
     htDate->setText2(today.toString(QStringLiteral("yyyy-MM-dd")));
@@ -81,7 +84,8 @@ FrmSPrice_list::FrmSPrice_list(QWidget* parent)
     connect(btnQuery, &QPushButton::clicked, this, &FrmSPrice_list::Refresh_Sheet);
     connect(chkOnlyCngView, &QCheckBox::toggled, this, [this](bool on) {
         if (!isVisible()) return;
-        saveSetting(QStringLiteral("Config"), kOnlyChangesKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+        saveSetting(QStringLiteral("Config"), kOnlyChangesKey,
+                    on ? QStringLiteral("1") : QStringLiteral("0"));
         Refresh_Sheet();
     });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,7 +112,8 @@ int FrmSPrice_list::FindRecords(const QString& custCode, const QString& prodCode
             lblPrice->setText(formatAmount(p.price, priceDecimals(), true, true));
         }
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FindRecords"), QStringLiteral("Form ") + kName);
+        showTrappedError(e.code(), e.message(), QStringLiteral("FindRecords"),
+                         QStringLiteral("Form ") + kName);
     }
     m_custCode = custCode;
     m_prodCode = prodCode;
@@ -126,7 +131,8 @@ void FrmSPrice_list::Refresh_Sheet() {
             priceHistoryLines(mainDb(), m_side, m_custCode, m_prodCode, htDate->Text1(), htDate->Text2()),
             chkOnlyCngView->isChecked());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"), QStringLiteral("Form ") + kName);
+        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
+                         QStringLiteral("Form ") + kName);
     }
     spList->setMaxRows(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {

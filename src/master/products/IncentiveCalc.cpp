@@ -5,10 +5,14 @@
 
 double incentiveValue(int method, double input, double basis, int priceDecimals) {
     switch (method) {
-        case 0: return input;
-        case 1: return input + basis;
-        case 2: return roundHalfUp(input / 100.0 * basis, priceDecimals);
-        default: return 0;
+        case 0:
+            return input;
+        case 1:
+            return input + basis;
+        case 2:
+            return roundHalfUp(input / 100.0 * basis, priceDecimals);
+        default:
+            return 0;
     }
 }
 
@@ -42,9 +46,13 @@ double multiPriceUnitPrice(int rule, double value, double basePrice, int priceDe
 
 QString ruleSign(int rule) {
     switch (rule) {
-        case 0: return QStringLiteral("=");
-        case 1: return QStringLiteral("+");
-        case 2: return QStringLiteral("%");
-        default: return QString();
+        case 0:
+            return QStringLiteral("=");
+        case 1:
+            return QStringLiteral("+");
+        case 2:
+            return QStringLiteral("%");
+        default:
+            return QString();
     }
 }

@@ -17,9 +17,9 @@ struct IncentiveFilter {
     QString smallClass;  // classcode, or
     QString pathPrefix;  // pclass.fullpath prefix ("" = every class)
     QString findColumns, findText, findMode;
-    QString supplier;    // product_m.ccode ("" = any)
+    QString supplier;  // product_m.ccode ("" = any)
     bool withSets = false;
-    int orderBy = 1;     // 0 by code, else by name
+    int orderBy = 1;  // 0 by code, else by name
 };
 
 struct IncentiveEntry {
@@ -42,9 +42,9 @@ enum class EditableField { Code2, BuyPrice, SalePrice, BasePrice, Barcode, SafeQ
 struct ProductFieldEdit {
     QString product;
     EditableField field = EditableField::Code2;
-    QString text;  // the new text; the number fields take its value
+    QString text;                                          // the new text; the number fields take its value
     std::vector<std::pair<qint64, double>> rebasedInputs;  // multy_bonus code, new price
-    std::optional<double> salePrice;                        // the sales price that follows the base price
+    std::optional<double> salePrice;                       // the sales price that follows the base price
 };
 
 class IncentiveStore {
@@ -61,8 +61,8 @@ public:
     bool saveProductField(const ProductFieldEdit& edit);
     // Stores the method or the input value of a level: code 0 inserts the row (method, price) and
     // gives its code; otherwise updates the one column. nullopt when no row was written.
-    std::optional<qint64> saveLevel(qint64 code, const QString& product, int level, bool methodColumn, int method,
-                                    double price);
+    std::optional<qint64> saveLevel(qint64 code, const QString& product, int level, bool methodColumn,
+                                    int method, double price);
     // Copies every row of office 1 into this office in one transaction (updating rows that exist);
     // the number of rows written.
     int copyFromBaseOffice();

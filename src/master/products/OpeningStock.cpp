@@ -47,7 +47,8 @@ std::vector<OpeningStockRow> OpeningStock::load(const OpeningStockFilter& f) {
         if (!cond.isEmpty()) sql += QStringLiteral(" AND ") + cond;
     }
     if (f.shareOfficeStock)
-        sql += QStringLiteral(" GROUP BY p.code, p.name, p.norm, p.code2, p.bcode, p.bigo, b.qnt, b.code, b.price");
+        sql += QStringLiteral(
+            " GROUP BY p.code, p.name, p.norm, p.code2, p.bcode, p.bigo, b.qnt, b.code, b.price");
     sql += QStringLiteral(" ORDER BY p.name, p.norm, p.code");
     if (f.rowLimit > 0) sql += QStringLiteral(" LIMIT ") + QString::number(f.rowLimit);
 
@@ -73,8 +74,9 @@ std::vector<OpeningStockRow> OpeningStock::load(const OpeningStockFilter& f) {
 }
 
 int OpeningStock::visibleProductCount() {
-    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE hidden = 0 AND code <> ?"),
-                       {kFreeTextProduct})
+    return m_db
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE hidden = 0 AND code <> ?"),
+                {kFreeTextProduct})
         .toInt();
 }
 
@@ -82,15 +84,17 @@ bool OpeningStock::monthClosed() {
     return m_db.scalar(QStringLiteral("SELECT MAX(yyyymm) FROM invn_base")).toString() != kOpeningMonth;
 }
 
-bool OpeningStock::writeOpeningQty(const QString& pcode, double diff, int office, int storehouse, bool& closed) {
+bool OpeningStock::writeOpeningQty(const QString& pcode, double diff, int office, int storehouse,
+                                   bool& closed) {
     if (diff == 0) return false;
     try {
         Transaction tr(m_db);
         // Checked under the write lock, so that a closing on another PC cannot come in between.
         closed = monthClosed();
         if (closed) return false;
-        if (m_db.exec(QStringLiteral("UPDATE invn_base SET qnt = qnt + ? WHERE pcode = ? AND ocode = ? AND scode = ?"
-                                     " AND yyyymm = ?"),
+        if (m_db.exec(QStringLiteral(
+                          "UPDATE invn_base SET qnt = qnt + ? WHERE pcode = ? AND ocode = ? AND scode = ?"
+                          " AND yyyymm = ?"),
                       {diff, pcode, office, storehouse, kOpeningMonth}) == 0)
             return false;
         if (m_db.exec(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = ?"
@@ -110,8 +114,9 @@ bool OpeningStock::saveOpeningQty(const QString& pcode, double diff, int office,
     const bool stored = writeOpeningQty(pcode, diff, office, storehouse, closed);
     // The message waits until the transaction is over: no lock is held while it shows.
     if (closed)
-        msgInfo(QStringLiteral("한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n"
-                               "기초수량을 수정할려면, 모든 마감을 해제하세요."));
+        msgInfo(
+            QStringLiteral("한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n"
+                           "기초수량을 수정할려면, 모든 마감을 해제하세요."));
     return stored;
 }
 

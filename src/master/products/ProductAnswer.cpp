@@ -4,8 +4,8 @@
 
 #include "common/Rounding.h"
 #include "common/Settings.h"
-#include "db/Connection.h"
 #include "controls/windows/PickerProtocol.h"
+#include "db/Connection.h"
 #include "services/ServiceSql.h"
 
 namespace {

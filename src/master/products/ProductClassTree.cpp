@@ -16,7 +16,8 @@ std::vector<ClassEntry> ProductClassTree::classes(int level, const QString& pref
         params << sqlLikeLiteral(prefix, &esc) + QLatin1Char('%');
         if (esc) sql += likeEscapeClause();
     }
-    sql += byName ? QStringLiteral(" ORDER BY name, fullpath, code") : QStringLiteral(" ORDER BY fullpath, code");
+    sql += byName ? QStringLiteral(" ORDER BY name, fullpath, code")
+                  : QStringLiteral(" ORDER BY fullpath, code");
     const Recordset rs = m_db.query(sql, params);
     std::vector<ClassEntry> out;
     for (int i = 0; i < rs.rowCount(); ++i)
@@ -34,7 +35,8 @@ QString ProductClassTree::nextCode() {
 bool ProductClassTree::save(QString& code, const QString& name, const QString& pathPrefix,
                             std::optional<int> listview) {
     if (name.isEmpty()) {
-        msgInfo(formatMsg(QStringLiteral("%0은(는) 공백이 허용되지 않습니다."), {QStringLiteral("대분류명")}));
+        msgInfo(
+            formatMsg(QStringLiteral("%0은(는) 공백이 허용되지 않습니다."), {QStringLiteral("대분류명")}));
         return false;
     }
     const bool insert = code.isEmpty();
@@ -46,7 +48,8 @@ bool ProductClassTree::save(QString& code, const QString& name, const QString& p
             dupParams << code;
         }
         if (m_db.scalar(dupSql, dupParams).toInt() > 0 &&
-            msgAsk(QStringLiteral("『") + name + QStringLiteral("』 라는 분류명이 이미 존재 합니다.\r\n\r\n그래도 등록 하시겠습니까?"),
+            msgAsk(QStringLiteral("『") + name +
+                       QStringLiteral("』 라는 분류명이 이미 존재 합니다.\r\n\r\n그래도 등록 하시겠습니까?"),
                    QStringLiteral("분류명 중복"), true) != MsgYes)
             return false;
         int changed = 0;
@@ -64,7 +67,8 @@ bool ProductClassTree::save(QString& code, const QString& name, const QString& p
             changed = m_db.exec(QStringLiteral("UPDATE pclass SET name = ? WHERE code = ?"), {name, code});
         }
         if (changed == 0) {
-            showErrorInfo(QStringLiteral("대분류 자료저장을 실패하였습니다."), 0, QStringLiteral("No row was stored"));
+            showErrorInfo(QStringLiteral("대분류 자료저장을 실패하였습니다."), 0,
+                          QStringLiteral("No row was stored"));
             return false;
         }
         if (insert) code = newCode;
@@ -80,14 +84,18 @@ bool ProductClassTree::remove(const QString& code) {
         msgInfo(QStringLiteral("먼저 그리드에서 삭제할 자료를 선택하세요."));
         return false;
     }
-    const QString notDeleted =
-        QStringLiteral("자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.");
+    const QString notDeleted = QStringLiteral(
+        "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.");
     try {
-        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE classcode = ?"), {code}).toInt() > 0) {
-            msgInfo(QStringLiteral("선택된 분류에 속하는 상품이 존재하므로 삭제할 수 없습니다.\r\n\r\n상품을 먼저 삭제해 주세요."));
+        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE classcode = ?"), {code})
+                .toInt() > 0) {
+            msgInfo(
+                QStringLiteral("선택된 분류에 속하는 상품이 존재하므로 삭제할 수 없습니다.\r\n\r\n상품을 "
+                               "먼저 삭제해 주세요."));
             return false;
         }
-        if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QString(), false) != MsgYes) return false;
+        if (msgAsk(QStringLiteral("선택된 자료를 정말로 삭제 하시겠습니까?"), QString(), false) != MsgYes)
+            return false;
         if (m_db.exec(QStringLiteral("DELETE FROM pclass WHERE code = ? AND plevel = 2"), {code}) == 0) {
             msgInfo(notDeleted);
             return false;

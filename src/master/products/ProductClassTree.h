@@ -8,7 +8,7 @@
 class Connection;
 
 struct ClassEntry {
-    QString code;      // 4 digits, unique over all levels
+    QString code;  // 4 digits, unique over all levels
     QString name;
     QString fullpath;  // 8 characters
     int listview = 0;

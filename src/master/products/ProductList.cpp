@@ -11,7 +11,6 @@
 #include "master/products/ProductStore.h"
 #include "services/ServiceSql.h"
 
-
 Recordset ProductList::query(const ProductListFilter& f) {
     QString sql = QStringLiteral(
         "SELECT classcode, c.name AS cname, p.code, p.name AS pname, norm, p.hidden"
@@ -46,7 +45,8 @@ Recordset ProductList::query(const ProductListFilter& f) {
     appendAnd(sql, params, containsCondition(QStringLiteral("p.norm"), f.normPattern));
     appendAnd(sql, params, containsCondition(QStringLiteral("p.name"), f.namePattern));
     appendAnd(sql, params, containsCondition(QStringLiteral("p.bigo"), f.bigoPattern));
-    sql += f.orderBy == 0 ? QStringLiteral(" ORDER BY p.code, p.name, norm") : QStringLiteral(" ORDER BY p.name, norm, p.code");
+    sql += f.orderBy == 0 ? QStringLiteral(" ORDER BY p.code, p.name, norm")
+                          : QStringLiteral(" ORDER BY p.name, norm, p.code");
     if (f.rowLimit > 0) sql += QStringLiteral(" LIMIT ") + QString::number(f.rowLimit);
     return m_db.query(sql, params);
 }
@@ -65,7 +65,8 @@ int ProductList::count(bool showHidden, const std::optional<QString>& classCode)
 std::optional<ProductRow> ProductList::row(const QString& code, int office, const ProgramOptions& options) {
     std::optional<ProductRecord> r = ProductStore(m_db, options).load(code, office);
     if (!r) return std::nullopt;
-    ProductRow out{*r, m_db.scalar(QStringLiteral("SELECT name FROM pclass WHERE code = ?"), {r->classcode}).toString()};
+    ProductRow out{
+        *r, m_db.scalar(QStringLiteral("SELECT name FROM pclass WHERE code = ?"), {r->classcode}).toString()};
     return out;
 }
 

@@ -13,19 +13,19 @@ class Recordset;
 struct RecordChange;
 
 struct ProductListFilter {
-    QString classCode;       // the small class; "" lists nothing unless allClasses
+    QString classCode;        // the small class; "" lists nothing unless allClasses
     bool allClasses = false;  // "모든분류"
     bool showHidden = false;  // "숨긴상품보기"
     int office = 1;
     int businessType = 0;
-    QString yearDigit;       // book trade: code2 begins with it ("" = no year filter)
-    QString loginUserCode;   // products in charge of this user (business type 8, office 1, not "00")
-    QString findColumns;     // the search field's columns
+    QString yearDigit;      // book trade: code2 begins with it ("" = no year filter)
+    QString loginUserCode;  // products in charge of this user (business type 8, office 1, not "00")
+    QString findColumns;    // the search field's columns
     QString findText;
     QString findMode;
     QString normPattern, namePattern, bigoPattern;  // "contains" boxes
-    int orderBy = 1;         // 0 by code, else by name
-    int rowLimit = 0;        // 0 = all
+    int orderBy = 1;                                // 0 by code, else by name
+    int rowLimit = 0;                               // 0 = all
 };
 
 class ProductList {

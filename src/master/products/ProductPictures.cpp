@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "common/AppState.h"
-#include "common/PicturePath.h"
 #include "common/FormHelpers.h"
 #include "common/KoreanText.h"
+#include "common/PicturePath.h"
 #include "common/messages.h"
 
 namespace {
@@ -81,9 +81,10 @@ bool openAttachedFile(const QString& path, bool (*opener)(const QString&)) {
         msgWarn(QStringLiteral("실행파일이나 스크립트는 첨부파일로 열 수 없습니다.") + kCrLf2 + path);
         return false;
     }
-    const bool yes = kind == OpenKind::Document
-                         ? msgAsk(QStringLiteral("첨부파일을 여시겠습니까?") + kCrLf2 + path, QString(), true) == MsgYes
-                         : msgAsk(unknownKindQuestion(path), QString(), false) == MsgYes;
+    const bool yes =
+        kind == OpenKind::Document
+            ? msgAsk(QStringLiteral("첨부파일을 여시겠습니까?") + kCrLf2 + path, QString(), true) == MsgYes
+            : msgAsk(unknownKindQuestion(path), QString(), false) == MsgYes;
     if (!yes) return false;
     return (opener ? opener : desktopOpen)(path);
 }

@@ -46,7 +46,9 @@ bool showSameNameProducts(const QString& name, const QString& norm, const QStrin
         return false;
     Recordset rs;
     if (openRecordset(
-            rs, QStringLiteral("SELECT norm FROM product_m WHERE name = ? COLLATE NOCASE AND code <> ? ORDER BY norm"),
+            rs,
+            QStringLiteral(
+                "SELECT norm FROM product_m WHERE name = ? COLLATE NOCASE AND code <> ? ORDER BY norm"),
             {name, kFreeTextProduct}) < 0)
         return false;
     QStringList lines = {

@@ -9,10 +9,10 @@
 #include "controls/windows/PriceHistoryPick.h"
 #include "controls/windows/WindowRegistry.h"
 #include "master/products/FrmInvnBase_spr.h"
-#include "master/products/FrmProd_admin.h"
-#include "master/products/FrmProd_save.h"
 #include "master/products/FrmProd_MBonus.h"
 #include "master/products/FrmProd_MBonusSel.h"
+#include "master/products/FrmProd_admin.h"
+#include "master/products/FrmProd_save.h"
 #include "master/products/FrmProd_sel.h"
 #include "master/products/FrmSPrice_list.h"
 

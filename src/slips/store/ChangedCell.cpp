@@ -1,14 +1,14 @@
 // The changed value of a stored line: an UPDATE by difference of the columns the change
 // concerns, the edit log before it, then the effects of the differences.
 #include "common/CodeLists.h"
-#include "common/messages.h"
-#include "services/SetMaking.h"
 #include "common/Rounding.h"
 #include "common/Val.h"
+#include "common/messages.h"
 #include "db/Connection.h"
 #include "services/Lookups.h"
 #include "services/Prices.h"
 #include "services/ServiceSql.h"
+#include "services/SetMaking.h"
 #include "services/SharedValues.h"
 #include "services/Vat.h"
 #include "slips/store/EditLog.h"
@@ -89,13 +89,19 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
             a.set("dealdate", row.dealDate);
             c.dateChanged = true;  // the code follows under the lock
             break;
-        case SlipField::Person: a.set("charge", row.chargeCode); break;
-        case SlipField::Site: a.set("gcode", row.siteCode); break;
+        case SlipField::Person:
+            a.set("charge", row.chargeCode);
+            break;
+        case SlipField::Site:
+            a.set("gcode", row.siteCode);
+            break;
         case SlipField::Car:
             a.set("delcarcode", row.carCode);
             a.set("cartage", row.fare);
             break;
-        case SlipField::Fare: a.set("cartage", row.fare); break;
+        case SlipField::Fare:
+            a.set("cartage", row.fare);
+            break;
         case SlipField::Product: {
             c.recompute = c.productChanged = true;
             c.recomputeWeight = bt7;
@@ -107,8 +113,8 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
                 if (ctx.typeBatchDC == 1)
                     price -= roundHalfUp(ctx.discountRate / 100 * price, 0);
                 else
-                    dc = linepricing::customerDiscount(ctx,
-                                                       linepricing::discountBase(ctx, row.productCode, price * row.quantity));
+                    dc = linepricing::customerDiscount(
+                        ctx, linepricing::discountBase(ctx, row.productCode, price * row.quantity));
             }
             if (ctx.businessType == 1) row.frameWidth = row.frameHeight = 0;
             a.set("pcode", row.productCode);
@@ -144,7 +150,8 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
         case SlipField::FrameWidth:
         case SlipField::FrameHeight:
             if (row.frameWidth * row.frameHeight > 0) {
-                row.spec = svc::plainNumber(row.frameWidth) + QLatin1Char('x') + svc::plainNumber(row.frameHeight);
+                row.spec =
+                    svc::plainNumber(row.frameWidth) + QLatin1Char('x') + svc::plainNumber(row.frameHeight);
                 a.set("pnorm", row.spec);
                 row.perimeter = framePerimeter(row.frameWidth, row.frameHeight);
                 row.perimeterOutside = frameOutsideBounds(row.perimeter, ctx.frameMin, ctx.frameMax);
@@ -171,10 +178,11 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
                     a.set("pcode", code);
                     row.productCode = code;
                     const QString unit =
-                        m_db.scalar(QStringLiteral("SELECT unit FROM product_m WHERE code = ?"), {code}).toString();
+                        m_db.scalar(QStringLiteral("SELECT unit FROM product_m WHERE code = ?"), {code})
+                            .toString();
                     if (unit != row.unit) {
-                        notices << QStringLiteral("수정된 상품은 단위가 다르니 확인바랍니다.\r\n") + row.unit +
-                                       QStringLiteral(" → ") + unit;
+                        notices << QStringLiteral("수정된 상품은 단위가 다르니 확인바랍니다.\r\n") +
+                                       row.unit + QStringLiteral(" → ") + unit;
                         row.unit = unit;
                     }
                     c.productChanged = true;
@@ -227,19 +235,37 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
             a.add("dc", d);
             c.dcDiff = d;
             break;
-        case SlipField::FreightPay: a.set("receipttype", freightPayKindCode(newText)); break;
-        case SlipField::Delivery: a.set("delivertype", deliveryKindCode(newText)); break;
-        case SlipField::Message: a.set("message", newText); break;
-        case SlipField::RecvName: a.set("dename", newText); break;
-        case SlipField::RecvNick: a.set("denick", newText); break;
+        case SlipField::FreightPay:
+            a.set("receipttype", freightPayKindCode(newText));
+            break;
+        case SlipField::Delivery:
+            a.set("delivertype", deliveryKindCode(newText));
+            break;
+        case SlipField::Message:
+            a.set("message", newText);
+            break;
+        case SlipField::RecvName:
+            a.set("dename", newText);
+            break;
+        case SlipField::RecvNick:
+            a.set("denick", newText);
+            break;
         case SlipField::RecvZip:
             a.set("dezip", newText);
             a.set("deaddr1", row.deAddr1);
             break;
-        case SlipField::RecvAddr1: a.set("deaddr1", newText); break;
-        case SlipField::RecvAddr2: a.set("deaddr2", newText); break;
-        case SlipField::RecvTel: a.set("detel", newText); break;
-        case SlipField::RecvHp: a.set("dehp", newText); break;
+        case SlipField::RecvAddr1:
+            a.set("deaddr1", newText);
+            break;
+        case SlipField::RecvAddr2:
+            a.set("deaddr2", newText);
+            break;
+        case SlipField::RecvTel:
+            a.set("detel", newText);
+            break;
+        case SlipField::RecvHp:
+            a.set("dehp", newText);
+            break;
     }
 
     // Common assignments.
@@ -263,8 +289,8 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
         row.tax = v;
         if ((field == SlipField::Quantity || field == SlipField::Price) && ctx.typeBatchDC == 0 &&
             (row.dc != 0 || oldAmount == 0)) {
-            const double dc =
-                linepricing::customerDiscount(ctx, linepricing::discountBase(ctx, row.productCode, row.price * measure));
+            const double dc = linepricing::customerDiscount(
+                ctx, linepricing::discountBase(ctx, row.productCode, row.price * measure));
             if (dc != row.dc) {
                 c.dcDiff += dc - row.dc;
                 a.add("dc", dc - row.dc);
@@ -299,8 +325,9 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
             editlog::write(m_db, *old, 0, &after, ctx.userCode);
         }
         all.values << code;
-        if (svc::write(m_db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + all.parts.join(QStringLiteral(", ")) +
-                                 QStringLiteral(" WHERE code = ?"),
+        if (svc::write(m_db,
+                       QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                           all.parts.join(QStringLiteral(", ")) + QStringLiteral(" WHERE code = ?"),
                        all.values) == 0)
             return false;
         const std::optional<SlipLine> now = loadSlipLine(m_db, ctx.side, newCode);
@@ -315,7 +342,8 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
             balance = now->gatype != 2 ? now->total - old->total : 0;
             slipfx::addBalance(m_db, ctx.side, now->ccode, balance);
             if (now->gatype != 1)
-                slipfx::moveStock(ctx.side, now->pcode, now->qnt - old->qnt, now->scode, now->ocode, now->dealdate);
+                slipfx::moveStock(ctx.side, now->pcode, now->qnt - old->qnt, now->scode, now->ocode,
+                                  now->dealdate);
         }
         if (now->gatype != 1 && old->pcode != now->pcode) {
             slipfx::moveStock(ctx.side, old->pcode, -old->qnt, old->scode, old->ocode, old->dealdate);

@@ -11,7 +11,8 @@ namespace editlog {
 
 // Writes the stored line as part 0 or 2 and, for part 0, the new values as part 1 under the
 // same log number; answers the log number. DbError goes on.
-qint64 write(Connection& db, const SlipLine& stored, int part, const SlipLine* after, const QString& userCode);
+qint64 write(Connection& db, const SlipLine& stored, int part, const SlipLine* after,
+             const QString& userCode);
 // The time stamp "yymmddHHMM" of now.
 QString stamp();
 

@@ -16,7 +16,8 @@ bool setMakingOn(int side);
 void addBalance(Connection& db, int side, const QString& custCode, double amount);
 // Moves the stock of a line quantity change: sales -qty, purchases +qty; then the set making
 // of a sales line by +qty on the deal date.
-void moveStock(int side, const QString& prodCode, double qty, int storehouse, int office, const QString& dealDate);
+void moveStock(int side, const QString& prodCode, double qty, int storehouse, int office,
+               const QString& dealDate);
 // Effects of a stored line with the line's kind: kind 2 moves no money, kind 1 no stock.
 // sign 1 applies the line, -1 takes it back (a delete).
 void applyLine(Connection& db, int side, const SlipLine& line, int sign);

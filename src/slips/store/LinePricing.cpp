@@ -13,10 +13,12 @@ namespace {
 bool takeAsPercent(const SlipContext& ctx, double special) {
     const QString title = QStringLiteral("단가 입력방법 선택");
     if (ctx.inputTypePriSub == 1)
-        return msgAsk(QStringLiteral("입력한 값을 %로 처리할까요?\r\n\r\n[   예   ] : %로 계산\r\n[아니오] : 입력값 그대로 금액으로 처리"),
+        return msgAsk(QStringLiteral("입력한 값을 %로 처리할까요?\r\n\r\n[   예   ] : %로 계산\r\n[아니오] : "
+                                     "입력값 그대로 금액으로 처리"),
                       title, true) == MsgYes;
     if (special < 100) return true;
-    return msgAsk(QStringLiteral("입력한 값을 %로 계산하지 않고 금액으로 처리할까요?\r\n\r\n[   예   ] : 입력값 그대로 금액으로 처리\r\n[아니오] : %로 계산"),
+    return msgAsk(QStringLiteral("입력한 값을 %로 계산하지 않고 금액으로 처리할까요?\r\n\r\n[   예   ] : "
+                                 "입력값 그대로 금액으로 처리\r\n[아니오] : %로 계산"),
                   title, true) != MsgYes;
 }
 }  // namespace
@@ -24,7 +26,8 @@ bool takeAsPercent(const SlipContext& ctx, double special) {
 double linePrice(const SlipContext& ctx, SlipRow& row, bool askPercent, bool& special) {
     double price = 0;
     if (sv::useSpecialPrice() == 1)
-        price = getSpecialPrice(ctx.customerCode, row.productCode, row.dealDate, ctx.side, row.productTitle(), false);
+        price = getSpecialPrice(ctx.customerCode, row.productCode, row.dealDate, ctx.side, row.productTitle(),
+                                false);
     if (price == 0) {
         special = false;
         if (ctx.pickedPrice) return *ctx.pickedPrice;
@@ -43,7 +46,8 @@ double linePrice(const SlipContext& ctx, SlipRow& row, bool askPercent, bool& sp
 
 double discountBase(const SlipContext& ctx, const QString& prodCode, double amount) {
     if (ctx.vatBoxIndex != 2) return amount;
-    if (mainDb().scalar(QStringLiteral("SELECT taxmode FROM product_m WHERE code = ?"), {prodCode}).toInt() != 1)
+    if (mainDb().scalar(QStringLiteral("SELECT taxmode FROM product_m WHERE code = ?"), {prodCode}).toInt() !=
+        1)
         return amount;
     return amount + roundVat(amount / 10, sv::vatRoundingSetting());
 }

@@ -28,4 +28,6 @@ double calcWeight(const QString& spec, double qty) {
 
 double framePerimeter(double width, double height) { return (width + height) * 2; }
 
-bool frameOutsideBounds(double perimeter, double min, double max) { return perimeter <= min || perimeter >= max; }
+bool frameOutsideBounds(double perimeter, double min, double max) {
+    return perimeter <= min || perimeter >= max;
+}

@@ -33,7 +33,8 @@ double entryQuantity(const SlipContext& ctx, SlipRow& row, double& boxes, double
     boxes = pieces = 0;
     if ((row.quantityBlank && ctx.editLog == 1 && ctx.side == 1) || ctx.shortage) return 0;
     double qty = row.quantityBlank ? 0 : row.quantity;
-    if (qty <= 1 && ctx.side == 1 && ctx.lastDealQty == 1) qty = linepricing::lastDealQty(ctx.customerCode, row.productCode);
+    if (qty <= 1 && ctx.side == 1 && ctx.lastDealQty == 1)
+        qty = linepricing::lastDealQty(ctx.customerCode, row.productCode);
     if (ctx.useBoxes == 1 && row.packQty > 0) {
         if (qty == 0 && row.quantityBlank) qty = row.packQty;
         splitBoxes(qty, row.packQty, boxes, pieces);
@@ -70,7 +71,8 @@ SlipSaveResult SlipLineStore::saveNew(const SlipContext& ctx, const SlipRow& in)
         if (ctx.typeBatchDC == 1)
             price -= roundHalfUp(ctx.discountRate / 100 * price, 0);
         else
-            dc = linepricing::customerDiscount(ctx, linepricing::discountBase(ctx, row.productCode, price * measure));
+            dc = linepricing::customerDiscount(
+                ctx, linepricing::discountBase(ctx, row.productCode, price * measure));
     }
     double supply = 0, vat = 0;
     splitVAT(ctx.customerCode, row.productCode, measure, price, supply, vat);
@@ -101,11 +103,31 @@ SlipSaveResult SlipLineStore::saveNew(const SlipContext& ctx, const SlipRow& in)
                          QStringLiteral("piceqnt"),  QStringLiteral("delcarcode"), QStringLiteral("cartage"),
                          QStringLiteral("tcode"),    QStringLiteral("gcode"),      QStringLiteral("gatype"),
                          QStringLiteral("dealtime"), QStringLiteral("prnbigo")};
-        QVariantList vals{code,          ctx.office,     ctx.customerCode, row.storehouse, row.productCode,
-                          row.productName, row.spec,     qty,              row.weight,     row.price,
-                          row.amount,    row.tax,        row.dc,           row.total,      row.dealDate,
-                          row.chargeCode, ctx.userCode,  boxes,            pieces,         row.carCode,
-                          row.fare,      1,              row.siteCode,     row.kind,       time,
+        QVariantList vals{code,
+                          ctx.office,
+                          ctx.customerCode,
+                          row.storehouse,
+                          row.productCode,
+                          row.productName,
+                          row.spec,
+                          qty,
+                          row.weight,
+                          row.price,
+                          row.amount,
+                          row.tax,
+                          row.dc,
+                          row.total,
+                          row.dealDate,
+                          row.chargeCode,
+                          ctx.userCode,
+                          boxes,
+                          pieces,
+                          row.carCode,
+                          row.fare,
+                          1,
+                          row.siteCode,
+                          row.kind,
+                          time,
                           row.memo};
         if (ctx.side == 1) {
             cols << QStringLiteral("cost");
@@ -115,19 +137,22 @@ SlipSaveResult SlipLineStore::saveNew(const SlipContext& ctx, const SlipRow& in)
                 vals << bonus;
             }
             if (ctx.businessType == 17) {
-                cols << QStringLiteral("receipttype") << QStringLiteral("message") << QStringLiteral("delivertype")
-                     << QStringLiteral("dename") << QStringLiteral("denick") << QStringLiteral("dezip")
-                     << QStringLiteral("deaddr1") << QStringLiteral("deaddr2") << QStringLiteral("detel")
-                     << QStringLiteral("dehp");
+                cols << QStringLiteral("receipttype") << QStringLiteral("message")
+                     << QStringLiteral("delivertype") << QStringLiteral("dename") << QStringLiteral("denick")
+                     << QStringLiteral("dezip") << QStringLiteral("deaddr1") << QStringLiteral("deaddr2")
+                     << QStringLiteral("detel") << QStringLiteral("dehp");
                 vals << freightPayKindCode(row.freightPay) << row.message << deliveryKindCode(row.delivery)
-                     << row.deName << row.deNick << row.deZip << row.deAddr1 << row.deAddr2 << row.deTel << row.deHp;
+                     << row.deName << row.deNick << row.deZip << row.deAddr1 << row.deAddr2 << row.deTel
+                     << row.deHp;
             }
         }
         cols << QStringLiteral("input_type");
         vals << 1;
         const QString marks = QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?");
-        if (svc::write(m_db, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                 QStringLiteral(") VALUES (") + marks + QLatin1Char(')'),
+        if (svc::write(m_db,
+                       QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                           cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks +
+                           QLatin1Char(')'),
                        vals) == 0)
             return false;
         row.code = code;

@@ -67,7 +67,8 @@ SlipLine slipLineFromRow(const Recordset& rs, int r) {
 }
 
 std::optional<SlipLine> loadSlipLine(Connection& db, int side, const QString& code) {
-    Recordset rs = db.query(QStringLiteral("SELECT * FROM ") + slipTable(side) + QStringLiteral(" WHERE code = ?"), {code});
+    Recordset rs = db.query(
+        QStringLiteral("SELECT * FROM ") + slipTable(side) + QStringLiteral(" WHERE code = ?"), {code});
     if (rs.rowCount() == 0) return std::nullopt;
     return slipLineFromRow(rs, 0);
 }

@@ -14,12 +14,11 @@
 QString slipSaveFailedText() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
 
 QString slipDeleteFailedText() {
-    return QStringLiteral("자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.");
+    return QStringLiteral(
+        "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.");
 }
 
-QString SlipRow::productTitle() const {
-    return appendParenthesized(productName, spec);
-}
+QString SlipRow::productTitle() const { return appendParenthesized(productName, spec); }
 
 SlipLineStore::SlipLineStore(Connection& db) : m_db(db) {}
 
@@ -89,7 +88,8 @@ bool SlipLineStore::commit(const SlipContext&, SlipSaveResult& result, const QSt
     } catch (const Refusal& r) {
         why = r.text;
     } catch (const DbError& e) {
-        why = failText + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) + QStringLiteral(": ") + e.message();
+        why = failText + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) + QStringLiteral(": ") +
+              e.message();
     }
     if (!why.isEmpty()) {
         held.discard();
@@ -124,14 +124,16 @@ QString SlipLineStore::creditNotice(const SlipContext& ctx, double amount) {
 QString SlipLineStore::firstDealNotice(const SlipContext& ctx, const SlipRow& row) {
     if (row.productCode == QLatin1String("000000") || ctx.firstProdMsg != 1) return QString();
     // Only whether there is exactly one: the count stops at two.
-    const qint64 n = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ") + slipTable(ctx.side) +
-                                     QStringLiteral(" WHERE ccode = ? AND pcode = ? AND tcode = 1 LIMIT 2)"),
-                                 {ctx.customerCode, row.productCode})
-                         .toLongLong();
+    const qint64 n =
+        m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ") + slipTable(ctx.side) +
+                        QStringLiteral(" WHERE ccode = ? AND pcode = ? AND tcode = 1 LIMIT 2)"),
+                    {ctx.customerCode, row.productCode})
+            .toLongLong();
     if (n != 1) return QString();
     return QStringLiteral("해당 거래처에 처음 거래되는 상품입니다.\r\n\r\n상품명: ") + row.productTitle() +
-           QStringLiteral("\r\n\r\n※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
-                          "[첫 거래상품 알림]의 체크를 해제하세요.");
+           QStringLiteral(
+               "\r\n\r\n※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
+               "[첫 거래상품 알림]의 체크를 해제하세요.");
 }
 
 SlipSaveResult SlipLineStore::remove(const SlipContext& ctx, const QString& code) {
@@ -148,14 +150,17 @@ SlipSaveResult SlipLineStore::remove(const SlipContext& ctx, const QString& code
     }
     if (seen) {
         result.row = rowFromLine(*seen, SlipRow());
-        if (!seen->deallistno.trimmed().isEmpty() && ctx.allowEditSale == 1 && ctx.userCode != QLatin1String("00")) {
-            result.refusal = QStringLiteral("환경설정에 의해 명세표 발행된 자료는 관리자만 삭제할 수 있습니다.");
+        if (!seen->deallistno.trimmed().isEmpty() && ctx.allowEditSale == 1 &&
+            ctx.userCode != QLatin1String("00")) {
+            result.refusal =
+                QStringLiteral("환경설정에 의해 명세표 발행된 자료는 관리자만 삭제할 수 있습니다.");
             msgInfo(result.refusal);
             result.stored = seen;
             return result;
         }
         if (!seen->taxlistno.trimmed().isEmpty() &&
-            msgAsk(QStringLiteral("선택된 전표자료는 계산서가 발행되었습니다.\r\n\r\n계산서는 따로 삭제 하셔야 됩니다.\r\n\r\n"
+            msgAsk(QStringLiteral("선택된 전표자료는 계산서가 발행되었습니다.\r\n\r\n계산서는 따로 삭제 "
+                                  "하셔야 됩니다.\r\n\r\n"
                                   "전표만 삭제 하시겠습니까?"),
                    QStringLiteral("계산서번호:") + seen->taxlistno, false) != MsgYes) {
             result.stored = seen;
@@ -167,7 +172,10 @@ SlipSaveResult SlipLineStore::remove(const SlipContext& ctx, const QString& code
         const std::optional<SlipLine> line = loadSlipLine(m_db, ctx.side, code);
         if (!line) return false;
         if (ctx.side == 1 && ctx.editLog == 1) editlog::write(m_db, *line, 2, nullptr, ctx.userCode);
-        if (svc::write(m_db, QStringLiteral("DELETE FROM ") + slipTable(ctx.side) + QStringLiteral(" WHERE code = ?"), {code}) == 0)
+        if (svc::write(
+                m_db,
+                QStringLiteral("DELETE FROM ") + slipTable(ctx.side) + QStringLiteral(" WHERE code = ?"),
+                {code}) == 0)
             return false;
         slipfx::applyLine(m_db, ctx.side, *line, -1);
         return true;

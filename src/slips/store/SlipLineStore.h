@@ -22,8 +22,8 @@ public:
     SlipSaveResult saveNew(const SlipContext& ctx, const SlipRow& row);
     // Stores the change of one value of a stored line by difference. row holds the values after
     // the edit; oldText and newText are the cell's texts before and after.
-    SlipSaveResult saveChange(const SlipContext& ctx, const SlipRow& row, SlipField field, const QString& oldText,
-                              const QString& newText);
+    SlipSaveResult saveChange(const SlipContext& ctx, const SlipRow& row, SlipField field,
+                              const QString& oldText, const QString& newText);
     // Deletes a stored line and takes back its effects (with the checks on issued statements
     // and tax invoices).
     SlipSaveResult remove(const SlipContext& ctx, const QString& code);

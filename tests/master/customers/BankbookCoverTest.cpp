@@ -59,7 +59,7 @@ TEST_F(BankbookCoverTest, StoredCustomerLandsAtTheCoversPlaces) {
     const struct {
         const char* word;
         double line, column;
-    } places[] = {{"가나상사", 7.8, 45},      {"123-45-67890", 14, 45}, {"서울시", 17.125, 45},
+    } places[] = {{"가나상사", 7.8, 45},      {"123-45-67890", 14, 45},    {"서울시", 17.125, 45},
                   {"02-100-1000", 20.25, 45}, {"02-100-2000", 23.375, 45}, {"홍길동", 26.5, 45},
                   {"김영업", 41.1, 26}};
     for (const auto& p : places) {

@@ -1,10 +1,10 @@
 // A customer find box over the real customer picker, as a person uses it: type part of a name,
 // press Enter, and take the one match, choose among several, or hear that there is none; the
 // box's kind text and the picker's stored search fields decide what is found.
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
-#include <QLabel>
 
 #include "CustomerFixture.h"
 #include "common/Settings.h"

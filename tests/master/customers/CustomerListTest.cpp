@@ -1,8 +1,8 @@
 // The picker's list query: the kind text, the office scope, hidden customers, the chosen search
 // fields and their operators, LIKE characters matched literally.
 #include "CustomerFixture.h"
-#include "master/customers/CustomerList.h"
 #include "controls/windows/PickerProtocol.h"
+#include "master/customers/CustomerList.h"
 
 namespace {
 QStringList codes(const QList<CustomerListRow>& rows) {

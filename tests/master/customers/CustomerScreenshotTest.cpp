@@ -1,10 +1,10 @@
 // Pictures of the customer windows with a few customers, saved into the folder named by
 // ZORIM_SHOTS (run under Xvfb); skipped without it.
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include <QComboBox>
 
 #include "CustomerFixture.h"
 #include "common/Settings.h"
@@ -68,8 +68,9 @@ TEST_F(CustomerScreenshot, ListEditPickerAndLabels) {
 
     auto dm = std::make_unique<FrmCust_DM>();
     for (int r = 1; r <= list->spList->maxRows(); ++r)
-        dm->AddOneLine(list->spList->getText(4, r), list->spList->getText(15, r), list->spList->getText(16, r),
-                       list->spList->getText(14, r), list->spList->getText(8, r));
+        dm->AddOneLine(list->spList->getText(4, r), list->spList->getText(15, r),
+                       list->spList->getText(16, r), list->spList->getText(14, r),
+                       list->spList->getText(8, r));
     dm->cmbStartPos->setCurrentIndex(2);
     save(dm.get(), "dm-labels-window.png");
     saveSetting(QStringLiteral("Config"), QStringLiteral("DM_Printer"), kPdfPrinterName);

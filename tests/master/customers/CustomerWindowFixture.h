@@ -2,9 +2,9 @@
 // The customer windows as a person uses them: typing into the focused box, Enter, F2, clicks.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
-#include <QLineEdit>
 
 #include "CustomerFixture.h"
 #include "controls/HCText.h"

@@ -2,11 +2,11 @@
 // typed into the entry row, deleting, and the labels printed to a PDF file and read back at
 // their places (within 0.5 mm) from a start position and over two sheets.
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -73,8 +73,8 @@ struct FrmCustDmTest : CustomerTest {
     static void insertCustomers(int n) {
         for (int i = 1; i <= n; ++i) {
             const QString n2 = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-            insertCustomer(QStringLiteral("C000") + n2, QStringLiteral("상호") + n2, QStringLiteral("약칭") + n2, 1,
-                           1, 0,
+            insertCustomer(QStringLiteral("C000") + n2, QStringLiteral("상호") + n2,
+                           QStringLiteral("약칭") + n2, 1, 1, 0,
                            QStringLiteral("addr1 = 'A1-%1', addr2 = 'A2-%1', zipcode = '123-456',"
                                           " telno1 = '02-000-%1'")
                                .arg(n2));
@@ -128,13 +128,17 @@ TEST(DmLabels, PositionsAndZipSpread) {
     EXPECT_EQ(dmLabelOrigin(0, 0, 0), QPointF(3, 0));
     EXPECT_EQ(dmLabelOrigin(3, 5, 2), QPointF(102.06 + 2 + 3, 33.86 + 5));
     EXPECT_EQ(dmLabelOrigin(15, 0, 0), QPointF(102.06 + 3, 7 * 33.86));
-    const std::pair<const char*, const char*> zips[] = {
-        {"123-456", "1 2 3 - 4 5 6"}, {"123456", "  1 2 3 4 5 6"}, {"12345", "    1 2 3 4 5"},
-        {"", "             "},       {"1234-5678", "123 4 - 5 6 7 8"}};
+    const std::pair<const char*, const char*> zips[] = {{"123-456", "1 2 3 - 4 5 6"},
+                                                        {"123456", "  1 2 3 4 5 6"},
+                                                        {"12345", "    1 2 3 4 5"},
+                                                        {"", "             "},
+                                                        {"1234-5678", "123 4 - 5 6 7 8"}};
     for (const auto& [zip, spread] : zips)
         EXPECT_EQ(dmSpreadZip(QString::fromLatin1(zip)), QString::fromLatin1(spread)) << zip;
-    const std::pair<const char*, double> margins[] = {{"5", 5}, {" 2.5mm", 2.5}, {"abc", 0}, {"", 0}, {"-1", -1}};
-    for (const auto& [text, mm] : margins) EXPECT_DOUBLE_EQ(dmLeadingNumber(QString::fromLatin1(text)), mm) << text;
+    const std::pair<const char*, double> margins[] = {
+        {"5", 5}, {" 2.5mm", 2.5}, {"abc", 0}, {"", 0}, {"-1", -1}};
+    for (const auto& [text, mm] : margins)
+        EXPECT_DOUBLE_EQ(dmLeadingNumber(QString::fromLatin1(text)), mm) << text;
 }
 
 TEST_F(FrmCustDmTest, FromStartPositionFourEveryPieceLandsOnItsLabel) {
@@ -146,7 +150,7 @@ TEST_F(FrmCustDmTest, FromStartPositionFourEveryPieceLandsOnItsLabel) {
     ASSERT_EQ(list->spList->maxRows(), 5);
     FrmCust_DM* w = handOverAll();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->spList->maxRows(), 6);  // five addressees and the entry row
+    ASSERT_EQ(w->spList->maxRows(), 6);                               // five addressees and the entry row
     EXPECT_EQ(w->spList->getText(FrmCust_DM::ColName, 1), "약칭01");  // as the list shows the name
     EXPECT_EQ(w->spList->getText(FrmCust_DM::ColTel, 1), "02-000-01");
     EXPECT_TRUE(w->spList->getText(FrmCust_DM::ColName, 6).isEmpty());
@@ -175,7 +179,8 @@ TEST_F(FrmCustDmTest, FromStartPositionFourEveryPieceLandsOnItsLabel) {
         const std::optional<PdfWord> a2 = findWord(words, QStringLiteral("A2-") + n2);
         const std::optional<PdfWord> sir = findWord(words, QStringLiteral("귀하"));
         const std::optional<PdfWord> tel = findWord(words, QStringLiteral("Tel.02-000-") + n2);
-        const std::optional<PdfWord> name = findWord(words, i == 4 ? QStringLiteral("가") : QStringLiteral("약칭") + n2);
+        const std::optional<PdfWord> name =
+            findWord(words, i == 4 ? QStringLiteral("가") : QStringLiteral("약칭") + n2);
         ASSERT_TRUE(a1 && a2 && sir && tel && name);
         EXPECT_NEAR(mmLeft(*a1), o.x() + 3, kHalfMm);
         EXPECT_NEAR(mmTop(*a1), o.y() + 5, kHalfMm);
@@ -224,7 +229,8 @@ TEST_F(FrmCustDmTest, SeventeenAddresseesGoOverTwoSheets) {
     }
     // the second sheet holds the seventeenth label alone
     int labelsOnTwo = 0;
-    for (const PdfWord& word : pdf.words) labelsOnTwo += word.page == 2 && word.text == QStringLiteral("귀하");
+    for (const PdfWord& word : pdf.words)
+        labelsOnTwo += word.page == 2 && word.text == QStringLiteral("귀하");
     QStringList two;
     for (const PdfWord& word : pdf.words)
         if (word.page == 2) two << word.text;
@@ -241,7 +247,8 @@ TEST_F(FrmCustDmTest, PhoneLineOffAndClearedRowsStillTakeTheirPlace) {
     EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("DM_전화번호인쇄")), "0");
     print(dm.get());
     const PdfText pdf = readPdfText(pdfFile);
-    for (const PdfWord& word : pdf.words) EXPECT_FALSE(word.text.startsWith(QLatin1String("Tel."))) << word.text.toStdString();
+    for (const PdfWord& word : pdf.words)
+        EXPECT_FALSE(word.text.startsWith(QLatin1String("Tel."))) << word.text.toStdString();
     // the empty row took position 2: the third addressee is on position 3
     const auto second = wordsIn(pdf, 1, labelArea(1, 0, 0));
     EXPECT_TRUE(findWord(second, QStringLiteral("귀하")).has_value());
@@ -289,7 +296,8 @@ TEST_F(FrmCustDmTest, TypedNameBringsTheAddressAndTheEntryRowIsTheEmptyOne) {
     ASSERT_EQ(dm->addressees().size(), 3);
     print(dm.get());
     const PdfText pdf = readPdfText(pdfFile);
-    for (const char* word : {"추가", "없는", "한빛"}) EXPECT_NE(pdf.find(QString::fromUtf8(word)), nullptr) << word;
+    for (const char* word : {"추가", "없는", "한빛"})
+        EXPECT_NE(pdf.find(QString::fromUtf8(word)), nullptr) << word;
 }
 
 TEST_F(FrmCustDmTest, DeleteAndNothingToPrint) {

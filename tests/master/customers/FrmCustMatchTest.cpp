@@ -2,20 +2,20 @@
 // or several, a side, ticks and unticks that are stored at once, and ticks that could not be.
 #include <QApplication>
 #include <QCheckBox>
-#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "CustomerFixture.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/customers/FrmCust_ProdMatch.h"
-#include "controls/windows/WindowRegistry.h"
 
 namespace {
 
@@ -30,9 +30,12 @@ struct MatchTest : CustomerTest {
         CustomerTest::SetUp();
         appState().loginUserCode = QStringLiteral("00");
         mainDb().execScript(QStringLiteral(
-            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0003', '음료', 0, 2, '01010003');"
-            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0004', '과자', 0, 2, '01010004');"
-            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0008', '고아', 0, 2, '09090008');"
+            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0003', '음료', 0, 2, "
+            "'01010003');"
+            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0004', '과자', 0, 2, "
+            "'01010004');"
+            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0008', '고아', 0, 2, "
+            "'09090008');"
             "INSERT INTO customer (code, compname, compalias, part, ocode, custshare, hidden, gcode) VALUES"
             " ('C00001', '가나상회', '', 1, 1, 0, 0, 1), ('C00002', '다라상사', '', 2, 1, 0, 0, 1),"
             " ('C00003', '마바유통', '', 1, 1, 0, 0, 1);"));
@@ -40,15 +43,23 @@ struct MatchTest : CustomerTest {
         product(QStringLiteral("P00002"), QStringLiteral("콜라"), QStringLiteral("0003"), 700, 1200);
         product(QStringLiteral("P00003"), QStringLiteral("새우깡"), QStringLiteral("0004"), 300, 500);
     }
-    static void product(const QString& code, const QString& name, const QString& cls, double buy, double sale) {
-        mainDb().exec(QStringLiteral("INSERT INTO product_m (code, name, norm, classcode, hidden, bmanage, taxmode, unit,"
-                                     " bigo, code2, bcode) VALUES (?, ?, '', ?, 0, 1, 1, 'EA', '', '', '')"),
-                      {code, name, cls});
-        mainDb().exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) SELECT ?, code, ?, ? FROM office"),
-                      {code, buy, sale});
+    static void product(const QString& code, const QString& name, const QString& cls, double buy,
+                        double sale) {
+        mainDb().exec(
+            QStringLiteral(
+                "INSERT INTO product_m (code, name, norm, classcode, hidden, bmanage, taxmode, unit,"
+                " bigo, code2, bcode) VALUES (?, ?, '', ?, 0, 1, 1, 'EA', '', '', '')"),
+            {code, name, cls});
+        mainDb().exec(
+            QStringLiteral(
+                "INSERT INTO product_d (pcode, ocode, buyprice, saleprice) SELECT ?, code, ?, ? FROM office"),
+            {code, buy, sale});
     }
-    static int rows(const QString& where, const QVariantList& params = {}, const QString& table = QStringLiteral("custprodmatch")) {
-        return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params).toInt();
+    static int rows(const QString& where, const QVariantList& params = {},
+                    const QString& table = QStringLiteral("custprodmatch")) {
+        return mainDb()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params)
+            .toInt();
     }
     template <class W>
     std::unique_ptr<W> open() {
@@ -77,14 +88,15 @@ struct MatchTest : CustomerTest {
 }  // namespace
 
 TEST_F(MatchTest, TickingAndUntickingForOneCustomer) {
-    mainDb().exec(QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00001', 'P00001', 0)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00001', 'P00001', 0)"));
     auto w = open<P>();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("거래처 상품 지정"));
     EXPECT_TRUE(w->optSaleBuy[1]->isChecked());
     chooseCustomer(*w, QStringLiteral("C00001"));
     SpreadGrid& g = *w->spList;
     ASSERT_EQ(column(g, P::CName), (QStringList{"사이다", "콜라"}));  // the first small class, by name
-    EXPECT_EQ(column(g, P::CTick), (QStringList{"", ""}));  // the purchase row is another side
+    EXPECT_EQ(column(g, P::CTick), (QStringList{"", ""}));            // the purchase row is another side
     EXPECT_EQ(g.getText(P::CBuy, 1), QStringLiteral("600"));
 
     click(g, P::CTick, 1);
@@ -112,8 +124,9 @@ TEST_F(MatchTest, TickingAndUntickingForOneCustomer) {
 }
 
 TEST_F(MatchTest, TickingAndUntickingForSeveralCustomers) {
-    mainDb().exec(QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00002', 'P00001', 0),"
-                                 " ('C00003', 'P00001', 1)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00002', 'P00001', 0),"
+                       " ('C00003', 'P00001', 1)"));
     auto w = open<P>();
     w->fbCust->SetMultyCodes(QStringLiteral("'C00001','C00002','C00003'"), 3);
     QTest::mouseClick(w->btnQuery, Qt::LeftButton);
@@ -162,7 +175,8 @@ TEST_F(MatchTest, ATickThatCouldNotBeStoredGoesBackAndSaysSo) {
 }
 
 TEST_F(MatchTest, QueryNeedsACustomerAndTheStateFilters) {
-    mainDb().exec(QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00001', 'P00002', 1)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00001', 'P00002', 1)"));
     auto w = open<P>();
     QTest::mouseClick(w->btnQuery, Qt::LeftButton);
     EXPECT_EQ(rec.lastText(), QStringLiteral("먼저 거래처를 입력하세요."));
@@ -202,7 +216,8 @@ TEST_F(MatchTest, ClassAssignmentsTickAndUntick) {
     EXPECT_TRUE(g.colHidden(K::CCode));
     click(g, K::CTick, 2);
     EXPECT_EQ(rows(QStringLiteral("ccode = 'C00001' AND pccode = '0003' AND btype = 1"), {},
-                   QStringLiteral("custpclassmatch")), 1);
+                   QStringLiteral("custpclassmatch")),
+              1);
     EXPECT_EQ(g.backColor(K::CName, 2), kTicked);
     click(g, K::CTick, 2);
     EXPECT_EQ(rows(QStringLiteral("1 = 1"), {}, QStringLiteral("custpclassmatch")), 0);

@@ -1,6 +1,5 @@
 // The customer window as a person uses it: typing, Enter, F2 and the buttons, against a real
 // database, with the recording presenter answering its questions.
-#include "support/ModalAnswer.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +13,11 @@
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/PickerProtocol.h"
 #include "master/customers/CustomerCodes.h"
 #include "master/customers/FrmCust_addTel.h"
 #include "master/customers/ZipcodeDb.h"
-#include "controls/windows/PickerProtocol.h"
+#include "support/ModalAnswer.h"
 
 using F = CustField;
 

@@ -17,19 +17,25 @@ TEST_F(CustomerTest, ScreenshotOfTheAssignmentWindow) {
     if (folder.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
     installKoreanFontSubstitutes();
     mainDb().execScript(QStringLiteral(
-        "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0003', '음료', 0, 2, '01010003');"
+        "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0003', '음료', 0, 2, "
+        "'01010003');"
         "INSERT INTO customer (code, compname, compalias, part, ocode, custshare, hidden, gcode) VALUES"
         " ('C00001', '가나상회', '가나상회', 1, 1, 0, 0, 1);"));
     const char* names[] = {"사이다", "콜라", "환타", "식혜", "녹차", "보리차"};
     for (int i = 0; i < 6; ++i) {
         const QString code = QStringLiteral("P0000%1").arg(i + 1);
-        mainDb().exec(QStringLiteral("INSERT INTO product_m (code, name, norm, classcode, hidden, bmanage, taxmode, unit,"
-                                     " bigo, code2, bcode) VALUES (?, ?, '500ml', '0003', 0, 1, 1, 'EA', '', '', '')"),
-                      {code, QString::fromUtf8(names[i])});
-        mainDb().exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, 1, ?, ?)"),
-                      {code, 600 + 50 * i, 1000 + 100 * i});
+        mainDb().exec(
+            QStringLiteral(
+                "INSERT INTO product_m (code, name, norm, classcode, hidden, bmanage, taxmode, unit,"
+                " bigo, code2, bcode) VALUES (?, ?, '500ml', '0003', 0, 1, 1, 'EA', '', '', '')"),
+            {code, QString::fromUtf8(names[i])});
+        mainDb().exec(
+            QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, 1, ?, ?)"),
+            {code, 600 + 50 * i, 1000 + 100 * i});
         if (i % 2 == 0)
-            mainDb().exec(QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00001', ?, 1)"), {code});
+            mainDb().exec(
+                QStringLiteral("INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C00001', ?, 1)"),
+                {code});
     }
     FrmCust_ProdMatch w;
     w.resize(1000, 500);

@@ -61,7 +61,8 @@ TEST_F(AccountTest, AddThreeInARowEditAndDelete) {
     rec.answer(MsgNo);  // the second 교통비
     press(Qt::Key_F2);
     ASSERT_TRUE(dialog.wait());
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("『교통비』는 이미 등록된 계정명입니다.\r\n\r\n그래도, 등록하시겠습니까?")));
+    EXPECT_TRUE(rec.texts().contains(
+        QStringLiteral("『교통비』는 이미 등록된 계정명입니다.\r\n\r\n그래도, 등록하시겠습니까?")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM accounts WHERE name = '교통비'"), 1) << "No inserts nothing";
     ASSERT_EQ(p.spList->maxRows(), 7);
     EXPECT_EQ(p.spList->getText(FrmAcnt_sel::ColName, 6), QStringLiteral("통신비"));

@@ -1,7 +1,7 @@
 // The first start opens the office dialog for office 1 through the shell's registration.
 #include "OfficeFixture.h"
-#include "master/offices/FrmOffice_save.h"
 #include "controls/windows/WindowRegistry.h"
+#include "master/offices/FrmOffice_save.h"
 #include "shell/MenuWindows.h"
 #include "shell/ShellWindows.h"
 

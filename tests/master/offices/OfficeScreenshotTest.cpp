@@ -16,8 +16,9 @@ struct OfficeScreenshot : OfficeTest {
         if (shots.isEmpty()) GTEST_SKIP() << "ZORIM_SHOTS not set";
         OfficeTest::SetUp();
         installKoreanFontSubstitutes();
-        mainDb().execScript(QStringLiteral("INSERT INTO accounts (code, name, section) VALUES (7, '교통비', 1),"
-                                           " (12, '식대', 1), (20, '잡수입', 0), (21, '식권판매', 0);"));
+        mainDb().execScript(
+            QStringLiteral("INSERT INTO accounts (code, name, section) VALUES (7, '교통비', 1),"
+                           " (12, '식대', 1), (20, '잡수입', 0), (21, '식권판매', 0);"));
     }
     void save(QWidget* w, const char* name) {
         ASSERT_TRUE(showActive(w));

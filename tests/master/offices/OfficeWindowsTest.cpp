@@ -7,13 +7,13 @@
 
 #include "OfficeFixture.h"
 #include "common/Settings.h"
+#include "controls/windows/PickerProtocol.h"
 #include "grid/SpreadGrid.h"
 #include "master/offices/FrmOffice_admin.h"
 #include "master/offices/FrmOffice_save.h"
 #include "master/offices/FrmOffice_sel.h"
 #include "master/offices/OfficeGrid.h"
 #include "master/offices/OfficeStore.h"
-#include "controls/windows/PickerProtocol.h"
 
 using F = OfficeField;
 
@@ -40,7 +40,8 @@ TEST_F(OfficeWindowTest, ListShowsEveryOfficeWithItsContactAndCount) {
     ASSERT_EQ(list->spList->maxRows(), 2);
     EXPECT_EQ(list->lblRecCount->text(), "2");
     EXPECT_EQ(cell(OfficeCol::Name, 2), QStringLiteral("부산지점"));
-    EXPECT_EQ(cell(OfficeCol::Contact, 2), QStringLiteral("051-222-3333")) << "the second phone when the first is empty";
+    EXPECT_EQ(cell(OfficeCol::Contact, 2), QStringLiteral("051-222-3333"))
+        << "the second phone when the first is empty";
     EXPECT_EQ(cell(OfficeCol::Address, 2), QStringLiteral("부산시 1번지"));
     EXPECT_EQ(list->cmbFindKey->currentText(), QStringLiteral("상호"));
 }
@@ -80,7 +81,8 @@ TEST_F(OfficeWindowTest, AddWithAutomaticCodeCopiesOpeningRowsOnly) {
     EXPECT_EQ(cell(OfficeCol::Material, 3), QStringLiteral("보기"));
     EXPECT_EQ(list->lblRecCount->text(), "3");
     EXPECT_TRUE(list->btnSpecCCode->isVisibleTo(list.get()));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM product_d WHERE ocode = 3 AND saleprice = 200 AND salecharge = ''"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM product_d WHERE ocode = 3 AND saleprice = 200 AND salecharge = ''"),
+              1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM invn_base WHERE ocode = 3"), 2) << "one opening row per storehouse";
     EXPECT_EQ(count("SELECT COUNT(*) FROM invn_base WHERE ocode = 3 AND yyyymm = '000000' AND qnt = 0"
                     " AND indate = '0000-00-00'"),
@@ -112,7 +114,8 @@ TEST_F(OfficeWindowTest, SameNameAsksAndNoKeepsTheDialogOpen) {
     rec.answer(MsgNo);
     press(Qt::Key_F2);
     ASSERT_FALSE(rec.entries.empty());
-    EXPECT_EQ(rec.entries[0].text, QStringLiteral("『부산지점』는 이미 등록된 상호입니다.\r\n\r\n그래도, 등록하시겠습니까?"));
+    EXPECT_EQ(rec.entries[0].text,
+              QStringLiteral("『부산지점』는 이미 등록된 상호입니다.\r\n\r\n그래도, 등록하시겠습니까?"));
     EXPECT_EQ(rec.entries[0].title, QStringLiteral("동일 상호 발견"));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM office"), 2);
@@ -194,9 +197,9 @@ TEST_F(OfficeWindowTest, DeleteProbesInOrderAndProtectsOffice1) {
 }
 
 TEST_F(OfficeWindowTest, FailedCopyLeavesNoOfficeRow) {
-    mainDb().execScript(QStringLiteral(
-        "CREATE TRIGGER no_real BEFORE INSERT ON invn_real WHEN NEW.ocode = 3"
-        " BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+    mainDb().execScript(
+        QStringLiteral("CREATE TRIGGER no_real BEFORE INSERT ON invn_real WHEN NEW.ocode = 3"
+                       " BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
     OfficeSaveContext ctx;
     ctx.mode = 1;
     ctx.autoCode = true;

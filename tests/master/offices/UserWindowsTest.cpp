@@ -10,6 +10,8 @@
 #include "common/Credential.h"
 #include "common/Settings.h"
 #include "common/TextEscape.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/PickerProtocol.h"
 #include "db/LoggedStatement.h"
 #include "db/SqlLog.h"
 #include "grid/SpreadGrid.h"
@@ -19,8 +21,6 @@
 #include "master/offices/OfficeWindows.h"
 #include "master/offices/UserGrid.h"
 #include "master/offices/UserStore.h"
-#include "controls/windows/FindDriver.h"
-#include "controls/windows/PickerProtocol.h"
 
 using U = UserField;
 
@@ -46,11 +46,13 @@ struct UserWindowTest : OfficeTest {
     }
     QStringList codes() const {
         QStringList out;
-        for (int r = 1; r <= list->spList->maxRows(); ++r) out << list->spList->getText(col(UserCol::Code), r);
+        for (int r = 1; r <= list->spList->maxRows(); ++r)
+            out << list->spList->getText(col(UserCol::Code), r);
         return out;
     }
     static QString stored(const QString& code, const char* column) {
-        return value(QStringLiteral("SELECT ") + QLatin1String(column) + QStringLiteral(" FROM local_user WHERE code = ?"),
+        return value(QStringLiteral("SELECT ") + QLatin1String(column) +
+                         QStringLiteral(" FROM local_user WHERE code = ?"),
                      {code})
             .toString();
     }
@@ -59,7 +61,8 @@ struct UserWindowTest : OfficeTest {
 
 TEST_F(UserWindowTest, AdministratorSeesActiveUsersOfExistingOfficesButNotThePlaceholder) {
     openList();
-    EXPECT_EQ(codes(), (QStringList{"00", "01"})) << "hidden 02, office-less 03 and the empty code are left out";
+    EXPECT_EQ(codes(), (QStringList{"00", "01"}))
+        << "hidden 02, office-less 03 and the empty code are left out";
     EXPECT_EQ(list->lblRecCount->text(), "5") << "the count counts every row";
     EXPECT_EQ(list->spList->getText(col(UserCol::Contact), 2), QStringLiteral("02-111-2222"));
     EXPECT_EQ(list->cmbFindKey->currentText(), "ID");
@@ -116,7 +119,8 @@ TEST_F(UserWindowTest, EditWithoutPasswordKeepsItAndTypedOneShowsTheReminder) {
     d.SetFormMode(2, nullptr, QStringLiteral("01"));
     ASSERT_TRUE(showActive(&d));
     EXPECT_TRUE(d.field(U::Password)->text().isEmpty()) << "the stored value is never shown";
-    EXPECT_EQ(d.field(U::Serial)->text(), QStringLiteral("800101-1234567")) << "the administrator sees it whole";
+    EXPECT_EQ(d.field(U::Serial)->text(), QStringLiteral("800101-1234567"))
+        << "the administrator sees it whole";
     typeInto(d.field(U::Name), QStringLiteral("김부장"));
     press(Qt::Key_F2);
     EXPECT_EQ(stored("01", "name"), QStringLiteral("김부장"));
@@ -129,8 +133,9 @@ TEST_F(UserWindowTest, EditWithoutPasswordKeepsItAndTypedOneShowsTheReminder) {
     typeInto(again.field(U::Password), QStringLiteral("new9"));
     press(Qt::Key_F2);
     EXPECT_TRUE(credential::matches(stored("01", "loginpwd"), "NEW9"));
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("패스워드 분실시 제품 사용이 불가능 하므로\r\n반드시 메모하여 "
-                                                    "기억해 주시기 바랍니다.\r\n감사합니다.")));
+    EXPECT_TRUE(
+        rec.texts().contains(QStringLiteral("패스워드 분실시 제품 사용이 불가능 하므로\r\n반드시 메모하여 "
+                                            "기억해 주시기 바랍니다.\r\n감사합니다.")));
 }
 
 TEST_F(UserWindowTest, AnotherUserChangesOnlyHisMobilePasswordAndPdaFlag) {
@@ -182,9 +187,10 @@ TEST_F(UserWindowTest, DeleteIsRefusedWhileOrdersOrServiceRowsNameTheUser) {
         const char* code;
         const char* message;
     };
-    const Case cases[] = {{"00", "시스템의 기본자료이므로 삭제할 수 없습니다.\r\n현재자료를 수정후 사용하세요."},
-                          {"06", "해당 데이터가 「주문서」에서 사용중이기 때문에 삭제할 수 없습니다."},
-                          {"07", "해당 데이터가 「AS관리」에서 사용중이기 때문에 삭제할 수 없습니다."}};
+    const Case cases[] = {
+        {"00", "시스템의 기본자료이므로 삭제할 수 없습니다.\r\n현재자료를 수정후 사용하세요."},
+        {"06", "해당 데이터가 「주문서」에서 사용중이기 때문에 삭제할 수 없습니다."},
+        {"07", "해당 데이터가 「AS관리」에서 사용중이기 때문에 삭제할 수 없습니다."}};
     for (const Case& c : cases) {
         rec.clear();
         list->spList->setActiveCell(2, int(codes().indexOf(QLatin1String(c.code))) + 1);
@@ -229,7 +235,8 @@ TEST_F(UserWindowTest, AutomaticCodesAndTheirLimit) {
     EXPECT_EQ(store.nextCode("A"), "A1");
     mainDb().exec("INSERT INTO local_user (code, name, ocode, hidden) VALUES ('99', 'x', 1, 0)");
     EXPECT_EQ(store.nextCode(QString()), QString());
-    EXPECT_EQ(rec.lastText(), QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.(local_user.code)"));
+    EXPECT_EQ(rec.lastText(),
+              QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.(local_user.code)"));
     FrmLUser_save d;
     d.SetFormMode(1, nullptr, QStringLiteral("만원"));
     ASSERT_TRUE(showActive(&d));

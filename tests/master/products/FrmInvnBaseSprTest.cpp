@@ -1,10 +1,10 @@
 // The opening stock editor as a person uses it: choose, search, type into the grid.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QLabel>
 
 #include "ProductListFixture.h"
 #include "common/Settings.h"
@@ -45,7 +45,8 @@ struct InvnBaseWindowTest : ProdListTest {
             QWidget* target = grid().isEditing() && editor() ? editor() : static_cast<QWidget*>(&grid());
             QTest::keyClick(target, ch.toLatin1());
         }
-        QTest::keyClick(grid().isEditing() && editor() ? editor() : static_cast<QWidget*>(&grid()), Qt::Key_Return);
+        QTest::keyClick(grid().isEditing() && editor() ? editor() : static_cast<QWidget*>(&grid()),
+                        Qt::Key_Return);
         QApplication::processEvents();
     }
     int rowOf(const QString& code) {
@@ -75,15 +76,18 @@ TEST_F(InvnBaseWindowTest, OpensOnTheUsersStorehouseWithAllVisibleProducts) {
 TEST_F(InvnBaseWindowTest, DefaultWidthsShowA13DigitBarcodeAndEveryStorehouseName) {
     open();
     const QFontMetrics grid13(grid().gridFont());
-    EXPECT_GE(grid().columnWidth(F::ColBarcode - 1), grid13.horizontalAdvance(QStringLiteral("8801234567893")));
+    EXPECT_GE(grid().columnWidth(F::ColBarcode - 1),
+              grid13.horizontalAdvance(QStringLiteral("8801234567893")));
     QComboBox* box = form->hcmbSHouse->cmbMain();
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.editable = box->isEditable();
-    const int field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    const int field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
     ASSERT_GT(box->count(), 1);
     for (int i = 0; i < box->count(); ++i)
-        EXPECT_GE(field, box->fontMetrics().horizontalAdvance(box->itemText(i))) << box->itemText(i).toStdString();
+        EXPECT_GE(field, box->fontMetrics().horizontalAdvance(box->itemText(i)))
+            << box->itemText(i).toStdString();
 }
 
 TEST_F(InvnBaseWindowTest, TypingAnOpeningQuantityMovesTheCurrentStock) {
@@ -155,7 +159,8 @@ TEST_F(InvnBaseWindowTest, SearchWordAndEnterListsTheMatches) {
 }
 
 TEST_F(InvnBaseWindowTest, ClassAndStorehouseChoicesRequery) {
-    mainDb().exec(QStringLiteral("UPDATE invn_base SET qnt = 8 WHERE pcode = 'P00002' AND ocode = 1 AND scode = 2"));
+    mainDb().exec(
+        QStringLiteral("UPDATE invn_base SET qnt = 8 WHERE pcode = 'P00002' AND ocode = 1 AND scode = 2"));
     open();
     form->hcmbPCls->setListIndex(form->hcmbPCls->cmbMain()->findText(QStringLiteral("0007 문구")));
     EXPECT_EQ(names(), QStringList{QStringLiteral("연필")});

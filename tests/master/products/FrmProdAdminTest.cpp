@@ -2,10 +2,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
-#include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ProductListFixture.h"
 #include "common/AppState.h"
@@ -13,12 +13,12 @@
 #include "common/Settings.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_admin.h"
 #include "master/products/FrmProd_save.h"
 #include "master/products/ProductWindows.h"
-#include "controls/windows/PickerProtocol.h"
-#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {
@@ -47,14 +47,18 @@ public:
     }
     QString AddedRec() const override { return QString(); }
     // Saves as the product window does: the row, then the opener's refresh.
-    void save(int mode, const QString& code, const QString& name, const QString& cls, const QString& clsName) {
+    void save(int mode, const QString& code, const QString& name, const QString& cls,
+              const QString& clsName) {
         if (mode == 1)
             ProdListTest::addProduct(code, name, cls);
         else
-            mainDb().exec(QStringLiteral("UPDATE product_m SET name = ?, classcode = ? WHERE code = ?"), {name, cls, code});
+            mainDb().exec(QStringLiteral("UPDATE product_m SET name = ?, classcode = ? WHERE code = ?"),
+                          {name, cls, code});
         Q_UNUSED(clsName);
-        mainDb().exec(QStringLiteral("UPDATE product_d SET buyprice = 600, saleprice = 1000 WHERE pcode = ?"), {code});
-        recordNotices().announceSaved(RecordKind::Product, code, mode == 1 ? ChangeMode::Added : ChangeMode::Edited);
+        mainDb().exec(QStringLiteral("UPDATE product_d SET buyprice = 600, saleprice = 1000 WHERE pcode = ?"),
+                      {code});
+        recordNotices().announceSaved(RecordKind::Product, code,
+                                      mode == 1 ? ChangeMode::Added : ChangeMode::Edited);
     }
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
@@ -112,7 +116,8 @@ struct ProductWindowTest : ProdListTest {
             QWidget* target = g.isEditing() && editorOf(g) ? editorOf(g) : static_cast<QWidget*>(&g);
             QTest::keyClick(target, ch.toLatin1());
         }
-        QTest::keyClick(g.isEditing() && editorOf(g) ? editorOf(g) : static_cast<QWidget*>(&g), Qt::Key_Return);
+        QTest::keyClick(g.isEditing() && editorOf(g) ? editorOf(g) : static_cast<QWidget*>(&g),
+                        Qt::Key_Return);
         QApplication::processEvents();
     }
     static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -183,14 +188,17 @@ TEST_F(ProductWindowTest, ClassRowsAreAddedRenamedAndDeletedInTheGrid) {
     rec.clear();
     classes().setActiveCell(A::CName, 2);
     key(&classes(), Qt::Key_F4);
-    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral(
-                               "선택된 분류에 속하는 상품이 존재하므로 삭제할 수 없습니다.\r\n\r\n상품을 먼저 삭제해 주세요.")});
+    EXPECT_EQ(
+        rec.texts(),
+        QStringList{QStringLiteral(
+            "선택된 분류에 속하는 상품이 존재하므로 삭제할 수 없습니다.\r\n\r\n상품을 먼저 삭제해 주세요.")});
 
     rec.clear();
     rec.answer(MsgYes);
     classes().setActiveCell(A::CName, 3);
     key(&classes(), Qt::Key_F4);
-    EXPECT_EQ(rec.texts(), (QStringList{"선택된 자료를 정말로 삭제 하시겠습니까?", "자료를 삭제하였습니다."}));
+    EXPECT_EQ(rec.texts(),
+              (QStringList{"선택된 자료를 정말로 삭제 하시겠습니까?", "자료를 삭제하였습니다."}));
     EXPECT_TRUE(className(QStringLiteral("0008")).isEmpty());
     EXPECT_EQ(column(classes(), A::CCode), (QStringList{"0003", "0004", ""}));
 }
@@ -209,8 +217,10 @@ TEST_F(ProductWindowTest, WithoutMediumClassTheLastClassRowIsRenamedNotDuplicate
 TEST_F(ProductWindowTest, AddOpensTheProductWindowAndAppendsTheSavedRow) {
     open();
     TestSaveWindow::onShow = [](TestSaveWindow& w) {
-        w.save(1, QStringLiteral("P00010"), QStringLiteral("환타"), QStringLiteral("0003"), QStringLiteral("음료"));
-        w.save(1, QStringLiteral("P00011"), QStringLiteral("초코"), QStringLiteral("0004"), QStringLiteral("과자"));
+        w.save(1, QStringLiteral("P00010"), QStringLiteral("환타"), QStringLiteral("0003"),
+               QStringLiteral("음료"));
+        w.save(1, QStringLiteral("P00011"), QStringLiteral("초코"), QStringLiteral("0004"),
+               QStringLiteral("과자"));
     };
     key(&products(), Qt::Key_F2);
     EXPECT_EQ(TestSaveWindow::lastMode, 1);
@@ -232,7 +242,8 @@ TEST_F(ProductWindowTest, EditByEnterRefreshesOrRemovesTheRow) {
     EXPECT_FALSE(form->chkHidePrice->isEnabled());
     EXPECT_TRUE(products().colHidden(A::PBuyPrice));
     TestSaveWindow::onShow = [](TestSaveWindow& w) {
-        w.save(2, QStringLiteral("P00002"), QStringLiteral("제로콜라"), QStringLiteral("0003"), QStringLiteral("음료"));
+        w.save(2, QStringLiteral("P00002"), QStringLiteral("제로콜라"), QStringLiteral("0003"),
+               QStringLiteral("음료"));
     };
     click(products(), A::PName, 2);
     key(&products(), Qt::Key_Return);
@@ -242,7 +253,8 @@ TEST_F(ProductWindowTest, EditByEnterRefreshesOrRemovesTheRow) {
     EXPECT_TRUE(products().getText(A::PBuyPrice, 2).isEmpty());
 
     TestSaveWindow::onShow = [](TestSaveWindow& w) {
-        w.save(2, QStringLiteral("P00002"), QStringLiteral("제로콜라"), QStringLiteral("0004"), QStringLiteral("과자"));
+        w.save(2, QStringLiteral("P00002"), QStringLiteral("제로콜라"), QStringLiteral("0004"),
+               QStringLiteral("과자"));
     };
     QTest::mouseDClick(products().viewport(), Qt::LeftButton, {},
                        products().visualRect(products().model()->index(1, A::PName - 1)).center());
@@ -274,18 +286,22 @@ TEST_F(ProductWindowTest, DeleteWalksTheSelectionAndStopsAtAProductInUse) {
     mainDb().exec(QStringLiteral("INSERT INTO customer (code, compname) VALUES ('K00001', 'k')"));
     open();
     ASSERT_EQ(column(products(), A::PCode), (QStringList{"P00001", "P00005", "P00002", "P00004"}));
-    mainDb().exec(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, total, dealdate) VALUES "
-                                 "('1', 1, 'K00001', 1, 'P00002', 1, 100, '2009-01-15')"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, total, dealdate) VALUES "
+                       "('1', 1, 'K00001', 1, 'P00002', 1, 100, '2009-01-15')"));
     click(products(), A::PName, 1);
     click(products(), A::PName, 3, Qt::ControlModifier);
     click(products(), A::PName, 4, Qt::ControlModifier);
     rec.answer(MsgYes);
     key(&products(), Qt::Key_F4);
-    EXPECT_EQ(rec.texts(), (QStringList{"선택된 자료를 정말로 삭제 하시겠습니까?",
-                                        "해당 데이터가 「매출전표」에서 사용중이기 때문에 삭제할 수 없습니다.",
-                                        "1건의 자료를 삭제하였습니다."}));
+    EXPECT_EQ(rec.texts(),
+              (QStringList{"선택된 자료를 정말로 삭제 하시겠습니까?",
+                           "해당 데이터가 「매출전표」에서 사용중이기 때문에 삭제할 수 없습니다.",
+                           "1건의 자료를 삭제하였습니다."}));
     EXPECT_EQ(column(products(), A::PCode), (QStringList{"P00005", "P00002", "P00004"}));
-    EXPECT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code IN ('P00001', 'P00002', 'P00004')")), 2);
+    EXPECT_EQ(
+        num(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code IN ('P00001', 'P00002', 'P00004')")),
+        2);
     EXPECT_EQ(form->lblRecCount[1]->text(), QStringLiteral("4"));
 }
 
@@ -347,7 +363,8 @@ TEST_F(RealProductWindowTest, AddedProductsAppearInTheList) {
     QTest::keyClick(form.spPList, Qt::Key_F2);
     EXPECT_EQ(saves, 2);
     QStringList names;
-    for (int r = 1; r <= form.spPList->maxRows(); ++r) names << form.spPList->getText(FrmProd_admin::PName, r);
+    for (int r = 1; r <= form.spPList->maxRows(); ++r)
+        names << form.spPList->getText(FrmProd_admin::PName, r);
     EXPECT_EQ(names, (QStringList{"사이다", "Fanta", "Soda"}));
     EXPECT_EQ(form.spPList->getText(FrmProd_admin::PCode, 2), QStringLiteral("000001"));
     EXPECT_EQ(form.spPList->getNumber(FrmProd_admin::PSalePrice, 3), 1500);

@@ -15,7 +15,8 @@ namespace {
 struct MBonusBulkTest : IncentiveTest {
     void SetUp() override {
         IncentiveTest::SetUp();
-        saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"), QStringLiteral("0"));
+        saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금일괄수정_수정시묻기"),
+                    QStringLiteral("0"));
     }
     // Runs the batch fill of the active column answering the input box with value.
     void batch(W& w, const QString& value) {
@@ -39,8 +40,9 @@ TEST_F(MBonusBulkTest, BatchFillOfAnInputColumnStoresEveryRow) {
     g.setActiveCell(kGold + W::LInput, 1);
     rec.answer(MsgYes);
     batch(*w, QStringLiteral("1,500"));
-    EXPECT_EQ(rec.entries.front().text, QStringLiteral("현재 선택된 칼럼(붉은색)의 모든값을 1,500로 수정하시겠습니까?") + kCrLf +
-                                            QStringLiteral("※적용후 복구는 불가능합니다."));
+    EXPECT_EQ(rec.entries.front().text,
+              QStringLiteral("현재 선택된 칼럼(붉은색)의 모든값을 1,500로 수정하시겠습니까?") + kCrLf +
+                  QStringLiteral("※적용후 복구는 불가능합니다."));
     EXPECT_EQ(stored("price", QStringLiteral("P00001"), 2).toDouble(), 1500);
     EXPECT_EQ(stored("pricetype", QStringLiteral("P00001"), 2).toInt(), 1);  // the method shown
     EXPECT_EQ(stored("price", QStringLiteral("P00002"), 2).toDouble(), 1500);
@@ -53,8 +55,9 @@ TEST_F(MBonusBulkTest, BatchFillOfAnInputColumnStoresEveryRow) {
 TEST_F(MBonusBulkTest, BatchFillRefusalsChangeNothing) {
     auto w = open();
     QTest::mouseClick(w->btnBatch, Qt::LeftButton);  // empty list
-    EXPECT_EQ(rec.lastText(), QStringLiteral("[일괄수정]은 현재 선택된 칼럼의 모든값을 동시에 수정하는 기능입니다.\n"
-                                             "먼저 수정할 자료를 조회하세요."));
+    EXPECT_EQ(rec.lastText(),
+              QStringLiteral("[일괄수정]은 현재 선택된 칼럼의 모든값을 동시에 수정하는 기능입니다.\n"
+                             "먼저 수정할 자료를 조회하세요."));
     QTest::mouseClick(w->btnQuery, Qt::LeftButton);
     SpreadGrid& g = *w->spList;
     g.setActiveCell(W::CBarcode, 1);  // below the safety stock
@@ -86,7 +89,8 @@ TEST_F(MBonusBulkTest, BatchFillOfTheUnitWritesEveryListedProduct) {
     w->spList->setActiveCell(W::CUnit, 2);
     rec.answer(MsgYes);
     batch(*w, QStringLiteral("BOX"));
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE unit = 'BOX'")).toInt(), 3);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE unit = 'BOX'")).toInt(),
+              3);
 }
 
 TEST_F(MBonusBulkTest, CopyFromTheBaseOfficeIsOneTransactionAndCounts) {
@@ -95,14 +99,15 @@ TEST_F(MBonusBulkTest, CopyFromTheBaseOfficeIsOneTransactionAndCounts) {
     appState().options.officeCount.set(2);
     bonus(QStringLiteral("P00001"), 2, 10, 2, 1);
     bonus(QStringLiteral("P00002"), 3, 500, 1, 1);
-    bonus(QStringLiteral("P00001"), 2, 99, 0, 2);   // updated
-    bonus(QStringLiteral("P00003"), 3, 77, 0, 2);   // only here: survives
+    bonus(QStringLiteral("P00001"), 2, 99, 0, 2);  // updated
+    bonus(QStringLiteral("P00003"), 3, 77, 0, 2);  // only here: survives
     auto w = open();
     EXPECT_TRUE(w->btnPriceSame->isVisible());
     rec.answer(MsgYes);
     QTest::mouseClick(w->btnPriceSame, Qt::LeftButton);
-    EXPECT_TRUE(rec.entries[0].text.startsWith(QStringLiteral("기본 사업장(상호를 입력하세요.)의 다중인센티브를 가져와\r\n\r\n"
-                                                              "현재 사업장(지점)의 다중인센티브와 일치시키겠습니까?")));
+    EXPECT_TRUE(rec.entries[0].text.startsWith(
+        QStringLiteral("기본 사업장(상호를 입력하세요.)의 다중인센티브를 가져와\r\n\r\n"
+                       "현재 사업장(지점)의 다중인센티브와 일치시키겠습니까?")));
     EXPECT_EQ(rec.lastText(), QStringLiteral("복사가 완료되었습니다.\r\n(2건 복사)"));
     EXPECT_EQ(stored("price", QStringLiteral("P00001"), 2, 2).toDouble(), 10);
     EXPECT_EQ(stored("pricetype", QStringLiteral("P00001"), 2, 2).toInt(), 2);
@@ -112,8 +117,9 @@ TEST_F(MBonusBulkTest, CopyFromTheBaseOfficeIsOneTransactionAndCounts) {
     // a refused row rolls the whole copy back
     mainDb().exec(QStringLiteral("UPDATE multy_bonus SET price = 11 WHERE ocode = 1 AND pcode = 'P00001'"));
     bonus(QStringLiteral("P00003"), 2, 1, 0, 1);
-    mainDb().execScript(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON multy_bonus WHEN NEW.ocode = 2"
-                                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    mainDb().execScript(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON multy_bonus WHEN NEW.ocode = 2"
+                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     rec.clear();
     rec.answer(MsgYes);
     QTest::mouseClick(w->btnPriceSame, Qt::LeftButton);
@@ -142,12 +148,14 @@ TEST_F(MBonusBulkTest, WithoutTheBuyPriceRightTheColumnIsEmptyHiddenAndExportedE
     EXPECT_TRUE(g.isLocked(W::CBuy, 1));
     rec.answer(MsgYes);
     QTest::mouseClick(w->btnExcel, Qt::LeftButton);
-    const QStringList files = QDir(folder.path(QStringLiteral("ExpExcel"))).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+    const QStringList files =
+        QDir(folder.path(QStringLiteral("ExpExcel"))).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     const XlsxSheet s = readXlsx(QDir(folder.path(QStringLiteral("ExpExcel"))).filePath(files[0]));
     ASSERT_TRUE(s.ok);
     EXPECT_TRUE(s.colHidden.value(W::CBuy));
-    for (int r = 1; r <= 6; ++r) EXPECT_NE(s.value(QStringLiteral("E%1").arg(r)), QStringLiteral("4321")) << r;
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_NE(s.value(QStringLiteral("E%1").arg(r)), QStringLiteral("4321")) << r;
     setExcelExportOpener(nullptr);
 }
 
@@ -158,7 +166,8 @@ TEST_F(MBonusBulkTest, LevelNamesAreAddedInTheEntryRowAndRenamed) {
     SpreadGrid& g = *n.spList;
     EXPECT_EQ(g.maxRows(), 1);  // the entry row alone
     typeCell(g, FrmProd_MBonusName::CName, 1, QStringLiteral("Gold"));
-    const QString code = mainDb().scalar(QStringLiteral("SELECT code FROM bonus_list WHERE name = 'Gold'")).toString();
+    const QString code =
+        mainDb().scalar(QStringLiteral("SELECT code FROM bonus_list WHERE name = 'Gold'")).toString();
     EXPECT_FALSE(code.isEmpty());
     EXPECT_EQ(g.getText(FrmProd_MBonusName::CCode, 1), code);
     EXPECT_EQ(g.maxRows(), 2);
@@ -169,14 +178,16 @@ TEST_F(MBonusBulkTest, LevelNamesAreAddedInTheEntryRowAndRenamed) {
     EXPECT_EQ(g.getText(FrmProd_MBonusName::CName, 1), QStringLiteral("Bronze"));
     EXPECT_EQ(g.getText(FrmProd_MBonusName::CCode, 3), QString());
     typeCell(g, FrmProd_MBonusName::CName, 2, QStringLiteral("Platinum"));  // renames Gold
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT name FROM bonus_list WHERE code = ?"), {code}).toString(),
-              QStringLiteral("Platinum"));
+    EXPECT_EQ(
+        mainDb().scalar(QStringLiteral("SELECT name FROM bonus_list WHERE code = ?"), {code}).toString(),
+        QStringLiteral("Platinum"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM bonus_list")).toInt(), 3);
     EXPECT_EQ(g.maxRows(), 3);
 }
 
 TEST_F(MBonusBulkTest, LevelNameConfirmationAndTheButtonOfTheIncentiveWindow) {
-    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금명칭관리_EditLock"), QStringLiteral("1"));
+    saveSetting(QStringLiteral("Config_Form"), QStringLiteral("상여금명칭관리_EditLock"),
+                QStringLiteral("1"));
     auto w = open();
     {
         auto a = answerNextModal<FrmProd_MBonusName>([this](FrmProd_MBonusName* n) {
@@ -189,13 +200,16 @@ TEST_F(MBonusBulkTest, LevelNameConfirmationAndTheButtonOfTheIncentiveWindow) {
         });
         QTest::mouseClick(w->btnPriceName, Qt::LeftButton);
     }
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT name FROM bonus_list WHERE code = 2")).toString(), QStringLiteral("골드"));
-    EXPECT_EQ(rec.lastText(), QStringLiteral("다중인센티브명을 변경한 경우 다중인센티브 관리창을 닫고 다시열때 적용됩니다."));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT name FROM bonus_list WHERE code = 2")).toString(),
+              QStringLiteral("골드"));
+    EXPECT_EQ(rec.lastText(),
+              QStringLiteral("다중인센티브명을 변경한 경우 다중인센티브 관리창을 닫고 다시열때 적용됩니다."));
 }
 
 TEST_F(MBonusBulkTest, BatchFillReportsTheRowsItCouldNotStore) {
-    mainDb().execScript(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON multy_bonus WHEN NEW.pcode = 'P00002'"
-                                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    mainDb().execScript(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON multy_bonus WHEN NEW.pcode = 'P00002'"
+                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     auto w = open();
     QTest::mouseClick(w->btnQuery, Qt::LeftButton);
     SpreadGrid& g = *w->spList;
@@ -203,7 +217,10 @@ TEST_F(MBonusBulkTest, BatchFillReportsTheRowsItCouldNotStore) {
     rec.answer(MsgYes);
     batch(*w, QStringLiteral("250"));
     EXPECT_EQ(rec.lastText(), QStringLiteral("일괄수정 중 1건(전체 3건)을 저장하지 못했습니다."));
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM multy_bonus WHERE pseq = 3 AND price = 250")).toInt(), 2);
+    EXPECT_EQ(mainDb()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM multy_bonus WHERE pseq = 3 AND price = 250"))
+                  .toInt(),
+              2);
     // the refused row keeps its old (empty) value
     EXPECT_EQ(g.getText(kSilver + W::LInput, rowOf(g, QStringLiteral("P00002"))), QString());
     EXPECT_EQ(g.getText(kSilver + W::LRowCode, rowOf(g, QStringLiteral("P00002"))), QString());

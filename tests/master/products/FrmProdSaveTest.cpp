@@ -20,12 +20,12 @@
 #include "controls/HCText.h"
 #include "controls/Typing.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/WindowRegistry.h"
 #include "master/products/FrmProd_save.h"
 #include "master/products/ProductList.h"
 #include "master/products/ProductStore.h"
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
-#include "controls/windows/WindowRegistry.h"
 #include "shell/Fonts.h"
 
 // A list window that takes every saved product into its list as the product list does: it

@@ -1,21 +1,21 @@
 // The product picker as the product search of a find box or slip uses it, and as a person works it.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <QLineEdit>
 
 #include "PickerFixture.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
+#include "controls/windows/FindDriver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/ProductAnswer.h"
-#include "controls/windows/FindDriver.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {

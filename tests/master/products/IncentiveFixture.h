@@ -9,29 +9,35 @@
 
 struct IncentiveTest : ProdListTest {
     using W = FrmProd_MBonus;
-    static constexpr int kGold = W::CFirstLevel;       // level 2 "골드"
+    static constexpr int kGold = W::CFirstLevel;        // level 2 "골드"
     static constexpr int kSilver = W::CFirstLevel + 5;  // level 3 "실버"
 
     void SetUp() override {
         ProdListTest::SetUp();
-        mainDb().execScript(QStringLiteral("INSERT INTO bonus_list (code, ocode, name) VALUES (2, 1, '골드'), (3, 1, '실버');"));
+        mainDb().execScript(QStringLiteral(
+            "INSERT INTO bonus_list (code, ocode, name) VALUES (2, 1, '골드'), (3, 1, '실버');"));
         addProduct(QStringLiteral("P00001"), QStringLiteral("가위"), QStringLiteral("0003"));
         addProduct(QStringLiteral("P00002"), QStringLiteral("나사"), QStringLiteral("0003"));
         addProduct(QStringLiteral("P00003"), QStringLiteral("다리미"), QStringLiteral("0003"));
     }
     static void prices(const QString& code, double buy, double sale = 0, double base = 0, int office = 1) {
-        mainDb().exec(QStringLiteral("UPDATE product_d SET buyprice = ?, saleprice = ?, baseprice = ? WHERE pcode = ? AND ocode = ?"),
+        mainDb().exec(QStringLiteral("UPDATE product_d SET buyprice = ?, saleprice = ?, baseprice = ? WHERE "
+                                     "pcode = ? AND ocode = ?"),
                       {buy, sale, base, code, office});
     }
     static void bonus(const QString& code, int level, double price, int method, int office = 1) {
-        mainDb().exec(QStringLiteral("INSERT INTO multy_bonus (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify)"
-                                     " VALUES (?, 1, ?, ?, ?, ?, '', '2026-01-01 00:00:00')"),
-                      {office, code, level, price, method});
+        mainDb().exec(
+            QStringLiteral(
+                "INSERT INTO multy_bonus (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify)"
+                " VALUES (?, 1, ?, ?, ?, ?, '', '2026-01-01 00:00:00')"),
+            {office, code, level, price, method});
     }
     static QVariant stored(const QString& column, const QString& code, int level, int office = 1) {
-        return mainDb().scalar(QStringLiteral("SELECT %1 FROM multy_bonus WHERE pcode = ? AND pseq = ? AND ocode = ? AND part = 1")
-                                   .arg(column),
-                               {code, level, office});
+        return mainDb().scalar(
+            QStringLiteral(
+                "SELECT %1 FROM multy_bonus WHERE pcode = ? AND pseq = ? AND ocode = ? AND part = 1")
+                .arg(column),
+            {code, level, office});
     }
     std::unique_ptr<W> open() {
         auto w = std::make_unique<W>();
@@ -64,7 +70,8 @@ struct IncentiveTest : ProdListTest {
             QWidget* target = g.isEditing() && lineEditorOf(g) ? lineEditorOf(g) : static_cast<QWidget*>(&g);
             QTest::keyClick(target, ch.toLatin1());
         }
-        QTest::keyClick(g.isEditing() && lineEditorOf(g) ? lineEditorOf(g) : static_cast<QWidget*>(&g), Qt::Key_Return);
+        QTest::keyClick(g.isEditing() && lineEditorOf(g) ? lineEditorOf(g) : static_cast<QWidget*>(&g),
+                        Qt::Key_Return);
         QApplication::processEvents();
     }
     // Opens the drop-down cell, chooses the item and presses Enter.

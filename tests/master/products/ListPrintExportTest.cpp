@@ -1,6 +1,7 @@
 // Printing and spreadsheet export of the product list and the opening stock editor, through
 // their buttons and keys: the written .xlsx file and the printed PDF file are read back.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
-#include <QComboBox>
 
 #include "ProductListFixture.h"
 #include "common/AppState.h"

@@ -1,12 +1,13 @@
 // Opening stock rows on a real database: listing, quantity and price changes, the month lock.
-#include "master/products/OpeningStock.h"
 #include "ProductListFixture.h"
+#include "master/products/OpeningStock.h"
 #include "services/SharedValues.h"
 
 namespace {
 
 const QString kClosedText = QStringLiteral(
-    "한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n기초수량을 수정할려면, 모든 마감을 해제하세요.");
+    "한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n기초수량을 수정할려면, 모든 마감을 "
+    "해제하세요.");
 
 struct OpeningStockTest : ProdListTest {
     void SetUp() override {
@@ -16,8 +17,9 @@ struct OpeningStockTest : ProdListTest {
         addProduct(QStringLiteral("P00003"), QStringLiteral("숨은상품"), QStringLiteral("0003"), 1, 0, 1);
         addProduct(QStringLiteral("P00004"), QStringLiteral("연필's"), QStringLiteral("0007"), 2, 100);
         // a product without stock rows
-        mainDb().exec(QStringLiteral("INSERT INTO product_m (code, name, classcode, hidden) VALUES ('P00005', '빈상품', "
-                                     "'0003', 0)"));
+        mainDb().exec(QStringLiteral(
+            "INSERT INTO product_m (code, name, classcode, hidden) VALUES ('P00005', '빈상품', "
+            "'0003', 0)"));
     }
     static QStringList codes(const std::vector<OpeningStockRow>& rows) {
         QStringList l;
@@ -64,7 +66,8 @@ TEST_F(OpeningStockTest, ListsVisibleProductsWithRowsByFilter) {
 }
 
 TEST_F(OpeningStockTest, StorehouseChoosesItsRows) {
-    mainDb().exec(QStringLiteral("UPDATE invn_base SET qnt = 8 WHERE pcode = 'P00002' AND scode = 2 AND ocode = 1"));
+    mainDb().exec(
+        QStringLiteral("UPDATE invn_base SET qnt = 8 WHERE pcode = 'P00002' AND scode = 2 AND ocode = 1"));
     OpeningStockFilter f;
     f.storehouse = 2;
     f.classPath = QStringLiteral("01010003");
@@ -76,7 +79,8 @@ TEST_F(OpeningStockTest, StorehouseChoosesItsRows) {
 }
 
 TEST_F(OpeningStockTest, SharedOfficeStockSumsCurrentStockAndEditsOwnOffice) {
-    mainDb().exec(QStringLiteral("UPDATE invn_real SET qnt = 6 WHERE pcode = 'P00001' AND ocode = 2 AND scode = 1"));
+    mainDb().exec(
+        QStringLiteral("UPDATE invn_real SET qnt = 6 WHERE pcode = 'P00001' AND ocode = 2 AND scode = 1"));
     OpeningStockFilter f;
     f.shareOfficeStock = true;
     f.classPath = QStringLiteral("01010003");
@@ -102,8 +106,9 @@ TEST_F(OpeningStockTest, QuantityChangeMovesOpeningAndCurrentStockTogether) {
 }
 
 TEST_F(OpeningStockTest, FailingCurrentStockWriteLeavesBothTablesUnchanged) {
-    mainDb().execScript(QStringLiteral(
-        "CREATE TRIGGER refuse_stock BEFORE UPDATE ON invn_real BEGIN SELECT RAISE(ABORT, 'stock locked'); END;"));
+    mainDb().execScript(
+        QStringLiteral("CREATE TRIGGER refuse_stock BEFORE UPDATE ON invn_real BEGIN SELECT RAISE(ABORT, "
+                       "'stock locked'); END;"));
     EXPECT_FALSE(OpeningStock(mainDb()).saveOpeningQty(QStringLiteral("P00001"), 5, 1, 1));
     EXPECT_EQ(baseQnt(QStringLiteral("P00001")), 10);
     EXPECT_EQ(realQnt(QStringLiteral("P00001")), 10);

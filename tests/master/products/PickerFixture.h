@@ -38,7 +38,8 @@ struct PickerTest : ::testing::Test {
             " (1, 1, 'P00001', 25), (1, 1, 'P00002', 5), (1, 1, 'P00003', 7), (1, 1, 'P00004', 0),"
             " (2, 1, 'P00001', 100), (1, 2, 'P00001', 3), (2, 2, 'P00003', 4);"
             "INSERT INTO custprodmatch (ccode, pcode, btype) VALUES ('C001', 'P00003', 1);"
-            "INSERT INTO custpclassmatch (ccode, pccode, btype, lastmodify) VALUES ('C001', 'A002', 1, '2026-01-01');"));
+            "INSERT INTO custpclassmatch (ccode, pccode, btype, lastmodify) VALUES ('C001', 'A002', 1, "
+            "'2026-01-01');"));
         addLine("sale", "S1", "C001", "P00001", "육각볼트", 3, 1200, "2026-01-05");
         addLine("sale", "S2", "C001", "P00001", "육각볼트", 1, 1200, "2026-02-05");
         addLine("sale", "S3", "C001", "P00003", "육각너트", 2, 300, "2026-03-05");

@@ -3,19 +3,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
-#include <QLineEdit>
 
 #include "PickerFixture.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/Typing.h"
+#include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_save.h"
-#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include "ProductListFixture.h"
 #include "common/Settings.h"
 #include "controls/HCTerm.h"
+#include "controls/windows/MultiPricePick.h"
+#include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_MBonusSel.h"
 #include "master/products/FrmSPrice_list.h"
 #include "master/products/ProductWindows.h"
-#include "controls/windows/MultiPricePick.h"
 #include "services/Prices.h"
 #include "services/SharedValues.h"
-#include "controls/windows/WindowRegistry.h"
 #include "support/ModalAnswer.h"
 
 namespace {
@@ -34,9 +34,11 @@ struct PriceWindowsTest : ProdListTest {
             "UPDATE product_d SET buyprice = 3000 WHERE pcode = 'P00001' AND ocode = 2;"
             // three sales prices: P00001 holds 1 and 3, P00002 the third
             "INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo) VALUES"
-            " (1, 1, 'P00001', 1, 90, 2, ''), (1, 1, 'P00001', 3, 50, 1, ''), (2, 1, 'P00001', 2, 700, 0, ''),"
+            " (1, 1, 'P00001', 1, 90, 2, ''), (1, 1, 'P00001', 3, 50, 1, ''), (2, 1, 'P00001', 2, 700, 0, "
+            "''),"
             " (1, 1, 'P00002', 3, 10, 0, ''), (1, 0, 'P00001', 1, 700, 0, '');"
-            "INSERT INTO options (optname, optvalue) VALUES ('다중단가명_001', '도매가'), ('다중단가명_002', '소매가');"
+            "INSERT INTO options (optname, optvalue) VALUES ('다중단가명_001', '도매가'), ('다중단가명_002', "
+            "'소매가');"
             "INSERT INTO customer (code, compname, part, ocode) VALUES ('C00001', '가나상회', 1, 1);"));
     }
     void TearDown() override {
@@ -51,9 +53,10 @@ struct PriceWindowsTest : ProdListTest {
     }
     static void sale(const QString& code, const QString& date, double price, double qnt = 1,
                      const QString& cust = QStringLiteral("C00001")) {
-        mainDb().exec(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, price, dealdate)"
-                                     " VALUES (?, 1, ?, 1, 'P00001', ?, ?, ?)"),
-                      {code, cust, qnt, price, date});
+        mainDb().exec(
+            QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, qnt, price, dealdate)"
+                           " VALUES (?, 1, ?, 1, 'P00001', ?, ?, ?)"),
+            {code, cust, qnt, price, date});
     }
     static QString daysAgo(int n) { return QDate::currentDate().addDays(-n).toString(Qt::ISODate); }
 };
@@ -80,7 +83,8 @@ TEST_F(PriceWindowsTest, MultiplePricesListNamesRulesAndUnitPrices) {
 }
 
 TEST_F(PriceWindowsTest, WonRoundingAppliesToEveryUnitPrice) {
-    mainDb().exec(QStringLiteral("UPDATE multy_price SET price = 1234 WHERE pcode = 'P00001' AND pseq = 3 AND ocode = 1"));
+    mainDb().exec(QStringLiteral(
+        "UPDATE multy_price SET price = 1234 WHERE pcode = 'P00001' AND pseq = 3 AND ocode = 1"));
     appState().options.wonRounding.set(3);
     appState().options.wonRoundingDigits.set(-2);
     S w;
@@ -136,8 +140,8 @@ TEST_F(PriceWindowsTest, PriceHistoryWithAndWithoutOnlyChanges) {
     sale(QStringLiteral("S3"), daysAgo(10), 900);
     sale(QStringLiteral("S2"), daysAgo(20), 900);
     sale(QStringLiteral("S1"), daysAgo(365), 1000, 7);
-    sale(QStringLiteral("S0"), daysAgo(366), 800);                              // before the period
-    sale(QStringLiteral("S9"), daysAgo(2), 5, 1, QStringLiteral("C00002"));     // another customer
+    sale(QStringLiteral("S0"), daysAgo(366), 800);                           // before the period
+    sale(QStringLiteral("S9"), daysAgo(2), 5, 1, QStringLiteral("C00002"));  // another customer
     H w;
     EXPECT_EQ(w.htDate->Text1(), daysAgo(365));
     EXPECT_EQ(w.htDate->Text2(), daysAgo(0));
@@ -152,7 +156,8 @@ TEST_F(PriceWindowsTest, PriceHistoryWithAndWithoutOnlyChanges) {
 
     show(w);
     QTest::mouseClick(w.chkOnlyCngView, Qt::LeftButton);
-    EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("단가변동표_변동만보기")), QStringLiteral("1"));
+    EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("단가변동표_변동만보기")),
+              QStringLiteral("1"));
     EXPECT_EQ(column(*w.spList, H::CPrice), (QStringList{"1,000", "900", "1,000"}));
     EXPECT_EQ(column(*w.spList, H::CQnt), (QStringList{"2", "1", "7"}));
     // the period is the user's to change
@@ -203,8 +208,9 @@ TEST_F(PriceWindowsTest, ViewModeNeverChoosesAndPickModeAsksForARow) {
 TEST_F(PriceWindowsTest, SpecialPriceLookUpOpensThePriceHistoryToPick) {
     sv::set(sv::UseSpecialPrice, 1);
     sv::set(sv::SpecialPriceMethod, 1);
-    mainDb().exec(QStringLiteral("INSERT INTO special_price (pcode, ccode, part, amount, sdate) VALUES"
-                                 " ('P00001', 'C00001', 1, 1500, '2026-01-01')"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO special_price (pcode, ccode, part, amount, sdate) VALUES"
+                       " ('P00001', 'C00001', 1, 1500, '2026-01-01')"));
     sale(QStringLiteral("S2"), daysAgo(1), 1300);
     sale(QStringLiteral("S1"), daysAgo(3), 1250);
     {
@@ -213,14 +219,18 @@ TEST_F(PriceWindowsTest, SpecialPriceLookUpOpensThePriceHistoryToPick) {
             QTest::keyClick(d->spList, Qt::Key_Down);
             QTest::mouseClick(d->btnSel, Qt::LeftButton);
         });
-        EXPECT_EQ(getSpecialPrice(QStringLiteral("C00001"), QStringLiteral("P00001"), daysAgo(0), 1, QString(), false),
+        EXPECT_EQ(getSpecialPrice(QStringLiteral("C00001"), QStringLiteral("P00001"), daysAgo(0), 1,
+                                  QString(), false),
                   1250);
     }
     {
         auto a = answerNextModal<H>([](H* d) { QTest::mouseClick(d->btnClose, Qt::LeftButton); });
-        EXPECT_EQ(getSpecialPrice(QStringLiteral("C00001"), QStringLiteral("P00001"), daysAgo(0), 1, QString(), false),
+        EXPECT_EQ(getSpecialPrice(QStringLiteral("C00001"), QStringLiteral("P00001"), daysAgo(0), 1,
+                                  QString(), false),
                   0);
     }
     // silent look-ups and customers without history open nothing
-    EXPECT_EQ(getSpecialPrice(QStringLiteral("C00001"), QStringLiteral("P00001"), daysAgo(0), 1, QString(), true), 0);
+    EXPECT_EQ(
+        getSpecialPrice(QStringLiteral("C00001"), QStringLiteral("P00001"), daysAgo(0), 1, QString(), true),
+        0);
 }

@@ -12,7 +12,9 @@ struct ClassTreeTest : ProdListTest {
         return out;
     }
     static QString pathOf(const QString& code) {
-        return mainDb().scalar(QStringLiteral("SELECT fullpath FROM pclass WHERE code = ?"), {code}).toString();
+        return mainDb()
+            .scalar(QStringLiteral("SELECT fullpath FROM pclass WHERE code = ?"), {code})
+            .toString();
     }
     static QString nameOf(const QString& code) {
         return mainDb().scalar(QStringLiteral("SELECT name FROM pclass WHERE code = ?"), {code}).toString();
@@ -32,7 +34,8 @@ TEST_F(ClassTreeTest, ClassesOfALevelUnderAPath) {
 }
 
 TEST_F(ClassTreeTest, ComboTextsShowTheClassesOwnPathPart) {
-    const ClassEntry big{QStringLiteral("0001"), QStringLiteral("기본 대분류"), QStringLiteral("01000000"), 0};
+    const ClassEntry big{QStringLiteral("0001"), QStringLiteral("기본 대분류"), QStringLiteral("01000000"),
+                         0};
     const ClassEntry small{QStringLiteral("0003"), QStringLiteral("음료"), QStringLiteral("01010003"), 0};
     EXPECT_EQ(classComboText(big, 0), QStringLiteral("0100 기본 대분류"));
     EXPECT_EQ(classComboText(small, 2), QStringLiteral("0003 음료"));
@@ -64,10 +67,23 @@ TEST_F(ClassTreeTest, NameRules) {
         QStringLiteral("『기본 중분류』 라는 분류명이 이미 존재 합니다.\r\n\r\n그래도 등록 하시겠습니까?");
     const Case cases[] = {
         {"own name again asks nothing", QStringLiteral("0003"), QStringLiteral("음료"), 0, true, {}},
-        {"empty name", QStringLiteral("0003"), QString(), 0, false, {"대분류명은(는) 공백이 허용되지 않습니다."}},
-        {"name of a medium class, declined", QStringLiteral("0003"), QStringLiteral("기본 중분류"), MsgNo, false,
+        {"empty name",
+         QStringLiteral("0003"),
+         QString(),
+         0,
+         false,
+         {"대분류명은(는) 공백이 허용되지 않습니다."}},
+        {"name of a medium class, declined",
+         QStringLiteral("0003"),
+         QStringLiteral("기본 중분류"),
+         MsgNo,
+         false,
          {askRepeat}},
-        {"name of a medium class, accepted", QStringLiteral("0004"), QStringLiteral("기본 중분류"), MsgYes, true,
+        {"name of a medium class, accepted",
+         QStringLiteral("0004"),
+         QStringLiteral("기본 중분류"),
+         MsgYes,
+         true,
          {askRepeat}},
         {"class gone", QStringLiteral("0999"), QStringLiteral("없음"), 0, false, {}},
     };
@@ -100,8 +116,10 @@ TEST_F(ClassTreeTest, DeleteIsRefusedWhileAHiddenProductBelongsToIt) {
     addProduct(QStringLiteral("P00001"), QStringLiteral("숨김"), QStringLiteral("0004"), 0, 0, 1);
     ProductClassTree t(mainDb());
     EXPECT_FALSE(t.remove(QStringLiteral("0004")));
-    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral(
-                               "선택된 분류에 속하는 상품이 존재하므로 삭제할 수 없습니다.\r\n\r\n상품을 먼저 삭제해 주세요.")});
+    EXPECT_EQ(
+        rec.texts(),
+        QStringList{QStringLiteral(
+            "선택된 분류에 속하는 상품이 존재하므로 삭제할 수 없습니다.\r\n\r\n상품을 먼저 삭제해 주세요.")});
     EXPECT_EQ(nameOf(QStringLiteral("0004")), QStringLiteral("과자"));
 
     rec.clear();

@@ -11,8 +11,8 @@
 #include "controls/HCText.h"
 #include "controls/Typing.h"
 #include "controls/ucFindBox.h"
-#include "grid/SpreadGrid.h"
 #include "controls/windows/WindowRegistry.h"
+#include "grid/SpreadGrid.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -12,8 +12,8 @@ TEST_F(ProdListTest, ScreenshotOfTheProductList) {
     installKoreanFontSubstitutes();
     const char* names[] = {"사이다", "콜라", "환타", "식혜", "녹차"};
     for (int i = 0; i < 5; ++i)
-        addProduct(QStringLiteral("P0000%1").arg(i + 1), QString::fromUtf8(names[i]), QStringLiteral("0003"), 0, 0, 0,
-                   QStringLiteral("500ml"), 1000 + 100 * i);
+        addProduct(QStringLiteral("P0000%1").arg(i + 1), QString::fromUtf8(names[i]), QStringLiteral("0003"),
+                   0, 0, 0, QStringLiteral("500ml"), 1000 + 100 * i);
     FrmProd_admin w;
     w.resize(1000, 600);
     w.move(0, 0);

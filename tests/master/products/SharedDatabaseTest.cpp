@@ -44,14 +44,16 @@ TEST_F(ProductSaveTest, TwoProgramsDrawAutomaticCodesWithoutClashing) {
     const HelperOutput rb = parse(QString::fromUtf8(b.readAllStandardOutput()));
     for (const HelperOutput* r : {&ra, &rb}) {
         EXPECT_EQ(r->saved.size() + r->refused.size(), perProgram);
-        for (const QString& text : r->boxes) EXPECT_FALSE(text.startsWith(QLatin1String("Error "))) << text.toStdString();
+        for (const QString& text : r->boxes)
+            EXPECT_FALSE(text.startsWith(QLatin1String("Error "))) << text.toStdString();
         for (const QString& text : r->refused) EXPECT_EQ(text, productSaveFailedText());
     }
     const QStringList all = ra.saved + rb.saved;
     EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size()) << all.join(' ').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code <> '000000'")), all.size());
     // Every stored product has its rows of each office.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE pcode <> '000000'")), 3 * all.size());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE pcode <> '000000'")),
+              3 * all.size());
     for (const QString& code : all) EXPECT_EQ(code.size(), 6) << code.toStdString();
 }
 

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "controls/windows/WindowRegistry.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/preview/FrmPrintPreview.h"
-#include "controls/windows/WindowRegistry.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 

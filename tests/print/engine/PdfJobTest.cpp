@@ -2,9 +2,9 @@
 // text, line, box and picture lands where the coordinate systems put it.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QLineEdit>
 
 #include "CupsQueue.h"
 #include "PdfCheck.h"

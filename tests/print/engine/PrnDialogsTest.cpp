@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/ModalAnswer.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
 #include "print/engine/PrnPrinters.h"
@@ -16,6 +15,7 @@
 #include "print/engine/setup/FrmPrn_margin.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/PrnKinds.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 

@@ -15,8 +15,8 @@ TEST_F(DeleteLineTest, ReversalBySideAndKind) {
     } cases[] = {
         {0, 0, "000101", -1980, -3},  // purchase: balance and stock fall
         {1, 0, "000101", -3300, 3},
-        {1, 1, "000101", -3300, 0},   // provisional delivery: stock unchanged
-        {1, 2, "000101", 0, 3},       // provisional sale: balance unchanged
+        {1, 1, "000101", -3300, 0},  // provisional delivery: stock unchanged
+        {1, 2, "000101", 0, 3},      // provisional sale: balance unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("side %1 kind %2").arg(c.side).arg(c.kind).toStdString());
@@ -58,7 +58,8 @@ TEST_F(DeleteLineTest, EditLogKeepsTheDeletedSalesLine) {
     ctx.editLog = 1;
     const SlipSaveResult s = add(ctx, entry("000101", 4));
     ASSERT_TRUE(store.remove(ctx, s.row.code).ok);
-    Recordset rs = mainDb().query(QStringLiteral("SELECT logno, part, saleno, qnt, total, pcode FROM sale_log"));
+    Recordset rs =
+        mainDb().query(QStringLiteral("SELECT logno, part, saleno, qnt, total, pcode FROM sale_log"));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.toInt(0, 0), 1);
     EXPECT_EQ(rs.toInt(0, 1), 2);
@@ -72,11 +73,14 @@ TEST_F(DeleteLineTest, IssuedStatementAndTaxInvoiceChecks) {
     SlipContext ctx = context();
     ctx.allowEditSale = 1;
     const SlipSaveResult s = add(ctx, entry("000101", 1));
-    mainDb().exec(QStringLiteral("UPDATE sale SET deallistno = '240305000101', taxlistno = 'T0001' WHERE code = ?"),
-                  {s.row.code});
+    mainDb().exec(
+        QStringLiteral("UPDATE sale SET deallistno = '240305000101', taxlistno = 'T0001' WHERE code = ?"),
+        {s.row.code});
     rec.clear();
     EXPECT_FALSE(store.remove(ctx, s.row.code).ok);
-    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("환경설정에 의해 명세표 발행된 자료는 관리자만 삭제할 수 있습니다.")});
+    EXPECT_EQ(
+        rec.texts(),
+        QStringList{QStringLiteral("환경설정에 의해 명세표 발행된 자료는 관리자만 삭제할 수 있습니다.")});
 
     ctx.userCode = QStringLiteral("00");  // the administrator is asked about the tax invoice
     rec.clear();
@@ -96,8 +100,11 @@ TEST_F(DeleteLineTest, FailuresAndMissingLines) {
     SlipContext ctx = context();
     ctx.editLog = 1;
     const SlipSaveResult s = add(ctx, entry("000301", 2));
-    const char* tables[][2] = {{"sale_log", "INSERT"}, {"sale", "DELETE"}, {"customer", "UPDATE"},
-                               {"makelist_m", "DELETE"}, {"invn_real", "UPDATE"}};
+    const char* tables[][2] = {{"sale_log", "INSERT"},
+                               {"sale", "DELETE"},
+                               {"customer", "UPDATE"},
+                               {"makelist_m", "DELETE"},
+                               {"invn_real", "UPDATE"}};
     for (const auto& t : tables) {
         SCOPED_TRACE(t[0]);
         failOn(t[0], t[1]);

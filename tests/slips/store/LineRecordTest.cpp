@@ -9,16 +9,16 @@ TEST(LineWeight, SteelWeightCases) {
         double qty;
         double weight;
     } cases[] = {
-        {"2x1000x2000", 1, 31.5},   // 31.472 to one decimal
-        {"2x1000x2000", 3, 95},     // 31.5 x 3 = 94.5, whole number half away from zero
-        {"2*1000*2000", 1, 31.5},   // "*" reads as "x"
-        {" 2X1000X2000 ", 1, 31.5}, // case and blanks
-        {"2*1000", 1, 0},           // one "x" only
-        {"2x1000x2000", 0, 0},      // no quantity
+        {"2x1000x2000", 1, 31.5},    // 31.472 to one decimal
+        {"2x1000x2000", 3, 95},      // 31.5 x 3 = 94.5, whole number half away from zero
+        {"2*1000*2000", 1, 31.5},    // "*" reads as "x"
+        {" 2X1000X2000 ", 1, 31.5},  // case and blanks
+        {"2*1000", 1, 0},            // one "x" only
+        {"2x1000x2000", 0, 0},       // no quantity
         {"", 5, 0},
-        {"1x100x100", 1, 0.08},     // below 10: two decimals (0.078856)
-        {"10x1000x2000", 1, 157},   // 100 and above: whole number (157.072)
-        {"2x1000x2000", -1, -32},   // -31.5 rounds away from zero
+        {"1x100x100", 1, 0.08},    // below 10: two decimals (0.078856)
+        {"10x1000x2000", 1, 157},  // 100 and above: whole number (157.072)
+        {"2x1000x2000", -1, -32},  // -31.5 rounds away from zero
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(calcWeight(QString::fromUtf8(c.spec), c.qty), c.weight) << c.spec << " x " << c.qty;
@@ -51,11 +51,16 @@ TEST_F(LineCodeTest, SerialPerDateAndTableThenHexadecimal) {
 
 TEST_F(LineCodeTest, RecordReadsEveryColumnByName) {
     mainDb().exec(QStringLiteral(
-        "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, weight, price, amount, tax, dc, total,"
-        " dealdate, charge, regucode, boxqnt, piceqnt, delcarcode, cartage, tcode, gcode, gatype, dealtime, prnbigo,"
-        " deallistno, taxlistno, input_type, cost, bonus_amount, receipttype, delivertype, message, dename, denick,"
-        " dezip, deaddr1, deaddr2, detel, dehp) VALUES ('240105000101', 2, '000001', 2, '000101', '볼트', 'M8', 3, 1.5,"
-        " 1000, 3000, 300, 100, 3200, '2024-01-05', '02', '01', 1, 2, 4, 500, 1, 7, 1, '1405', '메모', '240105000101',"
+        "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, weight, price, amount, tax, "
+        "dc, total,"
+        " dealdate, charge, regucode, boxqnt, piceqnt, delcarcode, cartage, tcode, gcode, gatype, dealtime, "
+        "prnbigo,"
+        " deallistno, taxlistno, input_type, cost, bonus_amount, receipttype, delivertype, message, dename, "
+        "denick,"
+        " dezip, deaddr1, deaddr2, detel, dehp) VALUES ('240105000101', 2, '000001', 2, '000101', '볼트', "
+        "'M8', 3, 1.5,"
+        " 1000, 3000, 300, 100, 3200, '2024-01-05', '02', '01', 1, 2, 4, 500, 1, 7, 1, '1405', '메모', "
+        "'240105000101',"
         " 'T1', 1, 0, 12, 1, 2, '문앞', '홍길동', '홍', '12345', '서울', '1층', '02-1', '010-1')"));
     const std::optional<SlipLine> l = loadSlipLine(mainDb(), 1, QStringLiteral("240105000101"));
     ASSERT_TRUE(l);

@@ -56,8 +56,8 @@ TEST_F(NewLineTest, LineKindDecidesWhatMoves) {
         double balanceMove, stockMove;
     } cases[] = {
         {true, 0, 0, 3300, -3},
-        {true, 1, 1, 3300, 0},  // provisional delivery: money only
-        {true, 2, 2, 0, -3},    // provisional sale: stock only
+        {true, 1, 1, 3300, 0},    // provisional delivery: money only
+        {true, 2, 2, 0, -3},      // provisional sale: stock only
         {false, 2, 0, 3300, -3},  // without provisional sales every line is ordinary
     };
     for (const Case& c : cases) {
@@ -88,8 +88,9 @@ TEST_F(NewLineTest, EntryRefusalsStoreNothing) {
     };
     for (const Case& c : cases) {
         rec.clear();
-        const SlipSaveResult r = store.saveNew(context(1, QString::fromUtf8(c.cust)),
-                                               entry(QString::fromUtf8(c.pcode), 1, QString::fromUtf8(c.date)));
+        const SlipSaveResult r =
+            store.saveNew(context(1, QString::fromUtf8(c.cust)),
+                          entry(QString::fromUtf8(c.pcode), 1, QString::fromUtf8(c.date)));
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(rec.texts(), QStringList{QString::fromUtf8(c.message)});
     }
@@ -98,8 +99,9 @@ TEST_F(NewLineTest, EntryRefusalsStoreNothing) {
 }
 
 TEST_F(NewLineTest, QuantityRules) {
-    mainDb().exec(QStringLiteral("INSERT INTO sale (code, ccode, pcode, qnt, dealdate, tcode) VALUES"
-                                 " ('240301000101', '000003', '000102', 7, '2024-03-01', 1)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO sale (code, ccode, pcode, qnt, dealdate, tcode) VALUES"
+                       " ('240301000101', '000003', '000102', 7, '2024-03-01', 1)"));
     struct Case {
         int useBoxes, editLog, lastDeal;
         double pack;
@@ -168,10 +170,12 @@ TEST_F(NewLineTest, BusinessTypesAdjustPriceAndWeight) {
 }
 
 TEST_F(NewLineTest, FirstDealAndCreditLimitNoticesAfterCommit) {
-    mainDb().exec(QStringLiteral("UPDATE customer SET limitbaln = 1000000, curn_baln_sale = 990000 WHERE code = '000001'"));
+    mainDb().exec(QStringLiteral(
+        "UPDATE customer SET limitbaln = 1000000, curn_baln_sale = 990000 WHERE code = '000001'"));
     const QString firstDeal = QStringLiteral(
         "해당 거래처에 처음 거래되는 상품입니다.\r\n\r\n상품명: 상품000101\r\n\r\n"
-        "※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n[첫 거래상품 알림]의 체크를 해제하세요.");
+        "※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n[첫 거래상품 알림]의 체크를 "
+        "해제하세요.");
     const QString credit = QStringLiteral("『가나상사』의『한도(1,000,000)』가 초과되었습니다.");
     SlipRow row = entry("000101", 10);  // 11,000 crosses the limit
     SlipSaveResult r = add(context(), row);
@@ -197,7 +201,8 @@ TEST_F(NewLineTest, StockAlertIsShownAfterTheCommit) {
     sv::set(sv::SafetyStockAlert, 3);
     const SlipSaveResult r = add(context(), entry("000101", 2));
     ASSERT_EQ(p.entries.size(), 2u);  // out of stock, then the first deal
-    EXPECT_TRUE(p.entries[0].text.startsWith(QStringLiteral("『볼트(M8)』의 재고가 없습니다!"))) << p.entries[0].text.toStdString();
+    EXPECT_TRUE(p.entries[0].text.startsWith(QStringLiteral("『볼트(M8)』의 재고가 없습니다!")))
+        << p.entries[0].text.toStdString();
     EXPECT_EQ(p.depths, (std::vector<int>{0, 0}));
     EXPECT_EQ(r.messages.size(), 2);
 }
@@ -234,7 +239,8 @@ TEST_F(NewLineTest, FailureInTheMiddleLeavesEverythingAsBefore) {
     struct Case {
         const char* table;
         const char* op;
-    } cases[] = {{"customer", "UPDATE"}, {"invn_real", "UPDATE"}, {"makelist_m", "UPDATE"}, {"makelist_d", "UPDATE"}};
+    } cases[] = {
+        {"customer", "UPDATE"}, {"invn_real", "UPDATE"}, {"makelist_m", "UPDATE"}, {"makelist_d", "UPDATE"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         failOn(c.table, c.op);
@@ -253,8 +259,9 @@ TEST_F(NewLineTest, FailureInTheMiddleLeavesEverythingAsBefore) {
 }
 
 TEST_F(NewLineTest, NoCodeLeftStoresNothing) {
-    mainDb().exec(QStringLiteral("INSERT INTO sale (code, dealdate, ccode, pcode, qnt, total) VALUES"
-                                 " ('240305FFFF01', '2024-03-05', '000003', '000101', 1, 1000)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO sale (code, dealdate, ccode, pcode, qnt, total) VALUES"
+                       " ('240305FFFF01', '2024-03-05', '000003', '000101', 1, 1000)"));
     const QString before = snapshot();
     const SlipSaveResult r = store.saveNew(context(), entry("000101", 1));
     EXPECT_FALSE(r.ok);

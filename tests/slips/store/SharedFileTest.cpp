@@ -11,7 +11,9 @@
 namespace {
 
 // The worker program is built beside the test program.
-QString workerProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/slip_line_worker"); }
+QString workerProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/slip_line_worker");
+}
 
 // Differences between the running values and a recount from the lines (every opening value is 0).
 QStringList recountDifferences(Connection& db) {
@@ -20,22 +22,29 @@ QStringList recountDifferences(Connection& db) {
         // customer balances of both sides; provisional sales never count
         "SELECT 'balance ' || c.code FROM customer c WHERE abs(IFNULL(c.curn_baln_sale, 0) -"
         " (SELECT TOTAL(total) FROM sale s WHERE s.ccode = c.code AND s.gatype <> 2)) > 1e-6"
-        " OR abs(IFNULL(c.curn_baln_buy, 0) - (SELECT TOTAL(total) FROM buy b WHERE b.ccode = c.code AND b.gatype <> 2)) > 1e-6",
+        " OR abs(IFNULL(c.curn_baln_buy, 0) - (SELECT TOTAL(total) FROM buy b WHERE b.ccode = c.code AND "
+        "b.gatype <> 2)) > 1e-6",
         // stock: purchases in, sales out, set components out through the makings; sets keep none
         "SELECT 'stock ' || r.ocode || '/' || r.scode || '/' || r.pcode || ' ' || r.qnt FROM invn_real r"
         " JOIN product_m p ON p.code = r.pcode WHERE abs(r.qnt - CASE WHEN p.bmanage = 2 THEN 0 ELSE"
-        " (SELECT TOTAL(qnt) FROM buy b WHERE b.ocode = r.ocode AND b.scode = r.scode AND b.pcode = r.pcode AND b.gatype <> 1)"
-        " - (SELECT TOTAL(qnt) FROM sale s WHERE s.ocode = r.ocode AND s.scode = r.scode AND s.pcode = r.pcode AND s.gatype <> 1)"
+        " (SELECT TOTAL(qnt) FROM buy b WHERE b.ocode = r.ocode AND b.scode = r.scode AND b.pcode = r.pcode "
+        "AND b.gatype <> 1)"
+        " - (SELECT TOTAL(qnt) FROM sale s WHERE s.ocode = r.ocode AND s.scode = r.scode AND s.pcode = "
+        "r.pcode AND s.gatype <> 1)"
         " - (SELECT TOTAL(d.qnt) FROM makelist_d d JOIN makelist_m m ON m.code = d.code"
         "    WHERE m.ocode = r.ocode AND m.scode = r.scode AND d.pcode = r.pcode) END) > 1e-6",
         // one making per day, office, storehouse and set: the sets sold
         "SELECT 'making ' || g.dealdate || '/' || g.ocode || '/' || g.scode FROM"
-        " (SELECT dealdate, ocode, scode, pcode, TOTAL(qnt) AS q FROM sale WHERE gatype <> 1 AND pcode = '000301'"
+        " (SELECT dealdate, ocode, scode, pcode, TOTAL(qnt) AS q FROM sale WHERE gatype <> 1 AND pcode = "
+        "'000301'"
         "  GROUP BY dealdate, ocode, scode, pcode) g WHERE abs(g.q - (SELECT TOTAL(qnt) FROM makelist_m m"
-        "  WHERE m.dealdate = g.dealdate AND m.ocode = g.ocode AND m.scode = g.scode AND m.pcode = g.pcode)) > 1e-6",
+        "  WHERE m.dealdate = g.dealdate AND m.ocode = g.ocode AND m.scode = g.scode AND m.pcode = g.pcode)) "
+        "> 1e-6",
         "SELECT 'making head ' || m.code FROM makelist_m m WHERE m.qnt <> (SELECT TOTAL(qnt) FROM sale s"
-        " WHERE s.gatype <> 1 AND s.pcode = m.pcode AND s.dealdate = m.dealdate AND s.ocode = m.ocode AND s.scode = m.scode)",
-        "SELECT 'component ' || d.code || '/' || d.pcode FROM makelist_d d JOIN makelist_m m ON m.code = d.code"
+        " WHERE s.gatype <> 1 AND s.pcode = m.pcode AND s.dealdate = m.dealdate AND s.ocode = m.ocode AND "
+        "s.scode = m.scode)",
+        "SELECT 'component ' || d.code || '/' || d.pcode FROM makelist_d d JOIN makelist_m m ON m.code = "
+        "d.code"
         " WHERE abs(d.qnt - d.unitqnt * m.qnt) > 1e-6",
     };
     for (const char* sql : checks) {
@@ -77,7 +86,8 @@ TEST_F(SharedFileTest, KilledWorkerLeavesRunningValuesEqualToTheLines) {
         db.open(path);
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         const QStringList diff = recountDifferences(db);
-        ASSERT_TRUE(diff.isEmpty()) << "after kill " << kill << ": " << diff.join(QStringLiteral("; ")).toStdString();
+        ASSERT_TRUE(diff.isEmpty()) << "after kill " << kill << ": "
+                                    << diff.join(QStringLiteral("; ")).toStdString();
     }
     Connection db;
     db.open(path);
@@ -91,8 +101,8 @@ TEST_F(SharedFileTest, TwoWorkersSavingForOneCustomerShareNoCode) {
     const int n = 40;
     QProcess a, b;
     for (QProcess* p : {&a, &b}) {
-        p->start(workerProgram(),
-                 {path, QStringLiteral("race"), QStringLiteral("01"), QStringLiteral("1"), QString::number(n)});
+        p->start(workerProgram(), {path, QStringLiteral("race"), QStringLiteral("01"), QStringLiteral("1"),
+                                   QString::number(n)});
         ASSERT_TRUE(p->waitForStarted(60000));
     }
     QStringList lines = readWorkerLines(a, n) + readWorkerLines(b, n);
@@ -105,9 +115,11 @@ TEST_F(SharedFileTest, TwoWorkersSavingForOneCustomerShareNoCode) {
     EXPECT_EQ(codes.size(), 2 * n);
     Connection db;
     db.open(path);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE ccode = '000001'")).toLongLong(), 2 * n);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE ccode = '000001'")).toLongLong(),
+              2 * n);
     EXPECT_TRUE(recountDifferences(db).isEmpty());
-    EXPECT_GT(db.scalar(QStringLiteral("SELECT curn_baln_sale FROM customer WHERE code = '000001'")).toDouble(), 0);
+    EXPECT_GT(
+        db.scalar(QStringLiteral("SELECT curn_baln_sale FROM customer WHERE code = '000001'")).toDouble(), 0);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ inline void addSlipMasterRows(Connection& db) {
         "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('02', 'lee', '이담당', 1);"));
     // Customers: C1 VAT separate, C2 VAT included with 10 % discount, C3 no VAT.
     const QString cust = QStringLiteral(
-        "INSERT INTO customer (code, compname, compalias, taxmode, sale_dc, limitbaln, salestop, curn_baln_sale,"
+        "INSERT INTO customer (code, compname, compalias, taxmode, sale_dc, limitbaln, salestop, "
+        "curn_baln_sale,"
         " curn_baln_buy) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0)");
     db.exec(cust, {QStringLiteral("000001"), QStringLiteral("가나상사"), QStringLiteral("가나"), 2, 0, 0});
     db.exec(cust, {QStringLiteral("000002"), QStringLiteral("다라유통"), QStringLiteral("다라"), 1, 10, 0});
@@ -29,11 +30,14 @@ inline void addSlipMasterRows(Connection& db) {
     // S1 the set of 2 A and 1 B.
     const auto product = [&](const char* code, const char* name, const char* norm, int taxmode, int bmanage,
                              double sale, double buy, const char* unit) {
-        db.exec(QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, bmanage, unit) VALUES (?, ?, ?, ?, ?, ?)"),
-                {QString::fromUtf8(code), QString::fromUtf8(name), QString::fromUtf8(norm), taxmode, bmanage,
-                 QString::fromUtf8(unit)});
+        db.exec(
+            QStringLiteral(
+                "INSERT INTO product_m (code, name, norm, taxmode, bmanage, unit) VALUES (?, ?, ?, ?, ?, ?)"),
+            {QString::fromUtf8(code), QString::fromUtf8(name), QString::fromUtf8(norm), taxmode, bmanage,
+             QString::fromUtf8(unit)});
         for (int o : {1, 2})
-            db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, ?, ?, ?)"),
+            db.exec(QStringLiteral(
+                        "INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, ?, ?, ?)"),
                     {QString::fromUtf8(code), o, buy, sale});
         db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) SELECT o.code, s.code, ?, 0"
                                " FROM office o, storehouse s"),
@@ -44,8 +48,9 @@ inline void addSlipMasterRows(Connection& db) {
     product("000201", "부품A", "", 1, 1, 0, 100, "EA");
     product("000202", "부품B", "", 1, 1, 0, 50, "EA");
     product("000301", "세트", "", 1, 2, 5000, 0, "SET");
-    db.execScript(QStringLiteral("INSERT INTO prodset (pcode, pscode, qnt) VALUES ('000301', '000201', 2);"
-                                 "INSERT INTO prodset (pcode, pscode, qnt) VALUES ('000301', '000202', 1);"));
+    db.execScript(
+        QStringLiteral("INSERT INTO prodset (pcode, pscode, qnt) VALUES ('000301', '000201', 2);"
+                       "INSERT INTO prodset (pcode, pscode, qnt) VALUES ('000301', '000202', 1);"));
 }
 
 struct SlipStoreTest : ::testing::Test {
@@ -77,7 +82,8 @@ struct SlipStoreTest : ::testing::Test {
         c.discountRate = cust == QLatin1String("000002") ? 10 : 0;
         return c;
     }
-    static SlipRow entry(const QString& pcode, double qty, const QString& date = QStringLiteral("2024-03-05")) {
+    static SlipRow entry(const QString& pcode, double qty,
+                         const QString& date = QStringLiteral("2024-03-05")) {
         SlipRow r;
         r.productCode = pcode;
         r.productName = QStringLiteral("상품") + pcode;
@@ -109,17 +115,22 @@ struct SlipStoreTest : ::testing::Test {
                     {p, office, storehouse})
             .toDouble();
     }
-    static double madeSets(const QString& date, const QString& set = QStringLiteral("000301"), int office = 1) {
+    static double madeSets(const QString& date, const QString& set = QStringLiteral("000301"),
+                           int office = 1) {
         return mainDb()
-            .scalar(QStringLiteral("SELECT TOTAL(qnt) FROM makelist_m WHERE dealdate = ? AND pcode = ? AND ocode = ?"),
+            .scalar(QStringLiteral(
+                        "SELECT TOTAL(qnt) FROM makelist_m WHERE dealdate = ? AND pcode = ? AND ocode = ?"),
                     {date, set, office})
             .toDouble();
     }
-    static qint64 count(const QString& sql, const QVariantList& p = {}) { return mainDb().scalar(sql, p).toLongLong(); }
+    static qint64 count(const QString& sql, const QVariantList& p = {}) {
+        return mainDb().scalar(sql, p).toLongLong();
+    }
     // Everything a failed save must leave as it was.
     static QString snapshot() {
         QString s;
-        for (const char* q : {"SELECT code, qnt, price, amount, tax, dc, total, pcode, gatype, dealdate FROM sale ORDER BY code",
+        for (const char* q : {"SELECT code, qnt, price, amount, tax, dc, total, pcode, gatype, dealdate FROM "
+                              "sale ORDER BY code",
                               "SELECT code, qnt, total FROM buy ORDER BY code",
                               "SELECT code, curn_baln_sale, curn_baln_buy FROM customer ORDER BY code",
                               "SELECT ocode, scode, pcode, qnt FROM invn_real ORDER BY ocode, scode, pcode",
@@ -137,7 +148,9 @@ struct SlipStoreTest : ::testing::Test {
     }
     // A statement of the save fails: a trigger refuses writes to the table.
     static void failOn(const char* table, const char* op = "UPDATE") {
-        mainDb().execScript(QStringLiteral("CREATE TRIGGER fail_%1 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END;")
-                                .arg(QLatin1String(table), QLatin1String(op)));
+        mainDb().execScript(
+            QStringLiteral(
+                "CREATE TRIGGER fail_%1 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END;")
+                .arg(QLatin1String(table), QLatin1String(op)));
     }
 };

@@ -11,10 +11,10 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCText.h"
+#include "controls/windows/ModalOver.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/MarginDialogParts.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "controls/windows/ModalOver.h"
 #include "services/ServiceSql.h"
 
 FrmPrn_CRPTmargin::FrmPrn_CRPTmargin(QWidget* parent) : QDialog(parent) {

@@ -9,11 +9,11 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCText.h"
+#include "controls/windows/ModalOver.h"
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/MarginDialogParts.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "controls/windows/ModalOver.h"
 
 namespace {
 const QString kCaption = QStringLiteral("여백설정");

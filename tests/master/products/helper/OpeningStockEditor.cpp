@@ -1,8 +1,8 @@
 // A second PC for the two-process tests: adds 1 to a product's opening quantity again and again
 // on the database file given, reporting what became of every save.
-// Commands on stdin: "r" resumes (at least one attempt follows); "p" ends the attempt under way, answers "P <stored> <refused> <other>" and
-// waits; "q" quits. "<refused>" counts the closed-month message, "<other>" any other
-// outcome (a false answer without that message, another box).
+// Commands on stdin: "r" resumes (at least one attempt follows); "p" ends the attempt under way, answers "P
+// <stored> <refused> <other>" and waits; "q" quits. "<refused>" counts the closed-month message, "<other>"
+// any other outcome (a false answer without that message, another box).
 #include <poll.h>
 #include <unistd.h>
 
@@ -16,7 +16,8 @@
 
 namespace {
 const QString kClosedText = QStringLiteral(
-    "한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n기초수량을 수정할려면, 모든 마감을 해제하세요.");
+    "한달이라도 마감된 경우 기초재고의 수량은 수정할 수 없습니다.\r\n기초수량을 수정할려면, 모든 마감을 "
+    "해제하세요.");
 
 // Commands from stdin read straight from the descriptor (no stdio buffer to hide them from poll).
 class Commands {
