@@ -1,18 +1,26 @@
 #!/bin/bash
-# clang-tidy (.clang-tidy at the top) over our C++ files that differ from a base revision, using
-# the test build's compile commands. Usage: scripts/tidy.sh [base]   (base: main by default)
+# clang-tidy (.clang-tidy at the top) over our C++ files, using the test build's compile commands.
+# Usage: scripts/tidy.sh [base]            the files that differ from base (main by default)
+#        scripts/tidy.sh --all [dir ...]   every file of the tree, or of the folders named
 # Run it on the files of a change before handing it in; it is not part of scripts/test.sh.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
-BASE="${1:-main}"
-BUILD="$ROOT/build/test"
+BUILD="${TIDY_BUILD:-$ROOT/build/test}"
 if [ ! -f "$BUILD/compile_commands.json" ]; then
   echo "no $BUILD/compile_commands.json: configure the test build first (see scripts/test.sh)" >&2
   exit 2
 fi
 cd "$ROOT"
-mapfile -t files < <( { git diff --name-only --diff-filter=AM "$BASE" -- 'src/*.cpp' 'tests/*.cpp';
-                        git ls-files --others --exclude-standard -- 'src/*.cpp' 'tests/*.cpp'; } | sort -u)
+if [ "${1:-}" = "--all" ]; then
+  shift
+  dirs=("$@")
+  [ ${#dirs[@]} -eq 0 ] && dirs=(src tests bench)
+  mapfile -t files < <(git ls-files -- "${dirs[@]/%//*.cpp}")
+else
+  BASE="${1:-main}"
+  mapfile -t files < <( { git diff --name-only --diff-filter=AM "$BASE" -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp';
+                          git ls-files --others --exclude-standard -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp'; } | sort -u)
+fi
 if [ ${#files[@]} -eq 0 ]; then
   echo "no changed C++ files"
   exit 0
@@ -35,5 +43,5 @@ for c in cmds:
     c["command"] = " ".join(parts)
 json.dump(cmds, open(os.path.join(tmp, "compile_commands.json"), "w"))
 PY
-# Two jobs at most: the machine is shared.
-printf '%s\n' "${files[@]}" | xargs -P 2 -n 4 clang-tidy -p "$TMP" --quiet
+# Two jobs unless TIDY_JOBS says otherwise: the machine is shared.
+printf '%s\n' "${files[@]}" | xargs -P "${TIDY_JOBS:-2}" -n 4 clang-tidy -p "$TMP" --quiet
