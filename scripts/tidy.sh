@@ -43,5 +43,16 @@ for c in cmds:
     c["command"] = " ".join(parts)
 json.dump(cmds, open(os.path.join(tmp, "compile_commands.json"), "w"))
 PY
+# Files the build does not compile (the benchmarks unless ZORIM_BENCH is on) are left out.
+mapfile -t files < <(python3 - "$TMP/compile_commands.json" "${files[@]}" <<'PY'
+import json, os, sys
+known = {os.path.realpath(c["file"]) for c in json.load(open(sys.argv[1]))}
+for f in sys.argv[2:]:
+    if os.path.realpath(f) in known:
+        print(f)
+    else:
+        print("not in the build, left out: " + f, file=sys.stderr)
+PY
+)
 # Two jobs unless TIDY_JOBS says otherwise: the machine is shared.
 printf '%s\n' "${files[@]}" | xargs -P "${TIDY_JOBS:-2}" -n 4 clang-tidy -p "$TMP" --quiet

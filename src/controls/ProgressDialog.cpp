@@ -15,11 +15,13 @@ void ProgressBlocks::start(qint64 maxval) {
         blockRemainder = 0;
     } else if (maxval <= Fine) {
         upperMax = 100;
-        lowerMax = double(maxval / 100 + 1);
+        const qint64 blocks = maxval / 100 + 1;  // whole blocks of the fine bar
+        lowerMax = blocks;
         blockRemainder = maxval % 100;
     } else if (maxval <= Coarse) {
         upperMax = 32767;
-        lowerMax = double(maxval / 32767 + 1);
+        const qint64 blocks = maxval / 32767 + 1;
+        lowerMax = blocks;
         blockRemainder = maxval % 32767;
     } else {
         upperMax = 32767;

@@ -81,7 +81,7 @@ QStringList columnNames(Connection& db, const QString& table) {
 }  // namespace
 
 QString columnTypeText(int typeCode, int size) {
-    const QString type = schemaColumnType(typeCode, size);
+    QString type = schemaColumnType(typeCode, size);
     if (type.isEmpty())
         throw DbError(DbError::Kind::Other, SQLITE_MISUSE,
                       QStringLiteral("unknown column type code %1").arg(typeCode));
@@ -91,7 +91,7 @@ QString columnTypeText(int typeCode, int size) {
 QString columnDefaultSql(int typeCode, const QVariant& def) {
     if (!def.isValid() || def.isNull()) return QStringLiteral("NULL");
     if (isNowDefault(def)) return QStringLiteral("(datetime('now','localtime'))");
-    const QString text = def.toString();
+    QString text = def.toString();
     if (isTextCode(typeCode)) {
         QString bare = text;
         bare.remove(QLatin1Char('"'));

@@ -153,7 +153,7 @@ bool openRecordsetOn(Connection& c, Recordset& rs, const QString& sql, const QVa
 }
 
 QVariant getScalar(const QString& sql, const QVariantList& params) {
-    const QVariant v = mainDb().scalar(sql, params);
+    QVariant v = mainDb().scalar(sql, params);
     if (!v.isValid() || v.isNull()) return QVariant(QString());
     return v;
 }
@@ -174,7 +174,7 @@ QString sqlQuote(const QString& text) {
 }
 
 QString sqlLikeLiteral(const QString& text, bool* escaped) {
-    const QString out = likeLiteral(text);
+    QString out = likeLiteral(text);
     if (escaped) *escaped = *escaped || out.size() != text.size();
     return out;
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "common/Rounding.h"
 #include "grid/PrintText.h"
 
 QFont toQFont(const PrintFont& f, const QFont& fallback) {
@@ -90,7 +91,7 @@ HfParseError scanCodes(const QString& s, PrintFont& cur, std::array<PrintFont, 1
                 } else {
                     bool ok = false;
                     const double size = value.trimmed().toDouble(&ok);
-                    if (ok && size >= 0 && size < 32768) cur.size = int(size + 0.5);
+                    if (ok && size >= 0 && size < 32768) cur.size = int(roundHalfUp(size));
                 }
                 pos = after;
                 continue;

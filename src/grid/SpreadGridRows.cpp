@@ -222,6 +222,7 @@ void SpreadGrid::moveRows(int from, int n, int to) {
     bool b = m_model->bulk();
     if (!b) m_model->beginBulk();
     std::vector<std::unique_ptr<SpreadRowData>> moving;
+    moving.reserve(size_t(n));
     for (int i = 0; i < n; ++i) moving.push_back(m_model->takeRowAt(from));
     int at = to > from ? std::max(from, to - n) : to;
     at = std::min(at, maxRows() + 1);

@@ -409,10 +409,7 @@ void SpreadModel::setColCount(int n) {
     }
     cols.resize(size_t(n));
     for (auto& d : rows) {
-        if (int(d->cells.size()) > n)
-            d->cells.resize(size_t(n));
-        else if (!d->cells.empty())
-            d->cells.resize(size_t(n));
+        if (!d->cells.empty()) d->cells.resize(size_t(n));
         while (!d->extras.empty() && d->extras.back().col > n) d->extras.pop_back();
     }
     if (!m_bulk) {

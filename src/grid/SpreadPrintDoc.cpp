@@ -164,9 +164,9 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
         for (int hr = 0; hr < L.colHeaderRows; ++hr)
             for (int i = page.colBegin; i < page.colEnd; ++i) {
                 const int k = i - page.colBegin;
-                if (covered[size_t(hr * nCols + k)]) continue;
+                if (covered[size_t(hr) * size_t(nCols) + size_t(k)]) continue;
                 const int col = L.cols[size_t(i)];
-                headerCell(QRectF(xs[size_t(k)], hr * h, xs[size_t(k + 1)] - xs[size_t(k)], h),
+                headerCell(QRectF(xs[size_t(k)], hr * h, xs[size_t(k) + 1] - xs[size_t(k)], h),
                            g.headerText(col, hr), g.fontSize(col, 0));
             }
         if (L.rowHeaderWidth > 0)
@@ -179,7 +179,7 @@ void SpreadPrintDoc::paintGrid(QPainter& p, const SpreadPrintPage& page) const {
             const int row = L.rows[size_t(i)];
             const QString own = g.getText(0, row);
             const int k = i - page.rowBegin;
-            headerCell(QRectF(0, ys[size_t(k)], L.rowHeaderWidth, ys[size_t(k + 1)] - ys[size_t(k)]),
+            headerCell(QRectF(0, ys[size_t(k)], L.rowHeaderWidth, ys[size_t(k) + 1] - ys[size_t(k)]),
                        own.isEmpty() ? QString::number(row) : own, g.gridFont().pointSizeF());
         }
 

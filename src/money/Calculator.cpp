@@ -21,7 +21,7 @@ QString findDesktopCalculator() {
                             QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
 #endif
     for (const QString& n : names) {
-        const QString path = QStandardPaths::findExecutable(n);
+        QString path = QStandardPaths::findExecutable(n);
         if (!path.isEmpty()) return path;
     }
     return QString();

@@ -13,7 +13,7 @@ QString LoginService::checkLogin(const QString& id, const QString& password) {
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QString stored = rs.text(r, 1);
         if (!credential::matches(stored, password)) continue;
-        const QString code = rs.text(r, 0);
+        QString code = rs.text(r, 0);
         if (!stored.isEmpty() && !credential::isProtected(stored)) setPassword(code, password);
         return code;
     }

@@ -9,16 +9,16 @@ QHash<QString, WindowInit>& inits() {
 }
 }  // namespace
 
-void registerMenuWindow(const QString& name, WindowRegistry::Factory make, WindowInit init) {
-    windowRegistry().registerWindow(name, std::move(make));
+void registerMenuWindow(const QString& name, const WindowRegistry::Factory& make, const WindowInit& init) {
+    windowRegistry().registerWindow(name, make);
     if (init)
-        inits().insert(name.toUpper(), std::move(init));
+        inits().insert(name.toUpper(), init);
     else
         inits().remove(name.toUpper());
 }
 
-void registerMenuWindowInit(const QString& name, WindowInit init) {
-    inits().insert(name.toUpper(), std::move(init));
+void registerMenuWindowInit(const QString& name, const WindowInit& init) {
+    inits().insert(name.toUpper(), init);
 }
 
 void unregisterMenuWindow(const QString& name) {

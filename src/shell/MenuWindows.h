@@ -10,18 +10,20 @@
 using WindowInit = std::function<void(QWidget* window, const QVariantList& args)>;
 
 // Registers how the window is made and, optionally, its initialisation call.
-void registerMenuWindow(const QString& name, WindowRegistry::Factory make, WindowInit init = {});
+void registerMenuWindow(const QString& name, const WindowRegistry::Factory& make,
+                        const WindowInit& init = {});
 void unregisterMenuWindow(const QString& name);
 // Adds the initialisation of a window registered elsewhere.
-void registerMenuWindowInit(const QString& name, WindowInit init);
+void registerMenuWindowInit(const QString& name, const WindowInit& init);
 // Runs the registered initialisation; false when the window has none.
 bool initMenuWindow(const QString& name, QWidget* window, const QVariantList& args);
 
 // Registers a menu window for a scope (tests).
 class ScopedMenuWindow {
 public:
-    ScopedMenuWindow(const QString& name, WindowRegistry::Factory make, WindowInit init = {}) : m_name(name) {
-        registerMenuWindow(name, std::move(make), std::move(init));
+    ScopedMenuWindow(const QString& name, const WindowRegistry::Factory& make, const WindowInit& init = {})
+        : m_name(name) {
+        registerMenuWindow(name, make, init);
     }
     ~ScopedMenuWindow() { unregisterMenuWindow(m_name); }
     ScopedMenuWindow(const ScopedMenuWindow&) = delete;

@@ -3,15 +3,16 @@
 // in charge, the price level and discount rate; the memo mark, the customer's latest
 // storehouse, the office link of an office transfer, and the change of the main person.
 #include <QString>
+#include <array>
 
 class Connection;
 
 struct CustomerPanel {
     bool found = false;
     QString name;
-    QString field[9];   // captions of the panel fields 0 .. 8 (3 unused)
-    int vatKind = 0;    // taxmode
-    int tradeStop = 0;  // salestop: 1 stopped, 2 credit limit released
+    std::array<QString, 9> field;  // captions of the panel fields 0 .. 8 (3 unused)
+    int vatKind = 0;               // taxmode
+    int tradeStop = 0;             // salestop: 1 stopped, 2 credit limit released
     double creditLimit = 0;
     QString charge;      // main person in charge (user code)
     int priceLevel = 0;  // multypriceno

@@ -122,7 +122,7 @@ public:
     void showLineStock(int row) override { w.ShowLineStock(row); }
     void lineSaved(int row) override { w.RefreshSlipSum(w.GetRowDealDate(row), false); }
     QString pickProduct(const QString& text, QString& code, const QString& filter) override {
-        const QString rec = findProduct(text, code, w.pnlInfo[0], 0, true, true, filter, &w);
+        QString rec = findProduct(text, code, w.pnlInfo[0], 0, true, true, filter, &w);
         w.activateWindow();
         return rec;
     }

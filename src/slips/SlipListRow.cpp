@@ -65,7 +65,8 @@ SlipGridRow slipGridRow(const SlipListLine& l, const SlipRowContext& ctx, const 
     if (ctx.useBoxes && l.packqnt >= 1) {
         if (ctx.boxDirectInput == 0) {
             const qint64 q = std::llround(l.qnt), pack = std::llround(l.packqnt);
-            num(Box, double(q / pack));
+            const qint64 boxes = q / pack;
+            num(Box, double(boxes));
             num(Piece, double(q % pack));
         } else {
             num(Box, l.boxqnt);

@@ -319,7 +319,7 @@ struct FindBoxMulti : FindBoxForm {
     FrmMultiSelect* dialogSeen = nullptr;
     QString caption;
     QStringList listed;
-    void clickPlus(std::function<void(FrmMultiSelect*)> act) {
+    void clickPlus(const std::function<void(FrmMultiSelect*)>& act) {
         auto dialog = answerNextModal<FrmMultiSelect>([this, act](FrmMultiSelect* d) {
             caption = d->windowTitle();
             listed.clear();

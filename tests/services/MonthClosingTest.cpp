@@ -91,6 +91,7 @@ struct ClosingTest : SlipFixture {
                                     "WHERE yyyymm = ? ORDER BY pcode, ocode, scode, indate, code"),
                      {month});
         std::vector<Lot> out;
+        out.reserve(size_t(rs.rowCount()));
         for (int r = 0; r < rs.rowCount(); ++r)
             out.push_back({int(rs.toInt(r, 0)), int(rs.toInt(r, 1)), rs.text(r, 2), rs.text(r, 3),
                            rs.toDouble(r, 4), rs.toDouble(r, 5)});

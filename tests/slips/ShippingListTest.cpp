@@ -124,7 +124,7 @@ struct ShippingListTest : SlipLinksTest {
         for (int r = 1; r < grid().maxRows(); ++r) tick(r);
     }
     // Prints through the menu; preview runs on the preview before its print button is pressed.
-    void print(std::function<void(FrmPrintPreview*)> preview = nullptr) {
+    void print(const std::function<void(FrmPrintPreview*)>& preview = nullptr) {
         prnSetPdfFile(pdf);
         auto shown = answerNextModal<FrmPrintPreview>([preview](FrmPrintPreview* p) {
             if (preview) preview(p);

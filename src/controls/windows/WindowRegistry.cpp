@@ -4,12 +4,12 @@ namespace {
 QString keyOf(const QString& name) { return name.toUpper(); }
 }  // namespace
 
-void WindowRegistry::registerWindow(const QString& name, Factory make) {
-    m_factories.insert(keyOf(name), std::move(make));
+void WindowRegistry::registerWindow(const QString& name, const Factory& make) {
+    m_factories.insert(keyOf(name), make);
 }
 
-void WindowRegistry::registerOpener(const QString& name, Opener open) {
-    m_openers.insert(keyOf(name), std::move(open));
+void WindowRegistry::registerOpener(const QString& name, const Opener& open) {
+    m_openers.insert(keyOf(name), open);
 }
 
 void WindowRegistry::unregister(const QString& name) {

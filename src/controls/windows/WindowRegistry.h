@@ -14,8 +14,8 @@ public:
     using Opener = std::function<QVariant(const QVariantList& args)>;
 
     // Names compare case-insensitively; a new registration replaces an old one.
-    void registerWindow(const QString& name, Factory make);
-    void registerOpener(const QString& name, Opener open);
+    void registerWindow(const QString& name, const Factory& make);
+    void registerOpener(const QString& name, const Opener& open);
     void unregister(const QString& name);
     bool isAvailable(const QString& name) const;
     // A new instance of the window (the caller owns it), nullptr when not available.
@@ -33,8 +33,8 @@ WindowRegistry& windowRegistry();
 // Registers a window for a scope (tests) and removes it afterwards.
 class ScopedWindow {
 public:
-    ScopedWindow(const QString& name, WindowRegistry::Factory make) : m_name(name) {
-        windowRegistry().registerWindow(name, std::move(make));
+    ScopedWindow(const QString& name, const WindowRegistry::Factory& make) : m_name(name) {
+        windowRegistry().registerWindow(name, make);
     }
     ~ScopedWindow() { windowRegistry().unregister(m_name); }
     ScopedWindow(const ScopedWindow&) = delete;

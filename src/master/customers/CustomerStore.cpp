@@ -38,7 +38,7 @@ Scope officeScope(int office, const QString& self) {
     return s;
 }
 
-bool anyRow(Connection& db, const QString& where, QVariantList params) {
+bool anyRow(Connection& db, const QString& where, const QVariantList& params) {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE ") + where, params).toLongLong() > 0;
 }
 

@@ -12,7 +12,8 @@ constexpr qint32 kBlack = 0;
 }  // namespace
 
 QPointF dmLabelOrigin(int p, double topMm, double leftMm) {
-    return {(p % kDmLabelsAcross) * kDmPitchX + leftMm + 3, (p / kDmLabelsAcross) * kDmPitchY + topMm};
+    const int row = p / kDmLabelsAcross, col = p % kDmLabelsAcross;
+    return {col * kDmPitchX + leftMm + 3, row * kDmPitchY + topMm};
 }
 
 QString dmSpreadZip(const QString& zip) {

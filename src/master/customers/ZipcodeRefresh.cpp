@@ -30,7 +30,7 @@ struct Download {
 
 size_t onData(char* data, size_t size, size_t n, void* user) {
     auto* d = static_cast<Download*>(user);
-    const qint64 len = qint64(size * n);
+    const qint64 len = qint64(size) * qint64(n);
     if (d->written + len > kMaxBytes) {
         d->tooLarge = true;
         return 0;

@@ -15,6 +15,7 @@ std::vector<IncentiveLevel> IncentiveStore::levels() {
     Recordset rs =
         m_db.query(QStringLiteral("SELECT code, name FROM bonus_list WHERE code <> 1 ORDER BY code"));
     std::vector<IncentiveLevel> out;
+    out.reserve(size_t(rs.rowCount()));
     for (int i = 0; i < rs.rowCount(); ++i) out.push_back({int(rs.toInt(i, 0)), rs.text(i, 1)});
     return out;
 }

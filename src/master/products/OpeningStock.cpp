@@ -133,8 +133,9 @@ bool OpeningStock::saveOpeningPrice(const QString& pcode, double price, int offi
 }
 
 std::vector<std::pair<int, QString>> storehouseList(Connection& db) {
-    std::vector<std::pair<int, QString>> out;
     const Recordset rs = db.query(QStringLiteral("SELECT code, name FROM storehouse ORDER BY name"));
+    std::vector<std::pair<int, QString>> out;
+    out.reserve(size_t(rs.rowCount()));
     for (int i = 0; i < rs.rowCount(); ++i) out.emplace_back(int(rs.toInt(i, 0)), rs.text(i, 1));
     return out;
 }

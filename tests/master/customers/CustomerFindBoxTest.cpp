@@ -55,7 +55,7 @@ struct CustomerFindBoxTest : CustomerTest {
         CustomerTest::TearDown();
     }
     // Runs act in the picker whenever it shows modally; without act the picker is closed.
-    void onPicker(std::function<void(FrmCust_sel*)> act = nullptr) {
+    void onPicker(const std::function<void(FrmCust_sel*)>& act = nullptr) {
         watch = answerModalIfShown<FrmCust_sel>([this, act](FrmCust_sel* p) {
             ++pickerShown;
             if (act)

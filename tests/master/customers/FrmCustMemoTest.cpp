@@ -64,7 +64,7 @@ struct FrmCustMemoTest : CustomerTest {
             .toString();
     }
     // Answers the search question with word and runs act in the result list, if it comes.
-    void searchMemos(const QString& word, std::function<void(FrmCust_memoFind*)> act) {
+    void searchMemos(const QString& word, const std::function<void(FrmCust_memoFind*)>& act) {
         auto list = answerModalIfShown<FrmCust_memoFind>([act](FrmCust_memoFind* l) { act(l); });
         auto ask = answerNextModal<QInputDialog>([word](QInputDialog* d) {
             EXPECT_EQ(d->windowTitle(), "메모검색");

@@ -640,7 +640,7 @@ TEST_F(FrmProdSaveTest, Screenshot) {
 struct PictureTest : FrmProdSaveTest {
     QString picture(const QString& folder, const QString& name, Qt::GlobalColor c = Qt::red) {
         QDir().mkpath(folder);
-        const QString path = QDir(folder).filePath(name);
+        QString path = QDir(folder).filePath(name);
         QImage img(8, 8, QImage::Format_RGB32);
         img.fill(c);
         EXPECT_TRUE(img.save(path, "BMP"));

@@ -96,11 +96,13 @@ std::vector<PriceLine> lines(std::initializer_list<double> prices) {
 }
 std::vector<double> prices(const std::vector<ShownPriceLine>& rows) {
     std::vector<double> p;
+    p.reserve(rows.size());
     for (const auto& r : rows) p.push_back(r.line.price);
     return p;
 }
 std::vector<bool> marks(const std::vector<ShownPriceLine>& rows) {
     std::vector<bool> m;
+    m.reserve(rows.size());
     for (const auto& r : rows) m.push_back(r.changed);
     return m;
 }

@@ -39,7 +39,7 @@ struct PickerRefreshTest : PickerTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
     }
     // Runs act in the product window once it shows modally and is active.
-    void whenSaveWindow(std::function<void(FrmProd_save*)> act) {
+    void whenSaveWindow(const std::function<void(FrmProd_save*)>& act) {
         driver = answerNextModal<FrmProd_save>([this, act](FrmProd_save* w) {
             ++handled;
             act(w);

@@ -42,7 +42,7 @@ struct ProductFindBoxTest : PickerTest {
         PickerTest::TearDown();
     }
     // Runs act in the picker whenever it shows modally; without act the picker is closed.
-    void onPicker(std::function<void(FrmProd_sel*)> act = nullptr) {
+    void onPicker(const std::function<void(FrmProd_sel*)>& act = nullptr) {
         watch = answerModalIfShown<FrmProd_sel>([this, act](FrmProd_sel* p) {
             ++pickerShown;
             if (act)

@@ -19,7 +19,7 @@ struct ProductListTest : ProdListTest {
             "'P00002'"));
         db.exec(QStringLiteral("UPDATE product_d SET salecharge = '01' WHERE pcode = 'P00001'"));
     }
-    static QStringList codes(Recordset rs) {
+    static QStringList codes(const Recordset& rs) {
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i) l << rs.text(i, "code");
         return l;

@@ -88,6 +88,7 @@ std::vector<FormStroke> columnRules(int variant, double tableBottom) {
     else
         xs.insert(xs.end(), {13.3, 16.0});
     std::vector<FormStroke> s;
+    s.reserve(xs.size());
     for (double x : xs) s.push_back({x, 4.3, x, tableBottom, 1});
     return s;
 }
