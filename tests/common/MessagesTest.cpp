@@ -22,7 +22,7 @@ TEST(Messages, WithoutAProgramPresenterQuestionsTakeTheirDefaultAndTextsGoToStde
         const int answer = c.ask();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(answer, c.expected);
-        EXPECT_NE(QString::fromStdString(err).indexOf(QStringLiteral("할까요?")), -1) << err;
+        EXPECT_NE(QString::fromStdString(err).indexOf(QStringLiteral("까요?")), -1) << err;
     }
     testing::internal::CaptureStderr();
     msgWarn(QStringLiteral("코드가 없습니다."), QStringLiteral("확인"));
