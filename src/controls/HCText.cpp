@@ -34,7 +34,7 @@ HCText::HCText(QWidget* parent) : QWidget(parent), m_box(new QLineEdit(this)) {
 }
 
 QString HCText::text() const {
-    const QString t = m_box->text();
+    QString t = m_box->text();
     if (m_acceptType == AcceptNumber && m_showSeparate) return plainNumber(t, m_decPlace);
     return t;
 }

@@ -455,7 +455,7 @@ QString FrmMain::CheckSched() {
     if (!scheduleReminderOn()) return QString();
     const AppState& s = appState();
     bool failed = false;
-    const QString text =
+    QString text =
         scheduleReminderText(mainDb(), QDate::currentDate(), s.loginUserCode, s.loginOffice, &failed);
     if (failed)
         showTrappedError(3001, QStringLiteral("Query failed"), QStringLiteral("CheckSched"),
