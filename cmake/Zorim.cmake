@@ -27,19 +27,28 @@ endfunction()
 # A hanging test fails after this many seconds (the slowest takes a few), naming itself.
 set(ZORIM_TEST_TIMEOUT 120)
 
-# zorim_test(<folder> [LIBS libs...] [DEPS libs...]) : one GoogleTest program per test folder.
+# zorim_test(<folder> [CORE] [LIBS libs...] [DEPS libs...]) : one GoogleTest program per test folder.
 # LIBS: the subsystem libraries the program needs (every one when not given); DEPS: others.
+# CORE: the program builds and links with Qt Core alone (a QCoreApplication, no widgets, no
+# Qt presenter); else it gets a QApplication with the Qt presenter installed and ModalAnswer.
 function(zorim_test folder)
-  cmake_parse_arguments(Z "" "" "LIBS;DEPS" ${ARGN})
+  cmake_parse_arguments(Z "CORE" "" "LIBS;DEPS" ${ARGN})
   string(REPLACE "/" "_" name "${folder}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${srcs})
   if(NOT Z_LIBS)
     set(Z_LIBS zorim_all)
   endif()
-  target_link_libraries(test_${name} PRIVATE ${Z_LIBS} zorim_testsupport ${Z_DEPS} GTest::gtest Qt6::Test)
+  if(Z_CORE)
+    set(support zorim_testsupport_core)
+    set(pch zorim_pch_test_core)
+  else()
+    set(support zorim_testsupport)
+    set(pch zorim_pch_test)
+  endif()
+  target_link_libraries(test_${name} PRIVATE ${Z_LIBS} ${support} ${Z_DEPS} GTest::gtest Qt6::Test)
   target_compile_options(test_${name} PRIVATE ${ZORIM_TEST_COMPILE_OPTIONS})
-  target_precompile_headers(test_${name} REUSE_FROM zorim_pch_test)
+  target_precompile_headers(test_${name} REUSE_FROM ${pch})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${ZORIM_TEST_TIMEOUT}
     TEST_PREFIX "${name}.")

@@ -2,8 +2,8 @@
 # Compiles source files alone, without the precompiled header, to find missing includes the
 # header hides. Usage: include-check.sh <build dir> [git revision: only files changed since]
 # First, and alone with --layers [QtWidgets header folder] (run by the test suite), checks that
-# the layers below the windows stay so: no file under src/db or src/services includes a Qt
-# Widgets header or a header of a higher layer.
+# the layers below the windows stay so: no file under src/common (but src/common/widgets),
+# src/db or src/services includes a Qt Widgets header or a header of a higher layer.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 
@@ -14,12 +14,16 @@ layer_check() {
 import os, re, sys
 root, widgets = sys.argv[1], sys.argv[2]
 widget_headers = set(os.listdir(widgets))
-allowed = {'db': ('common/', 'db/', 'platform/'),
+allowed = {'common': ('common/', 'platform/'),
+           'db': ('common/', 'db/', 'platform/'),
            'services': ('common/', 'db/', 'services/', 'platform/')}
+# Folders of a layer that belong to a higher one.
+above = {os.path.join(root, 'src', 'common', 'widgets')}
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 faults = []
 for layer, ok in allowed.items():
-    for folder, _, files in os.walk(os.path.join(root, 'src', layer)):
+    for folder, dirs, files in os.walk(os.path.join(root, 'src', layer)):
+        dirs[:] = [d for d in dirs if os.path.join(folder, d) not in above]
         for name in sorted(files):
             if not name.endswith(('.h', '.cpp')):
                 continue
@@ -34,7 +38,7 @@ for layer, ok in allowed.items():
                     base = head[len('QtWidgets/'):] if head.startswith('QtWidgets/') else head
                     if head.startswith('QtWidgets') or (head == base and base in widget_headers):
                         faults.append('%s: widget header <%s> below the windows' % (where, head))
-                elif '/' in head and not head.startswith(ok):
+                elif '/' in head and (not head.startswith(ok) or head.startswith('common/widgets/')):
                     faults.append('%s: "%s" is a higher layer than %s/' % (where, head, layer))
 for f in faults:
     print(f)
@@ -43,7 +47,7 @@ PY
 }
 
 if [ "${1:-}" = "--layers" ]; then
-  layer_check "${2:-}" && echo "src/db and src/services include no widgets and no higher layer."
+  layer_check "${2:-}" && echo "src/common, src/db and src/services include no widgets and no higher layer."
   exit
 fi
 layer_check

@@ -6,10 +6,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QString>
-#include <functional>
 #include <optional>
-
-class QWidget;
 
 QString formIniFolder();
 // Full path of the layout file of a window name with its suffix.
@@ -52,12 +49,3 @@ QSet<int> reportHiddenColumns(const QString& formName, const QString& gridName, 
                               const QString& suffix = QString());
 // Writes one column's printed flag into <grid>_RPTCOL of the file without suffix.
 bool saveReportColumn(const QString& formName, const QString& gridName, int col, bool printed);
-
-// Restores the window (its objectName is the window name) from its file: Left/Top only when > 0,
-// Width/Height/WindowState unless positionOnly; then hands the file to the grid loader.
-void loadFormIni(QWidget* form, bool positionOnly = false, const QString& suffix = QString());
-// Writes the window's state and, unless maximised, its place and size; nothing for a hidden
-// or minimised window.
-void saveFormIni(QWidget* form, const QString& suffix = QString());
-// The grid layer restores its grids of form from the file at path (called by loadFormIni).
-void setLayoutGridLoader(std::function<void(QWidget* form, const QString& path)> loader);

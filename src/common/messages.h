@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes, questions and floating notices. Everything goes through one
-// presenter: the program installs the Qt one, tests install a recording one.
+// presenter: the program installs the Qt one (common/widgets/QtPresenter.h), tests a recording one.
 #include <QString>
 #include <QVariantList>
 
@@ -19,10 +19,13 @@ public:
     virtual void floatNotice(const QString& text, int displayTime) = 0;
 };
 
-// The installed presenter (a Qt one unless a test or the program set another).
+// The installed presenter: the one set by setPresenter, else the program's presenter.
 Presenter& presenter();
-// Installs p (not owned); nullptr restores the Qt presenter.
+// Installs p (not owned); nullptr restores the program's presenter.
 void setPresenter(Presenter* p);
+// The program's presenter (not owned), set once at start.
+// Without one, every box and question goes to stderr and each question takes its default answer.
+void setProgramPresenter(Presenter* p);
 
 // The program title shown when a box gets an empty title ("Zorim 판매관리").
 QString programTitle();

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/CalendarDialog.h"
 #include "controls/DateRules.h"
 #include "controls/VbColor.h"

@@ -5,8 +5,8 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "common/FormHelpers.h"
-#include "common/LayoutFile.h"
+#include "common/widgets/FormHelpers.h"
+#include "common/widgets/LayoutFile.h"
 #include "controls/windows/ModalOver.h"
 #include "services/Authority.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/FormHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/VbColor.h"
 
 namespace {

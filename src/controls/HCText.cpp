@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "common/FormHelpers.h"
 #include "common/KoreanText.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/InputRules.h"
 #include "controls/VbColor.h"
 

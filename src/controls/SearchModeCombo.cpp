@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "common/ComboHelpers.h"
+#include "common/widgets/ComboHelpers.h"
 
 namespace {
 const char* const kCaptions[] = {"*s*: 검색어를 포함", "s* : 검색어로 시작", "*s : 검색어로 끝남",

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/ControlChars.h"
 #include "controls/FindBoxList.h"
 #include "controls/MultiSelectDialog.h"

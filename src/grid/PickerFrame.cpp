@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "grid/SpreadGrid.h"
 
 PickerFrame::PickerFrame(const Setup& setup) : QObject(setup.window), m_setup(setup) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "grid/SpreadGrid.h"
 
 namespace {

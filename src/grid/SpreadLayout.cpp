@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "common/LayoutFile.h"
+#include "common/widgets/LayoutFile.h"
 #include "grid/SpreadGrid.h"
 
 QString spreadGridKey(const SpreadGrid& g, int index) { return gridKey(g.objectName(), index); }

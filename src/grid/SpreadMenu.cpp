@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QInputDialog>
 
-#include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
 #include "common/Val.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "grid/FrmSprRPTCol.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadHelpers.h"

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
 #include "controls/windows/ModalOver.h"

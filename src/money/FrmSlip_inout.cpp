@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
-#include "common/MdiChild.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
+#include "common/widgets/MdiChild.h"
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"

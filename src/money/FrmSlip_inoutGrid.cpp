@@ -7,8 +7,8 @@
 
 #include "common/AppState.h"
 #include "common/Dates.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"

@@ -12,11 +12,11 @@
 
 #include "common/AppState.h"
 #include "common/CodeLists.h"
-#include "common/ComboHelpers.h"
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"

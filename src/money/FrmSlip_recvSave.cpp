@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/DateBox.h"
 #include "controls/DateControls.h"
 #include "controls/HCText.h"

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <memory>
 
-#include "common/FormHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PickerProtocol.h"

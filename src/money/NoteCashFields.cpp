@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "common/AppState.h"
-#include "common/ComboHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
 #include "db/MainDb.h"
 #include "money/NoteCashRow.h"
 #include "services/ServiceSql.h"

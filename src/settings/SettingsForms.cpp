@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "common/ComboHelpers.h"
+#include "common/widgets/ComboHelpers.h"
 #include "controls/HCCombo.h"
 #include "db/MainDb.h"
 #include "services/ServiceSql.h"

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsForms.h"
 

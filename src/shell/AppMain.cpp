@@ -9,6 +9,7 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/QtPresenter.h"
 #include "db/Databases.h"
 #include "db/MainDb.h"
 #include "shell/Fonts.h"
@@ -35,6 +36,7 @@ bool startReinstallProgram() {
 
 int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
+    installQtPresenter();
     QApplication::setApplicationName(appState().regAppName);
     QApplication::setQuitOnLastWindowClosed(false);
     installKoreanFontSubstitutes();

@@ -7,8 +7,8 @@
 #include <QPainter>
 
 #include "common/Colors.h"
-#include "common/MainBackground.h"
 #include "common/messages.h"
+#include "common/widgets/MainBackground.h"
 
 BackgroundView::BackgroundView(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area) {
     MainBackground& bg = mainBackground();

@@ -25,9 +25,7 @@
 #include <cmath>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/KoreanText.h"
-#include "common/MdiChild.h"
 #include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/SettingsBackup.h"
@@ -35,6 +33,8 @@
 #include "common/Twips.h"
 #include "common/Val.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
+#include "common/widgets/MdiChild.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/Connection.h"

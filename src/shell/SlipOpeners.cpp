@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QPushButton>
 
-#include "common/FormHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "services/Authority.h"

@@ -7,7 +7,7 @@
 
 class Connection;
 
-struct CustomerPanel {
+struct CustomerPanel {  // NOLINT(bugprone-reserved-identifier): the array member's implicit copy
     bool found = false;
     QString name;
     std::array<QString, 9> field;  // captions of the panel fields 0 .. 8 (3 unused)

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/StatusText.h"
 #include "common/Val.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/CodeCombos.h"
 #include "controls/FindBoxList.h"
 #include "controls/FrameDrag.h"

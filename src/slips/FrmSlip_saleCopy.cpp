@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/Twips.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ProgressDialog.h"

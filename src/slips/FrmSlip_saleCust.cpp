@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
-#include "common/MdiChild.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
+#include "common/widgets/MdiChild.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/StatusText.h"
 #include "common/Val.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"

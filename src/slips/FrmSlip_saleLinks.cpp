@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "common/AppState.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/Twips.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/FindDriver.h"
 #include "controls/windows/ModalOver.h"

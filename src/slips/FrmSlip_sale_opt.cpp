@@ -15,10 +15,10 @@
 #include <memory>
 #include <tuple>
 
-#include "common/ComboHelpers.h"
 #include "common/Settings.h"
 #include "common/Val.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
 #include "controls/windows/ModalOver.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"

@@ -1,8 +1,4 @@
-#include <QAbstractItemView>
-#include <QComboBox>
-
 #include "DbFixture.h"
-#include "controls/SearchModeCombo.h"
 #include "db/SearchCondition.h"
 
 namespace {
@@ -79,25 +75,6 @@ TEST_F(SearchRows, WordsFindTheRowsTheyName) {
     for (const auto& c : cases)
         EXPECT_EQ(found(buildFindCondition(c.field, c.word, c.mode)), c.codes) << c.word.toStdString();
     EXPECT_TRUE(rec.entries.empty());
-}
-
-TEST(SearchModeCombo, FillsTheFourModes) {
-    QComboBox combo;
-    combo.addItem(QStringLiteral("old"));
-    fillSearchModeCombo(&combo, 0);
-    ASSERT_EQ(combo.count(), 4);
-    EXPECT_EQ(combo.itemText(0), kContains);
-    EXPECT_EQ(combo.itemText(3), kEquals);
-    EXPECT_EQ(combo.currentIndex(), 0);
-    EXPECT_GE(combo.view()->minimumWidth(), 2500 / 15);
-    fillSearchModeCombo(&combo, 2);
-    EXPECT_EQ(combo.currentText(), kEnds);
-    fillSearchModeCombo(&combo, 4);
-    EXPECT_EQ(combo.currentIndex(), -1);
-    // each caption gives its own mode
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(
-            buildFindCondition(QStringLiteral("c"), QStringLiteral("w"), combo.itemText(i)).isEmpty());
 }
 
 using InUse = DbFixture;

@@ -11,7 +11,7 @@
 
 #include "GridFixture.h"
 #include "common/IniFile.h"
-#include "common/LayoutFile.h"
+#include "common/widgets/LayoutFile.h"
 #include "grid/FrmFindInSpread.h"
 #include "grid/FrmSprRPTCol.h"
 #include "grid/SpreadLayout.h"

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "services/ServiceSql.h"

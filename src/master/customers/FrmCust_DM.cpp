@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ComboHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
 #include "controls/windows/FindDriver.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/FindBoxList.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/ModalOver.h"

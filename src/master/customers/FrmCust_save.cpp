@@ -11,10 +11,10 @@
 #include <QToolButton>
 
 #include "common/AppState.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"

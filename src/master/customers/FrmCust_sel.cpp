@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
-#include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
+#include "common/widgets/LayoutFile.h"
 #include "controls/ControlChars.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/FormFrame.h"

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/ControlChars.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/SearchModeCombo.h"

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
 #include "db/MainDb.h"

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"

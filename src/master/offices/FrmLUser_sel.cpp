@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"

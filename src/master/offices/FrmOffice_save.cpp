@@ -11,10 +11,10 @@
 
 #include "common/AppState.h"
 #include "common/Checks.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"

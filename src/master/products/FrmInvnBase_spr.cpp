@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
-#include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
+#include "common/widgets/LayoutFile.h"
 #include "controls/HCCombo.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"

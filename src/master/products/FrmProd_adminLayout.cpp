@@ -18,11 +18,11 @@
 
 #include "common/AppState.h"
 #include "common/Colors.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCCombo.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"

@@ -18,10 +18,10 @@
 
 #include "common/AppState.h"
 #include "common/Colors.h"
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/CharDialogs.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"

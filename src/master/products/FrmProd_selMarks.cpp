@@ -19,10 +19,10 @@
 
 #include "common/AppState.h"
 #include "common/Colors.h"
-#include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/CharDialogs.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCCombo.h"

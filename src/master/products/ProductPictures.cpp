@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/KoreanText.h"
 #include "common/PicturePath.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 
 namespace {
 

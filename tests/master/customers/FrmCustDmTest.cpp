@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "CustomerFixture.h"
-#include "common/ComboHelpers.h"
 #include "common/Settings.h"
+#include "common/widgets/ComboHelpers.h"
 #include "controls/Typing.h"
 #include "grid/SpreadGrid.h"
 #include "master/customers/CustomerAdminGrid.h"

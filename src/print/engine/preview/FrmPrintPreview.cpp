@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "common/FormHelpers.h"
 #include "common/Twips.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/windows/WindowRegistry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "common/MdiChild.h"
+#include "common/widgets/MdiChild.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "common/FormHelpers.h"
+#include "common/widgets/FormHelpers.h"
 
 namespace {
 // Closes the frame once its window was closed from inside (the window hides itself), and

@@ -1,4 +1,4 @@
-#include "common/MainBackground.h"
+#include "common/widgets/MainBackground.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "common/AppState.h"
-#include "common/FormHelpers.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 
 namespace {
 const QString& section() {

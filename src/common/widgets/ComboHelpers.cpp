@@ -1,4 +1,4 @@
-#include "common/ComboHelpers.h"
+#include "common/widgets/ComboHelpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -7,8 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "common/FormHelpers.h"
 #include "common/Twips.h"
+#include "common/widgets/FormHelpers.h"
 
 bool cmbEnterAsTab(QWidget* combo, int key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) {

@@ -1,4 +1,4 @@
-#include "common/FormHelpers.h"
+#include "common/widgets/FormHelpers.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -23,9 +23,9 @@
 
 #include "common/AppState.h"
 #include "common/Colors.h"
-#include "common/ComboHelpers.h"
 #include "common/Twips.h"
 #include "common/messages.h"
+#include "common/widgets/ComboHelpers.h"
 
 namespace {
 bool takesTabFocus(const QWidget* w, const QWidget* window) {

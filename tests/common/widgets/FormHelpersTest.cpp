@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "common/ComboHelpers.h"
-#include "common/FormHelpers.h"
-#include "common/MainBackground.h"
 #include "common/NetworkDrive.h"
 #include "common/Settings.h"
+#include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
+#include "common/widgets/MainBackground.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
