@@ -13,6 +13,7 @@
 #include "common/AppState.h"
 #include "common/FormHelpers.h"
 #include "common/LayoutFile.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
