@@ -260,7 +260,7 @@ QString showOpenDialog(QWidget* parent, const QString& title, const QString& fil
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     if (!fileName.isEmpty()) dlg.selectFile(QFileInfo(fileName).fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-    const QString path = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
+    QString path = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
     last = QFileInfo(dlg.selectedFiles().constFirst()).absolutePath();
     return path;
 }

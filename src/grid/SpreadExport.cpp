@@ -244,7 +244,7 @@ QString exportToExcelFile(SpreadGrid& grid, const QString& sheetName, bool unloc
     QDir().mkpath(folder);
     const QDateTime started = now();
     const QString base = freeBasePath(folder, started.toString(QStringLiteral("yyMMdd_HHmmss")));
-    const QString path = base + QStringLiteral(".xlsx");
+    QString path = base + QStringLiteral(".xlsx");
     XlsxExportResult r;
     {
         WaitCursor wait;

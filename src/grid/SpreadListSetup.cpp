@@ -40,7 +40,7 @@ void connectSpreadListGrid(QWidget* form, SpreadGrid& g, bool menu) {
         });
 }
 
-void connectRowChoice(QObject* context, SpreadGrid& g, std::function<void()> choose) {
+void connectRowChoice(QObject* context, SpreadGrid& g, const std::function<void()>& choose) {
     SpreadGrid* grid = &g;
     QObject::connect(grid, &SpreadGrid::dblClick, context, [choose](int, int row) {
         if (row > 0) choose();
@@ -53,7 +53,7 @@ void connectRowChoice(QObject* context, SpreadGrid& g, std::function<void()> cho
     });
 }
 
-void connectListOrder(QWidget* form, QComboBox* box, ListOrder list, std::function<void()> reload) {
+void connectListOrder(QWidget* form, QComboBox* box, ListOrder list, const std::function<void()>& reload) {
     QObject::connect(box, &QComboBox::currentIndexChanged, form, [form, list, reload](int index) {
         if (!form->isVisible()) return;
         saveListOrder(list, index);

@@ -31,10 +31,10 @@ void hideSpreadColumnInto(SpreadGrid& g, int col, int widthCol, bool hidden);
 void connectSpreadListGrid(QWidget* form, SpreadGrid& g, bool menu = true);
 
 // Enter on a row of the grid, or a double-click on one, runs choose.
-void connectRowChoice(QObject* context, SpreadGrid& g, std::function<void()> choose);
+void connectRowChoice(QObject* context, SpreadGrid& g, const std::function<void()>& choose);
 
 // Each order the user picks in box while form is shown is remembered, then reload runs.
-void connectListOrder(QWidget* form, QComboBox* box, ListOrder list, std::function<void()> reload);
+void connectListOrder(QWidget* form, QComboBox* box, ListOrder list, const std::function<void()>& reload);
 
 // A key the window sees before its controls.
 void addWindowKey(QWidget* form, const QKeySequence& key, std::function<void()> action);

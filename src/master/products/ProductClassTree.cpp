@@ -19,6 +19,7 @@ std::vector<ClassEntry> ProductClassTree::classes(int level, const QString& pref
                   : QStringLiteral(" ORDER BY fullpath, code");
     const Recordset rs = m_db.query(sql, params);
     std::vector<ClassEntry> out;
+    out.reserve(size_t(rs.rowCount()));
     for (int i = 0; i < rs.rowCount(); ++i)
         out.push_back({rs.text(i, 0), rs.text(i, 1), rs.text(i, 2), int(rs.toInt(i, 3))});
     return out;

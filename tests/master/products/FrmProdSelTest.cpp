@@ -53,7 +53,7 @@ struct FrmProdSelTest : PickerTest {
         PickerTest::TearDown();
     }
     // Runs action on the picker once it shows modally.
-    void whenShown(std::function<void(FrmProd_sel*)> action) {
+    void whenShown(const std::function<void(FrmProd_sel*)>& action) {
         driver = answerNextModal<FrmProd_sel>([this, action](FrmProd_sel* p) {
             shown = true;
             action(p);

@@ -40,7 +40,7 @@ const QString kNoData = QStringLiteral("엑셀로 보낼 데이터가 없습니�
 
 // Once the preview is up: print from it through the print dialog, or just close it.
 [[nodiscard]] ModalAnswer whenPreviewShown(bool print,
-                                           std::function<void(FrmSPPrint_Preview*)> look = nullptr) {
+                                           const std::function<void(FrmSPPrint_Preview*)>& look = nullptr) {
     return answerNextModal<FrmSPPrint_Preview>([print, look](FrmSPPrint_Preview* w) {
         if (look) look(w);
         if (!print) {
