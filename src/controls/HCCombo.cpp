@@ -176,16 +176,7 @@ bool HCCombo::eventFilter(QObject* o, QEvent* e) {
                 emit keyPress(ascii);
                 if (ascii == 0) return true;
             }
-            if (!m_autoTab) return false;
-            if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Right) {
-                focusNextControl(m_list, true);
-                return true;
-            }
-            if (code == Qt::Key_Left) {
-                focusNextControl(m_list, false);
-                return true;
-            }
-            return false;
+            return m_autoTab && keyMovesFocus(m_list, code, Qt::Key_Right, Qt::Key_Left);
         }
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(e);

@@ -219,8 +219,8 @@ TimeResult formatTimeText(const QString& sTime) {
 QString timeFormatMessage(const QString& rejected) {
     return QLatin1Char('[') + rejected +
            QStringLiteral(
-               "]는 시간형식이 아닙니다.(00:00~23:59)\n시:분 방식으로 입력하세요.\n"
-               "예) 14:25 또는 1425\n     01:05 또는 0105");
+               "]는 시간형식이 아닙니다.(00:00~23:59)\r\n시:분 방식으로 입력하세요.\r\n"
+               "예) 14:25 또는 1425\r\n     01:05 또는 0105");
 }
 
 QString formatTenDigit(const QString& text) {
@@ -240,8 +240,8 @@ QString formatTenDigit(const QString& text) {
 
 QString byteLimitMessage(int length, int maxLength) {
     return QStringLiteral(
-               "최대 입력 길이를 초과하였습니다. 입력된 자료는 길이에 맞게 자동으로 짤립니다.\n\n"
-               "현재 입력된 길이는 %1 이며, 최대입력 길이는 %2 입니다.\n(한글은 한 글자당 길이가 2입니다.)")
+               "최대 입력 길이를 초과하였습니다. 입력된 자료는 길이에 맞게 자동으로 짤립니다.\r\n\r\n"
+               "현재 입력된 길이는 %1 이며, 최대입력 길이는 %2 입니다.\r\n(한글은 한 글자당 길이가 2입니다.)")
         .arg(length)
         .arg(maxLength);
 }

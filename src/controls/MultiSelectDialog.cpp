@@ -170,10 +170,9 @@ void FrmMultiSelect::search() {
         m_grid->setFocus();
         return;
     }
-    msgInfo(
-        QStringLiteral("현재 선택된 열(") + m_grid->headerText(col, 0) +
-        QStringLiteral(
-            ")에서 해당자료를 찾을 수 없습니다.\n검색어를 다시 입력하거나, 다른 열을 선택 후 검색바랍니다."));
+    msgInfo(QStringLiteral("현재 선택된 열(") + m_grid->headerText(col, 0) +
+            QStringLiteral(")에서 해당자료를 찾을 수 없습니다.\r\n검색어를 다시 입력하거나, 다른 열을 선택 "
+                           "후 검색바랍니다."));
     for (int r = 1; r <= rows; ++r) m_grid->setRowHiddenFlag(r, false);
     m_search->setFocus();
 }

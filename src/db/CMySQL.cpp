@@ -300,7 +300,7 @@ bool cMySQL::real_connect(const QString& host, const QString& user, const QStrin
     }
     m_open = false;
     const int n = int(mysql_errno(m_mysql));
-    QString desc = libraryMessage() + QStringLiteral("\n\n데이터베이스 서버에 접속할 수 없습니다.");
+    QString desc = libraryMessage() + QStringLiteral("\r\n\r\n데이터베이스 서버에 접속할 수 없습니다.");
     // An unreachable server over TCP: the library gives 2002 instead of 2003 when
     // it waits with a connect time-out.
     const bool unreachable =
@@ -308,9 +308,9 @@ bool cMySQL::real_connect(const QString& host, const QString& user, const QStrin
                                     m_host != QLatin1String("localhost"));
     if (unreachable)
         desc += QStringLiteral(
-            "\n\n인터넷이 연결되어 있는지 확인 해 주세요.\n\n인터넷이 연결되어 "
+            "\r\n\r\n인터넷이 연결되어 있는지 확인 해 주세요.\r\n\r\n인터넷이 연결되어 "
             "있다면 방화벽이나 각종 스파이웨어 "
-            "차단 프로그램이 가동중인지 확인해 주세요.\n관련 프로그램이 "
+            "차단 프로그램이 가동중인지 확인해 주세요.\r\n관련 프로그램이 "
             "데이터베이스 접속을 방해하는 경우 일 수도 "
             "있습니다.");
     if (!NoErrMsg) msgPlain(QStringLiteral("Error ") + QString::number(n) + QLatin1Char(' ') + desc);

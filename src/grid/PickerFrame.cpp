@@ -7,19 +7,16 @@
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
 
 PickerFrame::PickerFrame(const Setup& setup) : QObject(setup.window), m_setup(setup) {
     SpreadGrid* g = setup.grid;
-    connect(g, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) m_setup.choose();
-    });
+    connectRowChoice(this, *g, [this] { m_setup.choose(); });
     connect(g, &SpreadGrid::keyDown, this, [this, g](SpreadKey& k) {
         const int rows = g->maxRows();
         const int wrap = m_setup.wrapRows;
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && g->activeRow() > 0) {
-            k.consumed = true;
-            m_setup.choose();
-        } else if (wrap > 0 && k.key == Qt::Key_Down && rows >= wrap && g->activeRow() == rows) {
+        if (k.consumed) return;
+        if (wrap > 0 && k.key == Qt::Key_Down && rows >= wrap && g->activeRow() == rows) {
             k.consumed = true;
             g->setActiveCell(g->activeCol(), 1);
         } else if (wrap > 0 && k.key == Qt::Key_Up && rows >= wrap && g->activeRow() == 1) {

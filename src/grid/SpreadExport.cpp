@@ -225,17 +225,17 @@ QString exportToExcelFile(SpreadGrid& grid, const QString& sheetName, bool unloc
     Q_UNUSED(wholeBook);  // one grid makes one sheet either way
     if (appState().denyExcelExport) {
         msgInfo(
-            QStringLiteral("[엑셀로 자료 내보내기] 사용권한이 없습니다.\n"
+            QStringLiteral("[엑셀로 자료 내보내기] 사용권한이 없습니다.\r\n"
                            "프로그램 관리자에게 사용권한에 대해 문의바랍니다."));
         return QString();
     }
     if (grid.dataRowCnt() == 0) {
-        msgInfo(QStringLiteral("엑셀로 보낼 데이터가 없습니다.\n자료 검색후 엑셀로 보내세요."));
+        msgInfo(QStringLiteral("엑셀로 보낼 데이터가 없습니다.\r\n자료 검색후 엑셀로 보내세요."));
         return QString();
     }
     if (!withoutConfirm &&
-        msgAsk(QStringLiteral("엑셀로 자료를 내보내기 하시겠습니까?\n\n"
-                              "※내보낸 자료가 엑셀에서 편집되지 않을 경우,\n"
+        msgAsk(QStringLiteral("엑셀로 자료를 내보내기 하시겠습니까?\r\n\r\n"
+                              "※내보낸 자료가 엑셀에서 편집되지 않을 경우,\r\n"
                               "엑셀의 메뉴중 [도구] - [보호] -[시트보호 해제]를 클릭하세요."),
                QString(), true) != MsgYes)
         return QString();

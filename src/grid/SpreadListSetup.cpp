@@ -1,5 +1,6 @@
 #include "grid/SpreadListSetup.h"
 
+#include <QComboBox>
 #include <QShortcut>
 #include <QWidget>
 
@@ -37,6 +38,27 @@ void connectSpreadListGrid(QWidget* form, SpreadGrid& g, bool menu) {
         QObject::connect(grid, &SpreadGrid::rightClicked, form, [form, grid](int, int, const QPoint&) {
             showSpreadMenu(form, *grid, false, QString(), false, true);
         });
+}
+
+void connectRowChoice(QObject* context, SpreadGrid& g, const std::function<void()>& choose) {
+    SpreadGrid* grid = &g;
+    QObject::connect(grid, &SpreadGrid::dblClick, context, [choose](int, int row) {
+        if (row > 0) choose();
+    });
+    QObject::connect(grid, &SpreadGrid::keyDown, context, [grid, choose](SpreadKey& k) {
+        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && grid->activeRow() > 0) {
+            k.consumed = true;
+            choose();
+        }
+    });
+}
+
+void connectListOrder(QWidget* form, QComboBox* box, ListOrder list, const std::function<void()>& reload) {
+    QObject::connect(box, &QComboBox::currentIndexChanged, form, [form, list, reload](int index) {
+        if (!form->isVisible()) return;
+        saveListOrder(list, index);
+        reload();
+    });
 }
 
 void addWindowKey(QWidget* form, const QKeySequence& key, std::function<void()> action) {

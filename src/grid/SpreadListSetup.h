@@ -1,11 +1,15 @@
 #pragma once
 // Set-up shared by the grids of the list windows: column headers and widths, a
 // column hidden into a neighbour's width, the grid menu and the stored column
-// widths, and the window's own keys.
+// widths, choosing a row, the remembered order, and the window's own keys.
 #include <QKeySequence>
 #include <functional>
 #include <initializer_list>
 
+#include "common/ListOrder.h"
+
+class QComboBox;
+class QObject;
 class QWidget;
 class SpreadGrid;
 
@@ -25,6 +29,12 @@ void hideSpreadColumnInto(SpreadGrid& g, int col, int widthCol, bool hidden);
 // menu the right mouse button opens the grid menu (subtotal items, no report
 // columns, no shortcut list, no layout suffix).
 void connectSpreadListGrid(QWidget* form, SpreadGrid& g, bool menu = true);
+
+// Enter on a row of the grid, or a double-click on one, runs choose.
+void connectRowChoice(QObject* context, SpreadGrid& g, const std::function<void()>& choose);
+
+// Each order the user picks in box while form is shown is remembered, then reload runs.
+void connectListOrder(QWidget* form, QComboBox* box, ListOrder list, const std::function<void()>& reload);
 
 // A key the window sees before its controls.
 void addWindowKey(QWidget* form, const QKeySequence& key, std::function<void()> action);

@@ -18,6 +18,7 @@
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
 #include "money/NoteStore.h"
 #include "services/ServiceSql.h"
 #include "services/SharedValues.h"
@@ -81,15 +82,7 @@ FrmBNote_sel::FrmBNote_sel(QWidget* parent)
         placeFormNearControl(findFields, txtInput, 0, 3);
         showModalOver(findFields, this);
     });
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int r) {
-        if (r > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        }
-    });
+    connectRowChoice(this, *spList, [this] { choose(); });
     txtInput->installEventFilter(this);
     frame().addKey(QKeySequence(Qt::Key_F3), [this] { txtInput->setFocus(); });
     frame().addKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { btnShowFindFld->click(); });

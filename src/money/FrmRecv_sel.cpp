@@ -16,6 +16,7 @@
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
 #include "money/ReceiptList.h"
 #include "money/ReceiptStore.h"
 #include "services/ServiceSql.h"
@@ -82,15 +83,7 @@ FrmRecv_sel::FrmRecv_sel(QWidget* parent)
     connect(fbCust, &ucFindBox::afterFind, this, [this](bool succ) {
         if (succ) query();
     });
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        }
-    });
+    connectRowChoice(this, *spList, [this] { choose(); });
     frame().addKey(QKeySequence(Qt::Key_F3), [this] { fbCust->txtName()->setFocus(); });
     frame().addKey(QKeySequence(Qt::Key_F4), [this] { RecDelete(); });
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { query(); });

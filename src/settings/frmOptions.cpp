@@ -62,7 +62,7 @@ frmOptions::frmOptions(QWidget* parent) : OptionsDialog(parent) {
     bindControls();
     connect(bntHelpmark1, &QPushButton::clicked, this, [] {
         msgInfo(
-            u("매출(입)전표 하단에 재고량 및 상품검색시 재고량을 보여줄때\n\n"
+            u("매출(입)전표 하단에 재고량 및 상품검색시 재고량을 보여줄때\r\n\r\n"
               "모든 사업장(본사,지사,대리점등)의 재고량을 합산하여 보여주는 기능입니다."));
     });
 

@@ -39,8 +39,8 @@ frmOptions2::frmOptions2(QWidget* parent) : OptionsDialog(parent) {
     connect(bntStartPg, &QPushButton::clicked, this, &frmOptions2::pickStartProgram);
     connect(bntHelpmark0, &QPushButton::clicked, this, [] {
         msgInfo(
-            u("매출(입)전표에서 상품추가입력시 이미 동일한 상품이 있을 경우\n\n"
-              "그줄의 수량을 증가하는 방식을 사용할 것인지에 대한 설정입니다.\n\n"
+            u("매출(입)전표에서 상품추가입력시 이미 동일한 상품이 있을 경우\r\n\r\n"
+              "그줄의 수량을 증가하는 방식을 사용할 것인지에 대한 설정입니다.\r\n\r\n"
               "적용시 매출(입)전표화면에 상품입력란이 별도로 나타나며, 그곳에 입력하시면 됩니다."));
     });
 

@@ -109,7 +109,7 @@ void FrmSlip_sale::editDates() {
 
 void FrmSlip_sale::findDealNo() {
     const QString prompt =
-        QStringLiteral("검색할 거래번호를 입력하세요.\n\n입력예: 050820-00-0010 또는 050820000010");
+        QStringLiteral("검색할 거래번호를 입력하세요.\r\n\r\n입력예: 050820-00-0010 또는 050820000010");
     QString answer;
     for (;;) {
         bool ok = false;

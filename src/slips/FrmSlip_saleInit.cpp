@@ -22,6 +22,7 @@
 #include "slips/FrmSlip_sale.h"
 #include "slips/FrmSlip_sale_opt.h"
 #include "slips/SlipDates.h"
+#include "slips/SlipSettingKeys.h"
 
 void FrmSlip_sale::connectControls() {
     connect(fbCust, &ucFindBox::afterFind, this, &FrmSlip_sale::onCustFound);
@@ -35,13 +36,12 @@ void FrmSlip_sale::connectControls() {
     connect(cmbSort, &QComboBox::activated, this, [this] { onSortClicked(); });
     connect(cboIME, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i == 0 || i == 1) setImeHangul(i == 0, spList);
-        if (isVisible()) saveSetting(QStringLiteral("Config_Form"), slipkey::imeIndex(), QString::number(i));
+        if (isVisible()) saveSlipSetting(slipset::imeIndex, QString::number(i));
     });
     connect(btnBlockMode, &QPushButton::toggled, this, [this](bool on) {
         spList->setEditModePermanent(!on);
         if (!isVisible()) return;
-        saveSetting(QStringLiteral("Config"), slipkey::blockMode(),
-                    on ? QStringLiteral("1") : QStringLiteral("0"));
+        saveSlipSetting(slipset::blockMode, slipFlagText(on));
         spList->viewport()->update();
         spList->setFocus();
     });
@@ -255,14 +255,13 @@ void FrmSlip_sale::changeEvent(QEvent* e) {
 
 void FrmSlip_sale::onViewClicked(int index) {
     if (!isVisible() || optListDay[index]->property("tag").toString() == QLatin1String("SKIP")) return;
-    saveSetting(QStringLiteral("Config"), slipkey::dayMonthView(), QString::number(index));
+    saveSlipSetting(slipset::dayMonthView, QString::number(index));
     refreshList();
 }
 
 void FrmSlip_sale::onSortClicked() {
     if (!isVisible()) return;
-    saveSetting(QStringLiteral("Config_Form"), slipkey::sortIndex(),
-                QString::number(cmbSort->currentIndex()));
+    saveSlipSetting(slipset::sortIndex, QString::number(cmbSort->currentIndex()));
     LoadSlipLines(true, QString());
 }
 

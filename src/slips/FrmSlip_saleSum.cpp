@@ -9,7 +9,6 @@
 #include "common/AppState.h"
 #include "common/KoreanText.h"
 #include "common/NumberFormat.h"
-#include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
@@ -17,6 +16,7 @@
 #include "grid/SpreadGrid.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipDisplays.h"
+#include "slips/SlipSettingKeys.h"
 
 using namespace slipcol;
 
@@ -56,7 +56,7 @@ int FrmSlip_sale::GetSumHideState() const { return m_totals.mode(); }
 void FrmSlip_sale::onSumCombo(int col, int row, int mode) {
     if (col != 7 || row != 3 || !isVisible()) return;
     if (mode < 0 || mode == m_totals.mode()) return;
-    saveSetting(QStringLiteral("Config"), slipkey::hideSum(), QString::number(mode));
+    saveSlipSetting(slipset::hideSum, QString::number(mode));
     const bool refresh = m_totals.changeMode(mode);
     showSums();
     if (refresh) RefreshSlipSum(GetRowDealDate(-2), false);

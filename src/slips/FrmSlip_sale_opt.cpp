@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <memory>
-#include <tuple>
+#include <utility>
 
 #include "common/Settings.h"
 #include "common/Val.h"
@@ -22,10 +22,9 @@
 #include "controls/windows/ModalOver.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
+#include "slips/SlipSettingKeys.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
-const QString kCursorKey = QStringLiteral("전표커서탭설정");
 const QString kAfter = QStringLiteral("제대로 적용되려면 전표화면을 닫고 다시 열어야 합니다.");
 
 struct StopColumn {
@@ -36,34 +35,16 @@ constexpr StopColumn kColumns[] = {{"일자", "date"},    {"담당자", "user"},
                                    {"규격", "pnorm"},   {"수량", "qnt"},    {"단가", "price"},
                                    {"공급가액", "amt"}, {"부가세", "vat"},  {"할인", "dc"}};
 
-QString config(const char* key, const char* def) {
-    return getSetting(kConfig, QString::fromUtf8(key), QString::fromUtf8(def));
-}
-
-// A stored check-box value: 0 unchecked, 1 checked, 2 grey; anything else is refused.
-bool setCheckValue(QCheckBox* box, const char* key, const char* def) {
-    const double v = val(config(key, def));
+// A stored check value other than 0, 1 or 2 is refused; the others show as the slip window reads
+// them (2 is on for some settings, off for others).
+bool setCheckValue(QCheckBox* box, const SlipSettingKey& k) {
+    const double v = val(slipSettingText(k));
     if (v != 0 && v != 1 && v != 2) return false;
-    if (v == 2) {
-        // shown grey; a click makes it a plain check box again
-        box->setTristate(true);
-        box->setCheckState(Qt::PartiallyChecked);
-    } else {
-        box->setChecked(v == 1);
-    }
+    box->setChecked(slipSettingOn(k));
     return true;
 }
 
-QString checkValue(const QCheckBox* box) {
-    switch (box->checkState()) {
-        case Qt::Checked:
-            return QStringLiteral("1");
-        case Qt::PartiallyChecked:
-            return QStringLiteral("2");
-        default:
-            return QStringLiteral("0");
-    }
-}
+QString checkValue(const QCheckBox* box) { return slipFlagText(box->isChecked()); }
 }  // namespace
 
 FrmSlip_sale_opt::FrmSlip_sale_opt(QWidget* parent)
@@ -165,7 +146,7 @@ void FrmSlip_sale_opt::setupGrid() {
 void FrmSlip_sale_opt::readValue() {
     SpreadGrid& g = *spList;
     g.clearText(1, 1, CColCount, 1);
-    for (const QString& part : config("전표커서탭설정", "pname;qnt;price").split(QLatin1Char(';'))) {
+    for (const QString& part : slipSettingText(slipset::cursorStops).split(QLatin1Char(';'))) {
         if (part.isEmpty()) continue;
         const int c = g.colById(part);
         if (c > 0) g.setText(c, 1, QStringLiteral("1"));
@@ -175,28 +156,28 @@ void FrmSlip_sale_opt::readValue() {
         showTrappedError(number, description, QStringLiteral("ReadValue"),
                          QStringLiteral("Form FrmSlip_sale_opt"));
     };
-    auto checks = [&](std::initializer_list<std::tuple<QCheckBox*, const char*, const char*>> list) {
-        for (const auto& [box, key, def] : list)
-            if (!setCheckValue(box, key, def)) {
+    auto checks = [&](std::initializer_list<std::pair<QCheckBox*, const SlipSettingKey*>> list) {
+        for (const auto& [box, key] : list)
+            if (!setCheckValue(box, *key)) {
                 refused(380, QStringLiteral("Invalid property value"));
                 return false;
             }
         return true;
     };
-    if (!checks({{chkAutoToday, "전표오늘일자자동입력", "0"},
-                 {chkShowStock, "전표에재고량보기", "1"},
-                 {chkSkipPrnOpt, "명세표인쇄옵션생략", "0"}}))
+    if (!checks({{chkAutoToday, &slipset::autoToday},
+                 {chkShowStock, &slipset::showStock},
+                 {chkSkipPrnOpt, &slipset::skipPrintOptions}}))
         return;
-    const double house = val(config("기본창고변경", "0"));
+    const double house = val(slipSettingText(slipset::houseAfterCust));
     if (house != 0 && house != 1 && house != 2) {
         refused(340, QStringLiteral("Control array element '%1' doesn't exist").arg(house));
         return;
     }
-    optSHouse[size_t(house)]->setChecked(true);
-    checks({{chkConfig_0, "전체거래처집계생략", "1"},
-            {chkAheadBarCode, "바코드우선검색사용", "1"},
-            {chkPrevMonthMsg, "이달자료등록확인", "0"},
-            {chkSplitPrice, "단가자동계산", "0"}});
+    optSHouse[size_t(slipSettingValue(slipset::houseAfterCust))]->setChecked(true);
+    checks({{chkConfig_0, &slipset::skipAllCustomerSums},
+            {chkAheadBarCode, &slipset::barcodeFirst},
+            {chkPrevMonthMsg, &slipset::monthCheck},
+            {chkSplitPrice, &slipset::splitPrice}});
 }
 
 void FrmSlip_sale_opt::connectMarks() {
@@ -208,10 +189,7 @@ void FrmSlip_sale_opt::connectMarks() {
     for (const auto& [box, mark] : boxes) {
         QCheckBox* b = box;
         const Mark m = mark;
-        connect(b, &QCheckBox::clicked, this, [this, b, m] {
-            if (b->isTristate() && b->checkState() != Qt::PartiallyChecked) b->setTristate(false);
-            markChanged(m);
-        });
+        connect(b, &QCheckBox::clicked, this, [this, m] { markChanged(m); });
     }
     for (QRadioButton* o : optSHouse)
         connect(o, &QRadioButton::clicked, this, [this] { markChanged(Mark::SHouse); });
@@ -230,9 +208,9 @@ QString FrmSlip_sale_opt::cursorStopsText() const {
     return joined.mid(1);
 }
 
-bool FrmSlip_sale_opt::writeMarked(Mark m, const QString& key, const QString& value) {
+bool FrmSlip_sale_opt::writeMarked(Mark m, const SlipSettingKey& key, const QString& value) {
     if (!m_marks.remove(m)) return false;
-    saveSetting(kConfig, key, value);
+    saveSlipSetting(key, value);
     return true;
 }
 
@@ -244,26 +222,25 @@ void FrmSlip_sale_opt::onOk() {
     auto captionNotice = [&](const QCheckBox* box) {
         notice(QLatin1Char('[') + box->text() + QStringLiteral("]이(가) ") + kAfter);
     };
-    if (writeMarked(Mark::Grid, kCursorKey, cursorStopsText()))
+    if (writeMarked(Mark::Grid, slipset::cursorStops, cursorStopsText()))
         notice(QStringLiteral("[커서위치]가 ") + kAfter);
-    if (writeMarked(Mark::ShowStock, QStringLiteral("전표에재고량보기"), checkValue(chkShowStock)))
+    if (writeMarked(Mark::ShowStock, slipset::showStock, checkValue(chkShowStock)))
         notice(QStringLiteral("[전표에 재고량 보기]가 ") + kAfter);
-    writeMarked(Mark::SkipPrnOpt, QStringLiteral("명세표인쇄옵션생략"), checkValue(chkSkipPrnOpt));
+    writeMarked(Mark::SkipPrnOpt, slipset::skipPrintOptions, checkValue(chkSkipPrnOpt));
     const QString today = checkValue(chkAutoToday);
-    if (writeMarked(Mark::AutoToday, QStringLiteral("전표오늘일자자동입력"), today) && slipOpen &&
-        m_autoToday)
+    if (writeMarked(Mark::AutoToday, slipset::autoToday, today) && slipOpen && m_autoToday)
         m_autoToday(today);
     int house = 0;  // the first chosen option, 0 when none
     for (int i = 2; i >= 0; --i)
         if (optSHouse[size_t(i)]->isChecked()) house = i;
-    if (writeMarked(Mark::SHouse, QStringLiteral("기본창고변경"), QString::number(house)))
+    if (writeMarked(Mark::SHouse, slipset::houseAfterCust, QString::number(house)))
         notice(QStringLiteral("[거래처 변경 후 [창고] 입력값]이 ") + kAfter);
-    writeMarked(Mark::Config0, QStringLiteral("전체거래처집계생략"), checkValue(chkConfig_0));
-    if (writeMarked(Mark::AheadBarCode, QStringLiteral("바코드우선검색사용"), checkValue(chkAheadBarCode)))
+    writeMarked(Mark::Config0, slipset::skipAllCustomerSums, checkValue(chkConfig_0));
+    if (writeMarked(Mark::AheadBarCode, slipset::barcodeFirst, checkValue(chkAheadBarCode)))
         captionNotice(chkAheadBarCode);
-    if (writeMarked(Mark::PrevMonthMsg, QStringLiteral("이달자료등록확인"), checkValue(chkPrevMonthMsg)))
+    if (writeMarked(Mark::PrevMonthMsg, slipset::monthCheck, checkValue(chkPrevMonthMsg)))
         captionNotice(chkPrevMonthMsg);
-    if (writeMarked(Mark::SplitPrice, QStringLiteral("단가자동계산"), checkValue(chkSplitPrice)))
+    if (writeMarked(Mark::SplitPrice, slipset::splitPrice, checkValue(chkSplitPrice)))
         captionNotice(chkSplitPrice);
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     accept();

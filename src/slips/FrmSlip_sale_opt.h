@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class SpreadGrid;
+struct SlipSettingKey;
 
 class FrmSlip_sale_opt : public FormDialog {
     Q_OBJECT
@@ -63,7 +64,7 @@ private:
     void markChanged(Mark m);
     void onOk();
     // Writes the key when the mark is set (and clears it); true when written.
-    bool writeMarked(Mark m, const QString& key, const QString& value);
+    bool writeMarked(Mark m, const SlipSettingKey& key, const QString& value);
     QString cursorStopsText() const;
 
     QSet<Mark> m_marks;

@@ -1,6 +1,6 @@
 #pragma once
-// The settings the slip window reads when it loads: this PC's registry settings and the shared
-// option rows (a missing row is made with its default).
+// The settings the slip window reads when it loads: this PC's registry settings (SlipSettingKeys.h)
+// and the shared option rows (a missing row is made with its default).
 #include <QString>
 
 struct SlipSettings {
@@ -36,13 +36,8 @@ SlipSettings readSlipSettings(int businessType);
 // "전체거래처집계생략", read again at each totals refresh.
 bool skipAllCustomerSums();
 
-// Keys written by the window.
+// Keys of the slip window's own (the settings it reads at load are in SlipSettingKeys.h).
 namespace slipkey {
-inline QString dayMonthView() { return QStringLiteral("전표일월설정"); }
-inline QString sortIndex() { return QStringLiteral("전표_정렬기준"); }
-inline QString hideSum() { return QStringLiteral("전표_HideSum"); }
-inline QString blockMode() { return QStringLiteral("전표블럭설정모드"); }
-inline QString imeIndex() { return QStringLiteral("전표상품IME모드"); }
 inline QString tipSkip() { return QStringLiteral("전표V칼럼설명"); }
 // the product entry box's place, in twips
 inline QString productBoxLeft() { return QStringLiteral("상품입력_거래추가_위치_LEFT"); }

@@ -145,13 +145,11 @@ void FrmTool_LockMon::lockMonths() {
         return;
     }
     if (month < m_firstOpenMonth) {
-        msgInfo(QStringLiteral("이미 마감된 년월입니다.") + QLatin1Char('\n') +
-                QStringLiteral("해제후 마감이 가능합니다."));
+        msgInfo(QStringLiteral("이미 마감된 년월입니다.\r\n해제후 마감이 가능합니다."));
         return;
     }
     if (month >= QDate::currentDate().toString(QStringLiteral("yyyy-MM"))) {
-        msgInfo(QStringLiteral("당월은 마감처리를 할 수 없습니다.") + QLatin1Char('\n') +
-                QStringLiteral("전월까지만 가능합니다."));
+        msgInfo(QStringLiteral("당월은 마감처리를 할 수 없습니다.\r\n전월까지만 가능합니다."));
         return;
     }
     QProgressDialog progress(QStringLiteral("마감 처리중..."), QStringLiteral("취소"), 0, 1, this);

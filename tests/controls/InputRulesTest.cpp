@@ -136,8 +136,13 @@ TEST(Time, NormalisesOrRejects) {
         EXPECT_EQ(r.rejected, QString::fromUtf8(c.rejected)) << c.in;
     }
     EXPECT_EQ(timeFormatMessage("24:00"),
-              QStringLiteral("[24:00]는 시간형식이 아닙니다.(00:00~23:59)\n시:분 방식으로 입력하세요.\n"
-                             "예) 14:25 또는 1425\n     01:05 또는 0105"));
+              QStringLiteral("[24:00]는 시간형식이 아닙니다.(00:00~23:59)\r\n시:분 방식으로 입력하세요.\r\n"
+                             "예) 14:25 또는 1425\r\n     01:05 또는 0105"));
+    EXPECT_EQ(
+        byteLimitMessage(13, 12),
+        QStringLiteral("최대 입력 길이를 초과하였습니다. 입력된 자료는 길이에 맞게 자동으로 짤립니다.\r\n\r\n"
+                       "현재 입력된 길이는 13 이며, 최대입력 길이는 12 입니다.\r\n"
+                       "(한글은 한 글자당 길이가 2입니다.)"));
 }
 
 TEST(TenDigit, PatternWithPaddingAndWidening) {

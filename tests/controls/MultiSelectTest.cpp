@@ -102,7 +102,7 @@ TEST_F(MultiSelect, SearchShowsMatchesAndKeepsTicks) {
     press(Qt::Key_Return);
     ASSERT_EQ(msgs.entries.size(), 1u);
     EXPECT_EQ(msgs.entries[0].text,
-              "현재 선택된 열(상품명)에서 해당자료를 찾을 수 없습니다.\n"
+              "현재 선택된 열(상품명)에서 해당자료를 찾을 수 없습니다.\r\n"
               "검색어를 다시 입력하거나, 다른 열을 선택 후 검색바랍니다.");
     EXPECT_FALSE(dlg.spList()->rowHiddenFlag(rowOf("000031")));
     dlg.chkSelectedOnly()->click();

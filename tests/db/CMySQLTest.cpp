@@ -16,11 +16,11 @@
 namespace {
 
 const QString kSection = QStringLiteral("TestServer");
-const QString kCannotConnect = QStringLiteral("\n\n데이터베이스 서버에 접속할 수 없습니다.");
+const QString kCannotConnect = QStringLiteral("\r\n\r\n데이터베이스 서버에 접속할 수 없습니다.");
 const QString kAdvice = QStringLiteral(
-    "\n\n인터넷이 연결되어 있는지 확인 해 주세요.\n\n인터넷이 "
+    "\r\n\r\n인터넷이 연결되어 있는지 확인 해 주세요.\r\n\r\n인터넷이 "
     "연결되어 있다면 방화벽이나 각종 스파이웨어 차단 "
-    "프로그램이 가동중인지 확인해 주세요.\n관련 프로그램이 "
+    "프로그램이 가동중인지 확인해 주세요.\r\n관련 프로그램이 "
     "데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
 
 QString env(const char* name) { return qEnvironmentVariable(name); }

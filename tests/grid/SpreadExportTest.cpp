@@ -11,7 +11,7 @@
 namespace {
 
 const QString kAsk = QStringLiteral(
-    "엑셀로 자료를 내보내기 하시겠습니까?\n\n※내보낸 자료가 엑셀에서 편집되지 않을 경우,\n"
+    "엑셀로 자료를 내보내기 하시겠습니까?\r\n\r\n※내보낸 자료가 엑셀에서 편집되지 않을 경우,\r\n"
     "엑셀의 메뉴중 [도구] - [보호] -[시트보호 해제]를 클릭하세요.");
 
 struct ExportEnv {
@@ -196,10 +196,10 @@ TEST(SpreadExport, RefusalsWriteNothing) {
         QString message;
     } cases[] = {
         {true, false, MsgYes,
-         QStringLiteral("[엑셀로 자료 내보내기] 사용권한이 없습니다.\n프로그램 관리자에게 사용권한에 대해 "
+         QStringLiteral("[엑셀로 자료 내보내기] 사용권한이 없습니다.\r\n프로그램 관리자에게 사용권한에 대해 "
                         "문의바랍니다.")},
         {false, false, MsgYes,
-         QStringLiteral("엑셀로 보낼 데이터가 없습니다.\n자료 검색후 엑셀로 보내세요.")},
+         QStringLiteral("엑셀로 보낼 데이터가 없습니다.\r\n자료 검색후 엑셀로 보내세요.")},
         {false, true, MsgNo, kAsk},
     };
     for (const auto& c : cases) {

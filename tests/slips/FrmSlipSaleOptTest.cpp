@@ -12,6 +12,7 @@
 #include "grid/SpreadDesign.h"
 #include "slips/FrmSlip_sale_opt.h"
 #include "slips/SlipColumns.h"
+#include "slips/SlipSettings.h"
 #include "support/ModalAnswer.h"
 
 namespace {
@@ -179,20 +180,43 @@ TEST_F(SlipOptTest, AStoredValueTheControlsCannotTakeIsToldAndTheRestKeepsItsSta
     EXPECT_EQ(stored(QStringLiteral("단가자동계산")), QStringLiteral("1"));
 }
 
-TEST_F(SlipOptTest, AGreyStoredCheckIsShownGreyAndAClickMakesItAPlainCheck) {
-    saveSetting(kConfig, QStringLiteral("이달자료등록확인"), QStringLiteral("2"));
-    openDialog();
-    EXPECT_TRUE(rec.entries.empty());
-    EXPECT_EQ(d->chkPrevMonthMsg->checkState(), Qt::PartiallyChecked);
-    QTest::mouseClick(d->btnOK, Qt::LeftButton);
-    EXPECT_EQ(stored(QStringLiteral("이달자료등록확인")), QStringLiteral("2"));  // untouched
-    openDialog();
-    click(d->chkPrevMonthMsg);
-    EXPECT_EQ(d->chkPrevMonthMsg->checkState(), Qt::Checked);
-    click(d->chkPrevMonthMsg);
-    EXPECT_EQ(d->chkPrevMonthMsg->checkState(), Qt::Unchecked);
-    QTest::mouseClick(d->btnOK, Qt::LeftButton);
-    EXPECT_EQ(stored(QStringLiteral("이달자료등록확인")), QStringLiteral("0"));
+TEST_F(SlipOptTest, AnOddStoredCheckShowsAsTheSlipWindowReadsItAndAClickWritesAPlainValue) {
+    struct Case {
+        const char* key;
+        QCheckBox* Opt::*box;
+        bool on;                                // as the slip window reads a stored "2"
+        bool (*loaded)(const SlipSettings& s);  // the loader's reading, where it has one
+    };
+    const Case cases[] = {
+        {"전표에재고량보기", &Opt::chkShowStock, true, [](const SlipSettings& s) { return s.showStock; }},
+        {"바코드우선검색사용", &Opt::chkAheadBarCode, true,
+         [](const SlipSettings& s) { return s.barcodeFirst; }},
+        {"이달자료등록확인", &Opt::chkPrevMonthMsg, false,
+         [](const SlipSettings& s) { return s.monthCheck; }},
+        {"단가자동계산", &Opt::chkSplitPrice, false, [](const SlipSettings& s) { return s.splitPrice; }},
+        {"전체거래처집계생략", &Opt::chkConfig_0, false,
+         [](const SlipSettings& s) { return s.skipAllCustomerSums; }},
+        {"전표오늘일자자동입력", &Opt::chkAutoToday, false,
+         [](const SlipSettings& s) { return s.autoToday == QLatin1String("1"); }},
+        {"명세표인쇄옵션생략", &Opt::chkSkipPrnOpt, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QString::fromUtf8(c.key);
+        saveSetting(kConfig, key, QStringLiteral("2"));
+        if (c.loaded) EXPECT_EQ(c.loaded(readSlipSettings(0)), c.on);
+        openDialog();
+        EXPECT_TRUE(rec.entries.empty());
+        EXPECT_EQ(((*d).*c.box)->checkState(), c.on ? Qt::Checked : Qt::Unchecked);
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        EXPECT_EQ(stored(key), QStringLiteral("2"));  // untouched
+        openDialog();
+        click((*d).*c.box);
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        EXPECT_EQ(stored(key), c.on ? QStringLiteral("0") : QStringLiteral("1"));
+        deleteSetting(kConfig, key);
+        rec.clear();
+    }
 }
 
 TEST_F(SlipOptTest, TheSettingsButtonOpensTheDialogAndTheOpenWindowIsToldWhatNeedsReopening) {

@@ -109,9 +109,9 @@ TEST_F(LockMonTest, RefusedMonthsChangeNothing) {
         {QStringLiteral("2009"), QStringLiteral("13"), QStringLiteral("날짜입력이 잘못 되었습니다.")},
         {QString(), QStringLiteral("05"), QStringLiteral("날짜입력이 잘못 되었습니다.")},
         {QStringLiteral("2009"), QStringLiteral("02"),
-         QStringLiteral("이미 마감된 년월입니다.\n해제후 마감이 가능합니다.")},
+         QStringLiteral("이미 마감된 년월입니다.\r\n해제후 마감이 가능합니다.")},
         {now.left(4), now.right(2),
-         QStringLiteral("당월은 마감처리를 할 수 없습니다.\n전월까지만 가능합니다.")},
+         QStringLiteral("당월은 마감처리를 할 수 없습니다.\r\n전월까지만 가능합니다.")},
     };
     for (const auto& c : cases) {
         FrmTool_LockMon form;

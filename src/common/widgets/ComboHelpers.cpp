@@ -10,17 +10,7 @@
 #include "common/Twips.h"
 #include "common/widgets/FormHelpers.h"
 
-bool cmbEnterAsTab(QWidget* combo, int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) {
-        focusNextControl(combo, true);
-        return true;
-    }
-    if (key == Qt::Key_Left) {
-        focusNextControl(combo, false);
-        return true;
-    }
-    return false;
-}
+bool cmbEnterAsTab(QWidget* combo, int key) { return keyMovesFocus(combo, key, Qt::Key_Right, Qt::Key_Left); }
 
 void cmbShowList(bool hide) {
     auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());

@@ -54,17 +54,14 @@ void focusNextControl(QWidget* from, bool forward) {
     if (w && w != from) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-bool enterAsTab(QWidget* from, int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
-        focusNextControl(from, true);
-        return true;
-    }
-    if (key == Qt::Key_Up) {
-        focusNextControl(from, false);
-        return true;
-    }
-    return false;
+bool keyMovesFocus(QWidget* from, int key, int forwardKey, int backKey) {
+    const bool forward = key == Qt::Key_Return || key == Qt::Key_Enter || key == forwardKey;
+    if (!forward && key != backKey) return false;
+    focusNextControl(from, forward);
+    return true;
 }
+
+bool enterAsTab(QWidget* from, int key) { return keyMovesFocus(from, key, Qt::Key_Down, Qt::Key_Up); }
 
 bool EnterAsTabFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {

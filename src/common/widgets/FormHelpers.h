@@ -11,6 +11,8 @@ class QWidget;
 
 // Moves the focus from `from` to the next (or previous) control of its window that takes Tab focus.
 void focusNextControl(QWidget* from, bool forward);
+// Enter and forwardKey move to the next control, backKey to the previous; true when the key was used.
+bool keyMovesFocus(QWidget* from, int key, int forwardKey, int backKey);
 // Enter and Down move to the next control, Up to the previous; true when the key was used.
 bool enterAsTab(QWidget* from, int key);
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
@@ -154,9 +155,7 @@ void CustMatchWindow::fillClassCombo(int level, bool firstChosen) {
             sql += QStringLiteral(" AND substr(fullpath, 1, ?) = ?");
             params << prefix.size() << prefix;
         }
-        const bool byName =
-            getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")).toInt() !=
-            0;
+        const bool byName = classesByName();
         sql += byName ? QStringLiteral(" ORDER BY name") : QStringLiteral(" ORDER BY fullpath");
         Recordset rs = mainDb().query(sql, params);
         for (int i = 0; i < rs.rowCount(); ++i) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/AppState.h"
+#include "common/ListOrder.h"
 #include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -137,10 +138,7 @@ void FrmCust_admin::buildControls() {
 }
 
 void FrmCust_admin::loadForm() {
-    cmbOrderBy->setCurrentIndex(
-        getSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QStringLiteral("1")).toInt() == 0
-            ? 0
-            : 1);
+    cmbOrderBy->setCurrentIndex(listOrder(ListOrder::Customers));
     m_kind = 1;
     optPart[1]->setChecked(true);
     fillOffices();
@@ -197,11 +195,7 @@ void FrmCust_admin::connectControls() {
         DispCustList();
         DispRecordCount();
     });
-    connect(cmbOrderBy, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!isVisible()) return;
-        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QString::number(index));
-        DispCustList();
-    });
+    connectListOrder(this, cmbOrderBy, ListOrder::Customers, [this] { DispCustList(); });
     connect(chkViewCName, &QCheckBox::toggled, this, [this](bool on) {
         if (isVisible()) saveSetting(kConfig, kNameView, on ? QStringLiteral("1") : QStringLiteral("0"));
         applyNameColumn(on);
@@ -219,15 +213,7 @@ void FrmCust_admin::connectControls() {
     connect(btnPrint, &QPushButton::clicked, this, [this] { printList(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) recEdit();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            recEdit();
-        }
-    });
+    connectRowChoice(this, *spList, [this] { recEdit(); });
     connect(htName, &HCText::keyPress, this, [this](int& key) {
         if (key != 13) return;
         key = 0;

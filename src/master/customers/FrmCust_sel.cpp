@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/AppState.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
@@ -92,11 +93,7 @@ void FrmCust_sel::buildControls() {
         applyNameColumn(on);
         if (isVisible()) saveSetting(kConfig, kViewName, on ? QStringLiteral("1") : QStringLiteral("0"));
     });
-    connect(cmbOrderBy, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!isVisible()) return;
-        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QString::number(index));
-        Refresh_Sheet();
-    });
+    connectListOrder(this, cmbOrderBy, ListOrder::Customers, [this] { Refresh_Sheet(); });
     m_picker =
         new PickerFrame({this, spList, txtInput, [this] { Refresh_Sheet(); }, [this] { choose(); }, 2});
     addWindowKey(this, QKeySequence(Qt::Key_F2), [this] { openEditor(1); });
@@ -118,9 +115,7 @@ void FrmCust_sel::loadForm() {
     applyNameColumn(company);
     {
         const QSignalBlocker quiet(cmbOrderBy);
-        const int order = int(svc::textValue(
-            getSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QStringLiteral("1"))));
-        cmbOrderBy->setCurrentIndex(order == 0 ? 0 : 1);
+        cmbOrderBy->setCurrentIndex(listOrder(ListOrder::Customers));
     }
     findFields = new FrmFindFldList(this);
     findFields->setParentName(kForm);

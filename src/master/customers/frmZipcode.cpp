@@ -75,15 +75,7 @@ frmZipcode::frmZipcode(QWidget* parent) : QDialog(parent) {
     connect(btnSel, &QPushButton::clicked, this, [this] { choose(); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(btnDBUpdate, &QPushButton::clicked, this, [this] { updateDatabase(); });
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        }
-    });
+    connectRowChoice(this, *spList, [this] { choose(); });
     txtInput->installEventFilter(this);
     addWindowKey(this, QKeySequence(Qt::Key_F3), [this] { txtInput->setFocus(); });
     addWindowKey(this, QKeySequence(Qt::Key_F5), [this] { search(); });

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"

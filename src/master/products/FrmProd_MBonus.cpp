@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/AppState.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/Val.h"
 #include "common/messages.h"
@@ -58,9 +59,7 @@ void FrmProd_MBonus::restoreSettings() {
     const int basis = qBound(0, appState().options.incentiveBasis(), 2);
     cmbBasePrice->setCurrentIndex(basis);
     m_basisCol = basis + CBuy;
-    cmbOrderBy->setCurrentIndex(
-        getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0
-                                                                                                         : 1);
+    cmbOrderBy->setCurrentIndex(listOrder(ListOrder::Products));
     cmbDefMType->setCurrentIndex(qBound(
         0,
         getSetting(QStringLiteral("Config"), QStringLiteral("LastMPriceType"), QStringLiteral("0")).toInt(),

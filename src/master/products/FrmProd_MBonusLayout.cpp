@@ -154,11 +154,7 @@ void FrmProd_MBonus::connectControls() {
         if (spList->maxRows() > 0) spList->setFocus();
     });
     for (int i = 0; i < 3; ++i) connect(hcClass[i], &HCCombo::click, this, [this, i] { onClassClicked(i); });
-    connect(cmbOrderBy, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!isVisible()) return;
-        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QString::number(index));
-        DispList();
-    });
+    connectListOrder(this, cmbOrderBy, ListOrder::Products, [this] { DispList(); });
     connect(cmbDefMType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!isVisible()) return;
         saveSetting(QStringLiteral("Config"), QStringLiteral("LastMPriceType"), QString::number(index));

@@ -62,15 +62,7 @@ FrmProd_MBonusSel::FrmProd_MBonusSel(QWidget* parent)
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSel, &QPushButton::clicked, this, &FrmProd_MBonusSel::choose);
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        }
-    });
+    connectRowChoice(this, *spList, [this] { choose(); });
 }
 
 int FrmProd_MBonusSel::FindRecords(int midx, const QString& prodCode, int busiMode) {

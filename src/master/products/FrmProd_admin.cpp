@@ -20,6 +20,7 @@
 #include "common/AppState.h"
 #include "common/Colors.h"
 #include "common/LayoutFile.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
@@ -95,9 +96,7 @@ void FrmProd_admin::initControls() {
         for (int y = year - 2; y <= year + 1; ++y) cmbYear->addItem(QStringLiteral("%1년").arg(y));
         cmbYear->setCurrentIndex(3);
     }
-    cmbOrderBy->setCurrentIndex(
-        getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QStringLiteral("1")).toInt() == 0 ? 0
-                                                                                                         : 1);
+    cmbOrderBy->setCurrentIndex(listOrder(ListOrder::Products));
     btnProdSetSave->setEnabled(appState().options.useSetGoods());
     fillClassCombos();
     fillFindKey();

@@ -223,11 +223,7 @@ void FrmProd_admin::buildControls() {
         query();
         dispRecCount(true, QString());
     });
-    connect(cmbOrderBy, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!isVisible()) return;
-        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QString::number(index));
-        query();
-    });
+    connectListOrder(this, cmbOrderBy, ListOrder::Products, [this] { query(); });
     connect(cmbYear, &QComboBox::currentIndexChanged, this, [this] {
         if (isVisible()) query();
     });

@@ -19,6 +19,7 @@
 
 #include "common/AppState.h"
 #include "common/Colors.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
@@ -96,10 +97,7 @@ void FrmProd_sel::loadForm() {
     }
     chkSetOnly->hide();
     if (appState().options.useSetGoods()) chkSetOnly->setChecked(configOn("세트만검색"));
-    cmbOrderBy->setCurrentIndex(getSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"),
-                                           QStringLiteral("1")) == QLatin1String("0")
-                                    ? 0
-                                    : 1);
+    cmbOrderBy->setCurrentIndex(listOrder(ListOrder::Products));
     if (s.value(QStringLiteral("HideBuyPrice"), false).toBool()) {
         chkHidePrice->setChecked(true);
         chkHidePrice->setEnabled(false);
@@ -171,10 +169,8 @@ void FrmProd_sel::fillClassLevel(int box, int level, const QString& prefix) {
         sql += QStringLiteral(" AND fullpath LIKE ? ESCAPE '\\'");
         params << likeLiteral(prefix) + QLatin1Char('%');
     }
-    sql += getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")) !=
-                   QLatin1String("0")
-               ? QStringLiteral(" ORDER BY name, fullpath, code")
-               : QStringLiteral(" ORDER BY fullpath, code");
+    sql += classesByName() ? QStringLiteral(" ORDER BY name, fullpath, code")
+                           : QStringLiteral(" ORDER BY fullpath, code");
     try {
         const Recordset rs = mainDb().query(sql, params);
         for (int r = 0; r < rs.rowCount(); ++r)
@@ -347,8 +343,7 @@ void FrmProd_sel::refreshSheetC() {
         prefix = hcClass[1]->Text().left(4);
     else if (hcClass[0]->ListIndex() > 0)
         prefix = hcClass[0]->Text().left(2);
-    const bool byName = getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"),
-                                   QStringLiteral("0")) != QLatin1String("0");
+    const bool byName = classesByName();
     try {
         const Recordset rs = pickerClassList(mainDb(), prefix, m_filters.assignedClassesOnly,
                                              m_params.customer, m_params.side, byName);

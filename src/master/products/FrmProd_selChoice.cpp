@@ -91,8 +91,8 @@ void FrmProd_sel::onQtyEdited(int col, int row) {
     } else {
         const double p = g.getNumber(pcol::PackQty, row);
         if (p <= 0 && col == pcol::Boxes) {
-            msgInfo(QStringLiteral("내품수량이 관리되지 않는 품목입니다.") + QLatin1Char('\n') +
-                    QStringLiteral("상품관리창에서 내품수량을 먼저 입력하세요."));
+            msgInfo(QStringLiteral(
+                "내품수량이 관리되지 않는 품목입니다.\r\n상품관리창에서 내품수량을 먼저 입력하세요."));
             g.clearText(pcol::Boxes, row, pcol::Boxes, row);
             g.setFocus();
             return;

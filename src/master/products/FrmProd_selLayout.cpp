@@ -18,6 +18,7 @@
 #include "common/AppState.h"
 #include "common/Colors.h"
 #include "common/LayoutFile.h"
+#include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
@@ -176,7 +177,7 @@ void FrmProd_sel::buildControls() {
     });
     connect(cmbOrderBy, &QComboBox::activated, this, [this](int i) {
         if (!isVisible()) return;
-        saveSetting(QStringLiteral("정렬기준"), QStringLiteral("상품"), QString::number(i));
+        saveListOrder(ListOrder::Products, i);
         refreshActiveClass();
     });
     connect(cmbYear, &QComboBox::activated, this, [this] {

@@ -118,8 +118,7 @@ void FrmProd_sel::loadProdImg(int row) {
 void FrmProd_sel::zoomPicture(int index) {
     QLabel* box = imgPic[size_t(index)];
     if (box->pixmap().isNull()) {
-        msgInfo(QStringLiteral("확대할 등록된 이미지가 없습니다.") + QLatin1Char('\n') +
-                QStringLiteral("먼저 이미지를 등록하세요."));
+        msgInfo(QStringLiteral("확대할 등록된 이미지가 없습니다.\r\n먼저 이미지를 등록하세요."));
         return;
     }
     FrmImageZoom zoom;

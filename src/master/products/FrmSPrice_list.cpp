@@ -90,15 +90,7 @@ FrmSPrice_list::FrmSPrice_list(QWidget* parent)
     });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSel, &QPushButton::clicked, this, &FrmSPrice_list::choose);
-    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
-        if (row > 0) choose();
-    });
-    connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) {
-        if ((k.key == Qt::Key_Return || k.key == Qt::Key_Enter) && spList->activeRow() > 0) {
-            k.consumed = true;
-            choose();
-        }
-    });
+    connectRowChoice(this, *spList, [this] { choose(); });
 }
 
 int FrmSPrice_list::FindRecords(const QString& custCode, const QString& prodCode, int side, int formMode) {

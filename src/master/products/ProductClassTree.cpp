@@ -2,7 +2,6 @@
 
 #include <QVariantList>
 
-#include "common/Settings.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
@@ -106,10 +105,6 @@ bool ProductClassTree::remove(const QString& code) {
         showErrorInfo(notDeleted, e.code(), e.message());
         return false;
     }
-}
-
-bool classesByName() {
-    return getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")).toInt() != 0;
 }
 
 QString classComboText(const ClassEntry& c, int level) {

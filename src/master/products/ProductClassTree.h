@@ -40,7 +40,5 @@ private:
     Connection& m_db;
 };
 
-// Registry 정렬기준/대분류: non-zero orders class lists by name.
-bool classesByName();
 // The text of a class in a class combo: the class's own part of the path, a blank and the name.
 QString classComboText(const ClassEntry& c, int level);

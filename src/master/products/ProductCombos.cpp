@@ -3,14 +3,13 @@
 #include <QComboBox>
 
 #include "common/AppState.h"
-#include "common/Settings.h"
+#include "common/ListOrder.h"
 #include "controls/HCCombo.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
 
 void fillSmallClassCombo(HCCombo* combo, bool withAll, int index, bool keyByCode) {
-    const bool byName =
-        getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("0")).toInt() != 0;
+    const bool byName = classesByName();
     Recordset rs;
     openRecordset(
         rs, QStringLiteral("SELECT code, name, fullpath, plevel FROM pclass WHERE plevel = 2 ORDER BY ") +

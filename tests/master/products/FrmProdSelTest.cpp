@@ -1,6 +1,7 @@
 // The product picker as the product search of a find box or slip uses it, and as a person works it.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -274,6 +275,16 @@ TEST_F(FrmProdSelTest, EnterInASearchFieldWithNoMatchSaysSo) {
     QTest::keyClick(p.htField[1]->txtBox(), Qt::Key_Return);
     EXPECT_EQ(rec.lastText(), "검색된 자료가 없습니다.");
     EXPECT_TRUE(p.isVisible());
+}
+
+TEST_F(FrmProdSelTest, AClickOnAnEmptyPictureSaysThereIsNothingToZoom) {
+    FrmProd_sel p;
+    p.FindRecords(QString());
+    p.show();
+    ASSERT_TRUE(p.imgPic[0]->pixmap().isNull());
+    rec.clear();
+    QTest::mouseClick(p.imgPic[0], Qt::LeftButton);
+    EXPECT_EQ(rec.texts(), QStringList{"확대할 등록된 이미지가 없습니다.\r\n먼저 이미지를 등록하세요."});
 }
 
 }  // namespace

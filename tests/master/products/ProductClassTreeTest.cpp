@@ -1,6 +1,5 @@
 // Small classes: listing by level and path, adding, renaming with the repeat question, deleting.
 #include "ProductListFixture.h"
-#include "common/Settings.h"
 #include "master/products/ProductClassTree.h"
 
 namespace {
@@ -28,9 +27,6 @@ TEST_F(ClassTreeTest, ClassesOfALevelUnderAPath) {
     EXPECT_EQ(names(t.classes(2, QString(), false)), (QStringList{"음료", "과자", "문구"}));
     EXPECT_EQ(names(t.classes(1, QStringLiteral("02"), false)), QStringList{"둘째 중분류"});
     EXPECT_EQ(names(t.classes(0, QString(), false)), (QStringList{"기본 대분류", "둘째 대분류"}));
-    EXPECT_FALSE(classesByName());
-    saveSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류"), QStringLiteral("1"));
-    EXPECT_TRUE(classesByName());
 }
 
 TEST_F(ClassTreeTest, ComboTextsShowTheClassesOwnPathPart) {
