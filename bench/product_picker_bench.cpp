@@ -82,7 +82,7 @@ struct Database {
         db.exec(QStringLiteral("ANALYZE"));
         appState().loginOffice = 1;
         appState().loginUserCode = QStringLiteral("01");
-        appState().values.insert(QStringLiteral("SearchTradedProducts"), true);
+        appState().options.searchTradedProducts.set(true);
     }
 };
 

@@ -29,7 +29,7 @@ struct SlipDb {
         setPresenter(&presenter);
         resetAppState();
         appState().loginUserCode = QStringLiteral("00");
-        sv::set(sv::SafetyStockAlert, 3);
+        appState().options.safetyStockAlert.set(3);
         mainDb().open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         Connection& db = mainDb();
         createMainSchema(db);

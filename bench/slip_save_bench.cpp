@@ -40,7 +40,7 @@ struct BigDb {
         resetAppState();
         appState().loginUserCode = QStringLiteral("01");
         appState().loginOffice = 1;
-        sv::set(sv::SafetyStockAlert, 0);
+        appState().options.safetyStockAlert.set(0);
         mainDb().open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         Connection& db = mainDb();
         createMainSchema(db);

@@ -46,14 +46,6 @@ struct AppState {
 
     // Option values and feature switches, loaded once at start-up by the settings loaders
     ProgramOptions options;
-
-    // Values of older code by their names (being replaced by options)
-    QHash<QString, QVariant> values;
-
-    QVariant value(const QString& key, const QVariant& def = {}) const {
-        auto it = values.constFind(key);
-        return it == values.constEnd() ? def : it.value();
-    }
     bool isAdmin() const { return loginUserCode == QLatin1String("00"); }
 };
 

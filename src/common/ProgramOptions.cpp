@@ -12,6 +12,7 @@ OptionBase::OptionBase(ProgramOptions* owner, const char* key, OptionSource sour
 namespace optconv {
 bool toBool(const QString& text) { return valInt(text) != 0; }
 int toInt(const QString& text) { return int(valInt(text)); }
+int truncated(const QString& text) { return int(val(text)); }
 qint64 toInt64(const QString& text) { return valInt(text); }
 double toDouble(const QString& text) { return val(text); }
 }  // namespace optconv

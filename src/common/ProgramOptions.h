@@ -58,8 +58,9 @@ private:
 
 // Text conversions of the loaders: numbers read as the old Val reads them.
 namespace optconv {
-bool toBool(const QString& text);  // leading number not 0
-int toInt(const QString& text);    // leading number, rounded
+bool toBool(const QString& text);    // leading number not 0
+int toInt(const QString& text);      // leading number, rounded
+int truncated(const QString& text);  // leading number, decimals dropped
 qint64 toInt64(const QString& text);
 double toDouble(const QString& text);
 inline QString toString(const QString& text) { return text; }
@@ -222,6 +223,27 @@ public:
     // Length of automatic barcodes; below 6 counts as 6.
     Option<int> autoBarcodeLength{this, "AutoBarcodeLength", 6, fromTable("바코드자동생성길이")};
     Option<bool> useAutoProduction{this, "UseAutoProduction", false};
+    Option<bool> useSalesActivity{this, "UseSalesActivity", false, fromTable("영업활동관리")};
+    Option<bool> useBarcodePrint{this, "UseBarcodePrint", false, fromTable("바코드인쇄")};
+    // Only the server PC writes (a network client opens the file read-only when it is 1).
+    Option<int> serverOnlyWrites{this, "ServerOnlyWrites", 0, fromTable("서버만쓰기가능")};
+    // Purchase slips carry construction sites (1).
+    Option<int> buySlipSites{this, "BuySlipSites", 0, fromTable("매입전표현장사용")};
+    // The slip window keeps the user's own storehouse (1).
+    Option<int> userStorehouseFixed{this, "UserStorehouseFixed", 0, fromTable("사용자기본창고고정")};
+    Option<int> disposalStorehouseAuto{this, "DisposalStorehouseAuto", 0, fromTable("폐기창고자동등록")};
+    Option<int> disposalStorehouse{this, "DisposalStorehouse", 1, fromTable("폐기창고코드"),
+                                   optconv::truncated};
+
+    // ---- lengths of the product window's fields, and its remembered input mode ----
+    Option<int> barcodeFieldLength{this, "BarcodeFieldLength", 20, fromTable("기본바코드길이"),
+                                   optconv::truncated};
+    Option<int> code2FieldLength{this, "Code2FieldLength", 10, fromTable("관리코드길이"), optconv::truncated};
+    Option<int> productNameLength{this, "ProductNameLength", 40, fromTable("상품명길이"), optconv::truncated};
+    Option<int> productSizeLength{this, "ProductSizeLength", 40, fromTable("규격길이"), optconv::truncated};
+    // 1 when the name fields start in the English input mode.
+    Option<int> productEntryIme{this, "ProductEntryIme", 0, fromTable("prod_IME"),
+                                [](const QString& t) { return t == QLatin1String("1") ? 1 : 0; }};
     // Set with the switches above: the shared picture folder ("" when not shared), point rates.
     Option<QString> productImageFolder{this, "ProductImageFolder", QString()};
     Option<double> pointRate1{this, "PointRate1", 0.0};

@@ -33,13 +33,8 @@ QStringList sectionsOf(const QString& app) {
 }
 
 QString companionNames() {
-    return appState()
-               .value(QStringLiteral("LoginManagerAppName"), QStringLiteral("Zorim 로그인관리"))
-               .toString() +
-           QLatin1Char(';') +
-           appState()
-               .value(QStringLiteral("ConnectionManagerAppName"), QStringLiteral("Zorim 접속관리"))
-               .toString();
+    const ProgramOptions& o = appState().options;
+    return o.loginManagerAppName() + QLatin1Char(';') + o.connectionManagerAppName();
 }
 }  // namespace
 

@@ -117,7 +117,7 @@ void showTrappedError(qint64 number, const QString& description, const QString& 
 void showFloatMsg(const QString& text, int displayTime) { presenter().floatNotice(text, displayTime); }
 
 void runHelpDesk() {
-    const QString prog = appState().value(QStringLiteral("HelpDeskProgram")).toString();
+    const QString prog = appState().options.helpDeskProgram();
     const QString dir = QCoreApplication::applicationDirPath();
     // A bare file name in the program folder only: no path may lead elsewhere.
     const bool bare = !prog.isEmpty() && QFileInfo(prog).fileName() == prog && prog != ".." && prog != ".";

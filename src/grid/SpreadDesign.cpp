@@ -8,9 +8,10 @@
 QColor lockedBackColor() { return QColor(225, 225, 225); }
 
 void applySpreadHeaderColors(SpreadGrid& g) {
-    if (!appState().value(QStringLiteral("UseColorScheme"), false).toBool()) return;
-    qint64 back = appState().value(QStringLiteral("SpreadHeadColor"), 0).toLongLong();
-    qint64 text = appState().value(QStringLiteral("SpreadHeadTextColor"), 0).toLongLong();
+    const ProgramOptions& o = appState().options;
+    if (!o.useColorScheme()) return;
+    const qint64 back = o.spreadHeadColor();
+    const qint64 text = o.spreadHeadTextColor();
     g.setShadowColor(back ? colorFromBgr(int(back)) : QColor(185, 220, 185),
                      text ? colorFromBgr(int(text)) : QColor(3, 55, 6));
 }

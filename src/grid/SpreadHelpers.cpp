@@ -43,9 +43,5 @@ void setSpreadColHidden(SpreadGrid& g, int col, bool hidden) {
     if (c != g.activeCol() || r != g.activeRow()) g.setActiveCell(c, r);
 }
 
-void setSpreadShadowColor(qint64 colour) {
-    appState().values.insert(QStringLiteral("SpreadHeadColor"), colour);
-}
-void setSpreadShadowText(qint64 colour) {
-    appState().values.insert(QStringLiteral("SpreadHeadTextColor"), colour);
-}
+void setSpreadShadowColor(qint64 colour) { appState().options.spreadHeadColor.set(colour); }
+void setSpreadShadowText(qint64 colour) { appState().options.spreadHeadTextColor.set(colour); }

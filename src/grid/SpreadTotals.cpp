@@ -105,7 +105,7 @@ void insertSubTotal(SpreadGrid& g, const SubTotalSpec& s) {
     if (g.dataRowCnt() < k + 2) return;
     const int n = s.lastIndex + 1;
     std::vector<double> sums(size_t(std::max(0, n)), 0.0), cums(size_t(std::max(0, n)), 0.0);
-    const int minimum = appState().value(QStringLiteral("ShowOneLineSubtotal"), 0).toInt() == 1 ? 0 : 1;
+    const int minimum = appState().options.showOneLineSubtotal() == 1 ? 0 : 1;
     auto keyOf = [&](int r) {
         return s.twoColKey ? g.getText(s.keyCol - 1, r) + g.getText(s.keyCol, r) : g.getText(s.keyCol, r);
     };

@@ -43,11 +43,11 @@ QString monthEnd(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMon
 
 void setPriceHistoryChooser(PriceHistoryChooser choose) { historyChooser() = std::move(choose); }
 
-QString lastSpecialPriceMemo() { return appState().value(sv::LastSpecialPriceMemo).toString(); }
+QString lastSpecialPriceMemo() { return appState().lastSpecialPriceMemo; }
 
 double getSpecialPrice(const QString& custCode, const QString& prodCode, const QString& dealDate, int side,
                        const QString& title, bool silent) {
-    sv::set(sv::LastSpecialPriceMemo, QString());
+    appState().lastSpecialPriceMemo.clear();
     if (sv::useSpecialPrice() == 0) return 0;
     Recordset rs;
     if (openRecordset(rs,
@@ -77,7 +77,7 @@ double getSpecialPrice(const QString& custCode, const QString& prodCode, const Q
             return 0;
     }
     const double amount = rs.toDouble(0, "amount");
-    sv::set(sv::LastSpecialPriceMemo, rs.text(0, "bigo"));
+    appState().lastSpecialPriceMemo = rs.text(0, "bigo");
     if (silent) return amount;
     if (specialPriceMessagesOn()) {
         const QString q = QStringLiteral("특별단가 관리 품목입니다.") + kCrLf +

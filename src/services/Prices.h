@@ -10,7 +10,7 @@ using PriceHistoryChooser = std::function<double(const QString& custCode, const 
 void setPriceHistoryChooser(PriceHistoryChooser choose);
 
 // Special-price answer: 0 none applies, -1 a special price of 0 applies, else the price.
-// Sets the shared LastSpecialPriceMemo. The method of the user's office chooses the row:
+// Sets what lastSpecialPriceMemo() gives. The method of the user's office chooses the row:
 // 0 the newest, 1 a choice in the price history (none without a chooser), 2 the newest when valid on
 // dealDate.
 double getSpecialPrice(const QString& custCode, const QString& prodCode, const QString& dealDate, int side,

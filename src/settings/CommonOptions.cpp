@@ -17,43 +17,43 @@ namespace {
 struct RowDef {
     const char* key;
     const char* def;
-    const char* global;   // shared value set after a successful write
-    bool throughGlobal;   // the control shows the shared value the loaders just read
-    const char* slipVar;  // variable of an open sales slip window
-    char message;         // message after saving, 0 none
+    Option<int> ProgramOptions::*global;  // program option set after a successful write
+    bool throughGlobal;                   // the control shows the shared value the loaders just read
+    const char* slipVar;                  // variable of an open sales slip window
+    char message;                         // message after saving, 0 none
 };
 
 // Indexed by CommonRow.
 const RowDef kRows[kCommonRowCount] = {
-    {"수량소수점수", "0", "QtyDecimals", true, nullptr, 0},
-    {"단가소수점수", "0", "PriceDecimals", true, nullptr, 0},
-    {"금액소수점수", "0", "AmountDecimals", true, nullptr, 0},
-    {"부가세소수처리", "0", "VatRoundingSetting", true, nullptr, 0},
-    {"특별단가사용", "1", "UseSpecialPrice", false, nullptr, 0},
-    {"특별단가적용방식", "0", "SpecialPriceMethod", false, nullptr, 0},
+    {"수량소수점수", "0", &ProgramOptions::qtyDecimals, true, nullptr, 0},
+    {"단가소수점수", "0", &ProgramOptions::priceDecimals, true, nullptr, 0},
+    {"금액소수점수", "0", &ProgramOptions::amountDecimals, true, nullptr, 0},
+    {"부가세소수처리", "0", &ProgramOptions::vatRoundingSetting, true, nullptr, 0},
+    {"특별단가사용", "1", &ProgramOptions::useSpecialPrice, false, nullptr, 0},
+    {"특별단가적용방식", "0", &ProgramOptions::specialPriceMethod, false, nullptr, 0},
     {"특별DC사용", "0", nullptr, false, "m_iUseSpecDC", 0},
-    {"원단위처리", "0", "WonRounding", true, nullptr, 0},
-    {"원단위자리수", "0", "WonRoundingDigits", true, nullptr, 0},
+    {"원단위처리", "0", &ProgramOptions::wonRounding, true, nullptr, 0},
+    {"원단위자리수", "0", &ProgramOptions::wonRoundingDigits, true, nullptr, 0},
     {"바코드자동생성길이", "6", nullptr, false, nullptr, 0},
-    {"박스직접입력", "0", "BoxDirectInput", false, nullptr, 'A'},
-    {"박스바코드사용", "0", "UseBoxBarcode", false, nullptr, 0},
+    {"박스직접입력", "0", &ProgramOptions::boxDirectInput, false, nullptr, 'A'},
+    {"박스바코드사용", "0", &ProgramOptions::useBoxBarcode, false, nullptr, 0},
     {"전표수정로그기록", "0", nullptr, false, "m_iEditLog", 0},
     {"기능제한_전표수정", "0", nullptr, false, "m_iAllowEditSale", 0},
     {"기능제한_거래중지", "0", nullptr, false, "m_iAllowTStop", 0},
     {"기능제한_거래중지설정", "0", nullptr, false, nullptr, 0},
     {"기능제한_계산서공유", "0", nullptr, false, nullptr, 0},
     {"서버만쓰기가능", "0", nullptr, false, nullptr, 'B'},
-    {"기초단가변경_0", "0", "BasePriceUpdate0", true, nullptr, 0},
-    {"기초단가변경_1", "0", "BasePriceUpdate1", true, nullptr, 0},
-    {"주문수량재고반영_0", "0", "OrderQtyInStock0", true, nullptr, 0},
-    {"주문수량재고반영_1", "0", "OrderQtyInStock1", true, nullptr, 0},
+    {"기초단가변경_0", "0", &ProgramOptions::basePriceUpdate0, true, nullptr, 0},
+    {"기초단가변경_1", "0", &ProgramOptions::basePriceUpdate1, true, nullptr, 0},
+    {"주문수량재고반영_0", "0", &ProgramOptions::orderQtyInStock0, true, nullptr, 0},
+    {"주문수량재고반영_1", "0", &ProgramOptions::orderQtyInStock1, true, nullptr, 0},
     {"폐기창고자동등록", "0", nullptr, false, nullptr, 0},
     {"폐기창고코드", "1", nullptr, false, nullptr, 0},
     {"액자최소", "115", nullptr, false, nullptr, 'C'},
     {"액자최대", "700", nullptr, false, nullptr, 'C'},
     {"액자가산", "15", nullptr, false, nullptr, 'C'},
     {"매입전표현장사용", "0", nullptr, false, nullptr, 'D'},
-    {"세트상품처리방식", "0", "SetGoodsMode", true, nullptr, 0},
+    {"세트상품처리방식", "0", &ProgramOptions::setGoodsMode, true, nullptr, 0},
     {"선수금주문방식", "0", nullptr, false, nullptr, 0},
     {"상품별영업담당자적용", "0", nullptr, false, nullptr, 'E'},
     {"전표수량한도", "999999", nullptr, false, nullptr, 'F'},
@@ -65,15 +65,15 @@ const RowDef kRows[kCommonRowCount] = {
     {"ON주문시공지알림", "1", nullptr, false, nullptr, 0},
     {"ON주문시박스관리", "0", nullptr, false, nullptr, 0},
     {"ON지정상품분류", "0", nullptr, false, nullptr, 0},
-    {"적정재고부족알림", "3", "SafetyStockAlert", true, nullptr, 0},
+    {"적정재고부족알림", "3", &ProgramOptions::safetyStockAlert, true, nullptr, 0},
     {"자기전표만보기", "0", nullptr, false, "m_iViewOnlyMine", 0},
     {"주문서미수숨김", "0", nullptr, false, nullptr, 'H'},
     {"사용자기본창고고정", "0", nullptr, false, nullptr, 0},
-    {"사업장재고공유", "0", "ShareOfficeStock", true, nullptr, 0},
+    {"사업장재고공유", "0", &ProgramOptions::shareOfficeStock, true, nullptr, 0},
     {"일괄DC적용방식", "0", nullptr, false, "m_iTypeBatchDC", 0},
     {"전표단가입력방식", "0", nullptr, false, "m_iInputTypePri", 0},
     {"단가퍼센트적용방식", "0", nullptr, false, "m_iInputTypePriSub", 0},
-    {"전표DC입력방식", "0", "SlipDcInputMode", true, nullptr, 0},
+    {"전표DC입력방식", "0", &ProgramOptions::slipDcInputMode, true, nullptr, 0},
 };
 
 const RowDef& def(CommonRow r) { return kRows[int(r)]; }
@@ -116,7 +116,7 @@ bool messageDue(const CommonOptionState& s, CommonRow r, bool slipOpen) {
         case 'F':
             return slipOpen;
         case 'G':
-            return s.at(r) != 0 && appState().value(QStringLiteral("SpecialPriceMethod"), 0).toInt() != 0;
+            return s.at(r) != 0 && appState().options.specialPriceMethod() != 0;
         case 0:
             return false;
         default:
@@ -208,7 +208,7 @@ CommonOptionState CommonOptions::read(int office, int businessType) {
         }
         QString text;
         if (d.throughGlobal)
-            text = appState().value(QString::fromLatin1(d.global), QString::fromLatin1(d.def)).toString();
+            text = QString::number((appState().options.*d.global)());
         else
             text = getOption(key(r, office), QString::fromUtf8(d.def));
         const qint64 v = number(text);
@@ -231,10 +231,10 @@ CommonOptionState CommonOptions::read(int office, int businessType) {
                 if (v < 0 || v >= qint64(specialPriceMethodItems().size())) {
                     setOption(key(r, office), QStringLiteral("0"));
                     s.at(r) = 0;
-                    appState().values.insert(QStringLiteral("SpecialPriceMethod"), 0);
+                    appState().options.specialPriceMethod.set(0);
                 } else {
                     s.at(r) = int(v);
-                    appState().values.insert(QStringLiteral("SpecialPriceMethod"), int(v));
+                    appState().options.specialPriceMethod.set(int(v));
                 }
                 break;
             case CommonRow::JunkStorehouse:
@@ -283,7 +283,7 @@ bool CommonOptions::apply(const CommonOptionState& s, QSet<CommonRow>& marks, in
             continue;
         }
         m_stored[size_t(i)] = number(value);
-        if (d.global) appState().values.insert(QString::fromLatin1(d.global), number(value));
+        if (d.global) (appState().options.*d.global).set(int(number(value)));
         if (d.slipVar && slipWindow) slipWindow->setProperty(d.slipVar, int(number(value)));
         if (messageDue(s, r, slipWindow != nullptr)) msgInfo(messageText(d.message));
     }

@@ -66,13 +66,13 @@ int PcOptions::productCodeValue(bool base, bool management, bool barcode) {
 
 PcOptionState PcOptions::read() {
     PcOptionState s;
-    s.sameProductLocked = number(getOption(QStringLiteral("박스바코드사용"), QStringLiteral("0"))) == 1;
+    s.sameProductLocked = readNow(appState().options.useBoxBarcode) == 1;
     readOptions();
     for (int i = 0; i < kPcRowCount; ++i) {
         const auto r = PcRow(i);
         s.at(r) = number(getSetting(kConfig, key(r), defaultValue(r)));
     }
-    s.at(PcRow::OneLineSubtotal) = appState().value(QStringLiteral("ShowOneLineSubtotal"), 0).toInt();
+    s.at(PcRow::OneLineSubtotal) = appState().options.showOneLineSubtotal();
     return s;
 }
 
@@ -90,10 +90,10 @@ bool PcOptions::apply(const PcOptionState& s, QSet<PcRow>& marks, QObject* slipW
         switch (r) {
             case PcRow::TrailingZeros:
                 setShowDecimalZeros(v == 1);
-                appState().values.insert(QStringLiteral("ShowTrailingZeros"), v == 1);
+                appState().options.showTrailingZeros.set(v == 1);
                 break;
             case PcRow::OneLineSubtotal:
-                appState().values.insert(QStringLiteral("ShowOneLineSubtotal"), v);
+                appState().options.showOneLineSubtotal.set(int(v));
                 break;
             case PcRow::SlipEditNoAsk:
                 if (slipWindow) slipWindow->setProperty("m_iNoLOCK", v);

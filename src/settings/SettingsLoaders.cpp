@@ -31,47 +31,7 @@ qint64 optNumber(const QString& name, const char* def) {
     return valInt(getOption(name, QString::fromUtf8(def)));
 }
 
-// Older code reads the values by their names until it reads the options.
-void mirror(const OptionBase& opt) { appState().values.insert(opt.key(), opt.variant()); }
-void mirrorLoaded(const ProgramOptions& o) {
-    for (const OptionBase* opt : o.all())
-        if (opt->source().kind != OptionSource::Program) mirror(*opt);
-    mirror(o.weightDecimals);
-    mirror(o.amountDecimals);
-    mirror(o.useAutoProduction);
-}
-
 }  // namespace
-
-const std::array<FeatureSwitch, 24>& featureSwitches() {
-    static const std::array<FeatureSwitch, 24> list = {{
-        {"UseProductMaker", "메이커사용"},
-        {"PrintStatementVehicle", "명세표차량"},
-        {"SumSalesMemo", "매출비고집계"},
-        {"UseSpecialPriceMemo", "특별단가비고"},
-        {"UseMaterial", "재질관리"},
-        {"UseSixBarcodes", "바코드6개사용"},
-        {"UseShoppingMall", "쇼핑몰연동"},
-        {"KeepUserLog", "사용자로그기록"},
-        {"UseConstructionSites", "공사현장관리"},
-        {"UseBasePrice", "기준단가관리"},
-        {"UseProvisionalSales", "가매출관리"},
-        {"UseSetGoods", "세트관리"},
-        {"UseSellingPrice", "판매가관리"},
-        {"UseImplantTracking", "병원이식관리"},
-        {"SearchTradedProducts", "거래상품검색"},
-        {"UseSpecTimesBasePrice", "규격*기준가"},
-        {"PrintLedgerBankbook", "원장통장출력"},
-        {"UseMultiIncentive", "다중인센티브"},
-        {"UseCustomerMerge", "거래처통합"},
-        {"PrintShipmentDetail", "출고내역출력"},
-        {"UsePoints", "포인트관리"},
-        {"ShareProductPhotos", "상품사진웹공유"},
-        {"UseAutoProduction", ""},
-        {"CustomLayoutNo", "주문개발양식"},
-    }};
-    return list;
-}
 
 bool readOptions() {
     OptionDefaults defaults;  // the missing defaults are inserted together at the end
@@ -87,7 +47,6 @@ bool readOptions() {
                          QStringLiteral("Module modMain"));
         return false;
     }
-    mirrorLoaded(o);
     return true;
 }
 
@@ -98,7 +57,6 @@ bool loadOptionFlags() {
     ProgramOptions& o = s.options;
     const qint64 head = optNumber(QStringLiteral("spreadheadcolor"), "0");
     if (head != 0) o.spreadHeadColor.set(head);
-    if (head != 0 || !s.values.contains(o.spreadHeadColor.key())) mirror(o.spreadHeadColor);
     s.closingMonth = getOption(QStringLiteral("마감년월"), QStringLiteral("000000"));
     o.officeCount.set(int(mainDb().scalar(QStringLiteral("SELECT count(*) FROM office")).toLongLong()));
 
@@ -116,12 +74,6 @@ bool loadOptionFlags() {
     }
     o.pointRate1.set(r1);
     o.pointRate2.set(r2);
-    for (const OptionBase* opt :
-         {static_cast<const OptionBase*>(&o.officeCount),
-          static_cast<const OptionBase*>(&o.productImageFolder),
-          static_cast<const OptionBase*>(&o.pointRate1), static_cast<const OptionBase*>(&o.pointRate2)})
-        mirror(*opt);
-    s.values.insert(QStringLiteral("ClosingMonth"), s.closingMonth);
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The loaders that turn the shared options (table options) and this PC's display
-// settings into the values of AppState, by the names of the shared globals.
+// The loaders that fill the program options (appState().options) from the shared options
+// (table options) and this PC's display settings.
 #include <QString>
 #include <array>
 
-// Shared option values, numeric and Boolean, into appState().values.
+// Every program option read from table options or this PC's Config section.
 bool readOptions();
 // readOptions, then colours, closing month, office count, feature switches, point rates,
 // layout number and business type. False only when readOptions failed.
@@ -19,10 +19,3 @@ struct ReportPrintSetting {
     int destination = 0;              // 0 preview window, 1 printer
 };
 ReportPrintSetting loadCRPTSetting(const QString& reportKey);
-
-// Keys of the feature switches loaded from options: global name and option name.
-struct FeatureSwitch {
-    const char* global;
-    const char* option;
-};
-const std::array<FeatureSwitch, 24>& featureSwitches();

@@ -416,9 +416,9 @@ void frmOptions::loadForm() {
     chkOnlyViewMine->setEnabled(false);
     chkReadOnly->setVisible(true);
 
-    if (!s.value(QStringLiteral("UseSixBarcodes"), false).toBool()) chkUseBoxBCode->setVisible(false);
-    if (s.value(QStringLiteral("UseSetGoods"), false).toBool()) chkSetAutoMake->setEnabled(true);
-    if (s.value(QStringLiteral("UseConstructionSites"), false).toBool()) chkBuyConst->setEnabled(true);
+    if (!s.options.useSixBarcodes()) chkUseBoxBCode->setVisible(false);
+    if (s.options.useSetGoods()) chkSetAutoMake->setEnabled(true);
+    if (s.options.useConstructionSites()) chkBuyConst->setEnabled(true);
 
     for (QComboBox* c : cmbDecNum)
         for (const char* item : decimalPlaceItems()) c->addItem(u(item));
@@ -444,7 +444,7 @@ void frmOptions::chooseOption(const QList<QAbstractButton*>& group, int index) {
 
 void frmOptions::readValue() {
     const AppState& s = appState();
-    m_loaded = m_options.read(s.loginOffice, s.value(QStringLiteral("BusinessType"), 0).toInt());
+    m_loaded = m_options.read(s.loginOffice, s.options.businessType());
     for (const Binding& b : m_bindings) {
         const int v = m_loaded.at(b.row);
         if (b.check) b.check->setChecked(v != 0);

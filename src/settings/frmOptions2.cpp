@@ -167,7 +167,7 @@ void frmOptions2::bindControls() {
 
 void frmOptions2::loadForm() {
     setWindowIcon(QApplication::windowIcon());
-    optStartForm[5]->setEnabled(appState().value(QStringLiteral("UsePOS"), true).toBool());
+    optStartForm[5]->setEnabled(appState().options.usePOS());
     optStartForm[6]->setEnabled(false);
     chkShowPCode[2]->setEnabled(false);
     readValue();

@@ -58,8 +58,7 @@ int runApplication(int argc, char** argv) {
             started = startReinstallProgram();
         else
             msgInfo(QStringLiteral("프로그램 초기화에 실패하여 종료합니다."));
-        if (!started && !appState().value(QStringLiteral("HelpDeskProgram")).toString().isEmpty())
-            runHelpDesk();
+        if (!started && !appState().options.helpDeskProgram().isEmpty()) runHelpDesk();
         return 1;
     }
 

@@ -66,10 +66,6 @@ long long settingNumber(const char* section, const char* key, const char* def) {
         val(getSetting(QString::fromLatin1(section), QString::fromUtf8(key), QString::fromLatin1(def))));
 }
 
-bool switchOn(const char* name, bool def = false) {
-    return appState().value(QString::fromLatin1(name), def).toBool();
-}
-
 QIcon toolbarIcon(int picture, const QStyle* style) {
     static const QStyle::StandardPixmap pictures[] = {
         QStyle::SP_DirHomeIcon,
@@ -124,7 +120,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
         if (c.kind == RecordKind::Office && c.code == QString::number(appState().loginOffice))
             DispLUserInfo();
     });
-    appState().values.insert(QStringLiteral("UseDeliveryCar"), true);
+    appState().options.useDeliveryCar.set(true);
     loadStep("menu", [this] {
         buildMenu();
         applyVisibility();
@@ -170,22 +166,21 @@ void FrmMain::loadStep(const char* what, const std::function<void()>& step) {
 }
 
 QString FrmMain::mainTitle() {
-    const AppState& s = appState();
+    const ProgramOptions& o = appState().options;
     QString tags = QStringLiteral(" ");
-    const bool pos = switchOn("UsePOS", true);
-    if (pos)
+    if (o.usePOS())
         tags += QStringLiteral("[POS]");
-    else if (switchOn("UseBarcode", true))
+    else if (o.useBarcode())
         tags += QStringLiteral("[바코드]");
-    const std::pair<const char*, const char*> flags[] = {
-        {"UseSetGoods", "[세트]"},           {"UseSellingPrice", "[판매가]"},
-        {"UseDeliveryCar", "[운행차량]"},    {"UseConstructionSites", "[공사현장]"},
-        {"UseAutoProduction", "[자동생산]"},
+    const std::pair<const Option<bool>*, const char*> flags[] = {
+        {&o.useSetGoods, "[세트]"},           {&o.useSellingPrice, "[판매가]"},
+        {&o.useDeliveryCar, "[운행차량]"},    {&o.useConstructionSites, "[공사현장]"},
+        {&o.useAutoProduction, "[자동생산]"},
     };
-    for (const auto& [name, tag] : flags)
-        if (switchOn(name)) tags += QString::fromUtf8(tag);
-    if (s.value(QStringLiteral("ShareProductPhotos"), 0).toInt() == 1) tags += QStringLiteral("[사진웹공유]");
-    switch (s.value(QStringLiteral("BusinessType"), 0).toInt()) {
+    for (const auto& [flag, tag] : flags)
+        if ((*flag)()) tags += QString::fromUtf8(tag);
+    if (o.shareProductPhotos() == 1) tags += QStringLiteral("[사진웹공유]");
+    switch (o.businessType()) {
         case 1:
             tags += QStringLiteral("[액자제작]");
             break;
@@ -204,9 +199,9 @@ QString FrmMain::mainTitle() {
         default:
             break;
     }
-    if (switchOn("UseShoppingMall")) tags += QStringLiteral("[쇼핑몰]");
-    if (switchOn("UseProductMaker")) tags += QStringLiteral("[메이커]");
-    if (switchOn("UseOpenMarket")) tags += QStringLiteral("[OM]");
+    if (o.useShoppingMall()) tags += QStringLiteral("[쇼핑몰]");
+    if (o.useProductMaker()) tags += QStringLiteral("[메이커]");
+    if (o.useOpenMarket()) tags += QStringLiteral("[OM]");
     return ProgramVersion::companyName() + QLatin1Char(' ') + ProgramVersion::productName() + tags +
            QStringLiteral(" Ver.") + ProgramVersion::text();
 }
@@ -489,7 +484,7 @@ void FrmMain::runStartScreen() {
             break;
         case 5:
             // the POS window is not part of this system: the main window is not minimised for it
-            if (switchOn("UsePOS", true)) runCommand(QStringLiteral("mnuPOS"));
+            if (appState().options.usePOS()) runCommand(QStringLiteral("mnuPOS"));
             break;
         case 6:
             runCommand(QStringLiteral("mnuDay"));

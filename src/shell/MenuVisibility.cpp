@@ -6,31 +6,26 @@
 #include "settings/SettingsLoaders.h"
 #include "shell/MainMenu.h"
 
-namespace {
-
-bool flag(const char* name) { return appState().value(QString::fromLatin1(name), false).toBool(); }
-int number(const char* name, int def) { return appState().value(QString::fromLatin1(name), def).toInt(); }
-bool optionOn(const QString& name) { return val(getOption(name, QStringLiteral("0"))) != 0; }
-
-}  // namespace
+namespace {}  // namespace
 
 MenuSwitches readMenuSwitches() {
     MenuSwitches s;
-    s.useBarcode = appState().value(QStringLiteral("UseBarcode"), true).toBool();
-    s.usePOS = appState().value(QStringLiteral("UsePOS"), true).toBool();
-    s.useOpenMarket = flag("UseOpenMarket");
-    s.pdaUserCount = number("PdaUserCount", 1);
-    s.useImplantTracking = flag("UseImplantTracking");
-    s.useMultiIncentive = flag("UseMultiIncentive");
-    s.useMaterial = flag("UseMaterial");
-    s.keepUserLog = flag("KeepUserLog");
-    s.useConstructionSites = flag("UseConstructionSites");
-    s.useProvisionalSales = flag("UseProvisionalSales");
-    s.shareProductPhotos = number("ShareProductPhotos", 0);
-    s.businessType = number("BusinessType", 0);
-    s.useDeliveryCar = appState().value(QStringLiteral("UseDeliveryCar"), true).toBool();
-    s.salesActivity = optionOn(QStringLiteral("영업활동관리"));
-    s.barcodePrint = s.useBarcode && optionOn(QStringLiteral("바코드인쇄"));
+    ProgramOptions& o = appState().options;
+    s.useBarcode = o.useBarcode();
+    s.usePOS = o.usePOS();
+    s.useOpenMarket = o.useOpenMarket();
+    s.pdaUserCount = o.pdaUserCount();
+    s.useImplantTracking = o.useImplantTracking();
+    s.useMultiIncentive = o.useMultiIncentive();
+    s.useMaterial = o.useMaterial();
+    s.keepUserLog = o.keepUserLog();
+    s.useConstructionSites = o.useConstructionSites();
+    s.useProvisionalSales = o.useProvisionalSales();
+    s.shareProductPhotos = o.shareProductPhotos();
+    s.businessType = o.businessType();
+    s.useDeliveryCar = o.useDeliveryCar();
+    s.salesActivity = readNow(o.useSalesActivity);
+    s.barcodePrint = s.useBarcode && readNow(o.useBarcodePrint);
 #ifdef Q_OS_WIN
     s.updateByProgram = true;
 #else

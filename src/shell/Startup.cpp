@@ -95,9 +95,7 @@ bool Startup::locateDataFolder() {
     return true;
 }
 
-void Startup::loadDbPassword() {
-    appState().values.insert(QStringLiteral("DbPassword"), getSetting(kConfig, QStringLiteral("DbPassword")));
-}
+void Startup::loadDbPassword() { appState().dbPassword = getSetting(kConfig, QStringLiteral("DbPassword")); }
 
 bool Startup::initApp() {
     AppState& s = appState();
@@ -108,24 +106,22 @@ bool Startup::initApp() {
     }
     fpPreviewInstance().SetAppName(s.regAppName);
     installSpreadLayoutLoader();
-    s.values.insert(QStringLiteral("SpreadHeadColor"), 16500913);
+    s.options.spreadHeadColor.reset();
     s.clientServerType = getSetting(kEnv, QStringLiteral("CSType"), QStringLiteral("0")).toInt();
     if (!locateDataFolder()) return false;
 
     const QString dbPath = QDir(s.dbFolder).filePath(QStringLiteral("dbMain.db"));
-    const QString password = s.value(QStringLiteral("DbPassword")).toString();
+    const QString password = s.dbPassword;
     const bool sqlLog = getSetting(kConfig, QStringLiteral("SQLLogWrite")) == QLatin1String("1");
     // A first start on a stand-alone PC makes a new database (keeping the configured password).
     if (s.clientServerType == 0 && !QFileInfo::exists(dbPath) && !createMainDb(dbPath, password))
         return false;
     if (!dbConnect(dbPath, password, false, sqlLog)) return false;
-    if (val(getOption(QStringLiteral("서버만쓰기가능"), QStringLiteral("0"))) == 1 &&
-        s.clientServerType == 1) {
+    if (readNow(s.options.serverOnlyWrites) == 1 && s.clientServerType == 1) {
         dbTerminate();
         if (!dbConnect(dbPath, password, true, sqlLog)) return false;
     }
-    s.values.insert(QStringLiteral("DbFilePath"), dbPath);
-    s.values.insert(QStringLiteral("DbPasswordParam"), QStringLiteral("PWD=") + password);
+    s.dbFilePath = dbPath;
     const ConnectedPcCounter counter = [dbPath](QString& names) {
         return getConnectedDBUsersNum(dbPath, names);
     };
@@ -143,8 +139,6 @@ bool Startup::initApp() {
     }
     if (!createRPTFile(QDir(s.programFolder).filePath(QStringLiteral("DBS")))) return false;
     m_rptOpen = true;
-    s.values.insert(QStringLiteral("UseBoxes"),
-                    getSetting(kConfig, QStringLiteral("박스관리여부"), QStringLiteral("0")));
     return loadOptionFlags();
 }
 

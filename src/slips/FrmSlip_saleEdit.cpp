@@ -182,9 +182,10 @@ void FrmSlip_sale::onEditMode(int col, int row, int mode, bool changed) {
     o.amountDecimals = p.amountDecimals();
     o.qtyDecimals = p.qtyDecimals();
     o.setGoodsMode = p.setGoodsMode();
-    o.disposalAuto = val(getOption(QStringLiteral("폐기창고자동등록"), QStringLiteral("0"))) == 1;
-    o.disposalHouse = int(val(getOption(QStringLiteral("폐기창고코드"), QStringLiteral("1"))));
-    o.multiPricePicker = val(getOption(QStringLiteral("다중상여금선택창"), QStringLiteral("0"))) == 1;
+    ProgramOptions& live = appState().options;
+    o.disposalAuto = readNow(live.disposalStorehouseAuto) == 1;
+    o.disposalHouse = readNow(live.disposalStorehouse);
+    o.multiPricePicker = readNow(live.incentivePickerInSlips);
     m_chain->setOptions(o);
     m_chain->setEnterKey(m_bEnterKey);
     // The grid takes no input of the user while the checks ask or pick.

@@ -152,7 +152,7 @@ void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& 
     setup.cursorStops = m_set.cursorStops;
     setup.productCodeBits = m_set.productCodeBits;
     if (busiMode == 0 && setup.useConstructionSites)
-        setup.buySitesOn = val(getOption(QStringLiteral("매입전표현장사용"), QStringLiteral("0"))) == 1;
+        setup.buySitesOn = readNow(appState().options.buySlipSites) == 1;
     m_shape = slipGridShape(setup);
     const QString points = o.usePoints() ? QStringLiteral("/포인트") : QString();
     if (busiMode == 0) {
@@ -211,7 +211,7 @@ void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& 
             }
     }
     if (isVisible()) fbCust->txtName()->setFocus();
-    if (val(getOption(QStringLiteral("사용자기본창고고정"), QStringLiteral("0"))) == 1) {
+    if (readNow(appState().options.userStorehouseFixed) == 1) {
         m_lFixedSHouse = mainDb()
                              .scalar(QStringLiteral("SELECT def_scode FROM local_user WHERE code = ?"),
                                      {appState().loginUserCode})

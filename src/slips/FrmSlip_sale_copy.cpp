@@ -176,8 +176,7 @@ void FrmSlip_sale_copy::InitForm(int busiMode, const QString& defccode, const QS
     m_sCode = sCode;
     setCustomerFilter(busiMode, oCode);
     bool sites = appState().options.useConstructionSites();
-    if (sites && busiMode != 1)
-        sites = val(getOption(QStringLiteral("매입전표현장사용"), QStringLiteral("0"))) != 0;
+    if (sites && busiMode != 1) sites = readNow(appState().options.buySlipSites) != 0;
     // hidden, the customer box takes its width
     fbConst->setVisible(sites);
     hcmbBPlace->FindCODE(QString::number(oCode), true);

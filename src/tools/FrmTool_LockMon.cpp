@@ -21,7 +21,7 @@
 namespace {
 const QString kForm = QStringLiteral("Form FrmTool_LockMon");
 
-monthbase::LotCosting lotCosting() { return {appState().value(QStringLiteral("PriceDecimals"), 0).toInt()}; }
+monthbase::LotCosting lotCosting() { return {appState().options.priceDecimals()}; }
 }  // namespace
 
 FrmTool_LockMon::FrmTool_LockMon(QWidget* parent) : QDialog(parent) {

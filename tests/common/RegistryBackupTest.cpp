@@ -195,8 +195,8 @@ TEST(SettingsBackup, StampsAndCallerLists) {
               getRegBackupStamp(q(u"환경설정_20250101_0000.mdb")));
 
     TestFolder tf;
-    appState().values.insert(QStringLiteral("LoginManagerAppName"), QStringLiteral("LM"));
-    appState().values.insert(QStringLiteral("ConnectionManagerAppName"), QStringLiteral("CM"));
+    appState().options.loginManagerAppName.set(QStringLiteral("LM"));
+    appState().options.connectionManagerAppName.set(QStringLiteral("CM"));
     QString list = QStringLiteral("{CS}");
     regBackUP(list, false);
     const QString self = appState().regAppName;

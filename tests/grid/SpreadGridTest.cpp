@@ -230,8 +230,8 @@ TEST(SpreadGrid, PresetsSetWhatTheyPromise) {
         EXPECT_TRUE(w.g().editModePermanent());
         EXPECT_EQ(w.g().shadowColor(), before);  // UseColorScheme off
     }
-    appState().values["UseColorScheme"] = true;
-    appState().values["SpreadHeadColor"] = 0;
+    appState().options.useColorScheme.set(true);
+    appState().options.spreadHeadColor.set(0);
     {
         GridWindow w(4, 3);
         listSpreadDesign(w.g(), 2, true, true);
@@ -242,7 +242,7 @@ TEST(SpreadGrid, PresetsSetWhatTheyPromise) {
         w.g().setMaxRows(2);
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(w.g().isLocked(c, 1), c != 2) << c;
     }
-    appState().values["SpreadHeadColor"] = bgrFromColor(QColor(10, 20, 30));
+    appState().options.spreadHeadColor.set(bgrFromColor(QColor(10, 20, 30)));
     GridWindow w(2, 1);
     commonSpreadDesign(w.g(), true, false, false, false, false);
     EXPECT_EQ(w.g().shadowColor(), QColor(10, 20, 30));

@@ -75,7 +75,7 @@ TEST(SpreadTotals, SubtotalCases) {
     };
     for (const Case& c : cases) {
         TestFolder tf;
-        appState().values["ShowOneLineSubtotal"] = c.oneLine;
+        appState().options.showOneLineSubtotal.set(c.oneLine);
         GridWindow w(3);
         w.fill(c.rows);
         setNumberCell(w.g(), 2, 0, true);

@@ -95,6 +95,32 @@ TEST_F(ServicesTest, SetOptionInsertsThenUpdates) {
     EXPECT_EQ(getOption(QStringLiteral("특별단가사용"), QStringLiteral("9")), "1");
 }
 
+// A window reads the option as stored now, so a change made on another PC counts; a store
+// keeps the option and the row together, and a refused write leaves both as they were.
+TEST_F(ServicesTest, OptionsReadNowAndStoredTogether) {
+    ProgramOptions o;
+    EXPECT_EQ(readNow(o.productNameLength), 40);  // the default, inserted
+    EXPECT_EQ(mainDb().scalar("SELECT optvalue FROM options WHERE optname = '상품명길이'").toString(), "40");
+    mainDb().exec("UPDATE options SET optvalue = '25.9' WHERE optname = '상품명길이'");
+    EXPECT_EQ(o.productNameLength(), 40);         // unchanged until read
+    EXPECT_EQ(readNow(o.productNameLength), 25);  // decimals dropped, as the field length reads it
+    EXPECT_EQ(o.productNameLength(), 25);
+
+    ASSERT_TRUE(storeOption(o.productEntryIme, 1));
+    EXPECT_EQ(o.productEntryIme(), 1);
+    EXPECT_EQ(mainDb().scalar("SELECT optvalue FROM options WHERE optname = 'prod_IME'").toString(), "1");
+    ASSERT_TRUE(storeOption(o.incentivePickerInSlips, true));
+    EXPECT_EQ(mainDb().scalar("SELECT optvalue FROM options WHERE optname = '다중상여금선택창'").toString(),
+              "1");
+
+    mainDb().exec(
+        "CREATE TRIGGER t_fail BEFORE UPDATE ON options BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_FALSE(storeOption(o.productEntryIme, 0));
+    EXPECT_EQ(o.productEntryIme(), 1);
+    EXPECT_EQ(mainDb().scalar("SELECT optvalue FROM options WHERE optname = 'prod_IME'").toString(), "1");
+    EXPECT_EQ(rec.entries.size(), 1u);
+}
+
 TEST_F(ServicesTest, OptionWritesRefusedOnAReadOnlyDatabase) {
     setOption(QStringLiteral("있는키"), QStringLiteral("5"));
     mainDb().close();

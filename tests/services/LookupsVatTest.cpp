@@ -134,7 +134,7 @@ TEST(VatSplit, KindsAndRoundingRules) {
     };
     for (const Case& c : cases) {
         resetAppState();
-        sv::set(sv::VatRoundingSetting, c.rule);
+        appState().options.vatRoundingSetting.set(c.rule);
         double supply = -7, vat = -7;
         splitVATByKind(c.kind, c.qty, c.price, supply, vat);
         EXPECT_EQ(supply, c.supply) << c.kind << "/" << c.rule << " " << c.qty << "x" << c.price;

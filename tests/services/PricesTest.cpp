@@ -36,7 +36,7 @@ struct PricesTest : ServicesTest {
 
 TEST_F(PricesTest, SpecialPricesOffGiveNothing) {
     addSpecial("2010-01-01", "", 1200, 1, "메모");
-    sv::set(sv::UseSpecialPrice, 0);
+    appState().options.useSpecialPrice.set(0);
     EXPECT_EQ(special("2010-05-01", true), 0);
     EXPECT_EQ(lastSpecialPriceMemo(), "");
     EXPECT_DOUBLE_EQ(getCustDiscountPrice("000010", "2010-05-01", 1, "000001", 0, false), 1000);
@@ -70,7 +70,7 @@ TEST_F(PricesTest, NewestRowWithTheConfirmationQuestion) {
 }
 
 TEST_F(PricesTest, ValidOnTheDealDateWithThePeriodNotice) {
-    sv::set(sv::SpecialPriceMethod, 2);
+    appState().options.specialPriceMethod.set(2);
     addSpecial("2010-01-01", "", 1200);
     addSpecial("2010-03-01", "2010-03-31", 1100);
     struct Case {
@@ -104,7 +104,7 @@ TEST_F(PricesTest, ValidOnTheDealDateWithThePeriodNotice) {
 }
 
 TEST_F(PricesTest, ChoiceFromThePriceHistory) {
-    sv::set(sv::SpecialPriceMethod, 1);
+    appState().options.specialPriceMethod.set(1);
     addSpecial("2010-01-01", "", 1200);
     EXPECT_EQ(special("2010-05-01"), 0) << "no chooser installed";
     QStringList asked;
@@ -179,9 +179,9 @@ TEST_F(PricesTest, AverageBuyPriceByPeriod) {
     buy("d", "2010-02-01", 5, 2000);
     buy("e", "2010-03-10", 100, 100000, 2);
     EXPECT_EQ(getAvgBuyPrice("000010", "2010-03-15"), 0) << "first in first out";
-    sv::set(sv::StockValuationMethod, 2);
+    appState().options.stockValuationMethod.set(2);
     EXPECT_EQ(getAvgBuyPrice("000010", "2010-03-15"), 800);
-    sv::set(sv::StockValuationMethod, 1);
+    appState().options.stockValuationMethod.set(1);
     struct Case {
         int sub;
         const char* date;
@@ -191,12 +191,12 @@ TEST_F(PricesTest, AverageBuyPriceByPeriod) {
                           {0, "2010-03-03", 800}, {3, "2010-12-01", 183}, {1, "2010-04-15", 800},
                           {7, "2010-03-15", 800}};
     for (const Case& c : cases) {
-        sv::set(sv::StockValuationSubMethod, c.sub);
+        appState().options.stockValuationSubMethod.set(c.sub);
         EXPECT_EQ(getAvgBuyPrice("000010", QString::fromLatin1(c.date)), c.expected)
             << c.sub << " " << c.date;
     }
-    sv::set(sv::PriceDecimals, 2);
-    sv::set(sv::StockValuationSubMethod, 2);
+    appState().options.priceDecimals.set(2);
+    appState().options.stockValuationSubMethod.set(2);
     EXPECT_EQ(getAvgBuyPrice("000010", "2010-03-15"), 182.5);
     EXPECT_EQ(getAvgBuyPrice("000000", "2010-03-15"), 0);
 }
@@ -221,7 +221,7 @@ TEST_F(PricesTest, UpdateProdPriceInEveryOfficeOrOnlyTheUsers) {
     mainDb().exec("INSERT INTO office (code, compname) VALUES (3, '지점2')");
     mainDb().exec(
         "INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES ('000010', 3, 800, 1000)");
-    sv::set(sv::OfficeCount, 3);
+    appState().options.officeCount.set(3);
     auto prices = [] {
         QStringList l;
         Recordset rs =

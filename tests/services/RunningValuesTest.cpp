@@ -8,7 +8,7 @@ namespace {
 struct RunningTest : ServicesTest {
     void SetUp() override {
         ServicesTest::SetUp();
-        sv::set(sv::SafetyStockAlert, 0);
+        appState().options.safetyStockAlert.set(0);
         addCustomer("000001", "가나상사");
         addProduct("000010", "볼트", "M8");
     }
@@ -108,15 +108,15 @@ TEST_F(RunningTest, StockChangesByOfficeWithMissingRowsMade) {
 
 TEST_F(RunningTest, SetProductsKeepNoStockWhileMakingsReplaceIt) {
     addProduct("000020", "세트", "", 2);
-    sv::set(sv::UseSetGoods, true);
-    sv::set(sv::SetGoodsMode, 1);
+    appState().options.useSetGoods.set(true);
+    appState().options.setGoodsMode.set(1);
     EXPECT_TRUE(addStock("000020", -3, 1));
     EXPECT_DOUBLE_EQ(stockOf("000020"), 0);
-    sv::set(sv::SetGoodsMode, 0);
+    appState().options.setGoodsMode.set(0);
     EXPECT_TRUE(addStock("000020", -3, 1));
     EXPECT_DOUBLE_EQ(stockOf("000020"), -3);
-    sv::set(sv::SetGoodsMode, 1);
-    sv::set(sv::UseSetGoods, false);
+    appState().options.setGoodsMode.set(1);
+    appState().options.useSetGoods.set(false);
     EXPECT_TRUE(addStock("000020", -1, 1));
     EXPECT_DOUBLE_EQ(stockOf("000020"), -4);
 }
@@ -173,7 +173,7 @@ TEST_F(RunningTest, UserLogOnlyForOtherUsersWhileOn) {
     auto rows = [] { return mainDb().scalar("SELECT COUNT(*) FROM userlog").toInt(); };
     EXPECT_TRUE(writeUserLog("◈로그인"));
     EXPECT_EQ(rows(), 0) << "log off";
-    sv::set(sv::KeepUserLog, true);
+    appState().options.keepUserLog.set(true);
     appState().loginUserCode = "00";
     EXPECT_TRUE(writeUserLog("◈로그인"));
     EXPECT_EQ(rows(), 0) << "administrator";
@@ -190,8 +190,8 @@ TEST_F(RunningTest, UserLogOnlyForOtherUsersWhileOn) {
 struct SetMakingTest : RunningTest {
     void SetUp() override {
         RunningTest::SetUp();
-        sv::set(sv::UseSetGoods, true);
-        sv::set(sv::SetGoodsMode, 1);
+        appState().options.useSetGoods.set(true);
+        appState().options.setGoodsMode.set(1);
         addProduct("000020", "세트", "", 2);
         addProduct("000021", "부품A", "", 1, 1, 100);
         addProduct("000022", "부품B", "", 1, 1, 50);
@@ -285,7 +285,7 @@ TEST_F(SetMakingTest, AFailedWriteStopsTheMakingAndUndoesIt) {
 struct AlertTest : RunningTest {
     void SetUp() override {
         RunningTest::SetUp();
-        sv::set(sv::SafetyStockAlert, 3);
+        appState().options.safetyStockAlert.set(3);
         mainDb().exec("UPDATE invn_real SET qnt = 10 WHERE pcode = '000010'");
     }
     static QString block(const QString& current) {
@@ -343,8 +343,8 @@ TEST_F(AlertTest, OutOfStockAndSafetyRange) {
                           {3, true, 0, "", false},        {0, false, 11, "", false},
                           {3, true, 11, "out", true}};
     for (const Case& c : cases) {
-        sv::set(sv::SafetyStockAlert, c.setting);
-        sv::set(sv::StockShortageCheck, c.shortageCheck);
+        appState().options.safetyStockAlert.set(c.setting);
+        appState().options.stockShortageCheck.set(c.shortageCheck);
         rec.clear();
         EXPECT_EQ(alertStock("000010", 1, 1, c.needed), c.answer) << c.setting << c.shortageCheck << c.needed;
         const QString kind = QString::fromLatin1(c.kind);
@@ -382,14 +382,14 @@ TEST_F(AlertTest, OpenOrdersAndSharedStock) {
         "INSERT INTO ordbook_d (ordno, seq, pcode, ordqnt, delqnt, parentseq, deltype) VALUES"
         " (1, 1, '000010', 8, 3, 0, 0), (1, 2, '000010', 100, 0, 1, 0), (1, 3, '000010', 50, 0, 0, 1),"
         " (2, 1, '000010', 30, 0, 1, 0), (3, 1, '000010', 4, 0, 0, 0);");
-    sv::set(sv::OrderQtyInStock0, 1);
-    sv::set(sv::OrderQtyInStock1, 1);
+    appState().options.orderQtyInStock0.set(1);
+    appState().options.orderQtyInStock1.set(1);
     EXPECT_TRUE(alertStock("000010", 1, 1, 0));
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].text,
               outOfStock("현재 재고량: 10\r\n발주량: 5\r\n수주량: 30\r\n\r\n가용 재고량: -15\r\n\r\n"));
 
-    sv::set(sv::ShareOfficeStock, 1);
+    appState().options.shareOfficeStock.set(1);
     mainDb().exec("UPDATE invn_real SET qnt = 20 WHERE ocode = 2");
     rec.clear();
     EXPECT_FALSE(alertStock("000010", 1, 1, 1));

@@ -31,7 +31,9 @@ struct CommonOptionsTest : ::testing::Test {
         return rs.rowCount() ? rs.value(0, 0) : QVariant();
     }
     void store(const QString& name, const QString& value) { setOption(name, value); }
-    int global(const char* name) { return appState().values.value(QString::fromLatin1(name)).toInt(); }
+    int global(const char* name) {
+        return appState().options.find(QString::fromLatin1(name))->variant().toInt();
+    }
     QStringList floats() const {
         QStringList l;
         for (const auto& e : rec.entries)

@@ -106,7 +106,7 @@ TEST_F(FrmOptions2Test, ApplyWritesTheClickedSettingsAndPutsThemIntoEffect) {
     EXPECT_EQ(config("전표_표시상품코드"), "2");
     EXPECT_EQ(config("주민번호체크"), "<none>");
     EXPECT_TRUE(showDecimalZeros());
-    EXPECT_EQ(appState().value("ShowOneLineSubtotal").toInt(), 1);
+    EXPECT_EQ(appState().options.showOneLineSubtotal(), 1);
     EXPECT_EQ(slip.property("m_iNoLOCK").toInt(), 1);
     EXPECT_FALSE(slip.property("m_iFirstProdMsg").isValid());
     EXPECT_EQ(rec.texts(),

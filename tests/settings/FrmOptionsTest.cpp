@@ -47,7 +47,9 @@ struct FrmOptionsTest : ::testing::Test {
     QString row(const QString& name) {
         return mainDb().scalar("SELECT optvalue FROM options WHERE optname = ?", {name}).toString();
     }
-    int global(const char* name) { return appState().values.value(QString::fromLatin1(name)).toInt(); }
+    int global(const char* name) {
+        return appState().options.find(QString::fromLatin1(name))->variant().toInt();
+    }
     static void show(QWidget& w) {
         w.show();
         w.activateWindow();
@@ -225,7 +227,7 @@ TEST_F(FrmOptionsTest, OpenSlipWindowTakesItsVariables) {
 }
 
 TEST_F(FrmOptionsTest, PictureFrameShopsEditTheFrameRows) {
-    appState().values.insert("BusinessType", 1);
+    appState().options.businessType.set(1);
     QWidget slip;
     slip.setObjectName("FrmSlip_sale");
     slip.show();

@@ -23,7 +23,10 @@ struct LoaderFixture : ::testing::Test {
         mainDb().exec("DELETE FROM options");
     }
     void TearDown() override { mainDb().close(); }
-    QVariant v(const char* k) { return appState().values.value(QString::fromLatin1(k)); }
+    QVariant v(const char* k) {
+        const OptionBase* o = appState().options.find(QString::fromLatin1(k));
+        return o ? o->variant() : QVariant();
+    }
     int optionRows(const QString& name) {
         return mainDb().scalar("SELECT count(*) FROM options WHERE optname = ?", {name}).toInt();
     }
@@ -34,9 +37,10 @@ TEST_F(LoaderFixture, EmptyOptionsGiveDefaultsAndInsertRows) {
     EXPECT_EQ(v("SafetyStockAlert").toInt(), 3);
     EXPECT_EQ(v("UseSpecialPrice").toInt(), 1);
     EXPECT_EQ(v("WeightDecimals").toInt(), 1);
-    for (const auto& f : featureSwitches())
-        if (QString::fromLatin1(f.global) != "CustomLayoutNo") {
-            EXPECT_FALSE(v(f.global).toBool()) << f.global;
+    // every feature switch of table options starts off
+    for (const OptionBase* o : appState().options.all())
+        if (o->source().kind == OptionSource::Table && o->variant().typeId() == QMetaType::Bool) {
+            EXPECT_FALSE(o->variant().toBool()) << o->key().toStdString();
         }
     EXPECT_EQ(appState().closingMonth, "000000");
     EXPECT_EQ(v("SpreadHeadColor").toInt(), 16500913);

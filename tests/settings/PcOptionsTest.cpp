@@ -90,7 +90,7 @@ TEST_F(PcOptionsTest, ApplyWritesMarkedKeysWithTheirEffects) {
     EXPECT_EQ(config("첫거래상품알림"), "0");
     EXPECT_EQ(config("주민번호체크"), "<none>");
     EXPECT_TRUE(showDecimalZeros());
-    EXPECT_EQ(appState().value("ShowOneLineSubtotal").toInt(), 1);
+    EXPECT_EQ(appState().options.showOneLineSubtotal(), 1);
     EXPECT_EQ(slip.property("m_iNoLOCK").toInt(), 1);
     EXPECT_EQ(slip.property("m_iFirstProdMsg").toInt(), 0);
     EXPECT_EQ(rec.texts(),

@@ -148,10 +148,10 @@ TEST(MenuVisibility, BarcodeOptionReadOnlyWithBarcode) {
     auto rows = [] {
         return mainDb().scalar("SELECT count(*) FROM options WHERE optname = '바코드인쇄'").toInt();
     };
-    appState().values.insert("UseBarcode", false);
+    appState().options.useBarcode.set(false);
     EXPECT_FALSE(readMenuSwitches().barcodePrint);
     EXPECT_EQ(rows(), 0);
-    appState().values.insert("UseBarcode", true);
+    appState().options.useBarcode.set(true);
     EXPECT_FALSE(readMenuSwitches().barcodePrint);
     EXPECT_EQ(rows(), 1);  // read, and inserted with its default
     mainDb().exec("UPDATE options SET optvalue = '1' WHERE optname = '바코드인쇄'");

@@ -343,8 +343,8 @@ TEST_F(MainFixture, ToolbarItemIsRememberedAndRun) {
 }
 
 TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
-    appState().values.insert("BusinessType", 17);
-    appState().values.insert("KeepUserLog", true);
+    appState().options.businessType.set(17);
+    appState().options.keepUserLog.set(true);
     FrmMain m;
     EXPECT_EQ(m.menuAction("mnuCharge")->text(), "2. 담당자(직원) 관리(&U)");
     EXPECT_TRUE(m.menuAction("mnuSaleRPT_Deliver")->isVisible());
@@ -402,8 +402,8 @@ TEST_F(MainFixture, TitleStatusBarAndUserPanel) {
     appState().dbFolder = "/data/zorim";
     appState().dbReadOnly = true;
     appState().companyName = "A&B";
-    appState().values.insert("UseSetGoods", true);
-    appState().values.insert("BusinessType", 3);
+    appState().options.useSetGoods.set(true);
+    appState().options.businessType.set(3);
     FrmMain m;
     EXPECT_EQ(m.windowTitle(), "Zorim 판매관리 [POS][세트][운행차량][도서유통] Ver.1.0.0");
     EXPECT_EQ(m.statusPanel("dbfolder")->text(), "(읽기전용)" + QDir::toNativeSeparators("/data/zorim"));

@@ -64,7 +64,7 @@ TEST_F(StartupFixture, FirstStartMakesTheDatabaseAndTheScratchCopyExitRemovesThe
               QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     EXPECT_EQ(getScalar("SELECT ver FROM dbversion WHERE dbid = 'main'").toInt(), CurrentDbVersion);
     EXPECT_TRUE(rptDb().isOpen());
-    EXPECT_EQ(appState().value("DbFilePath").toString(), mainPath());
+    EXPECT_EQ(appState().dbFilePath, mainPath());
     QString list;
     EXPECT_EQ(getConnectedDBUsersNum(mainPath(), list), 1);
     executeSQL("UPDATE office SET compname = '조림상사' WHERE code = 1");
@@ -82,7 +82,7 @@ TEST_F(StartupFixture, FirstStartMakesTheDatabaseAndTheScratchCopyExitRemovesThe
 TEST_F(StartupFixture, TheConfiguredPasswordGuardsANewDatabase) {
     saveSetting("Config", "DbPassword", "zr2024");
     ASSERT_TRUE(start());
-    EXPECT_EQ(appState().value("DbPasswordParam").toString(), "PWD=zr2024");
+    EXPECT_EQ(appState().dbPassword, "zr2024");
     startup.destroyApp();
     saveSetting("Config", "DbPassword", "other");
     EXPECT_FALSE(start());

@@ -225,7 +225,7 @@ TEST_F(SlipEditTest, TheMultiplePricePickerOpensForASalesProduct) {
 }
 
 TEST_F(SlipEditTest, ASpecialPriceStillWinsOverTheMultiplePrice) {
-    sv::set(sv::UseSpecialPrice, 1);
+    appState().options.useSpecialPrice.set(1);
     mainDb().exec(
         QStringLiteral("INSERT INTO special_price (ccode, pcode, part, amount, sdate) VALUES"
                        " ('S00001', 'P00001', 1, 333, '2024-01-01')"));

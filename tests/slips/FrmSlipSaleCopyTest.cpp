@@ -146,7 +146,7 @@ TEST_F(SlipCopyTest, PriceModes) {
         mainDb().exec(QStringLiteral("UPDATE customer SET sale_dc = ? WHERE code = 'S00001'"), {c.saleDc});
         ASSERT_TRUE(setOption(QStringLiteral("일괄DC적용방식"), QString::number(c.batchDc)));
         mainDb().exec(QStringLiteral("DELETE FROM special_price"));
-        sv::set(sv::UseSpecialPrice, c.special >= 0 ? 1 : 0);
+        appState().options.useSpecialPrice.set(c.special >= 0 ? 1 : 0);
         if (c.special >= 0)
             mainDb().exec(
                 QStringLiteral("INSERT INTO special_price (pcode, ccode, part, amount, sdate) VALUES"
@@ -248,8 +248,8 @@ TEST_F(SlipCopyTest, OfficeTransferOfTheDaysLinesFromASalesSlip) {
 
 TEST_F(SlipCopyTest, OfficeTransferFromAPurchaseMakesTheSetInTheOtherOffice) {
     linkOffices("B00001", "S00009", 1);
-    sv::set(sv::UseSetGoods, true);
-    sv::set(sv::SetGoodsMode, 1);
+    appState().options.useSetGoods.set(true);
+    appState().options.setGoodsMode.set(1);
     mainDb().execScript(QStringLiteral(
         "INSERT INTO product_m (code, name, norm, taxmode, packqnt, unit, bmanage, hidden, classcode) VALUES"
         " ('P00009', '필기세트', '', 1, 0, 'SET', 2, 0, '0001');"

@@ -173,7 +173,7 @@ TEST_F(SlipEditTest, TheCreditLimitStopsANewLineUnlessTheAdministratorMayGoOn) {
 }
 
 TEST_F(SlipEditTest, AShortageStoresANewLineWithQuantityZero) {
-    sv::set(sv::StockShortageCheck, true);
+    appState().options.stockShortageCheck.set(true);
     mainDb().exec(QStringLiteral("UPDATE product_m SET bmanage = 1 WHERE code = 'P00002'"));
     openMarch();
     const int row = entryRow();

@@ -24,13 +24,13 @@ struct SlipEditTest : SlipWindowTest {
             " (1, 2, 'P00002', 0), (1, 2, 'P00003', 0);"));
         // stored lines change without the confirmation (its own tests turn it back on)
         saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("1"));
-        appState().values.clear();
-        sv::set(sv::UseSpecialPrice, 0);
+        appState().options.reset();
+        appState().options.useSpecialPrice.set(0);
         appState().closingMonth = QStringLiteral("000000");
     }
     void TearDown() override {
         SlipWindowTest::TearDown();
-        appState().values.clear();
+        appState().options.reset();
     }
     void openMarch(const QString& date = QStringLiteral("2024-03")) {
         open(1, date, QStringLiteral("S00001"), QStringLiteral("한빛상사"));

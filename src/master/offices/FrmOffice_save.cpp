@@ -27,7 +27,7 @@
 namespace {
 const QString kName = QStringLiteral("FrmOffice_save");
 
-int businessType() { return appState().value(QStringLiteral("BusinessType"), 0).toInt(); }
+int businessType() { return appState().options.businessType(); }
 }  // namespace
 
 FrmOffice_save::FrmOffice_save(QWidget* parent)
@@ -269,7 +269,7 @@ bool FrmOffice_save::saveRecord() {
     if (m_mode == 1) {
         m_addedRec = joinRecord({QString::number(res.record.code), res.record.compname});
         try {
-            sv::set(sv::OfficeCount, store.count());
+            appState().options.officeCount.set(int(store.count()));
         } catch (const DbError& e) {
             svc::showStatementFailure(e);
         }

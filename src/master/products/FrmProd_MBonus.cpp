@@ -359,14 +359,12 @@ void FrmProd_MBonus::onBasisChosen(int index) {
         QStringLiteral("잘못된 계산을 방지하기 위해 수정후 모든 사용자의 프로그램 재시작을 권장합니다.") +
         crlf + crlf;
     Option<int>& basis = appState().options.incentiveBasis;
-    if (msgAsk(q) != MsgYes || !setOption(basis.source().name, QString::number(index))) {
+    if (msgAsk(q) != MsgYes || !storeOption(basis, index)) {
         m_basisGuard = true;
-        cmbBasePrice->setCurrentIndex(
-            qBound(0, int(val(getOption(basis.source().name, basis.defaultText()))), 2));
+        cmbBasePrice->setCurrentIndex(qBound(0, readNow(basis), 2));
         m_basisGuard = false;
         return;
     }
-    basis.set(index);
     m_basisCol = index + CBuy;
     DispList();
 }

@@ -185,8 +185,7 @@ void FrmProd_MBonus::connectControls() {
     });
     connect(chkMSelectType, &QCheckBox::toggled, this, [this](bool on) {
         if (!isVisible()) return;
-        Option<bool>& o = appState().options.incentivePickerInSlips;
-        if (setOption(o.source().name, flag(on))) o.set(on);
+        storeOption(appState().options.incentivePickerInSlips, on);
     });
     connect(cmbBasePrice, &QComboBox::currentIndexChanged, this, &FrmProd_MBonus::onBasisChosen);
     connect(spList, &SpreadGrid::editMode, this, &FrmProd_MBonus::onEditMode);

@@ -273,9 +273,9 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
         f.findColumns = cmbFindKey->currentData().toString();
         f.findText = htName->text();
         f.findMode = cmbFindOP->currentText();
-        f.normPattern = htField[0]->text();
-        f.namePattern = htField[1]->text();
-        f.bigoPattern = htField[2]->text();
+        f.normPattern = filterField(Filter::Size)->text();
+        f.namePattern = filterField(Filter::Name)->text();
+        f.bigoPattern = filterField(Filter::Memo)->text();
         f.orderBy = cmbOrderBy->currentIndex();
         f.rowLimit = hclimit->rowLimit();
         Recordset rs;

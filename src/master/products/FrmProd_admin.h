@@ -85,7 +85,10 @@ public:
     QPushButton* btnBaseInvn = nullptr;
     QLineEdit* txtBasicUnit = nullptr;
     QPushButton* btnShopManage = nullptr;
+    // The find fields over the list, indexes of htField.
+    enum class Filter : int { Size = 0, Name = 1, Memo = 2 };
     HCText* htField[3] = {};
+    HCText* filterField(Filter f) const { return htField[int(f)]; }
     SpreadGrid* spCList = nullptr;
     HCCombo* hcClass[2] = {};
     SpreadGrid* spPList = nullptr;

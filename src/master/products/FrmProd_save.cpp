@@ -75,18 +75,19 @@ void setEnterStop(QWidget* w, bool on) {
     focusTarget(w)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-bool isNumberField(int i) {
-    switch (i) {
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 16:
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 22:
+bool isNumberField(FrmProd_save::Field f) {
+    using F = FrmProd_save::Field;
+    switch (f) {
+        case F::BuyPrice:
+        case F::SalePrice:
+        case F::SafeQty:
+        case F::PackQty:
+        case F::BasePrice:
+        case F::BuyPricePct:
+        case F::SalePricePct:
+        case F::SafeQtyMax:
+        case F::BuyRate:
+        case F::SellingPrice:
             return true;
         default:
             return false;
@@ -112,11 +113,11 @@ FrmProd_save::~FrmProd_save() = default;
 void FrmProd_save::applyBusinessType() {
     const int type = businessType();
     auto* rate = findChild<QLabel*>(QStringLiteral("lblRate"));
-    htField[20]->setVisible(type == 3);
+    field(Field::BuyRate)->setVisible(type == 3);
     rate->setVisible(type == 3);
     if (type == 1) {
-        htField[3]->setEnabled(false);
-        setEnterStop(htField[3], false);
+        field(Field::Size)->setEnabled(false);
+        setEnterStop(field(Field::Size), false);
     }
     if (type == 3) {
         lblSalePrice->setText(QStringLiteral(" 정    가"));
@@ -124,8 +125,8 @@ void FrmProd_save::applyBusinessType() {
     }
     if (type == 8 && !appState().isAdmin() && appState().loginOffice == 1) fbUser->setEnabled(false);
     const bool bt16 = type == 16;
-    htField[21]->setVisible(bt16);
-    htField[22]->setVisible(bt16);
+    field(Field::ColorText)->setVisible(bt16);
+    field(Field::SellingPrice)->setVisible(bt16);
     findChild<QLabel*>(QStringLiteral("lblColorText"))->setVisible(bt16);
     findChild<QLabel*>(QStringLiteral("lblSellingPrice"))->setVisible(bt16);
 }
@@ -134,9 +135,9 @@ void FrmProd_save::setupBarcodeControls() {
     const bool useBarcode = appState().options.useBarcode();
     btnAddBarcode->setVisible(appState().options.useSixBarcodes());
     chkBCodeChkDGT->setChecked(settingOn(kConfig, QStringLiteral("NewProd_BCodeChkDigit"), "0"));
-    htField[1]->setEnabled(useBarcode);
-    htField[1]->setBackColor(useBarcode ? 16777215u : kGrey);
-    setEnterStop(htField[1], useBarcode);
+    field(Field::Barcode)->setEnabled(useBarcode);
+    field(Field::Barcode)->setBackColor(useBarcode ? 16777215u : kGrey);
+    setEnterStop(field(Field::Barcode), useBarcode);
     btnAddBarcode->setEnabled(useBarcode);
     chkSkipCode[0]->setEnabled(useBarcode);
     btnBCodePrn->setVisible(useBarcode);
@@ -144,11 +145,11 @@ void FrmProd_save::setupBarcodeControls() {
 
 void FrmProd_save::loadForm() {
     m_barCodePrint = false;
-    htField[9]->setMinimumWidth(8390 / 15);
+    field(Field::Memo)->setMinimumWidth(8390 / 15);
     applyBusinessType();
     if (!appState().options.useProductMaker()) {
         findChild<QLabel*>(QStringLiteral("lblMaker"))->hide();
-        htField[6]->hide();
+        field(Field::Maker)->hide();
     }
     lblSalePrice->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     lblBuyPrice->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
@@ -172,33 +173,30 @@ void FrmProd_save::loadForm() {
     fbUser->FindName(QString());
 
     // Field kinds and limits, before the boxes act on them.
-    htField[0]->setConvertCase(1);
-    htField[0]->setImeMode(8);
-    htField[0]->setMaxLength(6);
-    htField[1]->setImeMode(8);
-    htField[8]->setConvertCase(1);
-    htField[8]->setImeMode(8);
-    setEnterStop(htField[8], false);
-    for (int i : {2, 3, 6, 21}) htField[i]->setImeMode(10);
-    htField[6]->setMaxLength(50);
-    htField[9]->setImeMode(10);
-    setEnterStop(htField[9], false);
-    htField[23]->setLocked(true);
-    setEnterStop(htField[23], false);
-    htField[10]->setMaxLength(12);
-    htField[1]->setMaxLength(
-        int(svc::textValue(getOption(QStringLiteral("기본바코드길이"), QStringLiteral("20")))));
-    htField[8]->setMaxLength(
-        int(svc::textValue(getOption(QStringLiteral("관리코드길이"), QStringLiteral("10")))));
-    htField[2]->setMaxLength(
-        int(svc::textValue(getOption(QStringLiteral("상품명길이"), QStringLiteral("40")))));
-    htField[3]->setMaxLength(
-        int(svc::textValue(getOption(QStringLiteral("규격길이"), QStringLiteral("40")))));
-    for (int i : {4, 5}) htField[i]->setDecPlace(appState().options.priceDecimals());
-    for (int i : {7, 19}) htField[i]->setDecPlace(appState().options.qtyDecimals());
-    htField[0]->setLocked(true);
-    htField[0]->setBackColor(kLightYellow);
-    setEnterStop(htField[0], false);
+    field(Field::Code)->setConvertCase(1);
+    field(Field::Code)->setImeMode(8);
+    field(Field::Code)->setMaxLength(6);
+    field(Field::Barcode)->setImeMode(8);
+    field(Field::Code2)->setConvertCase(1);
+    field(Field::Code2)->setImeMode(8);
+    setEnterStop(field(Field::Code2), false);
+    for (Field f : {Field::Name, Field::Size, Field::Maker, Field::ColorText}) field(f)->setImeMode(10);
+    field(Field::Maker)->setMaxLength(50);
+    field(Field::Memo)->setImeMode(10);
+    setEnterStop(field(Field::Memo), false);
+    field(Field::AttachedFile)->setLocked(true);
+    setEnterStop(field(Field::AttachedFile), false);
+    field(Field::PackQty)->setMaxLength(12);
+    ProgramOptions& o = appState().options;
+    field(Field::Barcode)->setMaxLength(readNow(o.barcodeFieldLength));
+    field(Field::Code2)->setMaxLength(readNow(o.code2FieldLength));
+    field(Field::Name)->setMaxLength(readNow(o.productNameLength));
+    field(Field::Size)->setMaxLength(readNow(o.productSizeLength));
+    for (Field f : {Field::BuyPrice, Field::SalePrice}) field(f)->setDecPlace(o.priceDecimals());
+    for (Field f : {Field::SafeQty, Field::SafeQtyMax}) field(f)->setDecPlace(o.qtyDecimals());
+    field(Field::Code)->setLocked(true);
+    field(Field::Code)->setBackColor(kLightYellow);
+    setEnterStop(field(Field::Code), false);
 
     // Remembered boxes and options; each applies its effect as it changes.
     chkAutoCode[0]->setChecked(settingOn(kConfig, QStringLiteral("NewProd_AutoCode0"), "1"));
@@ -215,8 +213,7 @@ void FrmProd_save::loadForm() {
         chkHidePrice->setChecked(settingOn(kConfig, QStringLiteral("HideBuyPrice"), "0"));
     }
     onHidePrice(chkHidePrice->isChecked());
-    optIME[getOption(QStringLiteral("prod_IME"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0]
-        ->setChecked(true);
+    optIME[size_t(readNow(appState().options.productEntryIme))]->setChecked(true);
 
     fillSmallClassCombo(cmbField, false, 0, true);
     if (cmbField->ListCount() == 0)
@@ -243,21 +240,21 @@ void FrmProd_save::loadForm() {
 
 void FrmProd_save::onAutoCode(bool ticked) {
     if (!chkAutoCode[0]->isEnabled()) return;
-    htField[0]->setLocked(ticked);
-    htField[0]->setBackColor(ticked ? kLightYellow : 16777215u);
-    setEnterStop(htField[0], !ticked);
-    if (!ticked && visibleNow()) focusControl(htField[0]);
+    field(Field::Code)->setLocked(ticked);
+    field(Field::Code)->setBackColor(ticked ? kLightYellow : 16777215u);
+    setEnterStop(field(Field::Code), !ticked);
+    if (!ticked && visibleNow()) focusControl(field(Field::Code));
 }
 
 void FrmProd_save::onAutoBarcode(bool ticked) {
     const bool useBarcode = appState().options.useBarcode();
-    htField[1]->setLocked(ticked);
+    field(Field::Barcode)->setLocked(ticked);
     if (ticked) {
-        setEnterStop(htField[1], false);
-        if (m_mode == 1) htField[1]->setText(QString());
+        setEnterStop(field(Field::Barcode), false);
+        if (m_mode == 1) field(Field::Barcode)->setText(QString());
     } else {
-        setEnterStop(htField[1], useBarcode);
-        if (visibleNow() && htField[1]->isEnabled()) focusControl(htField[1]);
+        setEnterStop(field(Field::Barcode), useBarcode);
+        if (visibleNow() && field(Field::Barcode)->isEnabled()) focusControl(field(Field::Barcode));
     }
     chkSkipCode[0]->setChecked(ticked);
     chkSkipCode[0]->setEnabled(!ticked && useBarcode);
@@ -265,14 +262,15 @@ void FrmProd_save::onAutoBarcode(bool ticked) {
 }
 
 void FrmProd_save::onSkip(int index, bool ticked) {
-    static const int fields[] = {1, 8, 9, -1};
-    if (index == 0 && (htField[1]->locked() || !htField[1]->isEnabled())) return;
-    QWidget* w = fields[index] >= 0 ? static_cast<QWidget*>(htField[fields[index]]) : fbCust;
+    // chkSkipCode: 0 barcode, 1 management code, 2 memo, 3 supplier.
+    if (index == 0 && (field(Field::Barcode)->locked() || !field(Field::Barcode)->isEnabled())) return;
+    static const Field fields[] = {Field::Barcode, Field::Code2, Field::Memo};
+    QWidget* w = index < 3 ? static_cast<QWidget*>(field(fields[index])) : fbCust;
     setEnterStop(w, !ticked);
 }
 
 void FrmProd_save::onHidePrice(bool ticked) {
-    htField[4]->setPasswordChar(ticked ? QStringLiteral("*") : QString());
+    field(Field::BuyPrice)->setPasswordChar(ticked ? QStringLiteral("*") : QString());
 }
 
 void FrmProd_save::focusControl(QWidget* w) {
@@ -281,9 +279,10 @@ void FrmProd_save::focusControl(QWidget* w) {
 
 void FrmProd_save::ClearEntryFields() {
     if (visibleNow() && chkKeepData->isChecked()) {
-        for (int i : {0, 1, 8}) htField[i]->setText(QString());
+        for (Field f : {Field::Code, Field::Barcode, Field::Code2}) field(f)->setText(QString());
     } else {
-        for (int i = 0; i < 24; ++i) htField[i]->setText(isNumberField(i) ? QStringLiteral("0") : QString());
+        for (int i = 0; i < FieldCount; ++i)
+            htField[size_t(i)]->setText(isNumberField(Field(i)) ? QStringLiteral("0") : QString());
         for (int i = 0; i < 6; ++i) setPicture(i, QString());
         setColour(kWhite);
         cmbUnit->setCurrentIndex(-1);
@@ -295,13 +294,13 @@ void FrmProd_save::ClearEntryFields() {
     chkOnLineHide->setChecked(false);
     if (cmbUnit->currentText().isEmpty() && !m_defaultUnit.isEmpty()) cmbUnit->setEditText(m_defaultUnit);
     if (visibleNow()) {
-        if (!htField[0]->locked())
-            focusControl(htField[0]);
-        else if (htField[1]->isVisible() && htField[1]->isEnabled() &&
-                 (htField[1]->txtBox()->focusPolicy() & Qt::TabFocus))
-            focusControl(htField[1]);
+        if (!field(Field::Code)->locked())
+            focusControl(field(Field::Code));
+        else if (field(Field::Barcode)->isVisible() && field(Field::Barcode)->isEnabled() &&
+                 (field(Field::Barcode)->txtBox()->focusPolicy() & Qt::TabFocus))
+            focusControl(field(Field::Barcode));
         else
-            focusControl(htField[2]);
+            focusControl(field(Field::Name));
     }
     m_ctx.orgName.clear();
     m_ctx.orgNorm.clear();
@@ -328,7 +327,7 @@ void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, 
     if (mode == 1) {
         m_baseCaption = QStringLiteral("상품 - 『신규입력』");
         setWindowTitle(m_baseCaption);
-        if (!param.isEmpty()) htField[2]->setText(param);
+        if (!param.isEmpty()) field(Field::Name)->setText(param);
         const QString cls = extra.value(QStringLiteral("classCode")).toString();
         if (cls.isEmpty())
             setEnterStop(cmbField, true);
@@ -337,8 +336,8 @@ void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, 
     } else if (mode == 2) {
         m_baseCaption = QStringLiteral("상품 - 『수정』");
         setWindowTitle(m_baseCaption);
-        htField[0]->setLocked(true);
-        setEnterStop(htField[0], false);
+        field(Field::Code)->setLocked(true);
+        setEnterStop(field(Field::Code), false);
         chkAutoCode[0]->setEnabled(false);
         chkAllOffice->setVisible(appState().options.officeCount() > 1);
         DispRec(param);
@@ -348,12 +347,12 @@ void FrmProd_save::SetFormMode(int mode, QWidget* opener, const QString& param, 
         m_mode = 1;
         DispRec(param);
         m_loadedKind = 1;
-        htField[0]->setText(QString());
+        field(Field::Code)->setText(QString());
     }
 }
 
 void FrmProd_save::onBarcodePrint() {
-    if (htField[1]->text().isEmpty() && !chkAutoCode[1]->isChecked()) {
+    if (field(Field::Barcode)->text().isEmpty() && !chkAutoCode[1]->isChecked()) {
         msgInfo(
             QStringLiteral("바코드가 등록되지 않았습니다. 자동으로 생성하려면 [자동]에 체크 후 인쇄하세요!"));
         return;
@@ -365,58 +364,61 @@ void FrmProd_save::onBarcodePrint() {
     saveRecord();
 }
 
-void FrmProd_save::onFieldKey(int index, int& key) {
-    if (index == 0 && htField[0]->locked()) {
+void FrmProd_save::onFieldKey(Field f, int& key) {
+    if (f == Field::Code && field(Field::Code)->locked()) {
         msgInfo(m_mode == 2 ? QStringLiteral("코드는 수정할 수 없습니다.")
                             : QStringLiteral("자동에 체크된 경우 코드는 입력할 수 없습니다."));
-    } else if (index == 1 && htField[1]->locked()) {
+    } else if (f == Field::Barcode && field(Field::Barcode)->locked()) {
         msgInfo(QStringLiteral("자동에 체크된 경우 코드는 입력할 수 없습니다."));
-    } else if (index == 1 && key == 13 && chkBCodeChkDGT->isChecked()) {
-        QString text = htField[1]->text();
-        if (checkDigitOnEnter(text)) htField[1]->setText(text);
+    } else if (f == Field::Barcode && key == 13 && chkBCodeChkDGT->isChecked()) {
+        QString text = field(Field::Barcode)->text();
+        if (checkDigitOnEnter(text)) field(Field::Barcode)->setText(text);
     }
 }
 
-void FrmProd_save::onFieldLeft(int index) {
+void FrmProd_save::onFieldLeft(Field f) {
     if (m_loading) return;
-    const QString editCode = m_mode == 2 ? htField[0]->text() : QString();
+    const QString editCode = m_mode == 2 ? field(Field::Code)->text() : QString();
     try {
-        switch (index) {
-            case 0: {
-                if (m_mode != 1 || chkAutoCode[0]->isChecked() || htField[0]->text().isEmpty()) return;
-                QString code = htField[0]->text();
+        switch (f) {
+            case Field::Code: {
+                if (m_mode != 1 || chkAutoCode[0]->isChecked() || field(Field::Code)->text().isEmpty())
+                    return;
+                QString code = field(Field::Code)->text();
                 const bool ok = checkTypedCode(code);
-                htField[0]->setText(code);
-                if (!ok) QTimer::singleShot(0, this, [this] { focusControl(htField[0]); });
+                field(Field::Code)->setText(code);
+                if (!ok) QTimer::singleShot(0, this, [this] { focusControl(field(Field::Code)); });
                 return;
             }
-            case 2:
-            case 3: {
-                if (!htField[2]->bChanged() && !htField[3]->bChanged()) return;
-                const bool listed = showSameNameProducts(htField[2]->text(), htField[3]->text(), editCode);
+            case Field::Name:
+            case Field::Size: {
+                if (!field(Field::Name)->bChanged() && !field(Field::Size)->bChanged()) return;
+                const bool listed =
+                    showSameNameProducts(field(Field::Name)->text(), field(Field::Size)->text(), editCode);
                 // From the name the user goes on to the size field (규격); a listed duplicate
                 // brings the user back to it.
-                if ((index == 2 || listed) && QApplication::focusWidget() != htField[3]->txtBox())
-                    QTimer::singleShot(0, this, [this] { focusControl(htField[3]); });
+                if ((f == Field::Name || listed) &&
+                    QApplication::focusWidget() != field(Field::Size)->txtBox())
+                    QTimer::singleShot(0, this, [this] { focusControl(field(Field::Size)); });
                 return;
             }
-            case 4:
-            case 5: {
-                const double buy = svc::textValue(htField[4]->text()),
-                             sale = svc::textValue(htField[5]->text());
+            case Field::BuyPrice:
+            case Field::SalePrice: {
+                const double buy = svc::textValue(field(Field::BuyPrice)->text()),
+                             sale = svc::textValue(field(Field::SalePrice)->text());
                 if (businessType() == 3 && buy != 0 && sale != 0)
-                    htField[20]->setText(svc::plainNumber(buyRateOf(buy, sale)));
+                    field(Field::BuyRate)->setText(svc::plainNumber(buyRateOf(buy, sale)));
                 return;
             }
-            case 20: {
-                const double rate = svc::textValue(htField[20]->text()),
-                             sale = svc::textValue(htField[5]->text());
+            case Field::BuyRate: {
+                const double rate = svc::textValue(field(Field::BuyRate)->text()),
+                             sale = svc::textValue(field(Field::SalePrice)->text());
                 if (businessType() == 3 && rate != 0 && sale != 0)
-                    htField[4]->setText(svc::plainNumber(buyPriceFromRate(rate, sale)));
+                    field(Field::BuyPrice)->setText(svc::plainNumber(buyPriceFromRate(rate, sale)));
                 return;
             }
-            case 8:
-                if (htField[8]->bChanged()) warnRepeatedCode2(htField[8]->text(), editCode);
+            case Field::Code2:
+                if (field(Field::Code2)->bChanged()) warnRepeatedCode2(field(Field::Code2)->text(), editCode);
                 return;
             default:
                 return;

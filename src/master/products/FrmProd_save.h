@@ -41,9 +41,38 @@ public:
     QString classCode() const;
     QString classText() const;
 
+    // The text fields. The values are the indexes of htField, which the layout file and the
+    // tests know by name ("htField(4)"); the five extra barcodes follow MoreBarcode.
+    enum class Field : int {
+        Code = 0,
+        Barcode = 1,
+        Name = 2,
+        Size = 3,
+        BuyPrice = 4,
+        SalePrice = 5,
+        Maker = 6,
+        SafeQty = 7,
+        Code2 = 8,
+        Memo = 9,
+        PackQty = 10,
+        MoreBarcode = 11,
+        BasePrice = 16,
+        BuyPricePct = 17,
+        SalePricePct = 18,
+        SafeQtyMax = 19,
+        BuyRate = 20,
+        ColorText = 21,
+        SellingPrice = 22,
+        AttachedFile = 23,
+    };
+    static constexpr int FieldCount = 24;
+    static constexpr int MoreBarcodeCount = 5;
+    HCText* field(Field f) const { return htField[size_t(f)]; }
+    HCText* moreBarcode(int i) const { return htField[size_t(Field::MoreBarcode) + size_t(i)]; }
+
     // Controls, named as the openers and the tests know them.
     HCCombo* cmbField = nullptr;
-    std::array<HCText*, 24> htField{};
+    std::array<HCText*, FieldCount> htField{};
     std::array<QCheckBox*, 2> chkAutoCode{};  // 0 code, 1 barcode
     std::array<QCheckBox*, 4> chkSkipCode{};  // 0 barcode, 1 management code, 2 memo, 3 supplier
     QCheckBox* chkBCodeChkDGT = nullptr;
@@ -110,8 +139,8 @@ private:
     void onAutoCode(bool ticked);
     void onAutoBarcode(bool ticked);
     void onSkip(int index, bool ticked);
-    void onFieldKey(int index, int& key);
-    void onFieldLeft(int index);
+    void onFieldKey(Field f, int& key);
+    void onFieldLeft(Field f);
     void onHidePrice(bool ticked);
     void onLoadPlaceLeft();
     void onBarcodePrint();

@@ -53,16 +53,17 @@ void FrmProd_save::buildLayout() {
         l->setMinimumWidth(72);
         return l;
     };
-    auto field = [this](int i) {
+    auto textField = [this](Field which) {
+        const int i = int(which);
         auto* f = new HCText(this);
         f->setObjectName(QStringLiteral("htField(%1)").arg(i));
-        htField[i] = f;
-        if (isNumberField(i)) {
+        htField[size_t(i)] = f;
+        if (isNumberField(which)) {
             f->setAcceptType(1);
             f->setShowSeparate(true);
         }
-        connect(f, &HCText::keyPress, this, [this, i](int& key) { onFieldKey(i, key); });
-        connect(f, &HCText::lostFocus, this, [this, i] { onFieldLeft(i); });
+        connect(f, &HCText::keyPress, this, [this, which](int& key) { onFieldKey(which, key); });
+        connect(f, &HCText::lostFocus, this, [this, which] { onFieldLeft(which); });
         return f;
     };
     auto helpMark = [this](int i) {
@@ -105,7 +106,7 @@ void FrmProd_save::buildLayout() {
     grid->addWidget(cmbField, 0, 1);
     chkAutoCode[0] = check(QStringLiteral("자동"));
     grid->addWidget(label(QStringLiteral("*코    드")), 0, 2);
-    grid->addLayout(row({field(0), chkAutoCode[0], helpMark(0)}), 0, 3);
+    grid->addLayout(row({textField(Field::Code), chkAutoCode[0], helpMark(0)}), 0, 3);
 
     chkAutoCode[1] = check(QStringLiteral("자동"));
     chkSkipCode[0] = check(QStringLiteral("무시"));
@@ -113,27 +114,28 @@ void FrmProd_save::buildLayout() {
     btnAddBarcode = new QPushButton(QStringLiteral("+"), this);
     btnAddBarcode->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(label(QStringLiteral(" 바코드No")), 1, 0);
-    grid->addLayout(
-        row({field(1), chkAutoCode[1], chkSkipCode[0], chkBCodeChkDGT, btnAddBarcode, helpMark(2)}), 1, 1);
+    grid->addLayout(row({textField(Field::Barcode), chkAutoCode[1], chkSkipCode[0], chkBCodeChkDGT,
+                         btnAddBarcode, helpMark(2)}),
+                    1, 1);
     lblCode2 = label(QStringLiteral(" 관리코드"));
     chkSkipCode[1] = check(QStringLiteral("무시"));
     grid->addWidget(lblCode2, 1, 2);
-    grid->addLayout(row({field(8), chkSkipCode[1], helpMark(1)}), 1, 3);
+    grid->addLayout(row({textField(Field::Code2), chkSkipCode[1], helpMark(1)}), 1, 3);
 
     btnColor = new QPushButton(QStringLiteral("색상"), this);
     btnColor->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(label(QStringLiteral("*상 품 명")), 2, 0);
-    HCText* name = field(2);
+    HCText* name = textField(Field::Name);
     grid->addLayout(row({name, spChars(0, name)}), 2, 1, 1, 3);
     lblNorm = label(QStringLiteral(" 규    격"));
     grid->addWidget(lblNorm, 3, 0);
-    HCText* norm = field(3);
+    HCText* norm = textField(Field::Size);
     grid->addLayout(row({norm, spChars(1, norm)}), 3, 1, 1, 3);
     grid->addWidget(btnColor, 2, 4, 2, 1);
 
     lblSalePrice = label(QStringLiteral(" 매 출 가"));
     grid->addWidget(lblSalePrice, 4, 0);
-    grid->addWidget(field(5), 4, 1);
+    grid->addWidget(textField(Field::SalePrice), 4, 1);
     grid->addWidget(label(QStringLiteral(" 부 가 세")), 4, 2);
 
     // Enter goes from the sale price down to the buy price and its rate, then to the VAT box:
@@ -142,11 +144,13 @@ void FrmProd_save::buildLayout() {
     auto* percent = new QLabel(QStringLiteral("%"), this);
     percent->setObjectName(QStringLiteral("lblRate"));
     grid->addWidget(lblBuyPrice, 5, 0);
-    grid->addLayout(row({field(4), field(20), percent}), 5, 1);
+    grid->addLayout(row({textField(Field::BuyPrice), textField(Field::BuyRate), percent}), 5, 1);
     cmbVatType = new QComboBox(this);
     grid->addLayout(row({cmbVatType, helpMark(8)}), 4, 3);
     grid->addWidget(label(QStringLiteral(" 적정보유량")), 5, 2);
-    grid->addLayout(row({field(7), new QLabel(QStringLiteral("~"), this), field(19), helpMark(6)}), 5, 3);
+    grid->addLayout(row({textField(Field::SafeQty), new QLabel(QStringLiteral("~"), this),
+                         textField(Field::SafeQtyMax), helpMark(6)}),
+                    5, 3);
 
     fbCust = new ucFindBox(this);
     fbCust->setFindType(FindCustomerKind);
@@ -176,31 +180,33 @@ void FrmProd_save::buildLayout() {
     auto* lblColorText = new QLabel(QStringLiteral("색상"), this);
     lblColorText->setObjectName(QStringLiteral("lblColorText"));
     grid->addWidget(label(QStringLiteral(" 내품수량")), 8, 0);
-    grid->addLayout(row({field(10), helpMark(5), lblColorText, field(21)}), 8, 1);
+    grid->addLayout(row({textField(Field::PackQty), helpMark(5), lblColorText, textField(Field::ColorText)}),
+                    8, 1);
     auto* lblMaker = label(QStringLiteral(" 메이커"));
     lblMaker->setObjectName(QStringLiteral("lblMaker"));
     grid->addWidget(lblMaker, 8, 2);
-    grid->addWidget(field(6), 8, 3);
+    grid->addWidget(textField(Field::Maker), 8, 3);
 
     chkSkipCode[2] = check(QStringLiteral("무시"));
     grid->addWidget(label(QStringLiteral(" 비    고")), 9, 0);
-    grid->addLayout(row({field(9), chkSkipCode[2]}), 9, 1);
+    grid->addLayout(row({textField(Field::Memo), chkSkipCode[2]}), 9, 1);
     auto* lblSelling = label(QStringLiteral(" 소비자가"));
     lblSelling->setObjectName(QStringLiteral("lblSellingPrice"));
     grid->addWidget(lblSelling, 9, 2);
-    grid->addWidget(field(22), 9, 3);
+    grid->addWidget(textField(Field::SellingPrice), 9, 3);
 
     btnAddFileSet = new QPushButton(QStringLiteral("선택"), this);
     btnAddFileOpen = new QPushButton(QStringLiteral("열기"), this);
     btnAddFileSet->setFocusPolicy(Qt::NoFocus);
     btnAddFileOpen->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(label(QStringLiteral(" 파일첨부")), 10, 0);
-    grid->addLayout(row({field(23), btnAddFileSet, btnAddFileOpen}), 10, 1, 1, 3);
+    grid->addLayout(row({textField(Field::AttachedFile), btnAddFileSet, btnAddFileOpen}), 10, 1, 1, 3);
 
     // Values carried without being shown.
-    for (int i : {11, 12, 13, 14, 15, 16, 17, 18}) {
-        field(i)->hide();
-        setEnterStop(htField[i], false);
+    for (int i = int(Field::MoreBarcode); i <= int(Field::SalePricePct); ++i) {
+        HCText* f = textField(Field(i));
+        f->hide();
+        setEnterStop(f, false);
     }
 
     chkHidden = check(QStringLiteral("관리안함(숨김)"));
@@ -359,9 +365,9 @@ void FrmProd_save::wireOptions() {
     for (int i = 0; i < 2; ++i)
         connect(optIME[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
-            if (visibleNow()) setOption(QStringLiteral("prod_IME"), QString::number(i));
+            if (visibleNow()) storeOption(appState().options.productEntryIme, i);
             const int mode = i == 0 ? 10 : 8;
-            htField[2]->setImeMode(mode);
-            htField[3]->setImeMode(mode);
+            field(Field::Name)->setImeMode(mode);
+            field(Field::Size)->setImeMode(mode);
         });
 }

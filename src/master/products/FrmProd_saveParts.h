@@ -3,6 +3,8 @@
 // controls.
 #include <QString>
 
+#include "master/products/FrmProd_save.h"
+
 class QWidget;
 
 namespace prodsave {
@@ -13,5 +15,5 @@ QWidget* focusTarget(QWidget* w);
 // An Enter stop takes Tab focus; other controls take the focus only from a click.
 void setEnterStop(QWidget* w, bool on);
 // The numeric fields (digit separators, numbers only).
-bool isNumberField(int i);
+bool isNumberField(FrmProd_save::Field f);
 }  // namespace prodsave

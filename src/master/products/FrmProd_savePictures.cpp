@@ -131,8 +131,9 @@ void FrmProd_save::showPicture(int slot) {
 }
 
 void FrmProd_save::chooseAttachment() {
-    const QString path = chooseFile(this, QStringLiteral("상품 첨부파일 선택"),
-                                    mapProductImagePath(htField[23]->text()), QStringLiteral(" "));
+    const QString path =
+        chooseFile(this, QStringLiteral("상품 첨부파일 선택"),
+                   mapProductImagePath(field(Field::AttachedFile)->text()), QStringLiteral(" "));
     if (path.isEmpty()) return;
     const QString tooLong = pathTooLongText(path, ProductFileKind::Attachment);
     if (!tooLong.isEmpty()) {
@@ -141,10 +142,10 @@ void FrmProd_save::chooseAttachment() {
     }
     const QString warning = programFolderWarning(path, ProductFileKind::Attachment);
     if (!warning.isEmpty()) msgInfo(warning);
-    htField[23]->setText(path);
+    field(Field::AttachedFile)->setText(path);
 }
 
-void FrmProd_save::openAttachment() { openAttachedFile(htField[23]->text(), openFile); }
+void FrmProd_save::openAttachment() { openAttachedFile(field(Field::AttachedFile)->text(), openFile); }
 
 void FrmProd_save::chooseColor() {
     const int c = chooseColour(this, QStringLiteral("상품색상 선택"), m_color);

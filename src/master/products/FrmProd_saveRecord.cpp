@@ -56,31 +56,31 @@ void FrmProd_save::DispRec(const QString& code) {
         cmbField->setListIndex(-1);
         msgInfo(formatMsg(QStringLiteral("동일한 %0 자료를 찾을 수 없습니다."), {QStringLiteral("대분류")}));
     }
-    htField[0]->setText(p.code);
-    htField[8]->setText(p.code2);
-    htField[1]->setText(p.bcode);
-    for (int i = 0; i < 5; ++i) htField[11 + i]->setText(p.moreBarcodes[i]);
-    htField[16]->setText(svc::plainNumber(p.baseprice));
-    htField[17]->setText(svc::plainNumber(p.buypricepct));
-    htField[18]->setText(svc::plainNumber(p.salepricepct));
-    htField[2]->setText(p.name);
-    htField[3]->setText(p.norm);
-    htField[4]->setText(svc::plainNumber(p.buyprice));
-    htField[5]->setText(svc::plainNumber(p.saleprice));
+    field(Field::Code)->setText(p.code);
+    field(Field::Code2)->setText(p.code2);
+    field(Field::Barcode)->setText(p.bcode);
+    for (int i = 0; i < MoreBarcodeCount; ++i) moreBarcode(i)->setText(p.moreBarcodes[i]);
+    field(Field::BasePrice)->setText(svc::plainNumber(p.baseprice));
+    field(Field::BuyPricePct)->setText(svc::plainNumber(p.buypricepct));
+    field(Field::SalePricePct)->setText(svc::plainNumber(p.salepricepct));
+    field(Field::Name)->setText(p.name);
+    field(Field::Size)->setText(p.norm);
+    field(Field::BuyPrice)->setText(svc::plainNumber(p.buyprice));
+    field(Field::SalePrice)->setText(svc::plainNumber(p.saleprice));
     if (businessType() == 3 && p.saleprice != 0)
-        htField[20]->setText(svc::plainNumber(buyRateOf(p.buyprice, p.saleprice)));
+        field(Field::BuyRate)->setText(svc::plainNumber(buyRateOf(p.buyprice, p.saleprice)));
     cmbVatType->setCurrentIndex(p.taxmode == 0 ? 0 : 1);
     cmbUnit->setEditText(p.unit);
-    htField[7]->setText(svc::plainNumber(p.safeqnt));
-    htField[19]->setText(svc::plainNumber(p.safeqntmax));
-    htField[9]->setText(p.bigo);
+    field(Field::SafeQty)->setText(svc::plainNumber(p.safeqnt));
+    field(Field::SafeQtyMax)->setText(svc::plainNumber(p.safeqntmax));
+    field(Field::Memo)->setText(p.bigo);
     cmbLoadPlace->setEditText(p.loadplace);
-    htField[10]->setText(svc::plainNumber(p.packqnt));
-    htField[6]->setText(p.maker);
-    htField[23]->setText(p.attachedfile);
+    field(Field::PackQty)->setText(svc::plainNumber(p.packqnt));
+    field(Field::Maker)->setText(p.maker);
+    field(Field::AttachedFile)->setText(p.attachedfile);
     if (businessType() == 16) {
-        htField[21]->setText(p.colortext);
-        htField[22]->setText(svc::plainNumber(p.sellingprice));
+        field(Field::ColorText)->setText(p.colortext);
+        field(Field::SellingPrice)->setText(svc::plainNumber(p.sellingprice));
     }
     fbCust->FindName(p.ccode);
     fbUser->FindName(p.salecharge);
@@ -97,28 +97,28 @@ void FrmProd_save::DispRec(const QString& code) {
     for (int i = 0; i < 6; ++i) setPicTag(i, mapProductImagePath(p.pics[i]));
     LoadProdImg();
     setColour(p.color);
-    m_ctx.orgName = htField[2]->text();
-    m_ctx.orgNorm = htField[3]->text();
+    m_ctx.orgName = field(Field::Name)->text();
+    m_ctx.orgNorm = field(Field::Size)->text();
 }
 
 QString FrmProd_save::classCode() const { return cmbField->Text2(); }
 QString FrmProd_save::classText() const { return cmbField->Text(); }
 
 ProductRecord FrmProd_save::currentValues() const {
-    auto num = [this](int i) { return svc::textValue(htField[i]->text()); };
+    auto num = [this](Field f) { return svc::textValue(field(f)->text()); };
     ProductRecord p;
-    p.code = htField[0]->text();
-    p.code2 = htField[8]->text();
-    p.bcode = htField[1]->text();
-    for (int i = 0; i < 5; ++i) p.moreBarcodes[i] = htField[11 + i]->text();
-    p.name = htField[2]->text();
-    p.norm = htField[3]->text();
+    p.code = field(Field::Code)->text();
+    p.code2 = field(Field::Code2)->text();
+    p.bcode = field(Field::Barcode)->text();
+    for (int i = 0; i < MoreBarcodeCount; ++i) p.moreBarcodes[i] = moreBarcode(i)->text();
+    p.name = field(Field::Name)->text();
+    p.norm = field(Field::Size)->text();
     p.taxmode = cmbVatType->currentIndex() == 0 ? 0 : 1;
-    p.packqnt = num(10);
+    p.packqnt = num(Field::PackQty);
     p.classcode = cmbField->Text2();
     p.unit = cmbUnit->currentText();
     p.bmanage = storedStockKind(chkNoInvn->isChecked(), m_mode == 2 ? m_loadedKind : 1);
-    p.bigo = htField[9]->text();
+    p.bigo = field(Field::Memo)->text();
     p.ccode = fbCust->code();
     // A material not in the list keeps the product's own (the table refuses unknown codes).
     const int q = getComboItemData(cboQlty, -1);
@@ -127,17 +127,17 @@ ProductRecord FrmProd_save::currentValues() const {
     p.color = m_color;
     p.hidden = chkHidden->isChecked() ? 1 : 0;
     p.onlinehidden = chkOnLineHide->isChecked() ? 1 : 0;
-    p.colortext = htField[21]->text();
-    p.sellingprice = num(22);
-    p.maker = htField[6]->text();
-    p.attachedfile = htField[23]->text();
-    p.buyprice = num(4);
-    p.saleprice = num(5);
-    p.safeqnt = num(7);
-    p.safeqntmax = num(19);
-    p.baseprice = num(16);
-    p.buypricepct = num(17);
-    p.salepricepct = num(18);
+    p.colortext = field(Field::ColorText)->text();
+    p.sellingprice = num(Field::SellingPrice);
+    p.maker = field(Field::Maker)->text();
+    p.attachedfile = field(Field::AttachedFile)->text();
+    p.buyprice = num(Field::BuyPrice);
+    p.saleprice = num(Field::SalePrice);
+    p.safeqnt = num(Field::SafeQty);
+    p.safeqntmax = num(Field::SafeQtyMax);
+    p.baseprice = num(Field::BasePrice);
+    p.buypricepct = num(Field::BuyPricePct);
+    p.salepricepct = num(Field::SalePricePct);
     p.loadplace = cmbLoadPlace->currentText();
     p.salecharge = fbUser->code();
     return p;
@@ -160,10 +160,10 @@ bool FrmProd_save::RecSave() {
                 focusControl(cmbField);
                 break;
             case ProductField::Name:
-                focusControl(htField[2]);
+                focusControl(field(Field::Name));
                 break;
             case ProductField::Code:
-                focusControl(htField[0]);
+                focusControl(field(Field::Code));
                 break;
             case ProductField::Supplier:
                 focusControl(fbCust);
@@ -179,8 +179,8 @@ bool FrmProd_save::RecSave() {
         }
         return false;
     }
-    htField[0]->setText(r.saved->code);
-    htField[1]->setText(r.saved->bcode);
+    field(Field::Code)->setText(r.saved->code);
+    field(Field::Barcode)->setText(r.saved->bcode);
     return true;
 }
 
@@ -190,12 +190,13 @@ bool FrmProd_save::saveRecord() {
     if (!RecSave()) return false;
     const ProductRecord p = currentValues();
     if (m_mode == 1)
-        m_addedRec = joinRecord(
-            {p.code, p.name, p.norm, p.bcode, htField[5]->text(), p.unit, QStringLiteral("1"), p.code2});
+        m_addedRec = joinRecord({p.code, p.name, p.norm, p.bcode, field(Field::SalePrice)->text(), p.unit,
+                                 QStringLiteral("1"), p.code2});
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     if (barcodePrint) {
         hide();
-        m_barcodeLabel = buildBarcodeLabel(p.code, p.name, p.norm, p.bcode, htField[5]->text(), p.code2);
+        m_barcodeLabel =
+            buildBarcodeLabel(p.code, p.name, p.norm, p.bcode, field(Field::SalePrice)->text(), p.code2);
         close();
     } else if (chkContinueAdd->isChecked()) {
         ClearEntryFields();

@@ -87,7 +87,7 @@ FrmProd_sel::~FrmProd_sel() = default;
 
 void FrmProd_sel::loadForm() {
     const AppState& s = appState();
-    if (s.value(QStringLiteral("BusinessType"), 0).toInt() == 3) {
+    if (s.options.businessType() == 3) {
         const int y = QDate::currentDate().year();
         cmbYear->addItem(QStringLiteral("[년도]"));
         for (int i = -2; i <= 1; ++i) cmbYear->addItem(QString::number(y + i) + QStringLiteral("년"));
@@ -98,7 +98,7 @@ void FrmProd_sel::loadForm() {
     chkSetOnly->hide();
     if (appState().options.useSetGoods()) chkSetOnly->setChecked(configOn("세트만검색"));
     cmbOrderBy->setCurrentIndex(listOrder(ListOrder::Products));
-    if (s.value(QStringLiteral("HideBuyPrice"), false).toBool()) {
+    if (s.options.hideBuyPrice()) {
         chkHidePrice->setChecked(true);
         chkHidePrice->setEnabled(false);
     } else {
@@ -287,10 +287,10 @@ ProductPickerFilter FrmProd_sel::currentFilter(const QString& classCode) const {
             if (findFields->isFieldTicked(i))
                 f.searchFields.push_back({findFields->fieldName(i), findFields->fieldOperator(i)});
     }
-    f.spec = htField[0]->text();
-    f.name = htField[1]->text();
-    f.memo = htField[2]->text();
-    f.loadPlace = htField[3]->text();
+    f.spec = filterField(Filter::Size)->text();
+    f.name = filterField(Filter::Name)->text();
+    f.memo = filterField(Filter::Memo)->text();
+    f.loadPlace = filterField(Filter::LoadPlace)->text();
     f.orderByCode = cmbOrderBy->currentIndex() == 0;
     if (cmbYear->count() > 1 && cmbYear->currentIndex() > 0 && (f.searchWord.isEmpty() || isVisible()))
         f.yearDigit = cmbYear->currentText().mid(3, 1);

@@ -40,7 +40,10 @@ public:
     static void resetRemembered();
 
     HCLimit* hclimit = nullptr;
-    std::array<HCText*, 4> htField{};  // 0 spec, 1 name, 2 memo, 3 storage place
+    // The find fields over the list, indexes of htField.
+    enum class Filter : int { Size = 0, Name = 1, Memo = 2, LoadPlace = 3 };
+    std::array<HCText*, 4> htField{};
+    HCText* filterField(Filter f) const { return htField[size_t(f)]; }
     QCheckBox* chkHideImage = nullptr;
     QCheckBox* chkHidePrice = nullptr;
     QCheckBox* chkSetOnly = nullptr;

@@ -26,8 +26,8 @@ ProductPickerOptions ProductPickerOptions::current() {
     o.office = s.loginOffice;
     o.shareOfficeStock = appState().options.shareOfficeStock() != 0;
     o.useSetGoods = appState().options.useSetGoods();
-    o.searchTradedProducts = s.value(QStringLiteral("SearchTradedProducts"), false).toBool();
-    o.businessType = s.value(QStringLiteral("BusinessType"), 0).toInt();
+    o.searchTradedProducts = appState().options.searchTradedProducts();
+    o.businessType = appState().options.businessType();
     o.loginUserCode = s.loginUserCode;
     return o;
 }

@@ -206,8 +206,8 @@ TEST_F(PriceWindowsTest, ViewModeNeverChoosesAndPickModeAsksForARow) {
 }
 
 TEST_F(PriceWindowsTest, SpecialPriceLookUpOpensThePriceHistoryToPick) {
-    sv::set(sv::UseSpecialPrice, 1);
-    sv::set(sv::SpecialPriceMethod, 1);
+    appState().options.useSpecialPrice.set(1);
+    appState().options.specialPriceMethod.set(1);
     mainDb().exec(
         QStringLiteral("INSERT INTO special_price (pcode, ccode, part, amount, sdate) VALUES"
                        " ('P00001', 'C00001', 1, 1500, '2026-01-01')"));

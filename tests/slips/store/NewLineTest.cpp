@@ -198,7 +198,7 @@ struct DepthPresenter : RecordingPresenter {
 
 TEST_F(NewLineTest, StockAlertIsShownAfterTheCommit) {
     DepthPresenter p;
-    sv::set(sv::SafetyStockAlert, 3);
+    appState().options.safetyStockAlert.set(3);
     const SlipSaveResult r = add(context(), entry("000101", 2));
     ASSERT_EQ(p.entries.size(), 2u);  // out of stock, then the first deal
     EXPECT_TRUE(p.entries[0].text.startsWith(QStringLiteral("『볼트(M8)』의 재고가 없습니다!")))

@@ -64,12 +64,12 @@ struct SlipStoreTest : ::testing::Test {
         addSlipMasterRows(mainDb());
         appState().loginUserCode = QStringLiteral("01");
         appState().loginOffice = 1;
-        appState().values.clear();
-        sv::set(sv::SafetyStockAlert, 0);
+        appState().options.reset();
+        appState().options.safetyStockAlert.set(0);
     }
     void TearDown() override {
         mainDb().close();
-        appState().values.clear();
+        appState().options.reset();
     }
 
     static SlipContext context(int side = 1, const QString& cust = QStringLiteral("000001")) {
@@ -99,8 +99,8 @@ struct SlipStoreTest : ::testing::Test {
         return s;
     }
     void enableSets() {
-        sv::set(sv::UseSetGoods, true);
-        sv::set(sv::SetGoodsMode, 1);
+        appState().options.useSetGoods.set(true);
+        appState().options.setGoodsMode.set(1);
     }
     static double balance(const QString& cust, int side = 1) {
         return mainDb()

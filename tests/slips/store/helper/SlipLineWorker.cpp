@@ -116,9 +116,9 @@ int main(int argc, char** argv) {
     mainDb().open(args[1]);
     appState().loginUserCode = args[3];
     appState().loginOffice = 1;
-    sv::set(sv::SafetyStockAlert, 0);
-    sv::set(sv::UseSetGoods, true);
-    sv::set(sv::SetGoodsMode, 1);
+    appState().options.safetyStockAlert.set(0);
+    appState().options.useSetGoods.set(true);
+    appState().options.setGoodsMode.set(1);
     SlipLineStore store(mainDb());
     std::mt19937 rnd(args[4].toUInt());
     const int rc = args[2] == QLatin1String("crash") ? runCrash(store, args[3], rnd)
