@@ -4,6 +4,7 @@
 #include "common/Credential.h"
 #include "common/Settings.h"
 #include "db/Connection.h"
+#include "services/Authority.h"
 
 QString LoginService::checkLogin(const QString& id, const QString& password) {
     const Recordset rs = m_db.query(
@@ -63,7 +64,14 @@ bool LoginService::loadLoginUserInfo(const QString& userCode, const QString& log
     s.loginUserName = rs.text(0, 2);
     s.companyName = rs.text(0, 3);
     s.loginStorehouse = int(rs.toInt(0, 4));
+    loadBuyPriceHideRight();
     return true;
+}
+
+void LoginService::loadBuyPriceHideRight() {
+    AppState& s = appState();
+    s.options.hideBuyPrice.set(!s.isAdmin() && passAuthority(QStringLiteral("BuyPriceHide"),
+                                                             QStringLiteral("매입가 숨김(특정화면)")));
 }
 
 QStringList LoginService::loadRecentIDs() {

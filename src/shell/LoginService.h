@@ -22,6 +22,9 @@ public:
     // Fills the login globals of AppState from the user's row (joined with its office).
     // False when the row cannot be read: nothing falls back to the administrator.
     bool loadLoginUserInfo(const QString& userCode, const QString& loginId);
+    // Whether the logged-in user may not see purchase prices: never the administrator,
+    // otherwise the answer of the rights hook for "BuyPriceHide".
+    static void loadBuyPriceHideRight();
 
     // Remembered IDs of this PC (section RecentIDs), most recent first.
     static QStringList loadRecentIDs();

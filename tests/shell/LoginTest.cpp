@@ -188,6 +188,17 @@ TEST_F(LoginFixture, RememberedIdAndPasswordFromTheSecretStore) {
     EXPECT_TRUE(again.chkSavePwd()->isChecked());
 }
 
+// A login sets the right afresh: what an earlier login left is not kept.
+TEST_F(LoginFixture, LoginSetsTheBuyPriceRightAfresh) {
+    addUser("01", "KIM", credential::protect("B"));
+    LoginService s(db);
+    for (const char* code : {"00", "01"}) {
+        appState().options.hideBuyPrice.set(true);
+        ASSERT_TRUE(s.loadLoginUserInfo(code, "ID"));
+        EXPECT_FALSE(appState().options.hideBuyPrice()) << code;
+    }
+}
+
 TEST_F(LoginFixture, RememberOptionOffWithoutSecretStore) {
     secrets.isAvailable = false;
     FrmLogin w(db);

@@ -152,7 +152,6 @@ private:
     void chooseColor();
     void setColour(int colour);
     void setPicture(int slot, const QString& path);
-    void setPicTag(int slot, const QString& path);
     void focusControl(QWidget* w);
     bool visibleNow() const { return isVisible(); }
 

@@ -52,13 +52,8 @@ void FrmProd_save::LoadProdImg() {
     }
 }
 
-void FrmProd_save::setPicTag(int slot, const QString& path) {
-    m_picPaths[slot] = path;
-    imgPic[slot]->setProperty("tag", path);
-}
-
 void FrmProd_save::setPicture(int slot, const QString& path) {
-    setPicTag(slot, path);
+    m_picPaths[slot] = path;
     if (path.isEmpty()) {
         imgPic[slot]->clear();
         return;
@@ -70,7 +65,6 @@ void FrmProd_save::setPicture(int slot, const QString& path) {
 
 void FrmProd_save::setColour(int colour) {
     m_color = colour;
-    btnColor->setProperty("tag", QString::number(colour));
     btnColor->setStyleSheet(QStringLiteral("background-color: %1;").arg(colorFromBgr(colour).name()));
 }
 

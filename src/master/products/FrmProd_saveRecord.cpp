@@ -94,7 +94,7 @@ void FrmProd_save::DispRec(const QString& code) {
         QDateTime::fromString(p.lastmodify.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     setWindowTitle(windowTitle() + QString(56, QLatin1Char(' ')) + QStringLiteral("[최종수정일 : ") +
                    stamp.toString(QStringLiteral("yyyy년 MM월 dd일 HH시 mm분")) + QStringLiteral("]"));
-    for (int i = 0; i < 6; ++i) setPicTag(i, mapProductImagePath(p.pics[i]));
+    for (int i = 0; i < 6; ++i) m_picPaths[i] = mapProductImagePath(p.pics[i]);
     LoadProdImg();
     setColour(p.color);
     m_ctx.orgName = field(Field::Name)->text();

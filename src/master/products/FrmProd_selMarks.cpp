@@ -106,7 +106,6 @@ void FrmProd_sel::loadProdImg(int row) {
     for (int i = 0; i < 6; ++i) {
         QLabel* box = imgPic[size_t(i)];
         const QString path = mapProductImagePath(spPList->getText(pcol::Pic1 + i, row));
-        box->setProperty("tag", path);
         if (path.isEmpty()) {
             box->setPixmap(QPixmap());
         } else if (QFileInfo::exists(path)) {
@@ -219,10 +218,7 @@ void FrmProd_sel::applyHidePrice(bool hide) {
 void FrmProd_sel::applyHideImage(bool hide) {
     pnlPicture->setVisible(!hide);
     if (hide) {
-        for (QLabel* box : imgPic) {
-            box->setPixmap(QPixmap());
-            box->setProperty("tag", QString());
-        }
+        for (QLabel* box : imgPic) box->setPixmap(QPixmap());
     } else if (spPList->activeRow() > 0) {
         loadProdImg(spPList->activeRow());
     }
