@@ -5,6 +5,8 @@
 #include <QString>
 #include <cctype>
 
+#include "common/Val.h"
+
 namespace {
 
 QString argText(sqlite3_value* v) {
@@ -53,11 +55,7 @@ void fnIsNumeric(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void fnVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER || sqlite3_value_type(argv[0]) == SQLITE_FLOAT)
         return sqlite3_result_value(ctx, argv[0]);
-    const QString s = argText(argv[0]).trimmed();
-    int i = 0;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-    while (i < s.size() && (s[i].isDigit() || s[i] == '.')) ++i;
-    sqlite3_result_double(ctx, s.left(i).toDouble());
+    sqlite3_result_double(ctx, val(argText(argv[0])));
 }
 
 }  // namespace

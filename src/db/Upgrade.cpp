@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
@@ -151,10 +151,7 @@ int storedDatabaseVersion(Connection& db, bool* hasRow) {
     const QVariant v = db.scalar(QStringLiteral("SELECT ver FROM dbversion WHERE dbid='main'"));
     if (hasRow) *hasRow = v.isValid();
     const QString text = v.isValid() && !v.isNull() ? v.toString() : QString();
-    static const QRegularExpression lead(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch m = lead.match(text);
-    if (!m.hasMatch()) return 0;
-    return int(std::nearbyint(m.captured(0).trimmed().toDouble()));  // halves to the even neighbour
+    return int(std::nearbyint(val(text)));  // halves to the even neighbour
 }
 
 bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connectedPcs,

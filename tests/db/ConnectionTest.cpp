@@ -80,6 +80,18 @@ TEST_F(ConnFixture, JetFunctions) {
                         "ISNUMERIC('') * 1000")
                   .toInt(),
               11);
+    // VAL reads the leading number as the program's own val does
+    struct Case {
+        const char* sql;
+        double expected;
+    };
+    const Case cases[] = {
+        {"SELECT VAL('1,234')", 1},   {"SELECT VAL('  -12.5kg')", -12.5},
+        {"SELECT VAL('1.2.3')", 1.2}, {"SELECT VAL('abc')", 0},
+        {"SELECT VAL(NULL)", 0},      {"SELECT VAL(7)", 7},
+        {"SELECT VAL('	+3')", 3},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(db.scalar(c.sql).toDouble(), c.expected) << c.sql;
 }
 
 TEST(SqlNumber, LocaleFreeNoExponent) {

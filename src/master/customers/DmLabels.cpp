@@ -1,9 +1,9 @@
 #include "master/customers/DmLabels.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "common/KoreanText.h"
+#include "common/Val.h"
 #include "print/engine/PrintEngine.h"
 
 namespace {
@@ -26,11 +26,7 @@ QString dmSpreadZip(const QString& zip) {
     return out;
 }
 
-double dmLeadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
-}
+double dmLeadingNumber(const QString& text) { return val(text); }
 
 bool printDmLabels(const QList<DmAddressee>& rows, const DmPrintSettings& s, const QString& printerName) {
     if (rows.isEmpty()) return false;

@@ -166,7 +166,7 @@ void FrmProd_sel::fillClassLevel(int box, int level, const QString& prefix) {
     QString sql = QStringLiteral("SELECT code, name, fullpath FROM pclass WHERE plevel = ?");
     QVariantList params{level};
     if (!prefix.isEmpty()) {
-        sql += QStringLiteral(" AND fullpath LIKE ? ESCAPE '\\'");
+        sql += QStringLiteral(" AND fullpath LIKE ?") + likeEscapeClause();
         params << likeLiteral(prefix) + QLatin1Char('%');
     }
     sql += classesByName() ? QStringLiteral(" ORDER BY name, fullpath, code")

@@ -13,7 +13,7 @@ Recordset pickerClassList(Connection& db, const QString& pathPrefix, bool assign
     }
     sql += QStringLiteral(" WHERE pc.plevel = 2");
     if (!pathPrefix.isEmpty()) {
-        sql += QStringLiteral(" AND pc.fullpath LIKE ? ESCAPE '\\'");
+        sql += QStringLiteral(" AND pc.fullpath LIKE ?") + likeEscapeClause();
         params << likeLiteral(pathPrefix) + QLatin1Char('%');
     }
     sql += byName ? QStringLiteral(" ORDER BY pc.name, pc.fullpath, pc.code")

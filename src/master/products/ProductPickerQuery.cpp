@@ -6,7 +6,6 @@
 #include "services/SharedValues.h"
 
 namespace {
-const QString kEscape = QStringLiteral(" ESCAPE '\\'");
 
 // "name" or "table.name": the only column texts put into the statement.
 bool isColumnName(const QString& s) {
@@ -87,7 +86,7 @@ ProductPickerQuery::ProductPickerQuery(const ProductPickerFilter& f, const Produ
 
     if (o.businessType == 3) {
         if (!f.yearDigit.isEmpty())
-            add(QStringLiteral(" AND p.code2 LIKE ? ESCAPE '\\'"), likeLiteral(f.yearDigit) + '%');
+            add(QStringLiteral(" AND p.code2 LIKE ?") + likeEscapeClause(), likeLiteral(f.yearDigit) + '%');
     } else if (o.businessType == 8 && o.loginUserCode != QLatin1String("00") && o.office == 1) {
         add(QStringLiteral(" AND d.salecharge = ?"), o.loginUserCode);
     }
@@ -100,11 +99,14 @@ ProductPickerQuery::ProductPickerQuery(const ProductPickerFilter& f, const Produ
     if (!f.classCode.isEmpty() && !f.allClasses) add(QStringLiteral(" AND p.classcode = ?"), f.classCode);
     if (f.mainSupplierOnly) add(QStringLiteral(" AND p.ccode = ?"), f.customer);
     addSearch(f);
-    if (!f.spec.isEmpty()) add(QStringLiteral(" AND p.norm LIKE ?") + kEscape, containsPattern(f.spec));
-    if (!f.name.isEmpty()) add(QStringLiteral(" AND p.name LIKE ?") + kEscape, containsPattern(f.name));
-    if (!f.memo.isEmpty()) add(QStringLiteral(" AND p.bigo LIKE ?") + kEscape, containsPattern(f.memo));
+    if (!f.spec.isEmpty())
+        add(QStringLiteral(" AND p.norm LIKE ?") + likeEscapeClause(), containsPattern(f.spec));
+    if (!f.name.isEmpty())
+        add(QStringLiteral(" AND p.name LIKE ?") + likeEscapeClause(), containsPattern(f.name));
+    if (!f.memo.isEmpty())
+        add(QStringLiteral(" AND p.bigo LIKE ?") + likeEscapeClause(), containsPattern(f.memo));
     if (!f.loadPlace.isEmpty())
-        add(QStringLiteral(" AND d.loadplace LIKE ?") + kEscape, containsPattern(f.loadPlace));
+        add(QStringLiteral(" AND d.loadplace LIKE ?") + likeEscapeClause(), containsPattern(f.loadPlace));
 
     add(f.orderByCode ? QStringLiteral(" ORDER BY p.code, p.name, p.norm")
                       : QStringLiteral(" ORDER BY p.name, p.norm, p.code"));
@@ -145,7 +147,7 @@ void ProductPickerQuery::addSearch(const ProductPickerFilter& f) {
                                     : field.op == QLatin1String("*s")
                                         ? QLatin1Char('%') + lit
                                         : QLatin1Char('%') + lit + QLatin1Char('%');
-            parts << col + QStringLiteral(" LIKE ?") + kEscape;
+            parts << col + QStringLiteral(" LIKE ?") + likeEscapeClause();
             m_params << pattern;
         }
     }
