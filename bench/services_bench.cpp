@@ -9,7 +9,6 @@
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "services/RunningValues.h"
-#include "services/SharedValues.h"
 
 namespace {
 

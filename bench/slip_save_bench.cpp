@@ -9,7 +9,6 @@
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
-#include "services/SharedValues.h"
 #include "slips/store/SlipLineStore.h"
 
 namespace {

@@ -41,7 +41,7 @@ void ProgramOptions::load(OptionReader& reader) {
     for (OptionBase* o : m_all) {
         switch (o->source().kind) {
             case OptionSource::Table:
-                o->setText(reader.tableText(o->source().name, o->defaultText()));
+                if (!o->source().whenUsed) o->setText(reader.tableText(o->source().name, o->defaultText()));
                 break;
             case OptionSource::Config:
                 o->setText(reader.configText(o->source().name, o->defaultText()));

@@ -15,10 +15,15 @@ class ProgramOptions;
 struct OptionSource {
     enum Kind { Program, Table, Config };
     Kind kind = Program;
-    QString name;  // the optname of table options, or the key of the Config setting
+    QString name;           // the optname of table options, or the key of the Config setting
+    bool whenUsed = false;  // not loaded at start-up: read where it is used (readNow)
 };
 inline OptionSource fromTable(const char* optName) {
     return {OptionSource::Table, QString::fromUtf8(optName)};
+}
+// A table option that the window using it reads as it opens, so the start-up does not read it.
+inline OptionSource fromTableWhenUsed(const char* optName) {
+    return {OptionSource::Table, QString::fromUtf8(optName), true};
 }
 inline OptionSource fromConfig(const char* key) { return {OptionSource::Config, QString::fromUtf8(key)}; }
 // Set by the program itself (start-up, login, other loaders), or a fixed value.
@@ -142,7 +147,8 @@ public:
     // The option of a key (the global's name) or of a table option name; nullptr when none.
     OptionBase* find(const QString& key) const;
     OptionBase* findByTableName(const QString& optName) const;
-    // Fills every option read from table options or Config through its loader.
+    // Fills every option read from table options or Config through its loader (not those read
+    // when used).
     void load(OptionReader& reader);
     // Every option back to its default.
     void reset();
@@ -167,6 +173,8 @@ public:
     Option<int> orderQtyInStock0{this, "OrderQtyInStock0", 0, fromTable("주문수량재고반영_0")};
     Option<int> basePriceUpdate1{this, "BasePriceUpdate1", 0, fromTable("기초단가변경_1")};
     Option<int> orderQtyInStock1{this, "OrderQtyInStock1", 0, fromTable("주문수량재고반영_1")};
+    // The order-quantity option of a side (0 purchase, 1 sale).
+    int orderQtyInStock(int side) const { return side == 0 ? orderQtyInStock0() : orderQtyInStock1(); }
     Option<int> safetyStockAlert{this, "SafetyStockAlert", 3, fromTable("적정재고부족알림")};
     Option<bool> stockShortageCheck{this, "StockShortageCheck", false, fromTable("재고부족시처리"),
                                     [](const QString& t) { return optconv::toInt(t) == 1; }};
@@ -223,26 +231,30 @@ public:
     // Length of automatic barcodes; below 6 counts as 6.
     Option<int> autoBarcodeLength{this, "AutoBarcodeLength", 6, fromTable("바코드자동생성길이")};
     Option<bool> useAutoProduction{this, "UseAutoProduction", false};
-    Option<bool> useSalesActivity{this, "UseSalesActivity", false, fromTable("영업활동관리")};
-    Option<bool> useBarcodePrint{this, "UseBarcodePrint", false, fromTable("바코드인쇄")};
+    Option<bool> useSalesActivity{this, "UseSalesActivity", false, fromTableWhenUsed("영업활동관리")};
+    Option<bool> useBarcodePrint{this, "UseBarcodePrint", false, fromTableWhenUsed("바코드인쇄")};
     // Only the server PC writes (a network client opens the file read-only when it is 1).
-    Option<int> serverOnlyWrites{this, "ServerOnlyWrites", 0, fromTable("서버만쓰기가능")};
+    Option<int> serverOnlyWrites{this, "ServerOnlyWrites", 0, fromTableWhenUsed("서버만쓰기가능")};
     // Purchase slips carry construction sites (1).
-    Option<int> buySlipSites{this, "BuySlipSites", 0, fromTable("매입전표현장사용")};
+    Option<int> buySlipSites{this, "BuySlipSites", 0, fromTableWhenUsed("매입전표현장사용")};
     // The slip window keeps the user's own storehouse (1).
-    Option<int> userStorehouseFixed{this, "UserStorehouseFixed", 0, fromTable("사용자기본창고고정")};
-    Option<int> disposalStorehouseAuto{this, "DisposalStorehouseAuto", 0, fromTable("폐기창고자동등록")};
-    Option<int> disposalStorehouse{this, "DisposalStorehouse", 1, fromTable("폐기창고코드"),
+    Option<int> userStorehouseFixed{this, "UserStorehouseFixed", 0, fromTableWhenUsed("사용자기본창고고정")};
+    Option<int> disposalStorehouseAuto{this, "DisposalStorehouseAuto", 0,
+                                       fromTableWhenUsed("폐기창고자동등록")};
+    Option<int> disposalStorehouse{this, "DisposalStorehouse", 1, fromTableWhenUsed("폐기창고코드"),
                                    optconv::truncated};
 
     // ---- lengths of the product window's fields, and its remembered input mode ----
-    Option<int> barcodeFieldLength{this, "BarcodeFieldLength", 20, fromTable("기본바코드길이"),
+    Option<int> barcodeFieldLength{this, "BarcodeFieldLength", 20, fromTableWhenUsed("기본바코드길이"),
                                    optconv::truncated};
-    Option<int> code2FieldLength{this, "Code2FieldLength", 10, fromTable("관리코드길이"), optconv::truncated};
-    Option<int> productNameLength{this, "ProductNameLength", 40, fromTable("상품명길이"), optconv::truncated};
-    Option<int> productSizeLength{this, "ProductSizeLength", 40, fromTable("규격길이"), optconv::truncated};
+    Option<int> code2FieldLength{this, "Code2FieldLength", 10, fromTableWhenUsed("관리코드길이"),
+                                 optconv::truncated};
+    Option<int> productNameLength{this, "ProductNameLength", 40, fromTableWhenUsed("상품명길이"),
+                                  optconv::truncated};
+    Option<int> productSizeLength{this, "ProductSizeLength", 40, fromTableWhenUsed("규격길이"),
+                                  optconv::truncated};
     // 1 when the name fields start in the English input mode.
-    Option<int> productEntryIme{this, "ProductEntryIme", 0, fromTable("prod_IME"),
+    Option<int> productEntryIme{this, "ProductEntryIme", 0, fromTableWhenUsed("prod_IME"),
                                 [](const QString& t) { return t == QLatin1String("1") ? 1 : 0; }};
     // Set with the switches above: the shared picture folder ("" when not shared), point rates.
     Option<QString> productImageFolder{this, "ProductImageFolder", QString()};

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "common/AppState.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/ControlChars.h"
@@ -14,7 +15,6 @@
 #include "db/Connection.h"
 #include "services/Lookups.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 constexpr int TwipsPerPixel = 15;
@@ -263,7 +263,7 @@ void ucFindBox::openMultiSelect() {
     const QString word = findKindWord(m_findType);
     if (!word.isEmpty()) dlg.setWindowTitle(word + QLatin1Char(' ') + dlg.windowTitle());
     dlg.Refresh_Sheet(QString::number(m_findType),
-                      multiSelectListSql(m_findType, m_filterVal, sv::currentOfficeCode()), m_multiCodes,
+                      multiSelectListSql(m_findType, m_filterVal, appState().loginOffice), m_multiCodes,
                       multiSelectNameColumn(m_findType));
     dlg.exec();
     // Only OK or deselect-all change the selection; closing keeps the earlier one.

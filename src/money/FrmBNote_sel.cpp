@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/AppState.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/FindFieldChooser.h"
@@ -21,7 +22,6 @@
 #include "grid/SpreadListSetup.h"
 #include "money/NoteStore.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -66,7 +66,7 @@ FrmBNote_sel::FrmBNote_sel(QWidget* parent)
         spList->setHeaderText(c, 0, QString::fromUtf8(heads[c - 1]));
         spList->setColWidth(c, widths[c - 1]);
     }
-    setNumberCell(*spList, 2, sv::amountDecimals(), true, -1, true);
+    setNumberCell(*spList, 2, appState().options.amountDecimals(), true, -1, true);
 
     findFields = new FrmFindFldList(this);
     findFields->setParentName(QStringLiteral("FrmBNote_sel"));

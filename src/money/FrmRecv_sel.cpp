@@ -20,7 +20,6 @@
 #include "money/ReceiptList.h"
 #include "money/ReceiptStore.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 enum Col {
@@ -72,7 +71,8 @@ FrmRecv_sel::FrmRecv_sel(QWidget* parent)
     }
     spList->setColHidden(Kind, true);
     spList->setColHidden(Code, true);
-    for (int c : {int(Amount), int(Dc)}) setNumberCell(*spList, c, sv::amountDecimals(), true, -1, true);
+    for (int c : {int(Amount), int(Dc)})
+        setNumberCell(*spList, c, appState().options.amountDecimals(), true, -1, true);
     for (int c : {int(UsePoint), int(SavePoint)}) setNumberCell(*spList, c, 0, true);
     hmDate->setText1(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     hmDate->setText2(hmDate->Text1());
@@ -106,7 +106,7 @@ int FrmRecv_sel::FindRecords(int eBMode, const QString& sFromDate, const QString
 int FrmRecv_sel::Refresh_Sheet() {
     ReceiptFilter f;
     f.side = m_side;
-    f.office = sv::currentOfficeCode();
+    f.office = appState().loginOffice;
     f.fromDate = hmDate->Text1();
     f.toDate = hmDate->Text2();
     f.ccode = fbCust->code();

@@ -27,7 +27,6 @@
 #include "money/ReceiptStore.h"
 #include "services/BalanceAtDate.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 QLabel* panel(QWidget* parent, const QString& name) {
@@ -54,7 +53,7 @@ void FrmSlip_recv::buildLayout() {
         if (number) {
             t->setAcceptType(1);
             t->setShowSeparate(true);
-            t->setDecPlace(sv::amountDecimals());
+            t->setDecPlace(appState().options.amountDecimals());
         }
         return t;
     };
@@ -230,7 +229,7 @@ double FrmSlip_recv::panelValue(const QLabel* p) const {
 }
 
 void FrmSlip_recv::setPanel(QLabel* p, double value) {
-    p->setText(formatAmount(value, sv::amountDecimals(), true, true) + QLatin1Char(' '));
+    p->setText(formatAmount(value, appState().options.amountDecimals(), true, true) + QLatin1Char(' '));
 }
 
 void FrmSlip_recv::SetFormMode(int saveMode, int busiMode, const QString& param) {

@@ -22,7 +22,6 @@
 #include "grid/SpreadListSetup.h"
 #include "grid/cFpPreview.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QColor kTicked(254, 254, 186);
@@ -105,7 +104,8 @@ void NoteProcessWindow::setColumns(const QList<Column>& cols, int codeCol, int a
     for (int i = 0; i < cols.size(); ++i) {
         g.setHeaderText(i + 2, 0, QString::fromUtf8(cols[i].header));
         g.setColWidth(i + 2, cols[i].width);
-        if (cols[i].amount) setNumberCell(g, i + 2, sv::amountDecimals(), true, -1, true, false);
+        if (cols[i].amount)
+            setNumberCell(g, i + 2, appState().options.amountDecimals(), true, -1, true, false);
     }
 }
 

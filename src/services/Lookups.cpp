@@ -1,8 +1,8 @@
 #include "services/Lookups.h"
 
+#include "common/AppState.h"
 #include "db/MainDb.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kModule = QStringLiteral("modMain_SQL");
@@ -95,7 +95,7 @@ double getCustBalance(const QString& custCode, int kind) {
 }
 
 double getProdPrices(const QString& prodCode, int kind, double& salePrice, double& basePrice, int office) {
-    if (office == -1) office = sv::currentOfficeCode();
+    if (office == -1) office = appState().loginOffice;
     Recordset rs = mainDb().query(
         QStringLiteral("SELECT buyprice, saleprice, baseprice FROM product_d WHERE pcode = ? AND ocode = ?"),
         {prodCode, office});
@@ -115,7 +115,7 @@ int getRecvPayCode(const QString& dealDate, const QString& custCode, int side) {
                   "SELECT code FROM receive WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7")
             : QStringLiteral(
                   "SELECT code FROM payment WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7");
-    return int(svc::textValue(mainDb().scalar(sql, {dealDate, custCode, sv::currentOfficeCode()})));
+    return int(svc::textValue(mainDb().scalar(sql, {dealDate, custCode, appState().loginOffice})));
 }
 
 QString getProdCharge(const QString& prodCode, int office, QString& userName) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <utility>
 
+#include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 #include "common/Settings.h"
@@ -11,7 +12,6 @@
 #include "db/SqlExec.h"
 #include "services/Lookups.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -48,14 +48,14 @@ QString lastSpecialPriceMemo() { return appState().lastSpecialPriceMemo; }
 double getSpecialPrice(const QString& custCode, const QString& prodCode, const QString& dealDate, int side,
                        const QString& title, bool silent) {
     appState().lastSpecialPriceMemo.clear();
-    if (sv::useSpecialPrice() == 0) return 0;
+    if (appState().options.useSpecialPrice() == 0) return 0;
     Recordset rs;
     if (openRecordset(rs,
                       QStringLiteral("SELECT amount, sdate, edate, bigo FROM special_price"
                                      " WHERE ccode = ? AND pcode = ? AND part = ? ORDER BY sdate DESC"),
                       {custCode, prodCode, side}) <= 0)
         return 0;
-    switch (sv::specialPriceMethod()) {
+    switch (appState().options.specialPriceMethod()) {
         case 0:
             break;
         case 1:
@@ -94,7 +94,7 @@ double getLevelPrice(int, const QString&, const QString&, double, double, double
 
 double getProdUnitPrice(const QString& prodCode, int side, const QString& custCode, int priceLevel,
                         int office) {
-    if (office == -1) office = sv::currentOfficeCode();
+    if (office == -1) office = appState().loginOffice;
     double sale = 0, base = 0;
     const double buy = getProdPrices(prodCode, 2, sale, base, office);
     if (priceLevel != 0) {
@@ -108,7 +108,7 @@ double getCustDiscountPrice(const QString& prodCode, const QString& dealDate, in
                             const QString& custCode, int priceLevel, bool applyDiscount, double discountRate,
                             bool silent) {
     if (prodCode.isEmpty() || prodCode == QLatin1String("000000")) return 0;
-    if (sv::useSpecialPrice() == 1) {
+    if (appState().options.useSpecialPrice() == 1) {
         const double special = getSpecialPrice(custCode, prodCode, dealDate, side, QString(), silent);
         if (special == -1) return 0;
         if (special != 0) return special;
@@ -120,7 +120,7 @@ double getCustDiscountPrice(const QString& prodCode, const QString& dealDate, in
         rate = svc::textValue(
             mainDb().scalar(QStringLiteral("SELECT sale_dc FROM customer WHERE code = ?"), {custCode}));
     if (rate == 0) return price;
-    return price - roundHalfUp(rate / 100.0 * price, sv::amountDecimals());
+    return price - roundHalfUp(rate / 100.0 * price, appState().options.amountDecimals());
 }
 
 double getBonusPrice(int side, const QString& custCode, const QString& prodCode, double basePrice) {
@@ -131,7 +131,7 @@ double getBonusPrice(int side, const QString& custCode, const QString& prodCode,
                                      " INNER JOIN customer AS c ON c.bonuscode = bl.code"
                                      " WHERE c.code = ? AND mb.pcode = ? AND mb.ocode = ? AND mb.part = ?"
                                      " ORDER BY mb.code"),
-                      {custCode, prodCode, sv::currentOfficeCode(), side}) <= 0)
+                      {custCode, prodCode, appState().loginOffice, side}) <= 0)
         return 0;
     const double price = svc::textValue(rs.value(0, 0));
     switch (rs.toInt(0, 1)) {
@@ -140,7 +140,7 @@ double getBonusPrice(int side, const QString& custCode, const QString& prodCode,
         case 1:
             return basePrice + price;
         case 2:
-            return roundHalfUp(price / 100.0 * basePrice, sv::priceDecimals());
+            return roundHalfUp(price / 100.0 * basePrice, appState().options.priceDecimals());
         default:
             return 0;
     }
@@ -149,13 +149,13 @@ double getBonusPrice(int side, const QString& custCode, const QString& prodCode,
 double getAvgBuyPrice(const QString& prodCode, const QString& dealDate) {
     if (prodCode == QLatin1String("000000")) return 0;
     double sale = 0, base = 0;
-    const int method = sv::stockValuationMethod();
+    const int method = appState().options.stockValuationMethod();
     if (method == 2) return getProdPrices(prodCode, 0, sale, base, -1);
     if (method != 1) return 0;
     const QDate d = QDate::fromString(dealDate, Qt::ISODate);
     QString from, to;
     if (d.isValid()) {
-        switch (sv::stockValuationSubMethod()) {
+        switch (appState().options.stockValuationSubMethod()) {
             case 0:
                 from = to = dealDate;
                 break;
@@ -180,9 +180,9 @@ double getAvgBuyPrice(const QString& prodCode, const QString& dealDate) {
         Recordset rs = mainDb().query(QStringLiteral("SELECT SUM(qnt), SUM(total) FROM buy"
                                                      " WHERE pcode = ? AND ocode = ? AND dealdate >= ?"
                                                      " AND dealdate <= ? AND qnt > 0"),
-                                      {prodCode, sv::currentOfficeCode(), from, to});
+                                      {prodCode, appState().loginOffice, from, to});
         const double qty = rs.rowCount() ? rs.toDouble(0, 0) : 0;
-        if (qty > 0) result = roundHalfUp(rs.toDouble(0, 1) / qty, sv::priceDecimals());
+        if (qty > 0) result = roundHalfUp(rs.toDouble(0, 1) / qty, appState().options.priceDecimals());
     }
     return result != 0 ? result : getProdPrices(prodCode, 0, sale, base, -1);
 }
@@ -217,10 +217,10 @@ bool updateProdPrice(double price, const QString& prodCode, int side) {
     QVariantList params{price, prodCode};
     if (!allOffices) {
         sql += QStringLiteral(" AND ocode = ?");
-        params << sv::currentOfficeCode();
+        params << appState().loginOffice;
     } else if (getSetting(QStringLiteral("MSGSKIP"), QStringLiteral("단가수정 전사업장 적용알림")) !=
                    QLatin1String("1") &&
-               sv::officeCount() > 1) {
+               appState().options.officeCount() > 1) {
         const QString q = QStringLiteral("변경한 단가는 다른 사업장에도 적용됩니다.") + kCrLf +
                           QStringLiteral("만약 변경을 원치 않을 경우 상품등록창의") + kCrLf +
                           QStringLiteral("[모든 사업장에 적용]의 체크를 해제하세요.") + kCrLf + kCrLf +

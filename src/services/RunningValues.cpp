@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QTime>
 
+#include "common/AppState.h"
 #include "db/MainDb.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 #include "services/StockAlert.h"
 
 using svc::inTransaction;
@@ -35,10 +35,10 @@ bool addCustPoint(const QString& custCode, double points) {
 void svc::applyStock(const QString& prodCode, double qty, int storehouse, int office) {
     if (qty == 0 || prodCode == QLatin1String("000000")) return;
     Connection& db = mainDb();
-    if (sv::useSetGoods() && sv::setGoodsMode() == 1 &&
+    if (appState().options.useSetGoods() && appState().options.setGoodsMode() == 1 &&
         db.scalar(QStringLiteral("SELECT bmanage FROM product_m WHERE code = ?"), {prodCode}).toInt() == 2)
         return;
-    if (office == -1) office = sv::currentOfficeCode();
+    if (office == -1) office = appState().loginOffice;
     const QString now = svc::nowStamp();
     if (svc::write(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = ? AND "
                                   "ocode = ? AND scode = ?"),
@@ -56,7 +56,7 @@ void svc::applyStock(const QString& prodCode, double qty, int storehouse, int of
                               .arg(storehouse)
                               .arg(prodCode));
     }
-    if (sv::safetyStockAlert() != 0) alertStock(prodCode, office, storehouse, 0);
+    if (appState().options.safetyStockAlert() != 0) alertStock(prodCode, office, storehouse, 0);
 }
 
 bool addStock(const QString& prodCode, double qty, int storehouse, int office) {
@@ -126,7 +126,7 @@ bool initProductStock(const QString& prodCode, double price, double openingQty,
         pairs =
             int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM office AS o, storehouse AS s")).toLongLong());
         if (progress) progress(0, pairs);
-        insertProductStockRows(db, prodCode, price, sv::currentOfficeCode(), openingQty);
+        insertProductStockRows(db, prodCode, price, appState().loginOffice, openingQty);
     });
     if (progress) progress(pairs, pairs);
     return ok;
@@ -134,7 +134,7 @@ bool initProductStock(const QString& prodCode, double price, double openingQty,
 
 bool writeUserLog(const QString& text) {
     const QString user = appState().loginUserCode;
-    if (user.isEmpty() || appState().isAdmin() || !sv::keepUserLog()) return true;
+    if (user.isEmpty() || appState().isAdmin() || !appState().options.keepUserLog()) return true;
     return execOne(QStringLiteral("INSERT INTO userlog (ucode, logdate, logtime, bigo) VALUES (?, ?, ?, ?)"),
                    {user, QDate::currentDate().toString(Qt::ISODate),
                     QTime::currentTime().toString(QStringLiteral("HH:mm")), text});

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/AppState.h"
 #include "db/MainDb.h"
 #include "services/RunningValues.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 // Writes the component rows of a new making, moves their stock, and answers the cost of one set.
@@ -33,7 +33,7 @@ double addMakeComponents(Connection& db, const QString& setCode, double qty, qin
 
 void makeList(Connection& db, const QString& dealDate, const QString& setCode, double qty, int storehouse,
               int kind, const QString& memo, int office) {
-    if (office == -1) office = sv::currentOfficeCode();
+    if (office == -1) office = appState().loginOffice;
     const qint64 head =
         db.scalar(QStringLiteral("SELECT MAX(code) FROM makelist_m WHERE dealdate = ? AND ocode = ?"
                                  " AND scode = ? AND pcode = ? AND maketype = ?"),

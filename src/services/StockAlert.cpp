@@ -1,12 +1,12 @@
 #include "services/StockAlert.h"
 
+#include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "services/Lookups.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -19,9 +19,9 @@ double openOrders(const QString& prodCode, int side) {
         " WHERE d.pcode = ? AND m.part = ? AND d.deltype = 0"
         " AND (d.parentseq = 0 OR d.parentseq = d.seq)");
     QVariantList params{prodCode, side};
-    if (sv::shareOfficeStock() == 0) {
+    if (appState().options.shareOfficeStock() == 0) {
         sql += QStringLiteral(" AND m.ocode = ?");
-        params << sv::currentOfficeCode();
+        params << appState().loginOffice;
     }
     try {
         return mainDb().scalar(sql, params).toDouble();
@@ -35,7 +35,7 @@ double openOrders(const QString& prodCode, int side) {
 bool alertStock(const QString& prodCode, int office, int storehouse, double neededQty) {
     QString stockSql = QStringLiteral("SELECT TOTAL(r.qnt) FROM invn_real AS r WHERE r.pcode = m.code");
     QVariantList params;
-    if (sv::shareOfficeStock() == 0) {
+    if (appState().options.shareOfficeStock() == 0) {
         stockSql += QStringLiteral(" AND r.ocode = ?");
         params << office;
     }
@@ -54,9 +54,10 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
     if (rs.toInt(0, 0) != 1) return false;
     const double safeMin = rs.toDouble(0, 1), safeMax = rs.toDouble(0, 2), current = rs.toDouble(0, 3);
 
-    const bool withOrders = sv::orderQtyInStock(0) == 1 || sv::orderQtyInStock(1) == 1;
-    const double purchaseOrders = sv::orderQtyInStock(0) == 1 ? openOrders(prodCode, 0) : 0;
-    const double customerOrders = sv::orderQtyInStock(1) == 1 ? openOrders(prodCode, 1) : 0;
+    const bool withOrders =
+        appState().options.orderQtyInStock(0) == 1 || appState().options.orderQtyInStock(1) == 1;
+    const double purchaseOrders = appState().options.orderQtyInStock(0) == 1 ? openOrders(prodCode, 0) : 0;
+    const double customerOrders = appState().options.orderQtyInStock(1) == 1 ? openOrders(prodCode, 1) : 0;
     const double available = current + purchaseOrders - customerOrders;
 
     QString block = QStringLiteral("현재 재고량: ") + svc::plainNumber(current) + kCrLf;
@@ -67,7 +68,7 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
     }
     block += kCrLf;
 
-    const int alert = sv::safetyStockAlert();
+    const int alert = appState().options.safetyStockAlert();
     if (available < neededQty && alert >= 2) {
         msgInfo(QStringLiteral("『") + getName_Prod(prodCode, true) +
                 QStringLiteral("』의 재고가 없습니다!") + kCrLf + kCrLf + block +
@@ -75,7 +76,7 @@ bool alertStock(const QString& prodCode, int office, int storehouse, double need
                 QStringLiteral("[재고가 없을 경우 알림]의 체크를 해제하세요."));
         return true;
     }
-    if ((alert & 1) == 0 || sv::stockShortageCheck()) return false;
+    if ((alert & 1) == 0 || appState().options.stockShortageCheck()) return false;
     double diff = 0;
     if (safeMin > 0 && available < safeMin)
         diff = available - safeMin;

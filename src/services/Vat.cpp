@@ -1,9 +1,9 @@
 #include "services/Vat.h"
 
+#include "common/AppState.h"
 #include "common/Rounding.h"
 #include "db/MainDb.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 int getVATType(const QString& custCode, const QString& prodCode) {
     try {
@@ -22,7 +22,7 @@ int getVATType(const QString& custCode, const QString& prodCode) {
 }
 
 void splitVATByKind(int kind, double qty, double price, double& supply, double& vat) {
-    const double amount = roundHalfUp(qty * price, sv::amountDecimals());
+    const double amount = roundHalfUp(qty * price, appState().options.amountDecimals());
     switch (kind) {
         case 0:
             supply = amount;
@@ -35,7 +35,7 @@ void splitVATByKind(int kind, double qty, double price, double& supply, double& 
         case 2: {
             supply = amount;
             const double raw = amount * 0.1;
-            switch (sv::vatRoundingSetting()) {
+            switch (appState().options.vatRoundingSetting()) {
                 case 1:
                     vat = roundHalfUp(raw, 0);
                     break;

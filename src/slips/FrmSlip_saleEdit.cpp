@@ -21,7 +21,6 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadMenu.h"
 #include "services/Options.h"
-#include "services/SharedValues.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/GridHold.h"
 #include "slips/edit/SlipEditChain.h"
@@ -168,7 +167,7 @@ void FrmSlip_sale::onEditMode(int col, int row, int mode, bool changed) {
     o.fixedHouse = hcmbSHouse->isEnabled() ? 0 : m_lFixedSHouse;
     o.specMsgSkip = getSetting(QStringLiteral("Config"), QStringLiteral("규격수정MSGSKIP"),
                                QStringLiteral("0")) != QLatin1String("0");
-    o.stockShortageCheck = sv::stockShortageCheck();
+    o.stockShortageCheck = appState().options.stockShortageCheck();
     o.useBoxes = p.useBoxes() == 1;
     o.boxDirectInput = p.boxDirectInput();
     o.businessType = p.businessType();
@@ -176,7 +175,7 @@ void FrmSlip_sale::onEditMode(int col, int row, int mode, bool changed) {
     o.inputTypePri = m_set.inputTypePri;
     o.inputTypePriSub = m_set.inputTypePriSub;
     o.slipDcInputMode = p.slipDcInputMode();
-    o.useSpecialPrice = sv::useSpecialPrice();
+    o.useSpecialPrice = appState().options.useSpecialPrice();
     o.basePriceUpdate = m_iBusiMode == 0 ? p.basePriceUpdate0() : p.basePriceUpdate1();
     o.priceDecimals = p.priceDecimals();
     o.amountDecimals = p.amountDecimals();

@@ -35,6 +35,12 @@ TEST(ProgramOptions, DefaultsWithoutStoredValues) {
     EXPECT_EQ(r.tableDefaults.value(QStringLiteral("적정재고부족알림")), "3");
     EXPECT_EQ(r.tableDefaults.value(QStringLiteral("특별단가사용")), "1");
     EXPECT_EQ(r.tableDefaults.value(QStringLiteral("메이커사용")), "0");
+    // Options a window reads as it opens are not read (nor their rows made) at start-up.
+    for (const OptionBase* opt : o.all())
+        if (opt->source().whenUsed) {
+            EXPECT_FALSE(r.tableDefaults.contains(opt->source().name)) << qPrintable(opt->source().name);
+        }
+    EXPECT_FALSE(r.tableDefaults.contains(QStringLiteral("상품명길이")));
 }
 
 TEST(ProgramOptions, StoredTextsThroughEachLoader) {

@@ -5,7 +5,6 @@
 #include "common/AppState.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
-#include "services/SharedValues.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 
 #include "SlipEditWindowFixture.h"
+#include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "master/products/FrmProd_MBonusSel.h"
-#include "services/SharedValues.h"
 #include "slips/edit/SlipEditHost.h"
 #include "support/ModalAnswer.h"
 

@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "SlipEditWindowFixture.h"
+#include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
-#include "services/SharedValues.h"
 #include "shell/FrmMain.h"
 #include "slips/FrmSlip_sale_copy.h"
 #include "slips/store/SlipCopy.h"

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "SlipWindowFixture.h"
+#include "common/AppState.h"
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
-#include "services/SharedValues.h"
 #include "slips/SlipColumns.h"
 
 struct SlipEditTest : SlipWindowTest {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
@@ -15,7 +16,6 @@
 #include "master/offices/OfficeList.h"
 #include "master/offices/OfficeStore.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmOffice_admin");
@@ -42,7 +42,7 @@ FrmOffice_admin::FrmOffice_admin(QWidget* parent)
     btnHideSoJe = frame().named(new QPushButton(QStringLiteral(" 보기/숨김"), pnlBottom),
                                 QStringLiteral("btnHideSoJe"));
     static_cast<QHBoxLayout*>(pnlBottom->layout())->insertWidget(0, btnHideSoJe);
-    btnSpecCCode->setVisible(sv::officeCount() > 1);
+    btnSpecCCode->setVisible(appState().options.officeCount() > 1);
     setUpOfficeListGrid(*spList);
     finishSetUp();
     showCount();

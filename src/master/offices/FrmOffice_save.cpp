@@ -22,7 +22,6 @@
 #include "db/MainDb.h"
 #include "master/offices/OfficeStore.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmOffice_save");
@@ -251,7 +250,7 @@ bool FrmOffice_save::saveRecord() {
     OfficeSaveContext ctx;
     ctx.mode = m_mode;
     ctx.autoCode = autoCode;
-    ctx.sourceOffice = sv::currentOfficeCode();
+    ctx.sourceOffice = appState().loginOffice;
     ctx.businessType = businessType();
     const QString caption = windowTitle();
     if (m_mode == 1) setWindowTitle(caption + QStringLiteral(" - 재고파일 생성중..."));
@@ -273,7 +272,7 @@ bool FrmOffice_save::saveRecord() {
         } catch (const DbError& e) {
             svc::showStatementFailure(e);
         }
-    } else if (res.record.code == sv::currentOfficeCode()) {
+    } else if (res.record.code == appState().loginOffice) {
         appState().companyName = res.record.compname;
     }
     emit officeSaved(res.record, m_mode);

@@ -30,7 +30,6 @@
 #include "grid/cFpPreview.h"
 #include "master/products/OpeningStock.h"
 #include "master/products/ProductClassTree.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmInvnBase_spr");

@@ -48,7 +48,6 @@
 #include "master/products/ProductStore.h"
 #include "services/Authority.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QString kName = QStringLiteral("FrmProd_admin");

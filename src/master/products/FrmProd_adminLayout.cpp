@@ -45,7 +45,6 @@
 #include "master/products/ProductStore.h"
 #include "services/Authority.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 namespace {
 int businessType() { return appState().options.businessType(); }

@@ -42,7 +42,6 @@
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 using namespace prodsel;
 
@@ -138,7 +137,7 @@ QString FrmProd_sel::makeResultRec(int row) {
     }
     try {
         return expandSetProduct(mainDb(), g.getText(pcol::Code, row), g.getNumber(pcol::Qty, row),
-                                sv::currentOfficeCode());
+                                appState().loginOffice);
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
         return QString();

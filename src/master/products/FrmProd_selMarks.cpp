@@ -44,7 +44,6 @@
 #include "master/products/ProductPickerLists.h"
 #include "master/products/ProductPictures.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 
 using namespace prodsel;
 

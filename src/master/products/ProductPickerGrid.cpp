@@ -5,7 +5,6 @@
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/ProductAnswer.h"
-#include "services/SharedValues.h"
 
 namespace {
 const QColor kBlue(0, 0, 255);

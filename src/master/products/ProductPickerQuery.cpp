@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include "common/AppState.h"
-#include "services/SharedValues.h"
 
 namespace {
 
@@ -23,10 +22,10 @@ ProductPickerOptions ProductPickerOptions::current() {
     const AppState& s = appState();
     ProductPickerOptions o;
     o.office = s.loginOffice;
-    o.shareOfficeStock = appState().options.shareOfficeStock() != 0;
-    o.useSetGoods = appState().options.useSetGoods();
-    o.searchTradedProducts = appState().options.searchTradedProducts();
-    o.businessType = appState().options.businessType();
+    o.shareOfficeStock = s.options.shareOfficeStock() != 0;
+    o.useSetGoods = s.options.useSetGoods();
+    o.searchTradedProducts = s.options.searchTradedProducts();
+    o.businessType = s.options.businessType();
     o.loginUserCode = s.loginUserCode;
     return o;
 }

@@ -1,5 +1,6 @@
 // The changed value of a stored line: an UPDATE by difference of the columns the change
 // concerns, the edit log before it, then the effects of the differences.
+#include "common/AppState.h"
 #include "common/CodeLists.h"
 #include "common/Rounding.h"
 #include "common/Val.h"
@@ -9,7 +10,6 @@
 #include "services/Prices.h"
 #include "services/ServiceSql.h"
 #include "services/SetMaking.h"
-#include "services/SharedValues.h"
 #include "services/Vat.h"
 #include "slips/store/EditLog.h"
 #include "slips/store/LineCode.h"
@@ -217,7 +217,7 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
                 a.add("amount", c.supplyDiff);
                 a.add("tax", c.taxDiff);
                 if (row.packQty > 1 && row.quantity > 0) {
-                    row.price = roundUpNine(gross / row.quantity, sv::amountDecimals());
+                    row.price = roundUpNine(gross / row.quantity, appState().options.amountDecimals());
                     a.set("price", row.price);
                 }
                 row.amount = s;

@@ -1,14 +1,16 @@
 #include "slips/store/LineEffects.h"
 
+#include "common/AppState.h"
 #include "services/RunningValues.h"
 #include "services/ServiceSql.h"
 #include "services/SetMaking.h"
-#include "services/SharedValues.h"
 #include "slips/store/SlipLine.h"
 
 namespace slipfx {
 
-bool setMakingOn(int side) { return side == 1 && sv::useSetGoods() && sv::setGoodsMode() == 1; }
+bool setMakingOn(int side) {
+    return side == 1 && appState().options.useSetGoods() && appState().options.setGoodsMode() == 1;
+}
 
 void addBalance(Connection& db, int side, const QString& custCode, double amount) {
     if (amount == 0) return;

@@ -1,11 +1,11 @@
 #include "slips/store/LinePricing.h"
 
+#include "common/AppState.h"
 #include "common/Rounding.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "services/Lookups.h"
 #include "services/Prices.h"
-#include "services/SharedValues.h"
 
 namespace linepricing {
 
@@ -25,7 +25,7 @@ bool takeAsPercent(const SlipContext& ctx, double special) {
 
 double linePrice(const SlipContext& ctx, SlipRow& row, bool askPercent, bool& special) {
     double price = 0;
-    if (sv::useSpecialPrice() == 1)
+    if (appState().options.useSpecialPrice() == 1)
         price = getSpecialPrice(ctx.customerCode, row.productCode, row.dealDate, ctx.side, row.productTitle(),
                                 false);
     if (price == 0) {
@@ -49,12 +49,12 @@ double discountBase(const SlipContext& ctx, const QString& prodCode, double amou
     if (mainDb().scalar(QStringLiteral("SELECT taxmode FROM product_m WHERE code = ?"), {prodCode}).toInt() !=
         1)
         return amount;
-    return amount + roundVat(amount / 10, sv::vatRoundingSetting());
+    return amount + roundVat(amount / 10, appState().options.vatRoundingSetting());
 }
 
 double customerDiscount(const SlipContext& ctx, double base) {
     if (ctx.discountRate == 0) return 0;
-    return roundHalfUp(ctx.discountRate / 100 * roundHalfUp(base, sv::amountDecimals()), 0);
+    return roundHalfUp(ctx.discountRate / 100 * roundHalfUp(base, appState().options.amountDecimals()), 0);
 }
 
 void applyProductCharge(const SlipContext& ctx, SlipRow& row) {

@@ -2,12 +2,12 @@
 #include <QTime>
 #include <cmath>
 
+#include "common/AppState.h"
 #include "common/CodeLists.h"
 #include "common/Rounding.h"
 #include "db/Connection.h"
 #include "services/Prices.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 #include "services/Vat.h"
 #include "slips/store/LineCode.h"
 #include "slips/store/LineEffects.h"
@@ -64,7 +64,8 @@ SlipSaveResult SlipLineStore::saveNew(const SlipContext& ctx, const SlipRow& in)
 
     bool special = false;
     double price = linepricing::linePrice(ctx, row, true, special);
-    if (ctx.businessType == 3 && ctx.side == 1) price = roundHalfUp(price * 0.75, sv::priceDecimals());
+    if (ctx.businessType == 3 && ctx.side == 1)
+        price = roundHalfUp(price * 0.75, appState().options.priceDecimals());
     const double measure = ctx.businessType == 7 ? row.weight : qty;
     double dc = 0;
     if (ctx.discountRate != 0 && !special) {

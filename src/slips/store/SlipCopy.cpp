@@ -4,6 +4,7 @@
 #include <QTime>
 #include <utility>
 
+#include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 #include "common/messages.h"
@@ -12,7 +13,6 @@
 #include "services/MonthClosing.h"
 #include "services/Prices.h"
 #include "services/ServiceSql.h"
-#include "services/SharedValues.h"
 #include "services/Vat.h"
 #include "slips/store/DeferredMessages.h"
 #include "slips/store/LineCode.h"
@@ -81,7 +81,7 @@ SlipCopyPrice SlipCopy::priceOf(const SlipCopySource& src) {
             if (m_to.percent != 100) p.price = roundHalfUp(m_to.percent / 100.0 * src.price, 0);
             break;
         case 1: {
-            if (sv::useSpecialPrice() == 1) {
+            if (appState().options.useSpecialPrice() == 1) {
                 const QString title = appendParenthesized(src.productName, src.spec);
                 p.price = getSpecialPrice(m_to.custCode, src.productCode, m_to.date, m_to.side, title, false);
                 if (p.price == -1) p.price = 0;
@@ -93,8 +93,9 @@ SlipCopyPrice SlipCopy::priceOf(const SlipCopySource& src) {
             if (m_set.typeBatchDC == 1)
                 p.price -= roundHalfUp(p.price * m_saleDc / 100, 0);
             else
-                p.dc = roundHalfUp(m_saleDc / 100 * roundHalfUp(p.price * src.quantity, sv::amountDecimals()),
-                                   0);
+                p.dc = roundHalfUp(
+                    m_saleDc / 100 * roundHalfUp(p.price * src.quantity, appState().options.amountDecimals()),
+                    0);
             break;
         }
         default: {

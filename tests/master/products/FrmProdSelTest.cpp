@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "PickerFixture.h"
+#include "common/AppState.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
 #include "controls/windows/FindDriver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/ProductAnswer.h"
-#include "services/SharedValues.h"
 #include "support/ModalAnswer.h"
 
 namespace {

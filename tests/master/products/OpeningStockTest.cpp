@@ -1,7 +1,7 @@
 // Opening stock rows on a real database: listing, quantity and price changes, the month lock.
 #include "ProductListFixture.h"
+#include "common/AppState.h"
 #include "master/products/OpeningStock.h"
-#include "services/SharedValues.h"
 
 namespace {
 

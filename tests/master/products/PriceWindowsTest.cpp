@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ProductListFixture.h"
+#include "common/AppState.h"
 #include "common/Settings.h"
 #include "controls/HCTerm.h"
 #include "controls/windows/MultiPricePick.h"
@@ -14,7 +15,6 @@
 #include "master/products/FrmSPrice_list.h"
 #include "master/products/ProductWindows.h"
 #include "services/Prices.h"
-#include "services/SharedValues.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "common/AppState.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
-#include "services/SharedValues.h"
 #include "slips/store/SlipLineStore.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"

@@ -1,10 +1,10 @@
 #include "print/engine/forms/FormDealListA4HalfB.h"
 
+#include "common/AppState.h"
 #include "db/Connection.h"
 #include "db/MainDb.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/forms/FormHalfParts.h"
-#include "services/SharedValues.h"
 
 namespace {
 constexpr double kWidth = 7.25, kStripTop = 3.936, kFrameBottom = 4.75;
@@ -70,7 +70,7 @@ void printFormDealListA4HalfBSub(double left, double top, int colour, bool suppl
 }
 
 void printFormDealListA4HalfB(double left12, double top6) {
-    printFormDealListA4HalfB(left12, top6, officeFooterLine(mainDb(), sv::currentOfficeCode()));
+    printFormDealListA4HalfB(left12, top6, officeFooterLine(mainDb(), appState().loginOffice));
 }
 
 void printFormDealListA4HalfB(double left12, double top6, const QString& footer) {

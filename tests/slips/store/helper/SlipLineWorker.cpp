@@ -12,7 +12,6 @@
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
-#include "services/SharedValues.h"
 #include "slips/store/SlipLineStore.h"
 #include "support/PrintingPresenter.h"
 
