@@ -1,29 +1,60 @@
 #!/bin/bash
-# Builds the parser fuzz targets with clang's libFuzzer (build/fuzz) and runs each for a few
-# seconds on its seed corpus: FUZZ_SECONDS per target (default 5). A crash or a broken
-# invariant fails the script and leaves the input in build/fuzz/findings.
+# The parser fuzz targets under clang's libFuzzer (a small build of their own in build/fuzz).
+#
+#   scripts/fuzz.sh                  replay: each target runs every input of its stored corpus
+#                                    (tests/fuzz/corpus/<target>, saved findings included) and then
+#                                    a fixed number of mutations from a fixed seed. The same tree
+#                                    gives the same answer on every machine; the test gate runs this.
+#   scripts/fuzz.sh --explore SECS   open-ended search, SECS seconds per target, for developers.
+#                                    New inputs go to build/fuzz/corpus/<target>; a crash, a broken
+#                                    invariant or a slow input is left in build/fuzz/findings. Add
+#                                    what it finds to tests/fuzz/corpus/<target> with its fix.
+#
+# FUZZ_TARGETS narrows the targets (space-separated names), FUZZ_RUNS the replay's mutations.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
-SECONDS_EACH="${FUZZ_SECONDS:-5}"
+MODE=replay
+EXPLORE_SECONDS=0
+if [ "${1:-}" = "--explore" ]; then
+  MODE=explore
+  EXPLORE_SECONDS="${2:?--explore needs the seconds per target}"
+fi
+RUNS="${FUZZ_RUNS:-4000}"
+SEED=1
 BUILD="$ROOT/build/fuzz"
 CXX_BIN="${FUZZ_CXX:-clang++}"
+TARGETS="${FUZZ_TARGETS:-cp949 ini layout dates numbers headerfooter formula}"
 cmake -S "$ROOT/tests/fuzz" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$CXX_BIN" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-2}"
 mkdir -p "$BUILD/findings"
+# A slow input is a finding too. Each input of a bounded parser runs in microseconds, so this limit
+# is far from any honest input on any machine; a planted slow one takes minutes and fails alike.
+COMMON=(-timeout=30 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=0)
 status=0
-for target in cp949 ini layout dates numbers headerfooter formula; do
-  corpus="$BUILD/corpus/$target"
-  mkdir -p "$corpus"
-  cp -n "$ROOT/tests/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
-  echo "fuzz_$target: ${SECONDS_EACH}s"
-  if ! ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$BUILD/fuzz_$target" \
-      -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-      -artifact_prefix="$BUILD/findings/${target}-" -print_final_stats=0 "$corpus" \
-      >"$BUILD/fuzz_$target.log" 2>&1; then
-    echo "fuzz_$target FAILED, see $BUILD/fuzz_$target.log" >&2
-    tail -40 "$BUILD/fuzz_$target.log" >&2
+for target in $TARGETS; do
+  stored="$ROOT/tests/fuzz/corpus/$target"
+  log="$BUILD/fuzz_$target.log"
+  if [ "$MODE" = replay ]; then
+    # New units go to a fresh folder, so the stored corpus alone decides what runs.
+    fresh="$(mktemp -d)"
+    echo "fuzz_$target: replay of $(ls "$stored" | wc -l) stored inputs and $RUNS mutations"
+    args=(-seed="$SEED" -runs="$RUNS" "${COMMON[@]}" -artifact_prefix="$BUILD/findings/${target}-"
+      "$fresh" "$stored")
+  else
+    corpus="$BUILD/corpus/$target"
+    mkdir -p "$corpus"
+    cp -n "$stored/"* "$corpus/" 2>/dev/null || true
+    echo "fuzz_$target: explore ${EXPLORE_SECONDS}s"
+    args=(-max_total_time="$EXPLORE_SECONDS" "${COMMON[@]}" -artifact_prefix="$BUILD/findings/${target}-"
+      "$corpus")
+  fi
+  if ! ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$BUILD/fuzz_$target" "${args[@]}" \
+      >"$log" 2>&1; then
+    echo "fuzz_$target FAILED, see $log" >&2
+    tail -40 "$log" >&2
     status=1
   fi
+  [ "$MODE" = replay ] && rm -rf "$fresh"
 done
 exit $status

@@ -1,17 +1,43 @@
 #!/bin/bash
-# Sets up, builds the sanitizer test build and runs the whole test suite.
+# Sets up, builds the sanitizer test build and runs the whole test suite, then replays the parser
+# fuzz targets over their stored corpora (deterministic: scripts/fuzz.sh). At its end it prints
+# the wall time of the build, of ctest and of the fuzz replay.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+declare -A took=()
+step_start=0
+step() { step_start=$SECONDS; current="$1"; }
+step_end() { took[$current]=$((SECONDS - step_start)); }
+report() {
+  local rc=$?
+  [ -n "${current:-}" ] && [ -z "${took[$current]:-}" ] && took[$current]="$((SECONDS - step_start)) (stopped)"
+  echo "== times (wall seconds): setup ${took[setup]:--}, build ${took[build]:--}," \
+    "ctest ${took[ctest]:--}, fuzz replay ${took[fuzz]:--}; total $SECONDS"
+  exit $rc
+}
+trap report EXIT
+step setup
 bash "$ROOT/scripts/setup.sh"
-# clang builds the sanitizer build in about a third of GCC's time.
+step_end
+step build
+# clang builds the sanitizer build in about a third of GCC's time; -g1 (clang's line tables only)
+# is enough debug information for the sanitizers' reports.
 cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
+step_end
+# The servers' EXIT traps replace ours: report from the ctest step on by hand.
+trap - EXIT
 source "$ROOT/scripts/mariadb-test-server.sh"
 source "$ROOT/scripts/cups-test-server.sh"
+servers_trap="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
+trap "report_rc=\$?; ${servers_trap:+$servers_trap;} (exit \$report_rc); report" EXIT
 export QT_QPA_PLATFORM=offscreen
 cd "$ROOT/build/test"
+step ctest
 ctest --output-on-failure -j "$JOBS" --timeout 120 "$@"
-# The parsers under libFuzzer for a few seconds each (a build of its own).
+step_end
+step fuzz
 bash "$ROOT/scripts/fuzz.sh"
+step_end

@@ -230,19 +230,28 @@ std::shared_ptr<SpreadFormula> SpreadFormula::parse(const QString& text, QString
     return ok ? f : nullptr;
 }
 
-double SpreadFormula::eval(int col, int row, const CellValue& cell) const {
-    return m_root < 0 ? 0.0 : evalNode(m_root, col, row, cell);
+struct SpreadFormula::EvalContext {
+    int col, row;
+    const CellValue& cell;
+    Extent extent;
+    mutable qint64 budget;  // cells the ranges may still read
+};
+
+double SpreadFormula::eval(int col, int row, const CellValue& cell, Extent extent) const {
+    if (m_root < 0) return 0.0;
+    const EvalContext at{col, row, cell, extent, qint64(std::max(extent.cols, 0)) * std::max(extent.rows, 0)};
+    return evalNode(m_root, at);
 }
 
-double SpreadFormula::evalNode(int k, int col, int row, const CellValue& cell) const {
+double SpreadFormula::evalNode(int k, const EvalContext& at) const {
     const Node& n = m_nodes[k];
-    auto rowOf = [&](const Ref& r) { return r.rowAbs ? r.row : row + r.row; };
-    auto colOf = [&](const Ref& r) { return r.colAbs ? r.col : col + r.col; };
+    auto rowOf = [&](const Ref& r) { return r.rowAbs ? r.row : at.row + r.row; };
+    auto colOf = [&](const Ref& r) { return r.colAbs ? r.col : at.col + r.col; };
     switch (n.op) {
         case Node::Num:
             return n.num;
         case Node::Cell:
-            return cell(colOf(n.a), rowOf(n.a));
+            return at.cell(colOf(n.a), rowOf(n.a));
         case Node::Sum: {
             double sum = 0;
             for (int s = k; s >= 0; s = m_nodes[s].right) {
@@ -250,25 +259,31 @@ double SpreadFormula::evalNode(int k, int col, int row, const CellValue& cell) c
                 int r1 = rowOf(r.a), r2 = rowOf(r.b), c1 = colOf(r.a), c2 = colOf(r.b);
                 if (r1 > r2) std::swap(r1, r2);
                 if (c1 > c2) std::swap(c1, c2);
+                // Cells past the grid are empty: read only the part inside it.
+                r1 = std::max(r1, 1), c1 = std::max(c1, 1);
+                r2 = std::min(r2, at.extent.rows), c2 = std::min(c2, at.extent.cols);
+                if (r1 > r2 || c1 > c2) continue;
+                at.budget -= qint64(c2 - c1 + 1) * (r2 - r1 + 1);
+                if (at.budget < 0) return std::numeric_limits<double>::quiet_NaN();
                 for (int cc = c1; cc <= c2; ++cc)
                     for (int rr = r1; rr <= r2; ++rr)
-                        if (cc != col || rr != row) sum += cell(cc, rr);
+                        if (cc != at.col || rr != at.row) sum += at.cell(cc, rr);
             }
             return sum;
         }
         case Node::Add:
-            return evalNode(n.left, col, row, cell) + evalNode(n.right, col, row, cell);
+            return evalNode(n.left, at) + evalNode(n.right, at);
         case Node::Sub:
-            return evalNode(n.left, col, row, cell) - evalNode(n.right, col, row, cell);
+            return evalNode(n.left, at) - evalNode(n.right, at);
         case Node::Mul:
-            return evalNode(n.left, col, row, cell) * evalNode(n.right, col, row, cell);
+            return evalNode(n.left, at) * evalNode(n.right, at);
         case Node::Div: {
-            double d = evalNode(n.right, col, row, cell);
+            double d = evalNode(n.right, at);
             if (d == 0) return std::numeric_limits<double>::quiet_NaN();
-            return evalNode(n.left, col, row, cell) / d;
+            return evalNode(n.left, at) / d;
         }
         case Node::Neg:
-            return -evalNode(n.left, col, row, cell);
+            return -evalNode(n.left, at);
     }
     return 0;
 }

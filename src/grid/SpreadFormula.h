@@ -14,8 +14,14 @@ public:
     static std::shared_ptr<SpreadFormula> parse(const QString& text, QString* error = nullptr);
 
     using CellValue = std::function<double(int col, int row)>;
-    // Evaluates for the cell (col, row); NaN when a division by zero occurs.
-    double eval(int col, int row, const CellValue& cell) const;
+    // The cells the grid has: columns 1..cols, rows 1..rows.
+    struct Extent {
+        int cols = 0, rows = 0;
+    };
+    // Evaluates for the cell (col, row); NaN when a division by zero occurs. A range reads only
+    // the cells of the extent; a formula whose ranges together would read more cells than the
+    // extent holds is refused with NaN, so no formula costs more than one pass over the grid.
+    double eval(int col, int row, const CellValue& cell, Extent extent) const;
 
     // True when some reference names a fixed row (sums of a total row).
     bool hasAbsoluteRows() const;
@@ -39,7 +45,8 @@ private:
     int m_root = -1;
 
     friend class SpreadFormulaParser;
-    double evalNode(int n, int col, int row, const CellValue& cell) const;
+    struct EvalContext;
+    double evalNode(int n, const EvalContext& at) const;
     QString nodeText(int n) const;
     static QString refText(const Ref& r);
 };

@@ -328,7 +328,9 @@ void SpreadModel::setColumnFormula(int c, const QString& f) {
 }
 
 void SpreadModel::evalFormula(int c, int r, int f) {
-    double v = m_formulas[size_t(f)]->eval(c, r, [this](int cc, int rr) { return number(cc, rr); });
+    const SpreadFormula::Extent extent{int(cols.size()), int(rows.size())};
+    double v = m_formulas[size_t(f)]->eval(
+        c, r, [this](int cc, int rr) { return number(cc, rr); }, extent);
     storeNumber(c, r, v);
 }
 

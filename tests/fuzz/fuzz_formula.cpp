@@ -1,5 +1,5 @@
 // Grid formulas: whatever parses writes a text that reads back and writes the same; evaluation
-// and row shifts stay defined.
+// and row shifts stay defined, and no evaluation reads more cells than the grid holds.
 #include "FuzzSupport.h"
 #include "grid/SpreadFormula.h"
 
@@ -16,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString written = f->text();
     auto back = SpreadFormula::parse(written);
     if (!back || back->text() != written) __builtin_trap();
-    (void)f->eval(3, 7, [](int c, int r) { return c * 0.5 - r; });
+    // Ranges read only the grid's cells, at most once over: a slow formula is a broken bound.
+    const SpreadFormula::Extent grid{64, 1000};
+    qint64 reads = 0;
+    (void)f->eval(
+        3, 7, [&](int c, int r) { return ++reads, c * 0.5 - r; }, grid);
+    if (reads > qint64(grid.cols) * grid.rows + qint64(size)) __builtin_trap();
     f->shiftRows(at, count);
     if (!SpreadFormula::parse(f->text())) __builtin_trap();
     return 0;
