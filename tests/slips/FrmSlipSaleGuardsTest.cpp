@@ -1,10 +1,14 @@
 // The slip grid against what a person types and sees: number cells that refuse a text that is
 // no number, the perimeter colour after a size change, the month move of the day view and the
 // boxes and pieces of a stored line.
+#include <sqlite3.h>
+
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "SlipEditWindowFixture.h"
+#include "services/ServiceSql.h"
+#include "slips/store/SlipLineStore.h"
 
 namespace {
 using namespace slipcol;
@@ -105,6 +109,32 @@ TEST_F(SlipEditTest, BoxesAndPiecesTypedIntoAStoredLineShowWhatWasStored) {
     EXPECT_EQ(stored("qnt", kPen).toDouble(), 45);
     EXPECT_EQ(text(Box, r), stored("boxqnt", kPen).toString());
     EXPECT_EQ(text(Piece, r), stored("piceqnt", kPen).toString());
+}
+
+TEST_F(SlipEditTest, ALineTypedWhileAnotherPcSavesIsToldAndKeptInTheGrid) {
+    openMarch();
+    const int lines = lineCount();
+    Connection other;
+    other.open(mainDb().path());
+    other.begin();  // the other PC holds the write lock
+    other.exec(QStringLiteral("UPDATE options SET optvalue = optvalue WHERE 0"));
+    sqlite3_busy_timeout(mainDb().handle(), 50);
+    const int row = entryRow();
+    rec.clear();
+    edit(PName, row, QStringLiteral("볼펜"));
+    EXPECT_TRUE(rec.texts().contains(svc::busySavingText())) << rec.lastText().toStdString();
+    // the save tells the lock as such, not as a failed save with the database's error
+    for (const QString& t : rec.texts()) EXPECT_FALSE(t.startsWith(slipSaveFailedText())) << t.toStdString();
+    EXPECT_EQ(entryRow(), row) << "no line was added";
+    EXPECT_EQ(text(PName, row), QStringLiteral("볼펜"));
+    EXPECT_EQ(text(PCode, row), QStringLiteral("P00001"));
+    other.rollback();
+    sqlite3_busy_timeout(mainDb().handle(), 30000);
+    EXPECT_EQ(lineCount(), lines);
+    // once the other PC is done the entry row stores again
+    edit(PName, row, QStringLiteral("공책"));
+    EXPECT_EQ(lineCount(), lines + 1);
+    EXPECT_EQ(entryRow(), row + 1);
 }
 
 }  // namespace
