@@ -18,6 +18,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/AppState.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
 #include "services/MonthBase.h"
@@ -360,6 +361,7 @@ BENCHMARK(BM_StockAtDateClosed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    appState().loginUserCode = QStringLiteral("00");  // closings are the administrator's
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

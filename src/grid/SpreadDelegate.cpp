@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegularExpression>
 
+#include "common/NumberFormat.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadModel.h"
 
@@ -41,6 +43,27 @@ Qt::Alignment alignmentOf(SpreadAlign h, SpreadAlign v, const SpreadCellType& t)
             break;
     }
     return a;
+}
+
+// Why the whole text typed into a number cell is refused; empty when it is a number the cell
+// takes (or blank). caption names the column.
+QString numberEntryRefusal(const QString& text, const SpreadCellType& t, const QString& caption) {
+    const QString s = text.trimmed();
+    if (s.isEmpty()) return QString();
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9,]*(\\.[0-9]*)?$"));
+    static const QRegularExpression percent(QStringLiteral("^[-+]?[0-9,]*(\\.[0-9]*)?\\s*%?$"));
+    const bool shaped = (t.kind == SpreadCellKind::Percent ? percent : number).match(s).hasMatch();
+    if (!shaped || !s.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return QStringLiteral("입력된 값이 숫자가 아닙니다.(") + text + QLatin1Char(')');
+    bool ok = false;
+    const double v = QString(s).remove(QLatin1Char(',')).remove(QLatin1Char('%')).trimmed().toDouble(&ok);
+    const double lo = t.kind == SpreadCellKind::Percent ? -999999999999.0 : t.minValue;
+    const double hi = t.kind == SpreadCellKind::Percent ? 999999999999.0 : t.maxValue;
+    if (ok && v >= lo && v <= hi) return QString();
+    return QStringLiteral("[") + caption +
+           QStringLiteral("]에 입력할 수 있는 범위를 벗어난 숫자입니다.\r\n(") +
+           formatAmount(lo, 0, true, true) + QStringLiteral(" ~ ") + formatAmount(hi, 0, true, true) +
+           QLatin1Char(')');
 }
 
 }  // namespace
@@ -129,7 +152,9 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         auto* le = new QLineEdit(parent);
         le->setFrame(false);
         if (t.kind == SpreadCellKind::Edit && t.maxLength > 0) le->setMaxLength(t.maxLength);
-        if (t.isNumeric()) {
+        if (t.isNumeric() && m_grid->wholeNumberEntry()) {
+            le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else if (t.isNumeric()) {
             auto* v = new QDoubleValidator(le);
             v->setLocale(QLocale::c());
             v->setNotation(QDoubleValidator::StandardNotation);
@@ -164,8 +189,11 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         t = cb->currentText();
     else if (auto* le = qobject_cast<QLineEdit*>(editor))
         t = le->text();
-    if (m_grid->sheet()->typeAt(index.column() + 1, index.row() + 1).kind == SpreadCellKind::Date &&
-        t == QLatin1String("--"))
-        t.clear();
+    const SpreadCellType& type = m_grid->sheet()->typeAt(index.column() + 1, index.row() + 1);
+    if (type.kind == SpreadCellKind::Date && t == QLatin1String("--")) t.clear();
+    if (type.isNumeric() && m_grid->wholeNumberEntry()) {
+        m_grid->m_refusedEntry = numberEntryRefusal(t, type, m_grid->getText(index.column() + 1, 0));
+        if (!m_grid->m_refusedEntry.isEmpty()) return;
+    }
     model->setData(index, t, Qt::EditRole);
 }

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolTip>
+#include <utility>
 
+#include "common/messages.h"
 #include "grid/SpreadDelegate.h"
 #include "grid/SpreadHeaderView.h"
 #include "grid/SpreadModel.h"
@@ -284,6 +286,11 @@ void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (c < 1 || r < 1) return;
     m_editCol = m_editRow = 0;
+    if (!m_refusedEntry.isEmpty()) {
+        // a refused number entry: the cell keeps its value and the cursor stays on it
+        msgInfo(std::exchange(m_refusedEntry, QString()));
+        if (hint != QAbstractItemDelegate::RevertModelCache) hint = QAbstractItemDelegate::NoHint;
+    }
     bool ch = m_model->row(r) && getText(c, r) != m_editOld;
     emit editMode(c, r, 0, ch);
     if (ch) emit changed(c, r);

@@ -196,6 +196,11 @@ public:
     // the editor acts on them, as the grid's own keys are; off by default.
     void setEditorKeysReported(bool on) { m_editorKeys = on; }
     bool editorKeysReported() const { return m_editorKeys; }
+    // Number cells take the whole typed text or refuse it with a message and keep their value
+    // (no typed key is dropped on the way); off by default, where keys that make no number are
+    // dropped as they are typed.
+    void setWholeNumberEntry(bool on) { m_wholeNumbers = on; }
+    bool wholeNumberEntry() const { return m_wholeNumbers; }
 
     // ---- search: the first match after c0 up to c1 (or r0 up to r1); -1 when none ----
     int searchRow(int row, int col0, int col1, const QString& text, bool wholeCell) const;
@@ -277,6 +282,8 @@ private:
     int m_blockOptions = BlockCells | BlockColumns | BlockRows | BlockAll;
     bool m_permanent = false, m_replace = true, m_textTip = true, m_noBeep = true;
     bool m_editorKeys = false;
+    bool m_wholeNumbers = false;
+    QString m_refusedEntry;  // the message of a number entry the editor refused
     SpreadEnterAction m_enterAction = SpreadEnterAction::Next;
     QColor m_selBack = QColor(254, 254, 186);
     QColor m_lockedBack = QColor(225, 225, 225);

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/LoggedStatement.h"
@@ -108,6 +109,8 @@ SaveResult<CashBookRecord> CashBookStore::insert(const CashBookRecord& entry) {
     try {
         if (!isDate(r.sdate)) throw Refused{cashBookNotSavedText()};
         if (r.acntname.trimmed().isEmpty()) throw Refused{QStringLiteral("계정을 먼저 입력하세요.")};
+        const QString bad = unstorableNumberRefusal({{"수입", r.income}, {"지출", r.outlay}});
+        if (!bad.isEmpty()) throw Refused{bad};
         Transaction t(m_db);
         r.code = cashbook::insertRow(m_db, r);
         t.commit();
@@ -146,6 +149,11 @@ bool CashBookStore::update(qint64 code, CashBookField field, const QString& text
         if (field == CashBookField::Date && !isDate(text)) throw Refused{cashBookNotSavedText()};
         if (field == CashBookField::Account && text.trimmed().isEmpty())
             throw Refused{cashBookNotSavedText()};
+        if (field == CashBookField::Outlay || field == CashBookField::Income) {
+            const QString bad = unstorableNumberRefusal(
+                {{field == CashBookField::Income ? "수입" : "지출", value.toDouble()}});
+            if (!bad.isEmpty()) throw Refused{bad};
+        }
         Transaction t(m_db);
         const int n = execLogged(
             m_db,

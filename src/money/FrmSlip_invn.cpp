@@ -137,7 +137,10 @@ bool FrmSlip_invn::passGate() {
         dialog.exec();
         const QString entry = dialog.m_sInput;
         if (entry.isEmpty()) return false;
-        if (stockPasswordMatches(office, stored, entry)) return true;
+        if (stockPasswordMatches(office, stored, entry)) {
+            m_gateEntry = entry;
+            return true;
+        }
         msgInfo(QStringLiteral("입력된 암호가 잘못되었습니다.\r\n(대소문자는 구분하지 않습니다.)"));
         ++tries;
     }
@@ -182,7 +185,9 @@ bool FrmSlip_invn::saveCommand() {
     r.qnt = svc::textValue(htQty->text());
     r.price = svc::textValue(htPrice->text());
     r.bigo = htReason->text();
-    const auto saved = StockAdjustStore(mainDb()).save(r, m_mode);
+    StockAdjustStore store(mainDb());
+    store.setGateEntry(m_gateEntry);
+    const auto saved = store.save(r, m_mode);
     if (!saved) {
         if (saved.field == StockAdjustStore::FieldDate) hdDate->setFocus();
         if (saved.field == StockAdjustStore::FieldQty) htQty->setFocus();

@@ -46,4 +46,5 @@ private:
     StockAdjustOpener* m_opener = nullptr;
     qint64 m_code = 0;
     QString m_loadedDate;
+    QString m_gateEntry;  // the password that passed the gate, handed to each save
 };

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/LoggedStatement.h"
@@ -60,6 +61,8 @@ bool NoteStore::exists(const QString& code) {
 SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
     NoteRecord r = input;
     try {
+        const QString bad = unstorableNumberRefusal({{"금액", r.amount}, {"처리금액", r.outamount}});
+        if (!bad.isEmpty()) throw Refused{bad};
         Transaction t(m_db);
         if (mode == 1) {
             if (exists(r.code)) throw Refused{noteCodeExistsText(r.code)};

@@ -4,6 +4,7 @@
 
 #include "common/KoreanText.h"
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/LoggedStatement.h"
@@ -101,6 +102,12 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
     ReceiptRecord r = entry;
     const QString table = moneyTable(r.side);
     try {
+        const QString bad = unstorableNumberRefusal({{"금액", r.amount},
+                                                     {"할인", r.dc},
+                                                     {"수수료", r.fee},
+                                                     {"적립포인트", r.savepoint},
+                                                     {"사용포인트", r.usepoint}});
+        if (!bad.isEmpty()) throw Refused{bad};
         Transaction t(m_db);
         const QString closing = MonthClosing(m_db).storedClosingMonth();
         std::optional<ReceiptRecord> before;
@@ -129,11 +136,19 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         if (r.custName.isEmpty()) r.custName = cust.text(0, 0);
         if (isNoteKind(r.type)) {
             const Recordset note =
-                m_db.query(QStringLiteral("SELECT part FROM billnote WHERE code = ?"), {r.subcode});
+                m_db.query(QStringLiteral("SELECT part, outtype FROM billnote WHERE code = ?"), {r.subcode});
             if (r.subcode.isEmpty() || note.rowCount() == 0)
                 throw Refused{QStringLiteral("어음정보가 입력되지 않았습니다.")};
             if (mode == 1 && r.side == 1 && note.toInt(0, 0) == BillPayable)
                 throw Refused{QStringLiteral("지급어음은 입금처리할 수 없습니다.")};
+            // a received note settles one payment: it must still be held (a changed row keeps its own)
+            if (mode == 1 && r.side == 0 && note.toInt(0, 0) == BillReceivable &&
+                (note.toInt(0, 1) != BillHeld ||
+                 m_db.scalar(QStringLiteral(
+                                 "SELECT COUNT(*) FROM payment WHERE subcode = ? AND type IN (2, 3, 4)"),
+                             {r.subcode})
+                         .toLongLong() > 0))
+                throw Refused{noteNotHeldText(r.subcode)};
         }
         if (mode == 1) {
             r.deallistno.clear();
@@ -186,6 +201,10 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         msgInfo(receiptNotSavedText());
         return SaveResult<ReceiptRecord>::refused(receiptNotSavedText());
     } catch (const DbError& e) {
+        if (svc::isBusy(e)) {
+            msgInfo(svc::busySavingText());
+            return SaveResult<ReceiptRecord>::refused(svc::busySavingText());
+        }
         svc::showStatementFailure(e);
         msgInfo(receiptNotSavedText());
         return SaveResult<ReceiptRecord>::refused(receiptNotSavedText());
@@ -301,6 +320,11 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
 QString offsetHalfMissingText() {
     return QStringLiteral("상계처리의 입금자료를 찾을 수 없습니다.") + kCrLf +
            QStringLiteral("출금자료와 입금자료를 모두 삭제할 수 없어 아무것도 삭제하지 않았습니다.");
+}
+QString noteNotHeldText(const QString& noteCode) {
+    return QStringLiteral("『") + noteCode +
+           QStringLiteral("』 어음은 보관중인 어음이 아니므로 지급할 수 없습니다.") + kCrLf +
+           QStringLiteral("(이미 지급되었거나 만기, 할인 또는 부도 처리된 어음입니다.)");
 }
 QString keptNoteText(const QString& noteCode) {
     return QStringLiteral("『") + noteCode +

@@ -44,5 +44,8 @@ QString receiptNotSavedText();
 QString receiptNotDeletedText();
 // The set-off receipt of a pair is missing: nothing was deleted.
 QString offsetHalfMissingText();
+// A payment refused for a received note that is no longer held (handed over, cashed, discounted
+// or dishonoured).
+QString noteNotHeldText(const QString& noteCode);
 // A note named by no row any more that keeps its row because it was cashed, discounted or dishonoured.
 QString keptNoteText(const QString& noteCode);

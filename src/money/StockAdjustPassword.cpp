@@ -8,12 +8,18 @@ QString stockPasswordOption(int office) { return QStringLiteral("재고수정암
 
 QString readStockPassword(int office) { return getOption(stockPasswordOption(office), QString()); }
 
-bool stockPasswordMatches(int office, const QString& stored, const QString& entry) {
-    if (stored.isEmpty() || entry.isEmpty()) return false;
+bool stockGateOpen(const QString& stored, const QString& entry) {
+    if (stored.isEmpty()) return true;
+    if (entry.isEmpty()) return false;
     if (credential::isProtected(stored)) return credential::matches(stored, entry.toUpper());
     // an old plain value: compared through a throw-away hash, so in constant time
-    if (!credential::matches(credential::protect(stored.toUpper(), 1000), entry.toUpper())) return false;
-    setOption(stockPasswordOption(office), credential::protect(entry.toUpper()));
+    return credential::matches(credential::protect(stored.toUpper(), 1000), entry.toUpper());
+}
+
+bool stockPasswordMatches(int office, const QString& stored, const QString& entry) {
+    if (stored.isEmpty() || entry.isEmpty() || !stockGateOpen(stored, entry)) return false;
+    if (!credential::isProtected(stored))
+        setOption(stockPasswordOption(office), credential::protect(entry.toUpper()));
     return true;
 }
 

@@ -11,6 +11,10 @@ QString readStockPassword(int office);
 // hashed from then on.
 bool stockPasswordMatches(int office, const QString& stored, const QString& entry);
 
+// Whether entry passes the gate of a stored value: any entry when there is no password, else
+// the matching password (letter case aside). Nothing is written.
+bool stockGateOpen(const QString& stored, const QString& entry);
+
 enum class StockPasswordSave { Saved, NotAdministrator, Failed };
 // Only the administrator sets (or, with an empty password, clears) an office's password.
 StockPasswordSave saveStockPassword(int office, const QString& password);

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/LoggedStatement.h"
 #include "money/ReceiptStore.h"
+#include "money/StockAdjustPassword.h"
 #include "services/MonthClosing.h"
 #include "services/RunningValues.h"
 #include "services/ServiceSql.h"
@@ -16,6 +17,8 @@ struct Refused {
     int field = -1;
 };
 }  // namespace
+
+QString stockGateClosedText() { return QStringLiteral("재고조정 암호가 확인되지 않아 저장할 수 없습니다."); }
 
 QString stockAdjustNoProductText() { return QStringLiteral("조정할 상품이 지정되지 않았습니다."); }
 
@@ -52,6 +55,10 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
             r.pcode = before->pcode;
         }
         if (isClosedMonth(r.dealdate, closing)) throw Refused{closedMonthText(), FieldDate};
+        const QVariant gate = m_db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"),
+                                          {stockPasswordOption(r.ocode)});
+        if (!stockGateOpen(gate.isNull() ? QString() : gate.toString(), m_gateEntry))
+            throw Refused{stockGateClosedText()};
         if (r.qnt == 0) throw Refused{receiptNotSavedText(), FieldQty};
         if (r.pcode.trimmed().isEmpty()) throw Refused{stockAdjustNoProductText()};
         if (mode == 1) {

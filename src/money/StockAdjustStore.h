@@ -29,11 +29,18 @@ public:
     // the difference in an unchanged storehouse, else the stored quantity out of the stored
     // storehouse and the new one into the chosen one. A refusal or failure is shown and
     // leaves both the row and the stock as they were.
+    // The office's password gate is read inside the save: an office with a password takes only a
+    // save given the matching password (setGateEntry), whichever window asks.
     SaveResult<StockAdjustRecord> save(const StockAdjustRecord& entry, int mode);
+    // The password the user passed the gate with ("" when none was asked).
+    void setGateEntry(const QString& entry) { m_gateEntry = entry; }
 
 private:
     Connection& m_db;
+    QString m_gateEntry;
 };
 
+// "재고조정 암호가 확인되지 않아 저장할 수 없습니다."
+QString stockGateClosedText();
 // "조정할 상품이 지정되지 않았습니다."
 QString stockAdjustNoProductText();

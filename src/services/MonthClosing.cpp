@@ -1,12 +1,22 @@
 #include "services/MonthClosing.h"
 
 #include "common/AppState.h"
+#include "common/messages.h"
 #include "db/Connection.h"
 
 namespace {
 // "2009-05" -> "200905"
 QString compact(const QString& dashed) { return QString(dashed).remove(QLatin1Char('-')); }
+
+// Closings and reopenings are the administrator's, whichever window asks.
+bool refusedToNonAdministrator() {
+    if (appState().isAdmin()) return false;
+    msgWarn(closingAdminOnlyText());
+    return true;
+}
 }  // namespace
+
+QString closingAdminOnlyText() { return QStringLiteral("관리자만 사용할 수 있는 기능입니다."); }
 
 MonthClosing::MonthClosing(Connection& db, monthbase::LotCosting costing) : m_db(db), m_costing(costing) {}
 
@@ -49,6 +59,7 @@ void MonthClosing::writeClosingMonth(const QString& value) {
 }
 
 bool MonthClosing::closeMonths(const QString& firstOpen, const QString& last, const ProgressFn& progress) {
+    if (refusedToNonAdministrator()) return false;
     QStringList months;  // base months to write: firstOpen + 1 .. last + 1
     for (QString m = compact(firstOpen); m <= compact(last); m = monthbase::nextMonth(m))
         months << monthbase::nextMonth(m);
@@ -70,6 +81,7 @@ bool MonthClosing::closeMonths(const QString& firstOpen, const QString& last, co
 }
 
 QString MonthClosing::reopen(const QString& yyyymm) {
+    if (refusedToNonAdministrator()) return QString();
     const QString next = monthbase::nextMonth(yyyymm);
     Transaction tr(m_db);
     m_db.exec(QStringLiteral("DELETE FROM cust_base WHERE yyyymm >= ?"), {next});
@@ -85,15 +97,6 @@ QString MonthClosing::reopen(const QString& yyyymm) {
     return closing;
 }
 
-QString refreshClosingMonth(Connection& db) {
-    try {
-        appState().closingMonth = MonthClosing(db).storedClosingMonth();
-    } catch (const DbError&) {
-        // keep the value loaded before
-    }
-    return appState().closingMonth;
-}
-
-bool isDateInClosedMonth(Connection& db, const QString& date) {
-    return monthbase::monthOfDate(date) <= refreshClosingMonth(db);
+bool isStoredClosedMonth(Connection& db, const QString& date) {
+    return monthbase::monthOfDate(date) <= MonthClosing(db).storedClosingMonth();
 }

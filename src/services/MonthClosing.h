@@ -12,6 +12,9 @@ class Connection;
 
 inline const QString kClosingMonthOption = QStringLiteral("마감년월");
 
+// "관리자만 사용할 수 있는 기능입니다."
+QString closingAdminOnlyText();
+
 class MonthClosing {
 public:
     explicit MonthClosing(Connection& db, monthbase::LotCosting costing = {});
@@ -26,11 +29,13 @@ public:
 
     // Closes the months firstOpen .. last (both "yyyy-mm"), writing their bases in ascending
     // order, then the option. progress gets two steps a month; false from it cancels and nothing
-    // is kept. Answers true when closed; a DbError leaves bases and option as they were.
+    // is kept. Answers true when closed; a DbError leaves bases and option as they were. Only
+    // the administrator closes: anyone else is refused with a notice and nothing is written.
     bool closeMonths(const QString& firstOpen, const QString& last, const ProgressFn& progress = {});
     // Reopens month (yyyymm) and every later one: deletes the bases from the month after it on
     // and stores as closing month the month before the greatest base month left ("000000" when
-    // only the opening base is left). Answers the new closing month. Throws DbError (nothing kept).
+    // only the opening base is left). Answers the new closing month, "" when refused (only the
+    // administrator reopens; the notice is shown). Throws DbError (nothing kept).
     QString reopen(const QString& yyyymm);
 
 private:
@@ -40,9 +45,6 @@ private:
     monthbase::LotCosting m_costing;
 };
 
-// Re-reads the stored closing month into appState().closingMonth and answers it. A failure
-// keeps the value in memory.
-QString refreshClosingMonth(Connection& db);
-// True when the month of a document date is closed; the option is re-read first, so that a month
-// closed on another PC is honoured at once. Windows call it before saving into a month.
-bool isDateInClosedMonth(Connection& db, const QString& date);
+// True when the month of a document date "YYYY-MM-DD" is not after the stored closing month.
+// A write calls it inside its own transaction, so that a month closed on another PC is honoured.
+bool isStoredClosedMonth(Connection& db, const QString& date);

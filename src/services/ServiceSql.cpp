@@ -8,9 +8,17 @@
 
 namespace svc {
 
+QString busySavingText() {
+    return QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.");
+}
+
 void showStatementFailure(const DbError& e) {
     if (e.kind() == DbError::Kind::ReadOnly) {
         msgPlain(QStringLiteral("읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다."));
+        return;
+    }
+    if (isBusy(e)) {
+        msgInfo(busySavingText());
         return;
     }
     msgPlain(QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") + e.message());

@@ -19,8 +19,12 @@ int execReported(const QString& sql, const QVariantList& params = {});
 // The same inside a save of several rows: a failure shows its box and throws ReportedDbError.
 int write(const QString& sql, const QVariantList& params = {});
 int write(Connection& db, const QString& sql, const QVariantList& params = {});
-// The box of a failed statement: the read-only notice, or "Error n: description".
+// The box of a failed statement: the read-only notice, the busy notice, or "Error n: description".
 void showStatementFailure(const DbError& e);
+// Another PC held the write lock past the wait (SQLITE_BUSY or SQLITE_LOCKED).
+inline bool isBusy(const DbError& e) { return e.kind() == DbError::Kind::Locked; }
+// "다른 PC에서 자료를 저장하고 있습니다." CR LF "잠시 후 다시 저장하세요."
+QString busySavingText();
 // Runs work in one transaction on mainDb(); a failure rolls back, is shown once and gives false.
 template <class F>
 bool inTransaction(F&& work);

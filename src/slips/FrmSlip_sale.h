@@ -172,6 +172,8 @@ private:
     void PrintShippingList();
     // grid
     void fillRow(int row, const SlipGridRow& values);
+    // The perimeter of a frame line blue outside the size bounds, black inside (business type 1).
+    void markPerimeter(int row);
     SlipListFilter listFilter() const;
     void onLeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     void onGridKeyDown(SpreadKey& k);

@@ -189,7 +189,7 @@ void FrmSlip_sale::onStorehouseClicked() {
 
 bool FrmSlip_sale::ChangeLineWarehouse(const QString& saleCode, int row, const QString&,
                                        const QString& newCode) {
-    bool moved = false;
+    LineMove moved;
     try {
         moved = moveLineStorehouse(mainDb(), m_iBusiMode, saleCode, int(val(newCode)));
     } catch (const DbError& e) {
@@ -199,7 +199,8 @@ bool FrmSlip_sale::ChangeLineWarehouse(const QString& saleCode, int row, const Q
         return false;
     }
     if (!moved) {
-        msgInfo(QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."));
+        msgInfo(moved.why.isEmpty() ? QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.")
+                                    : moved.why);
         spList->setFocus();
         return false;
     }

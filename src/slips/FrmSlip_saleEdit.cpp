@@ -119,7 +119,11 @@ public:
     QString productBoxText() const override { return w.fbProdInput->text(); }
     void clearStockLabel() override { w.ClearStockLabel(); }
     void showLineStock(int row) override { w.ShowLineStock(row); }
-    void lineSaved(int row) override { w.RefreshSlipSum(w.GetRowDealDate(row), false); }
+    void lineSaved(int row) override {
+        // the colour rule of the perimeter follows every change of the frame size
+        if (row < w.spList->maxRows()) w.markPerimeter(row);
+        w.RefreshSlipSum(w.GetRowDealDate(row), false);
+    }
     QString pickProduct(const QString& text, QString& code, const QString& filter) override {
         QString rec = findProduct(text, code, w.pnlInfo[0], 0, true, true, filter, &w);
         w.activateWindow();

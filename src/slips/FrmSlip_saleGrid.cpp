@@ -34,6 +34,7 @@ void FrmSlip_sale::setupSlipGrid() {
     commonSpreadDesign(g, false, true, true, false, true);
     g.setPinLastRow(true);
     g.setEditorKeysReported(true);
+    g.setWholeNumberEntry(true);
     g.setSelBackColor(colorFromBgr(0xFAF000));
     btnBlockMode->setChecked(m_set.blockMode);
     g.setEditModePermanent(!m_set.blockMode);
@@ -192,12 +193,15 @@ void FrmSlip_sale::fillRow(int row, const SlipGridRow& v) {
         spList->setForeColor(Kind, row, QColor(0, 0, 255));
     else if (v.lineKind == 2)
         spList->setForeColor(Kind, row, QColor(255, 0, 0));
-    if (appState().options.businessType() == 1 && v.cell[FrameWidth].isNumber) {
-        spList->recalc();
-        const bool marked =
-            framePerimeterMarked(spList->getNumber(Perimeter, row), m_set.frameMin, m_set.frameMax);
-        spList->setForeColor(Perimeter, row, marked ? QColor(0, 0, 255) : QColor(0, 0, 0));
-    }
+    if (v.cell[FrameWidth].isNumber) markPerimeter(row);
+}
+
+void FrmSlip_sale::markPerimeter(int row) {
+    if (appState().options.businessType() != 1) return;
+    spList->recalc();
+    const bool marked =
+        framePerimeterMarked(spList->getNumber(Perimeter, row), m_set.frameMin, m_set.frameMax);
+    spList->setForeColor(Perimeter, row, marked ? QColor(0, 0, 255) : QColor(0, 0, 0));
 }
 
 void FrmSlip_sale::AppendEntryRow() {

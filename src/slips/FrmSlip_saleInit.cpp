@@ -269,6 +269,8 @@ void FrmSlip_sale::refreshList() { LoadSlipLines(false, QString()); }
 
 void FrmSlip_sale::moveMonth(int step) {
     btnDate->setText(addSlipMonths(btnDate->text(), step));
+    // a day the new month does not have becomes its last day
+    m_sDay = slipDate().right(2);
     LoadSlipLines(true, QString());
     RefreshSlipSum(slipDate(), true);
 }

@@ -190,7 +190,7 @@ void FrmTool_LockMon::unlockMonths() {
             msgInfo(QStringLiteral("해당월은 마감처리가 되어 있지 않습니다."));
             return;
         }
-        closing.reopen(yyyymm);
+        if (closing.reopen(yyyymm).isEmpty()) return;
         m_firstOpenMonth = month;
         msgInfo(QStringLiteral("마감해제가 완료 되었습니다."));
     } catch (const DbError& e) {

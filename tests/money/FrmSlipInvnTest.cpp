@@ -319,3 +319,35 @@ TEST_F(StockAdjustTest, AChangeMovesTheStockOfTheRowsOwnOffice) {
     EXPECT_DOUBLE_EQ(num(QStringLiteral("SELECT qnt FROM invn_real WHERE ocode = 2 AND scode = 1")), 50);
     EXPECT_EQ(count(QStringLiteral("SELECT ocode FROM invn_edit")), 1);
 }
+
+TEST_F(StockAdjustTest, TheStoreRefusesASaveThatDidNotPassTheOfficesPassword) {
+    ASSERT_EQ(saveStockPassword(1, QStringLiteral("Secret")), StockPasswordSave::Saved);
+    StockAdjustRecord r;
+    r.dealdate = QStringLiteral("2026-03-10");
+    r.pcode = QStringLiteral("P00001");
+    r.qnt = 4;
+    for (const char* entry : {"", "wrong"}) {
+        StockAdjustStore store(mainDb());
+        store.setGateEntry(QString::fromLatin1(entry));
+        const auto saved = store.save(r, 1);
+        EXPECT_FALSE(saved) << entry;
+        EXPECT_EQ(saved.refusal, stockGateClosedText()) << entry;
+    }
+    EXPECT_EQ(invnEdit(), QString());
+    EXPECT_EQ(stock(1), 10);
+    // the window hands the password that opened it to its save
+    FrmSlip_invn w;
+    w.SetFormMode(1, &opener, QStringLiteral("P00001"));
+    auto pwd = answerPassword(QStringLiteral("sECRET"));
+    w.show();
+    pwd.wait();
+    settle();
+    ASSERT_TRUE(w.isVisible());
+    w.htQty->setText(QStringLiteral("4"));
+    EXPECT_TRUE(w.saveCommand());
+    EXPECT_EQ(stock(1), 14);
+    // once the password is cleared a save needs none
+    ASSERT_EQ(saveStockPassword(1, QString()), StockPasswordSave::Saved);
+    EXPECT_TRUE(StockAdjustStore(mainDb()).save(r, 1));
+    EXPECT_EQ(stock(1), 18);
+}

@@ -2,6 +2,7 @@
 // processed by exactly one of them and books exactly one income row.
 #include <QCoreApplication>
 #include <QProcess>
+#include <cstdio>
 
 #include "NoteProcessFixture.h"
 #include "support/WorkerLines.h"
@@ -49,4 +50,44 @@ TEST_F(NoteProcessTest, TwoProcessesProcessingTheSameNotesBookOneIncomeEach) {
         const double income = std::string(mode) == "mature" ? 10000000 : 9901370;
         EXPECT_DOUBLE_EQ(num(QStringLiteral("SELECT SUM(income) FROM cashbook")), n * income) << mode;
     }
+}
+
+TEST_F(NoteProcessTest, TwoProcessesHandingOverTheSameNotesPayWithEachOnce) {
+    const int n = 40;
+    for (int i = 1; i <= n; ++i) addHeld(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), 10000000);
+    const double opening =
+        mainDb()
+            .scalar(QStringLiteral("SELECT curn_baln_buy FROM customer WHERE code = 'S00001'"))
+            .toDouble();
+    QProcess a, b;
+    for (QProcess* p : {&a, &b}) {
+        p->start(workerProgram(),
+                 {mainDb().path(), QStringLiteral("07"), QString::number(n), QStringLiteral("pay")});
+        ASSERT_TRUE(p->waitForStarted(60000));
+    }
+    for (QProcess* p : {&a, &b}) p->write("go\n");
+    QStringList lines;
+    for (QProcess* p : {&a, &b}) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        for (const QString& l : QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (!l.isEmpty() && !l.startsWith(QLatin1String("MSG "))) lines << l;
+    }
+    ASSERT_EQ(lines.size(), 2 * n);
+    int paid = 0;
+    for (const QString& l : lines) {
+        EXPECT_TRUE(l.startsWith(QLatin1String("DONE ")) || l.startsWith(QLatin1String("SKIP ")))
+            << l.toStdString();
+        paid += l.startsWith(QLatin1String("DONE "));
+    }
+    std::printf("[note race] %lld payments tried, %d stored, %lld refused\n", qint64(lines.count()), paid,
+                qint64(lines.filter(QStringLiteral("SKIP ")).count()));
+    EXPECT_EQ(paid, n);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM payment")), n);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT subcode) FROM payment")), n);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billnote WHERE outtype = 2")), n);
+    EXPECT_DOUBLE_EQ(mainDb()
+                         .scalar(QStringLiteral("SELECT curn_baln_buy FROM customer WHERE code = 'S00001'"))
+                         .toDouble(),
+                     opening - n * 10000000.0);
 }

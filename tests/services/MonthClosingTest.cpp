@@ -4,6 +4,7 @@
 #include <map>
 
 #include "SlipFixture.h"
+#include "common/AppState.h"
 #include "services/BalanceAtDate.h"
 #include "services/MonthClosing.h"
 #include "services/StockAtDate.h"
@@ -11,6 +12,10 @@
 namespace {
 
 struct ClosingTest : SlipFixture {
+    void SetUp() override {
+        SlipFixture::SetUp();
+        appState().loginUserCode = QStringLiteral("00");
+    }
     // Purchases with a return, sales of the three line kinds, money, adjustments, transfers, a set
     // sale made of components, a sales return and sales beyond the lots, January to May 2009.
     void history() {
@@ -284,19 +289,36 @@ TEST_F(ClosingTest, AFailedOrCancelledRunKeepsBasesAndOption) {
     EXPECT_EQ(option(kClosingMonthOption), QStringLiteral("200901"));
 }
 
-TEST_F(ClosingTest, ASaveReReadsTheMonthClosedOnAnotherPc) {
+TEST_F(ClosingTest, ASaveReadsTheMonthClosedOnAnotherPc) {
     history();
     appState().closingMonth = QStringLiteral("000000");
-    EXPECT_FALSE(isDateInClosedMonth(db, QStringLiteral("2009-02-10")));
+    EXPECT_FALSE(isStoredClosedMonth(db, QStringLiteral("2009-02-10")));
     {
         Connection other;
         other.open(db.path());
         ASSERT_TRUE(MonthClosing(other).closeMonths(QStringLiteral("2009-01"), QStringLiteral("2009-02")));
     }
     appState().closingMonth = QStringLiteral("000000");  // this PC still holds the old value
-    EXPECT_TRUE(isDateInClosedMonth(db, QStringLiteral("2009-02-28")));
-    EXPECT_EQ(appState().closingMonth, QStringLiteral("200902"));
-    EXPECT_FALSE(isDateInClosedMonth(db, QStringLiteral("2009-03-01")));
+    EXPECT_TRUE(isStoredClosedMonth(db, QStringLiteral("2009-02-28")));
+    EXPECT_FALSE(isStoredClosedMonth(db, QStringLiteral("2009-03-01")));
+}
+
+TEST_F(ClosingTest, OnlyTheAdministratorClosesOrReopens) {
+    history();
+    MonthClosing closing(db);
+    ASSERT_TRUE(closing.closeMonths(QStringLiteral("2009-01"), QStringLiteral("2009-01")));
+    const qint64 custRows = count(QStringLiteral("SELECT COUNT(*) FROM cust_base"));
+    const qint64 lotRows = count(QStringLiteral("SELECT COUNT(*) FROM invn_base"));
+    for (const char* user : {"01", ""}) {
+        appState().loginUserCode = QString::fromLatin1(user);
+        rec.clear();
+        EXPECT_FALSE(closing.closeMonths(QStringLiteral("2009-02"), QStringLiteral("2009-03"))) << user;
+        EXPECT_EQ(closing.reopen(QStringLiteral("200901")), QString()) << user;
+        EXPECT_EQ(rec.texts(), QStringList({closingAdminOnlyText(), closingAdminOnlyText()})) << user;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cust_base")), custRows);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM invn_base")), lotRows);
+        EXPECT_EQ(option(kClosingMonthOption), QStringLiteral("200901"));
+    }
 }
 
 TEST_F(ClosingTest, FirstOpenMonthComesFromTheOptionOrTheEarliestDocument) {

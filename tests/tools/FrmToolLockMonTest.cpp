@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/AppState.h"
 #include "controls/HCText.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
@@ -23,6 +24,7 @@ struct LockMonTest : ::testing::Test {
     void SetUp() override {
         mainDb().open(folder.path(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         createMainSchema(mainDb());
+        appState().loginUserCode = QStringLiteral("00");
     }
     void TearDown() override { mainDb().close(); }
 

@@ -243,7 +243,11 @@ bool SlipEditChain::storeChange(int col, int row, const QString& typed) {
     const SlipSaveResult res = m_store.saveChange(ctx, readSlipRow(m_host, row), *field, m_old, text);
     if (res.stored) {
         showSlipRow(m_host, row, res.row);
-        splitBoxPieces(m_host, row, false, m_opt);
+        // the boxes and pieces as stored, not split again from the quantity
+        if (m_opt.useBoxes) {
+            m_host.setNumber(Box, row, res.stored->boxqnt);
+            m_host.setNumber(Piece, row, res.stored->piceqnt);
+        }
     } else {
         m_host.setText(col, row, m_old);
     }

@@ -1,10 +1,12 @@
 #include "slips/edit/SlipLineCommands.h"
 
 #include "db/Connection.h"
+#include "services/MonthClosing.h"
 #include "services/ServiceSql.h"
 #include "services/SetMaking.h"
 #include "slips/store/LineCode.h"
 #include "slips/store/LineEffects.h"
+#include "slips/store/SlipCopy.h"
 #include "slips/store/SlipLine.h"
 
 LineDateChange changeLineDate(Connection& db, int side, const QString& code, const QString& newDate,
@@ -15,6 +17,10 @@ LineDateChange changeLineDate(Connection& db, int side, const QString& code, con
         Transaction t(db);
         const std::optional<SlipLine> line = loadSlipLine(db, side, code);
         if (!line) return r;
+        if (isStoredClosedMonth(db, line->dealdate) || isStoredClosedMonth(db, newDate)) {
+            r.why = slipClosedMonthText();
+            return r;
+        }
         r.newCode = makeLineCode(db, table, newDate, userCode);
         if (r.newCode.isEmpty()) {
             r.why = lineCodeFullText();
@@ -32,25 +38,33 @@ LineDateChange changeLineDate(Connection& db, int side, const QString& code, con
         t.commit();
         r.ok = true;
     } catch (const DbError& e) {
-        r.why = QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") + e.message();
+        r.why = svc::isBusy(e) ? svc::busySavingText()
+                               : QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") +
+                                     e.message();
     }
     return r;
 }
 
-bool moveLineStorehouse(Connection& db, int side, const QString& code, int newHouse) {
+LineMove moveLineStorehouse(Connection& db, int side, const QString& code, int newHouse) {
+    LineMove r;
     Transaction t(db);
     const std::optional<SlipLine> line = loadSlipLine(db, side, code);
-    if (!line) return false;
+    if (!line) return r;
+    if (isStoredClosedMonth(db, line->dealdate)) {
+        r.why = slipClosedMonthText();
+        return r;
+    }
     if (svc::write(
             db, QStringLiteral("UPDATE ") + slipTable(side) + QStringLiteral(" SET scode = ? WHERE code = ?"),
             {newHouse, code}) == 0)
-        return false;
+        return r;
     if (line->gatype != 1 && line->scode != newHouse) {
         slipfx::moveStock(side, line->pcode, -line->qnt, line->scode, line->ocode, line->dealdate);
         slipfx::moveStock(side, line->pcode, line->qnt, newHouse, line->ocode, line->dealdate);
     }
     t.commit();
-    return true;
+    r.ok = true;
+    return r;
 }
 
 std::optional<DealNoHit> findDealNo(Connection& db, int side, const QString& dealNo) {

@@ -74,6 +74,7 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
         return result;
     }
     SlipRow row = in;
+    cutTexts(row);
     Assignments a;
     Change c;
     const double d = val(newText) - val(oldText);
@@ -167,8 +168,9 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
             }
             break;
         case SlipField::Spec:
-            a.set("pnorm", newText);
             row.spec = newText;
+            cutTexts(row);
+            a.set("pnorm", row.spec);
             if (bt7) {
                 c.recompute = c.recomputeWeight = true;
             } else {
@@ -306,6 +308,10 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
     a.set("regucode", ctx.userCode);
     row.regUser = ctx.userCode;
 
+    if (!numberChecks(row, result)) {
+        result.row = in;
+        return result;
+    }
     const bool log = ctx.editLog == 1 && ctx.side == 1 &&
                      !(field == SlipField::Quantity && val(oldText) == 0 && ctx.lastStoredRow);
     const QString table = slipTable(ctx.side);
@@ -313,6 +319,8 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
     const bool ok = commit(ctx, result, slipSaveFailedText(), [&](QStringList& out) {
         const std::optional<SlipLine> old = loadSlipLine(m_db, ctx.side, code);
         if (!old) return false;
+        refuseClosedMonth(old->dealdate);
+        if (row.dealDate != old->dealdate) refuseClosedMonth(row.dealDate);
         QString newCode = code;
         Assignments all = a;
         if (c.dateChanged) {
@@ -332,6 +340,8 @@ SlipSaveResult SlipLineStore::saveChange(const SlipContext& ctx, const SlipRow& 
             return false;
         const std::optional<SlipLine> now = loadSlipLine(m_db, ctx.side, newCode);
         if (!now) return false;
+        // the stored values after the differences are added
+        if (const QString why = numberRefusal(rowFromLine(*now, row)); !why.isEmpty()) throw Refusal{why};
         // Effects from the stored line: its kind, office, storehouse, product and date.
         double balance = 0;
         if (c.kindChanged) {

@@ -54,6 +54,7 @@ SlipSaveResult SlipLineStore::saveNew(const SlipContext& ctx, const SlipRow& in)
     result.row = in;
     if (!entryChecks(ctx, in, result)) return result;
     SlipRow row = in;
+    cutTexts(row);
     row.kind = ctx.useProvisionalSales ? in.kind : 0;
     row.storehouse = ctx.storehouse;
     double boxes = 0, pieces = 0;
@@ -91,8 +92,14 @@ SlipSaveResult SlipLineStore::saveNew(const SlipContext& ctx, const SlipRow& in)
     row.time = now.toString(QStringLiteral("HH:mm"));
     row.regUser = ctx.userCode;
 
+    SlipRow counted = row;
+    counted.quantity = qty;
+    counted.boxes = boxes;
+    counted.pieces = pieces;
+    if (!numberChecks(counted, result)) return result;
     const QString table = slipTable(ctx.side);
     commit(ctx, result, slipSaveFailedText(), [&](QStringList& notices) {
+        refuseClosedMonth(row.dealDate);
         const QString code = makeLineCode(m_db, table, row.dealDate, ctx.userCode);
         if (code.isEmpty()) throw Refusal{lineCodeFullText()};
         QStringList cols{QStringLiteral("code"),     QStringLiteral("ocode"),      QStringLiteral("ccode"),

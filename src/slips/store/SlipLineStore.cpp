@@ -2,14 +2,18 @@
 
 #include <QDate>
 
+#include "common/KoreanText.h"
 #include "common/NumberFormat.h"
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/Codes.h"
 #include "db/Connection.h"
+#include "services/MonthClosing.h"
 #include "services/ServiceSql.h"
 #include "slips/store/DeferredMessages.h"
 #include "slips/store/EditLog.h"
 #include "slips/store/LineEffects.h"
+#include "slips/store/SlipCopy.h"
 
 QString slipSaveFailedText() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
 
@@ -19,6 +23,10 @@ QString slipDeleteFailedText() {
 }
 
 QString SlipRow::productTitle() const { return appendParenthesized(productName, spec); }
+
+namespace {
+constexpr int kProductTextBytes = 50;  // pname, pnorm
+}  // namespace
 
 SlipLineStore::SlipLineStore(Connection& db) : m_db(db) {}
 
@@ -73,6 +81,38 @@ bool SlipLineStore::entryChecks(const SlipContext& ctx, const SlipRow& row, Slip
     return false;
 }
 
+QString SlipLineStore::numberRefusal(const SlipRow& r) {
+    return unstorableNumberRefusal({{"수량", r.quantity},
+                                    {"박스", r.boxes},
+                                    {"낱개", r.pieces},
+                                    {"중량", r.weight},
+                                    {"단가", r.price},
+                                    {"공급가액", r.amount},
+                                    {"부가세", r.tax},
+                                    {"할인", r.dc},
+                                    {"합계액", r.total},
+                                    {"운임", r.fare},
+                                    {"가로", r.frameWidth},
+                                    {"세로", r.frameHeight}});
+}
+
+void SlipLineStore::cutTexts(SlipRow& row) {
+    row.productName = leftB(row.productName, kProductTextBytes, true);
+    row.spec = leftB(row.spec, kProductTextBytes, true);
+}
+
+bool SlipLineStore::numberChecks(const SlipRow& r, SlipSaveResult& result) {
+    const QString why = numberRefusal(r);
+    if (why.isEmpty()) return true;
+    msgInfo(why);
+    result.refusal = why;
+    return false;
+}
+
+void SlipLineStore::refuseClosedMonth(const QString& date) {
+    if (isStoredClosedMonth(m_db, date)) throw Refusal{slipClosedMonthText()};
+}
+
 bool SlipLineStore::commit(const SlipContext&, SlipSaveResult& result, const QString& failText,
                            const std::function<bool(QStringList&)>& work) {
     QStringList notices;
@@ -88,8 +128,9 @@ bool SlipLineStore::commit(const SlipContext&, SlipSaveResult& result, const QSt
     } catch (const Refusal& r) {
         why = r.text;
     } catch (const DbError& e) {
-        why = failText + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) + QStringLiteral(": ") +
-              e.message();
+        why = svc::isBusy(e) ? svc::busySavingText()
+                             : failText + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) +
+                                   QStringLiteral(": ") + e.message();
     }
     if (!why.isEmpty()) {
         held.discard();
@@ -171,6 +212,7 @@ SlipSaveResult SlipLineStore::remove(const SlipContext& ctx, const QString& code
         // The line as stored now decides what is taken back.
         const std::optional<SlipLine> line = loadSlipLine(m_db, ctx.side, code);
         if (!line) return false;
+        refuseClosedMonth(line->dealdate);
         if (ctx.side == 1 && ctx.editLog == 1) editlog::write(m_db, *line, 2, nullptr, ctx.userCode);
         if (svc::write(
                 m_db,

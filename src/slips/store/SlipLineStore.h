@@ -41,6 +41,13 @@ private:
     bool commit(const SlipContext& ctx, SlipSaveResult& result, const QString& failText,
                 const std::function<bool(QStringList& notices)>& work);
     bool entryChecks(const SlipContext& ctx, const SlipRow& row, SlipSaveResult& result);
+    // Refuses (shown) a row holding a number no column can store: not finite or past the cap.
+    static bool numberChecks(const SlipRow& row, SlipSaveResult& result);
+    static QString numberRefusal(const SlipRow& row);
+    // The free-text product name and size cut to their columns (50 CP949 bytes).
+    static void cutTexts(SlipRow& row);
+    // Throws a Refusal when the month of date is closed (read under the save's lock).
+    void refuseClosedMonth(const QString& date);
     // The credit-limit notice when this balance change crossed the customer's limit.
     QString creditNotice(const SlipContext& ctx, double balanceAmount);
     // The first-deal notice when the line is the customer's only line of the product.

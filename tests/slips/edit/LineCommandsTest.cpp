@@ -1,8 +1,10 @@
 // The date change, storehouse move and statement look-up of stored lines, each against the
 // stored line, stock and set making afterwards.
 #include "../store/SlipStoreFixture.h"
+#include "services/MonthClosing.h"
 #include "slips/edit/SlipLineCommands.h"
 #include "slips/store/LineCode.h"
+#include "slips/store/SlipCopy.h"
 
 namespace {
 
@@ -100,3 +102,27 @@ TEST_F(LineCommandsTest, StatementLookUpFindsTheFirstGroup) {
 }
 
 }  // namespace
+
+TEST_F(LineCommandsTest, DateChangeAndStorehouseMoveReadTheMonthClosedOnAnotherPc) {
+    const QString march = add(context(), entry(QStringLiteral("000101"), 2)).row.code;
+    const QString april =
+        add(context(), entry(QStringLiteral("000101"), 3, QStringLiteral("2024-04-08"))).row.code;
+    {
+        Connection other;
+        other.open(mainDb().path());
+        other.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, '202403')"),
+                   {kClosingMonthOption});
+    }
+    appState().closingMonth = QStringLiteral("000000");  // as read at login
+    const QString before = snapshot();
+    const LineDateChange out =
+        changeLineDate(mainDb(), 1, march, QStringLiteral("2024-04-02"), QStringLiteral("01"));
+    const LineDateChange in =
+        changeLineDate(mainDb(), 1, april, QStringLiteral("2024-03-30"), QStringLiteral("01"));
+    const LineMove move = moveLineStorehouse(mainDb(), 1, march, 2);
+    for (const QString& why : {out.why, in.why, move.why}) EXPECT_EQ(why, slipClosedMonthText());
+    EXPECT_FALSE(out.ok || in.ok || move.ok);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(moveLineStorehouse(mainDb(), 1, april, 2));
+    EXPECT_TRUE(changeLineDate(mainDb(), 1, april, QStringLiteral("2024-04-30"), QStringLiteral("01")).ok);
+}

@@ -1,11 +1,15 @@
-// Worker processes on one database file: killed at random moments while saving, and two
-// saving lines for the same customer at once. The running values always equal a recount.
+// Worker processes on one database file: killed at random moments while saving, two saving
+// lines for the same customer at once, and one typing lines while this process closes and
+// reopens months. The running values always equal a recount, and a closed base its rebuild.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <cstdio>
 
 #include "SlipStoreFixture.h"
+#include "services/MonthBase.h"
+#include "services/MonthClosing.h"
 #include "support/WorkerLines.h"
 
 namespace {
@@ -52,6 +56,38 @@ QStringList recountDifferences(Connection& db) {
         for (int i = 0; i < rs.rowCount(); ++i) out << rs.text(i, 0);
     }
     return out;
+}
+
+// The rows of a base month of cust_base and invn_base, each as text, sorted.
+QStringList baseRows(Connection& db, const QString& month) {
+    QStringList out;
+    for (const char* table : {"cust_base", "invn_base"}) {
+        Recordset rs =
+            db.query(QStringLiteral("SELECT * FROM %1 WHERE yyyymm = ?").arg(QLatin1String(table)), {month});
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            QStringList cells{QLatin1String(table)};
+            for (int c = 0; c < rs.columnCount(); ++c)
+                if (rs.columns()[c] != QLatin1String("code")) cells << rs.text(r, c);
+            out << cells.join(QLatin1Char('|'));
+        }
+    }
+    out.sort();
+    return out;
+}
+
+// The base months (ascending) whose stored rows differ from a rebuild from the documents now;
+// read and rebuilt under one lock, nothing kept.
+QStringList basesUnlikeARebuild(Connection& db, const QStringList& months) {
+    Transaction t(db);
+    QList<QStringList> stored;
+    for (const QString& m : months) stored << baseRows(db, m);
+    QStringList differing;
+    for (qsizetype i = 0; i < months.size(); ++i) {
+        monthbase::rebuildCustBase(db, months[i]);
+        monthbase::rebuildInvnBase(db, months[i], {});
+        if (baseRows(db, months[i]) != stored[i]) differing << months[i];
+    }
+    return differing;
 }
 
 struct SharedFileTest : ::testing::Test {
@@ -120,6 +156,54 @@ TEST_F(SharedFileTest, TwoWorkersSavingForOneCustomerShareNoCode) {
     EXPECT_TRUE(recountDifferences(db).isEmpty());
     EXPECT_GT(
         db.scalar(QStringLiteral("SELECT curn_baln_sale FROM customer WHERE code = '000001'")).toDouble(), 0);
+}
+
+TEST_F(SharedFileTest, MonthsClosedWhileAnotherPcTypesKeepTheirBases) {
+    appState().loginUserCode = QStringLiteral("00");
+    QProcess worker;
+    worker.start(workerProgram(),
+                 {path, QStringLiteral("typing"), QStringLiteral("01"), QStringLiteral("44")});
+    ASSERT_TRUE(worker.waitForStarted(60000));
+    int ok = 0, closed = 0, other = 0;
+    const auto tally = [&](const QStringList& lines) {
+        for (const QString& l : lines) {
+            ok += l == QLatin1String("OK");
+            closed += l == QLatin1String("CLOSED");
+            other += l == QLatin1String("NO");
+        }
+    };
+    tally(readWorkerLines(worker, 20));  // lines in all three months first
+    Connection db;
+    db.open(path);
+    MonthClosing closing(db);
+    QStringList differing;
+    const int rounds = 24;
+    for (int round = 0; round < rounds; ++round) {
+        const bool two = round % 2 == 1;
+        ASSERT_TRUE(closing.closeMonths(QStringLiteral("2024-01"),
+                                        two ? QStringLiteral("2024-02") : QStringLiteral("2024-01")));
+        // the other PC keeps typing into the months just closed
+        tally(readWorkerLines(worker, 8));
+        const QStringList bases = two ? QStringList{QStringLiteral("202402"), QStringLiteral("202403")}
+                                      : QStringList{QStringLiteral("202402")};
+        differing += basesUnlikeARebuild(db, bases);
+        ASSERT_EQ(closing.reopen(QStringLiteral("202401")), monthbase::kOpeningMonth);
+    }
+    worker.write("q\n");
+    for (;;) {
+        const QStringList l = readWorkerLines(worker, 1);
+        if (l.isEmpty() || l.first() == QLatin1String("END")) break;
+        tally(l);
+    }
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    std::printf(
+        "[closing race] %d rounds, %d writes: %d stored, %d refused as closed, %d other; %lld "
+        "closed bases unlike a rebuild\n",
+        rounds, ok + closed + other, ok, closed, other, qint64(differing.size()));
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(closed, 0);
+    EXPECT_TRUE(recountDifferences(db).isEmpty());
 }
 
 }  // namespace

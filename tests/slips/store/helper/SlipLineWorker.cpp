@@ -4,7 +4,13 @@
 //          "OK" after every save that committed and "NO" after every refusal.
 //   race:  the count of new sales lines for customer 000001; prints "SAVED code" or
 //          "FAIL text" per line.
-// Every box shown is printed as "MSG text".
+//   typing: new lines, changed quantities and days, deletes, date changes and storehouse moves
+//          in January to March 2024 until a line comes on its input; prints "OK", "CLOSED"
+//          (refused with the closed-month text) or "NO" per write, then "END". Boxes are not
+//          printed in this mode.
+// Every box shown is printed as "MSG text" (crash and race).
+#include <poll.h>
+
 #include <QCoreApplication>
 #include <QTextStream>
 #include <random>
@@ -12,8 +18,11 @@
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
+#include "slips/edit/SlipLineCommands.h"
+#include "slips/store/SlipCopy.h"
 #include "slips/store/SlipLineStore.h"
 #include "support/PrintingPresenter.h"
+#include "support/RecordingPresenter.h"
 
 namespace {
 QTextStream out(stdout);
@@ -91,6 +100,82 @@ int runCrash(SlipLineStore& store, const QString& user, std::mt19937& rnd) {
     }
 }
 
+// A line has come on the input.
+bool stopAsked() {
+    pollfd p{0, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
+
+int runTyping(SlipLineStore& store, const QString& user, std::mt19937& rnd) {
+    RecordingPresenter quiet;
+    const QStringList custs{QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")};
+    const QStringList prods{QStringLiteral("000101"), QStringLiteral("000102")};
+    auto pick = [&](int n) { return int(rnd() % unsigned(n)); };
+    auto anyDate = [&] {
+        return QStringLiteral("2024-%1-%2")
+            .arg(1 + pick(3), 2, 10, QLatin1Char('0'))
+            .arg(1 + pick(28), 2, 10, QLatin1Char('0'));
+    };
+    while (!stopAsked()) {
+        quiet.clear();
+        const int side = pick(2);
+        const QString table = side == 0 ? QStringLiteral("buy") : QStringLiteral("sale");
+        const int op = pick(10);
+        bool ok = false;
+        QString why;
+        Recordset rs = mainDb().query(QStringLiteral("SELECT code, ccode, dealdate FROM ") + table +
+                                      QStringLiteral(" ORDER BY random() LIMIT 1"));
+        if (op < 4 || rs.rowCount() == 0) {
+            SlipContext ctx = contextFor(side, custs[pick(3)], user);
+            ctx.storehouse = 1 + pick(2);
+            const SlipSaveResult r =
+                store.saveNew(ctx, entryRow(prods[pick(2)], 1 + pick(5), pick(3), anyDate()));
+            ok = r.ok;
+            why = r.refusal;
+        } else {
+            const QString code = rs.text(0, 0);
+            const SlipContext ctx = contextFor(side, rs.text(0, 1), user);
+            const std::optional<SlipLine> line = loadSlipLine(mainDb(), side, code);
+            if (!line) continue;
+            SlipRow row = SlipLineStore::rowFromLine(*line, SlipRow());
+            SlipSaveResult r;
+            if (op == 4 || op == 5) {
+                const double old = row.quantity;
+                row.quantity = 1 + pick(6);
+                r = store.saveChange(ctx, row, SlipField::Quantity, QString::number(old),
+                                     QString::number(row.quantity));
+            } else if (op == 6) {
+                row.dealDate =
+                    line->dealdate.left(8) + QStringLiteral("%1").arg(1 + pick(28), 2, 10, QLatin1Char('0'));
+                r = store.saveChange(ctx, row, SlipField::Day, line->dealdate.right(2),
+                                     row.dealDate.right(2));
+            } else if (op == 7) {
+                r = store.remove(ctx, code);
+            }
+            if (op <= 7) {
+                ok = r.ok;
+                why = r.refusal;
+            } else if (op == 8) {
+                const LineDateChange c = changeLineDate(mainDb(), side, code, anyDate(), user);
+                ok = c.ok;
+                why = c.why;
+            } else {
+                try {
+                    const LineMove m = moveLineStorehouse(mainDb(), side, code, line->scode == 1 ? 2 : 1);
+                    ok = m.ok;
+                    why = m.why;
+                } catch (const DbError&) {
+                }
+            }
+        }
+        out << (ok ? "OK" : why == slipClosedMonthText() ? "CLOSED" : "NO") << '\n';
+        out.flush();
+    }
+    out << "END\n";
+    out.flush();
+    return 0;
+}
+
 int runRace(SlipLineStore& store, const QString& user, int n) {
     for (int i = 0; i < n; ++i) {
         SlipContext ctx = contextFor(1, QStringLiteral("000001"), user);
@@ -120,8 +205,9 @@ int main(int argc, char** argv) {
     appState().options.setGoodsMode.set(1);
     SlipLineStore store(mainDb());
     std::mt19937 rnd(args[4].toUInt());
-    const int rc = args[2] == QLatin1String("crash") ? runCrash(store, args[3], rnd)
-                                                     : runRace(store, args[3], args.value(5).toInt());
+    const int rc = args[2] == QLatin1String("crash")    ? runCrash(store, args[3], rnd)
+                   : args[2] == QLatin1String("typing") ? runTyping(store, args[3], rnd)
+                                                        : runRace(store, args[3], args.value(5).toInt());
     setPresenter(nullptr);
     mainDb().close();
     return rc;
