@@ -133,7 +133,7 @@ void BM_NewLine(benchmark::State& state) {
 BENCHMARK(BM_NewLine)->Iterations(200)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
 
 void BM_ChangedQuantity(benchmark::State& state) {
-    BigDb& d = big();
+    big();
     SlipLineStore store(mainDb());
     const QString mine = QStringLiteral(" WHERE code IN (SELECT code FROM sale ORDER BY rowid LIMIT 200)");
     const double before = mainDb().scalar(QStringLiteral("SELECT TOTAL(qnt) FROM sale") + mine).toDouble();
