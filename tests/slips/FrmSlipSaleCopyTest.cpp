@@ -311,6 +311,13 @@ TEST_F(SlipCopyTest, CopyStoresAllLinesOrNone) {
                   "0900", "", "", "", 0);
          },
          0, QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.")},
+        // one serial is left for the day: the second line finds none, and the first goes as well
+        {"serials used up within the copy",
+         [] {
+             line("sale", "240325FFFE01", "S00003", "P00001", "볼펜", "흑색", "2024-03-25", 1, 1, 0, "",
+                  "0900", "", "", "", 0);
+         },
+         1, QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.")},
         // the stock write of the first line fails after its row and balance: neither stays
         {"failed stock write",
          [] {
@@ -332,9 +339,9 @@ TEST_F(SlipCopyTest, CopyStoresAllLinesOrNone) {
     const QString middleProduct = stored("pcode", middle).toString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mainDb().execScript(
-            QStringLiteral("DROP TRIGGER IF EXISTS fail_write;"
-                           "DELETE FROM sale WHERE input_type = 40 OR code = '240325FFFF01';"));
+        mainDb().execScript(QStringLiteral(
+            "DROP TRIGGER IF EXISTS fail_write;"
+            "DELETE FROM sale WHERE input_type = 40 OR code IN ('240325FFFF01', '240325FFFE01');"));
         mainDb().exec(QStringLiteral("UPDATE sale SET pcode = ? WHERE code = ?"), {middleProduct, middle});
         ASSERT_TRUE(setOption(QStringLiteral("마감년월"), QStringLiteral("000000")));
         c.arrange();

@@ -8,6 +8,7 @@
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 #include "common/messages.h"
+#include "db/Codes.h"
 #include "db/Connection.h"
 #include "services/Lookups.h"
 #include "services/MonthClosing.h"
@@ -130,8 +131,17 @@ QString SlipCopy::RecCopy(const SlipCopySource& src, const SlipCopyPrice& p, con
     if (p.price != src.price) splitVAT(m_to.custCode, src.productCode, src.quantity, p.price, supply, vat);
     const double total = supply + vat - p.dc;
     const QString table = slipTable(m_to.side);
-    const QString newCode = makeLineCode(m_db, table, m_to.date, m_set.userCode);
+    // inside the transaction the copy's last code is the highest of its date: the next serial follows it
+    QString newCode;
+    if (m_lastCode.isEmpty()) {
+        newCode = makeLineCode(m_db, table, m_to.date, m_set.userCode);
+    } else {
+        const QString serial = nextSlipSerial(m_lastCode.mid(6, 4), 4);
+        if (serial.size() <= 4)
+            newCode = m_lastCode.left(6) + serial.rightJustified(4, QLatin1Char('0')) + m_lastCode.mid(10);
+    }
     if (newCode.isEmpty()) throw Refusal{lineCodeFullText()};
+    m_lastCode = newCode;
     std::vector<std::pair<const char*, QVariant>> row{
         {"code", newCode},
         {"ocode", m_to.office},
@@ -207,6 +217,7 @@ SlipCopyReport SlipCopy::copy(const std::vector<SlipCopySource>& rows, const std
     for (const SlipCopySource& src : rows) prices.push_back(priceOf(src));
 
     DeferredMessages held;
+    m_lastCode.clear();
     const SlipCopySource* at = nullptr;
     QStringList codes;
     try {

@@ -83,6 +83,7 @@ private:
     SlipCopySettings m_set;
     double m_saleDc = 0;
     int m_priceLevel = 0;
+    QString m_lastCode;  // the code of the line written last in the open copy
 };
 
 // Copies the rows, all or none; step() follows each written line.
