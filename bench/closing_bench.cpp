@@ -1,23 +1,28 @@
-// Stock at a date and the month closing over a growing generated database: 2,000 customers,
-// 10,000 products and about 41,700 slip lines a month. The books grow in stages: the stock at a
-// date with no closing is measured when they hold 1,000,000 and 3,000,000 lines, each beside a
-// raw SQLite twin doing the same work; then every month is closed in turn (96 months, about
-// 4,000,000 lines) and the first, last and largest closing are reported with the lots table.
-// ZORIM_BENCH_MONTHS sets another number of months to close (the stages stop at that size).
+// The month closing and the stock at a date on generated books of 96 months: 2,000 customers,
+// 10,000 products with opening stock, and 100,000, 1,000,000 or 3,000,000 slip lines spread
+// evenly over the months, with money and adjustments. Each size has its own database. The
+// closing of every month in turn reports per month its CPU time, its lines and the lots it
+// carried, and the cost per line and carried lot of the first, last and largest closing. The
+// stock at a date runs beside a raw SQLite twin doing the same work, with no month closed and
+// after the 96 closings, with the statistics the closings left and with none. No benchmark runs
+// ANALYZE: the statistics are those the program's own PRAGMA optimize leaves.
+// ZORIM_BENCH_MONTHS closes fewer months (the books keep their density).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <unordered_map>
 
+#include "BenchSpread.h"
 #include "common/AppState.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
@@ -27,11 +32,10 @@
 
 namespace {
 
-constexpr int kCustomers = 2000, kProducts = 10000;
-constexpr qint64 kLinesPerMonth = 41700;
+constexpr int kCustomers = 2000, kProducts = 10000, kMonths = 96;
 const QDate kFirstDay(2009, 1, 1);
 
-// CPU time of this process: the machine may be shared, so wall time is reported beside it.
+// CPU time of this process (the machine may be shared).
 double cpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
@@ -40,7 +44,7 @@ double cpuMs() {
 
 int monthsToClose() {
     const int n = qEnvironmentVariableIntValue("ZORIM_BENCH_MONTHS");
-    return n > 0 ? n : 96;
+    return n > 0 ? std::min(n, kMonths) : kMonths;
 }
 
 QString code(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
@@ -51,13 +55,24 @@ struct BenchDb {
     Connection db;
     sqlite3* raw = nullptr;
     std::mt19937 rnd{7};
-    qint64 lines = 0;  // slip lines written so far
-    int months = 0;    // months of lines written so far
+    qint64 lines = 0;  // slip lines written
     int closed = 0;    // months closed so far
+    std::vector<qint64> monthLines;
 
-    BenchDb() {
+    // The books of `total` lines over the months, written once.
+    explicit BenchDb(qint64 total) {
         db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         createMainSchema(db);
+        masters();
+        const qint64 perMonth = total / kMonths;
+        for (int m = 0; m < kMonths; ++m) month(m, perMonth);
+        sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(raw, 30000);
+        sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the layer opens
+    }
+    ~BenchDb() { sqlite3_close_v2(raw); }
+
+    void masters() {
         Transaction tr(db);
         PreparedStatement cust =
             db.prepare(QStringLiteral("INSERT INTO customer (code, compname, compalias, ocode, part, charge, "
@@ -75,8 +90,7 @@ struct BenchDb {
             QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, 1, ?, ?)"));
         PreparedStatement lot =
             db.prepare(QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, "
-                                      "qnt) VALUES ('000000', 1, 1, ?, ?, "
-                                      "'0000-00-00', ?)"));
+                                      "qnt) VALUES ('000000', 1, 1, ?, ?, '0000-00-00', ?)"));
         for (int p = 1; p <= kProducts; ++p) {
             const double price = 100 + p % 900;
             prod.bindAll({code(p), code(p)}).exec();
@@ -84,19 +98,13 @@ struct BenchDb {
             lot.bindAll({code(p), price, double(p % 50)}).exec();
         }
         tr.commit();
-        sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(raw, 30000);
-        sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the layer opens
     }
-    ~BenchDb() { sqlite3_close_v2(raw); }
 
-    // Slip lines, money and adjustments of the months up to `total`, spread evenly over each month.
-    void growTo(int total) {
-        if (total <= months) return;
+    // One month of slip lines, money and adjustments, spread evenly over its days.
+    void month(int m, qint64 n) {
         const QString insLine = QStringLiteral(
             "INSERT INTO %1 (code, ocode, ccode, scode, pcode, qnt, price, amount, tax, dc, total, dealdate, "
-            "gatype,"
-            " deallistno) VALUES (?, 1, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?, ?, '')");
+            "gatype, deallistno) VALUES (?, 1, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?, ?, '')");
         Transaction tr(db);
         PreparedStatement buy = db.prepare(insLine.arg(QStringLiteral("buy")));
         PreparedStatement sale = db.prepare(insLine.arg(QStringLiteral("sale")));
@@ -107,32 +115,36 @@ struct BenchDb {
                                       "VALUES (1, ?, ?, ?, 0, 0)"))};
         PreparedStatement edit = db.prepare(QStringLiteral(
             "INSERT INTO invn_edit (dealdate, ocode, scode, pcode, qnt, price) VALUES (?, 1, 1, ?, ?, 0)"));
-        for (; months < total; ++months) {
-            const QDate first = kFirstDay.addMonths(months);
-            const int days = first.daysInMonth();
-            for (qint64 i = 0; i < kLinesPerMonth; ++i, ++lines) {
-                const QString date = dayText(first.addDays(i * days / kLinesPerMonth));
-                const int p = int(rnd() % kProducts) + 1, c = int(rnd() % kCustomers) + 1;
-                const double qnt = 1 + rnd() % 10, price = 100 + p % 900;
-                const bool isBuy = rnd() % 100 < 45;
-                PreparedStatement& st = isBuy ? buy : sale;
-                st.bindAll({QStringLiteral("%1").arg(lines, 12, 10, QLatin1Char('0')), code(c), code(p), qnt,
-                            price, qnt * price, qnt * price, date, int(rnd() % 20 == 0 ? 1 + rnd() % 2 : 0)})
-                    .exec();
-                if (lines % 25 == 0) money[rnd() % 2].bindAll({date, code(c), double(rnd() % 100000)}).exec();
-                if (lines % 100 == 0) edit.bindAll({date, code(p), double(int(rnd() % 7) - 3)}).exec();
-            }
+        const QDate first = kFirstDay.addMonths(m);
+        const int days = first.daysInMonth();
+        for (qint64 i = 0; i < n; ++i, ++lines) {
+            const QString date = dayText(first.addDays(int(i * days / n)));
+            const int p = int(rnd() % kProducts) + 1, c = int(rnd() % kCustomers) + 1;
+            const double qnt = 1 + rnd() % 10, price = 100 + p % 900;
+            const bool isBuy = rnd() % 100 < 45;
+            PreparedStatement& st = isBuy ? buy : sale;
+            st.bindAll({QStringLiteral("%1").arg(lines, 12, 10, QLatin1Char('0')), code(c), code(p), qnt,
+                        price, qnt * price, qnt * price, date, int(rnd() % 20 == 0 ? 1 + rnd() % 2 : 0)})
+                .exec();
+            if (lines % 25 == 0) money[rnd() % 2].bindAll({date, code(c), double(rnd() % 100000)}).exec();
+            if (lines % 100 == 0) edit.bindAll({date, code(p), double(int(rnd() % 7) - 3)}).exec();
         }
         tr.commit();
-        db.exec(QStringLiteral("ANALYZE"));
+        monthLines.push_back(n);
     }
     // The first day after the written months: the stock at it counts every line.
-    QString endDate() const { return dayText(kFirstDay.addMonths(months)); }
+    QString endDate() const { return dayText(kFirstDay.addMonths(kMonths)); }
+    qint64 count(const QString& sql, const QVariantList& params = {}) {
+        return db.scalar(sql, params).toLongLong();
+    }
 };
 
-BenchDb& bench() {
-    static BenchDb b;
-    return b;
+// One database per size, made when a benchmark first needs it.
+BenchDb& bench(qint64 lines) {
+    static std::map<qint64, std::unique_ptr<BenchDb>> dbs;
+    std::unique_ptr<BenchDb>& b = dbs[lines];
+    if (!b) b = std::make_unique<BenchDb>(lines);
+    return *b;
 }
 
 // The raw SQLite twin of stockAtDate: the same statements, sums per product in the same kind
@@ -254,110 +266,153 @@ bool sameRows(const std::vector<StockAtDateRow>& a, const std::vector<StockAtDat
     return true;
 }
 
-// The months of lines that hold about `lines` lines (never more than the months to close).
-int monthsFor(qint64 lines) {
-    return std::min(int((lines + kLinesPerMonth / 2) / kLinesPerMonth), monthsToClose());
+// Every product's stock in office 1, storehouse 1 at `date` through the layer or the raw twin,
+// checked against the other first; the rows read and the statistics in use are reported.
+void stockAt(benchmark::State& state, BenchDb& b, const QString& date, bool raw) {
+    const std::vector<StockAtDateRow> want = rawStockAtDate(b.raw, date, 1, 1, 1);
+    if (want.empty() || !sameRows(stockAtDate(b.db, date, 1, 1, QString(), 1), want)) {
+        state.SkipWithError("the layer and the raw twin disagree or read nothing");
+        return;
+    }
+    for (auto _ : state) {
+        const size_t rows = raw ? rawStockAtDate(b.raw, date, 1, 1, 1).size()
+                                : stockAtDate(b.db, date, 1, 1, QString(), 1).size();
+        if (rows != want.size()) state.SkipWithError("rows read changed");
+    }
+    state.counters["lines"] = double(b.lines);
+    state.counters["products"] = double(want.size());
+    state.counters["stat1_rows"] = double(b.db.tableExists(QStringLiteral("sqlite_stat1"))
+                                              ? b.count(QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1"))
+                                              : 0);
 }
 
-// Every product's stock in office 1, storehouse 1 after every written line, no month closed:
-// through the layer (range(1) 0) or the raw twin (1).
+// Every product's stock after every line, no month closed: layer (range(1) 0) or raw twin (1).
 void BM_StockAtDateNoClosing(benchmark::State& state) {
-    BenchDb& b = bench();
-    b.growTo(monthsFor(state.range(0)));
+    BenchDb& b = bench(state.range(0));
     if (b.closed != 0) {
         state.SkipWithError("months already closed");
         return;
     }
-    const QString date = b.endDate();
     const bool raw = state.range(1) != 0;
-    if (!sameRows(stockAtDate(b.db, date, 1, 1, QString(), 1), rawStockAtDate(b.raw, date, 1, 1, 1))) {
-        state.SkipWithError("the layer and the raw twin disagree");
-        return;
-    }
-    size_t rows = 0;
-    for (auto _ : state)
-        rows = raw ? rawStockAtDate(b.raw, date, 1, 1, 1).size()
-                   : stockAtDate(b.db, date, 1, 1, QString(), 1).size();
-    state.counters["lines"] = double(b.lines);
-    state.counters["products"] = double(rows);
+    stockAt(state, b, b.endDate(), raw);
     state.SetLabel(raw ? "raw sqlite" : "layer");
 }
+
+// Closes every month in turn; each iteration is one month, timed in CPU time. Reported per
+// month on stderr: CPU ms, the month's lines, the lots carried into it and the lots written;
+// as counters the first, last and largest closing and their cost per (line + carried lot).
+void BM_CloseEachMonth(benchmark::State& state) {
+    BenchDb& b = bench(state.range(0));
+    MonthClosing closing(b.db);
+    struct Month {
+        double cpu;
+        qint64 lines, carried, written;
+        double perUnit() const { return cpu * 1000.0 / double(lines + carried); }  // us
+    };
+    std::vector<Month> months;
+    for (auto _ : state) {
+        const QDate first = kFirstDay.addMonths(b.closed);
+        const QString m = first.toString(QStringLiteral("yyyy-MM"));
+        const QString base = first.addMonths(1).toString(QStringLiteral("yyyyMM"));
+        const QString previous =
+            b.closed == 0 ? monthbase::kOpeningMonth : first.toString(QStringLiteral("yyyyMM"));
+        const qint64 carried = b.count(
+            QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ? AND qnt <> 0"), {previous});
+        const double c0 = cpuMs();
+        if (!closing.closeMonths(m, m)) state.SkipWithError("closing refused");
+        const double cpu = cpuMs() - c0;
+        state.SetIterationTime(cpu / 1000.0);
+        months.push_back(
+            {cpu, b.monthLines[size_t(b.closed)], carried,
+             b.count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ?"), {base})});
+        ++b.closed;
+    }
+    if (months.empty()) return;
+    const qint64 zero =
+        b.count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm <> '000000' AND qnt = 0"));
+    if (zero != 0) state.SkipWithError("a month holds used-up lots");
+    std::fprintf(stderr,
+                 "closing of %lld lines, per month: cpu ms, lines, lots carried, lots written, us per unit\n",
+                 static_cast<long long>(state.range(0)));
+    for (size_t i = 0; i < months.size(); ++i)
+        std::fprintf(stderr, "  %3zu %7.1f %7lld %7lld %7lld %6.2f\n", i + 1, months[i].cpu,
+                     static_cast<long long>(months[i].lines), static_cast<long long>(months[i].carried),
+                     static_cast<long long>(months[i].written), months[i].perUnit());
+    const auto largest = std::max_element(months.begin(), months.end(),
+                                          [](const Month& x, const Month& y) { return x.cpu < y.cpu; });
+    const Month &f = months.front(), &l = months.back();
+    state.counters["cpu_first_ms"] = f.cpu;
+    state.counters["cpu_last_ms"] = l.cpu;
+    state.counters["cpu_max_ms"] = largest->cpu;
+    state.counters["max_month"] = double(largest - months.begin() + 1);
+    state.counters["lines_month"] = double(l.lines);
+    state.counters["carried_first"] = double(f.carried);
+    state.counters["carried_last"] = double(l.carried);
+    state.counters["us_unit_first"] = f.perUnit();
+    state.counters["us_unit_last"] = l.perUnit();
+    state.counters["us_unit_max"] =
+        std::max_element(months.begin(), months.end(), [](const Month& x, const Month& y) {
+            return x.perUnit() < y.perUnit();
+        })->perUnit();
+    state.counters["unit_last_per_first"] = l.perUnit() / f.perUnit();
+    state.counters["zero_lots"] = double(zero);
+    state.counters["lots_table"] = double(b.count(QStringLiteral("SELECT COUNT(*) FROM invn_base")));
+}
+
+// Every product's stock at a date in the last closed month (its base plus 19 days of lines),
+// after the closings: range(1) 0 with the statistics the closings left, 1 with none; range(2)
+// 0 the layer, 1 the raw twin. Run the "left" ones first: "none" deletes them.
+void BM_StockAtDateClosed(benchmark::State& state) {
+    BenchDb& b = bench(state.range(0));
+    if (b.closed < monthsToClose()) {
+        state.SkipWithError("the months are not closed");
+        return;
+    }
+    if (state.range(1) != 0 && b.db.tableExists(QStringLiteral("sqlite_stat1"))) {
+        b.db.exec(QStringLiteral("DELETE FROM sqlite_stat1"));
+        // both connections read the statistics again
+        b.db.execScript(QStringLiteral("ANALYZE sqlite_master"));
+        sqlite3_exec(b.raw, "ANALYZE sqlite_master", nullptr, nullptr, nullptr);
+    }
+    const bool raw = state.range(2) != 0;
+    stockAt(state, b, dayText(kFirstDay.addMonths(b.closed - 1).addDays(19)), raw);
+    state.SetLabel(std::string(state.range(1) ? "no statistics, " : "statistics left, ") +
+                   (raw ? "raw sqlite" : "layer"));
+}
+
+}  // namespace
+
 BENCHMARK(BM_StockAtDateNoClosing)
     ->Args({1000000, 0})
     ->Args({1000000, 1})
+    ->Iterations(3)
+    ->Apply(benchspread::spread)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseEachMonth)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(monthsToClose())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockAtDateClosed)
+    ->Args({1000000, 0, 0})
+    ->Args({1000000, 0, 1})
+    ->Args({1000000, 1, 0})
+    ->Args({1000000, 1, 1})
+    ->Iterations(5)
+    ->Apply(benchspread::spread)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockAtDateNoClosing)
     ->Args({3000000, 0})
     ->Args({3000000, 1})
-    ->Iterations(5)
+    ->Iterations(3)
+    ->Apply(benchspread::spread3)
     ->Unit(benchmark::kMillisecond);
-
-// Closes every month in turn; each iteration is one month. The mean hides a rise, so the first,
-// the last and the largest closing are reported, and the lots of the last base month beside the
-// product-storehouse pairs that hold stock.
-void BM_CloseEachMonth(benchmark::State& state) {
-    BenchDb& b = bench();
-    b.growTo(monthsToClose());
-    MonthClosing closing(b.db);
-    std::vector<double> ms, cpu;
-    for (auto _ : state) {
-        const QString m = kFirstDay.addMonths(b.closed++).toString(QStringLiteral("yyyy-MM"));
-        QElapsedTimer t;
-        const double c0 = cpuMs();
-        t.start();
-        if (!closing.closeMonths(m, m)) state.SkipWithError("closing refused");
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        cpu.push_back(cpuMs() - c0);
-        state.SetIterationTime(ms.back() / 1000.0);
-    }
-    const auto largest = std::max_element(ms.begin(), ms.end());
-    state.counters["first_ms"] = ms.front();
-    state.counters["last_ms"] = ms.back();
-    state.counters["max_ms"] = *largest;
-    state.counters["max_month"] = double(largest - ms.begin() + 1);
-    state.counters["last_per_first"] = ms.back() / ms.front();
-    const auto cpuMax = std::max_element(cpu.begin(), cpu.end());
-    state.counters["cpu_first_ms"] = cpu.front();
-    state.counters["cpu_last_ms"] = cpu.back();
-    state.counters["cpu_max_ms"] = *cpuMax;
-    state.counters["cpu_max_month"] = double(cpuMax - cpu.begin() + 1);
-    std::fprintf(stderr, "closing per month, ms (cpu ms):");
-    for (size_t i = 0; i < ms.size(); ++i)
-        std::fprintf(stderr, "%s%.0f (%.0f)", i % 12 ? " " : "\n  ", ms[i], cpu[i]);
-    std::fprintf(stderr, "\n");
-
-    const QString last = b.db.scalar(QStringLiteral("SELECT MAX(yyyymm) FROM invn_base")).toString();
-    auto count = [&](const QString& sql) { return double(b.db.scalar(sql, {last}).toLongLong()); };
-    state.counters["lots_last_month"] =
-        count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ?"));
-    state.counters["lots_open"] =
-        count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = ? AND qnt <> 0"));
-    state.counters["pairs_with_stock"] = count(QStringLiteral(
-        "SELECT COUNT(*) FROM (SELECT 1 FROM invn_base WHERE yyyymm = ? GROUP BY ocode, scode, pcode"
-        " HAVING ROUND(SUM(qnt), 4) <> 0)"));
-    state.counters["lots_table"] =
-        double(b.db.scalar(QStringLiteral("SELECT COUNT(*) FROM invn_base")).toLongLong());
-    state.counters["lines"] = double(b.lines);
-}
-BENCHMARK(BM_CloseEachMonth)->Iterations(monthsToClose())->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// Every product's stock at a date in the last closed month: the base plus that month's lines.
-void BM_StockAtDateClosed(benchmark::State& state) {
-    BenchDb& b = bench();
-    if (b.closed == 0) {
-        state.SkipWithError("no month closed");
-        return;
-    }
-    const QString date = dayText(kFirstDay.addMonths(b.closed - 1).addDays(19));
-    const bool raw = state.range(0) != 0;
-    size_t rows = 0;
-    for (auto _ : state)
-        rows = raw ? rawStockAtDate(b.raw, date, 1, 1, 1).size()
-                   : stockAtDate(b.db, date, 1, 1, QString(), 1).size();
-    state.counters["products"] = double(rows);
-    state.SetLabel(raw ? "raw sqlite" : "layer");
-}
-BENCHMARK(BM_StockAtDateClosed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-}  // namespace
+BENCHMARK(BM_CloseEachMonth)
+    ->Arg(3000000)
+    ->Iterations(monthsToClose())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "BenchSpread.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "db/MainDb.h"
@@ -68,10 +69,12 @@ void findWord(benchmark::State& state, const QString& word) {
     FrmCust_sel picker;
     picker.resize(860, 480);
     picker.show();
+    const int want = picker.FindRecords(word, QStringLiteral("2"));
     int rows = 0;
     for (auto _ : state) {
         rows = picker.FindRecords(word, QStringLiteral("2"));
         QApplication::processEvents();
+        if (rows != want) state.SkipWithError("rows read changed");
     }
     state.counters["rows"] = rows;
     if (rows == 0) state.SkipWithError("nothing found");
@@ -83,9 +86,9 @@ void BM_CustomerPickerAThird(benchmark::State& state) { findWord(state, QStringL
 
 }  // namespace
 
-BENCHMARK(BM_CustomerPickerOneMatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerPickerFifty)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerPickerAThird)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerPickerOneMatch)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_CustomerPickerFifty)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_CustomerPickerAThird)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

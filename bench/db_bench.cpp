@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSpread.h"
 #include "common/AppState.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
@@ -51,7 +52,16 @@ struct BenchDb {
         sqlite3_close_v2(raw);
         dbTerminate();
     }
-    void clearIns() { sqlite3_exec(raw, "DELETE FROM ins", nullptr, nullptr, nullptr); }
+    // Checks that one insert run wrote every row, then empties the table for the next.
+    void checkAndClearIns(benchmark::State& state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT COUNT(*), TOTAL(qnt) FROM ins", -1, &st, nullptr);
+        const bool all = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == kRows &&
+                         sqlite3_column_double(st, 1) == 0.25 * (double(kRows) * (kRows - 1) / 2);
+        sqlite3_finalize(st);
+        if (!all) state.SkipWithError("rows missing");
+        sqlite3_exec(raw, "DELETE FROM ins", nullptr, nullptr, nullptr);
+    }
 };
 
 BenchDb& db() {
@@ -137,7 +147,7 @@ void BM_Insert_ExecuteSQL(benchmark::State& state) {
         for (const QString& s : texts) executeSQL(s);
         t.commit();
         state.PauseTiming();
-        db().clearIns();
+        db().checkAndClearIns(state);
         state.ResumeTiming();
     }
 }
@@ -156,7 +166,7 @@ void BM_Insert_RawPrepareEach(benchmark::State& state) {
         }
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
-        db().clearIns();
+        db().checkAndClearIns(state);
         state.ResumeTiming();
     }
 }
@@ -178,7 +188,7 @@ void BM_Insert_Bound(benchmark::State& state) {
         }
         t.commit();
         state.PauseTiming();
-        db().clearIns();
+        db().checkAndClearIns(state);
         state.ResumeTiming();
     }
 }
@@ -206,19 +216,20 @@ void BM_Insert_RawReused(benchmark::State& state) {
         sqlite3_finalize(st);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
-        db().clearIns();
+        db().checkAndClearIns(state);
         state.ResumeTiming();
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_Read_OpenRecordset)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read_Raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_ExecuteSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_RawPrepareEach)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_Bound)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_RawReused)->Unit(benchmark::kMillisecond);
+// A read takes about a tenth of a second: two seconds give each repetition many iterations.
+BENCHMARK(BM_Read_OpenRecordset)->MinTime(2.0)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_Raw)->MinTime(2.0)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert_ExecuteSQL)->MinTime(2.0)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert_RawPrepareEach)->MinTime(2.0)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert_Bound)->MinTime(2.0)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert_RawReused)->MinTime(2.0)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTableWidget>
 
+#include "BenchSpread.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadTotals.h"
@@ -50,6 +51,7 @@ void BM_SpreadGridLoad(benchmark::State& state) {
         state.ResumeTiming();
         loadGrid(*g);
         state.PauseTiming();
+        if (g->maxRows() != kRows) state.SkipWithError("wrong row count");
         state.counters["heap_MB"] = double(heapInUse() - before) / (1024.0 * 1024.0);
         g.reset();
         state.ResumeTiming();
@@ -62,7 +64,7 @@ void BM_TextsOnly(benchmark::State& state) {
         qsizetype n = 0;
         for (int r = 1; r <= kRows; ++r)
             for (int c = 1; c <= kCols; ++c) n += cellText(c, r).size();
-        benchmark::DoNotOptimize(n);
+        if (n == 0) state.SkipWithError("no texts");
     }
 }
 
@@ -99,6 +101,7 @@ void BM_QTableWidgetLoad(benchmark::State& state) {
         state.ResumeTiming();
         loadTable(*t);
         state.PauseTiming();
+        if (t->rowCount() != kRows || !t->item(kRows - 1, kCols - 1)) state.SkipWithError("wrong row count");
         state.counters["heap_MB"] = double(heapInUse() - before) / (1024.0 * 1024.0);
         t.reset();
         state.ResumeTiming();
@@ -114,15 +117,26 @@ void BM_QTableWidgetSort(benchmark::State& state) {
         t.sortItems(int(state.range(0)) - 1, asc ? Qt::AscendingOrder : Qt::DescendingOrder);
         asc = !asc;
     }
+    if (t.rowCount() != kRows) state.SkipWithError("wrong row count");
 }
 
 }  // namespace
 
-BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SpreadGridLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SpreadGridSortWithTotals)->Arg(1)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(4);
-BENCHMARK(BM_QTableWidgetLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_QTableWidgetSort)->Arg(1)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(benchspread::spread);
+BENCHMARK(BM_SpreadGridLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(benchspread::spread);
+BENCHMARK(BM_SpreadGridSortWithTotals)
+    ->Arg(1)
+    ->Arg(11)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4)
+    ->Apply(benchspread::spread);
+BENCHMARK(BM_QTableWidgetLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(benchspread::spread);
+BENCHMARK(BM_QTableWidgetSort)
+    ->Arg(1)
+    ->Arg(11)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4)
+    ->Apply(benchspread::spread);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

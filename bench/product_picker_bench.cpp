@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "BenchSpread.h"
 #include "common/AppState.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
@@ -133,17 +134,20 @@ void BM_PickerListTradedOn(benchmark::State& state) { listAndFill(state, true); 
 void BM_PickerQueryOnly(benchmark::State& state) {
     database();
     const ProductPickerOptions options = ProductPickerOptions::current();
+    int rows = 0;
     for (auto _ : state) {
         const Recordset rs = ProductPickerQuery(listFilter(state.range(0) != 0), options).run(mainDb());
-        benchmark::DoNotOptimize(rs.rowCount());
+        rows = rs.rowCount();
     }
+    state.counters["rows"] = rows;
+    if (rows == 0) state.SkipWithError("empty list");
 }
 
 }  // namespace
 
-BENCHMARK(BM_PickerListTradedOff)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickerListTradedOn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickerQueryOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickerListTradedOff)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_PickerListTradedOn)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_PickerQueryOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

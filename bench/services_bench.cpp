@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "BenchSpread.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
@@ -47,6 +48,7 @@ struct SlipDb {
         mainDb().close();
         setPresenter(nullptr);
     }
+    qint64 count() { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM sale")).toLongLong(); }
     void line() {
         const QString code = QStringLiteral("250101%1").arg(++serial, 4, 16, QLatin1Char('0')).toUpper() +
                              QStringLiteral("00");
@@ -68,9 +70,13 @@ void BM_SlipLineInOpenTransaction(benchmark::State& state) {
     mainDb().begin();
     for (auto _ : state) s.line();
     mainDb().commit();
+    if (s.count() != s.serial) state.SkipWithError("lines missing");
     if (s.presenter.boxes != 0) state.SkipWithError("a statement failed or an alert was shown");
 }
-BENCHMARK(BM_SlipLineInOpenTransaction)->Iterations(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipLineInOpenTransaction)
+    ->Iterations(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread);
 
 void BM_SlipLineCommittedSave(benchmark::State& state) {
     SlipDb s;
@@ -79,9 +85,13 @@ void BM_SlipLineCommittedSave(benchmark::State& state) {
         s.line();
         t.commit();
     }
+    if (s.count() != s.serial) state.SkipWithError("lines missing");
     if (s.presenter.boxes != 0) state.SkipWithError("a statement failed or an alert was shown");
 }
-BENCHMARK(BM_SlipLineCommittedSave)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipLineCommittedSave)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "BenchSpread.h"
 #include "SlipBenchDb.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
@@ -46,6 +47,7 @@ void BM_SlipCustomerChosen(benchmark::State& state) {
         QApplication::processEvents();
     }
     state.counters["rows"] = w->spList->maxRows();
+    if (w->spList->maxRows() != kOwnPerMonth + 1) state.SkipWithError("wrong row count");
 }
 
 // The day, month and year rows and the balance of the customer.
@@ -58,9 +60,9 @@ void BM_SlipTotalsRefresh(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SlipMonthIntoGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SlipCustomerChosen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SlipTotalsRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipMonthIntoGrid)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_SlipCustomerChosen)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_SlipTotalsRefresh)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

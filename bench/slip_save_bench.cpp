@@ -1,14 +1,18 @@
 // The slip line store on a database of 1,000,000 lines: a new line saved and committed (code,
-// line, edit log, balance, stock), a changed quantity, and a delete. Each under 10 ms.
+// line, edit log, balance, stock), a changed quantity, and a delete, each under 10 ms; a copy of
+// 100 lines in its one transaction beside five single committed line saves. Each checks the
+// lines it wrote or removed.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "BenchSpread.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "slips/store/SlipCopy.h"
 #include "slips/store/SlipLineStore.h"
 
 namespace {
@@ -34,6 +38,8 @@ struct BigDb {
     QTemporaryDir dir;
     SilentPresenter presenter;
     std::vector<QString> oldCodes;  // stored lines for the delete benchmark
+    size_t deleted = 0;             // of oldCodes, on over the repetitions
+    int saved = 0;                  // new lines, on over the repetitions
     BigDb() {
         setPresenter(&presenter);
         resetAppState();
@@ -80,6 +86,9 @@ struct BigDb {
         }
         t.commit();
     }
+    qint64 lines(const QString& where = QString()) {
+        return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM sale") + where).toLongLong();
+    }
     ~BigDb() {
         mainDb().close();
         setPresenter(nullptr);
@@ -102,29 +111,41 @@ SlipContext context(int i) {
     return c;
 }
 
-void BM_NewLine(benchmark::State& state) {
-    big();
-    SlipLineStore store(mainDb());
-    int i = 0;
-    for (auto _ : state) {
-        SlipRow row;
-        row.productCode = prodCode(i % kProducts);
-        row.productName = QStringLiteral("상품");
-        row.quantity = 3;
-        row.dealDate = dayOf(i * 37);  // a day that already holds many lines
-        if (!store.saveNew(context(i), row).ok) state.SkipWithError("not saved");
-        ++i;
-    }
+SlipRow newRow(int i) {
+    SlipRow row;
+    row.productCode = prodCode(i % kProducts);
+    row.productName = QStringLiteral("상품");
+    row.quantity = 3;
+    row.dealDate = dayOf(i * 37);  // a day that already holds many lines
+    return row;
 }
-BENCHMARK(BM_NewLine)->Iterations(500)->Unit(benchmark::kMillisecond);
 
-void BM_ChangedQuantity(benchmark::State& state) {
+void BM_NewLine(benchmark::State& state) {
     BigDb& d = big();
     SlipLineStore store(mainDb());
+    const qint64 before = d.lines();
+    for (auto _ : state) {
+        if (!store.saveNew(context(d.saved), newRow(d.saved)).ok) state.SkipWithError("not saved");
+        ++d.saved;
+    }
+    if (d.lines() != before + qint64(state.iterations())) state.SkipWithError("lines missing");
+}
+BENCHMARK(BM_NewLine)->Iterations(200)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+
+void BM_ChangedQuantity(benchmark::State& state) {
+    big();
+    SlipLineStore store(mainDb());
+    const QString mine = QStringLiteral(" WHERE code IN (SELECT code FROM sale ORDER BY rowid LIMIT 200)");
+    const double before = mainDb().scalar(QStringLiteral("SELECT TOTAL(qnt) FROM sale") + mine).toDouble();
+    Recordset codes = mainDb().query(QStringLiteral("SELECT code FROM sale ORDER BY rowid LIMIT 200"));
     int i = 0;
     for (auto _ : state) {
-        const QString& code = d.oldCodes[d.oldCodes.size() - 1 - size_t(i % 1000)];
+        const QString code = codes.text(i % codes.rowCount(), 0);
         const std::optional<SlipLine> line = loadSlipLine(mainDb(), 1, code);
+        if (!line) {
+            state.SkipWithError("line not found");
+            break;
+        }
         SlipRow row = SlipLineStore::rowFromLine(*line, SlipRow());
         const QString old = QString::number(row.quantity);
         row.quantity += 1;
@@ -132,18 +153,72 @@ void BM_ChangedQuantity(benchmark::State& state) {
             state.SkipWithError("not saved");
         ++i;
     }
+    const double after = mainDb().scalar(QStringLiteral("SELECT TOTAL(qnt) FROM sale") + mine).toDouble();
+    if (after != before + double(state.iterations())) state.SkipWithError("quantities not changed");
 }
-BENCHMARK(BM_ChangedQuantity)->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangedQuantity)->Iterations(200)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
 
+// Each repetition deletes lines not deleted before.
 void BM_DeleteLine(benchmark::State& state) {
     BigDb& d = big();
     SlipLineStore store(mainDb());
-    size_t i = 0;
+    const qint64 before = d.lines();
     for (auto _ : state) {
-        if (!store.remove(context(0), d.oldCodes[i++]).ok) state.SkipWithError("not deleted");
+        if (d.deleted >= d.oldCodes.size()) {
+            state.SkipWithError("no lines left to delete");
+            break;
+        }
+        if (!store.remove(context(0), d.oldCodes[d.deleted++]).ok) state.SkipWithError("not deleted");
     }
+    if (d.lines() != before - qint64(state.iterations())) state.SkipWithError("lines not deleted");
 }
-BENCHMARK(BM_DeleteLine)->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteLine)->Iterations(200)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+
+// One copy of 100 lines (range 100) committed at once, beside five single line saves
+// (range 0), each committed: the copy must take less time than the five.
+void BM_CopyOrFiveSaves(benchmark::State& state) {
+    BigDb& d = big();
+    SlipLineStore store(mainDb());
+    const int copied = int(state.range(0));
+    std::vector<SlipCopySource> rows;
+    for (int i = 0; i < copied; ++i) {
+        SlipCopySource s;
+        s.row = i + 1;
+        s.productCode = prodCode(i % kProducts);
+        s.productName = QStringLiteral("상품");
+        s.spec = QStringLiteral("M8");
+        s.quantity = 3;
+        s.price = 1000;
+        s.amount = 3000;
+        s.tax = 300;
+        rows.push_back(s);
+    }
+    SlipCopySettings settings;
+    settings.userCode = QStringLiteral("01");
+    const qint64 before = d.lines();
+    int day = 0;
+    for (auto _ : state) {
+        if (copied > 0) {
+            SlipCopyTarget to;
+            to.custCode = custCode(day % kCustomers);
+            to.date = dayOf(day++ * 37);
+            const SlipCopyReport r = CopyChosenLines(mainDb(), to, settings, rows);
+            if (r.copied != copied) state.SkipWithError("not copied");
+        } else {
+            for (int k = 0; k < 5; ++k, ++d.saved)
+                if (!store.saveNew(context(d.saved), newRow(d.saved)).ok) state.SkipWithError("not saved");
+        }
+    }
+    const qint64 per = copied > 0 ? copied : 5;
+    if (d.lines() != before + per * qint64(state.iterations())) state.SkipWithError("lines missing");
+    state.SetLabel(copied > 0 ? "copy of 100 lines" : "five single saves");
+}
+BENCHMARK(BM_CopyOrFiveSaves)
+    ->Arg(100)
+    ->Arg(0)
+    ->Iterations(20)
+    ->Apply(benchspread::spread)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <string>
 
+#include "BenchSpread.h"
 #include "SlipBenchDb.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
@@ -73,15 +74,16 @@ void BM_SlipTyping100Lines(benchmark::State& state) {
     saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("1"));
     appState().options.useDeliveryCar.set(false);
     DialogWatch watch;
-    int day = 0;
+    static int day = 0;  // on from the last repetition
     for (auto _ : state) {
         state.PauseTiming();
-        // each run on a day of its own, so the listing starts empty
+        // each run on a day of its own in the year the books fill, so that the totals refresh
+        // after each line sums the customer's filled day, month and year
         ++day;
         auto w = std::make_unique<FrmSlip_sale>();
         w->resize(1200, 700);
         w->InitForm(1, QStringLiteral("C00007"), QStringLiteral("거래처7"),
-                    QStringLiteral("2025-%1-%2")
+                    QStringLiteral("2024-%1-%2")
                         .arg(1 + (day / 28) % 12, 2, 10, QLatin1Char('0'))
                         .arg(1 + day % 28, 2, 10, QLatin1Char('0')),
                     QString());
@@ -111,6 +113,8 @@ void BM_SlipTyping100Lines(benchmark::State& state) {
             state.SkipWithError(message.c_str());
         } else if (g.maxRows() != before + kTyped)
             state.SkipWithError("lines were not stored");
+        else if (w->spSum->getNumber(2, 3) <= 0)
+            state.SkipWithError("no year total");
         w.reset();
         state.ResumeTiming();
     }
@@ -118,7 +122,7 @@ void BM_SlipTyping100Lines(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SlipTyping100Lines)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SlipTyping100Lines)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(benchspread::spread3);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -164,7 +164,11 @@ void addSlipTables(std::vector<SchemaTable>& out) {
                       .col("indate", "VARCHAR(10)")
                       .col("qnt", "DOUBLE")
                       .index("yyyymm pcode")  // a closing appends its month here; lookups by product
-                      .take());               // go through the months (db/BaseMonths.h)
+                                              // go through the months (db/BaseMonths.h)
+                      // a month's lots of one office and storehouse (stock at a date, the carry of
+                      // a closing), read from the index alone
+                      .index("yyyymm ocode scode pcode qnt")
+                      .take());
 
     out.push_back(TableDef("cust_base")
                       .col("yyyymm ccode", "VARCHAR(6)")

@@ -11,6 +11,7 @@
 #include "db/DbPassword.h"
 #include "db/MainDb.h"
 #include "db/SqlLog.h"
+#include "db/Statistics.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ bool dbConnect(const QString& path, const QString& password, bool readOnly, bool
 void dbTerminate() {
     try {
         releaseConnectedPC();
+        optimizeStatistics(mainDb());  // statistics follow the data, as SQLite advises before closing
         mainDb().close();
     } catch (const std::exception& e) {
         showTrappedError(0, QString::fromUtf8(e.what()), QStringLiteral("DBTerminate"),

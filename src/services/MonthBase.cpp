@@ -141,8 +141,6 @@ private:
     }
 
     void loadProducts() {
-        Recordset p = m_db.query(QStringLiteral("SELECT code FROM product_m WHERE bmanage = 2"));
-        for (int r = 0; r < p.rowCount(); ++r) m_setProducts.insert(p.text(r, 0), true);
         Recordset d = m_db.query(QStringLiteral("SELECT pcode, ocode, buyprice FROM product_d"));
         m_buyPrices.reserve(d.rowCount());
         for (int r = 0; r < d.rowCount(); ++r)
@@ -311,9 +309,9 @@ private:
             QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
                            " VALUES (?, ?, ?, ?, ?, ?, ?)"));
         for (const auto& [key, g] : m_groups) {
-            const bool setProduct = m_setProducts.contains(g.pcode);
             for (const Batch& b : g.batches) {
-                if (setProduct && b.qnt == 0) continue;
+                // used-up lots are dropped; shortages (negative lots) are carried
+                if (b.qnt == 0) continue;
                 ins.bindAll({month, g.ocode, g.scode, g.pcode, b.price, b.indate, stockValue(b.qnt)});
                 ins.exec();
             }
@@ -323,7 +321,6 @@ private:
     Connection& m_db;
     LotCosting m_costing;
     std::map<GroupKey, Group> m_groups;  // ordered by product, office, storehouse
-    QHash<QString, bool> m_setProducts;
     QHash<QString, double> m_buyPrices;
 };
 

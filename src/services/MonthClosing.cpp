@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/Statistics.h"
 
 namespace {
 // "2009-05" -> "200905"
@@ -77,6 +78,8 @@ bool MonthClosing::closeMonths(const QString& firstOpen, const QString& last, co
     writeClosingMonth(closing);
     tr.commit();
     appState().closingMonth = closing;
+    // the new month's lots may leave the statistics behind
+    optimizeStatistics(m_db);
     return true;
 }
 

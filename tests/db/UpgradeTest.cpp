@@ -295,6 +295,7 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
         "DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype;"
         "DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt;"
         "DROP INDEX ix_sale_dealdate_qnt_gatype_pcode_ocode_scode;"
+        "DROP INDEX ix_invn_base_yyyymm_ocode_scode_pcode_qnt;"
         "CREATE INDEX ix_sale_dealdate ON sale (dealdate);"                                 // retired
         "CREATE INDEX ix_invn_base_pcode_ocode_scode ON invn_base (pcode, ocode, scode)");  // retired
     const QString rows = dumpRows(db);
@@ -314,6 +315,12 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
         " AND dealdate <= '2009-01-31' AND pcode <> '000000' AND gatype <> 1 AND qnt >= 0"
         " GROUP BY pcode, ocode, scode");
     EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX ix_sale_dealdate_"))
+        << plan.text(0, "detail").toStdString();
+    // a month's lots of one office and storehouse
+    plan = db.query(
+        "EXPLAIN QUERY PLAN SELECT pcode, qnt FROM invn_base WHERE yyyymm = '200902' AND ocode = 1"
+        " AND scode = 1 AND qnt <> 0");
+    EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX ix_invn_base_yyyymm_ocode_scode_pcode_qnt"))
         << plan.text(0, "detail").toStdString();
 }
 

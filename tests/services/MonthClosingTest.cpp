@@ -126,6 +126,10 @@ TEST_F(ClosingTest, FiguresAtEveryDateDoNotDependOnTheClosing) {
     ASSERT_TRUE(closing.closeMonths(closing.firstOpenMonth(), QStringLiteral("2009-04")));
     expectSame(open, figures());
     EXPECT_TRUE(rec.entries.empty());  // no box, no "FIXME! 선매출 발견"
+    // used-up lots, of set products or not, are never written
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm <> '000000' AND qnt = 0")),
+              0);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE yyyymm = '200905'")), 0);
 }
 
 TEST_F(ClosingTest, FifoLotsAfterClosingMatchTheHandComputedExample) {
@@ -147,11 +151,11 @@ TEST_F(ClosingTest, FifoLotsAfterClosingMatchTheHandComputedExample) {
 
     MonthClosing closing(db);
     ASSERT_TRUE(closing.closeMonths(QStringLiteral("2009-01"), QStringLiteral("2009-01")));
-    const std::vector<Lot> feb = {
-        {1, 1, a, QStringLiteral("0000-00-00"), 80, 0},  {1, 1, a, QStringLiteral("2009-01-05"), 100, 0},
-        {1, 1, a, QStringLiteral("2009-01-12"), 120, 2}, {1, 1, a, QStringLiteral("2009-01-15"), 100, 0},
-        {1, 1, a, QStringLiteral("2009-01-18"), 90, 2},  {2, 1, a, QStringLiteral("2009-01-22"), 95, -2},
-        {1, 1, b, QStringLiteral("0000-00-00"), 50, -3}};
+    // the opening lot, the lot of the 5th and the return are used up: not written
+    const std::vector<Lot> feb = {{1, 1, a, QStringLiteral("2009-01-12"), 120, 2},
+                                  {1, 1, a, QStringLiteral("2009-01-18"), 90, 2},
+                                  {2, 1, a, QStringLiteral("2009-01-22"), 95, -2},
+                                  {1, 1, b, QStringLiteral("0000-00-00"), 50, -3}};
     EXPECT_EQ(lots(QStringLiteral("200902")), feb);
     EXPECT_DOUBLE_EQ(
         db.scalar(QStringLiteral("SELECT SUM(qnt * price) FROM invn_base WHERE yyyymm = '200902'"))
@@ -159,9 +163,7 @@ TEST_F(ClosingTest, FifoLotsAfterClosingMatchTheHandComputedExample) {
         2 * 120 + 2 * 90 - 2 * 95 - 3 * 50);
 
     ASSERT_TRUE(closing.closeMonths(closing.firstOpenMonth(), QStringLiteral("2009-02")));
-    const std::vector<Lot> mar = {{1, 1, a, QStringLiteral("2009-01-12"), 120, 0},
-                                  {1, 1, a, QStringLiteral("2009-01-18"), 90, 0},
-                                  {1, 1, a, QStringLiteral("2009-02-15"), 130, 5},
+    const std::vector<Lot> mar = {{1, 1, a, QStringLiteral("2009-02-15"), 130, 5},
                                   {2, 1, a, QStringLiteral("2009-01-22"), 95, -2},
                                   {1, 1, b, QStringLiteral("0000-00-00"), 50, -3}};
     EXPECT_EQ(lots(QStringLiteral("200903")), mar);
@@ -200,11 +202,10 @@ TEST_F(ClosingTest, ALaterReceiptCoversTheOpenShortagesFirst) {
     EXPECT_EQ(lots(QStringLiteral("200902")), feb);
 
     ASSERT_TRUE(closing.closeMonths(closing.firstOpenMonth(), QStringLiteral("2009-02")));
-    const std::vector<Lot> mar = {
-        {1, 1, a, QStringLiteral("0000-00-00"), 90, 0}, {1, 1, a, QStringLiteral("2009-02-05"), 100, 3},
-        {1, 1, b, QStringLiteral("2009-01-05"), 50, 0}, {1, 1, b, QStringLiteral("2009-02-25"), 60, 1},
-        {1, 1, c, QStringLiteral("0000-00-00"), 90, 0}, {1, 1, c, QStringLiteral("2009-01-03"), 100, -1},
-        {1, 1, c, QStringLiteral("2009-02-10"), 120, 0}};
+    // the covered shortages and the lots that covered them are used up
+    const std::vector<Lot> mar = {{1, 1, a, QStringLiteral("2009-02-05"), 100, 3},
+                                  {1, 1, b, QStringLiteral("2009-02-25"), 60, 1},
+                                  {1, 1, c, QStringLiteral("2009-01-03"), 100, -1}};
     EXPECT_EQ(lots(QStringLiteral("200903")), mar);
 
     // only the open lots go on; the stock is valued at the lots left after covering

@@ -1,4 +1,7 @@
 // Stock at a date: the base plus every movement kind before the date, per office and storehouse.
+#include <sqlite3.h>
+
+#include <QStringList>
 #include <map>
 
 #include "SlipFixture.h"
@@ -89,6 +92,67 @@ TEST_F(StockAtDateTest, GetStockListWritesOneRowPerProduct) {
     EXPECT_DOUBLE_EQ(rs.toDouble(1, 2), 2);
     EXPECT_DOUBLE_EQ(rs.toDouble(1, 3), 0);
     EXPECT_TRUE(rec.entries.empty());
+}
+
+// The statements stockAtDate runs on the lots, as SQLite prepared them.
+int keepLotStatement(unsigned, void* ctx, void* stmt, void*) {
+    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+    if (sql.contains(QLatin1String("FROM invn_base WHERE yyyymm = ?")))
+        static_cast<QStringList*>(ctx)->append(sql);
+    return 0;
+}
+
+// The base lots are read from their covering index whatever the statistics say: none, those of
+// a table that held only the opening month, those of many months, and statistics claiming that
+// every lot has one month, office and storehouse.
+TEST_F(StockAtDateTest, BaseLotsAreReadFromTheirIndexWhateverTheStatistics) {
+    history();
+    db.exec(
+        QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
+                       " WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 2000)"
+                       " SELECT '000000', 1, 1, printf('X%05d', v), 10, '0000-00-00', 1 FROM n"));
+    struct Case {
+        const char* name;
+        const char* arrange;
+    };
+    const Case cases[] = {
+        {"none", "DELETE FROM sqlite_stat1"},
+        {"the opening month only", "ANALYZE"},
+        // months after the date: its base stays the opening month
+        {"many months",
+         "INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt) WITH RECURSIVE m(v) AS"
+         " (SELECT 1 UNION ALL SELECT v + 1 FROM m WHERE v < 30) SELECT printf('2010%02d', m.v), 1 + m.v % 2,"
+         " 1, b.pcode, b.price, b.indate, b.qnt FROM invn_base b, m WHERE b.yyyymm = '000000'; ANALYZE"},
+        {"one month, office and storehouse for every lot",
+         "DELETE FROM sqlite_stat1; INSERT INTO sqlite_stat1 VALUES"
+         " ('invn_base', 'ix_invn_base_yyyymm_pcode', '1000000 1000000 100'),"
+         " ('invn_base', 'ix_invn_base_yyyymm_ocode_scode_pcode_qnt', '1000000 1000000 1000000 1000000 100 "
+         "100')"},
+    };
+    const auto want = stockAtDate(db, QStringLiteral("2009-01-20"), 1, 1, QString(), 1);
+    ASSERT_EQ(want.size(), 3u);  // A, B and S: the opening lots of unknown products are not listed
+    db.execScript(QStringLiteral("ANALYZE"));  // sqlite_stat1 exists from here on
+    QStringList run;
+    sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, keepLotStatement, &run);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execScript(QString::fromUtf8(c.arrange) + QStringLiteral("; ANALYZE sqlite_master"));
+        run.clear();
+        const auto rows = stockAtDate(db, QStringLiteral("2009-01-20"), 1, 1, QString(), 1);
+        ASSERT_EQ(rows.size(), want.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].qnt, want[i].qnt) << rows[i].pcode.toStdString();
+        ASSERT_FALSE(run.isEmpty());
+        for (const QString& sql : run) {
+            Recordset plan = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+            QString detail;
+            for (int r = 0; r < plan.rowCount(); ++r) detail += plan.text(r, "detail") + QStringLiteral("; ");
+            EXPECT_TRUE(
+                detail.contains(QLatin1String("COVERING INDEX ix_invn_base_yyyymm_ocode_scode_pcode_qnt")))
+                << detail.toStdString();
+        }
+    }
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The slip window's copy of chosen lines and its office transfer as a person uses them: ticking
 // lines, the copy settings dialog, and the stored copies with their balances, stock and set
-// makings; the copy stopped part way with its report.
+// makings; a copy that cannot store every line stores none and says why once.
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -281,28 +281,26 @@ TEST_F(SlipCopyTest, OfficeTransferFromAPurchaseMakesTheSetInTheOtherOffice) {
     EXPECT_EQ(stock("P00001", 1, 2), pen2 - 6);
 }
 
-// The copy stops at the first line that cannot be stored; the lines before it stay copied.
-TEST_F(SlipCopyTest, CopyStopsAndReportsTheLine) {
+// A copy that cannot store every line stores none: the refusal or failure is said once, with
+// the line that stopped it, and the balance and the stock stay as they were.
+TEST_F(SlipCopyTest, CopyStoresAllLinesOrNone) {
     // the three lines in the order the grid shows them
     openMarch();
     QStringList lines{QStringLiteral("240315000101"), QStringLiteral("240315000201"),
                       QStringLiteral("240316000101")};
     std::sort(lines.begin(), lines.end(),
               [&](const QString& a, const QString& b) { return rowOf(a) < rowOf(b); });
-    const QString firstLine = lines[0], middle = lines[1];
-    const double firstTotal = stored("total", firstLine).toDouble();
-    const double firstPens =
-        stored("pcode", firstLine).toString() == "P00001" ? stored("qnt", firstLine).toDouble() : 0;
+    const QString middle = lines[1];
     struct Case {
         const char* name;
         std::function<void()> arrange;
-        int copiedLines;
+        int stoppedLine;  // index in lines; -1: the copy as a whole
         QString why;
     };
     const Case cases[] = {
         // another PC closed March after this one loaded: the guard inside the write refuses
         {"closed month", [] { ASSERT_TRUE(setOption(QStringLiteral("마감년월"), QStringLiteral("202403"))); },
-         0, slipClosedMonthText()},
+         -1, slipClosedMonthText()},
         {"line without a product",
          [&] { mainDb().exec(QStringLiteral("UPDATE sale SET pcode = '' WHERE code = ?"), {middle}); }, 1,
          QStringLiteral("상품은(는) 공백이 허용되지 않습니다.")},
@@ -313,48 +311,61 @@ TEST_F(SlipCopyTest, CopyStopsAndReportsTheLine) {
                   "0900", "", "", "", 0);
          },
          0, QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.")},
+        // one serial is left for the day: the second line finds none, and the first goes as well
+        {"serials used up within the copy",
+         [] {
+             line("sale", "240325FFFE01", "S00003", "P00001", "볼펜", "흑색", "2024-03-25", 1, 1, 0, "",
+                  "0900", "", "", "", 0);
+         },
+         1, QStringLiteral("해당 순번이 최대값을 넘어 자동으로 값을 구할 수가 없습니다.")},
         // the stock write of the first line fails after its row and balance: neither stays
         {"failed stock write",
          [] {
              mainDb().execScript(
-                 QStringLiteral("CREATE TRIGGER fail_stock BEFORE UPDATE ON invn_real BEGIN SELECT "
+                 QStringLiteral("CREATE TRIGGER fail_write BEFORE UPDATE ON invn_real BEGIN SELECT "
                                 "RAISE(ABORT, 'disk full'); END;"));
          },
          0, QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.\r\n\r\nError ")},
+        // the last line fails after two were written: the two go as well
+        {"failed last line",
+         [] {
+             mainDb().execScript(QStringLiteral(
+                 "CREATE TRIGGER fail_write BEFORE INSERT ON sale WHEN NEW.input_type = 40 AND"
+                 " (SELECT COUNT(*) FROM sale WHERE input_type = 40) >= 2 BEGIN SELECT RAISE(ABORT, 'disk "
+                 "full'); END;"));
+         },
+         2, QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.\r\n\r\nError ")},
     };
     const QString middleProduct = stored("pcode", middle).toString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mainDb().execScript(
-            QStringLiteral("DROP TRIGGER IF EXISTS fail_stock;"
-                           "DELETE FROM sale WHERE input_type = 40 OR code = '240325FFFF01';"));
+        mainDb().execScript(QStringLiteral(
+            "DROP TRIGGER IF EXISTS fail_write;"
+            "DELETE FROM sale WHERE input_type = 40 OR code IN ('240325FFFF01', '240325FFFE01');"));
         mainDb().exec(QStringLiteral("UPDATE sale SET pcode = ? WHERE code = ?"), {middleProduct, middle});
         ASSERT_TRUE(setOption(QStringLiteral("마감년월"), QStringLiteral("000000")));
         c.arrange();
         openMarch();
-        const double bal = balance(), pens = stock("P00001");
+        const double bal = balance(), pens = stock("P00001"), pads = stock("P00002");
         rec.clear();
         rec.answer(MsgYes);
-        if (c.copiedLines > 0) rec.answer(MsgNo);  // stay on this slip
         copy(0, lines, CopyAnswer{});
-        EXPECT_EQ(copies(), c.copiedLines);
-        const int row = rowOf(lines[c.copiedLines]);
-        const QString title = text(PName, row) + QLatin1Char('(') + text(Norm, row) + QLatin1Char(')');
-        const QString report = QStringLiteral(
-                                   "선택한 3건 중 %1건을 복사하였습니다.\r\n\r\n%2번째 줄(%3)에서 복사를 "
-                                   "멈추었습니다.\r\n\r\n")
-                                   .arg(c.copiedLines)
-                                   .arg(row)
-                                   .arg(title) +
-                               c.why;
-        EXPECT_TRUE(
-            std::any_of(rec.entries.begin(), rec.entries.end(),
-                        [&](const RecordingPresenter::Entry& e) { return e.text.startsWith(report); }))
-            << rec.texts().join(QStringLiteral(" | ")).toStdString();
-        EXPECT_FALSE(rec.texts().contains(QStringLiteral("복사가 완료되었습니다.")));
-        // only the stored copy moved the balance and the stock
-        EXPECT_EQ(balance(), bal + (c.copiedLines == 1 ? firstTotal : 0));
-        EXPECT_EQ(stock("P00001"), pens - (c.copiedLines == 1 ? firstPens : 0));
+        EXPECT_EQ(copies(), 0);
+        QString where;
+        if (c.stoppedLine >= 0) {
+            const int row = rowOf(lines[c.stoppedLine]);
+            where = QStringLiteral("%1번째 줄(%2(%3)): ").arg(row).arg(text(PName, row), text(Norm, row));
+        }
+        const QString said = where + c.why;
+        const auto saidOnce = std::count_if(rec.entries.begin(), rec.entries.end(), [&](const auto& e) {
+            return e.text.startsWith(said) &&
+                   e.text.endsWith(QStringLiteral("\r\n\r\n선택한 3건 모두 복사하지 않았습니다."));
+        });
+        EXPECT_EQ(saidOnce, 1) << rec.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(rec.entries.size(), 2u);  // the question and the one report
+        EXPECT_EQ(balance(), bal);
+        EXPECT_EQ(stock("P00001"), pens);
+        EXPECT_EQ(stock("P00002"), pads);
     }
 }
 
@@ -375,10 +386,7 @@ TEST_F(SlipCopyTest, CustomerRemovedWhileTheDialogWasOpenStopsTheCopy) {
     answer.wait();
     settle();
     EXPECT_EQ(copies(), 0);
-    EXPECT_EQ(rec.lastText(),
-              QStringLiteral("선택한 1건 중 0건을 복사하였습니다.\r\n\r\n%1번째 줄(볼펜(흑색))에서 복사를 "
-                             "멈추었습니다.\r\n\r\n거래처 정보를 찾을 수 없습니다.")
-                  .arg(rowOf(code)));
+    EXPECT_EQ(rec.lastText(), "거래처 정보를 찾을 수 없습니다.\r\n\r\n선택한 1건 모두 복사하지 않았습니다.");
 }
 
 TEST_F(SlipCopyTest, SameSideCopyForAnotherCustomerMovesToItsMonth) {

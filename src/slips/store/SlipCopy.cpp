@@ -8,6 +8,7 @@
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 #include "common/messages.h"
+#include "db/Codes.h"
 #include "db/Connection.h"
 #include "services/Lookups.h"
 #include "services/MonthClosing.h"
@@ -29,14 +30,19 @@ QString slipClosedMonthText() {
 QString copyDoneText() { return QStringLiteral("복사가 완료되었습니다."); }
 
 QString copyStoppedText(const SlipCopyReport& r) {
-    QString where = QString::number(r.stoppedRow) + QStringLiteral("번째 줄");
-    if (!r.stoppedProduct.isEmpty()) where += QStringLiteral("(") + r.stoppedProduct + QStringLiteral(")");
-    return formatMsg(QStringLiteral("선택한 %0건 중 %1건을 복사하였습니다."), {r.chosen, r.copied}) +
-           QStringLiteral("\r\n\r\n") + where + QStringLiteral("에서 복사를 멈추었습니다.\r\n\r\n") + r.why;
+    QString where;
+    if (r.stoppedRow > 0) {
+        where = QString::number(r.stoppedRow) + QStringLiteral("번째 줄");
+        if (!r.stoppedProduct.isEmpty())
+            where += QStringLiteral("(") + r.stoppedProduct + QStringLiteral(")");
+        where += QStringLiteral(": ");
+    }
+    return where + r.why + QStringLiteral("\r\n\r\n") +
+           formatMsg(QStringLiteral("선택한 %0건 모두 복사하지 않았습니다."), {r.chosen});
 }
 
 namespace {
-// A refusal found inside a line's transaction.
+// A refusal found inside the copy's transaction.
 struct Refusal {
     QString text;
 };
@@ -45,6 +51,11 @@ QString customerMissingText() { return QStringLiteral("거래처 정보를 찾�
 
 QString blankText(const char* what) {
     return formatMsg(QStringLiteral("%0은(는) 공백이 허용되지 않습니다."), {QString::fromUtf8(what)});
+}
+
+QString dbFailureText(const DbError& e) {
+    return slipSaveFailedText() + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) +
+           QStringLiteral(": ") + e.message();
 }
 }  // namespace
 
@@ -107,126 +118,140 @@ SlipCopyPrice SlipCopy::priceOf(const SlipCopySource& src) {
     return p;
 }
 
-bool SlipCopy::RecCopy(const SlipCopySource& src, QString& code, QString& why) {
-    code.clear();
-    why.clear();
-    if (src.productCode.trimmed().isEmpty())
-        why = blankText("상품");
-    else if (m_to.custCode.trimmed().isEmpty())
-        why = blankText("거래처");
-    else if (!QDate::fromString(m_to.date, QStringLiteral("yyyy-MM-dd")).isValid())
-        why = QStringLiteral("존재하지 않는 날짜입니다.");
-    if (!why.isEmpty()) return false;
+QString SlipCopy::refusalOf(const SlipCopySource& src) const {
+    if (src.productCode.trimmed().isEmpty()) return blankText("상품");
+    if (m_to.custCode.trimmed().isEmpty()) return blankText("거래처");
+    if (!QDate::fromString(m_to.date, QStringLiteral("yyyy-MM-dd")).isValid())
+        return QStringLiteral("존재하지 않는 날짜입니다.");
+    return QString();
+}
 
-    // Price questions come before the transaction, so that no PC waits on an open lock.
-    const SlipCopyPrice p = priceOf(src);
+QString SlipCopy::RecCopy(const SlipCopySource& src, const SlipCopyPrice& p, const QString& charge) {
     double supply = src.amount, vat = src.tax;
     if (p.price != src.price) splitVAT(m_to.custCode, src.productCode, src.quantity, p.price, supply, vat);
     const double total = supply + vat - p.dc;
     const QString table = slipTable(m_to.side);
+    // inside the transaction the copy's last code is the highest of its date: the next serial follows it
+    QString newCode;
+    if (m_lastCode.isEmpty()) {
+        newCode = makeLineCode(m_db, table, m_to.date, m_set.userCode);
+    } else {
+        const QString serial = nextSlipSerial(m_lastCode.mid(6, 4), 4);
+        if (serial.size() <= 4)
+            newCode = m_lastCode.left(6) + serial.rightJustified(4, QLatin1Char('0')) + m_lastCode.mid(10);
+    }
+    if (newCode.isEmpty()) throw Refusal{lineCodeFullText()};
+    m_lastCode = newCode;
+    std::vector<std::pair<const char*, QVariant>> row{
+        {"code", newCode},
+        {"ocode", m_to.office},
+        {"ccode", m_to.custCode},
+        {"scode", m_to.storehouse},
+        {"pcode", src.productCode},
+        {"pname", src.productName},
+        {"pnorm", src.spec},
+        {"qnt", src.quantity},
+        {"price", p.price},
+        {"amount", supply},
+        {"tax", vat},
+        {"dc", p.dc},
+        {"total", total},
+        {"dealdate", m_to.date},
+        {"charge", charge},
+        {"regucode", m_set.userCode},
+        {"boxqnt", 0.0},
+        {"piceqnt", 0.0},
+        {"delcarcode", src.carCode},
+        {"cartage", src.fare},
+        {"tcode", 1},
+        {"gcode", m_to.siteCode},
+        {"dealtime", QTime::currentTime().toString(QStringLiteral("HHmm"))}};
+    if (m_to.side == 1) {
+        // as a typed line: no cost yet
+        row.emplace_back("cost", 0.0);
+        if (m_set.useMultiIncentive)
+            row.emplace_back("bonus_amount",
+                             getBonusPrice(m_to.side, m_to.custCode, src.productCode, p.price));
+    }
+    row.emplace_back("input_type", 40);
+    QStringList cols;
+    QVariantList vals;
+    for (const auto& [col, v] : row) {
+        cols << QLatin1String(col);
+        vals << v;
+    }
+    const QString marks = QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?");
+    if (svc::write(m_db,
+                   QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                       cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks +
+                       QLatin1Char(')'),
+                   vals) == 0)
+        throw Refusal{slipSaveFailedText()};
+    const std::optional<SlipLine> stored = loadSlipLine(m_db, m_to.side, newCode);
+    if (!stored) throw Refusal{slipSaveFailedText()};
+    // balance of the copy's customer, stock and set making in the copy's office and storehouse
+    slipfx::applyLine(m_db, m_to.side, *stored, 1);
+    return newCode;
+}
+
+SlipCopyReport SlipCopy::copy(const std::vector<SlipCopySource>& rows, const std::function<void()>& step) {
+    SlipCopyReport r;
+    r.chosen = int(rows.size());
+    const auto stopAt = [&r](const SlipCopySource* src, const QString& why) {
+        if (src) {
+            r.stoppedRow = src->row;
+            r.stoppedProduct = appendParenthesized(src->productName, src->spec);
+        }
+        r.why = why;
+        return r;
+    };
+    QString why;
+    if (!prepare(why)) return stopAt(nullptr, why);
+    for (const SlipCopySource& src : rows) {
+        why = refusalOf(src);
+        if (!why.isEmpty()) return stopAt(&src, why);
+    }
+    // price questions come before the transaction, so that no PC waits on an open lock
+    std::vector<SlipCopyPrice> prices;
+    prices.reserve(rows.size());
+    for (const SlipCopySource& src : rows) prices.push_back(priceOf(src));
 
     DeferredMessages held;
+    m_lastCode.clear();
+    const SlipCopySource* at = nullptr;
+    QStringList codes;
     try {
         Transaction t(m_db);
         const QString month = QString(m_to.date).remove(QLatin1Char('-')).left(6);
         if (month <= MonthClosing(m_db).storedClosingMonth()) throw Refusal{slipClosedMonthText()};
-        const QString newCode = makeLineCode(m_db, table, m_to.date, m_set.userCode);
-        if (newCode.isEmpty()) throw Refusal{lineCodeFullText()};
         // the customer may have gone since the dialog found it
         Recordset cust =
             m_db.query(QStringLiteral("SELECT charge FROM customer WHERE code = ?"), {m_to.custCode});
         if (cust.rowCount() == 0) throw Refusal{customerMissingText()};
         const QString charge = cust.text(0, 0);
-        std::vector<std::pair<const char*, QVariant>> row{
-            {"code", newCode},
-            {"ocode", m_to.office},
-            {"ccode", m_to.custCode},
-            {"scode", m_to.storehouse},
-            {"pcode", src.productCode},
-            {"pname", src.productName},
-            {"pnorm", src.spec},
-            {"qnt", src.quantity},
-            {"price", p.price},
-            {"amount", supply},
-            {"tax", vat},
-            {"dc", p.dc},
-            {"total", total},
-            {"dealdate", m_to.date},
-            {"charge", charge},
-            {"regucode", m_set.userCode},
-            {"boxqnt", 0.0},
-            {"piceqnt", 0.0},
-            {"delcarcode", src.carCode},
-            {"cartage", src.fare},
-            {"tcode", 1},
-            {"gcode", m_to.siteCode},
-            {"dealtime", QTime::currentTime().toString(QStringLiteral("HHmm"))}};
-        if (m_to.side == 1) {
-            // as a typed line: no cost yet
-            row.emplace_back("cost", 0.0);
-            if (m_set.useMultiIncentive)
-                row.emplace_back("bonus_amount",
-                                 getBonusPrice(m_to.side, m_to.custCode, src.productCode, p.price));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            at = &rows[i];
+            codes << RecCopy(rows[i], prices[i], charge);
+            if (step) step();
         }
-        row.emplace_back("input_type", 40);
-        QStringList cols;
-        QVariantList vals;
-        for (const auto& [col, v] : row) {
-            cols << QLatin1String(col);
-            vals << v;
-        }
-        const QString marks = QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?");
-        if (svc::write(m_db,
-                       QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                           cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks +
-                           QLatin1Char(')'),
-                       vals) == 0)
-            throw Refusal{slipSaveFailedText()};
-        const std::optional<SlipLine> stored = loadSlipLine(m_db, m_to.side, newCode);
-        if (!stored) throw Refusal{slipSaveFailedText()};
-        // balance of the copy's customer, stock and set making in the copy's office and storehouse
-        slipfx::applyLine(m_db, m_to.side, *stored, 1);
+        at = nullptr;
         t.commit();
-        code = newCode;
-    } catch (const Refusal& r) {
-        why = r.text;
+    } catch (const Refusal& e) {
+        why = e.text;
     } catch (const DbError& e) {
-        why = slipSaveFailedText() + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) +
-              QStringLiteral(": ") + e.message();
+        why = dbFailureText(e);
     }
     if (!why.isEmpty()) {
         held.discard();
-        return false;
+        return stopAt(at, why);
     }
     held.release();
-    return true;
+    r.copied = int(codes.size());
+    r.codes = codes;
+    return r;
 }
 
 SlipCopyReport CopyChosenLines(Connection& db, const SlipCopyTarget& target, const SlipCopySettings& settings,
                                const std::vector<SlipCopySource>& rows, const std::function<void()>& step) {
-    SlipCopyReport r;
-    r.chosen = int(rows.size());
-    SlipCopy copy(db, target, settings);
-    QString why;
-    if (!copy.prepare(why)) {
-        if (!rows.empty()) {
-            r.stoppedRow = rows.front().row;
-            r.stoppedProduct = appendParenthesized(rows.front().productName, rows.front().spec);
-        }
-        r.why = why;
-        return r;
-    }
-    for (const SlipCopySource& src : rows) {
-        QString code;
-        if (!copy.RecCopy(src, code, why)) {
-            r.stoppedRow = src.row;
-            r.stoppedProduct = appendParenthesized(src.productName, src.spec);
-            r.why = why;
-            break;
-        }
-        ++r.copied;
-        r.codes << code;
-        if (step) step();
-    }
-    return r;
+    return SlipCopy(db, target, settings).copy(rows, step);
 }

@@ -2,10 +2,10 @@
 // Copying slip lines into new lines of either side, for any customer, date, office and
 // storehouse, with the unit prices taken over (scaled by a percentage), looked up for the
 // customer, or the base prices; the office transfer is the same copy into the other office.
-// Each copied line is one write transaction (BEGIN IMMEDIATE): the closed-month guard, the new
-// line code, the line (input_type 40), the customer's running balance, the stock and the set
-// making of the line's office all land or none does. The copy stops at the first line that is
-// refused or fails; the lines copied before it stay.
+// The rows are checked and priced first (a price may ask the user), then the whole copy is one
+// write transaction (BEGIN IMMEDIATE): the closed-month guard, the customer, and per line its
+// new code, the line (input_type 40), the customer's running balance, the stock and the set
+// making of the line's office. All lines land or none does.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,9 +49,9 @@ struct SlipCopyPrice {
 
 struct SlipCopyReport {
     int chosen = 0;
-    int copied = 0;
+    int copied = 0;      // all chosen lines, or 0
     QStringList codes;   // the new line codes, in order
-    int stoppedRow = 0;  // the grid row the copy stopped at
+    int stoppedRow = 0;  // the grid row that stopped the copy (0: the copy as a whole)
     QString stoppedProduct;
     QString why;
     bool complete() const { return why.isEmpty(); }
@@ -64,20 +64,29 @@ public:
     // Mode 1 reads the customer's discount rate and price level first; false (why set) when
     // the customer is missing.
     bool prepare(QString& why);
-    // Copies one source row into a new line: the new code on success, else why (nothing stored).
-    bool RecCopy(const SlipCopySource& src, QString& code, QString& why);
+    // Why a row cannot be copied (an empty product or customer, a date that does not exist);
+    // empty when it can.
+    QString refusalOf(const SlipCopySource& src) const;
     // The price and discount of the line by the price mode (mode 1 may ask about a special price).
     SlipCopyPrice priceOf(const SlipCopySource& src);
+    // Checks and prices every row, then writes them all in one transaction; step() follows each
+    // written line (inside the transaction).
+    SlipCopyReport copy(const std::vector<SlipCopySource>& rows, const std::function<void()>& step = {});
 
 private:
+    // Writes one priced row inside the open transaction and applies its effects; answers the
+    // new code. Throws on a refusal or a failed write.
+    QString RecCopy(const SlipCopySource& src, const SlipCopyPrice& p, const QString& charge);
+
     Connection& m_db;
     SlipCopyTarget m_to;
     SlipCopySettings m_set;
     double m_saleDc = 0;
     int m_priceLevel = 0;
+    QString m_lastCode;  // the code of the line written last in the open copy
 };
 
-// Copies the rows in order; step() follows each copied line.
+// Copies the rows, all or none; step() follows each written line.
 SlipCopyReport CopyChosenLines(Connection& db, const SlipCopyTarget& target, const SlipCopySettings& settings,
                                const std::vector<SlipCopySource>& rows,
                                const std::function<void()>& step = {});
@@ -87,5 +96,5 @@ SlipCopyReport CopyChosenLines(Connection& db, const SlipCopyTarget& target, con
 QString slipClosedMonthText();
 // "복사가 완료되었습니다."
 QString copyDoneText();
-// How many of the chosen lines were copied, and where and why the copy stopped.
+// Why the copy stopped, which line stopped it, and that none of the chosen lines was copied.
 QString copyStoppedText(const SlipCopyReport& report);

@@ -1,5 +1,5 @@
-// Worker processes on one database file: killed at random moments while saving, two saving
-// lines for the same customer at once, and one typing lines while this process closes and
+// Worker processes on one database file: killed at random moments while saving or copying, two
+// saving lines for the same customer at once, and one typing lines while this process closes and
 // reopens months. The running values always equal a recount, and a closed base its rebuild.
 #include <QCoreApplication>
 #include <QProcess>
@@ -204,6 +204,50 @@ TEST_F(SharedFileTest, MonthsClosedWhileAnotherPcTypesKeepTheirBases) {
     EXPECT_GT(ok, 0);
     EXPECT_GT(closed, 0);
     EXPECT_TRUE(recountDifferences(db).isEmpty());
+}
+
+// A copy killed while it writes its lines leaves all of them or none: killed inside its
+// transaction after the first, the middle and the last line, killed while it runs on, and run
+// to its end.
+TEST_F(SharedFileTest, KilledCopyLeavesAllLinesOrNone) {
+    const int n = 40;
+    struct Case {
+        const char* name;
+        int pauseAt;   // the worker waits after this line (0: never)
+        int killedAt;  // the lines read before the kill (0: no kill)
+    };
+    std::vector<Case> cases = {{"after the first line", 1, 1},
+                               {"after half the lines", n / 2, n / 2},
+                               {"after the last line, before the commit", n, n}};
+    for (const int at : {3, 11, 17, 29, 37}) cases.push_back({"while it runs on", 0, at});
+    cases.push_back({"not killed", 0, 0});
+    qint64 copied = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess worker;
+        worker.start(workerProgram(), {path, QStringLiteral("copy"), QStringLiteral("01"),
+                                       QString::number(c.pauseAt), QString::number(n)});
+        ASSERT_TRUE(worker.waitForStarted(60000));
+        const QStringList lines = readWorkerLines(worker, c.killedAt > 0 ? c.killedAt : n + 1);
+        if (c.killedAt > 0) {
+            EXPECT_EQ(lines.value(c.killedAt - 1), QStringLiteral("LINE %1").arg(c.killedAt));
+            worker.kill();
+        } else {
+            EXPECT_EQ(lines.value(n), QStringLiteral("DONE %1").arg(n));
+        }
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        Connection db;
+        db.open(path);
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        const qint64 now =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE input_type = 40")).toLongLong();
+        if (c.pauseAt > 0) EXPECT_EQ(now, copied);
+        if (c.killedAt == 0) EXPECT_EQ(now, copied + n);
+        EXPECT_TRUE(now == copied || now == copied + n) << now - copied << " of " << n << " lines";
+        copied = now;
+        const QStringList diff = recountDifferences(db);
+        EXPECT_TRUE(diff.isEmpty()) << diff.join(QStringLiteral("; ")).toStdString();
+    }
 }
 
 }  // namespace

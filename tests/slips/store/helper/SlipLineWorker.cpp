@@ -8,11 +8,15 @@
 //          in January to March 2024 until a line comes on its input; prints "OK", "CLOSED"
 //          (refused with the closed-month text) or "NO" per write, then "END". Boxes are not
 //          printed in this mode.
-// Every box shown is printed as "MSG text" (crash and race).
+//   copy:  one copy of the count of lines (sets among them) into sales of customer 000001;
+//          prints "LINE n" after each line written and waits for ever after line `seed` (0:
+//          never), then "DONE n" or "FAIL text".
+// Every box shown is printed as "MSG text" (crash, race and copy).
 #include <poll.h>
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QThread>
 #include <random>
 
 #include "common/AppState.h"
@@ -189,6 +193,38 @@ int runRace(SlipLineStore& store, const QString& user, int n) {
     }
     return 0;
 }
+int runCopy(const QString& user, int pauseAt, int n) {
+    SlipCopyTarget to;
+    to.custCode = QStringLiteral("000001");
+    to.date = QStringLiteral("2024-03-07");
+    SlipCopySettings settings;
+    settings.userCode = user;
+    std::vector<SlipCopySource> rows;
+    for (int i = 0; i < n; ++i) {
+        SlipCopySource s;
+        s.row = i + 1;
+        s.productCode = i % 4 == 3 ? QStringLiteral("000301") : QStringLiteral("000101");
+        s.productName = s.productCode;
+        s.quantity = 1 + i % 3;
+        s.price = 1000;
+        s.amount = s.quantity * 1000;
+        s.tax = s.amount / 10;
+        rows.push_back(s);
+    }
+    int written = 0;
+    const SlipCopyReport r = CopyChosenLines(mainDb(), to, settings, rows, [&] {
+        out << "LINE " << ++written << '\n';
+        out.flush();
+        if (written == pauseAt)
+            for (;;) QThread::sleep(1);  // inside the transaction until killed
+    });
+    if (r.complete())
+        out << "DONE " << r.copied << '\n';
+    else
+        out << "FAIL " << QString(r.why).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
+    out.flush();
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,9 +241,11 @@ int main(int argc, char** argv) {
     appState().options.setGoodsMode.set(1);
     SlipLineStore store(mainDb());
     std::mt19937 rnd(args[4].toUInt());
-    const int rc = args[2] == QLatin1String("crash")    ? runCrash(store, args[3], rnd)
-                   : args[2] == QLatin1String("typing") ? runTyping(store, args[3], rnd)
-                                                        : runRace(store, args[3], args.value(5).toInt());
+    const QString mode = args[2];
+    const int rc = mode == QLatin1String("crash")    ? runCrash(store, args[3], rnd)
+                   : mode == QLatin1String("typing") ? runTyping(store, args[3], rnd)
+                   : mode == QLatin1String("copy")   ? runCopy(args[3], args[4].toInt(), args.value(5).toInt())
+                                                     : runRace(store, args[3], args.value(5).toInt());
     setPresenter(nullptr);
     mainDb().close();
     return rc;
