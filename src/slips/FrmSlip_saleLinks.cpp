@@ -1,6 +1,7 @@
 // The slip window's command bar and links: receipt or payment, statement, tax invoice, the
 // popup of related windows, price history, product filter, spreadsheet export, SMS and the
-// shipping list. A link to a window that is not registered is not offered.
+// shipping list. A link is offered only while its opener is registered (a window registered
+// without one, as the statement window before it prints, is not a link).
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +28,7 @@
 using namespace slipcol;
 
 namespace {
-bool available(const QString& name) { return windowRegistry().isAvailable(name); }
+bool available(const QString& name) { return windowRegistry().hasOpener(name); }
 
 void offer(QPushButton* b, bool on) {
     b->setVisible(on);
@@ -69,7 +70,7 @@ void FrmSlip_sale::showLinks() {
     offer(btnPay, available(sliplink::Receipt));
     offer(btnPrnSale, available(sliplink::Statement));
     offer(btnPrnTax, available(m_iBusiMode == 1 ? sliplink::TaxInvoice : sliplink::BuyTaxInvoice));
-    offer(btnPriceList, available(sliplink::PriceHistory));
+    offer(btnPriceList, windowRegistry().hasWindow(sliplink::PriceHistory));
     offer(btnSMS, available(sliplink::Sms));
     offer(btnLinkForm, !linkMenuItems().isEmpty());
 }
