@@ -93,6 +93,9 @@ void FrmPrn_sale::buildControls() {
     btnRecDel->setEnabled(false);
     cmbSort[0]->setEnabled(false);
 
+    hmDate->setMinimumWidth(hmDate->sizeHint().width());
+    fbCust->setMinimumWidth(200);
+    fbConst->setMaximumWidth(160);
     auto* top = hbox({new QLabel(QStringLiteral("기간:"), pnlTop), hmDate,
                       new QLabel(QStringLiteral("거래처:"), pnlTop), fbCust, fbConst, btnQuery, stretch,
                       btnPrint, btnExcel, btnClose});
