@@ -63,7 +63,7 @@ std::vector<StatementRow> StatementList::query(const StatementFilter& f) {
     return f.transfer.active() ? transferLines(f) : saleLines(f);
 }
 
-std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
+QString StatementList::saleSql(const StatementFilter& f, QVariantList& p) {
     const QString table = statementTable(f);
     QString sql = QStringLiteral(
         "SELECT s.ccode, c.compname, s.dealdate, s.pname, s.pnorm, s.qnt, s.weight, s.price, s.amount,"
@@ -82,8 +82,9 @@ std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
     if (f.sites) sql += QStringLiteral(" LEFT JOIN constrt AS g ON (s.gcode <> 0 AND g.code = s.gcode)");
     if (f.vehicleRemark)
         sql += QStringLiteral(" LEFT JOIN delcar AS v ON (s.delcarcode <> 0 AND v.code = s.delcarcode)");
-    QVariantList p;
-    sql += QStringLiteral(" WHERE s.ocode = ?");
+    // a number condition is served by the deallistno index, not by the office's lines
+    const bool byNumber = f.issuedView || !f.autoDealNo.isEmpty();
+    sql += byNumber ? QStringLiteral(" WHERE +s.ocode = ?") : QStringLiteral(" WHERE s.ocode = ?");
     p << f.office;
     sql += f.sample ? QStringLiteral(" AND s.tcode <> 1") : QStringLiteral(" AND s.tcode = 1");
     if (f.busiMode == 0) sql += QStringLiteral(" AND s.qnt < 0");
@@ -133,6 +134,12 @@ std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
             if (f.registrationOrder) sql += QStringLiteral(", s.dealtime, s.code");
             break;
     }
+    return sql;
+}
+
+std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
+    QVariantList p;
+    const QString sql = saleSql(f, p);
     const Recordset rs = m_db.query(sql, p);
     std::vector<StatementRow> out;
     out.reserve(size_t(rs.rowCount()));

@@ -4,6 +4,7 @@
 // statement, or the transfers between offices and storehouses. Every value is bound.
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <vector>
 
 #include "print/statements/StatementRow.h"
@@ -53,6 +54,8 @@ public:
     explicit StatementList(Connection& db) : m_db(db) {}
     // The lines in list order. Throws DbError.
     std::vector<StatementRow> query(const StatementFilter& f);
+    // The statement of the sales and purchase list with its values.
+    static QString saleSql(const StatementFilter& f, QVariantList& params);
 
 private:
     std::vector<StatementRow> saleLines(const StatementFilter& f);

@@ -229,3 +229,23 @@ TEST_F(StatementTest, ReceivableSheetAddsBuyersOwingMoneyWithoutLines) {
     mainDb().exec(QStringLiteral("UPDATE customer SET custshare = 0 WHERE code = 'C00004'"));
     EXPECT_TRUE(receivableSheetRows(mainDb(), march(), ReceivableSheet::Receivables).empty());
 }
+
+TEST_F(StatementTest, TheIssuedViewAndOneStatementAreServedByTheNumberIndex) {
+    const struct {
+        const char* what;
+        std::function<void(StatementFilter&)> set;
+    } cases[] = {
+        {"issued view", [](StatementFilter& f) { f.issuedView = true; }},
+        {"one statement", [](StatementFilter& f) { f.autoDealNo = QStringLiteral("260303000100"); }}};
+    for (const auto& c : cases) {
+        StatementFilter f = march();
+        c.set(f);
+        QVariantList p;
+        const QString sql = StatementList::saleSql(f, p);
+        const Recordset plan = mainDb().query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, p);
+        QString detail;
+        for (int i = 0; i < plan.rowCount(); ++i) detail += plan.text(i, 3) + QLatin1Char('\n');
+        EXPECT_TRUE(detail.contains(QStringLiteral("ix_sale_deallistno"))) << c.what << "\n"
+                                                                           << detail.toStdString();
+    }
+}
