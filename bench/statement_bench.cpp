@@ -9,6 +9,7 @@
 #include <QLatin1Char>
 #include <QTemporaryDir>
 
+#include "SlipBenchDb.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -26,16 +27,10 @@ constexpr int kLines = 1000000;
 constexpr int kCustomers = 400;
 constexpr int kProducts = 2000;
 
-class SilentPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override {}
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-};
-
-QString padded(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
-QString customerCode(int i) { return QStringLiteral("C") + padded(i, 5); }
-QString productCode(int p) { return QStringLiteral("P") + padded(p, 5); }
+using slipbench::customerCode;
+using slipbench::padded;
+using slipbench::productCode;
+using slipbench::SilentPresenter;
 
 struct Database {
     QTemporaryDir dir;
@@ -49,20 +44,25 @@ struct Database {
         db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
         createMainSchema(db);
         Transaction tr(db);
-        PreparedStatement cust = db.prepare(
-            QStringLiteral("INSERT INTO customer (code, compname, part, ocode, hidden, gcode, taxmode, charge,"
-                           " curn_baln_sale, prnmisu) VALUES (?, ?, 1, 1, 0, 1, 2, '00', 0, 0)"));
-        for (int i = 0; i < kCustomers; ++i) cust.bindAll({customerCode(i), QStringLiteral("거래처%1").arg(i)}).exec();
-        PreparedStatement prod = db.prepare(QStringLiteral(
-            "INSERT INTO product_m (code, name, norm, taxmode, packqnt, unit, bmanage, hidden, classcode, bigo)"
-            " VALUES (?, ?, '규격', 1, 12, 'EA', 0, 0, '0001', '')"));
-        for (int p = 1; p <= kProducts; ++p) prod.bindAll({productCode(p), QStringLiteral("품목%1").arg(p)}).exec();
-        db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, saleprice, buyprice, loadplace)"
-                               " SELECT code, 1, 500, 300, 'A' FROM product_m WHERE code LIKE 'P%'"));
+        PreparedStatement cust = db.prepare(QStringLiteral(
+            "INSERT INTO customer (code, compname, part, ocode, hidden, gcode, taxmode, charge,"
+            " curn_baln_sale, prnmisu) VALUES (?, ?, 1, 1, 0, 1, 2, '00', 0, 0)"));
+        for (int i = 0; i < kCustomers; ++i)
+            cust.bindAll({customerCode(i), QStringLiteral("거래처%1").arg(i)}).exec();
+        PreparedStatement prod =
+            db.prepare(QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, packqnt, unit, "
+                                      "bmanage, hidden, classcode, bigo)"
+                                      " VALUES (?, ?, '규격', 1, 12, 'EA', 0, 0, '0001', '')"));
+        for (int p = 1; p <= kProducts; ++p)
+            prod.bindAll({productCode(p), QStringLiteral("품목%1").arg(p)}).exec();
+        db.exec(
+            QStringLiteral("INSERT INTO product_d (pcode, ocode, saleprice, buyprice, loadplace)"
+                           " SELECT code, 1, 500, 300, 'A' FROM product_m WHERE code LIKE 'P%'"));
         PreparedStatement line = db.prepare(QStringLiteral(
             "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, price, amount, tax, dc,"
             " total, dealdate, charge, regucode, dealtime, deallistno, taxlistno, prnbigo, gatype, tcode,"
-            " delcarcode, cartage, gcode) VALUES (?, ?, ?, 1, ?, '품목', '규격', ?, 100, ?, ?, 0, ?, ?, '00', '00',"
+            " delcarcode, cartage, gcode) VALUES (?, ?, ?, 1, ?, '품목', '규격', ?, 100, ?, ?, 0, ?, ?, "
+            "'00', '00',"
             " '0900', ?, '', '', 0, 1, 0, 0, 0)"));
         for (int i = 0; i < kLines; ++i) {
             const int office = 1 + i % 2, month = 1 + (i / 2) % 12, day = 1 + (i / 24) % 28;
@@ -78,7 +78,8 @@ struct Database {
                                           : QString();
             const double qnt = 1 + i % 20, amount = qnt * 100;
             line.bindAll({QStringLiteral("B%1").arg(i, 11, 10, QLatin1Char('0')), office, customerCode(cust),
-                          productCode(1 + i % kProducts), qnt, amount, amount / 10, amount * 1.1, date, number})
+                          productCode(1 + i % kProducts), qnt, amount, amount / 10, amount * 1.1, date,
+                          number})
                 .exec();
         }
         tr.commit();
@@ -127,10 +128,11 @@ void BM_OneCustomersDay(benchmark::State& state) {
     database();
     StatementFilter f = month(false);
     f.fromDate = f.toDate = QStringLiteral("2024-03-05");
-    f.customer = mainDb()
-                     .scalar(QStringLiteral("SELECT ccode FROM sale WHERE ocode = 1 AND dealdate = '2024-03-05'"
-                                            " AND deallistno = '' LIMIT 1"))
-                     .toString();
+    f.customer =
+        mainDb()
+            .scalar(QStringLiteral("SELECT ccode FROM sale WHERE ocode = 1 AND dealdate = '2024-03-05'"
+                                   " AND deallistno = '' LIMIT 1"))
+            .toString();
     size_t rows = 0;
     for (auto _ : state) rows = StatementList(mainDb()).query(f).size();
     state.counters["rows"] = double(rows);
