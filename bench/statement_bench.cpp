@@ -102,11 +102,22 @@ StatementFilter month(bool issued) {
     return f;
 }
 
+// The indexes the query plan uses, for the label.
+std::string planOf(const StatementFilter& f) {
+    QVariantList p;
+    const QString sql = StatementList::saleSql(f, p);
+    const Recordset plan = mainDb().query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, p);
+    QStringList steps;
+    for (int i = 0; i < plan.rowCount(); ++i) steps << plan.text(i, 3);
+    return steps.join(QStringLiteral("; ")).toStdString();
+}
+
 void BM_UnissuedMonthOfOneOffice(benchmark::State& state) {
     database();
     size_t rows = 0;
     for (auto _ : state) rows = StatementList(mainDb()).query(month(false)).size();
     state.counters["rows"] = double(rows);
+    state.SetLabel(planOf(month(false)));
 }
 
 void BM_UnissuedMonthIntoTheWindow(benchmark::State& state) {

@@ -28,9 +28,6 @@ QString misuText(qint64 v) {
     return QStringLiteral("기본");
 }
 
-std::optional<double> opt(const Recordset& rs, int row, const char* col) {
-    return rs.toDouble(row, QString::fromLatin1(col));
-}
 }  // namespace
 
 QString statementTable(const StatementFilter& f) {
@@ -63,6 +60,8 @@ std::vector<StatementRow> StatementList::query(const StatementFilter& f) {
     return f.transfer.active() ? transferLines(f) : saleLines(f);
 }
 
+// Inner joins written as CROSS JOIN: SQLite then reads the slip lines first, through the index
+// of the office and date, the customer and date or the number, and looks the rest up by key.
 QString StatementList::saleSql(const StatementFilter& f, QVariantList& p) {
     const QString table = statementTable(f);
     QString sql = QStringLiteral(
@@ -72,10 +71,10 @@ QString StatementList::saleSql(const StatementFilter& f, QVariantList& p) {
         " c.endsalerate, c.whatcode, pc.name AS pcname, c.prnmisu, p.bigo AS prodbigo, pd.loadplace,"
         " %1 AS constname, %2 AS carno"
         " FROM %3 AS s"
-        " INNER JOIN customer AS c ON s.ccode = c.code"
-        " INNER JOIN product_m AS p ON s.pcode = p.code"
-        " INNER JOIN saletype AS t ON s.tcode = t.code"
-        " INNER JOIN pclass AS pc ON p.classcode = pc.code"
+        " CROSS JOIN customer AS c ON s.ccode = c.code"
+        " CROSS JOIN product_m AS p ON s.pcode = p.code"
+        " CROSS JOIN saletype AS t ON s.tcode = t.code"
+        " CROSS JOIN pclass AS pc ON p.classcode = pc.code"
         " LEFT JOIN product_d AS pd ON (p.code = pd.pcode AND pd.ocode = 1)");
     sql = sql.arg(f.sites ? QStringLiteral("g.constname") : QStringLiteral("NULL"),
                   f.vehicleRemark ? QStringLiteral("v.carno") : QStringLiteral("NULL"), table);
@@ -102,7 +101,8 @@ QString StatementList::saleSql(const StatementFilter& f, QVariantList& p) {
                 sql += QStringLiteral(" AND s.dealdate BETWEEN ? AND ?");
                 p << f.fromDate << f.toDate;
             }
-            sql += QStringLiteral(" AND s.deallistno = ''");
+            // unissued lines are many: the office and date index serves, not deallistno
+            sql += QStringLiteral(" AND +s.deallistno = ''");
         }
         if (!f.customer.isEmpty()) {
             sql += QStringLiteral(" AND s.ccode = ?");
@@ -141,47 +141,83 @@ std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
     QVariantList p;
     const QString sql = saleSql(f, p);
     const Recordset rs = m_db.query(sql, p);
+    // column positions looked up once
+    const int f_weight = rs.columnIndex(QStringLiteral("weight"));
+    const int f_price = rs.columnIndex(QStringLiteral("price"));
+    const int f_amount = rs.columnIndex(QStringLiteral("amount"));
+    const int f_tax = rs.columnIndex(QStringLiteral("tax"));
+    const int f_dc = rs.columnIndex(QStringLiteral("dc"));
+    const int f_total = rs.columnIndex(QStringLiteral("total"));
+    const int f_ccode = rs.columnIndex(QStringLiteral("ccode"));
+    const int f_compname = rs.columnIndex(QStringLiteral("compname"));
+    const int f_gcode = rs.columnIndex(QStringLiteral("gcode"));
+    const int f_constname = rs.columnIndex(QStringLiteral("constname"));
+    const int f_deallistno = rs.columnIndex(QStringLiteral("deallistno"));
+    const int f_dealdate = rs.columnIndex(QStringLiteral("dealdate"));
+    const int f_pcname = rs.columnIndex(QStringLiteral("pcname"));
+    const int f_pname = rs.columnIndex(QStringLiteral("pname"));
+    const int f_pnorm = rs.columnIndex(QStringLiteral("pnorm"));
+    const int f_qnt = rs.columnIndex(QStringLiteral("qnt"));
+    const int f_delcarcode = rs.columnIndex(QStringLiteral("delcarcode"));
+    const int f_carno = rs.columnIndex(QStringLiteral("carno"));
+    const int f_prnbigo = rs.columnIndex(QStringLiteral("prnbigo"));
+    const int f_prnmisu = rs.columnIndex(QStringLiteral("prnmisu"));
+    const int f_code = rs.columnIndex(QStringLiteral("code"));
+    const int f_pcode = rs.columnIndex(QStringLiteral("pcode"));
+    const int f_bcode = rs.columnIndex(QStringLiteral("bcode"));
+    const int f_unit = rs.columnIndex(QStringLiteral("unit"));
+    const int f_packqnt = rs.columnIndex(QStringLiteral("packqnt"));
+    const int f_part = rs.columnIndex(QStringLiteral("part"));
+    const int f_gatype = rs.columnIndex(QStringLiteral("gatype"));
+    const int f_typename = rs.columnIndex(QStringLiteral("typename"));
+    const int f_endsalerate = rs.columnIndex(QStringLiteral("endsalerate"));
+    const int f_whatcode = rs.columnIndex(QStringLiteral("whatcode"));
+    const int f_code2 = rs.columnIndex(QStringLiteral("code2"));
+    const int f_prodbigo = rs.columnIndex(QStringLiteral("prodbigo"));
+    const int f_loadplace = rs.columnIndex(QStringLiteral("loadplace"));
+    const int f_boxqnt = rs.columnIndex(QStringLiteral("boxqnt"));
+    const int f_piceqnt = rs.columnIndex(QStringLiteral("piceqnt"));
     std::vector<StatementRow> out;
     out.reserve(size_t(rs.rowCount()));
     for (int i = 0; i < rs.rowCount(); ++i) {
         StatementRow r;
-        r.ccode = rs.text(i, "ccode");
-        r.customerText = r.ccode + QLatin1Char(' ') + rs.text(i, "compname");
-        r.site = int(rs.toInt(i, "gcode"));
-        if (f.sites && r.site != 0 && !rs.isNull(i, rs.columnIndex(QStringLiteral("constname"))))
-            r.customerText += QStringLiteral(" - ") + rs.text(i, "constname");
-        r.dealNo = rs.text(i, "deallistno");
-        r.dealDate = rs.text(i, "dealdate");
-        r.className = rs.text(i, "pcname");
-        r.productName = rs.text(i, "pname");
-        r.spec = rs.text(i, "pnorm");
-        const double qnt = rs.toDouble(i, "qnt");
+        r.ccode = rs.text(i, f_ccode);
+        r.customerText = r.ccode + QLatin1Char(' ') + rs.text(i, f_compname);
+        r.site = int(rs.toInt(i, f_gcode));
+        if (f.sites && r.site != 0 && !rs.isNull(i, f_constname))
+            r.customerText += QStringLiteral(" - ") + rs.text(i, f_constname);
+        r.dealNo = rs.text(i, f_deallistno);
+        r.dealDate = rs.text(i, f_dealdate);
+        r.className = rs.text(i, f_pcname);
+        r.productName = rs.text(i, f_pname);
+        r.spec = rs.text(i, f_pnorm);
+        const double qnt = rs.toDouble(i, f_qnt);
         r.qnt = qnt;
-        r.weight = opt(rs, i, "weight");
-        r.price = opt(rs, i, "price");
-        r.amount = opt(rs, i, "amount");
-        r.tax = opt(rs, i, "tax");
-        r.dc = opt(rs, i, "dc");
-        r.total = opt(rs, i, "total");
+        r.weight = rs.toDouble(i, f_weight);
+        r.price = rs.toDouble(i, f_price);
+        r.amount = rs.toDouble(i, f_amount);
+        r.tax = rs.toDouble(i, f_tax);
+        r.dc = rs.toDouble(i, f_dc);
+        r.total = rs.toDouble(i, f_total);
         if (f.vehicleRemark)
-            r.remark = rs.toInt(i, "delcarcode") != 0 ? rs.text(i, "carno") : QString();
+            r.remark = rs.toInt(i, f_delcarcode) != 0 ? rs.text(i, f_carno) : QString();
         else
-            r.remark = f.remarkTyped ? QString() : rs.text(i, "prnbigo");
-        r.misuText = misuText(rs.toInt(i, "prnmisu"));
-        r.slipCode = rs.text(i, "code");
-        r.pcode = rs.text(i, "pcode");
-        r.barcode = rs.text(i, "bcode");
-        r.unit = rs.text(i, "unit");
-        r.packQnt = rs.toDouble(i, "packqnt");
-        r.custSide = int(rs.toInt(i, "part"));
-        r.lineKind = int(rs.toInt(i, "gatype"));
-        r.typeName = rs.text(i, "typename");
-        r.saleRate = rs.toDouble(i, "endsalerate");
-        r.whatCode = int(rs.toInt(i, "whatcode"));
-        r.code2 = rs.text(i, "code2");
-        r.prodRemark = rs.text(i, "prodbigo");
-        r.loadPlace = rs.text(i, "loadplace");
-        applyBoxRule(r, qnt, rs.toDouble(i, "packqnt"), rs.toDouble(i, "boxqnt"), rs.toDouble(i, "piceqnt"),
+            r.remark = f.remarkTyped ? QString() : rs.text(i, f_prnbigo);
+        r.misuText = misuText(rs.toInt(i, f_prnmisu));
+        r.slipCode = rs.text(i, f_code);
+        r.pcode = rs.text(i, f_pcode);
+        r.barcode = rs.text(i, f_bcode);
+        r.unit = rs.text(i, f_unit);
+        r.packQnt = rs.toDouble(i, f_packqnt);
+        r.custSide = int(rs.toInt(i, f_part));
+        r.lineKind = int(rs.toInt(i, f_gatype));
+        r.typeName = rs.text(i, f_typename);
+        r.saleRate = rs.toDouble(i, f_endsalerate);
+        r.whatCode = int(rs.toInt(i, f_whatcode));
+        r.code2 = rs.text(i, f_code2);
+        r.prodRemark = rs.text(i, f_prodbigo);
+        r.loadPlace = rs.text(i, f_loadplace);
+        applyBoxRule(r, qnt, rs.toDouble(i, f_packqnt), rs.toDouble(i, f_boxqnt), rs.toDouble(i, f_piceqnt),
                      f.useBoxes, f.boxDirectInput);
         out.push_back(std::move(r));
     }
@@ -203,7 +239,7 @@ std::vector<StatementRow> StatementList::transferLines(const StatementFilter& f)
     if (f.issuedView) {
         issuedRange(sql, p, f);
     } else {
-        sql += QStringLiteral(" AND s.dealdate BETWEEN ? AND ? AND s.deallistno = ''");
+        sql += QStringLiteral(" AND s.dealdate BETWEEN ? AND ? AND +s.deallistno = ''");
         p << f.fromDate << f.toDate;
     }
     sql +=
@@ -214,29 +250,49 @@ std::vector<StatementRow> StatementList::transferLines(const StatementFilter& f)
     sql += f.secondSort != 0 && f.secondSort != 2 ? QStringLiteral(", p.name, p.norm, s.pcode, s.code")
                                                   : QStringLiteral(", s.code");
     const Recordset rs = m_db.query(sql, p);
+    // column positions looked up once
+    const int f_price = rs.columnIndex(QStringLiteral("price"));
+    const int f_oname_i = rs.columnIndex(QStringLiteral("oname_i"));
+    const int f_sname_i = rs.columnIndex(QStringLiteral("sname_i"));
+    const int f_deallistno = rs.columnIndex(QStringLiteral("deallistno"));
+    const int f_dealdate = rs.columnIndex(QStringLiteral("dealdate"));
+    const int f_pcname = rs.columnIndex(QStringLiteral("pcname"));
+    const int f_pname = rs.columnIndex(QStringLiteral("pname"));
+    const int f_norm = rs.columnIndex(QStringLiteral("norm"));
+    const int f_qnt = rs.columnIndex(QStringLiteral("qnt"));
+    const int f_prnbigo = rs.columnIndex(QStringLiteral("prnbigo"));
+    const int f_code = rs.columnIndex(QStringLiteral("code"));
+    const int f_pcode = rs.columnIndex(QStringLiteral("pcode"));
+    const int f_bcode = rs.columnIndex(QStringLiteral("bcode"));
+    const int f_unit = rs.columnIndex(QStringLiteral("unit"));
+    const int f_packqnt = rs.columnIndex(QStringLiteral("packqnt"));
+    const int f_code2 = rs.columnIndex(QStringLiteral("code2"));
+    const int f_prodbigo = rs.columnIndex(QStringLiteral("prodbigo"));
+    const int f_boxqnt = rs.columnIndex(QStringLiteral("boxqnt"));
+    const int f_piceqnt = rs.columnIndex(QStringLiteral("piceqnt"));
     std::vector<StatementRow> out;
     out.reserve(size_t(rs.rowCount()));
     for (int i = 0; i < rs.rowCount(); ++i) {
         StatementRow r;
-        r.customerText = rs.text(i, "oname_i") + QLatin1Char(' ') + rs.text(i, "sname_i");
-        r.dealNo = rs.text(i, "deallistno");
-        r.dealDate = rs.text(i, "dealdate");
-        r.className = rs.text(i, "pcname");
-        r.productName = rs.text(i, "pname");
-        r.spec = rs.text(i, "norm");
-        const double qnt = rs.toDouble(i, "qnt");
+        r.customerText = rs.text(i, f_oname_i) + QLatin1Char(' ') + rs.text(i, f_sname_i);
+        r.dealNo = rs.text(i, f_deallistno);
+        r.dealDate = rs.text(i, f_dealdate);
+        r.className = rs.text(i, f_pcname);
+        r.productName = rs.text(i, f_pname);
+        r.spec = rs.text(i, f_norm);
+        const double qnt = rs.toDouble(i, f_qnt);
         r.qnt = qnt;
-        r.price = opt(rs, i, "price");
-        r.remark = f.remarkTyped ? QString() : rs.text(i, "prnbigo");
-        r.slipCode = rs.text(i, "code");
-        r.pcode = rs.text(i, "pcode");
-        r.barcode = rs.text(i, "bcode");
-        r.unit = rs.text(i, "unit");
-        r.packQnt = rs.toDouble(i, "packqnt");
+        r.price = rs.toDouble(i, f_price);
+        r.remark = f.remarkTyped ? QString() : rs.text(i, f_prnbigo);
+        r.slipCode = rs.text(i, f_code);
+        r.pcode = rs.text(i, f_pcode);
+        r.barcode = rs.text(i, f_bcode);
+        r.unit = rs.text(i, f_unit);
+        r.packQnt = rs.toDouble(i, f_packqnt);
         r.custSide = 1;
-        r.code2 = rs.text(i, "code2");
-        r.prodRemark = rs.text(i, "prodbigo");
-        applyBoxRule(r, qnt, rs.toDouble(i, "packqnt"), rs.toDouble(i, "boxqnt"), rs.toDouble(i, "piceqnt"),
+        r.code2 = rs.text(i, f_code2);
+        r.prodRemark = rs.text(i, f_prodbigo);
+        applyBoxRule(r, qnt, rs.toDouble(i, f_packqnt), rs.toDouble(i, f_boxqnt), rs.toDouble(i, f_piceqnt),
                      f.useBoxes, f.boxDirectInput);
         out.push_back(std::move(r));
     }
