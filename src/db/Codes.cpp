@@ -154,10 +154,15 @@ QString nextSlipSerial(const QString& s, int n) {
 
 QString getNextSlipNumber(const QString& table, const QString& column, int length, const QString& prefix,
                           const QString& condition) {
+    return getNextSlipNumber(mainDb(), table, column, length, prefix, condition);
+}
+
+QString getNextSlipNumber(Connection& db, const QString& table, const QString& column, int length,
+                          const QString& prefix, const QString& condition) {
     const int n = length - int(prefix.size());
     const QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table +
                         QStringLiteral(" WHERE ") + startsWith(column, prefix) + where(condition, false);
-    const QVariant v = firstValue(mainDb(), sql);
+    const QVariant v = firstValue(db, sql);
     QString serial;
     if (!v.isValid())
         serial = QStringLiteral("1");

@@ -25,6 +25,8 @@ QString getNextPrefixedCode(Connection& db, const QString& table, const QString&
 // the empty text (after a box) after FFFF.
 QString getNextSlipNumber(const QString& table, const QString& column, int length, const QString& prefix,
                           const QString& condition = QString());
+QString getNextSlipNumber(Connection& db, const QString& table, const QString& column, int length,
+                          const QString& prefix, const QString& condition = QString());
 // True when the value is taken (compared without case) and the save must stop; with ask, the
 // user may choose to go on.
 bool confirmDuplicate(const QString& table, const QString& column, const QString& value,

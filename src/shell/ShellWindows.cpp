@@ -8,6 +8,7 @@
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
 #include "money/MoneyWindows.h"
+#include "print/statements/StatementWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "shell/MenuWindows.h"
@@ -20,6 +21,7 @@ void registerShellWindows() {
     registerCustomerWindows();
     registerOfficeWindows();
     registerMoneyWindows();
+    registerStatementWindows();
     // the receipt and payment entries: mode, side, customer
     registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {
         initReceiptWindow(w, args.value(0).toInt(), args.value(1).toInt(), args.value(2).toString());

@@ -56,6 +56,9 @@ public:
     void RefreshSlipSum(const QString& dateText, bool skipBalance);
     int GetSumHideState() const;
 
+    // A line whose statement number changed elsewhere: its statement column is read again.
+    void SyncDealNo(const QString& saleCode);
+
     int side() const { return m_iBusiMode; }
     QString table() const { return m_sTable; }
     int chosenCount() const { return m_lChosenCnt; }

@@ -1,6 +1,7 @@
 // The slip window's command bar and links: receipt or payment, statement, tax invoice, the
 // popup of related windows, price history, product filter, spreadsheet export, SMS and the
-// shipping list. A link to a window that is not registered is not offered.
+// shipping list. A link is offered only while its opener is registered (a window registered
+// without one, as the statement window before it prints, is not a link).
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "common/AppState.h"
+#include "common/RecordNotices.h"
 #include "common/Twips.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
@@ -23,11 +25,12 @@
 #include "slips/FrmSlip_sale.h"
 #include "slips/ShippingList.h"
 #include "slips/SlipLinks.h"
+#include "slips/SlipListRow.h"
 
 using namespace slipcol;
 
 namespace {
-bool available(const QString& name) { return windowRegistry().isAvailable(name); }
+bool available(const QString& name) { return windowRegistry().hasOpener(name); }
 
 void offer(QPushButton* b, bool on) {
     b->setVisible(on);
@@ -60,6 +63,10 @@ void FrmSlip_sale::setupLinks() {
         exportToExcelFile(*spList, QStringLiteral("Sheet1"), false, false, false, true, true);
     });
     connect(btnSMS, &QPushButton::clicked, this, [this] { sendSms(); });
+    // statements numbered or taken back elsewhere
+    connect(&recordNotices(), &RecordNotices::saved, this, [this](const RecordChange& c) {
+        if (c.kind == RecordKind::Slip && c.mode == ChangeMode::Edited) SyncDealNo(c.code);
+    });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { OpenTradeList(1); });
     frame().addKey(QKeySequence(Qt::Key_F6), [this] { OpenTradeList(2); });
     showLinks();
@@ -69,7 +76,7 @@ void FrmSlip_sale::showLinks() {
     offer(btnPay, available(sliplink::Receipt));
     offer(btnPrnSale, available(sliplink::Statement));
     offer(btnPrnTax, available(m_iBusiMode == 1 ? sliplink::TaxInvoice : sliplink::BuyTaxInvoice));
-    offer(btnPriceList, available(sliplink::PriceHistory));
+    offer(btnPriceList, windowRegistry().hasWindow(sliplink::PriceHistory));
     offer(btnSMS, available(sliplink::Sms));
     offer(btnLinkForm, !linkMenuItems().isEmpty());
 }
@@ -148,6 +155,23 @@ void FrmSlip_sale::printStatement() {
     const QString dealNo = spList->getText(DealNo, row).trimmed().remove(QLatin1Char('-'));
     windowRegistry().open(sliplink::Statement, {ownerArg(this), m_iBusiMode, GetRowDealDate(row),
                                                 fbCust->code(), fbCust->text(), dealNo});
+}
+
+void FrmSlip_sale::SyncDealNo(const QString& saleCode) {
+    for (int r = 1; r < spList->maxRows(); ++r) {
+        if (spList->getText(SaleNo, r).trimmed() != saleCode) continue;
+        try {
+            const QString no = mainDb()
+                                   .scalar(QStringLiteral("SELECT deallistno FROM ") + m_sTable +
+                                               QStringLiteral(" WHERE code = ?"),
+                                           {saleCode})
+                                   .toString();
+            spList->setText(DealNo, r, formatDealNo(no));
+        } catch (const DbError& e) {
+            showErrorInfo(e.sql(), e.code(), e.message());
+        }
+        return;
+    }
 }
 
 void FrmSlip_sale::openTaxInvoice() {

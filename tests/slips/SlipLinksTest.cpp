@@ -281,3 +281,12 @@ TEST_F(SlipLinksTest, StatementTaxInvoiceAndSmsLinksGetTheirPresets) {
 }
 
 }  // namespace
+
+TEST_F(SlipLinksTest, AWindowRegisteredWithoutAnOpenerIsNoLink) {
+    // the statement window before it prints: made by the registry, opened by nobody
+    ScopedWindow statement(sliplink::Statement, [] { return new QWidget; });
+    openMarch();
+    EXPECT_FALSE(w->btnPrnSale->isVisible());
+    press(Qt::Key_F10);
+    EXPECT_TRUE(rec.entries.empty());
+}

@@ -21,6 +21,10 @@ bool WindowRegistry::isAvailable(const QString& name) const {
     return m_factories.contains(keyOf(name)) || m_openers.contains(keyOf(name));
 }
 
+bool WindowRegistry::hasWindow(const QString& name) const { return m_factories.contains(keyOf(name)); }
+
+bool WindowRegistry::hasOpener(const QString& name) const { return m_openers.contains(keyOf(name)); }
+
 QWidget* WindowRegistry::create(const QString& name) const {
     auto it = m_factories.constFind(keyOf(name));
     return it == m_factories.constEnd() || !it.value() ? nullptr : it.value()();

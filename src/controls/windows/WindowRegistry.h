@@ -17,7 +17,12 @@ public:
     void registerWindow(const QString& name, const Factory& make);
     void registerOpener(const QString& name, const Opener& open);
     void unregister(const QString& name);
+    // A window or an opener is registered under the name.
     bool isAvailable(const QString& name) const;
+    // A window that create() makes / an opener that open() runs: a link that opens a window
+    // with arguments asks for the opener, so a window registered alone offers no link.
+    bool hasWindow(const QString& name) const;
+    bool hasOpener(const QString& name) const;
     // A new instance of the window (the caller owns it), nullptr when not available.
     QWidget* create(const QString& name) const;
     // Runs the window's opener and gives its result; std::nullopt when not available.

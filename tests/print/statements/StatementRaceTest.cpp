@@ -1,0 +1,48 @@
+// Two PCs with one user code numbering statements of one day at once never share a number.
+#include <QCoreApplication>
+#include <QHash>
+#include <QProcess>
+#include <QSet>
+
+#include "StatementFixture.h"
+#include "support/WorkerLines.h"
+
+TEST_F(StatementTest, TwoProcessesNumberingForOneUserCodeNeverShareANumber) {
+    const int n = 90;  // 30 statements of three lines each
+    for (int i = 1; i <= 2 * n; ++i)
+        line(QStringLiteral("sale"), QStringLiteral("W%1").arg(i, 4, 10, QLatin1Char('0')),
+             QStringLiteral("2026-03-09"), QStringLiteral("C00001"), QStringLiteral("P00001"), 1, 100, 0, 0);
+    const QString worker =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/statement_number_worker");
+    QProcess a, b;
+    a.start(worker, {mainDb().path(), QStringLiteral("07"), QStringLiteral("1"), QString::number(n)});
+    b.start(worker, {mainDb().path(), QStringLiteral("07"), QString::number(n + 1), QString::number(n)});
+    for (QProcess* p : {&a, &b}) ASSERT_TRUE(p->waitForStarted(60000));
+    // both open and waiting before either starts
+    for (QProcess* p : {&a, &b}) ASSERT_EQ(readWorkerLines(*p, 1), QStringList{"READY"});
+    for (QProcess* p : {&a, &b}) p->write("go\n");
+    const QStringList lines = readWorkerLines(a, n) + readWorkerLines(b, n);
+    for (QProcess* p : {&a, &b}) ASSERT_TRUE(p->waitForFinished(60000));
+    QSet<QString> numbers;
+    QHash<QString, QStringList> linesOf;
+    for (const QString& l : lines) {
+        const QStringList parts = l.split(QLatin1Char(' '));
+        ASSERT_EQ(parts.size(), 3) << l.toStdString();
+        EXPECT_NE(parts[2], "-") << l.toStdString();
+        numbers.insert(parts[2]);
+        linesOf[parts[2]] << parts[1];
+        EXPECT_EQ(dealNoOf(QStringLiteral("sale"), parts[1]), parts[2]);
+    }
+    // each number on exactly the three lines of one statement of one worker
+    EXPECT_EQ(numbers.size(), 2 * n / 3);
+    for (auto it = linesOf.cbegin(); it != linesOf.cend(); ++it) {
+        ASSERT_EQ(it.value().size(), 3) << it.key().toStdString();
+        const int first = it.value()[0].mid(1).toInt();
+        EXPECT_EQ(it.value()[2].mid(1).toInt(), first + 2) << it.key().toStdString();
+        EXPECT_EQ((first - 1) % 3, 0) << it.key().toStdString();
+    }
+    EXPECT_EQ(mainDb()
+                  .scalar(QStringLiteral("SELECT COUNT(DISTINCT deallistno) FROM sale WHERE code LIKE 'W%'"))
+                  .toInt(),
+              2 * n / 3);
+}
