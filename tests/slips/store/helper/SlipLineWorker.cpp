@@ -244,8 +244,8 @@ int main(int argc, char** argv) {
     const QString mode = args[2];
     const int rc = mode == QLatin1String("crash")    ? runCrash(store, args[3], rnd)
                    : mode == QLatin1String("typing") ? runTyping(store, args[3], rnd)
-                   : mode == QLatin1String("copy")   ? runCopy(args[3], args[4].toInt(), args.value(5).toInt())
-                                                     : runRace(store, args[3], args.value(5).toInt());
+                   : mode == QLatin1String("copy") ? runCopy(args[3], args[4].toInt(), args.value(5).toInt())
+                                                   : runRace(store, args[3], args.value(5).toInt());
     setPresenter(nullptr);
     mainDb().close();
     return rc;
