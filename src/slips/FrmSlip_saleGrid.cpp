@@ -266,7 +266,9 @@ void FrmSlip_sale::onLeaveCell(int col, int row, int newCol, int newRow, bool& c
         txtMemo->clear();
         ClearStockLabel();
         if (newRow == last) {
-            if (newCol != m_shape.firstStop && m_shape.firstStop > 0) {
+            // a click on the entry row's day keeps it: the day of the new line is typed there
+            const bool dayClicked = newCol == Day && spList->movingByMouse();
+            if (newCol != m_shape.firstStop && m_shape.firstStop > 0 && !dayClicked) {
                 cancel = true;
                 spList->setActiveCell(m_shape.firstStop, newRow);
             }
@@ -315,6 +317,8 @@ void FrmSlip_sale::onGridKeyDown(SpreadKey& k) {
         return;
     }
     m_bUpAtLast = false;
+    // keys without a command of the window do nothing here, Esc included (it does not close it)
+    if (k.key == Qt::Key_Escape && !spList->isEditing()) k.consumed = true;
     if (k.key == Qt::Key_F4) {
         k.consumed = true;
         if (btnDel->isEnabled()) btnDel->click();
