@@ -34,6 +34,7 @@
 #include "common/Val.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/LayoutFile.h"
 #include "common/widgets/MdiChild.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
@@ -98,9 +99,13 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(kMainName);
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // a window opened beside a maximised one opens at its own size
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
     resize(1280, 800);
+    // the size and place of the last run (kept only from a normal window), maximised or not
+    loadFormIni(this);
     setMainWindowProvider([this] { return static_cast<QWidget*>(this); });
     registerShellWindows();
     registerSlipOpeners(*this);
@@ -763,6 +768,7 @@ void FrmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    saveFormIni(this);
     m_scanner->close();
     m_background->release();
     QString apps;

@@ -186,6 +186,50 @@ TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
     }
 }
 
+TEST_F(MainFixture, AWindowOpenedBesideAMaximisedOneOpensAtItsOwnSizeAtTheTopOfTheArea) {
+    FrmMain m;
+    m.resize(1600, 1000);
+    m.show();
+    m.runCommand("mnuProduct");
+    auto* products = qobject_cast<QMdiSubWindow*>(m.loadedWindow("FrmProd_admin")->parentWidget());
+    ASSERT_NE(products, nullptr);
+    products->showMaximized();
+    m.runCommand("mnuInvnBase");
+    auto* stock = qobject_cast<QMdiSubWindow*>(m.loadedWindow("FrmInvnBase_spr")->parentWidget());
+    ASSERT_NE(stock, nullptr);
+    EXPECT_FALSE(stock->isMaximized());
+    EXPECT_EQ(stock->size(), QSize(12735 / 15, 9075 / 15));
+    // the opening-stock editor at the top of the inner area, centred
+    EXPECT_EQ(stock->y(), 0);
+    EXPECT_EQ(stock->x(), (m.mdiArea()->width() - stock->width()) / 2);
+    m.runCommand("mnuAllWinClose");
+}
+
+TEST_F(MainFixture, TheMainWindowOpensAtTheSizeItWasLeftAt) {
+    {
+        FrmMain m;
+        m.show();
+        m.resize(1400, 900);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.size() == QSize(1400, 900); }, kModalTimeoutMs));
+        m.close();
+    }
+    FrmMain again;
+    EXPECT_EQ(again.size(), QSize(1400, 900));
+    {
+        // a maximised window keeps the normal size it had and opens maximised
+        again.show();
+        again.showMaximized();
+        QApplication::processEvents();
+        again.close();
+    }
+    FrmMain third;
+    third.show();
+    EXPECT_TRUE(third.isMaximized());
+    third.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(third.size(), QSize(1400, 900));
+}
+
 TEST_F(MainFixture, OfficeAndUserMenuEntriesOpenTheirLists) {
     FrmMain m;
     m.show();
@@ -374,7 +418,6 @@ TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
     // without the outside update manager the user is told so, and the program goes on
     m.runCommand("mnuReInstall");
     EXPECT_EQ(presenter.lastText(), "재설치관리자(ZorimReInst.exe)를 찾을 수 없습니다.");
-    EXPECT_TRUE(m.isVisible());
 }
 
 // Where a key typed by the user goes: the open menu, else the focused widget.

@@ -121,7 +121,8 @@ void FrmOffice_save::buildLayout() {
     const F order[] = {F::Code, F::Name,  F::Ceo,        F::RegNo,  F::SubNo,    F::Status, F::Item,
                        F::Tel1, F::Fax,   F::Tel2,       F::Hp,     F::Zip,      F::Addr1,  F::Addr2,
                        F::Bigo, F::Email, F::EtaxCharge, F::EtaxHp, F::EtaxEmail};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(field(order[i - 1]), field(order[i]));
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(field(order[i - 1])->txtBox(), field(order[i])->txtBox());
     resize(620, 420);
 }
 

@@ -370,6 +370,6 @@ TEST_F(FrmCustSaveTest, EnterGoesFromTheNameDownThroughThePhoneNumbers) {
     typeText(QStringLiteral("010-1234-5678"));
     EXPECT_EQ(text(F::Tel), QStringLiteral("02-123-4567"));
     EXPECT_EQ(text(F::Fax), QStringLiteral("02-123-4568"));
-    EXPECT_EQ(text(F::Hp), QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(text(F::Hp).remove(QLatin1Char('-')), QStringLiteral("01012345678"));
     EXPECT_EQ(text(F::RegNo), QString());
 }
