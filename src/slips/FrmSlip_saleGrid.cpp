@@ -103,7 +103,7 @@ void FrmSlip_sale::setupSumGrid() {
     const char* heads[] = {" ", "공급가", "부가세", "할인", "합계", "수금", "미수금"};
     for (int c = 1; c <= 7; ++c) {
         g.setHeaderText(c, 0, QString::fromUtf8(heads[c - 1]));
-        g.setColWidth(c, c == 1 ? 3 : 11);
+        g.setColWidth(c, c == 1 ? 3 : 10);  // the seven fit the design width
         g.setLock(c, -1, true);
     }
     const char* rows[] = {"일", "월", "년"};

@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -280,6 +282,8 @@ void FrmSlip_sale::showEvent(QShowEvent* e) {
                         if ((before ^ now) & Qt::WindowActive) activationChanged(now & Qt::WindowActive);
                     });
         firstActivate();
+        // the totals start at their first column whatever the frame's first layout scrolled
+        QTimer::singleShot(0, spSum, [g = spSum] { g->horizontalScrollBar()->setValue(0); });
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub) activationChanged(true);
     }
