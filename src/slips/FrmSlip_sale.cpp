@@ -139,7 +139,7 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     fbCust = frame().named(new ucFindBox(top), QStringLiteral("fbCust"));
     fbCust->setFindType(FindCustomerKind);
     fbCust->setAutoTab(false);
-    fbCust->setMinimumWidth(200);
+    fbCust->setMinimumWidth(160);
     fbCust->setToolTip(QStringLiteral("F3"));
     row1->addWidget(fbCust, 2);
     btnMemo = makeButton(frame(), QStringLiteral("메모"), QStringLiteral("btnMemo"), top);
@@ -149,13 +149,13 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     row1->addWidget(cmbVatType);
     row1->addWidget(new QLabel(QStringLiteral("창고"), top));
     hcmbSHouse = frame().named(new HCCombo(top), QStringLiteral("hcmbSHouse"));
-    hcmbSHouse->setMinimumWidth(110);
+    hcmbSHouse->setMinimumWidth(90);
     row1->addWidget(hcmbSHouse);
     row1->addWidget(new QLabel(QStringLiteral("담당"), top));
     fbUser = frame().named(new ucFindBox(top), QStringLiteral("fbUser"));
     fbUser->setFindType(FindUserKind);
     fbUser->setAutoTab(false);
-    fbUser->setMinimumWidth(110);
+    fbUser->setMinimumWidth(90);
     row1->addWidget(fbUser, 1);
     btnBlockMode = makeButton(frame(), QStringLiteral("블럭"), QStringLiteral("btnBlockMode"), top);
     btnBlockMode->setCheckable(true);

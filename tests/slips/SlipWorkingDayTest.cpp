@@ -1,6 +1,8 @@
 // The slip window in the main window's area as a person works in it: Esc, the calendar, the
 // status text of the active sub-window, a click on the entry row's day and the line just typed.
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -8,6 +10,8 @@
 #include "SlipEditWindowFixture.h"
 #include "common/StatusText.h"
 #include "common/widgets/MdiChild.h"
+#include "controls/HCCombo.h"
+#include "controls/ucFindBox.h"
 
 namespace {
 using namespace slipcol;
@@ -120,5 +124,25 @@ TEST_F(SlipWorkingDayTest, ThePriceOfTheLineJustTypedIsNotAskedAStoredLineIs) {
     edit(Price, row, QStringLiteral("400"));
     EXPECT_TRUE(rec.texts().join('|').contains(QStringLiteral("정말 수정하시겠습니까?")));
     EXPECT_EQ(stored("price", code).toDouble(), 450);
+}
+
+TEST_F(SlipWorkingDayTest, AtTheDesignSizeNothingOfTheTopStripOverlapsOrIsCut) {
+    QMdiSubWindow* frame = openInArea(QStringLiteral("2024-03"));
+    ASSERT_EQ(frame->width(), 1020);  // the size the window gives itself
+    const auto box = [this](const QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+    // the strip's controls left to right, none over the next
+    const QList<QWidget*> strip{w->btnDate, w->fbCust,       w->btnMemo,  w->cmbVatType, w->hcmbSHouse,
+                                w->fbUser,  w->btnBlockMode, w->btnSetup, w->btnClose};
+    for (qsizetype i = 1; i < strip.size(); ++i)
+        EXPECT_FALSE(box(strip[i - 1]).intersects(box(strip[i]))) << strip[i]->objectName().toStdString();
+    EXPECT_LE(box(w->btnClose).right(), w->width());
+    // the phone numbers whole, the buttons beside the totals off them
+    for (int i : {1, 2, 8})
+        EXPECT_GE(w->pnlInfo[i]->width(), w->pnlInfo[i]->sizeHint().width())
+            << w->pnlInfo[i]->text().toStdString();
+    for (QWidget* b : {static_cast<QWidget*>(w->btnDel), static_cast<QWidget*>(w->btnExcel)})
+        EXPECT_FALSE(box(b).intersects(box(static_cast<QWidget*>(w->spSum))))
+            << b->objectName().toStdString();
+    EXPECT_FALSE(box(w->pnlInfo[8]).intersects(box(static_cast<QWidget*>(w->spSum))));
 }
 }  // namespace
