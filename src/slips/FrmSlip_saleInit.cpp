@@ -143,9 +143,8 @@ void FrmSlip_sale::connectControls() {
     });
     new CalendarEscape(MonthView1);
     // the focus leaving the calendar hides it
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (MonthView1->isVisible() && now && now != MonthView1 && !MonthView1->isAncestorOf(now))
-            MonthView1->hide();
+    connect(qApp, &QApplication::focusChanged, MonthView1, [cal = MonthView1](QWidget*, QWidget* now) {
+        if (cal->isVisible() && now && now != cal && !cal->isAncestorOf(now)) cal->hide();
     });
     const auto dateClicked = [this](QDate d) {
         MonthView1->hide();
