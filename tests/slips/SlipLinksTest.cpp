@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScreen>
 #include <functional>
 
 #include "SlipLinksFixture.h"
