@@ -138,28 +138,23 @@ QString ScheduleStore::validate(const ScheduleRecord& r) {
     return QString();
 }
 
-SaveResult<ScheduleRecord> ScheduleStore::insert(ScheduleRecord r, const ShareScope& scope) {
+SaveResult<ScheduleRecord> ScheduleStore::write(ScheduleRecord r, const QString& sql, bool inserting) {
     const QString why = validate(r);
     if (!why.isEmpty()) {
         msgInfo(why);
         return SaveResult<ScheduleRecord>::refused(why);
     }
-    r.ocode = scope.type == ShareType::AllOffices ? 0 : scope.officeCode;
-    r.charge = scope.type == ShareType::Personal ? leftB(scope.loginUser, 2, true) : QString();
     r.gubun = leftB(r.gubun, 50, true);
-    r.hidden = false;
+    const QVariantList params =
+        inserting ? QVariantList{r.ocode, r.sdate, r.stime, r.note, r.cyclic, r.charge, r.gubun}
+                  : QVariantList{r.sdate, r.stime, r.note, r.gubun, r.cyclic, r.seq};
     try {
         Transaction t(m_db);
-        const int n =
-            execLogged(m_db,
-                       QStringLiteral("INSERT INTO schedules (ocode, sdate, stime, `note`, hidden, cyclic, "
-                                      "charge, gubun) VALUES (?, ?, ?, ?, 0, ?, ?, ?)"),
-                       {r.ocode, r.sdate, r.stime, r.note, r.cyclic, r.charge, r.gubun});
-        if (n < 1) {
+        if (execLogged(m_db, sql, params) < 1) {
             msgInfo(scheduleNotSavedText());
             return SaveResult<ScheduleRecord>::refused(scheduleNotSavedText());
         }
-        r.seq = m_db.lastInsertId();
+        if (inserting) r.seq = m_db.lastInsertId();
         t.commit();
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
@@ -169,31 +164,23 @@ SaveResult<ScheduleRecord> ScheduleStore::insert(ScheduleRecord r, const ShareSc
     return SaveResult<ScheduleRecord>::ok(std::move(r));
 }
 
+SaveResult<ScheduleRecord> ScheduleStore::insert(ScheduleRecord r, const ShareScope& scope) {
+    r.ocode = scope.type == ShareType::AllOffices ? 0 : scope.officeCode;
+    r.charge = scope.type == ShareType::Personal ? leftB(scope.loginUser, 2, true) : QString();
+    r.hidden = false;
+    return write(
+        std::move(r),
+        QStringLiteral("INSERT INTO schedules (ocode, sdate, stime, `note`, hidden, cyclic, charge, gubun) "
+                       "VALUES (?, ?, ?, ?, 0, ?, ?, ?)"),
+        true);
+}
+
 SaveResult<ScheduleRecord> ScheduleStore::update(ScheduleRecord r) {
-    const QString why = validate(r);
-    if (!why.isEmpty()) {
-        msgInfo(why);
-        return SaveResult<ScheduleRecord>::refused(why);
-    }
-    r.gubun = leftB(r.gubun, 50, true);
-    try {
-        Transaction t(m_db);
-        const int n = execLogged(
-            m_db,
-            QStringLiteral(
-                "UPDATE schedules SET sdate = ?, stime = ?, `note` = ?, gubun = ?, cyclic = ? WHERE seq = ?"),
-            {r.sdate, r.stime, r.note, r.gubun, r.cyclic, r.seq});
-        if (n < 1) {
-            msgInfo(scheduleNotSavedText());
-            return SaveResult<ScheduleRecord>::refused(scheduleNotSavedText());
-        }
-        t.commit();
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        msgInfo(scheduleNotSavedText());
-        return SaveResult<ScheduleRecord>::refused(scheduleNotSavedText());
-    }
-    return SaveResult<ScheduleRecord>::ok(std::move(r));
+    return write(
+        std::move(r),
+        QStringLiteral(
+            "UPDATE schedules SET sdate = ?, stime = ?, `note` = ?, gubun = ?, cyclic = ? WHERE seq = ?"),
+        false);
 }
 
 bool ScheduleStore::remove(qint64 seq) {

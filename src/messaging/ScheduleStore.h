@@ -45,6 +45,7 @@ public:
     bool setClosed(qint64 seq, bool closed);
 
 private:
+    SaveResult<ScheduleRecord> write(ScheduleRecord r, const QString& sql, bool inserting);
     std::vector<ScheduleRecord> read(const QString& sql, const QVariantList& params, bool* failed);
     Connection& m_db;
 };
