@@ -54,15 +54,23 @@ TEST_F(ScheduleFixture, TodaysRowsOfTheUserAndTheOffice) {
     EXPECT_EQ(scheduleReminderText(db, QDate(2023, 11, 14), "09", 5), "");
 }
 
-TEST_F(ScheduleFixture, UnknownRepeatSaysFixmeAndIsListed) {
+TEST_F(ScheduleFixture, MonthEndsAndLeapDaysFollowTheDayRule) {
+    add("2024-01-31", "", "말일", 1, "01", 1);
+    add("2024-02-29", "", "윤일", 2, "01", 1);
+    add("2024-03-15", "", "여러 줄\r\n둘째 줄", 0, "01", 1);
+    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 4, 30), "01", 1), "");
+    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 5, 31), "01", 1), block("", "말일"));
+    EXPECT_EQ(scheduleReminderText(db, QDate(2028, 2, 29), "01", 1), block("", "윤일"));
+    EXPECT_EQ(scheduleReminderText(db, QDate(2025, 2, 28), "01", 1), "");
+    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 3, 15), "01", 1), block("", "여러 줄\r\n둘째 줄"));
+}
+
+TEST_F(ScheduleFixture, UnknownRepeatIsLeftOutQuietly) {
     add("2000-01-01", "06:00", "이상한 반복", 5, "01", 1);
     db.exec(
         "INSERT INTO schedules (ocode, sdate, hidden, cyclic, charge) VALUES (1, '2024-03-15', 0, 0, '01')");
-    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 3, 15), "01", 1),
-              block("", "") + block("06:00", "이상한 반복"));
-    ASSERT_EQ(presenter.entries.size(), 1u);
-    EXPECT_EQ(presenter.entries[0].kind, "plain");
-    EXPECT_EQ(presenter.entries[0].text, "fixme");
+    EXPECT_EQ(scheduleReminderText(db, QDate(2024, 3, 15), "01", 1), block("", ""));
+    EXPECT_TRUE(presenter.entries.empty());
 }
 
 TEST_F(ScheduleFixture, QuotesTheUserCodeAndHonoursTheSetting) {
