@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -314,8 +315,11 @@ TEST_F(ProductWindowTest, OpeningStockButtonOpensOneEditor) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("FrmInvnBase_spr") && w->isVisible()) ++editors;
     EXPECT_EQ(editors, 1);
+    // Deleting one window may delete others of the list: hold them by guarded pointers.
+    QList<QPointer<QWidget>> opened;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FrmInvnBase_spr")) delete w;
+        if (w->objectName() == QLatin1String("FrmInvnBase_spr")) opened << w;
+    for (const QPointer<QWidget>& w : opened) delete w.data();
     windowRegistry().unregister(QStringLiteral("FrmInvnBase_spr"));
     windowRegistry().unregister(QStringLiteral("FrmProd_admin"));
 }
