@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/CodeLists.h"
@@ -18,7 +17,6 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
-#include "common/widgets/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
@@ -148,12 +146,6 @@ void FrmSlip_recv::buildLayout() {
     hdDate->ToDay();
     m_lastBalanceDate = hdDate->text();
 
-    // the frame it opens in (an MDI child's takes a caption) leaves every field its height
-    frame().onFirstShow([this] {
-        fitFormHeight(this);
-        // again once the frame has laid itself out
-        QTimer::singleShot(0, this, [this] { fitFormHeight(this); });
-    });
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { saveCommand(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { saveCommand(); });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -462,8 +454,7 @@ void FrmSlip_recv::DesignByCashType() {
     const bool note = isNoteKind(currentKind());
     pnlDetail->setVisible(note);
     pnlDetail->setEnabled(note);
-    // the window grows with the note panel and shrinks without it
-    fitFormHeight(this);
+    if (!note) adjustSize();
     if (isVisible()) htAmount->txtBox()->setFocus();
 }
 

@@ -149,7 +149,6 @@ private:
     void setupSumGrid();
     void applyShape();
     void firstActivate();
-    void activationChanged(bool active);
     void windowKey(SpreadKey& k);
     // customer
     void onCustFound(bool succ);

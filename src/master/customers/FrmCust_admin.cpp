@@ -65,15 +65,8 @@ FrmCust_admin::~FrmCust_admin() = default;
 void FrmCust_admin::buildControls() {
     pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
-    // two rows, so that every caption stays whole at the design width: the kinds and switches,
-    // then the search
-    auto* rows = new QVBoxLayout(pnlTop);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(2);
-    auto* top = new QHBoxLayout;
-    auto* find = new QHBoxLayout;
-    rows->addLayout(top);
-    rows->addLayout(find);
+    auto* top = new QHBoxLayout(pnlTop);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(new QLabel(QStringLiteral("거래처 구분:"), pnlTop));
     for (int i = 0; i < 3; ++i) {
         optPart[i] = new QRadioButton(QString::fromUtf8(kTags[i]), pnlTop);
@@ -103,15 +96,14 @@ void FrmCust_admin::buildControls() {
     hclimit = new HCLimit(pnlTop);
     hclimit->setObjectName(QStringLiteral("hclimit"));
     btnQuery = commandButton(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkViewCName, chkShowHidden, hcmbBPlace})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkViewCName, chkShowHidden, hcmbBPlace, cmbFindKey, cmbFindOP})
         top->addWidget(w);
-    top->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbFindKey, cmbFindOP}) find->addWidget(w);
-    find->addWidget(new QLabel(QStringLiteral("검색(F3):"), pnlTop));
-    find->addWidget(htName, 1);
-    find->addWidget(cmbOrderBy);
-    find->addWidget(hclimit);
-    find->addWidget(btnQuery);
+    top->addWidget(new QLabel(QStringLiteral("검색(F3):"), pnlTop));
+    top->addWidget(htName, 1);
+    top->addWidget(cmbOrderBy);
+    top->addWidget(hclimit);
+    top->addWidget(btnQuery);
 
     spList = new SpreadGrid(this);
     spList->setObjectName(QStringLiteral("spList"));
