@@ -50,7 +50,7 @@ function(zorim_test folder)
   target_compile_options(test_${name} PRIVATE ${ZORIM_TEST_COMPILE_OPTIONS})
   target_precompile_headers(test_${name} REUSE_FROM ${pch})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${ZORIM_TEST_TIMEOUT}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORIM_TEST_TIMEOUT}
     TEST_PREFIX "${name}.")
 endfunction()
 

@@ -18,7 +18,6 @@
 #include "slips/store/DeferredMessages.h"
 #include "slips/store/LineCode.h"
 #include "slips/store/LineEffects.h"
-#include "slips/store/SlipLine.h"
 #include "slips/store/SlipLineStore.h"
 
 QString slipClosedMonthText() {
@@ -174,23 +173,23 @@ QString SlipCopy::RecCopy(const SlipCopySource& src, const SlipCopyPrice& p, con
                              getBonusPrice(m_to.side, m_to.custCode, src.productCode, p.price));
     }
     row.emplace_back("input_type", 40);
-    QStringList cols;
     QVariantList vals;
-    for (const auto& [col, v] : row) {
-        cols << QLatin1String(col);
-        vals << v;
+    vals.reserve(qsizetype(row.size()));
+    for (const auto& kv : row) vals << kv.second;
+    if (!m_insert.isValid()) {
+        // the columns are the same for every line of one copy: one statement serves them all
+        QStringList cols;
+        for (const auto& kv : row) cols << QLatin1String(kv.first);
+        const QString marks = QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?");
+        m_insert = m_db.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                                cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks +
+                                QLatin1Char(')'));
     }
-    const QString marks = QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?");
-    if (svc::write(m_db,
-                   QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                       cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks +
-                       QLatin1Char(')'),
-                   vals) == 0)
-        throw Refusal{slipSaveFailedText()};
-    const std::optional<SlipLine> stored = loadSlipLine(m_db, m_to.side, newCode);
-    if (!stored) throw Refusal{slipSaveFailedText()};
-    // balance of the copy's customer, stock and set making in the copy's office and storehouse
-    slipfx::applyLine(m_db, m_to.side, *stored, 1);
+    if (m_insert.bindAll(vals).exec() == 0) throw Refusal{slipSaveFailedText()};
+    // a new line is of kind 0 (the column's default): it moves money and stock; the customer's
+    // balance takes the copy's sum once at the end
+    m_copiedTotal += total;
+    slipfx::moveStock(m_to.side, src.productCode, src.quantity, m_to.storehouse, m_to.office, m_to.date);
     return newCode;
 }
 
@@ -218,6 +217,8 @@ SlipCopyReport SlipCopy::copy(const std::vector<SlipCopySource>& rows, const std
 
     DeferredMessages held;
     m_lastCode.clear();
+    m_insert = PreparedStatement();
+    m_copiedTotal = 0;
     const SlipCopySource* at = nullptr;
     QStringList codes;
     try {
@@ -235,12 +236,15 @@ SlipCopyReport SlipCopy::copy(const std::vector<SlipCopySource>& rows, const std
             if (step) step();
         }
         at = nullptr;
+        slipfx::addBalance(m_db, m_to.side, m_to.custCode, m_copiedTotal);
+        m_insert = PreparedStatement();
         t.commit();
     } catch (const Refusal& e) {
         why = e.text;
     } catch (const DbError& e) {
         why = dbFailureText(e);
     }
+    m_insert = PreparedStatement();
     if (!why.isEmpty()) {
         held.discard();
         return stopAt(at, why);

@@ -4,14 +4,14 @@
 // customer, or the base prices; the office transfer is the same copy into the other office.
 // The rows are checked and priced first (a price may ask the user), then the whole copy is one
 // write transaction (BEGIN IMMEDIATE): the closed-month guard, the customer, and per line its
-// new code, the line (input_type 40), the customer's running balance, the stock and the set
-// making of the line's office. All lines land or none does.
+// new code, the line (input_type 40), the stock and the set making of the line's office, and
+// at the end the customer's running balance by the copy's sum. All lines land or none does.
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-class Connection;
+#include "db/Connection.h"
 
 // Where and how the lines are copied (the copy dialog's answers).
 struct SlipCopyTarget {
@@ -83,7 +83,9 @@ private:
     SlipCopySettings m_set;
     double m_saleDc = 0;
     int m_priceLevel = 0;
-    QString m_lastCode;  // the code of the line written last in the open copy
+    QString m_lastCode;          // the code of the line written last in the open copy
+    PreparedStatement m_insert;  // the open copy's line insert
+    double m_copiedTotal = 0;    // the open copy's sum of line totals
 };
 
 // Copies the rows, all or none; step() follows each written line.
