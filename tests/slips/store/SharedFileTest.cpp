@@ -3,7 +3,6 @@
 // reopens months. The running values always equal a recount, and a closed base its rebuild.
 #include <QCoreApplication>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSet>
 #include <cstdio>
 
@@ -110,8 +109,8 @@ TEST_F(SharedFileTest, KilledWorkerLeavesRunningValuesEqualToTheLines) {
         worker.start(workerProgram(),
                      {path, QStringLiteral("crash"), QStringLiteral("01"), QString::number(1000 + kill)});
         ASSERT_TRUE(worker.waitForStarted(60000));
-        // Killed after a random number of finished saves, in the middle of the next one.
-        const QStringList lines = readWorkerLines(worker, 1 + int(QRandomGenerator::global()->bounded(6)));
+        // Killed after one to six finished saves, in turn, in the middle of the next one.
+        const QStringList lines = readWorkerLines(worker, 1 + kill % 6);
         for (const QString& l : lines) {
             EXPECT_TRUE(l == QLatin1String("OK") || l == QLatin1String("NO")) << l.toStdString();
             saves += l == QLatin1String("OK");
