@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -13,6 +15,7 @@
 
 #include "CustomerFixture.h"
 #include "common/Settings.h"
+#include "common/widgets/MdiChild.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/Typing.h"
@@ -402,4 +405,23 @@ TEST_F(FrmCustAdminTest, F8ExportsTheListedCustomers) {
     EXPECT_EQ(opened.size(), 1);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(FrmCustAdminTest, EveryCaptionOfTheTopStripIsWholeAtTheDesignSize) {
+    QMdiArea area;
+    area.resize(1600, 1000);
+    auto* list = new FrmCust_admin;
+    QMdiSubWindow* frame = addMdiChild(&area, list);
+    area.show();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    settle();
+    ASSERT_EQ(frame->width(), 897);  // the design width
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             list->optPart[0], list->optPart[1], list->chkViewCName, list->chkShowHidden})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    for (QComboBox* c : {list->cmbFindKey, list->cmbFindOP, list->cmbOrderBy})
+        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
+}
 }  // namespace
