@@ -100,11 +100,14 @@ void FrmSlip_sale::setupSumGrid() {
     commonSpreadDesign(g, false, false, false, false, false);
     g.setEditModePermanent(false);
     g.setRowHeadersShow(false);
+    // its three rows always show: a vertical bar would only take the last column's room
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setShadowColor(colorFromBgr(0xFBC8B1), Qt::black);
     const char* heads[] = {" ", "공급가", "부가세", "할인", "합계", "수금", "미수금"};
     for (int c = 1; c <= 7; ++c) {
         g.setHeaderText(c, 0, QString::fromUtf8(heads[c - 1]));
-        g.setColWidth(c, c == 1 ? 3 : 10);  // the seven fit the design width
+        // the seven fit the design width: eight digits with their commas per figure
+        g.setColWidth(c, c == 1 ? 2 : 9);
         g.setLock(c, -1, true);
     }
     const char* rows[] = {"일", "월", "년"};

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "SlipEditWindowFixture.h"
 #include "common/StatusText.h"
@@ -144,5 +145,17 @@ TEST_F(SlipWorkingDayTest, AtTheDesignSizeNothingOfTheTopStripOverlapsOrIsCut) {
         EXPECT_FALSE(box(b).intersects(box(static_cast<QWidget*>(w->spSum))))
             << b->objectName().toStdString();
     EXPECT_FALSE(box(w->pnlInfo[8]).intersects(box(static_cast<QWidget*>(w->spSum))));
+    // the totals whole without scrolling: every column with its title and a figure of
+    // eight digits, the last (미수금) inside the grid's view
+    SpreadGrid& sum = *w->spSum;
+    const QFontMetrics fm(sum.font());
+    for (int c = 2; c <= 7; ++c) {
+        EXPECT_GE(sum.columnWidth(c - 1), fm.horizontalAdvance(QStringLiteral("99,999,999")) + 2) << c;
+        EXPECT_GE(sum.columnWidth(c - 1), fm.horizontalAdvance(sum.getText(c, 0)) + 2) << c;
+    }
+    EXPECT_EQ(sum.getText(7, 0), QStringLiteral("미수금"));
+    EXPECT_LE(sum.columnViewportPosition(6) + sum.columnWidth(6), sum.viewport()->width());
+    EXPECT_EQ(sum.horizontalScrollBar()->value(), 0);
+    EXPECT_FALSE(sum.verticalScrollBar()->isVisible());
 }
 }  // namespace
