@@ -1,7 +1,7 @@
 # Build environment shared by the scripts (sourced).
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$ROOT"
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+export CCACHE_SLOPPINESS="pch_defines,time_macros"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=5G
 JOBS="${JOBS:-$(nproc)}"

@@ -47,10 +47,13 @@ bool FormFrame::eventFilter(QObject* o, QEvent* e) {
 
 void FormFrame::firstShown() {
     if (m_firstShow) m_firstShow();
+    keepOnScreen(m_window);
     // The check runs once the window is on screen, so that a refusal shows over it.
     QPointer<QWidget> w(m_window);
     QTimer::singleShot(0, this, [this, w] {
         if (!w) return;
+        // an MDI area places a new frame of its own as it shows
+        keepOnScreen(m_window);
         // placed on screen by now: a move or resize from here on is the user's
         if (m_layoutLoaded) m_openedGeometry = m_window->geometry();
         checkAccess();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTimer>
@@ -187,7 +188,11 @@ bool HCCombo::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusIn: {
             if (!isControlFocusChange(e)) break;
             m_focus.enter([this](quint32 c) { paintBack(c); });
-            if (m_autoShowItem)
+            // only the user entering drops the list, not a window giving its first control the
+            // focus as it opens (the open list would take the next key)
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (m_autoShowItem && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                   reason == Qt::ShortcutFocusReason))
                 QTimer::singleShot(0, m_list, [l = m_list] {
                     if (l->hasFocus()) l->showPopup();
                 });

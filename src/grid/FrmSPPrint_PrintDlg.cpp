@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,14 +32,17 @@ int pageNumber(const QLineEdit* e) {
 
 FrmSPPrint_PrintDlg::FrmSPPrint_PrintDlg(FrmSPPrint_Preview* preview) : QDialog(preview), m_preview(preview) {
     setObjectName(QStringLiteral("FrmSPPrint_PrintDlg"));
-    setWindowTitle(QStringLiteral("Print"));
+    // the English captions in Qt's own translation, where it is installed
+    setWindowTitle(QCoreApplication::translate("QPrintDialog", "Print"));
 
     auto* range = new QGroupBox(QStringLiteral("인쇄 범위"), this);
     auto* rlay = new QGridLayout(range);
     const char* ranges[4] = {"전체", "선택된 셀들", "현재 페이지", "Pages"};
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = new QRadioButton(QString::fromUtf8(ranges[i]), range);
+        Option1[i] = new QRadioButton(i == 3 ? QCoreApplication::translate("QPrintSettingsOutput", ranges[i])
+                                             : QString::fromUtf8(ranges[i]),
+                                      range);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         group->addButton(Option1[i], i);
         rlay->addWidget(Option1[i], i, 0);

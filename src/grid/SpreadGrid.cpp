@@ -405,7 +405,12 @@ void SpreadGrid::keyPressEvent(QKeyEvent* e) {
 // The mouse steps shared by the grid and its frozen overlays (each passes the cell under the
 // mouse in its own view).
 bool SpreadGrid::pressAllowed(const QModelIndex& i, Qt::MouseButton button) {
-    if (i.isValid() && i != currentIndex() && !requestMove(i.column() + 1, i.row() + 1)) return false;
+    if (i.isValid() && i != currentIndex()) {
+        m_mouseMove = true;
+        const bool allowed = requestMove(i.column() + 1, i.row() + 1);
+        m_mouseMove = false;
+        if (!allowed) return false;
+    }
     m_selecting = button == Qt::LeftButton;
     return true;
 }

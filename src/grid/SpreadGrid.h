@@ -186,6 +186,8 @@ public:
     void setReadOnly(bool on);  // every cell locked for editing
     bool isReadOnly() const;
     bool isEditing() const;
+    // True while a mouse press asks to move the active cell (leaveCell knows a click from a key).
+    bool movingByMouse() const { return m_mouseMove; }
     void startEdit();
     void setTextTip(bool on);
     void setNoBeep(bool on) { m_noBeep = on; }
@@ -291,6 +293,7 @@ private:
     double m_headerRowHeight = 0;  // 0 = as the rows
     bool m_inMove = false;
     bool m_selecting = false;
+    bool m_mouseMove = false;
     QString m_editOld;
     int m_editCol = 0, m_editRow = 0;
     int m_lastLeft = 1, m_lastTop = 1;

@@ -79,8 +79,11 @@ SpreadPrintLayout layoutSpreadPrint(const SpreadGrid& grid, const SpreadPrintSet
         L.colHeaderHeight = L.colHeaderRows * grid.rowHeight(0);
     }
     if (s.rowHeaders) {
+        // wide enough for the largest row number and for the corner's caption ("No")
         const int digits = int(QString::number(std::max(1, r2)).size());
-        L.rowHeaderWidth = digits * cw + kRowHeaderPadding;
+        const double corner =
+            QFontMetricsF(grid.gridFont(), spreadPrintPointDevice()).horizontalAdvance(grid.getText(0, 0));
+        L.rowHeaderWidth = std::max(digits * cw, corner) + kRowHeaderPadding;
     }
 
     double sheetWidth = L.rowHeaderWidth;

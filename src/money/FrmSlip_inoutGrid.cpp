@@ -51,6 +51,8 @@ QString afterFirstWord(const QString& s) { return s.section(QLatin1Char(' '), 1)
 
 void FrmSlip_inout::onGridKey(SpreadKey& key) {
     if (key.key == Qt::Key_Return || key.key == Qt::Key_Enter) m_enterPressed = true;
+    // Esc in the grid does not close the window
+    if (key.key == Qt::Key_Escape && !spList->isEditing()) key.consumed = true;
 }
 
 void FrmSlip_inout::spList_EditMode(int col, int row, int mode, bool changed) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/CodeLists.h"
@@ -17,6 +18,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
@@ -146,6 +148,12 @@ void FrmSlip_recv::buildLayout() {
     hdDate->ToDay();
     m_lastBalanceDate = hdDate->text();
 
+    // the frame it opens in (an MDI child's takes a caption) leaves every field its height
+    frame().onFirstShow([this] {
+        fitFormHeight(this);
+        // again once the frame has laid itself out
+        QTimer::singleShot(0, this, [this] { fitFormHeight(this); });
+    });
     frame().addKey(QKeySequence(Qt::Key_F2), [this] { saveCommand(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { saveCommand(); });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -454,7 +462,8 @@ void FrmSlip_recv::DesignByCashType() {
     const bool note = isNoteKind(currentKind());
     pnlDetail->setVisible(note);
     pnlDetail->setEnabled(note);
-    if (!note) adjustSize();
+    // the window grows with the note panel and shrinks without it
+    fitFormHeight(this);
     if (isVisible()) htAmount->txtBox()->setFocus();
 }
 

@@ -34,6 +34,7 @@
 #include "common/Val.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/LayoutFile.h"
 #include "common/widgets/MdiChild.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
@@ -59,6 +60,8 @@
 namespace {
 
 const QString kMainName = QStringLiteral("frmMain");
+// the outside reinstall and update manager, in the program folder
+const QString kReinstallManagerFile = QStringLiteral("ZorimReInst.exe");
 int px(int twips) { return twipsToPixelsX(twips); }
 
 long long settingNumber(const char* section, const char* key, const char* def) {
@@ -96,9 +99,13 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(kMainName);
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // a window opened beside a maximised one opens at its own size
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
     resize(1280, 800);
+    // the size and place of the last run (kept only from a normal window), maximised or not
+    loadFormIni(this);
     setMainWindowProvider([this] { return static_cast<QWidget*>(this); });
     registerShellWindows();
     registerSlipOpeners(*this);
@@ -117,8 +124,17 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     loadStep("user info", [this] { DispLUserInfo(); });
     // an edit of the user's own office renames the company panel at once
     connect(&recordNotices(), &RecordNotices::saved, this, [this](const RecordChange& c) {
-        if (c.kind == RecordKind::Office && c.code == QString::number(appState().loginOffice))
-            DispLUserInfo();
+        if (c.kind != RecordKind::Office || c.code != QString::number(appState().loginOffice)) return;
+        // the name as stored: the saving window may not have taken it over yet
+        try {
+            appState().companyName =
+                mainDb()
+                    .scalar(QStringLiteral("SELECT compname FROM office WHERE code = ?"), {c.code.toInt()})
+                    .toString();
+        } catch (const DbError&) {
+            return;
+        }
+        DispLUserInfo();
     });
     appState().options.useDeliveryCar.set(true);
     loadStep("menu", [this] {
@@ -684,12 +700,14 @@ void FrmMain::backupOrRestore(const MenuEntry& e) {
 }
 
 void FrmMain::update() {
-    // on Linux the package manager updates the program; the entry is hidden there
-#ifdef Q_OS_WIN
+    // the update manager is an outside program; where none is installed the user is told
     const QString launcher = QStringLiteral("GoReInst");
-    if (!windowRegistry().isAvailable(launcher) ||
-        !passAuthority(kRightUpdate, QStringLiteral("최신버전 업데이트")))
+    if (!windowRegistry().isAvailable(launcher)) {
+        msgInfo(QStringLiteral("재설치관리자(") + kReinstallManagerFile +
+                QStringLiteral(")를 찾을 수 없습니다."));
         return;
+    }
+    if (!passAuthority(kRightUpdate, QStringLiteral("최신버전 업데이트"))) return;
     const std::optional<QVariant> ok =
         windowRegistry().open(launcher, {QStringLiteral("DBS"), QStringLiteral("vornel.exe")});
     if (!ok || !ok->toBool()) return;
@@ -697,7 +715,6 @@ void FrmMain::update() {
     exitWithoutBackupPrompt = true;
     closeRPTFile();
     close();
-#endif
 }
 
 void FrmMain::runCalculator() {
@@ -751,6 +768,7 @@ void FrmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    saveFormIni(this);
     m_scanner->close();
     m_background->release();
     QString apps;

@@ -26,11 +26,6 @@ MenuSwitches readMenuSwitches() {
     s.useDeliveryCar = o.useDeliveryCar();
     s.salesActivity = readNow(o.useSalesActivity);
     s.barcodePrint = s.useBarcode && readNow(o.useBarcodePrint);
-#ifdef Q_OS_WIN
-    s.updateByProgram = true;
-#else
-    s.updateByProgram = false;
-#endif
     return s;
 }
 
@@ -38,10 +33,8 @@ QSet<QString> hiddenMenuEntries(const MenuSwitches& s) {
     QSet<QString> hidden;
     for (const MenuEntry& e : mainMenuEntries())
         if (e.designHidden) hidden << e.key;
-    // the month closing is offered (administrator only, by its rights key); the help menu
-    // carries the program information, while no manual ships
+    // the month closing is offered (administrator only, by its rights key)
     hidden.remove(QStringLiteral("mnuBase_lockmon"));
-    hidden.remove(QStringLiteral("mnuHelp"));
 
     static const char* never[] = {
         "mnuSHouse",
@@ -79,6 +72,7 @@ QSet<QString> hiddenMenuEntries(const MenuSwitches& s) {
         "mnuOrdRoot",
         "mnuHomePage",
         "mnuFaq",
+        "mnuHelp",
         "mnuView_Help",
         "mnuBar10_5",
         "mnuSLedger2",
@@ -132,9 +126,6 @@ QSet<QString> hiddenMenuEntries(const MenuSwitches& s) {
         {"mnuCartageList_Buy", s.useDeliveryCar},
         {"mnuBodyIO", s.useImplantTracking},
         {"mnuSupp", s.salesActivity},
-        // the package manager updates the program where no update program exists
-        {"mnuReInstall", s.updateByProgram},
-        {"mnuETCBar55", s.updateByProgram},
     };
     for (const auto& [key, shown] : when)
         if (!shown) hidden << QString::fromLatin1(key);

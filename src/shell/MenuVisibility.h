@@ -17,9 +17,8 @@ struct MenuSwitches {
     int shareProductPhotos = 0;
     int businessType = 0;
     bool useDeliveryCar = true;
-    bool salesActivity = false;   // option 영업활동관리
-    bool barcodePrint = false;    // option 바코드인쇄
-    bool updateByProgram = true;  // update through the outside program (not on Linux)
+    bool salesActivity = false;  // option 영업활동관리
+    bool barcodePrint = false;   // option 바코드인쇄
 };
 
 // The switches from AppState and the two options (바코드인쇄 only read while UseBarcode is on).

@@ -35,6 +35,11 @@ QPushButton* makeButton(FormFrame& f, const QString& caption, const QString& nam
     return b;
 }
 
+// A button no wider than its caption needs, so that the top strip fits the design width.
+void fitToCaption(QPushButton* b) {
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text().trimmed()) + 20);
+}
+
 QLabel* makePanel(FormFrame& f, const QString& name, QWidget* parent, int width) {
     auto* l = f.named(new QLabel(parent), name);
     l->setFrameShape(QFrame::Panel);
@@ -134,7 +139,7 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     fbCust = frame().named(new ucFindBox(top), QStringLiteral("fbCust"));
     fbCust->setFindType(FindCustomerKind);
     fbCust->setAutoTab(false);
-    fbCust->setMinimumWidth(220);
+    fbCust->setMinimumWidth(160);
     fbCust->setToolTip(QStringLiteral("F3"));
     row1->addWidget(fbCust, 2);
     btnMemo = makeButton(frame(), QStringLiteral("메모"), QStringLiteral("btnMemo"), top);
@@ -144,34 +149,39 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     row1->addWidget(cmbVatType);
     row1->addWidget(new QLabel(QStringLiteral("창고"), top));
     hcmbSHouse = frame().named(new HCCombo(top), QStringLiteral("hcmbSHouse"));
-    hcmbSHouse->setMinimumWidth(110);
+    hcmbSHouse->setMinimumWidth(90);
     row1->addWidget(hcmbSHouse);
     row1->addWidget(new QLabel(QStringLiteral("담당"), top));
     fbUser = frame().named(new ucFindBox(top), QStringLiteral("fbUser"));
     fbUser->setFindType(FindUserKind);
     fbUser->setAutoTab(false);
-    fbUser->setMinimumWidth(110);
+    fbUser->setMinimumWidth(90);
     row1->addWidget(fbUser, 1);
     btnBlockMode = makeButton(frame(), QStringLiteral("블럭"), QStringLiteral("btnBlockMode"), top);
     btnBlockMode->setCheckable(true);
     btnSetup = makeButton(frame(), QStringLiteral("설정"), QStringLiteral("btnSetup"), top);
     btnClose = makeButton(frame(), QStringLiteral("닫기"), QStringLiteral("btnClose"), top);
     for (QPushButton* b : {btnBlockMode, btnSetup, btnClose}) row1->addWidget(b);
+    for (QPushButton* b : {btnMemo, btnBlockMode, btnSetup, btnClose}) fitToCaption(b);
     lay->addLayout(row1);
 
     auto* row2 = new QHBoxLayout;
     auto* info = new QVBoxLayout;
     auto* infoRow = new QHBoxLayout;
-    pnlInfo[0] = makePanel(frame(), QStringLiteral("pnlInfo_0"), top, 70);
+    pnlInfo[0] = makePanel(frame(), QStringLiteral("pnlInfo_0"), top, 50);
     infoRow->addWidget(pnlInfo[0]);
+    // a phone panel holds a whole mobile number with its letter
+    const int phoneWidth = top->fontMetrics().horizontalAdvance(QStringLiteral("H.010-0000-0000")) + 10;
     for (int i : {1, 2, 8}) {
-        pnlInfo[i] = makePanel(frame(), QStringLiteral("pnlInfo_%1").arg(i), top, 110);
+        pnlInfo[i] = makePanel(frame(), QStringLiteral("pnlInfo_%1").arg(i), top, phoneWidth);
         infoRow->addWidget(pnlInfo[i]);
     }
     btnTel = makeButton(frame(), QStringLiteral("전화"), QStringLiteral("btnTel"), top);
     btnSMS = makeButton(frame(), QStringLiteral("SMS"), QStringLiteral("btnSMS"), top);
     infoRow->addWidget(btnTel);
     infoRow->addWidget(btnSMS);
+    fitToCaption(btnTel);
+    fitToCaption(btnSMS);
     txtInput2 = frame().named(new QLineEdit(top), QStringLiteral("txtInput_2"));
     txtInput5 = frame().named(new QLineEdit(top), QStringLiteral("txtInput_5"));
     for (QLineEdit* e : {txtInput2, txtInput5}) {
@@ -192,7 +202,7 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     info->addWidget(pnlCustInfoAdv);
     row2->addLayout(info);
     spSum = frame().named(new SpreadGrid(top), QStringLiteral("spSum"));
-    spSum->setMinimumSize(560, 82);
+    spSum->setMinimumSize(470, 82);
     spSum->setMaximumHeight(86);
     row2->addWidget(spSum, 1);
     auto* cmds = new QVBoxLayout;
@@ -208,6 +218,7 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     btnPrnTax->setToolTip(QStringLiteral("F11"));
     for (QPushButton* b : {btnDel, btnPay, btnLinkForm}) cmdRow1->addWidget(b);
     for (QPushButton* b : {btnPrnSale, btnPrnTax, btnExcel}) cmdRow2->addWidget(b);
+    for (QPushButton* b : {btnDel, btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel}) fitToCaption(b);
     cmds->addLayout(cmdRow1);
     cmds->addLayout(cmdRow2);
     row2->addLayout(cmds);

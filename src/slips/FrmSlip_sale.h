@@ -149,6 +149,7 @@ private:
     void setupSumGrid();
     void applyShape();
     void firstActivate();
+    void activationChanged(bool active);
     void windowKey(SpreadKey& k);
     // customer
     void onCustFound(bool succ);

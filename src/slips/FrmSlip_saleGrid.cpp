@@ -100,11 +100,14 @@ void FrmSlip_sale::setupSumGrid() {
     commonSpreadDesign(g, false, false, false, false, false);
     g.setEditModePermanent(false);
     g.setRowHeadersShow(false);
+    // its three rows always show: a vertical bar would only take the last column's room
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setShadowColor(colorFromBgr(0xFBC8B1), Qt::black);
     const char* heads[] = {" ", "공급가", "부가세", "할인", "합계", "수금", "미수금"};
     for (int c = 1; c <= 7; ++c) {
         g.setHeaderText(c, 0, QString::fromUtf8(heads[c - 1]));
-        g.setColWidth(c, c == 1 ? 3 : 11);
+        // the seven fit the design width: eight digits with their commas per figure
+        g.setColWidth(c, c == 1 ? 2 : 9);
         g.setLock(c, -1, true);
     }
     const char* rows[] = {"일", "월", "년"};
@@ -270,7 +273,9 @@ void FrmSlip_sale::onLeaveCell(int col, int row, int newCol, int newRow, bool& c
         txtMemo->clear();
         ClearStockLabel();
         if (newRow == last) {
-            if (newCol != m_shape.firstStop && m_shape.firstStop > 0) {
+            // a click on the entry row's day keeps it: the day of the new line is typed there
+            const bool dayClicked = newCol == Day && spList->movingByMouse();
+            if (newCol != m_shape.firstStop && m_shape.firstStop > 0 && !dayClicked) {
                 cancel = true;
                 spList->setActiveCell(m_shape.firstStop, newRow);
             }
@@ -319,6 +324,8 @@ void FrmSlip_sale::onGridKeyDown(SpreadKey& k) {
         return;
     }
     m_bUpAtLast = false;
+    // keys without a command of the window do nothing here, Esc included (it does not close it)
+    if (k.key == Qt::Key_Escape && !spList->isEditing()) k.consumed = true;
     if (k.key == Qt::Key_F4) {
         k.consumed = true;
         if (btnDel->isEnabled()) btnDel->click();

@@ -1,12 +1,17 @@
 // The slip window's start for a side, its keys, activation, view and order, and month moves.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -23,6 +28,29 @@
 #include "slips/FrmSlip_sale_opt.h"
 #include "slips/SlipDates.h"
 #include "slips/SlipSettingKeys.h"
+
+namespace {
+// Esc in the calendar hides it (the key goes no further, so the window stays open).
+class CalendarEscape : public QObject {
+public:
+    explicit CalendarEscape(QWidget* calendar) : QObject(calendar), m_calendar(calendar) {
+        calendar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_calendar && e->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            m_calendar->hide();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget* m_calendar;
+};
+}  // namespace
 
 void FrmSlip_sale::connectControls() {
     connect(fbCust, &ucFindBox::afterFind, this, &FrmSlip_sale::onCustFound);
@@ -113,7 +141,12 @@ void FrmSlip_sale::connectControls() {
         MonthView1->raise();
         MonthView1->setFocus();
     });
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) {
+    new CalendarEscape(MonthView1);
+    // the focus leaving the calendar hides it
+    connect(qApp, &QApplication::focusChanged, MonthView1, [cal = MonthView1](QWidget*, QWidget* now) {
+        if (cal->isVisible() && now && now != cal && !cal->isAncestorOf(now)) cal->hide();
+    });
+    const auto dateClicked = [this](QDate d) {
         MonthView1->hide();
         m_sDay = d.toString(QStringLiteral("dd"));
         const int last = spList->maxRows();
@@ -126,7 +159,10 @@ void FrmSlip_sale::connectControls() {
         btnDate->setText(month);
         LoadSlipLines(false, QString());
         RefreshSlipSum(d.toString(QStringLiteral("yyyy-MM-dd")), false);
-    });
+    };
+    connect(MonthView1, &QCalendarWidget::clicked, this, dateClicked);
+    // Enter in the calendar: its current date, as a click
+    connect(MonthView1, &QCalendarWidget::activated, this, dateClicked);
     setupLinks();
     connectCopy();
     connect(btnSetup, &QPushButton::clicked, this, [this] {
@@ -238,14 +274,28 @@ void FrmSlip_sale::showEvent(QShowEvent* e) {
     FormWindow::showEvent(e);
     if (m_bFirstActivate) {
         m_bFirstActivate = false;
+        // a sub-window is active when its frame is, not when the main window is
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates before, Qt::WindowStates now) {
+                        if ((before ^ now) & Qt::WindowActive) activationChanged(now & Qt::WindowActive);
+                    });
         firstActivate();
+        // the totals start at their first column whatever the frame's first layout scrolled
+        QTimer::singleShot(0, spSum, [g = spSum] { g->horizontalScrollBar()->setValue(0); });
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub) activationChanged(true);
     }
 }
 
 void FrmSlip_sale::changeEvent(QEvent* e) {
     FormWindow::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow()) {
+    if (e->type() != QEvent::ActivationChange || qobject_cast<QMdiSubWindow*>(parentWidget())) return;
+    activationChanged(isActiveWindow());
+}
+
+void FrmSlip_sale::activationChanged(bool active) {
+    if (active) {
         fbCust->txtName()->setFocusPolicy(Qt::ClickFocus);
         setStatusText(QStringLiteral("[F3]:새거래처, [F4]:삭제, [F5]:입금, [F6]:반품내역"));
     } else {

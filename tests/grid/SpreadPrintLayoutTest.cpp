@@ -162,3 +162,15 @@ TEST(SpreadPrintLayout, MergedBlocksStartAgainOnEachPage) {
     EXPECT_FALSE(spreadPrintMergedWithAbove(*g, L, second, second.rowBegin + 1, 3));
     EXPECT_EQ(g->maxCols(), cols);
 }
+
+TEST(SpreadPrintLayout, TheRowHeaderTakesTheCornerCaptionWhole) {
+    auto g = printGrid(5);
+    g->setText(0, 0, QStringLiteral("No"));
+    SpreadPrintSettings s = halfInch(1, true);
+    s.rowHeaders = true;
+    const SpreadPrintLayout L = layoutSpreadPrint(*g, s, 0, 0);
+    const QFontMetricsF fm(g->gridFont(), spreadPrintPointDevice());
+    // one digit of row numbers, but the caption "No" is wider than a digit
+    EXPECT_GT(fm.horizontalAdvance(QStringLiteral("No")), fm.horizontalAdvance(QLatin1Char('0')));
+    EXPECT_GT(L.rowHeaderWidth, fm.horizontalAdvance(QStringLiteral("No")));
+}

@@ -1,8 +1,11 @@
 // The cash book window's print (a PDF without a printer) and its spreadsheet export, read back.
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include "CashBookWindowFixture.h"
 #include "grid/FrmSPPrint_Preview.h"
@@ -96,4 +99,28 @@ TEST_F(CashBookOutputTest, F8ExportsTheGridWithItsBalances) {
     EXPECT_TRUE(s.colHidden.value(1));   // the key
     EXPECT_TRUE(s.colHidden.value(15));  // the sums
     EXPECT_FALSE(s.at(QStringLiteral("H3"))->locked);
+}
+
+TEST_F(CashBookOutputTest, ThePrintDialogTakesQtsKoreanTitleAndPages) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    QTranslator korean;
+    ASSERT_TRUE(korean.load(QStringLiteral("qtbase_ko"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&korean);
+    open();
+    QString title, pages;
+    auto preview = answerNextModal<FrmSPPrint_Preview>([&](FrmSPPrint_Preview* p) {
+        auto dialog = answerNextModal<FrmSPPrint_PrintDlg>([&](FrmSPPrint_PrintDlg* d) {
+            title = d->windowTitle();
+            pages = d->Option1[3]->text();
+            d->reject();
+        });
+        QTest::mouseClick(p->btnPrint, Qt::LeftButton);
+        dialog.wait();
+        p->close();
+    });
+    key(Qt::Key_F7);
+    preview.wait();
+    QCoreApplication::removeTranslator(&korean);
+    EXPECT_EQ(title, QStringLiteral("인쇄"));
+    EXPECT_EQ(pages, QStringLiteral("쪽"));
 }

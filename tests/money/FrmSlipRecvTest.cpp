@@ -1,11 +1,14 @@
 // The receipt and payment window through keys and clicks.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "MoneyWindowFixture.h"
 #include "common/Settings.h"
+#include "common/widgets/MdiChild.h"
 #include "controls/DateControls.h"
 #include "controls/ucFindBox.h"
 #include "money/FrmBNote_save.h"
@@ -215,4 +218,42 @@ TEST_F(MoneyWindowTest, FixedKindAndSkipSwitchesAreKeptPerSide) {
     payment.SetFormMode(1, 0, QString());
     EXPECT_EQ(payment.cmbCashType->currentText(), QStringLiteral("현금"));
     EXPECT_TRUE(payment.cmbCashType->isEnabled());
+}
+
+TEST_F(MoneyWindowTest, TheWindowTakesTheHeightOfTheNotePanelAndGivesItBackForCash) {
+    QMdiArea area;
+    area.resize(1600, 1000);
+    auto* w = new FrmSlip_recv;
+    w->SetFormMode(1, 1, QStringLiteral("B00001"));
+    QMdiSubWindow* frame = addMdiChild(&area, w);
+    area.show();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QApplication::processEvents();
+    const std::initializer_list<QWidget*> upper{w->hdDate, w->fbCust, w->fbUser,      w->htAmount,
+                                                w->htDc,   w->htMemo, w->cmbUserType, w->pnlTotal};
+    const auto heights = [&] {
+        QList<int> h;
+        for (QWidget* f : upper) h << f->height();
+        return h;
+    };
+    const QList<int> cash = heights();
+    const int cashHeight = frame->height();
+    EXPECT_FALSE(w->pnlDetail->isVisible());
+    EXPECT_GE(w->height(), w->sizeHint().height());
+    w->cmbCashType->setFocus();
+    QTest::keyClick(w->cmbCashType, Qt::Key_Down);  // 어음
+    ASSERT_EQ(w->cmbCashType->currentText(), QStringLiteral("어음"));
+    QApplication::processEvents();
+    ASSERT_TRUE(w->pnlDetail->isVisible());
+    // the upper fields keep their heights, the window grows by the whole note panel
+    EXPECT_EQ(heights(), cash);
+    EXPECT_GE(w->pnlDetail->height(), w->pnlDetail->sizeHint().height());
+    EXPECT_GE(w->htNote->height(), w->htNote->sizeHint().height());
+    EXPECT_GE(frame->height(), cashHeight + w->pnlDetail->sizeHint().height());
+    QTest::keyClick(w->cmbCashType, Qt::Key_Up);  // 현금 again
+    QApplication::processEvents();
+    EXPECT_FALSE(w->pnlDetail->isVisible());
+    EXPECT_EQ(frame->height(), cashHeight);
+    EXPECT_EQ(heights(), cash);
 }

@@ -2,10 +2,13 @@
 // ZORIM_SCREENSHOT_RECV and ZORIM_SCREENSHOT_RECVLIST, of the cash book window to the file named
 // by ZORIM_SCREENSHOT_CASHBOOK and of the note discount window to ZORIM_SCREENSHOT_BILLDC (run
 // under Xvfb with QT_QPA_PLATFORM=xcb); skipped without them.
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 
 #include "MoneyWindowFixture.h"
 #include "NoteWindowFixture.h"
+#include "common/widgets/MdiChild.h"
 #include "controls/DateControls.h"
 #include "controls/HCTerm.h"
 #include "money/CashBookStore.h"
@@ -119,4 +122,27 @@ TEST_F(NoteWindowTest, ScreenshotOfTheDiscountWindow) {
     clickCell(*w.spList, 1, 1);
     clickCell(*w.spList, 1, 3);
     ASSERT_TRUE(grab(&w, file));
+}
+
+// The receipt window in the main window's area at its own size, with a note chosen, to the file
+// named by ZORIM_SCREENSHOT_RECVNOTE.
+TEST_F(MoneyWindowTest, ScreenshotOfTheReceiptWindowWithANote) {
+    const QString file = qEnvironmentVariable("ZORIM_SCREENSHOT_RECVNOTE");
+    if (file.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_RECVNOTE not set";
+    installKoreanFontSubstitutes();
+    QMdiArea area;
+    area.resize(900, 600);
+    auto* w = new FrmSlip_recv;
+    w->SetFormMode(1, 1, QStringLiteral("B00001"));
+    QMdiSubWindow* frame = addMdiChild(&area, w);
+    frame->move(0, 0);
+    area.show();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QApplication::processEvents();
+    w->cmbCashType->setFocus();
+    QTest::keyClick(w->cmbCashType, Qt::Key_Down);  // 어음
+    QApplication::processEvents();
+    area.repaint();
+    ASSERT_TRUE(area.grab().save(file, "PNG"));
 }

@@ -127,17 +127,17 @@ TEST(MenuVisibility, HiddenGroupsAndDecisions) {
     EXPECT_FALSE(menuEntryReachable("mnuOrd_OnLine(10)", hidden));
     EXPECT_FALSE(menuEntryReachable("mnuMake_entry(20)", hidden));
     EXPECT_FALSE(menuEntryReachable("mnuDay", hidden));
-    // month closing shown; help menu with the program information only
+    // month closing shown; the help menu never (its H is the help desk's)
     EXPECT_TRUE(menuEntryReachable("mnuBase_lockmon", hidden));
-    EXPECT_TRUE(menuEntryReachable("mnuAbout", hidden));
-    EXPECT_FALSE(menuEntryReachable("mnuView_Help", hidden));
+    EXPECT_FALSE(menuEntryReachable("mnuHelp", hidden));
+    EXPECT_FALSE(menuEntryReachable("mnuAbout", hidden));
     EXPECT_TRUE(menuEntryReachable("mnuFile_NetWork", hidden));
     EXPECT_TRUE(menuEntryReachable("mnuHelpDeskSub", hidden));
     EXPECT_FALSE(menuEntryReachable("mnuReLogin", hidden));
-    s.updateByProgram = false;
-    EXPECT_FALSE(menuEntryReachable("mnuReInstall", hiddenMenuEntries(s)));
-    s.updateByProgram = true;
-    EXPECT_TRUE(menuEntryReachable("mnuReInstall", hiddenMenuEntries(s)));
+    EXPECT_TRUE(menuEntryReachable("mnuReInstall", hidden));
+    // the note processing windows stay reachable until the received-note list opens them
+    for (const char* key : {"mnuBillDue", "mnuBillDc", "mnuBillBudo"})
+        EXPECT_TRUE(menuEntryReachable(key, hidden)) << key;
 }
 
 TEST(MenuVisibility, BarcodeOptionReadOnlyWithBarcode) {

@@ -17,9 +17,11 @@
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "controls/HCText.h"
 #include "db/Connection.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "master/offices/FrmOffice_save.h"
 #include "shell/AboutWindows.h"
 #include "shell/BackgroundView.h"
 #include "shell/CallerId.h"
@@ -182,6 +184,50 @@ TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
             EXPECT_EQ(m.loadedWindow(c.window), nullptr);
         }
     }
+}
+
+TEST_F(MainFixture, AWindowOpenedBesideAMaximisedOneOpensAtItsOwnSizeAtTheTopOfTheArea) {
+    FrmMain m;
+    m.resize(1600, 1000);
+    m.show();
+    m.runCommand("mnuProduct");
+    auto* products = qobject_cast<QMdiSubWindow*>(m.loadedWindow("FrmProd_admin")->parentWidget());
+    ASSERT_NE(products, nullptr);
+    products->showMaximized();
+    m.runCommand("mnuInvnBase");
+    auto* stock = qobject_cast<QMdiSubWindow*>(m.loadedWindow("FrmInvnBase_spr")->parentWidget());
+    ASSERT_NE(stock, nullptr);
+    EXPECT_FALSE(stock->isMaximized());
+    EXPECT_EQ(stock->size(), QSize(12735 / 15, 9075 / 15));
+    // the opening-stock editor at the top of the inner area, centred
+    EXPECT_EQ(stock->y(), 0);
+    EXPECT_EQ(stock->x(), (m.mdiArea()->width() - stock->width()) / 2);
+    m.runCommand("mnuAllWinClose");
+}
+
+TEST_F(MainFixture, TheMainWindowOpensAtTheSizeItWasLeftAt) {
+    {
+        FrmMain m;
+        m.show();
+        m.resize(1400, 900);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.size() == QSize(1400, 900); }, kModalTimeoutMs));
+        m.close();
+    }
+    FrmMain again;
+    EXPECT_EQ(again.size(), QSize(1400, 900));
+    {
+        // a maximised window keeps the normal size it had and opens maximised
+        again.show();
+        again.showMaximized();
+        QApplication::processEvents();
+        again.close();
+    }
+    FrmMain third;
+    third.show();
+    EXPECT_TRUE(third.isMaximized());
+    third.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(third.size(), QSize(1400, 900));
 }
 
 TEST_F(MainFixture, OfficeAndUserMenuEntriesOpenTheirLists) {
@@ -361,7 +407,17 @@ TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
         if (a->isVisible()) top << a->text();
     EXPECT_EQ(top.join('|'),
               "기초등록(&1)|매입관리(&2)|매출관리(&3)|보고서(&R)|보조관리(&T)|사내 네트워크 설정| "
-              "원격지원(&E) |헬프데스크(&H)|창(&W)|도움말(&H)|문제해결|종료(&X)");
+              "원격지원(&E) |헬프데스크(&H)|창(&W)|문제해결|종료(&X)");
+    // the update entry closes the tool menu; the three note-processing entries stay in it
+    QStringList tools;
+    for (QAction* a : m.menuAction("mnuETCRoot")->menu()->actions())
+        if (a->isVisible() && !a->isSeparator()) tools << a->text();
+    EXPECT_EQ(tools.last(), "최신버전 업데이트");
+    for (const char* note : {"받을어음 만기처리", "받을어음 할인처리", "받을어음 부도처리"})
+        EXPECT_TRUE(tools.contains(QString::fromUtf8(note))) << note;
+    // without the outside update manager the user is told so, and the program goes on
+    m.runCommand("mnuReInstall");
+    EXPECT_EQ(presenter.lastText(), "재설치관리자(ZorimReInst.exe)를 찾을 수 없습니다.");
 }
 
 // Where a key typed by the user goes: the open menu, else the focused widget.
@@ -482,6 +538,26 @@ TEST_F(MainFixture, FirstRunOpensTheOfficeWindowForOffice1) {
     }
     ASSERT_EQ(inits.size(), 1);
     EXPECT_EQ(inits[0], (QVariantList{2, QVariant(), "1"}));
+}
+
+TEST_F(MainFixture, TheCompanyPanelShowsTheNameSavedInTheFirstStartWindow) {
+    appState().companyName = "상호를 입력하세요.";
+    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    FrmMain m;
+    m.show();
+    auto* panel = m.findChild<QLabel*>("pnlUserName");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), "상호를 입력하세요.");
+    {
+        auto officeWindow = answerNextModal<FrmOffice_save>([](FrmOffice_save* d) {
+            d->field(OfficeField::Name)->setText("새봄상사");
+            QTest::mouseClick(d->btnSave, Qt::LeftButton);
+        });
+        EXPECT_TRUE(m.checkFirstRunOffice());
+    }
+    EXPECT_EQ(mainDb().scalar("SELECT compname FROM office WHERE code = 1").toString(), "새봄상사");
+    EXPECT_EQ(panel->text(), "새봄상사");
+    EXPECT_EQ(appState().companyName, "새봄상사");
 }
 
 TEST_F(MainFixture, CallerIdConnectionReport) {

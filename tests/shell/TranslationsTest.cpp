@@ -1,11 +1,16 @@
 // Qt's standard buttons and dialogs speak Korean once the translations are in.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTranslator>
 
 #include "shell/Translations.h"
@@ -25,4 +30,24 @@ TEST(Translations, StandardButtonsAndFileDialogAreKorean) {
         QCoreApplication::removeTranslator(t);
         delete t;
     }
+}
+
+TEST(Translations, ThePrintDialogIsKorean) {
+    ASSERT_TRUE(installKoreanTranslations(*qApp));
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.show();
+    QStringList texts{dialog.windowTitle()};
+    for (QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
+    for (QGroupBox* g : dialog.findChildren<QGroupBox*>()) texts << g->title();
+    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text();
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    dialog.hide();
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    EXPECT_NE(texts.first(), QStringLiteral("Print"));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Pages")));
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 
 #include "SlipLinksFixture.h"
@@ -29,7 +30,7 @@ TEST_F(SlipLinksTest, ReceiptDialogGetsSideCustomerAndLineDateAndTotalsFollow) {
     QString cust, date;
     bool continueShown = false;
     QPoint offset;
-    int raise = 0;
+    int raise = 0, overflow = 0;
     {
         auto dlg = answerNextModal<FrmSlip_recv>([&](FrmSlip_recv* d) {
             side = d->side();
@@ -42,6 +43,9 @@ TEST_F(SlipLinksTest, ReceiptDialogGetsSideCustomerAndLineDateAndTotalsFollow) {
             const QPoint c = list->mapToGlobal(list->rect().center());
             offset = d->frameGeometry().center() - c;
             raise = list->y() / 2;
+            // moved left just as far as the screen needs
+            const QRect f = d->frameGeometry(), screen = d->screen()->availableGeometry();
+            overflow = std::max(0, c.x() - f.width() / 2 + f.width() - 1 - screen.right());
             // what the dialog would store on the line's day
             mainDb().exec(
                 QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, regucode)"
@@ -55,7 +59,7 @@ TEST_F(SlipLinksTest, ReceiptDialogGetsSideCustomerAndLineDateAndTotalsFollow) {
     EXPECT_EQ(cust, "S00001");
     EXPECT_EQ(date, "2024-03-20");
     EXPECT_TRUE(continueShown);
-    EXPECT_LE(std::abs(offset.x()), 3);  // whole pixels of the halvings
+    EXPECT_LE(std::abs(offset.x() + overflow), 3);  // whole pixels of the halvings
     EXPECT_LE(std::abs(offset.y() + raise), 3);
     EXPECT_EQ(sum(6, 1), 7000);  // the day's totals refreshed after the dialog closed
     reactivate();

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -166,6 +167,26 @@ void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlig
         }
     }
     frame->move(x + twipsToPixelsX(dx), y + twipsToPixelsY(dy));
+    keepOnScreen(form);
+}
+
+void keepOnScreen(QWidget* form) {
+    if (!form) return;
+    QWidget* frame = frameOf(form);
+    if (frame->isMaximized() || frame->isMinimized()) return;
+    // an MDI child stays inside its area, a window of its own on its screen
+    QRect room;
+    if (QWidget* area = frame->parentWidget(); area && !frame->isWindow()) {
+        room = area->rect();
+    } else {
+        QScreen* s = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+        room = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+    const QRect f = frame->frameGeometry();
+    // up or left just as far as needed, never past the top or left edge
+    const int x = std::max(room.left(), std::min(f.left(), room.right() + 1 - f.width()));
+    const int y = std::max(room.top(), std::min(f.top(), room.bottom() + 1 - f.height()));
+    if (x != f.left() || y != f.top()) frame->move(frame->pos() + QPoint(x - f.left(), y - f.top()));
 }
 
 bool canResizeForm(QWidget* form, int minWidthTwips, int minHeightTwips) {
@@ -179,6 +200,17 @@ bool canResizeForm(QWidget* form, int minWidthTwips, int minHeightTwips) {
     const int h = std::max(frame->height(), minH);
     if (w != frame->width() || h != frame->height()) frame->resize(w, h);
     return ok;
+}
+
+void fitFormHeight(QWidget* form) {
+    if (!form) return;
+    QWidget* frame = frameOf(form);
+    if (frame->isMaximized() || frame->isMinimized()) return;
+    if (QLayout* l = form->layout()) l->activate();
+    const int wanted =
+        form->hasHeightForWidth() ? form->heightForWidth(form->width()) : form->sizeHint().height();
+    const int delta = std::max(wanted, form->minimumSizeHint().height()) - form->height();
+    if (delta != 0) frame->resize(frame->width(), frame->height() + delta);
 }
 
 void formFocus(QWidget* form) {

@@ -65,8 +65,15 @@ FrmCust_admin::~FrmCust_admin() = default;
 void FrmCust_admin::buildControls() {
     pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
-    auto* top = new QHBoxLayout(pnlTop);
-    top->setContentsMargins(0, 0, 0, 0);
+    // two rows, so that every caption stays whole at the design width: the kinds and switches,
+    // then the search
+    auto* rows = new QVBoxLayout(pnlTop);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    auto* find = new QHBoxLayout;
+    rows->addLayout(top);
+    rows->addLayout(find);
     top->addWidget(new QLabel(QStringLiteral("거래처 구분:"), pnlTop));
     for (int i = 0; i < 3; ++i) {
         optPart[i] = new QRadioButton(QString::fromUtf8(kTags[i]), pnlTop);
@@ -96,14 +103,15 @@ void FrmCust_admin::buildControls() {
     hclimit = new HCLimit(pnlTop);
     hclimit->setObjectName(QStringLiteral("hclimit"));
     btnQuery = commandButton(QStringLiteral("조회 F5"), QStringLiteral("btnQuery"), pnlTop);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{chkViewCName, chkShowHidden, hcmbBPlace, cmbFindKey, cmbFindOP})
+    for (QWidget* w : std::initializer_list<QWidget*>{chkViewCName, chkShowHidden, hcmbBPlace})
         top->addWidget(w);
-    top->addWidget(new QLabel(QStringLiteral("검색(F3):"), pnlTop));
-    top->addWidget(htName, 1);
-    top->addWidget(cmbOrderBy);
-    top->addWidget(hclimit);
-    top->addWidget(btnQuery);
+    top->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbFindKey, cmbFindOP}) find->addWidget(w);
+    find->addWidget(new QLabel(QStringLiteral("검색(F3):"), pnlTop));
+    find->addWidget(htName, 1);
+    find->addWidget(cmbOrderBy);
+    find->addWidget(hclimit);
+    find->addWidget(btnQuery);
 
     spList = new SpreadGrid(this);
     spList->setObjectName(QStringLiteral("spList"));

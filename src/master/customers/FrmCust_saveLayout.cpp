@@ -114,14 +114,15 @@ void FrmCust_save::buildLayout() {
     HCText* name = text(CustField::Name);
     HCText* alias = text(CustField::Alias);
     HCText* ceo = text(CustField::Ceo);
-    HCText* regNo = text(CustField::RegNo);
-    HCText* status = text(CustField::Status);
-    HCText* item = text(CustField::Item);
+    // the phone numbers follow the name as they stand below it
     HCText* tel = phone(CustField::Tel);
     btnTelAdd = button(QStringLiteral("▼"), "btnTelAdd");
     btnTelAdd->setFixedWidth(24);
     HCText* fax = phone(CustField::Fax);
     HCText* hp = phone(CustField::Hp);
+    HCText* regNo = text(CustField::RegNo);
+    HCText* status = text(CustField::Status);
+    HCText* item = text(CustField::Item);
     HCText* email = text(CustField::Email);
     cmbVATType = combo("cmbVATType");
     HCText* zip = text(CustField::Zip);

@@ -116,6 +116,13 @@ void FrmOffice_save::buildLayout() {
                        hbox({new QLabel(QStringLiteral("『 *는 필수입력』"), this), stretch, chkContinueAdd,
                              btnSave, btnClose})});
     setLayout(root);
+    // Enter goes along the rows as they stand, phone numbers after the business fields
+    using F = OfficeField;
+    const F order[] = {F::Code, F::Name,  F::Ceo,        F::RegNo,  F::SubNo,    F::Status, F::Item,
+                       F::Tel1, F::Fax,   F::Tel2,       F::Hp,     F::Zip,      F::Addr1,  F::Addr2,
+                       F::Bigo, F::Email, F::EtaxCharge, F::EtaxHp, F::EtaxEmail};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(field(order[i - 1])->txtBox(), field(order[i])->txtBox());
     resize(620, 420);
 }
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/SearchModeCombo.h"
+#include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
@@ -104,6 +106,9 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     main->addWidget(spList, 1);
 
     setupStockGrid();
+    // at the top of the main window's inner area, centred
+    if (auto* main = qobject_cast<QMainWindow*>(mainWindow()); main && main->centralWidget())
+        move(std::max(0, (main->centralWidget()->width() - width()) / 2), 0);
     loadFormIni(this);
     m_openedGeometry = geometry();
     fillSearchKeys();
@@ -161,6 +166,13 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
         queryAndFocus();
     });
     connect(spList, &SpreadGrid::editMode, this, &FrmInvnBase_spr::onEditMode);
+    // Enter past the last value of a row goes on to the next row's quantity, not to its locked code
+    connect(spList, &SpreadGrid::leaveCell, this,
+            [this](int col, int row, int newCol, int newRow, bool& cancel) {
+                if (newRow != row + 1 || col < ColQty || !spList->isLocked(newCol, newRow)) return;
+                cancel = true;
+                spList->setActiveCell(ColQty, newRow);
+            });
     connectSpreadListGrid(this, *spList);
 
     addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { refreshOpeningStock(); },

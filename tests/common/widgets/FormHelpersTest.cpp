@@ -9,8 +9,11 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -22,6 +25,7 @@
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/MainBackground.h"
+#include "common/widgets/MdiChild.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -444,3 +448,38 @@ TEST(FormHelpers, ShellOpenAsksBeforeAnUnknownKind) {
 }
 
 }  // namespace
+
+TEST(FormHelpers, APlacedWindowIsMovedUpOrLeftJustEnoughToBeOnTheScreen) {
+    // a window of its own below a control near the bottom of the screen
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget host;
+    host.setGeometry(screen.left() + 100, screen.bottom() - 150, 400, 120);
+    auto* edit = new QLineEdit(&host);
+    edit->setGeometry(50, 40, 120, 20);
+    host.show();
+    QWidget form;
+    form.resize(300, 497);
+    placeFormNearControl(&form, edit, 0, 3);
+    EXPECT_EQ(form.frameGeometry().bottom(), screen.bottom());  // up just as far as needed
+    EXPECT_EQ(form.x(), edit->mapToGlobal(QPoint(0, 0)).x());   // the left edge kept
+    placeFormNearControl(&form, edit, 0, 6, (screen.width() + 100) * 15, 0);
+    EXPECT_EQ(form.frameGeometry().right(), screen.right());
+
+    // an MDI child stays inside its area; a window that fits keeps its place
+    QMdiArea area;
+    area.resize(1600, 1000);
+    area.show();
+    auto* child = new QWidget;
+    child->resize(600, 497);
+    QMdiSubWindow* frame = addMdiChild(&area, child);
+    frame->show();
+    auto* anchor = new QLineEdit(area.viewport());
+    anchor->setGeometry(200, 693 - 20, 100, 20);
+    anchor->show();
+    placeFormNearControl(child, anchor, 0, 3);
+    EXPECT_EQ(frame->geometry().bottom(), area.viewport()->rect().bottom());
+    EXPECT_EQ(frame->x(), 200);
+    anchor->move(200, 100);
+    placeFormNearControl(child, anchor, 0, 3);
+    EXPECT_EQ(frame->pos(), QPoint(200, 120));
+}

@@ -6,13 +6,18 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 #include "CustomerFixture.h"
+#include "common/IniFile.h"
+#include "common/LayoutFile.h"
 #include "common/Settings.h"
+#include "common/widgets/MdiChild.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/Typing.h"
@@ -402,4 +407,41 @@ TEST_F(FrmCustAdminTest, F8ExportsTheListedCustomers) {
     EXPECT_EQ(opened.size(), 1);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(FrmCustAdminTest, EveryCaptionOfTheTopStripIsWholeAtTheDesignSize) {
+    QMdiArea area;
+    area.resize(1600, 1000);
+    auto* list = new FrmCust_admin;
+    QMdiSubWindow* frame = addMdiChild(&area, list);
+    area.show();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    settle();
+    ASSERT_EQ(frame->width(), 897);  // the design width
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             list->optPart[0], list->optPart[1], list->chkViewCName, list->chkShowHidden})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    for (QComboBox* c : {list->cmbFindKey, list->cmbFindOP, list->cmbOrderBy})
+        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
+}
+
+TEST_F(FrmCustAdminTest, AListLeftLowInTheAreaOpensWhollyInsideIt) {
+    // left last time with its top at 800 of a 1000 px high area: it opens moved up, not cut
+    IniFile ini(layoutFilePath(QStringLiteral("FrmCust_admin")));
+    ini.setValue(QStringLiteral("FormPosition"), QStringLiteral("Left"), QString::number(300 * 15));
+    ini.setValue(QStringLiteral("FormPosition"), QStringLiteral("Top"), QString::number(800 * 15));
+    ASSERT_TRUE(ini.save());
+    QMdiArea area;
+    area.resize(1600, 1000);
+    auto* list = new FrmCust_admin;
+    QMdiSubWindow* frame = addMdiChild(&area, list);
+    area.show();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    settle();
+    EXPECT_EQ(frame->geometry().bottom(), area.viewport()->rect().bottom());
+    EXPECT_EQ(frame->x(), 300);  // moved up only
+}
 }  // namespace

@@ -358,3 +358,18 @@ TEST_F(FrmCustSaveTest, CaptionsMemoBoxAndHelpMarks) {
               QStringLiteral("코드는 내부적으로 고유번호로 순차적 자동 생성됩니다.(권장)\r\n\r\n"
                              "사용자가 거래처에 코드를 수동으로 부여할때 사용합니다."));
 }
+
+TEST_F(FrmCustSaveTest, EnterGoesFromTheNameDownThroughThePhoneNumbers) {
+    open(1, QString(), {{"customerType", 1}});
+    typeInto(box(F::Ceo), QStringLiteral("홍길동"));
+    enter();
+    typeText(QStringLiteral("02-123-4567"));
+    enter();
+    typeText(QStringLiteral("02-123-4568"));
+    enter();
+    typeText(QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(text(F::Tel), QStringLiteral("02-123-4567"));
+    EXPECT_EQ(text(F::Fax), QStringLiteral("02-123-4568"));
+    EXPECT_EQ(text(F::Hp).remove(QLatin1Char('-')), QStringLiteral("01012345678"));
+    EXPECT_EQ(text(F::RegNo), QString());
+}

@@ -265,3 +265,16 @@ TEST_F(OfficeWindowTest, PickerAddsAnOfficeAtTheEndAndChoosesIt) {
     click(p.btnSel);
     EXPECT_EQ(p.Result(), joinRecord({"3", QStringLiteral("가나지점")}));
 }
+
+TEST_F(OfficeWindowTest, EnterGoesAlongTheRowsToThePhoneNumbers) {
+    FrmOffice_save d;
+    d.SetFormMode(1, nullptr, QString());
+    ASSERT_TRUE(showActive(&d));
+    typeInto(d.field(F::Ceo), QStringLiteral("홍길동"));
+    // each Enter lands in the box of the next caption, as the rows stand
+    const F after[] = {F::RegNo, F::SubNo, F::Status, F::Item, F::Tel1, F::Fax, F::Tel2, F::Hp};
+    for (F f : after) {
+        press(Qt::Key_Return);
+        EXPECT_TRUE(d.field(f)->txtBox()->hasFocus()) << int(f);
+    }
+}

@@ -187,3 +187,15 @@ TEST_F(InvnBaseWindowTest, RowWithoutOpeningCodeIsRefused) {
 }
 
 }  // namespace
+
+TEST_F(InvnBaseWindowTest, EnterAfterThePriceGoesToTheNextRowsQuantity) {
+    open();
+    ASSERT_TRUE(grid().colHidden(F::ColCurQty));
+    typeInto(F::ColQty, 1, QStringLiteral("5"));
+    EXPECT_EQ(grid().activeCol(), int(F::ColPrice));
+    EXPECT_EQ(grid().activeRow(), 1);
+    typeInto(F::ColPrice, 1, QStringLiteral("550"));
+    EXPECT_EQ(grid().activeRow(), 2);
+    EXPECT_EQ(grid().activeCol(), int(F::ColQty));
+    EXPECT_FALSE(grid().isLocked(grid().activeCol(), grid().activeRow()));
+}
