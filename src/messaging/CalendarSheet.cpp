@@ -18,7 +18,7 @@ void prepareCalendarGrid(SpreadGrid& g) {
                                       u"목요일(木)", u"금요일(金)", u"토요일(土)"};
     for (int c = 1; c <= 7; ++c) {
         g.setText(c, 0, QString::fromUtf16(heads[c - 1]));
-        g.setColWidth(c, 19);
+        g.setColWidth(c, 20.5);
         g.setFontBold(c, 0, true);
         g.setHAlign(c, 0, SpreadAlign::Center);
     }
