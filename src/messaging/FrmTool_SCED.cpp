@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
@@ -133,6 +135,7 @@ void FrmTool_SCED::buildControls() {
     txtYear->setAcceptType(AcceptNumber);
     txtYear->setMaxLength(4);
     txtYear->setFixedWidth(48);
+    txtYear->txtBox()->installEventFilter(new EnterAsTabFilter(txtYear));
     udYear = new QSpinBox(this);
     udYear->setObjectName(QStringLiteral("udYear"));
     udYear->setRange(1990, 2100);

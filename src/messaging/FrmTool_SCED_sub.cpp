@@ -21,6 +21,7 @@
 #include "common/AppState.h"
 #include "common/Dates.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
 #include "db/MainDb.h"
@@ -139,6 +140,7 @@ void FrmTool_SCED_sub::buildControls() {
         TxtTime[i]->setAcceptType(AcceptNumber);
         TxtTime[i]->setMaxLength(2);
         TxtTime[i]->setFixedWidth(32);
+        TxtTime[i]->txtBox()->installEventFilter(new EnterAsTabFilter(TxtTime[i]));
         UpDown1Up[i] = new QToolButton(this);
         UpDown1Up[i]->setArrowType(Qt::UpArrow);
         UpDown1Up[i]->setObjectName(QStringLiteral("UpDown1Up%1").arg(i));
