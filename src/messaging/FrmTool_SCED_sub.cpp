@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,6 +117,7 @@ void FrmTool_SCED_sub::buildControls() {
     cmbGubun = new QComboBox(this);
     cmbGubun->setObjectName(QStringLiteral("cmbGubun"));
     cmbGubun->setEditable(true);
+    cmbGubun->lineEdit()->installEventFilter(this);
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -277,6 +279,17 @@ bool FrmTool_SCED_sub::event(QEvent* e) {
         if (txtMemo->isEnabled()) focusEntry();
     }
     return done;
+}
+
+bool FrmTool_SCED_sub::eventFilter(QObject* o, QEvent* e) {
+    // in the category box Enter and Right go to the next control, Left to the previous (the box's
+    // line edit follows the box in the focus chain)
+    if (o == cmbGubun->lineEdit() && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        QWidget* from = key == Qt::Key_Left ? static_cast<QWidget*>(cmbGubun) : cmbGubun->lineEdit();
+        if (keyMovesFocus(from, key, Qt::Key_Right, Qt::Key_Left)) return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmTool_SCED_sub::save() {

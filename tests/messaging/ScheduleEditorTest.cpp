@@ -189,6 +189,15 @@ TEST_F(ScheduleEditorTest, CategoryTypedForTheFirstTimeIsOfferedAtTheNextOpening
     edit({2024, 3, 14}, [&](FrmTool_SCED_sub* e) {
         EXPECT_EQ(e->cmbGubun->count(), 2);  // blank and "회의"
         e->cmbGubun->setFocus();
+        QTest::keyClick(e->cmbGubun->lineEdit(), Qt::Key_Right);
+        EXPECT_TRUE(e->txtMemo->hasFocus());
+        e->cmbGubun->setFocus();
+        QTest::keyClick(e->cmbGubun->lineEdit(), Qt::Key_Left);
+        EXPECT_TRUE(e->btnPrint->hasFocus());
+        e->cmbGubun->setFocus();
+        QTest::keyClick(e->cmbGubun->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(e->txtMemo->hasFocus());
+        e->cmbGubun->setFocus();
         e->cmbGubun->lineEdit()->selectAll();
         typeText(QStringLiteral("납품"));
         typeNote(e, QStringLiteral("첫 납품"));
