@@ -7,6 +7,7 @@
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
+#include "messaging/ScheduleWindows.h"
 #include "money/MoneyWindows.h"
 #include "print/statements/StatementWindows.h"
 #include "settings/SettingsWindows.h"
@@ -22,6 +23,7 @@ void registerShellWindows() {
     registerOfficeWindows();
     registerMoneyWindows();
     registerStatementWindows();
+    registerScheduleWindows();
     // the receipt and payment entries: mode, side, customer
     registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {
         initReceiptWindow(w, args.value(0).toInt(), args.value(1).toInt(), args.value(2).toString());

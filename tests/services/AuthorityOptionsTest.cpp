@@ -40,6 +40,28 @@ TEST_F(ServicesTest, RightsAnswerByKeyAndUser) {
     }
 }
 
+TEST_F(ServicesTest, ScheduleClosedAnswersEachUsersOwnFlag) {
+    appState().loginUserCode = QStringLiteral("01");
+    const QString key = QStringLiteral("ScheduleClosed"), caption = QStringLiteral("스케줄 비공개");
+    // closed until opened, and no row is written by asking
+    EXPECT_TRUE(passAuthority(key, caption, 0, QStringLiteral("01")));
+    EXPECT_TRUE(passAuthority(key, caption, 0, QStringLiteral("02")));
+    EXPECT_EQ(mainDb()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname LIKE 'ScheduleClosed%'"))
+                  .toInt(),
+              0);
+    passAuthority(key, caption, 1, QString());  // the logged-in user opens
+    EXPECT_FALSE(passAuthority(key, caption, 0, QStringLiteral("01")));
+    EXPECT_TRUE(passAuthority(key, caption, 0, QStringLiteral("02")));
+    appState().loginUserCode = QStringLiteral("02");
+    EXPECT_FALSE(passAuthority(key, caption, 0, QStringLiteral("01")));  // what another user is told
+    passAuthority(key, caption, 1, QString());
+    passAuthority(key, caption, 2, QString());  // and closes again
+    EXPECT_TRUE(passAuthority(key, caption, 0, QString()));
+    EXPECT_FALSE(passAuthority(key, caption, 0, QStringLiteral("01")));
+    EXPECT_TRUE(rec.entries.empty());
+}
+
 TEST_F(ServicesTest, GetOptionInsertsTheDefaultOnce) {
     EXPECT_EQ(getOption(QStringLiteral("마감년월"), QStringLiteral("000000")), "000000");
     EXPECT_EQ(mainDb().scalar("SELECT COUNT(*) FROM options WHERE optname = '마감년월'").toInt(), 1);

@@ -1,0 +1,3 @@
+#pragma once
+// Registration of the schedule windows with the shell's window registry.
+void registerScheduleWindows();
