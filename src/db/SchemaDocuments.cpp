@@ -16,6 +16,7 @@ void addDocumentTables(std::vector<SchemaTable>& out) {
                       .key("code")
                       .index("issuedate")
                       .index("ccode")
+                      .index("ocode part issuedate")  // the year's numbers of an office and side
                       .take());
 
     out.push_back(TableDef("taxlist_d")
