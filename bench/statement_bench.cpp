@@ -7,15 +7,11 @@
 
 #include <QApplication>
 #include <QLatin1Char>
-#include <QTemporaryDir>
 
+#include "BenchDb.h"
 #include "SlipBenchDb.h"
-#include "common/AppState.h"
-#include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCTerm.h"
-#include "db/MainDb.h"
-#include "db/SchemaMain.h"
 #include "grid/SpreadGrid.h"
 #include "print/statements/FrmPrn_sale.h"
 #include "print/statements/StatementList.h"
@@ -37,12 +33,7 @@ struct Database {
     SilentPresenter silent;
     Database() {
         setPresenter(&silent);
-        resetAppState();
-        appState().programFolder = dir.path();
-        setSettingsFolderForTests(dir.filePath(QStringLiteral("settings")));
-        Connection& db = mainDb();
-        db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
-        createMainSchema(db);
+        Connection& db = benchdb::openNew(dir);
         Transaction tr(db);
         PreparedStatement cust = db.prepare(QStringLiteral(
             "INSERT INTO customer (code, compname, part, ocode, hidden, gcode, taxmode, charge,"
@@ -83,16 +74,11 @@ struct Database {
                 .exec();
         }
         tr.commit();
-        db.exec(QStringLiteral("ANALYZE"));
-        appState().loginOffice = 1;
-        appState().loginUserCode = QStringLiteral("00");
+        benchdb::finish(QStringLiteral("00"));
     }
 };
 
-Database& database() {
-    static Database d;
-    return d;
-}
+Database& database() { return benchdb::once<Database>(); }
 
 StatementFilter month(bool issued) {
     StatementFilter f;
@@ -196,11 +182,4 @@ BENCHMARK(BM_OneCustomersDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IssuedViewOfAMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Number100StatementsOf10Lines)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

@@ -1,6 +1,6 @@
 // A picture of the statement window with its March list and a site's run and a balance-only row ticked, saved
-// into the folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-statement.sh runs it under Xvfb); skipped
-// without it.
+// into the folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-windows.sh statements runs it under
+// Xvfb); skipped without it.
 #include <QDir>
 
 #include "StatementWindowFixture.h"
