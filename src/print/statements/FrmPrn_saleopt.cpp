@@ -102,6 +102,7 @@ void FrmPrn_saleopt::build() {
     chkSkipPreview = flagBox("chkSkipPreview", "미리보기 생략", skipPreview);
     chkVatDiv = flagBox("chkVatDiv", "[부가세]포함으로 발행(면세로 처리된 경우)", vatIncluded);
     htBBookNo = named(new HCText(this), "htBBookNo");
+    htBBookNo->setFixedHeight(htBBookNo->sizeHint().height());
     btnInfo = button(this, "btnInfo", "안내메세지");
     btnInfo->setCheckable(true);
     pnlTop1 = named(new QFrame(this), "pnlTop1");
@@ -159,6 +160,7 @@ void FrmPrn_saleopt::build() {
     htNormLen1 = named(new HCText(this), "htNormLen1");
     htNormLen1->installEventFilter(this);
     htNormLen2 = named(new HCText(this), "htNormLen2");
+    for (HCText* t : {htNormLen1, htNormLen2}) t->setFixedWidth(44);
     chkPrnPrice = flagBox("chkPrnPrice", "단가인쇄", printPrice);
     chkPrnMoney = flagBox("chkPrnMoney", "금액인쇄", printAmount);
     chkSumProd = flagBox("chkSumProd", "동일상품 모아 규격을 한줄에 인쇄(의류용)", sameProduct);
