@@ -252,3 +252,59 @@ TEST(StatementLineRules, ConsumerPriceAndQuantityText) {
     s.opt.businessType = 7;
     EXPECT_EQ(statementQtyText(s, 3, 1.5, 0, 0), "3/1.5");
 }
+
+TEST_F(LoopTest, SampleModeAndThePurchaseSidePrintNoBalanceWhateverTheCustomerAsks) {
+    // C00001 asks for balances on its statements (prnmisu 1)
+    std::vector<StatementRow> rows = statement(QStringLiteral("260301000107"), 1);
+    rows[0].ccode = QStringLiteral("C00001");
+    mainDb().exec(QStringLiteral("UPDATE customer SET curn_baln_sale = 9999 WHERE code = 'C00001'"));
+    const struct {
+        const char* what;
+        bool sample, purchase;
+        bool balances;
+    } cases[] = {{"sales", false, false, true},
+                 {"sample mode", true, false, false},
+                 {"purchases", false, true, false}};
+    for (const auto& c : cases) {
+        s = StatementPrintState();
+        s.today = QStringLiteral("2026-12-31");
+        s.sample = c.sample;
+        s.purchase = c.purchase;
+        s.set.finalBalance = 1;
+        run(rows, 0);
+        EXPECT_EQ(bandLog().calls.last().endsWith(QStringLiteral("cur9999 prev8899")), c.balances)
+            << c.what << " " << bandLog().calls.last().toStdString();
+    }
+}
+
+TEST_F(LoopTest, HeaderLookUpsReadTheSidesOwnTableAndTransfersSkipThem) {
+    mainDb().exec(QStringLiteral(
+        "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('05', 'PARK', '박매입', 1),"
+        " ('06', 'CHOI', '최매출', 1)"));
+    line(QStringLiteral("buy"), QStringLiteral("B00000000001"), QStringLiteral("2026-03-05"),
+         QStringLiteral("S00001"), QStringLiteral("P00001"), -1, 100, 0, 0);
+    line(QStringLiteral("sale"), QStringLiteral("B00000000001"), QStringLiteral("2026-03-05"),
+         QStringLiteral("C00001"), QStringLiteral("P00001"), 1, 100, 0,
+         0);  // a sales line with the same code
+    mainDb().exec(QStringLiteral("UPDATE buy SET charge = '05' WHERE code = 'B00000000001'"));
+    mainDb().exec(QStringLiteral("UPDATE sale SET charge = '06' WHERE code = 'B00000000001'"));
+    std::vector<StatementRow> rows = statement(QStringLiteral("260305000107"), 1);
+    rows[0].slipCode = QStringLiteral("B00000000001");
+    rows[0].ccode = QStringLiteral("S00001");
+    const struct {
+        const char* what;
+        QString table;
+        bool transfer;
+        QString charge;
+    } cases[] = {{"purchase return", QStringLiteral("buy"), false, QStringLiteral("박매입")},
+                 {"sales line", QStringLiteral("sale"), false, QStringLiteral("최매출")},
+                 {"transfer", QStringLiteral("invn_move"), true, QString()}};
+    for (const auto& c : cases) {
+        s = StatementPrintState();
+        s.table = c.table;
+        s.transfer = c.transfer;
+        s.customer.insert(QStringLiteral("code"), QStringLiteral("S00001"));
+        run(rows, 0);
+        EXPECT_EQ(s.chargeName, c.charge) << c.what;
+    }
+}
