@@ -169,12 +169,13 @@ TEST_F(RunTest, AutoPrintForTheSlipsDayOnBothSides) {
     w->printRun().printerTarget = &printer;
     w->hmDate->setText1("2026-03-02");
     w->hmDate->setText2("2026-03-02");
-    w->fbCust->setCode("C00002");
     w->fbCust->setText("다라마트");
+    w->fbCust->setCode("C00002");
     EXPECT_TRUE(w->AutoPrint(QString(), false));
     const QString no = dealNoOf("sale", "260302000207");
     EXPECT_FALSE(no.isEmpty());
-    EXPECT_GE(w->printRun().printed.statements, 1);  // with the day's receipt-only rows
+    EXPECT_EQ(w->printRun().printed.statements, 1);
+    EXPECT_TRUE(dealNoOf("sale", "260302000107").isEmpty());  // another customer's line of that day
     // a reprint asks for the right; refused: nothing happens and the window closes
     int asked = 0;
     w->rightsCheck = [&](const QString& key, const QString&) {
@@ -195,8 +196,8 @@ TEST_F(RunTest, AutoPrintForTheSlipsDayOnBothSides) {
     w->printRun().printerTarget = &printer;
     w->hmDate->setText1("2026-03-05");
     w->hmDate->setText2("2026-03-05");
-    w->fbCust->setCode("S00001");
     w->fbCust->setText("공급상사");
+    w->fbCust->setCode("S00001");
     EXPECT_TRUE(w->AutoPrint(QString(), false));
     EXPECT_FALSE(dealNoOf("buy", "260305000107").isEmpty());  // the return
     EXPECT_TRUE(dealNoOf("buy", "260305000207").isEmpty());   // not a return
