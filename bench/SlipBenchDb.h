@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "BenchDb.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -37,13 +38,8 @@ struct Database {
     SilentPresenter silent;
     Database() {
         setPresenter(&silent);
-        resetAppState();
-        appState().programFolder = dir.path();
-        setSettingsFolderForTests(dir.filePath(QStringLiteral("settings")));
+        Connection& db = benchdb::openNew(dir);
         saveSetting(QStringLiteral("MSGSKIP"), QStringLiteral("전표V칼럼설명"), QStringLiteral("1"));
-        Connection& db = mainDb();
-        db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
-        createMainSchema(db);
         Transaction tr(db);
         PreparedStatement cust = db.prepare(
             QStringLiteral("INSERT INTO customer (code, compname, part, ocode, hidden, gcode, "
@@ -95,9 +91,7 @@ struct Database {
                           customerCode(i % kCustomers), 1000.0})
                 .exec();
         tr.commit();
-        db.exec(QStringLiteral("ANALYZE"));
-        appState().loginOffice = 1;
-        appState().loginUserCode = QStringLiteral("00");
+        benchdb::finish(QStringLiteral("00"));
     }
 };
 

@@ -4,13 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
+#include "BenchDb.h"
 #include "BenchSpread.h"
 #include "common/AppState.h"
-#include "common/Settings.h"
 #include "db/MainDb.h"
-#include "db/SchemaMain.h"
 #include "grid/SpreadGrid.h"
 #include "master/customers/FrmCust_sel.h"
 
@@ -26,12 +24,7 @@ const char* const kTail[] = {"상사", "유통", "상회"};
 struct Database {
     QTemporaryDir dir;
     Database() {
-        resetAppState();
-        appState().programFolder = dir.path();
-        setSettingsFolderForTests(dir.filePath(QStringLiteral("settings")));
-        Connection& db = mainDb();
-        db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
-        createMainSchema(db);
+        Connection& db = benchdb::openNew(dir);
         Transaction tr(db);
         db.exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '지점')"));
         db.exec(QStringLiteral("INSERT INTO custgroup (code, name) VALUES (2, '서울'), (3, '부산')"));
@@ -52,16 +45,11 @@ struct Database {
                 .exec();
         }
         tr.commit();
-        db.exec(QStringLiteral("ANALYZE"));
-        appState().loginOffice = 1;
-        appState().loginUserCode = QStringLiteral("01");
+        benchdb::finish(QStringLiteral("01"));
     }
 };
 
-Database& database() {
-    static Database d;
-    return d;
-}
+Database& database() { return benchdb::once<Database>(); }
 
 // Kind "2" (both sides) of the user's office, as the statement windows ask.
 void findWord(benchmark::State& state, const QString& word) {
@@ -90,11 +78,4 @@ BENCHMARK(BM_CustomerPickerOneMatch)->Unit(benchmark::kMillisecond)->Apply(bench
 BENCHMARK(BM_CustomerPickerFifty)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_CustomerPickerAThird)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTableWidget>
 
+#include "BenchDb.h"
 #include "BenchSpread.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -138,11 +139,4 @@ BENCHMARK(BM_QTableWidgetSort)
     ->Iterations(4)
     ->Apply(benchspread::spread);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

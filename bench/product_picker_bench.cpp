@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "BenchDb.h"
 #include "BenchSpread.h"
 #include "common/AppState.h"
 #include "db/MainDb.h"
@@ -149,11 +150,4 @@ BENCHMARK(BM_PickerListTradedOff)->Unit(benchmark::kMillisecond)->Apply(benchspr
 BENCHMARK(BM_PickerListTradedOn)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_PickerQueryOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

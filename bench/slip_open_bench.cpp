@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "BenchDb.h"
 #include "BenchSpread.h"
 #include "SlipBenchDb.h"
 #include "controls/ucFindBox.h"
@@ -64,11 +65,4 @@ BENCHMARK(BM_SlipMonthIntoGrid)->Unit(benchmark::kMillisecond)->Apply(benchsprea
 BENCHMARK(BM_SlipCustomerChosen)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_SlipTotalsRefresh)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

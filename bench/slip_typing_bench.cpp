@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <string>
 
+#include "BenchDb.h"
 #include "BenchSpread.h"
 #include "SlipBenchDb.h"
 #include "controls/ucFindBox.h"
@@ -124,11 +125,4 @@ void BM_SlipTyping100Lines(benchmark::State& state) {
 
 BENCHMARK(BM_SlipTyping100Lines)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(benchspread::spread3);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

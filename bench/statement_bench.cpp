@@ -2,23 +2,24 @@
 // 1's March holds about 20,000 unissued lines and as many issued ones; every other month of
 // office 1 is issued, office 2's lines are unissued. Listed: office 1's unissued March, one
 // customer's day, the issued view of March (its number-date range on the deallistno index), and
-// 100 statements of 10 lines numbered (and taken back outside the timing).
+// 100 statements of 10 lines numbered (and taken back outside the timing), and 500 statements of
+// 10 lines printed with balances through the page loop.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLatin1Char>
-#include <QTemporaryDir>
 
+#include "BenchDb.h"
 #include "SlipBenchDb.h"
-#include "common/AppState.h"
-#include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCTerm.h"
-#include "db/MainDb.h"
-#include "db/SchemaMain.h"
 #include "grid/SpreadGrid.h"
+#include "print/engine/PrintEngine.h"
+#include "print/engine/PrnSurfaces.h"
 #include "print/statements/FrmPrn_sale.h"
+#include "print/statements/StatementBands.h"
 #include "print/statements/StatementList.h"
+#include "print/statements/StatementLoop.h"
 #include "print/statements/StatementNumbering.h"
 
 namespace {
@@ -37,12 +38,7 @@ struct Database {
     SilentPresenter silent;
     Database() {
         setPresenter(&silent);
-        resetAppState();
-        appState().programFolder = dir.path();
-        setSettingsFolderForTests(dir.filePath(QStringLiteral("settings")));
-        Connection& db = mainDb();
-        db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
-        createMainSchema(db);
+        Connection& db = benchdb::openNew(dir);
         Transaction tr(db);
         PreparedStatement cust = db.prepare(QStringLiteral(
             "INSERT INTO customer (code, compname, part, ocode, hidden, gcode, taxmode, charge,"
@@ -83,16 +79,11 @@ struct Database {
                 .exec();
         }
         tr.commit();
-        db.exec(QStringLiteral("ANALYZE"));
-        appState().loginOffice = 1;
-        appState().loginUserCode = QStringLiteral("00");
+        benchdb::finish(QStringLiteral("00"));
     }
 };
 
-Database& database() {
-    static Database d;
-    return d;
-}
+Database& database() { return benchdb::once<Database>(); }
 
 StatementFilter month(bool issued) {
     StatementFilter f;
@@ -188,19 +179,68 @@ void BM_Number100StatementsOf10Lines(benchmark::State& state) {
     if (numbered != 100) state.SkipWithError("not 100 statements");
 }
 
+// 500 statements of 10 lines, balances printed, through the page loop onto the recording surface
+// as a printer (layout 2, a band set that draws one text per band).
+class OneTextBands : public StatementBandSet {
+public:
+    void pageHeader(StatementPrintState& s, const StatementHeaderTexts&) override { prnText(1, 1, s.dealNo); }
+    void detailLine(StatementPrintState& s, const StatementRow&) override {
+        prnText(2 + s.pageLine, 1, s.line.name);
+    }
+    void pageFooter(StatementPrintState&, double cur, double prev) override {
+        prnText(50, 1, QString::number(cur - prev));
+    }
+};
+
+void BM_Print500StatementsWithBalances(benchmark::State& state) {
+    database();
+    std::vector<StatementRow> rows;
+    for (int k = 0; k < 500; ++k)
+        for (int l = 0; l < 10; ++l) {
+            StatementRow r;
+            r.ticked = true;
+            r.dealNo = QStringLiteral("240315%1%2")
+                           .arg(k, 4, 16, QLatin1Char('0'))
+                           .arg(QStringLiteral("00"))
+                           .toUpper();
+            r.slipCode = QStringLiteral("X%1").arg(k * 10 + l);
+            r.ccode = customerCode(k % kCustomers);
+            r.custSide = 1;
+            r.dealDate = QStringLiteral("2024-03-15");
+            r.productName = QStringLiteral("품목%1").arg(l);
+            r.qnt = 2;
+            r.price = 100;
+            r.amount = 200;
+            r.tax = 20;
+            r.dc = 0;
+            r.total = 220;
+            r.lineKind = 0;
+            rows.push_back(r);
+        }
+    RecordingOutput surface(true);
+    OneTextBands bands;
+    int statements = 0;
+    for (auto _ : state) {
+        surface.records.clear();
+        StatementPrintState s;
+        s.layout = 2;
+        s.set.printBalance = 1;
+        s.periodFrom = QStringLiteral("2024-03-01");
+        s.periodTo = QStringLiteral("2024-03-31");
+        s.today = QStringLiteral("2024-12-31");
+        statements = printStatements(mainDb(), s, bands, rows, &surface).statements;
+    }
+    state.counters["statements"] = statements;
+    if (statements != 500) state.SkipWithError("not 500 statements");
+}
+
 }  // namespace
 
+BENCHMARK(BM_Print500StatementsWithBalances)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnissuedMonthOfOneOffice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnissuedMonthIntoTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneCustomersDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IssuedViewOfAMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Number100StatementsOf10Lines)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

@@ -49,6 +49,7 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .index("ocode dealdate")
         .index("ocode scode dealdate pcode qnt gatype")  // covers the stock sums
         .index("deallistno")
+        .index("ocode deallistno dealdate")  // an office's unissued lines of a period
         .index("taxlistno");
     return t.take();
 }

@@ -1,7 +1,6 @@
 #include "shell/AboutWindows.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,10 +18,6 @@
 #include "shell/MenuWindows.h"
 
 namespace {
-std::function<void(const QUrl&)>& urlOpener() {
-    static std::function<void(const QUrl&)> f;
-    return f;
-}
 QString urlSetting(const char* key, const char* def) {
     return getSetting(QStringLiteral("Config"), QString::fromLatin1(key), QString::fromLatin1(def));
 }
@@ -41,18 +36,6 @@ QString zorim119InstallerUrl() {
     return urlSetting("Zorim119InstallerUrl", "https://www.zorim.co.kr/zorim119/setup/");
 }
 QString zorim119InfoUrl() { return urlSetting("Zorim119InfoUrl", "https://www.zorim.co.kr/zorim119/"); }
-
-void navigateURL(const QString& url) {
-    const QUrl u(url, QUrl::StrictMode);
-    const QString scheme = u.scheme().toLower();
-    if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return;
-    if (urlOpener())
-        urlOpener()(u);
-    else
-        QDesktopServices::openUrl(u);
-}
-
-void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener() = std::move(opener); }
 
 void openURL(const QString& url, const QString& prompt, bool noAsk) {
     if (!noAsk && msgAsk(prompt, QString(), true) != MsgYes) return;

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-class QUrl;
+#include "common/widgets/WebAddress.h"
 
 class QLabel;
 class QPushButton;
@@ -27,10 +27,6 @@ QString questionsPageUrl();
 QString zorim119InstallerUrl();
 QString zorim119InfoUrl();
 
-// Opens an http or https address in the browser; other schemes are refused. Nothing is reported.
-void navigateURL(const QString& url);
-// Replaces the opening of web addresses (the desktop's browser); empty restores it.
-void setUrlOpener(std::function<void(const QUrl&)> opener);
 // Unless noAsk, asks prompt first (Yes/No); then navigateURL.
 void openURL(const QString& url, const QString& prompt, bool noAsk);
 void openHomePage();

@@ -6,6 +6,8 @@
 #include "common/widgets/FormHelpers.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "print/statements/FrmPrn_sale.h"
+#include "print/statements/StatementWindows.h"
 #include "services/Authority.h"
 #include "shell/FrmMain.h"
 #include "shell/MenuWindows.h"
@@ -34,6 +36,9 @@ void registerSlipOpeners(FrmMain& main) {
                            a.value(3).toString(), a.value(4).toString());
     });
     FrmMain* m = &main;
+    // the slip window's statement link opens a fresh statement window in the main window
+    registerStatementOpener(
+        [m] { return qobject_cast<FrmPrn_sale*>(m->reopenWindow(QStringLiteral("FrmPrn_sale"))); });
     windowRegistry().registerOpener(QStringLiteral("OpenSlip"), [m](const QVariantList& a) {
         const QString code = a.value(0).toString();
         const int side = a.value(1).toInt();

@@ -293,6 +293,7 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
     createMainSchema(db);
     db.execScript(
         "DROP INDEX ix_sale_ocode_scode_dealdate_pcode_qnt_gatype;"
+        "DROP INDEX ix_sale_ocode_deallistno_dealdate;"
         "DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt;"
         "DROP INDEX ix_sale_dealdate_qnt_gatype_pcode_ocode_scode;"
         "DROP INDEX ix_invn_base_yyyymm_ocode_scode_pcode_qnt;"

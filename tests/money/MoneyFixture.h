@@ -12,10 +12,9 @@
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "money/ReceiptRecord.h"
+#include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace moneytest {
 
@@ -54,10 +53,7 @@ struct MoneyTest : ::testing::Test {
     QHash<QString, double> openingPoints;
 
     void SetUp() override {
-        QDir().mkpath(appState().dbFolder);
-        mainDb().open(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")),
-                      Connection::Mode::Create);
-        createMainSchema(mainDb());
+        openNewMainDb();
         // customer(code, name, side, opening sale, opening buy, opening points)
         const struct {
             const char* code;

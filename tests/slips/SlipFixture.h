@@ -10,20 +10,16 @@
 #include "common/AppState.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct SlipTest : ::testing::Test {
     TestFolder folder;
     RecordingPresenter rec;
 
     void SetUp() override {
-        QDir().mkpath(appState().dbFolder);
-        mainDb().open(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")),
-                      Connection::Mode::Create);
-        createMainSchema(mainDb());
+        openNewMainDb();
         mainDb().execScript(QStringLiteral(
             "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('01', 'KIM', '김영업', 1);"
             "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('02', 'LEE', '이담당', 1);"

@@ -1,5 +1,5 @@
 // Pictures of both sides of the slip window with a customer's month listed, saved into the
-// folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-slip.sh runs it under Xvfb);
+// folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-windows.sh slips runs it under Xvfb);
 // skipped without it.
 #include <QMdiArea>
 #include <QMdiSubWindow>

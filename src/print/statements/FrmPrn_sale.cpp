@@ -19,7 +19,9 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "print/statements/ReceivableSheets.h"
+#include "print/statements/StatementBands.h"
 #include "print/statements/StatementGrid.h"
+#include "print/statements/StatementWindowRunUi.h"
 #include "services/Authority.h"
 #include "services/ServiceSql.h"
 
@@ -30,6 +32,8 @@ QString sortKey(int i) { return QStringLiteral("거래명세표_정렬") + QStri
 const QString kSlipRemarkKey = QStringLiteral("거래명세표_비고직접입력");
 const QString kReturnedKey = QStringLiteral("거래명세표_기간전반품내역포함");
 }  // namespace
+
+FrmPrn_sale::~FrmPrn_sale() = default;
 
 FrmPrn_sale::FrmPrn_sale(QWidget* parent)
     : FormWindow(
@@ -52,8 +56,6 @@ FrmPrn_sale::FrmPrn_sale(QWidget* parent)
     }
     m_loading = false;
 }
-
-FrmPrn_sale::~FrmPrn_sale() = default;
 
 void FrmPrn_sale::buildControls() {
     auto named = [this](auto* w, const char* name) { return frame().named(w, QString::fromLatin1(name)); };
@@ -89,7 +91,9 @@ void FrmPrn_sale::buildControls() {
     lblCountRec->setMinimumWidth(40);
     spList = named(new SpreadGrid(pnlList), "spList");
     // printing comes later: the print, blank-form and print-settings buttons stay hidden
-    for (QPushButton* b : {btnPrint, btnPrnForm, btnSetupPrint}) b->hide();
+    // printing is offered once a layout registered its bands; the blank form comes later
+    btnPrnForm->hide();
+    for (QPushButton* b : {btnPrint, btnSetupPrint}) b->setVisible(anyStatementBands());
     btnRecDel->setEnabled(false);
     cmbSort[0]->setEnabled(false);
 
@@ -140,6 +144,8 @@ void FrmPrn_sale::connectControls() {
     });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { DeleteDealListNo(); });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { RunDealListPrint(); });
+    connect(btnSetupPrint, &QPushButton::clicked, this, [this] { openPrintSettings(); });
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(chkRePrn, &QCheckBox::clicked, this, [this] { rePrnClicked(); });
     connect(chkSlipBigo, &QCheckBox::clicked, this, [this](bool on) {
@@ -175,6 +181,9 @@ void FrmPrn_sale::connectControls() {
         if (btnRecDel->isEnabled()) DeleteDealListNo();
     });
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { btnQuery->click(); });
+    frame().addKey(QKeySequence(Qt::Key_F7), [this] {
+        if (btnPrint->isVisible()) RunDealListPrint();
+    });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportList(); });
 }
 

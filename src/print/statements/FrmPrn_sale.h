@@ -4,6 +4,7 @@
 // numbered per customer, taken back on request. The rows (rows()) are what numbering and
 // printing read; the grid only shows them and keeps the ticks.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "controls/FormFrame.h"
@@ -11,6 +12,9 @@
 #include "print/statements/StatementNumbering.h"
 
 class HCTerm;
+class PrnOutput;
+class StatementRun;
+class StatementWindowRunUi;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -46,6 +50,14 @@ public:
     void StampReprintReceipts();
     void DeleteDealListNo();
     void CancelDealListNo();
+
+    // The print run of the chosen rows: false when nothing was chosen or the dialog was cancelled.
+    bool RunDealListPrint();
+    // The slip window's statement command, after it set the period, the customer and the side:
+    // reprints the statement sDealNo ("" = the unissued lines); false tells it to close this window.
+    bool AutoPrint(const QString& sDealNo, bool IsCalledPos);
+    // The run kept by the window (seal, supplier); its printer target is lent by tests.
+    StatementRun& printRun();
 
     // The rights hook asked for the issued view (passAuthority unless a caller replaces it).
     std::function<bool(const QString& key, const QString& caption)> rightsCheck;
@@ -92,6 +104,7 @@ private:
     void exportList();
     void readBack();
     int editLock();
+    void openPrintSettings();
 
     int m_iBusiMode = 1;
     QString m_sTable, m_sMoneyTable;
@@ -104,4 +117,7 @@ private:
     bool m_loading = true;
     bool m_inMark = false;
     std::vector<StatementRow> m_rows;
+    std::unique_ptr<StatementWindowRunUi> m_runUi;
+    std::unique_ptr<StatementRun> m_run;
+    friend class StatementWindowRunUi;
 };

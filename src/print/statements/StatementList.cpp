@@ -61,7 +61,8 @@ std::vector<StatementRow> StatementList::query(const StatementFilter& f) {
 }
 
 // Inner joins written as CROSS JOIN: SQLite then reads the slip lines first, through the index
-// of the office and date, the customer and date or the number, and looks the rest up by key.
+// of the office, number and date, the customer and date or the number, and looks the rest up by
+// key.
 QString StatementList::saleSql(const StatementFilter& f, QVariantList& p) {
     const QString table = statementTable(f);
     QString sql = QStringLiteral(
@@ -101,8 +102,8 @@ QString StatementList::saleSql(const StatementFilter& f, QVariantList& p) {
                 sql += QStringLiteral(" AND s.dealdate BETWEEN ? AND ?");
                 p << f.fromDate << f.toDate;
             }
-            // unissued lines are many: the office and date index serves, not deallistno
-            sql += QStringLiteral(" AND +s.deallistno = ''");
+            // served by the index of office, number and date
+            sql += QStringLiteral(" AND s.deallistno = ''");
         }
         if (!f.customer.isEmpty()) {
             sql += QStringLiteral(" AND s.ccode = ?");
@@ -137,13 +138,59 @@ QString StatementList::saleSql(const StatementFilter& f, QVariantList& p) {
     return sql;
 }
 
+namespace {
+// The columns both sides read, looked up once, and the part of a row they fill.
+struct SharedColumns {
+    int dealNo, dealDate, className, productName, spec, qnt, price, remark, code, pcode, barcode, unit,
+        packQnt, code2, prodRemark, boxQnt, pieceQnt;
+    explicit SharedColumns(const Recordset& rs)
+        : dealNo(rs.columnIndex(QStringLiteral("deallistno"))),
+          dealDate(rs.columnIndex(QStringLiteral("dealdate"))),
+          className(rs.columnIndex(QStringLiteral("pcname"))),
+          productName(rs.columnIndex(QStringLiteral("pname"))),
+          spec(rs.columnIndex(QStringLiteral("pnorm"))),
+          qnt(rs.columnIndex(QStringLiteral("qnt"))),
+          price(rs.columnIndex(QStringLiteral("price"))),
+          remark(rs.columnIndex(QStringLiteral("prnbigo"))),
+          code(rs.columnIndex(QStringLiteral("code"))),
+          pcode(rs.columnIndex(QStringLiteral("pcode"))),
+          barcode(rs.columnIndex(QStringLiteral("bcode"))),
+          unit(rs.columnIndex(QStringLiteral("unit"))),
+          packQnt(rs.columnIndex(QStringLiteral("packqnt"))),
+          code2(rs.columnIndex(QStringLiteral("code2"))),
+          prodRemark(rs.columnIndex(QStringLiteral("prodbigo"))),
+          boxQnt(rs.columnIndex(QStringLiteral("boxqnt"))),
+          pieceQnt(rs.columnIndex(QStringLiteral("piceqnt"))) {}
+
+    void fill(StatementRow& r, const Recordset& rs, int i, const StatementFilter& f) const {
+        r.dealNo = rs.text(i, dealNo);
+        r.dealDate = rs.text(i, dealDate);
+        r.className = rs.text(i, className);
+        r.productName = rs.text(i, productName);
+        r.spec = rs.text(i, spec);
+        const double q = rs.toDouble(i, qnt), pack = rs.toDouble(i, packQnt);
+        r.qnt = q;
+        r.price = rs.toDouble(i, price);
+        r.remark = f.remarkTyped ? QString() : rs.text(i, remark);
+        r.slipCode = rs.text(i, code);
+        r.pcode = rs.text(i, pcode);
+        r.barcode = rs.text(i, barcode);
+        r.unit = rs.text(i, unit);
+        r.packQnt = pack;
+        r.code2 = rs.text(i, code2);
+        r.prodRemark = rs.text(i, prodRemark);
+        applyBoxRule(r, q, pack, rs.toDouble(i, boxQnt), rs.toDouble(i, pieceQnt), f.useBoxes,
+                     f.boxDirectInput);
+    }
+};
+}  // namespace
+
 std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
     QVariantList p;
     const QString sql = saleSql(f, p);
     const Recordset rs = m_db.query(sql, p);
-    // column positions looked up once
+    const SharedColumns shared(rs);
     const int f_weight = rs.columnIndex(QStringLiteral("weight"));
-    const int f_price = rs.columnIndex(QStringLiteral("price"));
     const int f_amount = rs.columnIndex(QStringLiteral("amount"));
     const int f_tax = rs.columnIndex(QStringLiteral("tax"));
     const int f_dc = rs.columnIndex(QStringLiteral("dc"));
@@ -152,73 +199,38 @@ std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
     const int f_compname = rs.columnIndex(QStringLiteral("compname"));
     const int f_gcode = rs.columnIndex(QStringLiteral("gcode"));
     const int f_constname = rs.columnIndex(QStringLiteral("constname"));
-    const int f_deallistno = rs.columnIndex(QStringLiteral("deallistno"));
-    const int f_dealdate = rs.columnIndex(QStringLiteral("dealdate"));
-    const int f_pcname = rs.columnIndex(QStringLiteral("pcname"));
-    const int f_pname = rs.columnIndex(QStringLiteral("pname"));
-    const int f_pnorm = rs.columnIndex(QStringLiteral("pnorm"));
-    const int f_qnt = rs.columnIndex(QStringLiteral("qnt"));
     const int f_delcarcode = rs.columnIndex(QStringLiteral("delcarcode"));
     const int f_carno = rs.columnIndex(QStringLiteral("carno"));
-    const int f_prnbigo = rs.columnIndex(QStringLiteral("prnbigo"));
     const int f_prnmisu = rs.columnIndex(QStringLiteral("prnmisu"));
-    const int f_code = rs.columnIndex(QStringLiteral("code"));
-    const int f_pcode = rs.columnIndex(QStringLiteral("pcode"));
-    const int f_bcode = rs.columnIndex(QStringLiteral("bcode"));
-    const int f_unit = rs.columnIndex(QStringLiteral("unit"));
-    const int f_packqnt = rs.columnIndex(QStringLiteral("packqnt"));
     const int f_part = rs.columnIndex(QStringLiteral("part"));
     const int f_gatype = rs.columnIndex(QStringLiteral("gatype"));
     const int f_typename = rs.columnIndex(QStringLiteral("typename"));
     const int f_endsalerate = rs.columnIndex(QStringLiteral("endsalerate"));
     const int f_whatcode = rs.columnIndex(QStringLiteral("whatcode"));
-    const int f_code2 = rs.columnIndex(QStringLiteral("code2"));
-    const int f_prodbigo = rs.columnIndex(QStringLiteral("prodbigo"));
     const int f_loadplace = rs.columnIndex(QStringLiteral("loadplace"));
-    const int f_boxqnt = rs.columnIndex(QStringLiteral("boxqnt"));
-    const int f_piceqnt = rs.columnIndex(QStringLiteral("piceqnt"));
     std::vector<StatementRow> out;
     out.reserve(size_t(rs.rowCount()));
     for (int i = 0; i < rs.rowCount(); ++i) {
         StatementRow r;
+        shared.fill(r, rs, i, f);
         r.ccode = rs.text(i, f_ccode);
         r.customerText = r.ccode + QLatin1Char(' ') + rs.text(i, f_compname);
         r.site = int(rs.toInt(i, f_gcode));
         if (f.sites && r.site != 0 && !rs.isNull(i, f_constname))
             r.customerText += QStringLiteral(" - ") + rs.text(i, f_constname);
-        r.dealNo = rs.text(i, f_deallistno);
-        r.dealDate = rs.text(i, f_dealdate);
-        r.className = rs.text(i, f_pcname);
-        r.productName = rs.text(i, f_pname);
-        r.spec = rs.text(i, f_pnorm);
-        const double qnt = rs.toDouble(i, f_qnt);
-        r.qnt = qnt;
         r.weight = rs.toDouble(i, f_weight);
-        r.price = rs.toDouble(i, f_price);
         r.amount = rs.toDouble(i, f_amount);
         r.tax = rs.toDouble(i, f_tax);
         r.dc = rs.toDouble(i, f_dc);
         r.total = rs.toDouble(i, f_total);
-        if (f.vehicleRemark)
-            r.remark = rs.toInt(i, f_delcarcode) != 0 ? rs.text(i, f_carno) : QString();
-        else
-            r.remark = f.remarkTyped ? QString() : rs.text(i, f_prnbigo);
+        if (f.vehicleRemark) r.remark = rs.toInt(i, f_delcarcode) != 0 ? rs.text(i, f_carno) : QString();
         r.misuText = misuText(rs.toInt(i, f_prnmisu));
-        r.slipCode = rs.text(i, f_code);
-        r.pcode = rs.text(i, f_pcode);
-        r.barcode = rs.text(i, f_bcode);
-        r.unit = rs.text(i, f_unit);
-        r.packQnt = rs.toDouble(i, f_packqnt);
         r.custSide = int(rs.toInt(i, f_part));
         r.lineKind = int(rs.toInt(i, f_gatype));
         r.typeName = rs.text(i, f_typename);
         r.saleRate = rs.toDouble(i, f_endsalerate);
         r.whatCode = int(rs.toInt(i, f_whatcode));
-        r.code2 = rs.text(i, f_code2);
-        r.prodRemark = rs.text(i, f_prodbigo);
         r.loadPlace = rs.text(i, f_loadplace);
-        applyBoxRule(r, qnt, rs.toDouble(i, f_packqnt), rs.toDouble(i, f_boxqnt), rs.toDouble(i, f_piceqnt),
-                     f.useBoxes, f.boxDirectInput);
         out.push_back(std::move(r));
     }
     return out;
@@ -227,7 +239,7 @@ std::vector<StatementRow> StatementList::saleLines(const StatementFilter& f) {
 std::vector<StatementRow> StatementList::transferLines(const StatementFilter& f) {
     QString sql = QStringLiteral(
         "SELECT s.dealdate, s.ocode_i, s.scode_i, hi.name AS sname_i, fi.compname AS oname_i,"
-        " s.pcode, p.name AS pname, p.norm, p.packqnt, s.code, p.bcode, p.unit, p.code2,"
+        " s.pcode, p.name AS pname, p.norm AS pnorm, p.packqnt, s.code, p.bcode, p.unit, p.code2,"
         " s.boxqnt, s.piceqnt, s.qnt, s.price, s.prnbigo, s.deallistno, pc.name AS pcname,"
         " p.bigo AS prodbigo"
         " FROM invn_move AS s, product_m AS p, storehouse AS ho, storehouse AS hi,"
@@ -250,50 +262,16 @@ std::vector<StatementRow> StatementList::transferLines(const StatementFilter& f)
     sql += f.secondSort != 0 && f.secondSort != 2 ? QStringLiteral(", p.name, p.norm, s.pcode, s.code")
                                                   : QStringLiteral(", s.code");
     const Recordset rs = m_db.query(sql, p);
-    // column positions looked up once
-    const int f_price = rs.columnIndex(QStringLiteral("price"));
+    const SharedColumns shared(rs);
     const int f_oname_i = rs.columnIndex(QStringLiteral("oname_i"));
     const int f_sname_i = rs.columnIndex(QStringLiteral("sname_i"));
-    const int f_deallistno = rs.columnIndex(QStringLiteral("deallistno"));
-    const int f_dealdate = rs.columnIndex(QStringLiteral("dealdate"));
-    const int f_pcname = rs.columnIndex(QStringLiteral("pcname"));
-    const int f_pname = rs.columnIndex(QStringLiteral("pname"));
-    const int f_norm = rs.columnIndex(QStringLiteral("norm"));
-    const int f_qnt = rs.columnIndex(QStringLiteral("qnt"));
-    const int f_prnbigo = rs.columnIndex(QStringLiteral("prnbigo"));
-    const int f_code = rs.columnIndex(QStringLiteral("code"));
-    const int f_pcode = rs.columnIndex(QStringLiteral("pcode"));
-    const int f_bcode = rs.columnIndex(QStringLiteral("bcode"));
-    const int f_unit = rs.columnIndex(QStringLiteral("unit"));
-    const int f_packqnt = rs.columnIndex(QStringLiteral("packqnt"));
-    const int f_code2 = rs.columnIndex(QStringLiteral("code2"));
-    const int f_prodbigo = rs.columnIndex(QStringLiteral("prodbigo"));
-    const int f_boxqnt = rs.columnIndex(QStringLiteral("boxqnt"));
-    const int f_piceqnt = rs.columnIndex(QStringLiteral("piceqnt"));
     std::vector<StatementRow> out;
     out.reserve(size_t(rs.rowCount()));
     for (int i = 0; i < rs.rowCount(); ++i) {
         StatementRow r;
+        shared.fill(r, rs, i, f);
         r.customerText = rs.text(i, f_oname_i) + QLatin1Char(' ') + rs.text(i, f_sname_i);
-        r.dealNo = rs.text(i, f_deallistno);
-        r.dealDate = rs.text(i, f_dealdate);
-        r.className = rs.text(i, f_pcname);
-        r.productName = rs.text(i, f_pname);
-        r.spec = rs.text(i, f_norm);
-        const double qnt = rs.toDouble(i, f_qnt);
-        r.qnt = qnt;
-        r.price = rs.toDouble(i, f_price);
-        r.remark = f.remarkTyped ? QString() : rs.text(i, f_prnbigo);
-        r.slipCode = rs.text(i, f_code);
-        r.pcode = rs.text(i, f_pcode);
-        r.barcode = rs.text(i, f_bcode);
-        r.unit = rs.text(i, f_unit);
-        r.packQnt = rs.toDouble(i, f_packqnt);
         r.custSide = 1;
-        r.code2 = rs.text(i, f_code2);
-        r.prodRemark = rs.text(i, f_prodbigo);
-        applyBoxRule(r, qnt, rs.toDouble(i, f_packqnt), rs.toDouble(i, f_boxqnt), rs.toDouble(i, f_piceqnt),
-                     f.useBoxes, f.boxDirectInput);
         out.push_back(std::move(r));
     }
     return out;

@@ -11,21 +11,16 @@
 #include "db/SchemaMain.h"
 #include "master/customers/CustomerOptions.h"
 #include "master/customers/CustomerRecord.h"
+#include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct CustomerTest : ::testing::Test {
     TestFolder folder;
     RecordingPresenter rec;
 
     void SetUp() override {
-        QDir().mkpath(appState().dbFolder);
-        mainDb().open(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")),
-                      Connection::Mode::Create);
-        createMainSchema(mainDb());
+        openNewMainDb();
         mainDb().execScript(QStringLiteral(
             "INSERT INTO office (code, compname) VALUES (2, '부산 (주)지점');"
             "INSERT INTO local_user (code, loginid, name, ocode) VALUES ('01', 'KIM', '김영업', 1);"

@@ -15,20 +15,16 @@
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "support/ModalAnswer.h"
+#include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct OfficeTest : ::testing::Test {
     TestFolder folder;
     RecordingPresenter rec;
 
     void SetUp() override {
-        QDir().mkpath(appState().dbFolder);
-        mainDb().open(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")),
-                      Connection::Mode::Create);
-        createMainSchema(mainDb());
+        openNewMainDb();
         mainDb().execScript(QStringLiteral(
             "UPDATE office SET compname = '본사' WHERE code = 1;"
             "INSERT INTO office (code, compname, ceoname, telno1, telno2, hpno, addr1, addr2, bigo)"

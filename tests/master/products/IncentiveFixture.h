@@ -6,6 +6,7 @@
 #include "ProductListFixture.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_MBonus.h"
+#include "support/GridTyping.h"
 
 struct IncentiveTest : ProdListTest {
     using W = FrmProd_MBonus;
@@ -54,24 +55,6 @@ struct IncentiveTest : ProdListTest {
         g.showCell(col, row, 0);
         const QRect cell = g.visualRect(g.model()->index(row - 1, col - 1));
         QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QApplication::processEvents();
-    }
-    static QWidget* lineEditorOf(SpreadGrid& g) {
-        for (QLineEdit* e : g.findChildren<QLineEdit*>())
-            if (e->isVisible()) return e;
-        return nullptr;
-    }
-    // Selects the cell, types over it and presses Enter, as a person does.
-    static void typeCell(SpreadGrid& g, int col, int row, const QString& text) {
-        g.setFocus();
-        g.setActiveCell(col, row);
-        QApplication::processEvents();
-        for (QChar ch : text) {
-            QWidget* target = g.isEditing() && lineEditorOf(g) ? lineEditorOf(g) : static_cast<QWidget*>(&g);
-            QTest::keyClick(target, ch.toLatin1());
-        }
-        QTest::keyClick(g.isEditing() && lineEditorOf(g) ? lineEditorOf(g) : static_cast<QWidget*>(&g),
-                        Qt::Key_Return);
         QApplication::processEvents();
     }
     // Opens the drop-down cell, chooses the item and presses Enter.

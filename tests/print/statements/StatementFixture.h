@@ -12,20 +12,16 @@
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "print/statements/StatementList.h"
+#include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct StatementTest : ::testing::Test {
     TestFolder folder;
     RecordingPresenter rec;
 
     void SetUp() override {
-        QDir().mkpath(appState().dbFolder);
-        mainDb().open(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")),
-                      Connection::Mode::Create);
-        createMainSchema(mainDb());
+        openNewMainDb();
         appState().loginUserCode = QStringLiteral("07");
         appState().loginOffice = 1;
         Connection& db = mainDb();

@@ -230,13 +230,15 @@ TEST_F(StatementTest, ReceivableSheetAddsBuyersOwingMoneyWithoutLines) {
     EXPECT_TRUE(receivableSheetRows(mainDb(), march(), ReceivableSheet::Receivables).empty());
 }
 
-TEST_F(StatementTest, TheIssuedViewAndOneStatementAreServedByTheNumberIndex) {
+TEST_F(StatementTest, EachViewIsServedByItsIndex) {
     const struct {
         const char* what;
         std::function<void(StatementFilter&)> set;
-    } cases[] = {
-        {"issued view", [](StatementFilter& f) { f.issuedView = true; }},
-        {"one statement", [](StatementFilter& f) { f.autoDealNo = QStringLiteral("260303000100"); }}};
+        const char* index;
+    } cases[] = {{"issued view", [](StatementFilter& f) { f.issuedView = true; }, "ix_sale_deallistno"},
+                 {"one statement", [](StatementFilter& f) { f.autoDealNo = QStringLiteral("260303000100"); },
+                  "ix_sale_deallistno"},
+                 {"unissued period", [](StatementFilter&) {}, "ix_sale_ocode_deallistno_dealdate"}};
     for (const auto& c : cases) {
         StatementFilter f = march();
         c.set(f);
@@ -245,7 +247,6 @@ TEST_F(StatementTest, TheIssuedViewAndOneStatementAreServedByTheNumberIndex) {
         const Recordset plan = mainDb().query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, p);
         QString detail;
         for (int i = 0; i < plan.rowCount(); ++i) detail += plan.text(i, 3) + QLatin1Char('\n');
-        EXPECT_TRUE(detail.contains(QStringLiteral("ix_sale_deallistno"))) << c.what << "\n"
-                                                                           << detail.toStdString();
+        EXPECT_TRUE(detail.contains(QLatin1String(c.index))) << c.what << "\n" << detail.toStdString();
     }
 }

@@ -20,7 +20,12 @@ TEST_F(StatementTest, TwoProcessesNumberingForOneUserCodeNeverShareANumber) {
     for (QProcess* p : {&a, &b}) ASSERT_TRUE(p->waitForStarted(60000));
     // both open and waiting before either starts
     for (QProcess* p : {&a, &b}) ASSERT_EQ(readWorkerLines(*p, 1), QStringList{"READY"});
+    // this PC holds the write lock until both stand waiting in their first statement: whatever
+    // either read before its transaction, it read while the other could read the same
+    mainDb().begin();
     for (QProcess* p : {&a, &b}) p->write("go\n");
+    for (QProcess* p : {&a, &b}) ASSERT_EQ(readWorkerLines(*p, 1), QStringList{"WAIT"});
+    mainDb().commit();
     const QStringList lines = readWorkerLines(a, n) + readWorkerLines(b, n);
     for (QProcess* p : {&a, &b}) ASSERT_TRUE(p->waitForFinished(60000));
     QSet<QString> numbers;

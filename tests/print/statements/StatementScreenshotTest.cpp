@@ -1,9 +1,15 @@
-// A picture of the statement window with its March list and a site's run and a balance-only row ticked, saved
-// into the folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-statement.sh runs it under Xvfb); skipped
-// without it.
+// Pictures of the statement window with its March list and a site's run and a balance-only row ticked,
+// of the print options dialog and of the copies dialog, saved into the folder named by
+// ZORIM_SCREENSHOT_DIR (scripts/screenshot-windows.sh statements runs it under Xvfb); skipped without it.
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include "RegisteredBands.h"
 #include "StatementWindowFixture.h"
+#include "print/statements/FrmPrn_saleWhoUse.h"
+#include "print/statements/FrmPrn_saleopt.h"
+#include "print/statements/StatementSettings.h"
 #include "shell/Fonts.h"
 
 namespace {
@@ -23,5 +29,33 @@ TEST_F(StatementScreenshot, TickedRows) {
     w->repaint();
     QApplication::processEvents();
     ASSERT_TRUE(w->grab().save(QDir(folder).filePath(QStringLiteral("statement-issue-ticked.png")), "PNG"));
+}
+
+// Shows the dialog at its design size, checks it lies wholly on the screen and saves it.
+void shoot(QWidget& d, const QString& folder, const char* file) {
+    d.show();
+    d.move(0, 0);
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(d.frameGeometry())) << file << " " << d.width() << "x" << d.height();
+    d.repaint();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.grab().save(QDir(folder).filePath(QString::fromLatin1(file)), "PNG"));
+}
+
+TEST_F(StatementScreenshot, OptionsAndCopiesDialogs) {
+    const QString folder = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    installKoreanFontSubstitutes();
+    RegisteredBands bands{RegisteredBands::all()};
+    saveStatementSetting(stmtset::layout, QStringLiteral("1"));
+    saveStatementSetting(stmtset::printBalance, QStringLiteral("1"));
+    FrmPrn_saleopt opt;
+    shoot(opt, folder, "statement-print-options.png");
+    statementcopies::writeDefaults();
+    statementcopies::saveCount(3);
+    statementcopies::saveCaption(3, QStringLiteral("(배송기사 보관용)"));
+    FrmPrn_saleWhoUse copies;
+    shoot(copies, folder, "statement-copies.png");
 }
 }  // namespace

@@ -34,6 +34,8 @@ public:
     void ScrollPreviewStep(bool up);
     // The last scroll step (0 when the board is taller than the paper).
     int scrollSteps() const;
+    // Sender's name and address, recipient's name and address, subject (empty before SyncSendMailView).
+    QStringList mailTexts() const { return m_mail; }
     // The JPEG of the page written for the last mail.
     QString mailPicture() const { return m_mailPicture; }
 

@@ -2,6 +2,9 @@
 // Arguments: the database file, the user code, the first line number, the line count.
 // Says "READY" once open, waits for a line on its input, then numbers the lines W<first>.. as statements of
 // three lines each, in order, and prints "NUM code number" per line ("NUM code -" when not numbered).
+// The first time it finds the file locked by another it says "WAIT", and goes on waiting.
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -9,6 +12,21 @@
 #include "db/MainDb.h"
 #include "print/statements/StatementNumbering.h"
 #include "support/PrintingPresenter.h"
+
+namespace {
+int onBusy(void* stream, int tries) {
+    static bool told = false;
+    if (!told) {
+        told = true;
+        auto* out = static_cast<QTextStream*>(stream);
+        *out << "WAIT\n";
+        out->flush();
+    }
+    if (tries > 60000) return 0;
+    sqlite3_sleep(1);
+    return 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -18,6 +36,7 @@ int main(int argc, char** argv) {
     PrintingPresenter presenter(out);
     setPresenter(&presenter);
     mainDb().open(args[1]);
+    sqlite3_busy_handler(mainDb().handle(), onBusy, &out);
     NumberingContext ctx;
     ctx.userCode = args[2];
     ctx.announce = false;

@@ -1,0 +1,20 @@
+#!/bin/bash
+# Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
+# writing PNG files into the folder.
+# Usage: scripts/screenshot-windows.sh slips|statements [folder]   (default build/)
+#   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
+#   statements  the statement issuing window with ticked rows and its dialogs (statement-*.png)
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+case "${1:-}" in
+  slips) dir=slips; target=test_slips; filter='SlipScreenshot.*' ;;
+  statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements [folder]" >&2; exit 2 ;;
+esac
+out="$(realpath -m "${2:-$ROOT/build}")"
+mkdir -p "$out"
+cmake --build "$ROOT/build/test" -j2 --target "$target"
+ZORIM_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$ROOT/build/test/tests/$dir/$target" --gtest_filter="$filter"
+echo "saved into $out"

@@ -1,0 +1,34 @@
+// Web addresses reach the browser only for http and https.
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+#include "common/widgets/WebAddress.h"
+
+TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
+    QList<QUrl> opened;
+    setUrlOpener([&opened](const QUrl& u) { opened << u; });
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://www.example.com/order?x=1", true},
+        {"HTTP://example.com/", true},
+        {" https://example.com/a ", true},
+        {"file:///etc/passwd", false},
+        {"ftp://example.com/", false},
+        {"javascript:alert(1)", false},
+        {"mailto:a@example.com", false},
+        {"C:\\Windows\\notepad.exe", false},
+        {"/usr/bin/xterm", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        EXPECT_EQ(navigateURL(QString::fromLatin1(c.url)), c.opens) << c.url;
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.url;
+        if (c.opens) EXPECT_EQ(opened[0].scheme().left(4), "http") << c.url;
+    }
+    setUrlOpener({});
+}
