@@ -135,13 +135,21 @@ TaxDeleteOutcome TaxInvoiceStore::remove(const QString& code, bool announce) {
             m_db.query(QStringLiteral("SELECT part, ocode FROM taxlist_m WHERE code = ?"), {code});
         if (part.rowCount() == 0) return out;
         out.office = int(part.toInt(0, 1));
-        const QString table = part.toInt(0, 0) == 0 ? QStringLiteral("buy") : QStringLiteral("sale");
-        const Recordset lines = m_db.query(
-            QStringLiteral("SELECT code FROM ") + table + QStringLiteral(" WHERE taxlistno = ?"), {code});
-        for (int i = 0; i < lines.rowCount(); ++i) out.freedLines << lines.text(i, 0);
-        m_db.exec(
-            QStringLiteral("UPDATE ") + table + QStringLiteral(" SET taxlistno = '' WHERE taxlistno = ?"),
-            {code});
+        const bool sales = part.toInt(0, 0) != 0;
+        const QString table = sales ? QStringLiteral("sale") : QStringLiteral("buy");
+        // nearly every line carries no invoice: by the statistics alone the lines would be scanned
+        const Recordset lines =
+            m_db.query(QStringLiteral("SELECT code FROM ") + table +
+                           (sales ? QStringLiteral(" INDEXED BY ix_sale_taxlistno") : QString()) +
+                           QStringLiteral(" WHERE taxlistno = ?"),
+                       {code});
+        PreparedStatement free =
+            m_db.prepare(QStringLiteral("UPDATE ") + table +
+                         QStringLiteral(" SET taxlistno = '' WHERE code = ? AND taxlistno = ?"));
+        for (int i = 0; i < lines.rowCount(); ++i) {
+            out.freedLines << lines.text(i, 0);
+            free.bindAll({lines.text(i, 0), code}).exec();
+        }
         m_db.exec(QStringLiteral("DELETE FROM taxlist_d WHERE code = ?"), {code});
         m_db.exec(QStringLiteral("DELETE FROM taxlist_m WHERE code = ?"), {code});
         t.commit();
