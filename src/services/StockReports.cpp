@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <unordered_map>
 
 #include "common/messages.h"
@@ -176,18 +177,25 @@ private:
     PreparedStatement m_ins;
 };
 
-bool failed(const DbError& e, const char* procedure) {
-    showTrappedError(e.code(), e.message(), QLatin1String(procedure), kForm);
-    return false;
+// One build at a time, with fresh scratch copies; a failure is shown and answers false.
+bool runBuild(Connection& db, Connection& rpt, const StockFilter& f, const char* procedure,
+              const std::function<void()>& body) {
+    BuildGuard guard;
+    if (!guard.ok) return false;
+    try {
+        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden);
+        body();
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QLatin1String(procedure), kForm);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int priceDecimals) {
-    BuildGuard guard;
-    if (!guard.ok) return false;
-    try {
-        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden);
+    return runBuild(db, rpt, f, "CreateReport", [&] {
         QHash<QString, double> prices;
         stocklots::LotEngine engine(
             {f.start, priceDecimals, true, false, false, f.userOffice},
@@ -206,10 +214,7 @@ bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int p
             w.add({g->pcode, g->scode, l->indate, fromUnits(l->pre), fromUnits(l->in), fromUnits(l->out),
                    fromUnits(l->cur), l->price, fromUnits(l->cur) * l->price});
         w.commit();
-    } catch (const DbError& e) {
-        return failed(e, "CreateReport");
-    }
-    return true;
+    });
 }
 
 namespace {
@@ -266,10 +271,7 @@ void forEachMovement(Connection& db, const StockFilter& f, const QString& from, 
 }  // namespace
 
 bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f) {
-    BuildGuard guard;
-    if (!guard.ok) return false;
-    try {
-        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden);
+    return runBuild(db, rpt, f, "CreateReport2", [&] {
         QuantityMap rows;
         {
             ReadSnapshot snap(db);
@@ -306,17 +308,11 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f)
             w.add({r->pcode, r->scode, QStringLiteral("0000-00-00"), fromUnits(r->pre), fromUnits(r->in),
                    fromUnits(r->out), fromUnits(r->pre + r->in - r->out), 0.0, 0.0});
         w.commit();
-    } catch (const DbError& e) {
-        return failed(e, "CreateReport2");
-    }
-    return true;
+    });
 }
 
 bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) {
-    BuildGuard guard;
-    if (!guard.ok) return false;
-    try {
-        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden);
+    return runBuild(db, rpt, f, "CreateReport", [&] {
         QuantityMap rows;
         {
             ReadSnapshot snap(db);
@@ -350,8 +346,5 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) 
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"), 3);
         for (const QuantityRow* r : inOrder(rows)) w.add({r->pcode, QString(), fromUnits(r->pre)});
         w.commit();
-    } catch (const DbError& e) {
-        return failed(e, "CreateReport");
-    }
-    return true;
+    });
 }
