@@ -74,8 +74,10 @@ QString stockConditions(const StockFilter& f, StockSide side, QVariantList& para
             productParams << f.classPath + QLatin1Char('%');
         }
     }
+    // "+" keeps the product list from choosing the table's product index: the date and place
+    // indexes read a period's lines in order
     sql += QStringLiteral(
-               " AND %1 IN (SELECT p.code FROM product_m p JOIN pclass pc ON pc.code = p.classcode%2)")
+               " AND +%1 IN (SELECT p.code FROM product_m p JOIN pclass pc ON pc.code = p.classcode%2)")
                .arg(product, products.isEmpty()
                                  ? QString()
                                  : QStringLiteral(" WHERE ") + products.join(QStringLiteral(" AND ")));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "common/messages.h"
@@ -67,15 +68,53 @@ ReadRange readRange(Connection& db, const QString& start) {
     return {base, monthbase::firstDayOfBase(base)};
 }
 
+// Texts met by a build (product codes, dates), each held once, with their order.
+class Interned {
+public:
+    int id(QByteArrayView utf8) {
+        m_key.assign(utf8.data(), size_t(utf8.size()));
+        auto [it, added] = m_ids.try_emplace(m_key, int(m_texts.size()));
+        if (added) m_texts.push_back(QString::fromUtf8(utf8));
+        return it->second;
+    }
+    const QString& text(int id) const { return m_texts[size_t(id)]; }
+    // The rank of every id in text order.
+    std::vector<int> ranks() const {
+        std::vector<int> order(m_texts.size()), rank(m_texts.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+        std::sort(order.begin(), order.end(),
+                  [this](int x, int y) { return m_texts[size_t(x)] < m_texts[size_t(y)]; });
+        for (size_t i = 0; i < order.size(); ++i) rank[size_t(order[i])] = int(i);
+        return rank;
+    }
+
+private:
+    std::unordered_map<std::string, int> m_ids;
+    std::vector<QString> m_texts;
+    std::string m_key;
+};
+
+struct InRow {
+    int pcode, ocode, scode, date, kind;
+    qint64 code;
+    double qnt, price, value;
+};
+
 struct OutSum {
-    QString pcode;
-    int scode;
-    bool before;
-    double qnt;
+    int pcode, scode, sect, kind;
+    Units qnt;
+};
+
+// What the first-in-first-out build reads: the incoming lines and the outgoing sums, put in the
+// order of the walk here rather than sorted by the database.
+struct LotBooks {
+    Interned codes, dates;
+    std::vector<InRow> in;
+    std::vector<OutSum> out;
 };
 
 void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklots::LotEngine& engine,
-              std::vector<OutSum>& outs) {
+              LotBooks& books) {
     const ReadRange range = readRange(db, f.start);
     if (!range.base.isEmpty()) {
         QVariantList p{range.base};
@@ -90,72 +129,81 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
         });
     }
     const int lineKind = excludedLineKind(f);
-    const QString period = QStringLiteral(" WHERE s.dealdate >= ? AND s.dealdate <= ?");
-    QVariantList p;
-    auto part = [&](const QString& head, StockSide side, const QString& cond, bool slip) {
+    auto read = [&](const QString& cols, const QString& from, StockSide side, const QString& cond, bool slip,
+                    QVariantList p, const std::function<void(const RowView&)>& fn) {
         p << range.from << f.end;
-        QString sql = head + period + cond;
+        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE s.dealdate >= ? AND s.dealdate <= ?%3")
+                          .arg(cols, from, cond);
         if (slip) {
             sql += QStringLiteral(" AND s.gatype <> ?");
             p << lineKind;
         }
-        return sql + stockConditions(f, side, p);
+        forEachRow(db, sql + stockConditions(f, side, p), p, fn);
     };
-    const QString in =
-        part(QStringLiteral(
-                 "SELECT 1, s.pcode, s.ocode, s.scode, s.qnt, s.price, s.total%1, s.dealdate, s.code"
-                 " FROM buy s")
-                 .arg(vat),
-             StockSide::Plain, QString(), true) +
-        QStringLiteral(" UNION ALL ") +
-        part(QStringLiteral("SELECT 2, s.pcode, s.ocode_i, s.scode_i, s.qnt, s.price, 0, s.dealdate, s.code"
-                            " FROM invn_move s"),
-             StockSide::TransferIn, QString(), false) +
-        QStringLiteral(" UNION ALL ") +
-        part(QStringLiteral("SELECT 3, s.pcode, s.ocode, s.scode, s.qnt, s.price, 0, s.dealdate, s.code"
-                            " FROM invn_edit s"),
-             StockSide::Plain, QStringLiteral(" AND s.qnt > 0"), false) +
-        QStringLiteral(" UNION ALL ") +
-        part(QStringLiteral("SELECT 4, s.pcode, s.ocode, s.scode, s.qnt, s.price, 0, s.dealdate, s.code"
-                            " FROM makelist_m s"),
-             StockSide::Plain, QStringLiteral(" AND s.maketype <> 1"), false) +
-        QStringLiteral(" UNION ALL ") +
-        part(QStringLiteral("SELECT 5, s.pcode, s.ocode, s.scode, -s.qnt, s.price, -(s.total%1), s.dealdate,"
-                            " s.code FROM sale s")
-                 .arg(vat),
-             StockSide::Plain, QStringLiteral(" AND s.qnt < 0"), true) +
-        QStringLiteral(" ORDER BY 2, 4, 8, 1, 9");
-    forEachRow(db, in, p, [&](const RowView& r) {
-        engine.receive(stocklots::InKind(r.toInt(0)), r.text(1), int(r.toInt(2)), int(r.toInt(3)), r.text(7),
-                       r.toDouble(4), r.toDouble(5), r.toDouble(6));
-    });
-    p.clear();
-    auto sum = [&](const QString& cols, const QString& from, StockSide side, const QString& cond, bool slip,
-                   const QString& group) {
-        p << f.start;
-        const QString head =
-            QStringLiteral("SELECT %1, CASE WHEN s.dealdate < ? THEN 0 ELSE 1 END AS sect, %2")
-                .arg(group, cols) +
-            from;
-        return part(head, side, cond, slip) + QStringLiteral(" GROUP BY %1, sect").arg(group);
+    const QString inCols =
+        QStringLiteral("s.pcode, s.ocode, s.scode, s.qnt, s.price, %1, s.dealdate, s.code");
+    auto in = [&](int kind, const QString& cols, const QString& from, StockSide side, const QString& cond,
+                  bool slip) {
+        read(cols, from, side, cond, slip, {}, [&](const RowView& r) {
+            books.in.push_back({books.codes.id(r.utf8(0)), int(r.toInt(1)), int(r.toInt(2)),
+                                books.dates.id(r.utf8(6)), kind, r.toInt(7), r.toDouble(3), r.toDouble(4),
+                                r.toDouble(5)});
+        });
     };
-    const QString out =
-        sum(QStringLiteral("1, SUM(s.qnt)"), QStringLiteral(" FROM sale s"), StockSide::Plain,
-            QStringLiteral(" AND s.qnt >= 0"), true, QStringLiteral("s.pcode, s.scode")) +
-        QStringLiteral(" UNION ALL ") +
-        sum(QStringLiteral("2, SUM(s.qnt)"), QStringLiteral(" FROM invn_move s"), StockSide::TransferOut,
-            QString(), false, QStringLiteral("s.pcode, s.scode_o")) +
-        QStringLiteral(" UNION ALL ") +
-        sum(QStringLiteral("3, SUM(-s.qnt)"), QStringLiteral(" FROM invn_edit s"), StockSide::Plain,
-            QStringLiteral(" AND s.qnt < 0"), false, QStringLiteral("s.pcode, s.scode")) +
-        QStringLiteral(" UNION ALL ") +
-        sum(QStringLiteral("4, SUM(d.qnt)"),
-            QStringLiteral(" FROM makelist_m s JOIN makelist_d d ON d.code = s.code"), StockSide::Component,
-            QStringLiteral(" AND s.maketype <> 2"), false, QStringLiteral("d.pcode, s.scode")) +
-        QStringLiteral(" ORDER BY 1, 2, 3, 4");
-    forEachRow(db, out, p, [&](const RowView& r) {
-        outs.push_back({r.text(0), int(r.toInt(1)), r.toInt(2) == 0, r.toDouble(4)});
+    in(1, inCols.arg(QStringLiteral("s.total") + vat), QStringLiteral("buy s"), StockSide::Plain, QString(),
+       true);
+    in(2, QStringLiteral("s.pcode, s.ocode_i, s.scode_i, s.qnt, s.price, 0, s.dealdate, s.code"),
+       QStringLiteral("invn_move s"), StockSide::TransferIn, QString(), false);
+    in(3, inCols.arg(QStringLiteral("0")), QStringLiteral("invn_edit s"), StockSide::Plain,
+       QStringLiteral(" AND s.qnt > 0"), false);
+    in(4, inCols.arg(QStringLiteral("0")), QStringLiteral("makelist_m s"), StockSide::Plain,
+       QStringLiteral(" AND s.maketype <> 1"), false);
+    in(5,
+       QStringLiteral("s.pcode, s.ocode, s.scode, -s.qnt, s.price, -(s.total%1), s.dealdate, s.code")
+           .arg(vat),
+       QStringLiteral("sale s"), StockSide::Plain, QStringLiteral(" AND s.qnt < 0"), true);
+    // outgoing quantities summed per product, storehouse, period part and kind
+    std::unordered_map<qint64, size_t> sums;
+    const QString cut = f.start.isEmpty() ? QStringLiteral("9999") : f.start;
+    auto out = [&](int kind, const QString& cols, const QString& from, StockSide side, const QString& cond,
+                   bool slip) {
+        read(cols, from, side, cond, slip, {cut}, [&](const RowView& r) {
+            const int pcode = books.codes.id(r.utf8(0)), scode = int(r.toInt(1)), sect = r.toInt(2) ? 0 : 1;
+            const qint64 key = (qint64(pcode) << 32) | (qint64(quint32(scode)) << 4) | (sect << 3) | kind;
+            auto [it, added] = sums.try_emplace(key, books.out.size());
+            if (added) books.out.push_back({pcode, scode, sect, kind, 0});
+            books.out[it->second].qnt += toUnits(r.toDouble(3));
+        });
+    };
+    out(1, QStringLiteral("s.pcode, s.scode, s.dealdate < ?, s.qnt"), QStringLiteral("sale s"),
+        StockSide::Plain, QStringLiteral(" AND s.qnt >= 0"), true);
+    out(2, QStringLiteral("s.pcode, s.scode_o, s.dealdate < ?, s.qnt"), QStringLiteral("invn_move s"),
+        StockSide::TransferOut, QString(), false);
+    out(3, QStringLiteral("s.pcode, s.scode, s.dealdate < ?, -s.qnt"), QStringLiteral("invn_edit s"),
+        StockSide::Plain, QStringLiteral(" AND s.qnt < 0"), false);
+    out(4, QStringLiteral("d.pcode, s.scode, s.dealdate < ?, d.qnt"),
+        QStringLiteral("makelist_m s JOIN makelist_d d ON d.code = s.code"), StockSide::Component,
+        QStringLiteral(" AND s.maketype <> 2"), false);
+}
+
+// Feeds the lines read to the engine in the order of the walk: incoming per product and
+// storehouse by date, kind and line, then the outgoing sums by period part and kind.
+void walkLots(LotBooks& books, stocklots::LotEngine& engine) {
+    const std::vector<int> code = books.codes.ranks(), date = books.dates.ranks();
+    std::stable_sort(books.in.begin(), books.in.end(), [&](const InRow& x, const InRow& y) {
+        return std::tie(code[size_t(x.pcode)], x.scode, date[size_t(x.date)], x.kind, x.code) <
+               std::tie(code[size_t(y.pcode)], y.scode, date[size_t(y.date)], y.kind, y.code);
     });
+    for (const InRow& r : books.in)
+        engine.receive(stocklots::InKind(r.kind), books.codes.text(r.pcode), r.ocode, r.scode,
+                       books.dates.text(r.date), r.qnt, r.price, r.value);
+    engine.settle();
+    std::sort(books.out.begin(), books.out.end(), [&](const OutSum& x, const OutSum& y) {
+        return std::tie(code[size_t(x.pcode)], x.scode, x.sect, x.kind) <
+               std::tie(code[size_t(y.pcode)], y.scode, y.sect, y.kind);
+    });
+    for (const OutSum& o : books.out)
+        engine.issue(books.codes.text(o.pcode), 0, o.scode, o.sect == 0, stocklots::fromUnits(o.qnt));
 }
 
 // invnlist emptied and written in one transaction of rpt with one statement.
@@ -200,14 +248,13 @@ bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int p
         stocklots::LotEngine engine(
             {f.start, priceDecimals, true, false, false, f.userOffice},
             [&prices](const QString& pcode, int) { return prices.value(pcode, 0.0); });
-        std::vector<OutSum> outs;
+        LotBooks books;
         {
             ReadSnapshot snap(db);
             prices = buyPrices(db, f.userOffice);
-            readLots(db, f, f.noBuyVat ? QStringLiteral(" - s.tax") : QString(), engine, outs);
+            readLots(db, f, f.noBuyVat ? QStringLiteral(" - s.tax") : QString(), engine, books);
         }
-        engine.settle();
-        for (const OutSum& o : outs) engine.issue(o.pcode, 0, o.scode, o.before, o.qnt);
+        walkLots(books, engine);
         InvnListWriter w(
             rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"), 9);
         for (const auto& [g, l] : engine.lotsInOrder())
@@ -219,44 +266,52 @@ bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int p
 
 namespace {
 
-// Quantities per group, with the order in which the group was first met.
-struct QuantityRow {
-    QString pcode;
-    int scode = 0;
-    int phase = 0;
-    Units pre = 0, in = 0, out = 0;
+// Quantities per product (and storehouse), with the order in which each was first met.
+class QuantitySums {
+public:
+    struct Row {
+        int pcode, scode, phase;
+        Units pre = 0, in = 0, out = 0;
+    };
+    // scode -1: per product only
+    Row& row(QByteArrayView pcode, int scode, int phase) {
+        const int id = m_codes.id(pcode);
+        auto [it, added] = m_index.try_emplace((qint64(id) << 32) | quint32(scode), m_rows.size());
+        if (added) m_rows.push_back({id, scode, phase});
+        return m_rows[it->second];
+    }
+    const QString& code(const Row& r) const { return m_codes.text(r.pcode); }
+    std::vector<const Row*> inOrder() const {
+        const std::vector<int> rank = m_codes.ranks();
+        std::vector<const Row*> out;
+        out.reserve(m_rows.size());
+        for (const Row& r : m_rows) out.push_back(&r);
+        std::sort(out.begin(), out.end(), [&](const Row* x, const Row* y) {
+            return std::tie(x->phase, rank[size_t(x->pcode)], x->scode) <
+                   std::tie(y->phase, rank[size_t(y->pcode)], y->scode);
+        });
+        return out;
+    }
+
+private:
+    Interned m_codes;
+    std::unordered_map<qint64, size_t> m_index;
+    std::vector<Row> m_rows;
 };
 
-using QuantityMap = std::unordered_map<QString, QuantityRow>;
-
-QuantityRow& quantityRow(QuantityMap& m, const QString& pcode, int scode, int phase) {
-    auto [it, added] =
-        m.try_emplace(scode < 0 ? pcode : pcode + QLatin1Char('\x1f') + QString::number(scode));
-    if (added) it->second = {pcode, scode, phase};
-    return it->second;
-}
-
-std::vector<const QuantityRow*> inOrder(const QuantityMap& m) {
-    std::vector<const QuantityRow*> rows;
-    rows.reserve(m.size());
-    for (const auto& [k, r] : m) rows.push_back(&r);
-    std::sort(rows.begin(), rows.end(), [](const QuantityRow* a, const QuantityRow* b) {
-        return std::tie(a->phase, a->pcode, a->scode) < std::tie(b->phase, b->pcode, b->scode);
-    });
-    return rows;
-}
-
-// Every movement of the parts dated from..to, with its signed quantity in units. Slip lines
-// leave out lineKind; a part is skipped when `use` says so.
-void forEachMovement(Connection& db, const StockFilter& f, const QString& from, const QString& to,
-                     int lineKind, const std::function<bool(const StockMovementPart&)>& use,
-                     const std::function<void(const StockMovementPart&, const RowView&, Units)>& fn) {
+// Every movement of the parts dated from..to: product, storehouse, whether it is dated before
+// `cut`, and its signed quantity in units. Slip lines leave out lineKind; a part is skipped when
+// `use` says so.
+void forEachMovement(
+    Connection& db, const StockFilter& f, const QString& from, const QString& to, const QString& cut,
+    int lineKind, const std::function<bool(const StockMovementPart&)>& use,
+    const std::function<void(const StockMovementPart&, QByteArrayView, int, bool, Units)>& fn) {
     for (const StockMovementPart& m : stockMovementParts()) {
         if (!use(m)) continue;
-        QVariantList p{from, to};
+        QVariantList p{cut, from, to};
         QString sql = QStringLiteral(
-                          "SELECT %1, %2, s.dealdate, %3 FROM %4 WHERE s.dealdate >= ? AND s.dealdate <= ?"
-                          " AND %5")
+                          "SELECT %1, %2, s.dealdate < ?, %3 FROM %4 WHERE s.dealdate >= ? AND"
+                          " s.dealdate <= ? AND %5")
                           .arg(QLatin1String(m.pcode), QLatin1String(m.qnt), storehouseColumn(m.side),
                                QLatin1String(m.from), QLatin1String(m.cond));
         if (m.slipLine) {
@@ -264,7 +319,9 @@ void forEachMovement(Connection& db, const StockFilter& f, const QString& from, 
             p << lineKind;
         }
         sql += stockConditions(f, m.side, p);
-        forEachRow(db, sql, p, [&](const RowView& r) { fn(m, r, m.sign * toUnits(r.toDouble(1))); });
+        forEachRow(db, sql, p, [&](const RowView& r) {
+            fn(m, r.utf8(0), int(r.toInt(3)), r.toInt(2) != 0, m.sign * toUnits(r.toDouble(1)));
+        });
     }
 }
 
@@ -272,7 +329,7 @@ void forEachMovement(Connection& db, const StockFilter& f, const QString& from, 
 
 bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f) {
     return runBuild(db, rpt, f, "CreateReport2", [&] {
-        QuantityMap rows;
+        QuantitySums sums;
         {
             ReadSnapshot snap(db);
             const ReadRange range = readRange(db, f.start);
@@ -283,17 +340,17 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f)
                     QStringLiteral("SELECT s.pcode, s.scode, s.qnt FROM invn_base s WHERE s.yyyymm = ?") +
                         stockConditions(f, StockSide::Plain, p),
                     p, [&](const RowView& r) {
-                        quantityRow(rows, r.text(0), int(r.toInt(1)), 0).pre += toUnits(r.toDouble(2));
+                        sums.row(r.utf8(0), int(r.toInt(1)), 0).pre += toUnits(r.toDouble(2));
                     });
             }
             // slip lines go in or out by their kind, the other movements by their sign
+            const QString cut = f.start.isEmpty() ? QStringLiteral("9999") : f.start;
             forEachMovement(
-                db, f, range.from, f.end, excludedLineKind(f), [](const StockMovementPart&) { return true; },
-                [&](const StockMovementPart& m, const RowView& r, Units q) {
-                    const bool before = f.start.isEmpty() || r.text(2) < f.start;
+                db, f, range.from, f.end, cut, excludedLineKind(f),
+                [](const StockMovementPart&) { return true; },
+                [&](const StockMovementPart& m, QByteArrayView pcode, int scode, bool before, Units q) {
                     const bool in = m.slipLine ? m.sign > 0 : q > 0;
-                    QuantityRow& row =
-                        quantityRow(rows, r.text(0), int(r.toInt(3)), (before ? 1 : 3) + (in ? 0 : 1));
+                    auto& row = sums.row(pcode, scode, (before ? 1 : 3) + (in ? 0 : 1));
                     if (before)
                         row.pre += q;
                     else if (in)
@@ -304,16 +361,17 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f)
         }
         InvnListWriter w(
             rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"), 9);
-        for (const QuantityRow* r : inOrder(rows))
-            w.add({r->pcode, r->scode, QStringLiteral("0000-00-00"), fromUnits(r->pre), fromUnits(r->in),
-                   fromUnits(r->out), fromUnits(r->pre + r->in - r->out), 0.0, 0.0});
+        const QString noDate = QStringLiteral("0000-00-00");
+        for (const auto* r : sums.inOrder())
+            w.add({sums.code(*r), r->scode, noDate, fromUnits(r->pre), fromUnits(r->in), fromUnits(r->out),
+                   fromUnits(r->pre + r->in - r->out), 0.0, 0.0});
         w.commit();
     });
 }
 
 bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) {
     return runBuild(db, rpt, f, "CreateReport", [&] {
-        QuantityMap rows;
+        QuantitySums sums;
         {
             ReadSnapshot snap(db);
             const QString base = f.start.isEmpty()
@@ -326,25 +384,24 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) 
                 db,
                 QStringLiteral("SELECT s.pcode, s.qnt FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
                     stockConditions(f, StockSide::Plain, p),
-                p,
-                [&](const RowView& r) { quantityRow(rows, r.text(0), -1, 0).pre += toUnits(r.toDouble(1)); });
+                p, [&](const RowView& r) { sums.row(r.utf8(0), -1, 0).pre += toUnits(r.toDouble(1)); });
             // a transfer within all offices and storehouses adds and takes the same
             const bool transfers = f.office > 0 || f.storehouse > 0;
             int part = 0;
             const StockMovementPart* current = nullptr;
             forEachMovement(
-                db, f, monthbase::firstDayOfBase(base), last, 1,
+                db, f, monthbase::firstDayOfBase(base), last, last, 1,
                 [&](const StockMovementPart& m) {
                     const bool transfer = m.side == StockSide::TransferIn || m.side == StockSide::TransferOut;
                     return transfers || !transfer;
                 },
-                [&](const StockMovementPart& m, const RowView& r, Units q) {
+                [&](const StockMovementPart& m, QByteArrayView pcode, int, bool, Units q) {
                     if (&m != current) current = &m, ++part;
-                    quantityRow(rows, r.text(0), -1, part).pre += q;
+                    sums.row(pcode, -1, part).pre += q;
                 });
         }
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"), 3);
-        for (const QuantityRow* r : inOrder(rows)) w.add({r->pcode, QString(), fromUnits(r->pre)});
+        for (const auto* r : sums.inOrder()) w.add({sums.code(*r), QString(), fromUnits(r->pre)});
         w.commit();
     });
 }
