@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/messages.h"
+#include "db/BatchInsert.h"
 #include "db/Connection.h"
 #include "db/RowStream.h"
 #include "services/MonthBase.h"
@@ -206,23 +207,22 @@ void walkLots(LotBooks& books, stocklots::LotEngine& engine) {
         engine.issue(books.codes.text(o.pcode), 0, o.scode, o.sect == 0, stocklots::fromUnits(o.qnt));
 }
 
-// invnlist emptied and written in one transaction of rpt with one statement.
+// invnlist emptied and written in one transaction of rpt, many rows a statement.
 class InvnListWriter {
 public:
-    InvnListWriter(Connection& rpt, const QString& columns, int count)
+    InvnListWriter(Connection& rpt, const QString& columns)
         : m_tr(rpt),
-          m_ins((rpt.exec(QStringLiteral("DELETE FROM invnlist")),
-                 rpt.prepare(QStringLiteral("INSERT INTO invnlist (%1) VALUES (?%2)")
-                                 .arg(columns, QStringLiteral(", ?").repeated(count - 1))))) {}
-    void add(const QVariantList& values) {
-        m_ins.bindAll(values);
-        m_ins.exec();
+          m_ins((rpt.exec(QStringLiteral("DELETE FROM invnlist")), rpt), QStringLiteral("invnlist"),
+                columns.split(QStringLiteral(", "))) {}
+    void add(const QVariantList& values) { m_ins.add(values); }
+    void commit() {
+        m_ins.flush();
+        m_tr.commit();
     }
-    void commit() { m_tr.commit(); }
 
 private:
     Transaction m_tr;
-    PreparedStatement m_ins;
+    BatchInsert m_ins;
 };
 
 // One build at a time, with fresh scratch copies; a failure is shown and answers false.
@@ -256,7 +256,7 @@ bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int p
         }
         walkLots(books, engine);
         InvnListWriter w(
-            rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"), 9);
+            rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"));
         for (const auto& [g, l] : engine.lotsInOrder())
             w.add({g->pcode, g->scode, l->indate, fromUnits(l->pre), fromUnits(l->in), fromUnits(l->out),
                    fromUnits(l->cur), l->price, fromUnits(l->cur) * l->price});
@@ -360,7 +360,7 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f)
                 });
         }
         InvnListWriter w(
-            rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"), 9);
+            rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"));
         const QString noDate = QStringLiteral("0000-00-00");
         for (const auto* r : sums.inOrder())
             w.add({sums.code(*r), r->scode, noDate, fromUnits(r->pre), fromUnits(r->in), fromUnits(r->out),
@@ -400,7 +400,7 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) 
                     sums.row(pcode, -1, part).pre += q;
                 });
         }
-        InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"), 3);
+        InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"));
         for (const auto* r : sums.inOrder()) w.add({sums.code(*r), QString(), fromUnits(r->pre)});
         w.commit();
     });
