@@ -214,7 +214,7 @@ public:
         : m_tr(rpt),
           m_ins((rpt.exec(QStringLiteral("DELETE FROM invnlist")), rpt), QStringLiteral("invnlist"),
                 columns.split(QStringLiteral(", "))) {}
-    void add(const QVariantList& values) { m_ins.add(values); }
+    BatchInsert& row() { return m_ins; }
     void commit() {
         m_ins.flush();
         m_tr.commit();
@@ -258,8 +258,17 @@ bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int p
         InvnListWriter w(
             rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"));
         for (const auto& [g, l] : engine.lotsInOrder())
-            w.add({g->pcode, g->scode, l->indate, fromUnits(l->pre), fromUnits(l->in), fromUnits(l->out),
-                   fromUnits(l->cur), l->price, fromUnits(l->cur) * l->price});
+            w.row()
+                .text(g->pcode)
+                .integer(g->scode)
+                .text(l->indate)
+                .real(fromUnits(l->pre))
+                .real(fromUnits(l->in))
+                .real(fromUnits(l->out))
+                .real(fromUnits(l->cur))
+                .real(l->price)
+                .real(fromUnits(l->cur) * l->price)
+                .endRow();
         w.commit();
     });
 }
@@ -363,8 +372,17 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f)
             rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"));
         const QString noDate = QStringLiteral("0000-00-00");
         for (const auto* r : sums.inOrder())
-            w.add({sums.code(*r), r->scode, noDate, fromUnits(r->pre), fromUnits(r->in), fromUnits(r->out),
-                   fromUnits(r->pre + r->in - r->out), 0.0, 0.0});
+            w.row()
+                .text(sums.code(*r))
+                .integer(r->scode)
+                .text(noDate)
+                .real(fromUnits(r->pre))
+                .real(fromUnits(r->in))
+                .real(fromUnits(r->out))
+                .real(fromUnits(r->pre + r->in - r->out))
+                .real(0.0)
+                .real(0.0)
+                .endRow();
         w.commit();
     });
 }
@@ -401,7 +419,8 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) 
                 });
         }
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"));
-        for (const auto* r : sums.inOrder()) w.add({sums.code(*r), QString(), fromUnits(r->pre)});
+        for (const auto* r : sums.inOrder())
+            w.row().text(sums.code(*r)).text(QString()).real(fromUnits(r->pre)).endRow();
         w.commit();
     });
 }
