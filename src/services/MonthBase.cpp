@@ -2,13 +2,9 @@
 
 #include <QDate>
 #include <QHash>
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <vector>
 
-#include "common/Rounding.h"
 #include "db/Connection.h"
+#include "services/StockLots.h"
 
 namespace monthbase {
 
@@ -83,32 +79,15 @@ void rebuildCustBase(Connection& db, const QString& month) {
 
 namespace {
 
-// Lot arithmetic in fixed point with four decimals, so that sums do not drift.
-qint64 stockUnits(double q) { return std::llround(q * 10000.0); }
-double stockValue(qint64 u) { return double(u) / 10000.0; }
-
-struct Batch {
-    QString indate;
-    double price = 0;
-    qint64 qnt = 0;  // in stock units of 1/10000
-    int seq = 0;
-    bool purchase = false;  // a purchase lot that the next purchase of the same cost may join
-};
-
-struct Group {
-    QString pcode;
-    int ocode = 0;
-    int scode = 0;
-    std::vector<Batch> batches;  // ordered by indate, then seq
-    int nextSeq = 0;
-    bool lastWasPurchase = false;
-};
-
-using GroupKey = std::tuple<QString, int, int>;
-
+// The closing's walk: lots per office, storehouse and product; purchases cost their price and
+// consecutive purchases of one cost join; a zero cost or a shortage takes the office's
+// purchase price.
 class LotBuilder {
 public:
-    LotBuilder(Connection& db, const LotCosting& costing) : m_db(db), m_costing(costing) {}
+    LotBuilder(Connection& db, const LotCosting& costing)
+        : m_db(db),
+          m_engine({QString(), costing.priceDecimals, false, true, true, 0},
+                   [this](const QString& pcode, int ocode) { return buyPrice(pcode, ocode); }) {}
 
     void run(const QString& month) {
         m_db.exec(QStringLiteral("DELETE FROM invn_base WHERE yyyymm = ?"), {month});
@@ -117,25 +96,12 @@ public:
         loadProducts();
         if (!prev.isEmpty()) carry(prev);
         incoming(from, to);
-        for (auto& [key, g] : m_groups) {
-            settleNegatives(g);
-            coverShortages(g);
-        }
+        m_engine.settle();
         outgoing(from, to);
         write(month);
     }
 
 private:
-    Group& group(const QString& pcode, int ocode, int scode) {
-        auto [it, added] = m_groups.try_emplace(GroupKey(pcode, ocode, scode));
-        if (added) {
-            it->second.pcode = pcode;
-            it->second.ocode = ocode;
-            it->second.scode = scode;
-        }
-        return it->second;
-    }
-
     double buyPrice(const QString& pcode, int ocode) const {
         return m_buyPrices.value(pcode + QLatin1Char('\x1f') + QString::number(ocode), 0.0);
     }
@@ -153,16 +119,13 @@ private:
             QStringLiteral("SELECT pcode, ocode, scode, price, indate, qnt FROM invn_base"
                            " WHERE yyyymm = ? AND qnt <> 0 ORDER BY pcode, ocode, scode, indate, code"),
             {prev});
-        for (int r = 0; r < rs.rowCount(); ++r) {
-            Group& g = group(rs.text(r, 0), int(rs.toInt(r, 1)), int(rs.toInt(r, 2)));
-            g.batches.push_back(
-                {rs.text(r, 4), rs.toDouble(r, 3), stockUnits(rs.toDouble(r, 5)), g.nextSeq++, false});
-        }
+        for (int r = 0; r < rs.rowCount(); ++r)
+            m_engine.carry(rs.text(r, 0), int(rs.toInt(r, 1)), int(rs.toInt(r, 2)), rs.text(r, 4),
+                           rs.toDouble(r, 3), rs.toDouble(r, 5));
     }
 
     void incoming(const QString& from, const QString& to) {
-        // kind, group, quantity, line price, value, date, line code; ordered as the stock report
-        // inserts its batches: per group by date, kind, code
+        // kind, group, quantity, line price, value, date, line code; per group by date, kind, code
         const QString period =
             QStringLiteral(" s.dealdate >= ?1 AND s.dealdate <= ?2 AND s.pcode <> '000000'");
         const QString sql =
@@ -182,102 +145,10 @@ private:
                 " ORDER BY 2, 3, 4, 8, 1, 9")
                 .arg(period);
         Recordset rs = m_db.query(sql, {from, to});
-        Group* last = nullptr;
-        for (int r = 0; r < rs.rowCount(); ++r) {
-            const int kind = int(rs.toInt(r, 0));
-            Group& g = group(rs.text(r, 1), int(rs.toInt(r, 2)), int(rs.toInt(r, 3)));
-            if (&g != last) g.lastWasPurchase = false;
-            last = &g;
-            const double qty = rs.toDouble(r, 4), value = rs.toDouble(r, 6);
-            double cost = value != 0 && qty != 0 ? roundHalfUp(value / qty, m_costing.priceDecimals)
-                                                 : rs.toDouble(r, 5);
-            if (kind != 1 && cost == 0) cost = buyPrice(g.pcode, g.ocode);
-            const qint64 units = stockUnits(qty);
-            // consecutive purchases of one cost make one lot dated by its first line
-            if (kind == 1 && g.lastWasPurchase && !g.batches.empty() && g.batches.back().price == cost) {
-                g.batches.back().qnt += units;
-            } else {
-                g.batches.push_back({rs.text(r, 7), cost, units, g.nextSeq++, kind == 1});
-            }
-            g.lastWasPurchase = kind == 1;
-        }
-    }
-
-    // Negative lots (returns to the supplier) are covered by earlier lots of the same cost first,
-    // then by any earlier lot, latest first; what none covers stays negative.
-    static void settleNegatives(Group& g) {
-        auto& b = g.batches;
-        std::stable_sort(b.begin(), b.end(), [](const Batch& x, const Batch& y) {
-            return x.indate != y.indate ? x.indate < y.indate : x.seq < y.seq;
-        });
-        for (size_t n = 0; n < b.size(); ++n) {
-            if (b[n].qnt >= 0) continue;
-            qint64 want = -b[n].qnt;
-            for (int pass = 0; pass < 2 && want > 0; ++pass) {
-                for (size_t i = b.size(); i-- > 0 && want > 0;) {
-                    if (i == n || b[i].qnt <= 0 || b[i].indate > b[n].indate) continue;
-                    if (pass == 0 && b[i].price != b[n].price) continue;
-                    const qint64 v = std::min(want, b[i].qnt);
-                    b[i].qnt -= v;
-                    want -= v;
-                }
-            }
-            b[n].qnt = -want;
-        }
-    }
-
-    // A receipt covers the open shortages of its product, office and storehouse first (oldest
-    // shortage first, oldest receipt first), whatever their dates, so that a sale before its
-    // purchase is costed at that purchase and only real open lots are carried.
-    static void coverShortages(Group& g) {
-        auto& b = g.batches;
-        size_t give = 0;
-        for (Batch& shortage : b) {
-            while (shortage.qnt < 0) {
-                while (give < b.size() && b[give].qnt <= 0) ++give;
-                if (give == b.size()) return;
-                const qint64 v = std::min(-shortage.qnt, b[give].qnt);
-                shortage.qnt += v;
-                b[give].qnt -= v;
-            }
-        }
-    }
-
-    void addShortage(Group& g, qint64 qty, double price) {
-        Batch s{QStringLiteral("0000-00-00"), price, -qty, g.nextSeq++, false};
-        auto pos =
-            std::upper_bound(g.batches.begin(), g.batches.end(), s, [](const Batch& x, const Batch& y) {
-                return x.indate != y.indate ? x.indate < y.indate : x.seq < y.seq;
-            });
-        g.batches.insert(pos, s);
-    }
-
-    // One outgoing sum, oldest lot first; the last lot takes what is left.
-    void consume(Group& g, qint64 q) {
-        auto& b = g.batches;
-        if (b.empty()) {
-            addShortage(g, q, buyPrice(g.pcode, g.ocode));
-            return;
-        }
-        for (size_t i = 0; i < b.size(); ++i) {
-            const bool lastLot = i + 1 == b.size();
-            if (b[i].qnt > 0) {
-                const qint64 t = (q <= b[i].qnt || lastLot) ? q : b[i].qnt;
-                b[i].qnt -= t;
-                q -= t;
-                if (q == 0) return;
-            } else if (lastLot) {
-                const double price = buyPrice(g.pcode, g.ocode);
-                for (auto& x : b) {
-                    if (x.price == price) {
-                        x.qnt -= q;
-                        return;
-                    }
-                }
-                addShortage(g, q, price);
-                return;
-            }
-        }
+        for (int r = 0; r < rs.rowCount(); ++r)
+            m_engine.receive(stocklots::InKind(rs.toInt(r, 0)), rs.text(r, 1), int(rs.toInt(r, 2)),
+                             int(rs.toInt(r, 3)), rs.text(r, 7), rs.toDouble(r, 4), rs.toDouble(r, 5),
+                             rs.toDouble(r, 6));
     }
 
     void outgoing(const QString& from, const QString& to) {
@@ -298,29 +169,27 @@ private:
                 " ORDER BY 1, 2, 3, 4")
                 .arg(period);
         Recordset rs = m_db.query(sql, {from, to});
-        for (int r = 0; r < rs.rowCount(); ++r) {
-            Group& g = group(rs.text(r, 0), int(rs.toInt(r, 1)), int(rs.toInt(r, 2)));
-            consume(g, stockUnits(rs.toDouble(r, 4)));
-        }
+        for (int r = 0; r < rs.rowCount(); ++r)
+            m_engine.issue(rs.text(r, 0), int(rs.toInt(r, 1)), int(rs.toInt(r, 2)), true, rs.toDouble(r, 4));
     }
 
     void write(const QString& month) {
         PreparedStatement ins = m_db.prepare(
             QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
                            " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        for (const auto& [key, g] : m_groups) {
-            for (const Batch& b : g.batches) {
+        for (const auto& [key, g] : m_engine.groups()) {
+            for (const stocklots::Lot& b : g.lots) {
                 // used-up lots are dropped; shortages (negative lots) are carried
-                if (b.qnt == 0) continue;
-                ins.bindAll({month, g.ocode, g.scode, g.pcode, b.price, b.indate, stockValue(b.qnt)});
+                if (b.cur == 0) continue;
+                ins.bindAll(
+                    {month, g.ocode, g.scode, g.pcode, b.price, b.indate, stocklots::fromUnits(b.cur)});
                 ins.exec();
             }
         }
     }
 
     Connection& m_db;
-    LotCosting m_costing;
-    std::map<GroupKey, Group> m_groups;  // ordered by product, office, storehouse
+    stocklots::LotEngine m_engine;
     QHash<QString, double> m_buyPrices;
 };
 

@@ -42,14 +42,15 @@ struct LotCosting {
 void rebuildCustBase(Connection& db, const QString& month);
 
 // Rewrites the invn_base lots of month M per office, storehouse and product: the non-empty lots
-// of the previous base month, a lot per incoming movement of the period (purchases with returns,
-// transfers in, positive adjustments, made products, sales returns), settled and consumed oldest
-// first by the outgoing sums (sales, transfers out, negative adjustments, used components) the
-// way the stock report consumes its batches. A shortage stays as a negative lot (the last lot, a
-// lot at the purchase price, or a new lot dated "0000-00-00" at the purchase price) until a later
-// receipt of the same product, office and storehouse covers it: receipts cover the open shortages
-// first, whatever their dates. Lots that reach 0 are written in that month only. Line kind 1
-// never moves stock. Set products make no empty lots.
+// of the previous base month, a lot per incoming movement of the period (purchases with returns at
+// their line price, consecutive ones of one price joined; transfers in, positive adjustments, made
+// products and sales returns at value / quantity or their price, else the purchase price), settled and
+// consumed oldest first by the outgoing sums (sales, transfers out, negative adjustments, used components)
+// the way the stock report consumes its batches. A shortage stays as a negative lot (the last lot, a lot at
+// the purchase price, or a new lot dated "0000-00-00" at the purchase price) until a later receipt of the
+// same product, office and storehouse covers it: receipts cover the open shortages first, whatever their
+// dates. Lots that reach 0 are written in that month only. Line kind 1 never moves stock. Set products make
+// no empty lots.
 void rebuildInvnBase(Connection& db, const QString& month, const LotCosting& costing);
 
 }  // namespace monthbase

@@ -9,38 +9,11 @@
 #include "db/Connection.h"
 #include "db/RowStream.h"
 #include "services/MonthBase.h"
+#include "services/StockFilter.h"
 
 namespace {
 
 const QString kModule = QStringLiteral("Module modMain_SQL");
-
-// One movement kind of the stock at a date: product and quantity columns, table, office and
-// storehouse columns, further condition. Each reads one covering index of its table.
-struct MovementPart {
-    const char* cols;   // product code, quantity
-    const char* from;   // s is the row with the date and the place
-    const char* place;  // office and storehouse columns
-    const char* cond;   // further condition
-    double sign;
-    bool byCustomer;  // purchases and sales follow the customer filter
-};
-
-const MovementPart kParts[] = {
-    {"s.pcode, s.qnt", "buy s", "s.ocode = ? AND s.scode = ?",
-     "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1, true},
-    {"s.pcode, s.qnt", "sale s", "s.ocode = ? AND s.scode = ?",
-     "s.gatype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", -1, true},
-    {"s.pcode, s.qnt", "invn_edit s", "s.ocode = ? AND s.scode = ?", "s.qnt <> 0 AND s.pcode <> '000000'", 1,
-     false},
-    {"s.pcode, s.qnt", "invn_move s", "s.ocode_i = ? AND s.scode_i = ?", "s.qnt <> 0 AND s.pcode <> '000000'",
-     1, false},
-    {"s.pcode, s.qnt", "invn_move s", "s.ocode_o = ? AND s.scode_o = ?", "s.qnt <> 0 AND s.pcode <> '000000'",
-     -1, false},
-    {"s.pcode, s.qnt", "makelist_m s", "s.ocode = ? AND s.scode = ?",
-     "s.maketype <> 1 AND s.qnt <> 0 AND s.pcode <> '000000'", 1, false},
-    {"d.pcode, d.qnt", "makelist_m s JOIN makelist_d d ON d.code = s.code", "s.ocode = ? AND s.scode = ?",
-     "s.maketype <> 2 AND d.qnt <> 0 AND d.pcode <> '000000'", -1, false},
-};
 
 // Product codes compare without case (ASCII), as the code columns do.
 void setCodeKey(std::string& k, QByteArrayView code) {
@@ -78,15 +51,20 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
                            " AND qnt <> 0 AND pcode <> '000000'"),
             {month, office, storehouse}, [&](const RowView& r) { add(r.utf8(0), r.toDouble(1), true); });
     }
-    for (const MovementPart& m : kParts) {
+    for (const StockMovementPart& m : stockMovementParts()) {
         QString sql =
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND s.dealdate >= ? AND s.dealdate <= ? AND %4")
-                .arg(QLatin1String(m.cols), QLatin1String(m.from), QLatin1String(m.place),
-                     QLatin1String(m.cond));
+            QStringLiteral(
+                "SELECT %1, %2 FROM %3 WHERE %4 = ? AND %5 = ? AND s.dealdate >= ? AND s.dealdate <= ?"
+                " AND %6 AND %1 <> '000000'")
+                .arg(QLatin1String(m.pcode), QLatin1String(m.qnt), QLatin1String(m.from),
+                     officeColumn(m.side), storehouseColumn(m.side), QLatin1String(m.cond));
         QVariantList params{office, storehouse, start, end};
-        if (m.byCustomer && !custCode.isEmpty()) {
-            sql += QStringLiteral(" AND s.ccode = ?");
-            params << custCode;
+        if (m.slipLine) {
+            sql += QStringLiteral(" AND s.gatype <> 1");
+            if (!custCode.isEmpty()) {
+                sql += QStringLiteral(" AND s.ccode = ?");
+                params << custCode;
+            }
         }
         const double sign = m.sign;
         forEachRow(db, sql, params, [&](const RowView& r) { add(r.utf8(0), sign * r.toDouble(1), false); });
@@ -139,34 +117,54 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
     return true;
 }
 
+namespace {
+
+void copyProducts(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
+                  const ProgressFn& progress) {
+    Recordset rs = db.query(
+        QStringLiteral(
+            "SELECT p.code, p.code2, p.bcode, p.name, p.norm, p.packqnt, p.bigo, p.classcode, c.name,"
+            " p.bmanage, p.unit, p.pic1, d.buyprice, d.saleprice, d.loadplace, d.salecharge"
+            " FROM product_m p JOIN pclass c ON c.code = p.classcode"
+            " JOIN product_d d ON d.pcode = p.code AND d.ocode = ?%1 ORDER BY p.code")
+            .arg(includeHidden ? QString() : QStringLiteral(" WHERE p.hidden = 0")),
+        {currentOffice});
+    const int total = rs.rowCount();
+    if (progress) progress(0, total);
+    Transaction tr(rpt);
+    PreparedStatement ins = rpt.prepare(QStringLiteral(
+        "INSERT INTO tmp_product (code, code2, bcode, name, norm, packqnt, bigo, clscode, clsname,"
+        " manage, unit, pic1, buyprice, saleprice, loadplace, salecharge)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int r = 0; r < total; ++r) {
+        QVariantList v;
+        for (int c = 0; c < 16; ++c) v << rs.value(r, c);
+        ins.bindAll(v);
+        ins.exec();
+        if (progress && (r % 500 == 499 || r + 1 == total)) progress(r + 1, total);
+    }
+    tr.commit();
+}
+
+void copyStorehouses(Connection& db, Connection& rpt) {
+    Recordset rs =
+        db.query(QStringLiteral("SELECT code, name FROM storehouse WHERE hidden = 0 ORDER BY code"));
+    Transaction tr(rpt);
+    PreparedStatement ins = rpt.prepare(QStringLiteral("INSERT INTO tmp_shouse (code, name) VALUES (?, ?)"));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        ins.bindAll({rs.value(r, 0), rs.value(r, 1)});
+        ins.exec();
+    }
+    tr.commit();
+}
+
+}  // namespace
+
 void loadTmpProduct(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
                     const ProgressFn& progress) {
     try {
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_product LIMIT 1")).isValid()) return;
-        Recordset rs = db.query(
-            QStringLiteral(
-                "SELECT p.code, p.code2, p.bcode, p.name, p.norm, p.packqnt, p.bigo, p.classcode, c.name,"
-                " p.bmanage, p.unit, p.pic1, d.buyprice, d.saleprice, d.loadplace, d.salecharge"
-                " FROM product_m p JOIN pclass c ON c.code = p.classcode"
-                " JOIN product_d d ON d.pcode = p.code AND d.ocode = ?%1 ORDER BY p.code")
-                .arg(includeHidden ? QString() : QStringLiteral(" WHERE p.hidden = 0")),
-            {currentOffice});
-        const int total = rs.rowCount();
-        if (progress) progress(0, total);
-        Transaction tr(rpt);
-        PreparedStatement ins =
-            rpt.prepare(QStringLiteral("INSERT INTO tmp_product (code, code2, bcode, name, norm, packqnt, "
-                                       "bigo, clscode, clsname, manage, unit,"
-                                       " pic1, buyprice, saleprice, loadplace, salecharge) VALUES (?, ?, ?, "
-                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int r = 0; r < total; ++r) {
-            QVariantList v;
-            for (int c = 0; c < 16; ++c) v << rs.value(r, c);
-            ins.bindAll(v);
-            ins.exec();
-            if (progress && (r % 500 == 499 || r + 1 == total)) progress(r + 1, total);
-        }
-        tr.commit();
+        copyProducts(db, rpt, currentOffice, includeHidden, progress);
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpProduct"), kModule);
     }
@@ -175,17 +173,18 @@ void loadTmpProduct(Connection& db, Connection& rpt, int currentOffice, bool inc
 void loadTmpSHouse(Connection& db, Connection& rpt) {
     try {
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_shouse LIMIT 1")).isValid()) return;
-        Recordset rs =
-            db.query(QStringLiteral("SELECT code, name FROM storehouse WHERE hidden = 0 ORDER BY code"));
-        Transaction tr(rpt);
-        PreparedStatement ins =
-            rpt.prepare(QStringLiteral("INSERT INTO tmp_shouse (code, name) VALUES (?, ?)"));
-        for (int r = 0; r < rs.rowCount(); ++r) {
-            ins.bindAll({rs.value(r, 0), rs.value(r, 1)});
-            ins.exec();
-        }
-        tr.commit();
+        copyStorehouses(db, rpt);
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpSHouse"), kModule);
     }
+}
+
+void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
+                      const ProgressFn& progress) {
+    Transaction tr(rpt);
+    rpt.exec(QStringLiteral("DELETE FROM tmp_product"));
+    rpt.exec(QStringLiteral("DELETE FROM tmp_shouse"));
+    copyProducts(db, rpt, currentOffice, includeHidden, progress);
+    copyStorehouses(db, rpt);
+    tr.commit();
 }

@@ -34,3 +34,7 @@ void loadTmpProduct(Connection& db, Connection& rpt, int currentOffice, bool inc
                     const ProgressFn& progress = {});
 // Copies the visible storehouses into tmp_shouse while it is empty.
 void loadTmpSHouse(Connection& db, Connection& rpt);
+// Makes tmp_product and tmp_shouse afresh in one transaction of rpt, with the hidden products
+// when asked. Throws DbError.
+void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
+                      const ProgressFn& progress = {});

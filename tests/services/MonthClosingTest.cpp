@@ -1,6 +1,7 @@
 // Month bases and the closing: figures at every date do not depend on the closing, and the
 // lots follow first in, first out with shortages kept.
 #include <QDate>
+#include <cmath>
 #include <map>
 
 #include "SlipFixture.h"
@@ -220,6 +221,49 @@ TEST_F(ClosingTest, ALaterReceiptCoversTheOpenShortagesFirst) {
         3 * 100 + 1 * 60 - 1 * 100);
     expectSame(open, figures());
     EXPECT_TRUE(rec.entries.empty());
+}
+
+// Each incoming kind's lot cost in the closing: purchases their line price (VAT and discount
+// left out of it), the others value / quantity or their price, else the purchase price.
+TEST_F(ClosingTest, EachIncomingKindHasItsLotCost) {
+    const QString a = QStringLiteral("A00001"), k = QStringLiteral("K00001");
+    product(a, 90);
+    customer(k);
+    struct Case {
+        const char* kind;
+        double qnt, price, tax, total;
+        double cost;
+    } cases[] = {
+        {"buy", 10, 100, 100, 1100, 100},    // VAT in the total: the price
+        {"buy", 10, 100, 0, 950, 100},       // a discount: the price
+        {"buy", 4, 0, 0, 0, 0},              // neither: no cost
+        {"sale", -2, 500, 100, -1100, 550},  // a sales return: its value with VAT per unit
+        {"sale", -1, 300, 0, 0, 300},        // without value: its price
+        {"sale", -1, 0, 0, 0, 90},           // neither: the purchase price
+        {"invn_edit", 3, 70, 0, 0, 70},      // an adjustment at its price
+        {"invn_edit", 3, 0, 0, 0, 90},       // or the purchase price
+    };
+    for (const Case& c : cases) {
+        db.exec(QStringLiteral("DELETE FROM buy"));
+        db.exec(QStringLiteral("DELETE FROM sale"));
+        db.exec(QStringLiteral("DELETE FROM invn_edit"));
+        db.exec(QStringLiteral("DELETE FROM invn_base WHERE yyyymm <> '000000'"));
+        if (QLatin1String(c.kind) == QLatin1String("invn_edit")) {
+            db.exec(QStringLiteral("INSERT INTO invn_edit (dealdate, ocode, scode, pcode, qnt, price) "
+                                   "VALUES ('2009-01-05', 1, 1, ?, ?, ?)"),
+                    {a, c.qnt, c.price});
+        } else {
+            db.exec(
+                QStringLiteral("INSERT INTO %1 (code, ocode, ccode, scode, pcode, qnt, price, amount, tax, "
+                               "dc, total, dealdate, gatype, deallistno) VALUES ('000000000001', 1, ?, 1, "
+                               "?, ?, ?, ?, ?, 0, ?, '2009-01-05', 0, '')")
+                    .arg(QLatin1String(c.kind)),
+                {k, a, c.qnt, c.price, c.total - c.tax, c.tax, c.total});
+        }
+        monthbase::rebuildInvnBase(db, QStringLiteral("200902"), {});
+        const std::vector<Lot> want = {{1, 1, a, QStringLiteral("2009-01-05"), c.cost, std::abs(c.qnt)}};
+        EXPECT_EQ(lots(QStringLiteral("200902")), want) << c.kind << " " << c.qnt << " " << c.total;
+    }
 }
 
 TEST_F(ClosingTest, SetSalesMakeNoLotsOfTheSet) {

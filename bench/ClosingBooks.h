@@ -1,0 +1,130 @@
+#pragma once
+// The closing benchmark's books: 2,000 customers, 10,000 products with opening stock and a
+// number of slip lines spread evenly over 96 months, with money and adjustments; one database
+// per size, made when a benchmark first needs it.
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "db/Connection.h"
+#include "db/SchemaMain.h"
+
+namespace closingbooks {
+
+constexpr int kCustomers = 2000, kProducts = 10000, kMonths = 96;
+const QDate kFirstDay(2009, 1, 1);
+
+// CPU time of this process (the machine may be shared).
+inline double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+inline QString code(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
+inline QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+struct BenchDb {
+    QTemporaryDir dir;
+    Connection db;
+    sqlite3* raw = nullptr;
+    std::mt19937 rnd{7};
+    qint64 lines = 0;  // slip lines written
+    int closed = 0;    // months closed so far
+    std::vector<qint64> monthLines;
+
+    // The books of `total` lines over the months, written once.
+    explicit BenchDb(qint64 total) {
+        db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
+        createMainSchema(db);
+        masters();
+        const qint64 perMonth = total / kMonths;
+        for (int m = 0; m < kMonths; ++m) month(m, perMonth);
+        sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(raw, 30000);
+        sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the layer opens
+    }
+    ~BenchDb() { sqlite3_close_v2(raw); }
+
+    void masters() {
+        Transaction tr(db);
+        PreparedStatement cust =
+            db.prepare(QStringLiteral("INSERT INTO customer (code, compname, compalias, ocode, part, charge, "
+                                      "hidden) VALUES (?, ?, '', 1, 2, '', 0)"));
+        PreparedStatement base = db.prepare(QStringLiteral(
+            "INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', ?, 0, 0)"));
+        for (int c = 1; c <= kCustomers; ++c) {
+            cust.bindAll({code(c), code(c)}).exec();
+            base.bindAll({code(c)}).exec();
+        }
+        PreparedStatement prod =
+            db.prepare(QStringLiteral("INSERT INTO product_m (code, name, norm, classcode, bmanage, hidden) "
+                                      "VALUES (?, ?, '', '0001', 1, 0)"));
+        PreparedStatement pd = db.prepare(
+            QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES (?, 1, ?, ?)"));
+        PreparedStatement lot =
+            db.prepare(QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, "
+                                      "qnt) VALUES ('000000', 1, 1, ?, ?, '0000-00-00', ?)"));
+        for (int p = 1; p <= kProducts; ++p) {
+            const double price = 100 + p % 900;
+            prod.bindAll({code(p), code(p)}).exec();
+            pd.bindAll({code(p), price, price * 1.3}).exec();
+            lot.bindAll({code(p), price, double(p % 50)}).exec();
+        }
+        tr.commit();
+    }
+
+    // One month of slip lines, money and adjustments, spread evenly over its days.
+    void month(int m, qint64 n) {
+        const QString insLine = QStringLiteral(
+            "INSERT INTO %1 (code, ocode, ccode, scode, pcode, qnt, price, amount, tax, dc, total, dealdate, "
+            "gatype, deallistno) VALUES (?, 1, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?, ?, '')");
+        Transaction tr(db);
+        PreparedStatement buy = db.prepare(insLine.arg(QStringLiteral("buy")));
+        PreparedStatement sale = db.prepare(insLine.arg(QStringLiteral("sale")));
+        PreparedStatement money[2] = {
+            db.prepare(QStringLiteral("INSERT INTO payment (ocode, dealdate, ccode, amount, dc, usepoint) "
+                                      "VALUES (1, ?, ?, ?, 0, 0)")),
+            db.prepare(QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, usepoint) "
+                                      "VALUES (1, ?, ?, ?, 0, 0)"))};
+        PreparedStatement edit = db.prepare(QStringLiteral(
+            "INSERT INTO invn_edit (dealdate, ocode, scode, pcode, qnt, price) VALUES (?, 1, 1, ?, ?, 0)"));
+        const QDate first = kFirstDay.addMonths(m);
+        const int days = first.daysInMonth();
+        for (qint64 i = 0; i < n; ++i, ++lines) {
+            const QString date = dayText(first.addDays(int(i * days / n)));
+            const int p = int(rnd() % kProducts) + 1, c = int(rnd() % kCustomers) + 1;
+            const double qnt = 1 + rnd() % 10, price = 100 + p % 900;
+            const bool isBuy = rnd() % 100 < 45;
+            PreparedStatement& st = isBuy ? buy : sale;
+            st.bindAll({QStringLiteral("%1").arg(lines, 12, 10, QLatin1Char('0')), code(c), code(p), qnt,
+                        price, qnt * price, qnt * price, date, int(rnd() % 20 == 0 ? 1 + rnd() % 2 : 0)})
+                .exec();
+            if (lines % 25 == 0) money[rnd() % 2].bindAll({date, code(c), double(rnd() % 100000)}).exec();
+            if (lines % 100 == 0) edit.bindAll({date, code(p), double(int(rnd() % 7) - 3)}).exec();
+        }
+        tr.commit();
+        monthLines.push_back(n);
+    }
+    // The first day after the written months: the stock at it counts every line.
+    QString endDate() const { return dayText(kFirstDay.addMonths(kMonths)); }
+    qint64 count(const QString& sql, const QVariantList& params = {}) {
+        return db.scalar(sql, params).toLongLong();
+    }
+};
+
+// One database per size, made when a benchmark first needs it.
+inline BenchDb& bench(qint64 lines) {
+    static std::map<qint64, std::unique_ptr<BenchDb>> dbs;
+    std::unique_ptr<BenchDb>& b = dbs[lines];
+    if (!b) b = std::make_unique<BenchDb>(lines);
+    return *b;
+}
+
+}  // namespace closingbooks
