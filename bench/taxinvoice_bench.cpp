@@ -4,8 +4,6 @@
 // timing).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "BenchSpread.h"
 #include "SlipBenchDb.h"
 #include "taxinvoice/TaxInvoiceStore.h"
@@ -92,10 +90,4 @@ BENCHMARK(BM_ThreeHundredInvoicesMade)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

@@ -32,7 +32,7 @@ enum class Col {
     Book,         // 권
     Issue,        // 호
     PName,        // product name (상품별)
-    PNorm,        // specification (상품별)
+    PNorm,        // 규격 (상품별)
     SiteCode,     // 공사코드
 };
 inline constexpr int kColCount = 25;

@@ -1,7 +1,7 @@
 #pragma once
 // A business database for tax invoices: two offices, taxed and exempt customers' sales lines of
 // March 2026, one with a discount, lines of total 0, a provisional sale, a customer with two
-// construction sites, and two products that share name, specification and price.
+// construction sites, and two products that share name, 규격 and price.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -139,7 +139,7 @@ TEST_F(TaxTest, PerProductMarksOnlyItsOwnProductAmongEqualNames) {
     line({"260321000107", "2026-03-21", "C00002", "P00003", 3, 500});
     std::vector<TaxIssueRow> rows = ticked(listUnissuedTaxLines(mainDb(), marchFilter(Grouping::PerProduct)));
     ASSERT_EQ(rows.size(), 2u);
-    // by name, specification and price alone the first row would take both lines, the second none
+    // by name, 규격 and price alone the first row would take both lines, the second none
     const TaxMakeOutcome out = TaxInvoiceStore(mainDb()).make(rows, context(Grouping::PerProduct));
     ASSERT_TRUE(out.ok) << out.why.toStdString();
     ASSERT_EQ(out.codes.size(), 1);  // one customer: both rows on one invoice

@@ -79,7 +79,7 @@ public:
     // The seal path of this office (empty: none) and whether its picture is loaded.
     QString sealPath() const { return m_sealPath; }
     bool sealLoaded() const;
-    // Validation of the specification width (2 to 40); false keeps the focus there.
+    // Validation of the 규격 (norm) width (2 to 40); false keeps the focus there.
     bool validateSpecWidth();
 
 protected:

@@ -1,6 +1,6 @@
 // The statement options dialog used through its controls: the layout list, settings stored only
 // while visible, the result of each button and key, what each layout shows, the seal and the
-// specification width.
+// 규격 (norm) width.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -266,7 +266,7 @@ TEST_F(SaleOptTest, SealPickedAndDeletedTheFileStays) {
     EXPECT_EQ(rec.entries.back().defaultAnswer, MsgNo);
 }
 
-TEST_F(SaleOptTest, SpecificationWidthFromTwoToForty) {
+TEST_F(SaleOptTest, NormWidthFromTwoToForty) {
     open();
     d->chkSplitNorm->click();
     for (const char* bad : {"1", "41", "99999", "abc"}) {
