@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/AppState.h"
+
 namespace {
 QString normalised(const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); }
 }  // namespace
@@ -32,4 +34,17 @@ QString pictureFileInFolder(const QString& path, const QString& folder) {
     const Qt::CaseSensitivity cs = Qt::CaseSensitive;
 #endif
     return real.startsWith(root + QLatin1Char('/'), cs) ? real : QString();
+}
+
+QString productPictureFolder() {
+    const ProgramOptions& o = appState().options;
+    if (o.shareProductPhotos() != 0) return o.productImageFolder();
+    return QDir(appState().programFolder).filePath(QStringLiteral("DBS/상품이미지"));
+}
+
+QString productPictureFile(const QString& storedPath) {
+    const ProgramOptions& o = appState().options;
+    const QString folder = productPictureFolder();
+    const QString path = o.shareProductPhotos() != 0 ? mapPicturePath(storedPath, folder) : storedPath;
+    return pictureFileInFolder(path, folder);
 }

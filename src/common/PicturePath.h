@@ -11,3 +11,10 @@ QString mapPicturePath(const QString& path, const QString& sharedFolder);
 // "..", links and the separators are resolved first. "" when the file lies outside the folder,
 // is missing or the folder is not given.
 QString pictureFileInFolder(const QString& path, const QString& folder);
+
+// The product-picture folder: the shared folder when pictures are shared, else DBS/상품이미지 of
+// the program folder.
+QString productPictureFolder();
+// The picture file a stored product picture path stands for, only inside the product-picture
+// folder; "" for a path outside it or a missing file.
+QString productPictureFile(const QString& storedPath);

@@ -97,3 +97,24 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
                                   mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
     return SaveResult<StockAdjustRecord>::ok(r);
 }
+
+StockAdjustStore::Removal StockAdjustStore::remove(qint64 code) {
+    std::optional<StockAdjustRecord> r;
+    try {
+        Transaction t(m_db);
+        r = load(code);
+        if (!r) return Removal::Missing;
+        if (isClosedMonth(r->dealdate, MonthClosing(m_db).storedClosingMonth())) return Removal::ClosedMonth;
+        if (execLogged(m_db, QStringLiteral("DELETE FROM invn_edit WHERE code = ?"), {code}) == 0)
+            return Removal::Missing;
+        svc::applyStock(r->pcode, -r->qnt, r->scode, r->ocode);
+        t.commit();
+    } catch (const svc::ReportedDbError&) {
+        return Removal::Failed;
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        return Removal::Failed;
+    }
+    recordNotices().announceRemoved(RecordKind::Other, QStringLiteral("invn_edit:") + QString::number(code));
+    return Removal::Removed;
+}

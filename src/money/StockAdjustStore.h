@@ -32,6 +32,12 @@ public:
     // The office's password gate is read inside the save: an office with a password takes only a
     // save given the matching password (setGateEntry), whichever window asks.
     SaveResult<StockAdjustRecord> save(const StockAdjustRecord& entry, int mode);
+    enum class Removal { Removed, Missing, ClosedMonth, Failed };
+    // Deletes the row with that code and takes its quantity back out of the stock of the row's
+    // own office and storehouse, in one transaction that reads the row and the closing month
+    // itself. Missing: no such row (another PC deleted it first); nothing is shown, nothing
+    // changes except on Removed. A database failure is shown and answers Failed.
+    Removal remove(qint64 code);
     // The password the user passed the gate with ("" when none was asked).
     void setGateEntry(const QString& entry) { m_gateEntry = entry; }
 

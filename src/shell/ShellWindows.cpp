@@ -10,6 +10,7 @@
 #include "messaging/ScheduleWindows.h"
 #include "money/MoneyWindows.h"
 #include "print/statements/StatementWindows.h"
+#include "reports/stock/StockReportWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "shell/MenuWindows.h"
@@ -23,6 +24,7 @@ void registerShellWindows() {
     registerOfficeWindows();
     registerMoneyWindows();
     registerStatementWindows();
+    registerStockReportWindows();
     registerScheduleWindows();
     // the receipt and payment entries: mode, side, customer
     registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {

@@ -66,16 +66,6 @@ void setupShippingGrid(SpreadGrid& list, const ShippingDecimals& d) {
     setPictureColumn(list, Picture);
 }
 
-QString shippingPictureFile(const QString& storedPath) {
-    const ProgramOptions& o = appState().options;
-    if (o.shareProductPhotos() != 0) {
-        const QString folder = o.productImageFolder();
-        return pictureFileInFolder(mapPicturePath(storedPath, folder), folder);
-    }
-    return pictureFileInFolder(storedPath,
-                               QDir(appState().programFolder).filePath(QStringLiteral("DBS/상품이미지")));
-}
-
 void fillShippingGrid(SpreadGrid& list, const SpreadGrid& slip, const ShippingDecimals& d) {
     using namespace shipcol;
     setupShippingGrid(list, d);
@@ -87,7 +77,7 @@ void fillShippingGrid(SpreadGrid& list, const SpreadGrid& slip, const ShippingDe
         list.setValue(No, n, n);
         list.setText(Name, n, slip.getText(slipcol::PName, r));
         const QString stored = slip.getText(slipcol::Picture, r);
-        if (!stored.isEmpty()) list.setText(Picture, n, shippingPictureFile(stored));
+        if (!stored.isEmpty()) list.setText(Picture, n, productPictureFile(stored));
         list.setValue(Qnt, n, slip.getNumber(slipcol::Qnt, r));
         list.setValue(Price, n, slip.getNumber(slipcol::Price, r));
         list.setValue(Amount, n, slip.getNumber(slipcol::Amount, r));

@@ -31,10 +31,6 @@ struct ShippingTotals {
 void setupShippingGrid(SpreadGrid& list, const ShippingDecimals& d);
 // Refills the shipping-list grid from the ticked lines of the slip grid, in grid order.
 void fillShippingGrid(SpreadGrid& list, const SpreadGrid& slip, const ShippingDecimals& d);
-// The picture file a stored product picture path stands for, only inside the product-picture
-// folder (the shared folder when pictures are shared, else DBS/상품이미지 of the program
-// folder); "" for a path outside it or a missing file.
-QString shippingPictureFile(const QString& storedPath);
 
 // Draws one page from the first rows of the grid onto the job's output and adds them to the
 // totals; the last page (8 rows or fewer left) also gets the totals band.

@@ -1,0 +1,12 @@
+#include "reports/stock/StockReportWindows.h"
+
+#include "controls/windows/WindowRegistry.h"
+#include "reports/stock/FrmRPT_invn.h"
+#include "reports/stock/FrmRPT_invnedit.h"
+
+void registerStockReportWindows() {
+    WindowRegistry& r = windowRegistry();
+    r.registerWindow(QStringLiteral("FrmRPT_invn"), [] { return new FrmRPT_invn; });
+    // no menu entry: the daily stock report opens it
+    r.registerWindow(QStringLiteral("FrmRPT_invnedit"), [] { return new FrmRPT_invnedit; });
+}
