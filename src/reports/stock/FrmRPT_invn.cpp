@@ -268,7 +268,7 @@ bool FrmRPT_invn::eventFilter(QObject* o, QEvent* e) {
 void FrmRPT_invn::onDoubleClick(int col, int row) {
     if (row < 1) return;
     if (col <= int(Col::Norm))
-        openProductCard(SelectedProductCode(spList->activeRow()), kNoteKey,
+        openProductCard(SelectedProductCode(row), kNoteKey,
                         QStringLiteral("현화면(재고현황)"));
     else
         btnEditQnt_Click();

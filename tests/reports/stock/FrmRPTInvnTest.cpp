@@ -165,6 +165,7 @@ TEST_F(InvnWindowTest, OfficeStorehouseAndLocationNarrowTheList) {
 TEST_F(InvnWindowTest, NothingFoundShowsTheNoticeAndNoTotalRow) {
     open();
     setPeriod(w->hmDate, "2025-01-01", "2025-01-31");
+    choose(w->hcmbSHouse, 2);  // nothing there before 2026
     click(w->chkViewZero);
     query();
     EXPECT_EQ(g().maxRows(), 0);

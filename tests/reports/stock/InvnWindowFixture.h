@@ -19,6 +19,7 @@ struct InvnWindowTest : StockWindowTest {
         w = std::make_unique<FrmRPT_invn>();
         ASSERT_TRUE(showActive(w.get()));
         setPeriod(w->hmDate, "2026-03-01", "2026-03-31");
+        choose(w->hcmbBPlace, 0);  // every office (the user's own is chosen at load)
     }
     void query() { QTest::keyClick(w.get(), Qt::Key_F5); }
     SpreadGrid& g() { return *w->spList; }

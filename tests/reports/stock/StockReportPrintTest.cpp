@@ -1,6 +1,7 @@
 // Both stock windows print their grid through the preview and the PDF queue of the CUPS test
 // server; the page header is read back word by word with its places.
 #include <QFile>
+#include <QPrinter>
 #include <algorithm>
 
 #include "InvnWindowFixture.h"
