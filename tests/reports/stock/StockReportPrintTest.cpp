@@ -48,8 +48,8 @@ struct StockPrintTest : InvnWindowTest {
         std::vector<const PdfWord*> across, up;
         for (const PdfWord& x : t.words) {
             if (x.page != word.page) continue;
-            if (qAbs(x.box.center().y() - word.box.center().y()) < 2) across.push_back(&x);
-            if (qAbs(x.box.center().x() - word.box.center().x()) < 2) up.push_back(&x);
+            if (qAbs(x.box.center().y() - word.box.center().y()) < 4) across.push_back(&x);
+            if (qAbs(x.box.center().x() - word.box.center().x()) < 4) up.push_back(&x);
         }
         const bool turned = up.size() > across.size();
         std::vector<const PdfWord*>& line = turned ? up : across;
@@ -59,8 +59,11 @@ struct StockPrintTest : InvnWindowTest {
         });
         QStringList out;
         for (const PdfWord* x : line) out << x->text;
-        return out.join(QLatin1Char(' '));
+        return out.join(QString());
     }
+    // The text without blanks and commas (the reader splits words at the fallback font's
+    // characters and drops some of its commas).
+    static QString solid(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char(',')); }
 };
 
 TEST_F(StockPrintTest, TheDailyReportPrintsItsChoicesInTheCentreHeader) {
@@ -72,11 +75,11 @@ TEST_F(StockPrintTest, TheDailyReportPrintsItsChoicesInTheCentreHeader) {
         printThroughQueue(QStringLiteral("FrmRPT_invn"), [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
     ASSERT_FALSE(pdf.isEmpty());
     const PdfText t = readPdfText(pdf);
-    const PdfWord* period = t.find(QStringLiteral("검색기간:"));
+    const PdfWord* period = t.find(QStringLiteral("검색기간"));
     ASSERT_NE(period, nullptr);
-    const QString head = lineOf(t, *period);
+    const QString head = solid(lineOf(t, *period));
     EXPECT_TRUE(head.contains(
-        QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31, 사업장: [전체 사업장], 창고: 제2창고 )")))
+        solid(QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31, 사업장: [전체 사업장], 창고: 제2창고 )"))))
         << head.toStdString();
     EXPECT_NE(t.find(QStringLiteral("조림상사")), nullptr);
     EXPECT_NE(t.find(QStringLiteral("콜라")), nullptr);
@@ -95,10 +98,11 @@ TEST_F(StockPrintTest, TheAdjustmentListPrintsPeriodAndStorehouse) {
     const QString pdf = printThroughQueue(QStringLiteral("FrmRPT_invnedit"), [&] { click(list.btnPrint); });
     ASSERT_FALSE(pdf.isEmpty());
     const PdfText t = readPdfText(pdf);
-    const PdfWord* period = t.find(QStringLiteral("검색기간:"));
+    const PdfWord* period = t.find(QStringLiteral("검색기간"));
     ASSERT_NE(period, nullptr);
-    EXPECT_TRUE(lineOf(t, *period)
-                    .contains(QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31, 창고: [전체창고] )")))
+    EXPECT_TRUE(
+        solid(lineOf(t, *period))
+            .contains(solid(QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31, 창고: [전체창고] )"))))
         << lineOf(t, *period).toStdString();
     EXPECT_LT(t.pageSize.width(), t.pageSize.height());  // portrait
 }
