@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/Twips.h"
 #include "common/messages.h"
@@ -86,9 +87,15 @@ ReportFrame::ReportFrame(const ReportSpec& spec, QWidget* parent)
     connectSpreadListGrid(this, *spList, true);
     frame().onFirstShow([this] {
         // centred in the main window's inner width at the top, unless the layout file placed it
+        if (m_placedByLayout) return;
+        QWidget* frameWidget = this;
         QWidget* area = parentWidget();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(area)) area = static_cast<QWidget*>(sub->mdiArea());
-        if (area && !m_placedByLayout) move(qMax(0, (area->width() - width()) / 2), 0);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(area)) {
+            frameWidget = sub;
+            area = static_cast<QWidget*>(sub->mdiArea());
+        }
+        if (area && !frameWidget->isWindow())
+            frameWidget->move(qMax(0, (area->width() - frameWidget->width()) / 2), 0);
     });
 }
 
@@ -97,9 +104,8 @@ ReportFrame::~ReportFrame() = default;
 void ReportFrame::addPanel(QWidget* panel) { m_panels->addWidget(panel); }
 
 void ReportFrame::finishLoading() {
-    const QPoint before = pos();
+    m_placedByLayout = readFormPosition(layoutFilePath(objectName())).has_value();
     frame().loadLayout();
-    m_placedByLayout = pos() != before;
     m_loading = false;
 }
 

@@ -79,6 +79,7 @@ void FrmRPT_invn::buildPanels() {
                                                       label(QStringLiteral("사업장:"), pnlTop2), hcmbBPlace,
                                                       hcmbSHouse, cmbGaDe})
         row2->addWidget(w);
+    hmDate->setMinimumWidth(hmDate->sizeHint().width());
     hcmbBPlace->setMinimumWidth(150);
     hcmbSHouse->setMinimumWidth(130);
     row2->addStretch();
@@ -268,8 +269,7 @@ bool FrmRPT_invn::eventFilter(QObject* o, QEvent* e) {
 void FrmRPT_invn::onDoubleClick(int col, int row) {
     if (row < 1) return;
     if (col <= int(Col::Norm))
-        openProductCard(SelectedProductCode(row), kNoteKey,
-                        QStringLiteral("현화면(재고현황)"));
+        openProductCard(SelectedProductCode(row), kNoteKey, QStringLiteral("현화면(재고현황)"));
     else
         btnEditQnt_Click();
 }

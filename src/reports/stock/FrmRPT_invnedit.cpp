@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/AppState.h"
@@ -69,15 +70,24 @@ FrmRPT_invnedit::FrmRPT_invnedit(QWidget* parent)
     hcmbBPlace->setMinimumWidth(140);
     hcmbSHouse = f.named(new HCCombo(pnlTop1), QStringLiteral("hcmbSHouse"));
     hcmbSHouse->setMinimumWidth(120);
-    auto* row = new QHBoxLayout(pnlTop1);
-    row->setContentsMargins(4, 3, 4, 3);
+    hmDate->setMinimumWidth(hmDate->sizeHint().width());
+    auto* rows = new QVBoxLayout(pnlTop1);
+    rows->setContentsMargins(4, 3, 4, 3);
+    rows->setSpacing(2);
+    auto* line1 = new QHBoxLayout;
+    auto* line2 = new QHBoxLayout;
     for (QWidget* w :
          std::initializer_list<QWidget*>{new QLabel(QStringLiteral("기간:"), pnlTop1), hmDate,
-                                         new QLabel(QStringLiteral("상품:"), pnlTop1), fbProd, cboFilter,
-                                         new QLabel(QStringLiteral("사업장:"), pnlTop1), hcmbBPlace,
+                                         new QLabel(QStringLiteral("상품:"), pnlTop1), fbProd, cboFilter})
+        line1->addWidget(w);
+    line1->addStretch();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{new QLabel(QStringLiteral("사업장:"), pnlTop1), hcmbBPlace,
                                          new QLabel(QStringLiteral("창고:"), pnlTop1), hcmbSHouse, ChkAll})
-        row->addWidget(w);
-    row->addStretch();
+        line2->addWidget(w);
+    line2->addStretch();
+    rows->addLayout(line1);
+    rows->addLayout(line2);
     addPanel(pnlTop);
     addPanel(pnlTop1);
     setFindTarget(fbProd->txtName());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 
 #include "InvnWindowFixture.h"
@@ -26,6 +27,9 @@ TEST_F(InvnWindowTest, TheStockMenusFirstEntryOpensTheReport) {
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), QStringLiteral("일별 재고현황"));
     EXPECT_EQ(qobject_cast<FrmRPT_invn*>(report)->spList->maxRows(), 0);  // nothing queried at load
+    auto* sub = qobject_cast<QMdiSubWindow*>(report->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->y(), 0);  // at the top of the main window's inner area
 }
 
 TEST_F(InvnWindowTest, OptionsAreRestoredWithoutBeingWrittenAndStoredOnlyByClicksWhileVisible) {
@@ -215,6 +219,21 @@ TEST_F(InvnWindowTest, PicturesComeFromThePictureFolderOnly) {
         QStringLiteral("\r\n\r\n파일은 프로그램에서 지원하지 않은 이미지 입니다.")))
         << rec.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_GT(g().maxRows(), 0);  // the fill goes on
+}
+
+TEST_F(InvnWindowTest, APictureTooLargeToDecodeEmptiesTheListBeforeDecoding) {
+    // a PNG header of 60,000 x 60,000 pixels: its size is read, its pixels never
+    QFile huge(folder.path(QStringLiteral("DBS/상품이미지/huge.png")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d494844520000ea600000ea6008020000000fb0e2150000000b49444154"
+        "789c6360800100000a00017f80745e"));
+    huge.close();
+    exec(QStringLiteral("UPDATE product_m SET pic1 = 'huge.png' WHERE code = 'P00002'"));
+    open();
+    query();
+    EXPECT_EQ(g().maxRows(), 0);
+    EXPECT_TRUE(rec.texts().contains(pictureMemoryText()));
 }
 
 TEST_F(InvnWindowTest, AnUnreachableSharedPictureFolderEmptiesTheList) {
