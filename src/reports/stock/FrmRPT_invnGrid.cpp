@@ -91,7 +91,7 @@ void FrmRPT_invn::runQuery() {
     if (!built) return;
     std::vector<InvnRow> rows;
     try {
-        rows = invnRows(readInvnLines(rptDb()), f.show);
+        rows = invnRows(readInvnLines(rptDb(), f.show.perCost), f.show);
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
                          QStringLiteral("Form FrmRPT_invn"));

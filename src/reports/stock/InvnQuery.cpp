@@ -3,15 +3,19 @@
 #include "db/Connection.h"
 #include "db/RowStream.h"
 
-std::vector<InvnLine> readInvnLines(Connection& rpt) {
+std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost) {
     std::vector<InvnLine> out;
+    // the product's and the storehouse's columns follow from the grouped codes
     forEachRow(
         rpt,
         QStringLiteral(
             "SELECT p.clscode, p.clsname, p.code, p.code2, p.bcode, p.name, p.norm, p.pic1, p.loadplace,"
-            " p.salecharge, p.manage, p.packqnt, p.buyprice, p.saleprice, i.scode, s.name, i.price,"
-            " i.preqnt, i.inqnt, i.outqnt, i.curqnt, i.amount FROM tmp_product p"
-            " INNER JOIN invnlist i ON p.code = i.pcode INNER JOIN tmp_shouse s ON i.scode = s.code"),
+            " p.salecharge, p.manage, p.packqnt, p.buyprice, p.saleprice, i.scode, s.name, %1,"
+            " SUM(i.preqnt), SUM(i.inqnt), SUM(i.outqnt), SUM(i.curqnt), SUM(i.amount) FROM tmp_product p"
+            " INNER JOIN invnlist i ON p.code = i.pcode INNER JOIN tmp_shouse s ON i.scode = s.code"
+            " GROUP BY i.pcode, i.scode%2")
+            .arg(perCost ? QStringLiteral("i.price") : QStringLiteral("0"),
+                 perCost ? QStringLiteral(", i.price") : QString()),
         {}, [&](const RowView& r) {
             InvnLine l;
             l.clscode = r.text(0);

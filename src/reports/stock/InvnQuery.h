@@ -7,5 +7,6 @@
 
 class Connection;
 
-// Every working row with its product and storehouse. Throws DbError.
-std::vector<InvnLine> readInvnLines(Connection& rpt);
+// The working rows summed per product and storehouse (and unit cost when perCost; else the
+// cost is 0), with the product and storehouse. Throws DbError.
+std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost);
