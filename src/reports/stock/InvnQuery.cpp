@@ -1,26 +1,57 @@
 #include "reports/stock/InvnQuery.h"
 
+#include <QHash>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
 #include "db/Connection.h"
 #include "db/RowStream.h"
 
+namespace {
+// The sums of one product, storehouse (and cost) while the working rows are read.
+struct Sums {
+    std::string pcode;
+    int scode = 0;
+    double price = 0, pre = 0, in = 0, out = 0, cur = 0, amount = 0;
+};
+}  // namespace
+
 std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost) {
-    std::vector<InvnLine> out;
-    // the product's and the storehouse's columns follow from the grouped codes
+    // the working rows summed by key in one pass (many lots a product), then joined with the
+    // product and storehouse copies, which are small
+    std::unordered_map<std::string, size_t> index;
+    std::vector<Sums> sums;
+    std::string key;
     forEachRow(
         rpt,
-        QStringLiteral(
-            "SELECT p.clscode, p.clsname, p.code, p.code2, p.bcode, p.name, p.norm, p.pic1, p.loadplace,"
-            " p.salecharge, p.manage, p.packqnt, p.buyprice, p.saleprice, i.scode, s.name, %1,"
-            " SUM(i.preqnt), SUM(i.inqnt), SUM(i.outqnt), SUM(i.curqnt), SUM(i.amount) FROM tmp_product p"
-            " INNER JOIN invnlist i ON p.code = i.pcode INNER JOIN tmp_shouse s ON i.scode = s.code"
-            " GROUP BY i.pcode, i.scode%2")
-            .arg(perCost ? QStringLiteral("i.price") : QStringLiteral("0"),
-                 perCost ? QStringLiteral(", i.price") : QString()),
+        QStringLiteral("SELECT pcode, scode, price, preqnt, inqnt, outqnt, curqnt, amount FROM invnlist"), {},
+        [&](const RowView& r) {
+            const QByteArrayView pcode = r.utf8(0);
+            const int scode = int(r.toInt(1));
+            const double price = perCost ? r.toDouble(2) : 0.0;
+            key.assign(pcode.data(), size_t(pcode.size()));
+            key.append(reinterpret_cast<const char*>(&scode), sizeof scode);
+            key.append(reinterpret_cast<const char*>(&price), sizeof price);
+            auto [it, added] = index.try_emplace(key, sums.size());
+            if (added) sums.push_back({std::string(pcode.data(), size_t(pcode.size())), scode, price});
+            Sums& s = sums[it->second];
+            s.pre += r.toDouble(3);
+            s.in += r.toDouble(4);
+            s.out += r.toDouble(5);
+            s.cur += r.toDouble(6);
+            s.amount += r.toDouble(7);
+        });
+    QHash<QString, InvnLine> products;
+    forEachRow(
+        rpt,
+        QStringLiteral("SELECT code, clscode, clsname, code2, bcode, name, norm, pic1, loadplace, salecharge,"
+                       " manage, packqnt, buyprice, saleprice FROM tmp_product"),
         {}, [&](const RowView& r) {
             InvnLine l;
-            l.clscode = r.text(0);
-            l.clsname = r.text(1);
-            l.code = r.text(2);
+            l.code = r.text(0);
+            l.clscode = r.text(1);
+            l.clsname = r.text(2);
             l.code2 = r.text(3);
             l.bcode = r.text(4);
             l.name = r.text(5);
@@ -32,15 +63,27 @@ std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost) {
             l.packqnt = r.toDouble(11);
             l.buyprice = r.toDouble(12);
             l.saleprice = r.toDouble(13);
-            l.scode = int(r.toInt(14));
-            l.sname = r.text(15);
-            l.price = r.toDouble(16);
-            l.pre = r.toDouble(17);
-            l.in = r.toDouble(18);
-            l.out = r.toDouble(19);
-            l.cur = r.toDouble(20);
-            l.amount = r.toDouble(21);
-            out.push_back(std::move(l));
+            products.insert(l.code, l);
         });
+    QHash<int, QString> storehouses;
+    forEachRow(rpt, QStringLiteral("SELECT code, name FROM tmp_shouse"), {},
+               [&](const RowView& r) { storehouses.insert(int(r.toInt(0)), r.text(1)); });
+    std::vector<InvnLine> out;
+    out.reserve(sums.size());
+    for (const Sums& s : sums) {
+        const auto p = products.constFind(QString::fromStdString(s.pcode));
+        const auto h = storehouses.constFind(s.scode);
+        if (p == products.cend() || h == storehouses.cend()) continue;  // as an inner join
+        InvnLine l = *p;
+        l.scode = s.scode;
+        l.sname = *h;
+        l.price = s.price;
+        l.pre = s.pre;
+        l.in = s.in;
+        l.out = s.out;
+        l.cur = s.cur;
+        l.amount = s.amount;
+        out.push_back(std::move(l));
+    }
     return out;
 }

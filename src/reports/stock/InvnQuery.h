@@ -8,5 +8,6 @@
 class Connection;
 
 // The working rows summed per product and storehouse (and unit cost when perCost; else the
-// cost is 0), with the product and storehouse. Throws DbError.
+// cost is 0), with their product and storehouse copies; rows without either are left out.
+// Throws DbError.
 std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost);
