@@ -1,8 +1,9 @@
 // The daily stock report and the adjustment list as windows on the closing benchmark's books
 // (10,000 products, 1,000,000 lines over 96 months): F5 to a filled grid of every product and
 // storehouse for the last month, first with no month closed, then with every month before it
-// closed; the adjustment list of the last year; 100 selected adjustments deleted. Timed in CPU
-// time of this process (the machine may be shared); the wall time is a counter.
+// closed; the adjustment list of the last year (beside a raw SQLite twin of its query); 100
+// selected adjustments deleted. Timed in CPU time of this process (the machine may be shared);
+// the wall time is a counter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -107,6 +108,30 @@ void BM_AdjustmentListOfAYear(benchmark::State& state) {
     state.counters["rows"] = double(w.spList->maxRows());
 }
 
+// The raw SQLite twin of the list's query.
+void BM_AdjustmentListRawTwin(benchmark::State& state) {
+    BenchDb& b = books();
+    const QByteArray from = dayText(kFirstDay.addMonths(kMonths - 12)).toUtf8(), to = lastMonthEnd().toUtf8();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        b.raw,
+        "SELECT i.code, i.dealdate, i.pcode, p.name, p.norm, i.scode, s.name, i.price, i.qnt, i.bigo"
+        " FROM invn_edit i INNER JOIN product_m p ON i.pcode = p.code INNER JOIN storehouse s ON"
+        " i.scode = s.code WHERE i.dealdate >= ? AND i.dealdate <= ? ORDER BY i.dealdate, p.name,"
+        " p.norm, i.pcode, i.scode, i.code",
+        -1, &st, nullptr);
+    qint64 rows = 0;
+    timed(state, [&] {
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, from.constData(), int(from.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, to.constData(), int(to.size()), SQLITE_STATIC);
+        rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) ++rows;
+    });
+    sqlite3_finalize(st);
+    state.counters["rows"] = double(rows);
+}
+
 void BM_Delete100Adjustments(benchmark::State& state) {
     books();
     appState().closingMonth = QStringLiteral("000000");
@@ -135,6 +160,7 @@ void BM_Delete100Adjustments(benchmark::State& state) {
 
 BENCHMARK(BM_ReportNoClosing)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdjustmentListOfAYear)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdjustmentListRawTwin)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete100Adjustments)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloseAllButLast)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportMonthBeforeClosed)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
