@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 
 #include "InvnWindowFixture.h"
+#include "common/LayoutFile.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadExport.h"
@@ -308,6 +310,21 @@ TEST_F(InvnWindowTest, TheProductCardOpensFromTheProductColumnsWithItsNote) {
     dblClickCell(Col::Name, g().maxRows());  // the total row has no product
     EXPECT_TRUE(asked.isEmpty());
     registerProductWindows();
+}
+
+TEST_F(InvnWindowTest, AColumnWidthIsSavedAtOnceAndRestoredAtTheNextOpening) {
+    const QString file = layoutFilePath(QStringLiteral("FrmRPT_invn"));
+    open();
+    EXPECT_FALSE(QFile::exists(file));
+    g().horizontalHeader()->resizeSection(c(Col::Name) - 1, 220);  // as a drag of the border
+    const double saved = g().colWidth(c(Col::Name));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));  // before the window closes
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("[spList_ColsWidth]")));
+    f.close();
+    w.reset();
+    open();
+    EXPECT_DOUBLE_EQ(g().colWidth(c(Col::Name)), saved);
 }
 
 TEST_F(InvnWindowTest, ClosingEmptiesTheScratchTables) {

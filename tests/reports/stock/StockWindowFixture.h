@@ -17,6 +17,7 @@
 #include "db/MainDb.h"
 #include "db/ReportDb.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadLayout.h"
 #include "master/products/ProductWindows.h"
 #include "money/MoneyWindows.h"
 #include "reports/stock/StockReportWindows.h"
@@ -42,6 +43,7 @@ struct StockWindowTest : ::testing::Test {
         s.loginStorehouse = 1;
         s.companyName = QStringLiteral("조림상사");
         s.options.officeCount.set(2);
+        installSpreadLayoutLoader();  // as the start-up does: the layout file reaches the grids
         registerStockReportWindows();
         registerMoneyWindows();
         registerProductWindows();
