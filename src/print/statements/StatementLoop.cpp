@@ -24,6 +24,9 @@ StatementLoopOptions StatementLoopOptions::fromProgram() {
     r.useSellingPrice = o.useSellingPrice();
     r.constructionSites = o.useConstructionSites();
     r.usePoints = o.usePoints();
+    r.priceDecimals = o.priceDecimals();
+    r.amountDecimals = o.amountDecimals();
+    r.provisionalSales = o.useProvisionalSales();
     return r;
 }
 
@@ -60,6 +63,23 @@ QString statementQtyText(const StatementPrintState& s, double qty, double weight
         return formatAmount(qty, qd, true, true) + QLatin1Char('/') +
                formatAmount(weight, s.opt.weightDecimals, true, true);
     return formatAmount(qty, qd);
+}
+
+BalanceInputs statementBalanceInputs(const StatementPrintState& s) {
+    BalanceInputs in;
+    in.printBalance = s.printBalance;
+    in.finalBalance = s.set.finalBalance;
+    in.prevBalanceMethod = s.set.prevBalanceMethod;
+    in.autoOffset = s.set.autoOffset;
+    in.layout = s.layout;
+    in.periodFrom = s.periodFrom;
+    in.periodTo = s.periodTo;
+    in.dateTo = s.dateTo;
+    in.today = s.today;
+    in.moneyTable = s.moneyTable;
+    in.sumTotal = s.sumTotal;
+    in.sumRecv = s.sumRecv;
+    return in;
 }
 
 double statementSellPrice(double price, double rate) {
@@ -108,6 +128,7 @@ private:
     void header(const StatementRow& r);
     size_t detail(size_t i);
     void footer(const StatementRow& r);
+    void footerSums();
     void pageBreak(const StatementRow& r);
     void nextSlot();
     void resetPageTotals();
@@ -140,6 +161,8 @@ StatementLoopResult Loop::run(PrnOutput* target) {
         prnInit(target, s.set.printerName, marginL, marginT, m_copies, kind.centimetres ? 7 : 5);
     };
     m_newJobs = target == nullptr;
+    s.db = &m_db;
+    s.pageBreak = [this](const StatementRow& r) { pageBreak(r); };
     m_init();
     s.pageLine = s.lineNo = s.slot = 0;
     s.offsetX = s.offsetY = 0;
@@ -185,6 +208,7 @@ StatementLoopResult Loop::run(PrnOutput* target) {
         if (!s.toPrinter) m_stop = true;
     }
     prnEnd();
+    s.pageBreak = nullptr;
     return m_result;
 }
 
@@ -442,6 +466,7 @@ size_t Loop::detail(size_t i) {
 }
 
 void Loop::footer(const StatementRow& r) {
+    m_bands.pageClosing(s);
     s.pageLine = 0;
     s.prevDate.clear();
     s.runAmount += s.pageAmount;
@@ -454,24 +479,32 @@ void Loop::footer(const StatementRow& r) {
         if (s.layout == 14 && s.docPage < s.pageCount) {
             m_bands.pageSubtotals(s);
         } else {
-            BalanceInputs in;
-            in.printBalance = s.printBalance;
-            in.finalBalance = s.set.finalBalance;
-            in.prevBalanceMethod = s.set.prevBalanceMethod;
-            in.autoOffset = s.set.autoOffset;
-            in.layout = s.layout;
-            in.periodFrom = s.periodFrom;
-            in.periodTo = s.periodTo;
-            in.dateTo = s.dateTo;
-            in.today = s.today;
-            in.moneyTable = s.moneyTable;
-            in.sumTotal = s.sumTotal;
-            in.sumRecv = s.sumRecv;
+            const BalanceInputs in = statementBalanceInputs(s);
             const StatementBalances b = s.transfer ? StatementBalances{} : calcStatementBalances(m_db, in, r);
+            footerSums();
             m_bands.pageFooter(s, b.current, b.previous);
         }
     }
     s.pageAmount = s.pageTax = s.pageDc = 0;
+}
+
+void Loop::footerSums() {
+    s.savedPoints = s.usedPoints = s.pointBalance = s.periodDc = 0;
+    const QString ccode = s.customer.value(QStringLiteral("code")).toString();
+    if (s.transfer || ccode.isEmpty()) return;
+    const QVariantList p{ccode, s.dateFrom, s.dateTo};
+    const QString where =
+        QStringLiteral(" FROM %1 WHERE ccode = ? AND dealdate BETWEEN ? AND ?").arg(s.moneyTable);
+    if (s.opt.usePoints) {
+        const Recordset rs = m_db.query(QStringLiteral("SELECT SUM(savepoint), SUM(usepoint)") + where, p);
+        if (rs.rowCount() > 0) {
+            s.savedPoints = rs.value(0, 0).toDouble();
+            s.usedPoints = rs.value(0, 1).toDouble();
+        }
+        s.pointBalance =
+            m_db.scalar(QStringLiteral("SELECT curnpoint FROM customer WHERE code = ?"), {ccode}).toDouble();
+    }
+    if (s.layout == 18) s.periodDc = m_db.scalar(QStringLiteral("SELECT SUM(dc)") + where, p).toDouble();
 }
 
 void Loop::pageBreak(const StatementRow& r) {
