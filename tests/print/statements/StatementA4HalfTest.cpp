@@ -350,3 +350,100 @@ TEST_F(LayoutTest, BookTradeRateIsWholeAndBlankWithoutAListPrice) {
     for (const Placed& p : texts) EXPECT_FALSE(p.text.contains('%')) << p.text.toStdString();
     EXPECT_EQ(textAt(15, 83), lPad(QStringLiteral("700"), 10));  // the rest of the line prints
 }
+
+TEST_F(LayoutTest, HalfCodedAndBookDetailColumns) {
+    s.set.codeKind = 3;  // the product code before the name
+    std::vector<StatementRow> rows{item(0, 1000, QStringLiteral("아주긴상품이름입니다만열네글자"))};
+    rows[0].spec = QStringLiteral("500ml*240병");
+    rows[0].remark = QStringLiteral("냉장");
+    const struct {
+        int kind;
+        double line, col;
+        QString text;
+    } cases[] = {
+        {23, 14.8, 9, "P00001 "},
+        {23, 14.8, 28, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27)},
+        {23, 14.8, 58, "500ml*240 "},
+        {23, 14.8, 69.5, "    1"},
+        {23, 14.8, 78.5, "      1,000"},
+        {23, 14.8, 91, "        1,100"},
+        {23, 14.8, 106.5, "냉장"},
+        {23, 14.8 + 35.1, 28, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27)},
+        {30, 14.8, 7, "P00001 "},
+        {30, 14.8, 19, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27)},
+        {30, 14.8, 43, "500ml*240 "},
+        {30, 14.8, 77, "    1"},
+        {30, 14.8, 87, "      1,000"},
+        {30, 14.8, 102, "        1,100"},
+        {30, 14.8 + 35.1, 19, ""},  // one copy only
+        {22, 15, 9, "P00001 아주긴상품이름입니다만열네글자"},
+        {22, 15, 59, "     1"},
+        {22, 15, 83, "     1,000"},
+        {22, 15, 100, "          1,100"},
+    };
+    int kind = -1;
+    for (const auto& c : cases) {
+        if (c.kind != kind) {
+            kind = c.kind;
+            s.set.bothHalves = kind == 30 ? 0 : 1;
+            s.set.printSupplier = kind == 30 ? 0 : 1;
+            run(kind, rows);
+        }
+        EXPECT_EQ(textAt(c.line, c.col), c.text) << c.kind << " " << c.line << "/" << c.col;
+    }
+}
+
+TEST_F(LayoutTest, HalfFootersOfTheBFormTheBookTradeBarcodeAndMolvane) {
+    mainDb().exec(QStringLiteral("UPDATE customer SET prnmisu = 1 WHERE code = 'C00002'"));
+    s.set.printReceipts = 1;
+    enum What { Plain, Money, Balance };
+    const struct {
+        int kind;
+        double line, col;
+        What what;
+        const char* text;  // the value of Plain and Money cells
+    } cases[] = {
+        {10, 25, 60, Plain, "1"},
+        {10, 25, 85, Plain, "1,000"},
+        {10, 25, 101, Plain, "100"},
+        {10, 25 + 35.1, 85, Plain, "1,000"},
+        {22, 30.5, 15, Money, "￦1,100"},
+        {22, 30.5, 43, Balance, ""},
+        {22, 30.5, 69, Money, "￦0"},
+        {22, 30.5, 97, Balance, ""},
+        {22, 30.5 + 35.1, 15, Money, "￦1,100"},
+        {23, 30.5, 10, Money, "￦1,100"},
+        {23, 30.5, 32.5, Balance, ""},
+        {23, 30.5, 54, Balance, ""},
+        {23, 30.5, 76, Money, "￦0"},
+        {23, 30.5, 97, Balance, ""},
+        {23, 30.5 + 35.1, 97, Balance, ""},
+        {30, 30.5, 10, Balance, ""},
+        {30, 30.5, 32.5, Money, "￦1,100"},
+        {30, 30.5, 54, Balance, ""},
+    };
+    int kind = -1;
+    for (const auto& c : cases) {
+        if (c.kind != kind) {
+            kind = c.kind;
+            s.set.bothHalves = kind == 30 ? 0 : 1;
+            run(kind, {item(0)});
+        }
+        const Placed* p = at(c.line, c.col);
+        ASSERT_NE(p, nullptr) << c.kind << " " << c.line << "/" << c.col;
+        EXPECT_TRUE(p->bold) << c.kind << " " << c.col;
+        EXPECT_DOUBLE_EQ(p->size, 11);
+        if (c.what == Balance)
+            EXPECT_TRUE(p->text.trimmed().startsWith("￦")) << c.kind << " " << c.col;
+        else
+            EXPECT_EQ(p->text.trimmed(), QString::fromUtf8(c.text)) << c.kind << " " << c.col;
+    }
+    // kind 10's quantity sum whatever the totals switch; its money sums only with it
+    s.set.printTotal = 0;
+    s.set.bothHalves = 1;
+    run(10, {item(0)});
+    EXPECT_EQ(textAt(25, 60).trimmed(), "1");
+    EXPECT_TRUE(textAt(25, 85).isEmpty());
+    run(22, {item(0)});
+    EXPECT_TRUE(textAt(30.5, 15).isEmpty());
+}
