@@ -7,7 +7,6 @@
 #include "print/engine/PrintEngine.h"
 #include "print/engine/forms/FormDealListA4All.h"
 #include "print/engine/forms/FormDraw.h"
-#include "print/statements/StatementBalances.h"
 #include "print/statements/StatementSettings.h"
 
 using namespace a4all;
@@ -101,21 +100,6 @@ void A4AllBands::pageHeader(StatementPrintState& s, const StatementHeaderTexts& 
     prnSetFont(10, 0);
 }
 
-QString A4AllBands::priceMark(StatementPrintState& s, const StatementRow& row) const {
-    PrevPriceQuery q;
-    q.table = s.table == QLatin1String("buy") ? QStringLiteral("buy") : QStringLiteral("sale");
-    q.dealDate = row.dealDate;
-    q.ccode = row.ccode;
-    q.pcode = row.pcode;
-    q.price = s.line.price;
-    q.sample = s.sample;
-    q.firstTradeMark = m_firstTradeMark;
-    q.priceDecimals = s.opt.priceDecimals;
-    QString mark;
-    if (s.db) getPrevSalePrice(*s.db, q, mark);
-    return mark;
-}
-
 void A4AllBands::detailLine(StatementPrintState& s, const StatementRow& row) {
     const StatementLineRecord& L = s.line;
     prnSetFont(10, -1);
@@ -155,7 +139,7 @@ void A4AllBands::moneyColumns(StatementPrintState& s, const StatementRow& row, d
     const bool vatShown = s.priceChangeMark == 0 || (s.priceChangeMark == 1 && s.billPriceEdit);
     if (s.opt.useSellingPrice) {
         prnNumberField(y, c.amount.col, formatAmount(L.total, ad), c.amount.width, 10);
-        const QString text = mark ? priceMark(s, row) : QString();
+        const QString text = mark ? statementPriceMark(s, row, m_firstTradeMark) : QString();
         if (!text.isEmpty())
             prnText(y, c.tax.col, text, 10, false);
         else
@@ -175,7 +159,7 @@ void A4AllBands::moneyColumns(StatementPrintState& s, const StatementRow& row, d
             } else if (vatShown) {
                 prnNumberField(y, c.tax.col, formatAmount(L.tax, ad), c.tax.width, 10);
             } else {
-                prnText(y, c.tax.col, priceMark(s, row), 10, false);
+                prnText(y, c.tax.col, statementPriceMark(s, row, m_firstTradeMark), 10, false);
             }
         }
     }
@@ -225,30 +209,20 @@ void A4AllBands::pageFooter(StatementPrintState& s, double cur, double prev) {
     prnSetFont(10, 0);
 }
 
-bool A4AllBands::takeEndLine(StatementPrintState& s, const StatementRow& row, bool mayBreak) {
-    if (s.pageLine >= s.linesPerPage) {
-        if (!mayBreak) return false;
-        if (s.pageBreak) s.pageBreak(row);
-    }
-    ++s.pageLine;
-    prnSetFont(10, -1);
-    return true;
-}
-
 void A4AllBands::statementEnd(StatementPrintState& s, const StatementRow& row) {
     prnSetFont(10, -1);
     const int ad = s.opt.amountDecimals;
     auto y = [&] { return detailY(m_kind, s.pageLine); };
-    if (s.sumDc != 0 && s.set.dcMethod == 1 && takeEndLine(s, row, true))
+    if (s.sumDc != 0 && s.set.dcMethod == 1 && takeStatementEndLine(s, row, true))
         prnLabelledField(y(), 83.5, QStringLiteral("dc:"), formatAmount(s.sumDc, ad), 11, 10);
-    if (s.set.qtyTotal == 1 && takeEndLine(s, row, true)) {
+    if (s.set.qtyTotal == 1 && takeStatementEndLine(s, row, true)) {
         prnText(y(), 6, QStringLiteral("[수량합계]"), 10, false);
         prnNumberField(y(), 58.5, formatAmount(s.sumQty, s.opt.qtyDecimals), 11, 10);
     }
-    if (s.sumRecv != 0 && s.set.printReceipts == 1 && takeEndLine(s, row, true)) {
+    if (s.sumRecv != 0 && s.set.printReceipts == 1 && takeStatementEndLine(s, row, true)) {
         prnText(y(), 6, QStringLiteral("[ 입  금 ]"), 10, false);
         prnNumberField(y(), 83.5, formatAmount(s.sumRecv, ad), 14, 10);
     }
-    if (takeEndLine(s, row, false))
+    if (takeStatementEndLine(s, row, false))
         prnText(y(), 10, QStringLiteral("===== 이     하     여     백 ====="), 10, false);
 }

@@ -46,9 +46,7 @@ public:
     void pageClosing(StatementPrintState& s) override;
 
 private:
-    QString priceMark(StatementPrintState& s, const StatementRow& row) const;
     void moneyColumns(StatementPrintState& s, const StatementRow& row, double y);
-    bool takeEndLine(StatementPrintState& s, const StatementRow& row, bool mayBreak);
 
     int m_kind;
     bool m_firstTradeMark = true;

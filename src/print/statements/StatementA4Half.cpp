@@ -11,7 +11,6 @@
 #include "print/engine/forms/FormDealListA4Half.h"
 #include "print/engine/forms/FormDealListA4HalfB.h"
 #include "print/engine/forms/FormDraw.h"
-#include "print/statements/StatementBalances.h"
 #include "print/statements/StatementSettings.h"
 #include "services/Lookups.h"
 
@@ -128,21 +127,6 @@ bool A4HalfBands::vatShown(const StatementPrintState& s) const {
     return s.priceChangeMark == 0 || (s.priceChangeMark == 1 && s.billPriceEdit);
 }
 
-QString A4HalfBands::priceMark(StatementPrintState& s, const StatementRow& row) const {
-    PrevPriceQuery q;
-    q.table = s.table == QLatin1String("buy") ? QStringLiteral("buy") : QStringLiteral("sale");
-    q.dealDate = row.dealDate;
-    q.ccode = row.ccode;
-    q.pcode = row.pcode;
-    q.price = s.line.price;
-    q.sample = s.sample;
-    q.firstTradeMark = m_firstTradeMark;
-    q.priceDecimals = s.opt.priceDecimals;
-    QString mark;
-    if (s.db) getPrevSalePrice(*s.db, q, mark);
-    return mark;
-}
-
 void A4HalfBands::detailLine(StatementPrintState& s, const StatementRow& row) {
     prnSetFont(10, -1);
     if (m_kind == 15 || m_kind == 16)
@@ -204,7 +188,7 @@ void A4HalfBands::detailGeneral(StatementPrintState& s, const StatementRow& row)
                 else
                     prnNumberField(y, c.tax.col, tax, c.tax.width, 10);
             } else {
-                prnText(y, c.tax.col, priceMark(s, row), 10, false);
+                prnText(y, c.tax.col, statementPriceMark(s, row, m_firstTradeMark), 10, false);
             }
         }
         if (s.set.remarkInTax == 1 && !L.remark.isEmpty()) {
@@ -234,7 +218,7 @@ void A4HalfBands::detailRemark(StatementPrintState& s, const StatementRow& row) 
             if (vatShown(s))
                 prnNumberField(y, c.tax.col, formatAmount(L.tax, ad), c.tax.width, 10);
             else
-                prnText(y, c.tax.col, priceMark(s, row), 10, false);
+                prnText(y, c.tax.col, statementPriceMark(s, row, m_firstTradeMark), 10, false);
         }
         if (!L.remark.isEmpty()) prnText(y, c.remark, L.remark, 10, false);
     }
@@ -273,7 +257,9 @@ void A4HalfBands::detailCoded(StatementPrintState& s, const StatementRow& row, c
     const int pd = s.opt.priceDecimals, ad = s.opt.amountDecimals;
     QString remark;
     if (m_kind == 23 && s.set.printAmount == 1)
-        remark = !L.remark.isEmpty() ? L.remark : vatShown(s) ? QString() : priceMark(s, row);
+        remark = !L.remark.isEmpty() ? L.remark
+                 : vatShown(s)       ? QString()
+                                     : statementPriceMark(s, row, m_firstTradeMark);
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
         prnText(y, c.code, L.codeText, 10, false);

@@ -82,11 +82,7 @@ public:
 private:
     int copies(const StatementPrintState& s) const { return s.set.bothHalves == 1 ? 2 : 1; }
     double lineY(int n, int k) const;
-    // The next extra line of a statement end: a page break first when may break and the page
-    // is full; false when a line that may not break finds no room.
-    bool takeEndLine(StatementPrintState& s, const StatementRow& row, bool mayBreak);
     double endY(const StatementPrintState& s, int k) const;
-    QString priceMark(StatementPrintState& s, const StatementRow& row) const;
     bool vatShown(const StatementPrintState& s) const;
 
     void party(const StatementPrintState& s, double d) const;

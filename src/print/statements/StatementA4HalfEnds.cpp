@@ -94,16 +94,6 @@ void A4HalfBands::pageFooter(StatementPrintState& s, double cur, double prev) {
     }
 }
 
-bool A4HalfBands::takeEndLine(StatementPrintState& s, const StatementRow& row, bool mayBreak) {
-    if (s.pageLine >= s.linesPerPage) {
-        if (!mayBreak) return false;
-        if (s.pageBreak) s.pageBreak(row);
-    }
-    ++s.pageLine;
-    prnSetFont(10, -1);
-    return true;
-}
-
 double A4HalfBands::endY(const StatementPrintState& s, int k) const {
     const int n = s.pageLine;
     if (m_kind == 10) return n + 14 + 0.38 * n + kCopyStep * k;
@@ -124,10 +114,10 @@ void A4HalfBands::endGeneral(StatementPrintState& s, const StatementRow& row, bo
     const EndColumns& c = remarks ? kEndHalfRemark : kEndHalf;
     const int ad = s.opt.amountDecimals;
     const int n = copies(s);
-    if (s.sumDc != 0 && s.set.dcMethod == 1 && takeEndLine(s, row, true))
+    if (s.sumDc != 0 && s.set.dcMethod == 1 && takeStatementEndLine(s, row, true))
         for (int k = 0; k < n; ++k)
             prnLabelledField(endY(s, k), c.dc, QStringLiteral("dc:"), formatAmount(s.sumDc, ad), 10, 10);
-    if (s.set.qtyTotal == 1 && m_kind != 10 && takeEndLine(s, row, true)) {
+    if (s.set.qtyTotal == 1 && m_kind != 10 && takeStatementEndLine(s, row, true)) {
         const bool weight = s.opt.businessType == 7;
         const QString qty = weight ? formatAmount(s.sumWeight, s.opt.weightDecimals)
                                    : formatAmount(s.sumQty, s.opt.qtyDecimals);
@@ -136,17 +126,17 @@ void A4HalfBands::endGeneral(StatementPrintState& s, const StatementRow& row, bo
             prnNumberField(endY(s, k), c.qty, qty, 10, 10);
         }
     }
-    if (s.sumRecv != 0 && s.set.printReceipts == 1 && takeEndLine(s, row, true))
+    if (s.sumRecv != 0 && s.set.printReceipts == 1 && takeStatementEndLine(s, row, true))
         for (int k = 0; k < n; ++k) {
             prnText(endY(s, k), 9, QStringLiteral("[ 입  금 ]"), 10);
             prnNumberField(endY(s, k), c.receipts, formatAmount(s.sumRecv, ad), 12, 10);
         }
     if (s.opt.provisionalSales && s.db) {
         const QString rest = prnLeftVirtualSale(*s.db, s.table, s.dealNo);
-        if (!rest.isEmpty() && takeEndLine(s, row, true))
+        if (!rest.isEmpty() && takeStatementEndLine(s, row, true))
             for (int k = 0; k < n; ++k) prnText(endY(s, k), 9, rest, 10);
     }
-    if (takeEndLine(s, row, false))
+    if (takeStatementEndLine(s, row, false))
         for (int k = 0; k < n; ++k)
             prnText(endY(s, k), c.endMark, QStringLiteral("==== 이 하 여 백 ===="), 10);
     if (s.opt.businessType == 4 && s.set.printTotal == 1) {
@@ -167,16 +157,16 @@ void A4HalfBands::endGeneral(StatementPrintState& s, const StatementRow& row, bo
 
 void A4HalfBands::endShort(StatementPrintState& s, const StatementRow& row, const EndColumns& c, bool dc) {
     const int n = copies(s);
-    if (dc && s.sumDc != 0 && s.set.dcMethod == 1 && takeEndLine(s, row, true))
+    if (dc && s.sumDc != 0 && s.set.dcMethod == 1 && takeStatementEndLine(s, row, true))
         for (int k = 0; k < n; ++k)
             prnLabelledField(endY(s, k), c.dc, QStringLiteral("dc:"),
                              formatAmount(s.sumDc, s.opt.amountDecimals), 10, 10);
-    if (s.set.qtyTotal == 1 && takeEndLine(s, row, true))
+    if (s.set.qtyTotal == 1 && takeStatementEndLine(s, row, true))
         for (int k = 0; k < n; ++k) {
             prnText(endY(s, k), 9, QStringLiteral("[수량합계]"), 10);
             prnNumberField(endY(s, k), c.qty, formatAmount(s.sumQty, s.opt.qtyDecimals), 10, 10);
         }
-    if (takeEndLine(s, row, false))
+    if (takeStatementEndLine(s, row, false))
         for (int k = 0; k < n; ++k)
             prnText(endY(s, k), c.endMark, QStringLiteral("==== 이 하 여 백 ===="), 10);
 }

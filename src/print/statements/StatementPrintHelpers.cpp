@@ -3,6 +3,8 @@
 #include "common/KoreanText.h"
 #include "common/NumberFormat.h"
 #include "print/engine/PrintEngine.h"
+#include "print/statements/StatementBalances.h"
+#include "print/statements/StatementLoop.h"
 
 QString numberFieldText(const QString& text, int width) {
     return lenB(text) <= width ? lPad(text, width) : text;
@@ -64,4 +66,29 @@ QString statementDateText(const QString& isoDate) {
 QString statementMoneyText(const QString& sign, double value, int decimals, bool showZero) {
     if (value == 0 && !showZero) return QString();
     return sign + formatAmount(value, decimals, true, true);
+}
+
+QString statementPriceMark(const StatementPrintState& s, const StatementRow& row, bool firstTradeMark) {
+    PrevPriceQuery q;
+    q.table = s.table == QLatin1String("buy") ? QStringLiteral("buy") : QStringLiteral("sale");
+    q.dealDate = row.dealDate;
+    q.ccode = row.ccode;
+    q.pcode = row.pcode;
+    q.price = s.line.price;
+    q.sample = s.sample;
+    q.firstTradeMark = firstTradeMark;
+    q.priceDecimals = s.opt.priceDecimals;
+    QString mark;
+    if (s.db) getPrevSalePrice(*s.db, q, mark);
+    return mark;
+}
+
+bool takeStatementEndLine(StatementPrintState& s, const StatementRow& row, bool mayBreak) {
+    if (s.pageLine >= s.linesPerPage) {
+        if (!mayBreak) return false;
+        if (s.pageBreak) s.pageBreak(row);
+    }
+    ++s.pageLine;
+    prnSetFont(10, -1);
+    return true;
 }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+struct StatementPrintState;
+struct StatementRow;
+
 // Prints text right-aligned in width bytes at line y, column x. A text wider than its field
 // prints whole with the field's right edge kept (it reaches further left), so no digit is lost.
 void prnNumberField(double y, double x, const QString& text, int width, int size = 0, bool bold = false);
@@ -35,3 +38,10 @@ private:
 QString statementDateText(const QString& isoDate);
 // The sign followed by the amount with separators; "" for 0 unless showZero.
 QString statementMoneyText(const QString& sign, double value, int decimals, bool showZero);
+
+// The price-change mark of the line record's price against the customer's previous deal of the
+// row's product ("첫거래", "(+)..." or "(-)..."; "" when none).
+QString statementPriceMark(const StatementPrintState& s, const StatementRow& row, bool firstTradeMark);
+// The next extra line of a statement end: when the page is full, a page break first if the line
+// may break, else false (no room); then the page's line count grows by one.
+bool takeStatementEndLine(StatementPrintState& s, const StatementRow& row, bool mayBreak);

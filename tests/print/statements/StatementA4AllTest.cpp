@@ -229,3 +229,28 @@ TEST_F(LayoutTest, FullEndLinesBreakAFullPage) {
     run(3, rows);
     EXPECT_EQ(textAt(18, 6), QString(21, QChar(0xAC00)));
 }
+
+TEST_F(LayoutTest, PriceChangeMarkInTheTaxColumnOfBothFamilies) {
+    s.priceChangeMark = 1;
+    const struct {
+        int kind;
+        double line, col;
+        const char* ccode;
+        bool billPriceEdit;
+        const char* text;
+    } cases[] = {
+        {0, 15, 103, "C00002", false, "(+)200"},  // bought at 1,000 on 21 February
+        {3, 18, 99.5, "C00002", false, "(+)200"},
+        {15, 15, 87, "C00002", false, "(+)200"},
+        {0, 15, 103, "C00004", false, "첫거래"},
+        {3, 18, 99.5, "C00002", true, "          120"},  // the customer's bills are edited: the VAT
+    };
+    for (const auto& c : cases) {
+        mainDb().exec(QStringLiteral("UPDATE customer SET billpriceedit = ? WHERE code = ?"),
+                      {c.billPriceEdit ? 1 : 0, QString::fromLatin1(c.ccode)});
+        std::vector<StatementRow> rows{item(0, 1200)};
+        rows[0].ccode = QString::fromLatin1(c.ccode);
+        run(c.kind, rows);
+        EXPECT_EQ(textAt(c.line, c.col), QString::fromUtf8(c.text)) << c.kind << " " << c.ccode;
+    }
+}

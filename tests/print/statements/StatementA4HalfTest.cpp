@@ -447,3 +447,40 @@ TEST_F(LayoutTest, HalfFootersOfTheBFormTheBookTradeBarcodeAndMolvane) {
     run(22, {item(0)});
     EXPECT_TRUE(textAt(30.5, 15).isEmpty());
 }
+
+TEST_F(LayoutTest, HalfEndLinesColumnsWithAndWithoutTheRemarkColumn) {
+    s.set.dcMethod = 1;
+    s.set.qtyTotal = 1;
+    s.set.printReceipts = 1;
+    receipt(QStringLiteral("2026-03-01"), QStringLiteral("C00002"), 2500, QStringLiteral("260301000107"));
+    std::vector<StatementRow> rows = lines(2);
+    rows[0].dc = 300;
+    const struct {
+        int kind;
+        double dc, qty, receipts;
+    } cases[] = {{0, 87, 62, 88}, {1, 87, 62, 88}, {15, 73, 51, 74}, {16, 73, 51, 74}};
+    for (const auto& c : cases) {
+        run(c.kind, rows);
+        EXPECT_EQ(textAt(17, c.dc), "dc:" + lPad(QStringLiteral("300"), 10)) << c.kind;
+        EXPECT_EQ(textAt(18, 9), "[수량합계]") << c.kind;
+        EXPECT_EQ(textAt(18, c.qty), lPad(QStringLiteral("2"), 10)) << c.kind;
+        EXPECT_EQ(textAt(19, 9), "[ 입  금 ]") << c.kind;
+        EXPECT_EQ(textAt(19, c.receipts), lPad(QStringLiteral("2,500"), 12)) << c.kind;
+        EXPECT_EQ(textAt(20, 20), "==== 이 하 여 백 ====") << c.kind;
+        EXPECT_EQ(textAt(20 + 35.1, 20), "==== 이 하 여 백 ====") << c.kind;
+    }
+    // business type 7: the weight total; business type 4: no totals row, the summary line after the end mark
+    s.opt.businessType = 7;
+    rows[0].weight = 1.5;
+    run(0, rows);
+    EXPECT_EQ(textAt(18, 9), "[중량합계]");
+    EXPECT_EQ(textAt(18, 62), lPad(QStringLiteral("1.5"), 10));
+    s.opt.businessType = 4;
+    run(0, rows);
+    const Placed* summary = at(21, 9);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->text, "합계: ￦1,900  전미수금:  총합계:");  // no balances for this customer
+    EXPECT_TRUE(summary->bold);
+    EXPECT_DOUBLE_EQ(summary->size, 12);
+    EXPECT_TRUE(textAt(30.5, 56).isEmpty());
+}
