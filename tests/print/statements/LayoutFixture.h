@@ -35,6 +35,7 @@ struct Placed {
     double size = 0;
     bool bold = false;
     int page = 1;
+    QString face;  // the face the job asked for
 };
 
 struct LayoutTest : StatementTest {
@@ -101,7 +102,7 @@ struct LayoutTest : StatementTest {
             const PrnRecord& r = out.records[i];
             if (r.kind != PrnRecord::Text) continue;
             texts.push_back({r.text.text, r.text.topLeft.y() * 6, r.text.topLeft.x() * 15,
-                             r.text.font.pointSizeF(), r.text.font.bold(), out.pageOf(i)});
+                             r.text.font.pointSizeF(), r.text.font.bold(), out.pageOf(i), r.text.face});
         }
         return texts;
     }

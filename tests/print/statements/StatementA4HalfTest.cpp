@@ -36,6 +36,7 @@ TEST_F(LayoutTest, HalfCopiesSettingDecidesTheFormTheHalvesAndThePhoneLines) {
             EXPECT_DOUBLE_EQ(p.col, 77.5);
             EXPECT_DOUBLE_EQ(p.size, 14);
             EXPECT_TRUE(p.bold);
+            EXPECT_EQ(p.face, "돋움체");  // the face the drawn form leaves
             got.push_back(p.line);
         }
         ASSERT_EQ(got.size(), c.recipientLines.size()) << c.copies;
@@ -85,8 +86,9 @@ TEST_F(LayoutTest, HalfHeaderItemsStandOnTheirPlaces) {
     for (const auto& c : cases)
         EXPECT_EQ(textAt(c.line, c.col), QString::fromUtf8(c.text)) << c.line << "/" << c.col;
     EXPECT_TRUE(all("담당자: 홍길동", 1).size() == 1);  // the upper copy only
-    // kind 0 on the printer: preprinted paper, no form; in the preview the form
+    // kind 0 on the printer: preprinted paper, no form, the job's face; in the preview the form
     EXPECT_EQ(strokes(kFormRed), 0);
+    EXPECT_EQ(at(5, 27)->face, "굴림체");
     run(0, rows, true);
     EXPECT_GT(strokes(kFormRed), 0);
     for (const Placed& p : texts) EXPECT_FALSE(p.bold) << p.text.toStdString();  // the preview never bolds
