@@ -486,3 +486,14 @@ TEST_F(LayoutTest, HalfEndLinesColumnsWithAndWithoutTheRemarkColumn) {
     EXPECT_DOUBLE_EQ(summary->size, 12);
     EXPECT_TRUE(textAt(30.5, 56).isEmpty());
 }
+
+TEST_F(LayoutTest, HalfProvisionalRemaindersBeforeTheEndMark) {
+    line(QStringLiteral("sale"), QStringLiteral("X00001"), QStringLiteral("2026-03-01"),
+         QStringLiteral("C00002"), QStringLiteral("P00002"), 10, 500, 1, 0, QStringLiteral("260301000107"));
+    run(0, lines(1));
+    EXPECT_EQ(textAt(16, 20), "==== 이 하 여 백 ====");  // not asked for
+    s.opt.provisionalSales = true;
+    run(0, lines(1));
+    EXPECT_EQ(textAt(16, 9), "[잔량]생수(2L):10");
+    EXPECT_EQ(textAt(17, 20), "==== 이 하 여 백 ====");
+}
