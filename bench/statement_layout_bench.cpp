@@ -1,10 +1,11 @@
 // 100 statements of kind 3 (the A4 full-page form on blank paper) of 42 lines each, printed
-// through the page loop and the program's band set to PDF files, one document each.
+// through the page loop and the program's band set to PDF files, one document each (target < 5 s).
 #include <benchmark/benchmark.h>
 
 #include <QLatin1Char>
 
 #include "BenchDb.h"
+#include "SlipBenchDb.h"
 #include "print/engine/PrintEngine.h"
 #include "print/statements/StatementBands.h"
 #include "print/statements/StatementLoop.h"
@@ -14,7 +15,9 @@ namespace {
 
 struct Database {
     QTemporaryDir dir;
+    slipbench::SilentPresenter silent;  // the PDF printer's "saved" notice
     Database() {
+        setPresenter(&silent);
         Connection& db = benchdb::openNew(dir);
         db.exec(
             QStringLiteral("INSERT INTO customer (code, ocode, compname, compsn, ceoname, addr1, addr2,"
