@@ -497,3 +497,14 @@ TEST_F(LayoutTest, HalfProvisionalRemaindersBeforeTheEndMark) {
     EXPECT_EQ(textAt(16, 9), "[잔량]생수(2L):10");
     EXPECT_EQ(textAt(17, 20), "==== 이 하 여 백 ====");
 }
+
+TEST_F(LayoutTest, HalfBFormOfKind10) {
+    run(10, lines(7));
+    EXPECT_GT(strokes(kFormRed), 0);  // the B form, always both copies
+    EXPECT_GT(strokes(kFormBlue), 0);
+    EXPECT_EQ(textAt(3, 99), "051-222-3333");  // the recipient's phone whatever the phone setting
+    EXPECT_EQ(textAt(38, 99), "051-222-3333");
+    EXPECT_EQ(textAt(15.38, 9), "콜라");
+    EXPECT_EQ(textAt(7 + 14 + 2.66, 9), "콜라");  // its last line
+    EXPECT_EQ(textAt(7 + 14 + 2.66 + 35.1, 9), "콜라");
+}

@@ -1,6 +1,7 @@
 // A kind-1 sheet and a kind-3 page printed through the CUPS PDF queue and read back: places
-// within 0.5 mm of the grid's, an amount after a Hangul name on its byte column, and the form on
-// the printer for the blank-paper kinds only.
+// within 0.5 mm of the grid's, an amount after a Hangul name on its byte column, a number wider
+// than its field on the field's right edge, and the form on the printer for the blank-paper kinds
+// only.
 #include "../engine/CupsQueue.h"
 #include "../engine/PdfCheck.h"
 #include "LayoutFixture.h"
@@ -35,7 +36,11 @@ struct LayoutPdfTest : LayoutTest {
         return {readPdfText(file), renderPdfPage(file, 1, 100)};
     }
     std::vector<StatementRow> rows() {
-        return {item(0, 1234, QStringLiteral("한글상품")), item(1, 500, QStringLiteral("생수"))};
+        // the third line's amount and VAT one byte wider than their fields
+        StatementRow wide = item(2, 1000, QStringLiteral("큰값"));
+        wide.amount = 12345678901;
+        wide.tax = 1234567890;
+        return {item(0, 1234, QStringLiteral("한글상품")), item(1, 500, QStringLiteral("생수")), wide};
     }
 };
 
@@ -60,6 +65,14 @@ TEST_F(LayoutPdfTest, HalfSheetOfKind1BothHalvesAndKind0WithoutItsForm) {
     ASSERT_EQ(onLine.size(), 2u);
     EXPECT_NEAR(onLine[0]->box.right() / 72, 74.0 / 15 + 11 * byte, kMm) << "price";
     EXPECT_NEAR(onLine[1]->box.right() / 72, 87.0 / 15 + 13 * byte, kMm) << "amount";
+    // a number wider than its field prints whole, on its field's right edge
+    for (const auto& [number, col, bytes] : {std::tuple{QStringLiteral("12,345,678,901"), 87.0, 13},
+                                             std::tuple{QStringLiteral("1,234,567,890"), 103.0, 12}}) {
+        const auto wide = words(p.text, number);
+        ASSERT_EQ(wide.size(), 2u) << number.toStdString();  // on both halves
+        for (const PdfWord* w : wide)
+            EXPECT_NEAR(w->box.right() / 72, col / 15 + bytes * byte, kMm) << number.toStdString();
+    }
     // the drawn form: red above, blue below
     EXPECT_FALSE(colourBounds(p.page, QColor(255, 0, 0), 60).isEmpty());
     EXPECT_FALSE(colourBounds(p.page, QColor(0, 0, 255), 60).isEmpty());

@@ -76,6 +76,9 @@ TEST_F(StatementScreenshot, PreviewOfAHalfPageAndAFullPageStatement) {
     open();
     query();
     dblClickCell(stmt::col(stmt::Col::Customer), 1);  // the first customer's lines
+    std::vector<StatementRow> rows = w->rows();
+    for (StatementRow& r : rows)
+        if (r.ticked) r.dealNo = QStringLiteral("260302000107");  // as numbered by the run
     for (int kind : {1, 3}) {
         saveStatementSetting(stmtset::layout, QString::number(kind));
         StatementPrintState s;
@@ -89,7 +92,7 @@ TEST_F(StatementScreenshot, PreviewOfAHalfPageAndAFullPageStatement) {
         FrmPrintPreview pv;
         std::unique_ptr<StatementBandSet> bands = makeStatementBands(kind);
         ASSERT_NE(bands, nullptr);
-        EXPECT_EQ(printStatements(mainDb(), s, *bands, w->rows(), pv.picPaper()).statements, 1);
+        EXPECT_EQ(printStatements(mainDb(), s, *bands, rows, pv.picPaper()).statements, 1);
         shoot(pv, folder, kind == 1 ? "statement-preview-kind1.png" : "statement-preview-kind3.png");
     }
 }
