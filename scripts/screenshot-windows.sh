@@ -3,7 +3,8 @@
 # writing PNG files into the folder.
 # Usage: scripts/screenshot-windows.sh slips|statements [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
-#   statements  the statement issuing window with ticked rows and its dialogs (statement-*.png)
+#   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
+#               kind-1 and a kind-3 statement (statement-*.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
