@@ -1,0 +1,4 @@
+#pragma once
+
+// The tax invoice issuing window "FrmPrn_tax" in the window registry.
+void registerTaxInvoiceWindows();
