@@ -144,8 +144,8 @@ void FrmPrn_tax::layoutControls() {
     fbCust->setMinimumWidth(sitesOn() ? 170 : 170 + 120 + 3);
     fbConst->setFixedWidth(120);
     hcmbBPlace->setFixedWidth(120);
-    auto* top = hbox({lblPeriod, hmDate, label("거래처:", pnlTop), fbCust, fbConst, label("사업장:", pnlTop),
-                      hcmbBPlace, btnQuery, stretch, btnPrint, btnExcel, btnClose});
+    auto* top = hbox({lblPeriod, hmDate, label("거래처:", pnlTop), fbCust, fbConst, btnQuery, stretch,
+                      btnPrint, btnExcel, btnClose});
     top->setContentsMargins(3, 3, 3, 3);
     pnlTop->setLayout(top);
 
