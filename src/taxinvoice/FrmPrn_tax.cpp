@@ -125,8 +125,8 @@ void FrmPrn_tax::buildControls() {
     spList = named(new SpreadGrid(pnlList), L("spList"));
 
     // the issued list, its deletion and the print flow come later; so do the direct invoices
-    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint, chkRePrn, btnRecDel, btnSetupPrint,
-                                                      btnPrnForm, optType[0], optType[1], btnDataImp})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint, btnSetupPrint, btnPrnForm, optType[0],
+                                                      optType[1], btnDataImp})
         w->hide();
     btnRecDel->setEnabled(false);
     btnETaxManage->setVisible(windowRegistry().hasWindow(QStringLiteral("FrmETax_manage")));
@@ -218,6 +218,8 @@ void FrmPrn_tax::connectControls() {
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(chkAutoSn, &QCheckBox::clicked, this, [this] { autoSnClicked(); });
+    connect(chkRePrn, &QCheckBox::toggled, this, [this] { rePrnChanged(); });
+    connect(btnRecDel, &QPushButton::clicked, this, [this] { DeleteTaxInvoices(); });
     connectSetting(chk0Skip, taxset::skipZero);
     connectSetting(chkGroupConst, taxset::bySite);
     connectOptionGroup(optPrnType, 3, taxset::groupOption);
@@ -249,6 +251,9 @@ void FrmPrn_tax::connectControls() {
     connect(spList, &SpreadGrid::dblClick, this, [this](int c, int row) { dblClickCell(c, row); });
     connect(spList, &SpreadGrid::keyDown, this, [this](SpreadKey& k) { gridKey(k.key, k.consumed); });
     frame().addKey(QKeySequence(Qt::Key_F3), [this] { fbCust->txtName()->setFocus(); });
+    frame().addKey(QKeySequence(Qt::Key_F4), [this] {
+        if (btnRecDel->isEnabled()) DeleteTaxInvoices();
+    });
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { Refresh(); });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportList(); });
 }
@@ -256,6 +261,8 @@ void FrmPrn_tax::connectControls() {
 void FrmPrn_tax::activateOnce() {
     if (m_sParentForm.isEmpty() || !m_bActivatePending) return;
     m_bActivatePending = false;
+    if (m_iImmdMode == 1) chkRePrn->setEnabled(false);
+    if (m_iImmdMode == 1 || !m_sPrnTaxNo.isEmpty()) showIssuedListQuietly();
     Refresh();
     m_sPrnTaxNo.clear();
     if (m_sParentForm != QLatin1String("frmtax_list")) {
@@ -337,11 +344,15 @@ void FrmPrn_tax::Refresh() {
     spList->setMaxRows(0);
     chkAllSel->setChecked(false);
     m_count = 0;
-    Refresh_Sheet_NoPrn();
-    if (chkAutoSn->isChecked())
-        showNumbers(TaxNumbers{});
-    else
-        SetStartSerial(appState().loginOffice, hmDate->Text2());
+    if (chkRePrn->isChecked()) {
+        Refresh_Sheet_Prn();
+    } else {
+        Refresh_Sheet_NoPrn();
+        if (chkAutoSn->isChecked())
+            showNumbers(TaxNumbers{});
+        else
+            SetStartSerial(appState().loginOffice, hmDate->Text2());
+    }
     if (spList->maxRows() > 0)
         spList->setActiveCell(col(Col::CustName),
                               activeRow >= 1 && activeRow <= spList->maxRows() ? activeRow : 1);

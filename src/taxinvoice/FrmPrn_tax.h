@@ -40,6 +40,10 @@ public:
     // The refresh of btnQuery and F5: the period checked, the list filled, the numbers shown.
     void Refresh();
     void Refresh_Sheet_NoPrn();
+    // The issued invoices of the period (or the invoice m_sPrnTaxNo), one row per line.
+    void Refresh_Sheet_Prn();
+    // Deletes the invoices ticked in the issued list, after the questions.
+    void DeleteTaxInvoices();
     // The next numbers of the office in the year of sBaseDate into the three number boxes.
     void SetStartSerial(int OfficeCode, const QString& sBaseDate);
 
@@ -105,6 +109,8 @@ private:
     void connectOptionGroup(QRadioButton* const* group, int n, const TaxSettingKey& key);
     void activateOnce();
     void autoSnClicked();
+    void rePrnChanged();
+    void showIssuedListQuietly();
     void showNumbers(const TaxNumbers& n);
     TaxNumbers typedNumbers() const;
     TaxIssueFilter filter() const;

@@ -80,8 +80,8 @@ void FrmPrn_tax::gridKey(int key, bool& consumed) {
     // Enter that ends a cell's entry reaches the grid too: it keeps the tick
     if (spList->isEditing()) return;
     if (key == Qt::Key_Delete) {
-        // the deletion works in the issued list only
         consumed = true;
+        DeleteTaxInvoices();  // in the issued list only
         return;
     }
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return;

@@ -23,6 +23,8 @@ inline constexpr TaxSettingKey issueDate{"Config", "세금계산서_발행일임
 inline constexpr TaxSettingKey receiptOrClaim{"Config", "세금계산서_영수청구", "영수"};
 inline constexpr TaxSettingKey card{"Config", "세금계산서_신용카드분", "0"};
 inline constexpr TaxSettingKey vatRecalc{"Config", "세금계산서_부가세포함", "0"};
+// the relay service's site, opened after deleting an invoice it filed (https only)
+inline constexpr TaxSettingKey relaySite{"Config", "세금계산서_트러스빌주소", ""};
 }  // namespace taxset
 
 QString taxSettingText(const TaxSettingKey& k);

@@ -41,10 +41,10 @@ TEST_F(TaxWindowTest, ListsEachCustomersClassesWithSubtotalAndTotal) {
     EXPECT_TRUE(g().fontBold(tax::col(Col::CustName), 6));
     EXPECT_TRUE(g().colHidden(tax::col(Col::Key)));
     EXPECT_FALSE(g().colHidden(tax::col(Col::InvoiceCode)));
-    // the print flow and the issued list come later
-    for (QWidget* b : {static_cast<QWidget*>(w->btnPrint), static_cast<QWidget*>(w->chkRePrn),
-                       static_cast<QWidget*>(w->btnRecDel)})
-        EXPECT_FALSE(b->isVisible());
+    // the print flow comes later; the issued list is a switch away
+    EXPECT_FALSE(w->btnPrint->isVisible());
+    EXPECT_TRUE(w->chkRePrn->isVisible());
+    EXPECT_FALSE(w->btnRecDel->isEnabled());
     // one day shows that day
     w->hmDate->setText1(QStringLiteral("2026-03-05"));
     w->hmDate->setText2(QStringLiteral("2026-03-05"));
@@ -306,11 +306,10 @@ TEST_F(TaxWindowTest, TheFirstActivationListsTicksOnceForTheSlipWindowAndOnlyLis
         w->fbCust->setText(QStringLiteral("가나상사"));
         w->fbCust->setCode(QStringLiteral("C00001"));
         w->m_sParentForm = QString::fromLatin1(parent);
-        w->m_sPrnTaxNo = QStringLiteral("X");
         w->show();
         QTRY_VERIFY_WITH_TIMEOUT(!w->activationPending(), 5000);
         EXPECT_EQ(column(Col::CustName), (QStringList{"가나상사", "가나상사", "[합 계]"})) << parent;
-        EXPECT_TRUE(w->m_sPrnTaxNo.isEmpty());
+        EXPECT_FALSE(w->chkRePrn->isChecked());
         const bool fromSlip = QLatin1String(parent) == QLatin1String("frmslip_sale");
         EXPECT_EQ(ticked(), fromSlip ? QStringList({"1", "2"}) : QStringList()) << parent;
         EXPECT_EQ(tickCount(), fromSlip ? "2" : "0") << parent;
