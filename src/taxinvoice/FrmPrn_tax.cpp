@@ -125,8 +125,8 @@ void FrmPrn_tax::buildControls() {
     spList = named(new SpreadGrid(pnlList), L("spList"));
 
     // the issued list, its deletion and the print flow come later; so do the direct invoices
-    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint, btnSetupPrint, btnPrnForm, optType[0],
-                                                      optType[1], btnDataImp})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnSetupPrint, btnPrnForm, optType[0], optType[1], btnDataImp})
         w->hide();
     btnRecDel->setEnabled(false);
     btnETaxManage->setVisible(windowRegistry().hasWindow(QStringLiteral("FrmETax_manage")));
@@ -215,6 +215,7 @@ void FrmPrn_tax::connectOptionGroup(QRadioButton* const* group, int n, const Tax
 void FrmPrn_tax::connectControls() {
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnQuery, &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(chkAutoSn, &QCheckBox::clicked, this, [this] { autoSnClicked(); });
@@ -255,6 +256,7 @@ void FrmPrn_tax::connectControls() {
         if (btnRecDel->isEnabled()) DeleteTaxInvoices();
     });
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { Refresh(); });
+    frame().addKey(QKeySequence(Qt::Key_F7), [this] { btnPrint_Click(); });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportList(); });
 }
 
@@ -268,6 +270,7 @@ void FrmPrn_tax::activateOnce() {
     if (m_sParentForm != QLatin1String("frmtax_list")) {
         chkAllSel->setChecked(true);
         selectAll(true);
+        if (m_count != 0) btnPrint_Click();
     }
 }
 

@@ -52,6 +52,11 @@ public:
     // stopped; the invoices made so far stand in column 20 (madeCodes) for the flow to take back.
     bool MakeTaxInvoices(int mode);
     int invoiceCount() const { return m_iTaxCount; }
+    // The issuing command ("발행 F7"): the options dialog, then the issue without printing or the
+    // deletion; a making that stops takes the run's invoices back.
+    void btnPrint_Click();
+    // Takes back the invoices of the ticked rows: marks, lines and head of each in one transaction.
+    void CancelTaxListNo();
     const QStringList& madeCodes() const { return m_madeCodes; }
     // The trimmed key (column 18) of a row, "" when the grid is empty or on a sum row.
     QString GetRowKey(int row) const;

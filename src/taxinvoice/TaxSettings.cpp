@@ -28,7 +28,7 @@ void loadTaxRunSettings(TaxMakeContext& ctx) {
     ctx.office = code > 0 ? code : appState().loginOffice;
     const QString date = taxSettingText(taxset::issueDate).trimmed();
     ctx.issueDate = date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : date;
-    ctx.receipt = taxSettingText(taxset::receiptOrClaim) == QLatin1String("영수");
+    ctx.receipt = taxSettingText(taxset::receiptOrClaim) == QStringLiteral("영수");
     ctx.card = taxSettingNumber(taxset::card) == 1;
     ctx.vatKind = vatRecalcKindOf(taxSettingNumber(taxset::vatRecalc));
     ctx.vatRounding = appState().options.vatRoundingSetting();

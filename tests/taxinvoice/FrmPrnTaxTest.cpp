@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "controls/InputDialogs.h"
 #include "controls/ucFindBox.h"
+#include "taxinvoice/FrmPrn_taxopt.h"
 
 using tax::Col;
 
@@ -41,8 +42,8 @@ TEST_F(TaxWindowTest, ListsEachCustomersClassesWithSubtotalAndTotal) {
     EXPECT_TRUE(g().fontBold(tax::col(Col::CustName), 6));
     EXPECT_TRUE(g().colHidden(tax::col(Col::Key)));
     EXPECT_FALSE(g().colHidden(tax::col(Col::InvoiceCode)));
-    // the print flow comes later; the issued list is a switch away
-    EXPECT_FALSE(w->btnPrint->isVisible());
+    // the issued list is a switch away
+    EXPECT_TRUE(w->btnPrint->isVisible());
     EXPECT_TRUE(w->chkRePrn->isVisible());
     EXPECT_FALSE(w->btnRecDel->isEnabled());
     // one day shows that day
@@ -245,6 +246,8 @@ TEST_F(TaxWindowTest, TheMakingTakesTheCellsAsEditedAndWritesTheNumbersBack) {
     EXPECT_EQ(text(Col::Serial, 4) + text(Col::Book, 4) + text(Col::Issue, 4), "000002001002");
     EXPECT_EQ(text(Col::IssueDate, 1), "미발행");
     EXPECT_EQ(w->htTaxSn->text(), "000002");
+    // receipts (영수) unless told otherwise
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM taxlist_m WHERE recved = 1 AND iscard = 0")), 2);
     const Recordset d =
         mainDb().query(QStringLiteral("SELECT code, pname, amount, tax FROM taxlist_d ORDER BY code, seq"));
     ASSERT_EQ(d.rowCount(), 2);
@@ -306,11 +309,16 @@ TEST_F(TaxWindowTest, TheFirstActivationListsTicksOnceForTheSlipWindowAndOnlyLis
         w->fbCust->setText(QStringLiteral("가나상사"));
         w->fbCust->setCode(QStringLiteral("C00001"));
         w->m_sParentForm = QString::fromLatin1(parent);
+        // from the slip window the issuing command starts at once: its options dialog is cancelled
+        const bool fromSlip = QLatin1String(parent) == QLatin1String("frmslip_sale");
+        ModalAnswer options;
+        if (fromSlip)
+            options = answerNextModal<FrmPrn_taxopt>([](FrmPrn_taxopt* d) { d->btnClose->click(); });
         w->show();
         QTRY_VERIFY_WITH_TIMEOUT(!w->activationPending(), 5000);
+        if (fromSlip) EXPECT_TRUE(options.wait());
         EXPECT_EQ(column(Col::CustName), (QStringList{"가나상사", "가나상사", "[합 계]"})) << parent;
         EXPECT_FALSE(w->chkRePrn->isChecked());
-        const bool fromSlip = QLatin1String(parent) == QLatin1String("frmslip_sale");
         EXPECT_EQ(ticked(), fromSlip ? QStringList({"1", "2"}) : QStringList()) << parent;
         EXPECT_EQ(tickCount(), fromSlip ? "2" : "0") << parent;
     }
