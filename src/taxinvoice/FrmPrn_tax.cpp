@@ -124,9 +124,8 @@ void FrmPrn_tax::buildControls() {
     btnDataImp = commandButton(L("가져오기"), L("btnDataImp"), pnlTop2);
     spList = named(new SpreadGrid(pnlList), L("spList"));
 
-    // the issued list, its deletion and the print flow come later; so do the direct invoices
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{btnSetupPrint, btnPrnForm, optType[0], optType[1], btnDataImp})
+    // the blank form comes with the printed forms; the direct invoices with their entry window
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrnForm, optType[0], optType[1], btnDataImp})
         w->hide();
     btnRecDel->setEnabled(false);
     btnETaxManage->setVisible(windowRegistry().hasWindow(QStringLiteral("FrmETax_manage")));
@@ -216,6 +215,7 @@ void FrmPrn_tax::connectControls() {
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnQuery, &QPushButton::clicked, this, [this] { Refresh(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
+    connect(btnSetupPrint, &QPushButton::clicked, this, [this] { btnSetupPrint_Click(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(chkAutoSn, &QCheckBox::clicked, this, [this] { autoSnClicked(); });
@@ -258,6 +258,24 @@ void FrmPrn_tax::connectControls() {
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { Refresh(); });
     frame().addKey(QKeySequence(Qt::Key_F7), [this] { btnPrint_Click(); });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportList(); });
+}
+
+void FrmPrn_tax::openFor(const QString& date, const QString& custCode, const QString& custName,
+                         const QString& taxNo, const QString& parentForm) {
+    hmDate->setText1(date);
+    hmDate->setText2(date);
+    if (!custCode.trimmed().isEmpty()) {
+        fbCust->setText(custName);
+        fbCust->setCode(custCode);
+        fbConst->setFilterVal(custCode + QChar(0) + custName);
+    }
+    m_sPrnTaxNo = taxNo.trimmed();
+    m_sParentForm = parentForm.toLower();
+    m_bActivatePending = true;
+    // a window already on the screen acts at once; a new one at its first activation
+    if (frame().shownOnce() && isVisible())
+        QMetaObject::invokeMethod(
+            this, [this] { activateOnce(); }, Qt::QueuedConnection);
 }
 
 void FrmPrn_tax::activateOnce() {

@@ -36,6 +36,10 @@ public:
     int immdMode() const { return m_iImmdMode; }
     void setImmdMode(int mode) { m_iImmdMode = mode; }
     bool activationPending() const { return m_bActivatePending; }
+    // An opener's call: the period of that day, the customer (its sites only), the invoice to show
+    // (empty: the unissued lines) and the opener's name, acted on at the first activation.
+    void openFor(const QString& date, const QString& custCode, const QString& custName, const QString& taxNo,
+                 const QString& parentForm);
 
     // The refresh of btnQuery and F5: the period checked, the list filled, the numbers shown.
     void Refresh();
@@ -57,6 +61,8 @@ public:
     void btnPrint_Click();
     // Takes back the invoices of the ticked rows: marks, lines and head of each in one transaction.
     void CancelTaxListNo();
+    // "설정": the options dialog for the settings alone.
+    void btnSetupPrint_Click();
     const QStringList& madeCodes() const { return m_madeCodes; }
     // The trimmed key (column 18) of a row, "" when the grid is empty or on a sum row.
     QString GetRowKey(int row) const;

@@ -76,3 +76,9 @@ void FrmPrn_tax::CancelTaxListNo() {
     }
     m_madeCodes.clear();
 }
+
+void FrmPrn_tax::btnSetupPrint_Click() {
+    FrmPrn_taxopt dlg(this);
+    dlg.prepareSettingsOnly();
+    showModalOver(&dlg, this);
+}

@@ -7,6 +7,8 @@
 
 #include "TaxWindowFixture.h"
 #include "common/Settings.h"
+#include "controls/DateControls.h"
+#include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
@@ -14,6 +16,7 @@
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipColumns.h"
 #include "slips/SlipWindows.h"
+#include "taxinvoice/FrmPrn_taxopt.h"
 #include "taxinvoice/TaxInvoiceWindows.h"
 
 using tax::Col;
@@ -101,4 +104,43 @@ TEST_F(TaxWindowTest, TheOpenSlipWindowShowsTheMarksOfInvoicesMadeAndDeleted) {
     EXPECT_EQ(sg.getText(slipcol::TaxNo, row), "");
     EXPECT_EQ(sg.getText(slipcol::V, row), "");
     slip.reset();
+}
+
+TEST_F(TaxWindowTest, TheSlipWindowsLinkOpensTheWindowForItsDayTicksAndIssues) {
+    registerCustomerWindows();
+    registerOfficeWindows();
+    registerSlipWindows();
+    appState().options.useDeliveryCar.set(false);
+    saveSetting(QStringLiteral("MSGSKIP"), QStringLiteral("전표V칼럼설명"), QStringLiteral("1"));
+    std::vector<std::unique_ptr<FrmPrn_tax>> opened;
+    registerTaxInvoiceOpener([&] {
+        opened.push_back(std::make_unique<FrmPrn_tax>());
+        opened.back()->show();
+        return opened.back().get();
+    });
+    auto slip = std::make_unique<FrmSlip_sale>();
+    slip->InitForm(1, QStringLiteral("C00001"), QStringLiteral("가나상사"), QStringLiteral("2026-03-02"),
+                   QString());
+    slip->show();
+    ASSERT_TRUE(slip->btnPrnTax->isVisible());
+    const int row = slipRowOf(*slip->spList, QStringLiteral("260302000107"));
+    ASSERT_GT(row, 0);
+    slip->spList->setActiveCell(FrmSlip_sale::COL_SALENO, row);
+    auto answer = answerNextModal<FrmPrn_taxopt>([](FrmPrn_taxopt* d) {
+        d->chkPrnDateCust->setChecked(true);
+        d->hdDate->setText(QStringLiteral("2026-03-31"));
+        d->btnIgnorePrint->click();
+    });
+    QTest::mouseClick(slip->btnPrnTax, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    answer.wait();
+    FrmPrn_tax& t = *opened.back();
+    EXPECT_EQ(t.hmDate->Text1() + t.hmDate->Text2(), "2026-03-022026-03-02");
+    EXPECT_EQ(t.fbCust->code(), "C00001");
+    EXPECT_EQ(t.m_sParentForm, "frmslip_sale");
+    // the day's one line was ticked and issued; the slip window shows its mark
+    EXPECT_EQ(markOf(QStringLiteral("260302000107")), "260302000107");
+    EXPECT_EQ(slip->spList->getText(slipcol::V, row), "○");
+    slip.reset();
+    windowRegistry().unregister(QStringLiteral("FrmPrn_tax"));
 }
