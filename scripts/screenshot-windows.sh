@@ -4,7 +4,7 @@
 # Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   statements  the statement issuing window with ticked rows and its dialogs (statement-*.png)
-#   taxinvoice  the tax invoice issuing window with ticked rows (tax-invoice-issue.png)
+#   taxinvoice  the tax invoice issuing window with ticked rows and its options (tax-invoice-*.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
