@@ -13,6 +13,7 @@
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "shell/MenuWindows.h"
+#include "taxinvoice/TaxInvoiceWindows.h"
 #include "tools/ToolWindows.h"
 
 void registerShellWindows() {
@@ -23,6 +24,7 @@ void registerShellWindows() {
     registerOfficeWindows();
     registerMoneyWindows();
     registerStatementWindows();
+    registerTaxInvoiceWindows();
     registerScheduleWindows();
     // the receipt and payment entries: mode, side, customer
     registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {

@@ -13,6 +13,8 @@
 #include "shell/MenuWindows.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
+#include "taxinvoice/FrmPrn_tax.h"
+#include "taxinvoice/TaxInvoiceWindows.h"
 
 namespace {
 const QString kSlip = QStringLiteral("FrmSlip_sale");
@@ -39,6 +41,9 @@ void registerSlipOpeners(FrmMain& main) {
     // the slip window's statement link opens a fresh statement window in the main window
     registerStatementOpener(
         [m] { return qobject_cast<FrmPrn_sale*>(m->reopenWindow(QStringLiteral("FrmPrn_sale"))); });
+    // and its tax invoice link a fresh issuing window
+    registerTaxInvoiceOpener(
+        [m] { return qobject_cast<FrmPrn_tax*>(m->reopenWindow(QStringLiteral("FrmPrn_tax"))); });
     windowRegistry().registerOpener(QStringLiteral("OpenSlip"), [m](const QVariantList& a) {
         const QString code = a.value(0).toString();
         const int side = a.value(1).toInt();
