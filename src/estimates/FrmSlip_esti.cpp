@@ -366,7 +366,7 @@ void FrmSlip_esti::connectControls() {
     connect(spList, &SpreadGrid::leaveCell, this, &FrmSlip_esti::onLeaveCell);
     connect(spList, &SpreadGrid::keyDown, this, &FrmSlip_esti::onGridKeyDown);
     connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) {
-        if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter || k.text == QLatin1String("\r")) m_enterMark = true;
+        if (k.key == 13 || k.key == Qt::Key_Return || k.key == Qt::Key_Enter) m_enterMark = true;
     });
     connect(spList, &SpreadGrid::valueNotice, this, [this] { onGrandTotal(); });
     connect(htField[4], &HCText::change, this, [this] {

@@ -121,6 +121,7 @@ private:
     LineAmountRules amountRules() const;
     int inputRow() const;
     void restoreCell(int col, int row);
+    void placeCursor(int col, int row);
 
     State m_state = State::Empty;
     bool m_bDisplaying = false;

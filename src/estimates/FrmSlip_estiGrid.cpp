@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
@@ -20,6 +21,7 @@
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadHelpers.h"
+#include "grid/SpreadTotals.h"
 #include "services/Prices.h"
 
 using namespace esticol;
@@ -49,6 +51,14 @@ LineAmountRules FrmSlip_esti::amountRules() const {
 }
 
 void FrmSlip_esti::restoreCell(int col, int row) { spList->setText(col, row, m_oldCell); }
+
+void FrmSlip_esti::placeCursor(int col, int row) {
+    // after the grid's own move that ends the edit
+    spList->setActiveCell(col, row);
+    QTimer::singleShot(0, this, [this, col, row] {
+        if (row <= spList->maxRows()) spList->setActiveCell(col, row);
+    });
+}
 
 void FrmSlip_esti::onEditMode(int col, int row, int mode, bool changed) {
     if (mode == 1) {
@@ -99,14 +109,14 @@ void FrmSlip_esti::endEdit(int col, int row, bool changed) {
     QString newText = spList->getText(col, row);
     if (!(changed || (col == Name && newText.isEmpty() && m_enterMark))) return;
     if (col == Name && !chooseProduct(row, newText)) {
-        spList->setActiveCell(col, row);
+        placeCursor(col, row);
         restoreCell(col, row);
         return;
     }
     if (row == inputRow()) {
         if (col != Name) {
             msgInfo(QStringLiteral("품목을 먼저 입력하세요."));
-            spList->setActiveCell(Name, row);
+            placeCursor(Name, row);
             spList->setFocus();
             restoreCell(col, row);
             return;
@@ -290,6 +300,17 @@ void FrmSlip_esti::onLeaveCell(int col, int row, int newCol, int newRow, bool& c
 }
 
 void FrmSlip_esti::onGridKeyDown(SpreadKey& k) {
+    const bool enter = k.key == Qt::Key_Return || k.key == Qt::Key_Enter;
+    if (enter && !spList->isEditing() && spList->activeCol() == Name && spList->activeRow() == inputRow() &&
+        spList->getText(Name, inputRow()).isEmpty()) {
+        // Enter on the empty name of the input row searches with an empty word
+        k.consumed = true;
+        m_upMark = false;
+        onEditMode(Name, inputRow(), 1, false);
+        m_enterMark = true;
+        onEditMode(Name, inputRow(), 0, false);
+        return;
+    }
     if (k.key == Qt::Key_Up && spList->activeRow() == inputRow() && spList->activeCol() != Qty) {
         m_upMark = true;
         return;
@@ -320,9 +341,11 @@ void FrmSlip_esti::deleteLine() {
     if (!w) return;
     // the estimate went with its last line: customer and head stay for the next one
     if (w.headDeleted) setCode(QString());
+    // the row goes; the input row stays the last one, with the grand total set again
     int deleted = row;
-    deleteSpreadRow(*spList, deleted, true, true);
-    AddInputRow();
+    deleteSpreadRow(*spList, deleted, true, false);
+    spList->setMaxRows(spList->maxRows() - 1);
+    setColumnSumFormula(*spList, Total, GrandTotal);
     updateState();
 }
 

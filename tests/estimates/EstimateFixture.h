@@ -28,7 +28,7 @@ struct EstimateTest : ::testing::Test {
             " ('S00002', '중지상회', '중지', 1, 1, 1, 1, '', '', 0, 0, '', 0, 0),"
             " ('S00003', '면세유통', '면세', 1, 1, 0, 0, '031-1', '', 10, 0, '03', 0, 0),"
             " ('S00004', '포함상사', '포함', 1, 1, 1, 0, '', '', 0, 0, '', 0, 0);"
-            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', '문구', 0, 0,"
+            "INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', '문구', 0, 0,"
             " '01000000');"
             "INSERT INTO product_m (code, name, norm, taxmode, unit, bmanage, hidden, classcode) VALUES"
             " ('P00001', '볼펜', '흑색', 1, 'EA', 0, 0, '0001'), ('P00002', '볼펜', '적색', 1, 'EA', 0, 0, '0001'),"

@@ -1,0 +1,519 @@
+// The estimate window as a person uses it: the customer, the input row, products chosen and
+// lines written as they are typed, the grand total, the head written at once, the deletes.
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "EstimateWindowFixture.h"
+#include "controls/DateControls.h"
+#include "services/Options.h"
+
+using namespace esticol;
+
+TEST_F(EstimateWindowTest, ANewWindowWaitsForTheCustomerThenOffersTheInputRow) {
+    open();
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::Empty);
+    EXPECT_EQ(grid().maxRows(), 0);
+    EXPECT_FALSE(w->btnRecDel->isEnabled());
+    EXPECT_TRUE(w->pnlHighLight->isVisible());
+    chooseCustomer(QStringLiteral("한빛"));
+    EXPECT_FALSE(w->pnlHighLight->isVisible());  // a key in the customer box hides the tip
+    EXPECT_EQ(w->fbCust->code(), "S00001");
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::New);
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().activeCol(), int(Name));
+    EXPECT_EQ(grid().activeRow(), 1);
+    EXPECT_EQ(w->pnlInfo[0]->text(), "02-111-2222");
+    EXPECT_EQ(w->pnlInfo[1]->text(), "02-111-3333");
+    EXPECT_TRUE(w->OptVat[1]->isChecked());  // tax mode 2: VAT added
+    EXPECT_EQ(count("estimate_m"), 0);
+}
+
+TEST_F(EstimateWindowTest, EachTaxModeChoosesItsVatAndIsStoredSo) {
+    struct Case {
+        const char* word;
+        int button;
+        int vattype;
+        double amount, vat;  // of P00003 at 2000
+    } cases[] = {
+        {"한빛", 1, 0, 2000, 200}, {"포함", 0, 1, 1818, 182}, {"면세", 2, 2, 1800, 0}};
+    scriptPicker(QStringLiteral("P00003") + QChar(0) + joinRecord({"공책", "A4", "", "2000", "권", "", ""}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        open();
+        chooseCustomer(QString::fromUtf8(c.word));
+        EXPECT_TRUE(w->OptVat[c.button]->isChecked());
+        addProduct(QStringLiteral("x"));
+        EXPECT_EQ(head("vattype").toInt(), c.vattype);
+        EXPECT_EQ(value(QStringLiteral("SELECT amount FROM estimate_d")).toDouble(), c.amount);
+        EXPECT_EQ(value(QStringLiteral("SELECT vat FROM estimate_d")).toDouble(), c.vat);
+        mainDb().execScript(QStringLiteral("DELETE FROM estimate_d; DELETE FROM estimate_m;"));
+    }
+}
+
+TEST_F(EstimateWindowTest, AStoppedCustomerIsRefusedUnlessTheAdministratorIsAllowed) {
+    struct Case {
+        const char* option;
+        const char* user;
+        bool taken;
+        const char* message;
+    } cases[] = {
+        {"0", "07", false, "중지는『거래중지』업체입니다."},
+        {"0", "00", false, "중지는『거래중지』업체입니다."},
+        {"1", "07", false, "중지는『거래중지』업체입니다."},
+        {"1", "00", true, "중지는『거래중지』업체지만\r\n환경설정에 의해 관리자는 처리가능합니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + c.user);
+        setOption(QStringLiteral("기능제한_거래중지"), QString::fromLatin1(c.option));
+        appState().loginUserCode = QString::fromLatin1(c.user);
+        open();
+        rec.clear();
+        chooseCustomer(QStringLiteral("중지"));
+        EXPECT_EQ(rec.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(w->fbCust->code().isEmpty(), !c.taken);
+        EXPECT_EQ(grid().maxRows(), c.taken ? 1 : 0);
+    }
+}
+
+TEST_F(EstimateWindowTest, HeadFieldsTypedBeforeTheFirstLineAreStoredWithIt) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("견적서_비고유지1"), QStringLiteral("기본 비고"));
+    open();
+    EXPECT_EQ(w->txtBigo->toPlainText(), "기본 비고");
+    chooseCustomer(QStringLiteral("한빛"));
+    w->htField[3]->setText(QStringLiteral("사무용품 견적"));
+    w->htField[0]->setText(QStringLiteral("김과장"));
+    w->htField[1]->setText(QStringLiteral("기타"));
+    w->cboField[0]->setEditText(QStringLiteral("현금"));
+    w->cboField[1]->setEditText(QStringLiteral("2개월"));
+    w->hdField[1]->setText(QStringLiteral("2024-04-30"));
+    EXPECT_EQ(count("estimate_m"), 0);
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "3", ""}));
+    addProduct(QStringLiteral("x"));
+    ASSERT_EQ(count("estimate_m"), 1);
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::Saved);
+    EXPECT_TRUE(w->btnRecDel->isEnabled());
+    const QString code = head("code").toString();
+    EXPECT_EQ(w->lblCode->text(), code);
+    EXPECT_EQ(code, QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000107"));
+    EXPECT_EQ(head("title").toString(), "사무용품 견적");
+    EXPECT_EQ(head("refer").toString(), "김과장");
+    EXPECT_EQ(head("extra1").toString(), "기타");
+    EXPECT_EQ(head("paytype").toString(), "현금");
+    EXPECT_EQ(head("validate").toString(), "2개월");
+    EXPECT_EQ(head("derivedate").toString(), "2024-04-30");
+    EXPECT_EQ(head("bigo").toString(), "기본 비고");
+    EXPECT_EQ(head("state").toInt(), 0);
+    EXPECT_EQ(head("gcode").toInt(), 0);
+    // the head carries the first line's total: 3 x 500 plus VAT 150
+    EXPECT_EQ(head("amount").toDouble(), 1650);
+    EXPECT_EQ(w->htField[4]->text().toDouble(), 1650);
+    EXPECT_EQ(value(QStringLiteral("SELECT Seq FROM estimate_d")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT qnt FROM estimate_d")).toDouble(), 3);
+    EXPECT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(cell(Seq, 1), "1");
+    // from now on the head is written as it changes
+    w->hdField[1]->setText(QStringLiteral("2024-05-02"));
+    EXPECT_EQ(head("derivedate").toString(), "2024-05-02");
+}
+
+TEST_F(EstimateWindowTest, AProductFoundByThePickerBecomesALineAtTheCustomersPrice) {
+    open();
+    chooseCustomer(QStringLiteral("면세"));  // 10 % discount, exempt
+    addProduct(QStringLiteral("공책"));
+    ASSERT_EQ(count("estimate_d"), 1);
+    EXPECT_EQ(cell(Name, 1), "공책");
+    EXPECT_EQ(cell(Spec, 1), "A4");
+    EXPECT_EQ(cell(Unit, 1), "권");
+    EXPECT_EQ(grid().getNumber(Qty, 1), 1);
+    EXPECT_EQ(grid().getNumber(Price, 1), 1800);
+    EXPECT_EQ(value(QStringLiteral("SELECT pcode FROM estimate_d")).toString(), "P00003");
+    EXPECT_EQ(value(QStringLiteral("SELECT price FROM estimate_d")).toDouble(), 1800);
+    // Enter in the name of the line just entered went on to its quantity
+    EXPECT_EQ(grid().activeRow(), 1);
+    EXPECT_EQ(grid().activeCol(), int(Qty));
+}
+
+TEST_F(EstimateWindowTest, AMultipleChoiceBecomesLinesInOrder) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}) +
+                 moreProducts() + productRecord("P00003", "공책", "A4", "권", 5) + moreProducts() +
+                 productRecord("P00002", "볼펜", "적색", "EA", 1));
+    addProduct(QStringLiteral("볼"));
+    const Recordset rs = mainDb().query(QStringLiteral("SELECT Seq, pcode, qnt, amount FROM estimate_d ORDER BY Seq"));
+    ASSERT_EQ(rs.rowCount(), 3);
+    const char* codes[3] = {"P00001", "P00003", "P00002"};
+    const double qty[3] = {2, 5, 1};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rs.toInt(i, 0), i + 1);
+        EXPECT_EQ(rs.text(i, 1), QString::fromLatin1(codes[i]));
+        EXPECT_EQ(rs.toDouble(i, 2), qty[i]);
+        EXPECT_EQ(cell(PCode, i + 1), QString::fromLatin1(codes[i]));
+    }
+    EXPECT_EQ(grid().maxRows(), 4);
+    EXPECT_TRUE(cell(Name, 4).isEmpty());
+    // the picker was asked for several products on the input row
+    ASSERT_FALSE(ScriptedPicker::params.isEmpty());
+    const QStringList filter = ScriptedPicker::params.last().split(QChar(0));
+    EXPECT_EQ(filter.value(1), "S00001");
+    EXPECT_EQ(filter.value(3), "1");
+    // 1000 + 10000 + 600, plus 10 % VAT
+    EXPECT_EQ(head("amount").toDouble(), 12760);
+}
+
+TEST_F(EstimateWindowTest, AQuantityBeforeAProductIsRefused) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    rec.clear();
+    edit(Qty, 1, QStringLiteral("5"));
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("품목을 먼저 입력하세요.")});
+    EXPECT_TRUE(cell(Qty, 1).isEmpty());
+    EXPECT_EQ(grid().activeCol(), int(Name));
+    EXPECT_EQ(count("estimate_m"), 0);
+}
+
+TEST_F(EstimateWindowTest, EnterOnAnEmptyNameOpensThePickerAndNothingChosenWritesNothing) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QString());
+    rec.answer(MsgCancel);
+    grid().setFocus();
+    grid().setActiveCell(Name, 1);
+    settle();
+    key(Qt::Key_Return);
+    EXPECT_EQ(ScriptedPicker::params.size(), 1);
+    EXPECT_EQ(count("estimate_m"), 0);
+    EXPECT_TRUE(cell(Name, 1).isEmpty());
+}
+
+TEST_F(EstimateWindowTest, ADeclinedRegistrationMakesAFreeTextLine) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QString());
+    rec.answer(MsgNo);  // "상품 검색": not registered
+    addProduct(QStringLiteral("zz"));
+    ASSERT_EQ(count("estimate_d"), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT pcode FROM estimate_d")).toString(), "000000");
+    EXPECT_EQ(value(QStringLiteral("SELECT pname FROM estimate_d")).toString(), "zz");
+    EXPECT_EQ(value(QStringLiteral("SELECT qnt FROM estimate_d")).toDouble(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT price FROM estimate_d")).toDouble(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT amount FROM estimate_d")).toDouble(), 0);
+}
+
+TEST_F(EstimateWindowTest, LinesAreWrittenAsTheyAreTypedAndTheAmountFollows) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    addProduct(QStringLiteral("x"));
+    edit(Qty, 1, QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT qnt FROM estimate_d")).toDouble(), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT amount FROM estimate_d")).toDouble(), 1500);
+    EXPECT_EQ(value(QStringLiteral("SELECT vat FROM estimate_d")).toDouble(), 150);
+    EXPECT_EQ(grid().getNumber(Total, 1), 1650);
+    EXPECT_EQ(head("amount").toDouble(), 1650);
+    EXPECT_EQ(w->htField[4]->text().toDouble(), 1650);
+    EXPECT_FALSE(w->lblHanKum->text().isEmpty());
+    edit(Remark, 1, QStringLiteral("it's"));
+    EXPECT_EQ(value(QStringLiteral("SELECT dtlbigo FROM estimate_d")).toString(), "it's");
+    EXPECT_EQ(value(QStringLiteral("SELECT qnt FROM estimate_d")).toDouble(), 3);
+    edit(Vat, 1, QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT vat FROM estimate_d")).toDouble(), 0);
+    EXPECT_EQ(head("amount").toDouble(), 1500);
+}
+
+TEST_F(EstimateWindowTest, AQuantityAboveTheLimitIsAskedAndNoPutsItBack) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    addProduct(QStringLiteral("x"));
+    rec.clear();
+    edit(Qty, 1, QStringLiteral("999999"));  // the limit itself passes
+    EXPECT_TRUE(rec.entries.empty());
+    EXPECT_EQ(value(QStringLiteral("SELECT qnt FROM estimate_d")).toDouble(), 999999);
+    rec.answer(MsgNo);
+    edit(Qty, 1, QStringLiteral("1000000"));
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(rec.texts()[0].startsWith(QStringLiteral("입력한 수량이 너무 큽니다.(1,000,000)")));
+    EXPECT_EQ(rec.entries[0].defaultAnswer, int(MsgNo));
+    EXPECT_EQ(grid().getNumber(Qty, 1), 999999);
+    EXPECT_EQ(value(QStringLiteral("SELECT qnt FROM estimate_d")).toDouble(), 999999);
+}
+
+TEST_F(EstimateWindowTest, ATypedPriceUpdatesTheBasePriceAndOffersTheSpecialPrice) {
+    appState().options.basePriceUpdate1.set(1);
+    appState().options.useSpecialPrice.set(1);
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    addProduct(QStringLiteral("x"));
+    rec.clear();
+    rec.answer(MsgYes);
+    edit(Price, 1, QStringLiteral("450"));
+    EXPECT_EQ(value(QStringLiteral("SELECT price FROM estimate_d")).toDouble(), 450);
+    EXPECT_EQ(value(QStringLiteral("SELECT amount FROM estimate_d")).toDouble(), 900);
+    EXPECT_EQ(value(QStringLiteral("SELECT saleprice FROM product_d WHERE pcode = 'P00001' AND ocode = 1")).toDouble(),
+              450);
+    ASSERT_FALSE(rec.entries.empty());
+    EXPECT_EQ(rec.entries.back().title, "특별단가");
+    EXPECT_EQ(value(QStringLiteral("SELECT amount FROM special_price WHERE pcode = 'P00001' AND ccode = 'S00001'"))
+                  .toDouble(),
+              450);
+}
+
+TEST_F(EstimateWindowTest, APriceOnAFreeTextLineChangesNoProduct) {
+    appState().options.basePriceUpdate1.set(1);
+    appState().options.useSpecialPrice.set(1);
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QString());
+    rec.answer(MsgNo);
+    addProduct(QStringLiteral("zz"));
+    rec.clear();
+    edit(Price, 1, QStringLiteral("300"));
+    EXPECT_TRUE(rec.entries.empty());
+    EXPECT_EQ(value(QStringLiteral("SELECT price FROM estimate_d")).toDouble(), 300);
+    EXPECT_EQ(count("special_price"), 0);
+}
+
+TEST_F(EstimateWindowTest, F4AndTheButtonsDeleteLinesAndTheEstimate) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}) +
+                 moreProducts() + productRecord("P00003", "공책", "A4", "권", 1));
+    addProduct(QStringLiteral("x"));
+    ASSERT_EQ(count("estimate_d"), 2);
+    // F4 on the input row
+    rec.clear();
+    grid().setFocus();
+    grid().setActiveCell(Name, inputRow());
+    key(Qt::Key_F4);
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("삭제할 행을 먼저 선택하세요.")});
+    // F4 on line 1, No, then Yes
+    grid().setActiveCell(Remark, 1);
+    rec.clear();
+    rec.answer(MsgNo);
+    key(Qt::Key_F4);
+    EXPECT_EQ(count("estimate_d"), 2);
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(rec.entries[0].title, "견적내역 삭제");
+    rec.answer(MsgYes);
+    key(Qt::Key_F4);
+    EXPECT_EQ(count("estimate_d"), 1);
+    EXPECT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(cell(PCode, 1), "P00003");
+    EXPECT_EQ(head("amount").toDouble(), 2200);
+    // the last line takes the estimate with it; customer and head stay
+    grid().setActiveCell(Remark, 1);
+    rec.answer(MsgYes);
+    key(Qt::Key_F4);
+    EXPECT_EQ(count("estimate_m"), 0);
+    EXPECT_TRUE(w->lblCode->text().isEmpty());
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::New);
+    EXPECT_EQ(w->fbCust->code(), "S00001");
+    EXPECT_EQ(grid().maxRows(), 1);
+    // the next line makes a new estimate
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+    addProduct(QStringLiteral("x"));
+    EXPECT_EQ(count("estimate_m"), 1);
+    EXPECT_EQ(w->lblCode->text(), head("code").toString());
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::Saved);
+    // "전체삭제"
+    rec.clear();
+    rec.answer(MsgYes);
+    QTest::mouseClick(w->btnRecDel, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(rec.entries.at(0).title, "견적서 삭제");
+    EXPECT_EQ(count("estimate_m"), 0);
+    EXPECT_EQ(count("estimate_d"), 0);
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::Empty);
+    EXPECT_EQ(grid().maxRows(), 0);
+    EXPECT_FALSE(w->btnRecDel->isEnabled());
+}
+
+TEST_F(EstimateWindowTest, AManualAmountStaysAndShowingAnEstimateDoesNotMakeItTheDefault) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    addProduct(QStringLiteral("x"));
+    const QString code = head("code").toString();
+    QTest::mouseClick(w->chkMTot, Qt::LeftButton);
+    EXPECT_TRUE(w->htField[4]->isEnabled());
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("견적합계수동")), "1");
+    w->htField[4]->txtBox()->setFocus();
+    settle();
+    w->htField[4]->txtBox()->selectAll();
+    typeText(QStringLiteral("1000"));
+    rec.clear();
+    w->htField[3]->txtBox()->setFocus();
+    settle();
+    EXPECT_EQ(head("amount").toDouble(), 1000);
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(rec.texts()[0].startsWith(QStringLiteral("견적금액을 수동입력시")));
+    addProduct(QStringLiteral("x"));
+    EXPECT_EQ(head("amount").toDouble(), 1000);
+    // unticked: the grand total comes back and is written
+    QTest::mouseClick(w->chkMTot, Qt::LeftButton);
+    EXPECT_EQ(head("amount").toDouble(), 2200);
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("견적합계수동")), "0");
+    // an estimate whose amount differs from its lines comes up manual, and the PC keeps its default
+    mainDb().exec(QStringLiteral("UPDATE estimate_m SET amount = 5000"));
+    w->DispData(code);
+    EXPECT_TRUE(w->chkMTot->isChecked());
+    EXPECT_EQ(w->htField[4]->text().toDouble(), 5000);
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("견적합계수동")), "0");
+    QTest::mouseClick(w->btnNew, Qt::LeftButton);
+    EXPECT_FALSE(w->chkMTot->isChecked());
+    EXPECT_EQ(head("amount").toDouble(), 5000);
+}
+
+TEST_F(EstimateWindowTest, ShowingAnEstimateFillsTheWindowWithoutWriting) {
+    const QString code = stored(2);
+    mainDb().exec(QStringLiteral("UPDATE estimate_m SET vattype = 1, amount = 4950, refer = 'r', paytype = '어음',"
+                                 " bigo = 'memo', validate = '3개월', extra2 = 'e2'"));
+    const QString before = snapshot();
+    open();
+    w->DispData(code);
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::Saved);
+    EXPECT_EQ(w->lblCode->text(), code);
+    EXPECT_EQ(w->fbCust->code(), "S00001");
+    EXPECT_TRUE(w->OptVat[0]->isChecked());  // stored "부가세 포함" whatever the customer's tax mode
+    EXPECT_EQ(w->htField[0]->text(), "r");
+    EXPECT_EQ(w->htField[2]->text(), "e2");
+    EXPECT_EQ(w->cboField[0]->currentText(), "어음");
+    EXPECT_EQ(w->cboField[1]->currentText(), "3개월");
+    EXPECT_EQ(w->txtBigo->toPlainText(), "memo");
+    EXPECT_EQ(grid().maxRows(), 3);
+    EXPECT_EQ(cell(Seq, 2), "2");
+    EXPECT_EQ(grid().getNumber(GrandTotal, 1), 4950);
+    EXPECT_FALSE(w->chkMTot->isChecked());
+    EXPECT_EQ(snapshot(), before);
+    rec.clear();
+    w->DispData(QStringLiteral("999999999999"));
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("견적서 자료를 찾을 수 없습니다.(코드:999999999999)")});
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::Empty);
+}
+
+TEST_F(EstimateWindowTest, AnotherCustomerStartsANewEstimateOrChangesTheShownOne) {
+    for (bool toNew : {true, false}) {
+        SCOPED_TRACE(toNew);
+        const QString code = stored(1);
+        const QString before = snapshot();
+        open();
+        w->DispData(code);
+        w->chkCustEditToNew->setChecked(!toNew);
+        QTest::mouseClick(w->chkCustEditToNew, Qt::LeftButton);
+        EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("ESTI_CUSTEDIT_TONEW")),
+                  toNew ? "1" : "0");
+        chooseCustomer(QStringLiteral("면세"));
+        if (toNew) {
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_TRUE(w->lblCode->text().isEmpty());
+            EXPECT_EQ(w->state(), FrmSlip_esti::State::New);
+            EXPECT_EQ(grid().maxRows(), 1);
+            EXPECT_EQ(w->hdField[0]->text(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+        } else {
+            EXPECT_EQ(head("ccode").toString(), "S00003");
+            EXPECT_EQ(w->lblCode->text(), code);
+            EXPECT_EQ(grid().maxRows(), 2);
+        }
+        ASSERT_TRUE(store.removeEstimate(code));
+    }
+}
+
+TEST_F(EstimateWindowTest, HeadControlsAreWrittenWhenLeftChanged) {
+    const QString code = stored(1);
+    open();
+    w->DispData(code);
+    // a list left unchanged writes nothing; changed, it writes
+    mainDb().exec(QStringLiteral("UPDATE estimate_m SET paytype = 'stored'"));
+    w->cboField[0]->setFocus();
+    settle();
+    w->htField[3]->txtBox()->setFocus();
+    settle();
+    EXPECT_EQ(head("paytype").toString(), "stored");
+    w->cboField[0]->setFocus();
+    settle();
+    w->cboField[0]->setEditText(QStringLiteral("현금"));
+    w->htField[3]->txtBox()->setFocus();
+    settle();
+    EXPECT_EQ(head("paytype").toString(), "현금");
+    // the remark
+    w->txtBigo->setFocus();
+    settle();
+    w->txtBigo->setPlainText(QStringLiteral("새 비고"));
+    w->htField[3]->txtBox()->setFocus();
+    settle();
+    EXPECT_EQ(head("bigo").toString(), "새 비고");
+    // a text box typed into
+    typeText(QStringLiteral("it's"));
+    w->htField[0]->txtBox()->setFocus();
+    settle();
+    EXPECT_TRUE(w->htField[3]->text().contains(QStringLiteral("it's")));
+    EXPECT_EQ(head("title").toString(), w->htField[3]->text());
+    // a VAT button clicked once a list had the focus
+    QTest::mouseClick(w->OptVat[2], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(head("vattype").toInt(), 2);
+    // a date is written at once; the code stays
+    w->hdField[0]->setText(QStringLiteral("2024-02-28"));
+    EXPECT_EQ(head("estidate").toString(), "2024-02-28");
+    EXPECT_EQ(head("code").toString(), code);
+}
+
+TEST_F(EstimateWindowTest, TheVatFreeModeIsSharedByEveryPc) {
+    open();
+    rec.clear();
+    QTest::mouseClick(w->chkVatHide, Qt::LeftButton);
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("이미 입력된 부가세는 직접 지우셔야 제대로 처리됩니다.")});
+    EXPECT_TRUE(grid().colHidden(Vat));
+    EXPECT_TRUE(grid().colHidden(Total));
+    EXPECT_EQ(grid().headerText(Amount, 0), "금액");
+    // another PC reads the shared option as its window opens
+    mainDb().close();
+    mainDb().open(folder.path(QStringLiteral("DBS/dbMain.db")));
+    open();
+    EXPECT_TRUE(w->chkVatHide->isChecked());
+    EXPECT_TRUE(grid().colHidden(Vat));
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    addProduct(QStringLiteral("x"));
+    EXPECT_EQ(value(QStringLiteral("SELECT vat FROM estimate_d")).toDouble(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT amount FROM estimate_d")).toDouble(), 1000);
+    QTest::mouseClick(w->chkVatHide, Qt::LeftButton);
+    EXPECT_EQ(getOption(QStringLiteral("견적서부가세사용X"), QStringLiteral("0")), "0");
+    EXPECT_FALSE(grid().colHidden(Vat));
+    EXPECT_EQ(grid().headerText(Amount, 0), "공급가액");
+}
+
+TEST_F(EstimateWindowTest, TwoOfficesKeepTwoDefaultRemarks) {
+    open();
+    w->txtBigo->setPlainText(QStringLiteral("본점 비고"));
+    rec.answer(MsgYes);
+    QTest::mouseClick(w->cmdDefBigo, Qt::LeftButton);
+    EXPECT_EQ(rec.entries.back().text, "기본비고가 저장되었습니다.");
+    appState().loginOffice = 2;
+    mainDb().exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '지점')"));
+    open();
+    EXPECT_TRUE(w->txtBigo->toPlainText().isEmpty());
+    w->txtBigo->setPlainText(QStringLiteral("지점 비고"));
+    rec.answer(MsgYes);
+    QTest::mouseClick(w->cmdDefBigo, Qt::LeftButton);
+    appState().loginOffice = 1;
+    open();
+    EXPECT_EQ(w->txtBigo->toPlainText(), "본점 비고");
+}
+
+TEST_F(EstimateWindowTest, UpOnTheInputRowGoesToTheQuantityOfTheLineAbove) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    addProduct(QStringLiteral("x"));
+    grid().setFocus();
+    grid().setActiveCell(Name, inputRow());
+    settle();
+    key(Qt::Key_Up);
+    EXPECT_EQ(grid().activeRow(), 1);
+    EXPECT_EQ(grid().activeCol(), int(Qty));
+}
