@@ -517,3 +517,121 @@ TEST_F(EstimateWindowTest, UpOnTheInputRowGoesToTheQuantityOfTheLineAbove) {
     EXPECT_EQ(grid().activeRow(), 1);
     EXPECT_EQ(grid().activeCol(), int(Qty));
 }
+
+TEST_F(EstimateWindowTest, AChosenSiteGivesTheSubjectAndPersonAndIsStored) {
+    // the site search finds no site in this system: the test puts the found site into the box
+    mainDb().execScript(QStringLiteral(
+        "INSERT INTO constrt (code, ocode, ccode, constname, charge) VALUES (1, 1, 'S00001', '본사 신축', '03'),"
+        " (2, 1, 'S00001', 'it''s 현장', '07');"));
+    appState().options.useConstructionSites.set(true);
+    open();
+    EXPECT_TRUE(w->fbConst->isVisible());
+    chooseCustomer(QStringLiteral("한빛"));
+    EXPECT_TRUE(w->fbConst->filterVal().startsWith(QStringLiteral("S00001") + QChar(0)));
+    const auto findSite = [&](const char* code) {
+        w->fbConst->FindName(QString::fromLatin1(code));
+        emit w->fbConst->afterFind(true);
+        settle();
+    };
+    findSite("1");
+    EXPECT_EQ(w->htField[3]->text(), "본사 신축");
+    EXPECT_EQ(w->fbUser->text(), "이담당");
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+    addProduct(QStringLiteral("x"));
+    EXPECT_EQ(head("gcode").toInt(), 1);
+    EXPECT_EQ(head("title").toString(), "본사 신축");
+    findSite("2");
+    EXPECT_EQ(head("gcode").toInt(), 2);
+    EXPECT_EQ(head("title").toString(), "it's 현장");
+    const QString code = head("code").toString();
+    open();
+    w->DispData(code);
+    EXPECT_EQ(w->fbConst->code(), "2");
+    EXPECT_EQ(w->fbConst->text(), "it's 현장");
+    EXPECT_EQ(w->fbUser->text(), "김영업");  // the site's person, not the customer's
+}
+
+TEST_F(EstimateWindowTest, AFailedFirstLineLeavesTheWindowNewWithoutACode) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    // another PC's estimate of the same user and date already took the first serial
+    mainDb().exec(QStringLiteral("INSERT INTO estimate_m (code, ccode, estidate, state) VALUES (?, 'S00002', ?, 0)"),
+                  {QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000107"),
+                   QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+    refuse("INSERT", "estimate_d");
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+    rec.clear();
+    addProduct(QStringLiteral("x"));
+    EXPECT_EQ(rec.texts().last(), QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다."));
+    EXPECT_TRUE(w->lblCode->text().isEmpty());
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::New);
+    EXPECT_EQ(count("estimate_m"), 1);  // only the other PC's
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_TRUE(cell(Name, 1).isEmpty());
+    EXPECT_TRUE(cell(PCode, 1).isEmpty());
+    // a later head change points at no estimate
+    w->hdField[1]->setText(QStringLiteral("2030-01-01"));
+    EXPECT_NE(head("derivedate").toString(), "2030-01-01");
+    mainDb().execScript(QStringLiteral("DROP TRIGGER refuse_INSERT_estimate_d;"));
+    addProduct(QStringLiteral("x"));
+    EXPECT_EQ(w->lblCode->text(), QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000207"));
+    EXPECT_EQ(w->state(), FrmSlip_esti::State::Saved);
+}
+
+TEST_F(EstimateWindowTest, ASpecificationEditWarnsOnProductLinesOnly) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}) +
+                 moreProducts() + productRecord("000000", "임의품목", "", "", 1));
+    addProduct(QStringLiteral("x"));
+    ASSERT_EQ(count("estimate_d"), 2);
+    // No keeps the specification
+    rec.clear();
+    rec.answer(MsgNo);
+    edit(Spec, 1, QStringLiteral("x1"));
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(rec.texts()[0].startsWith(QStringLiteral("규격을 직접 수정할 경우")));
+    EXPECT_EQ(cell(Spec, 1), "흑색");
+    EXPECT_EQ(value(QStringLiteral("SELECT pnorm FROM estimate_d WHERE Seq = 1")).toString(), "흑색");
+    // Yes to a specification of another product of the name: its code goes with it
+    rec.answer(MsgYes);
+    edit(Spec, 1, QStringLiteral("x2"));
+    mainDb().exec(QStringLiteral("UPDATE product_m SET norm = 'x3' WHERE code = 'P00002'"));
+    rec.answer(MsgYes);
+    edit(Spec, 1, QStringLiteral("x3"));
+    EXPECT_EQ(cell(PCode, 1), "P00002");
+    EXPECT_EQ(value(QStringLiteral("SELECT pcode FROM estimate_d WHERE Seq = 1")).toString(), "P00002");
+    // a free-text line never warns
+    rec.clear();
+    edit(Spec, 2, QStringLiteral("y"));
+    EXPECT_TRUE(rec.entries.empty());
+    EXPECT_EQ(value(QStringLiteral("SELECT pnorm FROM estimate_d WHERE Seq = 2")).toString(), "y");
+    // nor any line once the warning is switched off
+    saveSetting(QStringLiteral("Config"), QStringLiteral("규격수정MSGSKIP"), QStringLiteral("1"));
+    edit(Spec, 1, QStringLiteral("z"));
+    EXPECT_TRUE(rec.entries.empty());
+    EXPECT_EQ(value(QStringLiteral("SELECT pnorm FROM estimate_d WHERE Seq = 1")).toString(), "z");
+}
+
+TEST_F(EstimateWindowTest, AnotherProductOnALineKeepsItsQuantity) {
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "4", ""}));
+    addProduct(QStringLiteral("x"));
+    scriptPicker(QStringLiteral("P00003") + QChar(0) + joinRecord({"공책", "A4", "", "2000", "권", "9", ""}));
+    edit(Name, 1, QStringLiteral("y"));
+    const QStringList filter = ScriptedPicker::params.last().split(QChar(0));
+    EXPECT_EQ(filter.value(3), "0");  // one product only on a line
+    EXPECT_EQ(filter.value(6), "1");  // and no set
+    const Recordset rs = mainDb().query(QStringLiteral("SELECT pcode, pname, pnorm, unit, qnt, price, amount, vat"
+                                                       " FROM estimate_d"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text(0, 0), "P00003");
+    EXPECT_EQ(rs.text(0, 1), "공책");
+    EXPECT_EQ(rs.text(0, 3), "권");
+    EXPECT_EQ(rs.toDouble(0, 4), 4);
+    EXPECT_EQ(rs.toDouble(0, 5), 2000);
+    EXPECT_EQ(rs.toDouble(0, 6), 8000);
+    EXPECT_EQ(rs.toDouble(0, 7), 800);
+    EXPECT_EQ(head("amount").toDouble(), 8800);
+}
