@@ -29,13 +29,13 @@ struct Estimates {
         slipbench::database();
         Connection& db = mainDb();
         Transaction tr(db);
-        PreparedStatement head = db.prepare(
-            QStringLiteral("INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount, vattype,"
-                           " refer, validate, paytype, bigo, state, gcode, extra1, extra2)"
-                           " VALUES (?, 1, ?, ?, ?, '견적', ?, 0, '', '', '', '', 0, 0, '', '')"));
-        PreparedStatement line = db.prepare(
-            QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price, amount, vat,"
-                           " dtlbigo) VALUES (?, ?, ?, ?, '', 'EA', ?, 500, ?, ?, '')"));
+        PreparedStatement head = db.prepare(QStringLiteral(
+            "INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount, vattype,"
+            " refer, validate, paytype, bigo, state, gcode, extra1, extra2)"
+            " VALUES (?, 1, ?, ?, ?, '견적', ?, 0, '', '', '', '', 0, 0, '', '')"));
+        PreparedStatement line = db.prepare(QStringLiteral(
+            "INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price, amount, vat,"
+            " dtlbigo) VALUES (?, ?, ?, ?, '', 'EA', ?, 500, ?, ?, '')"));
         auto add = [&](const QString& code, const QString& date, int cust, int lines) {
             head.bindAll({code, customerCode(cust), date, date, lines * 550.0}).exec();
             for (int s = 1; s <= lines; ++s) {
@@ -44,7 +44,8 @@ struct Estimates {
             }
         };
         for (int i = 0; i < kEstimates; ++i) {
-            const QString date = QStringLiteral("2024-%1-%2").arg(padded(1 + i % 12, 2), padded(1 + i % 28, 2));
+            const QString date =
+                QStringLiteral("2024-%1-%2").arg(padded(1 + i % 12, 2), padded(1 + i % 28, 2));
             add(QStringLiteral("24%1%2%3")
                     .arg(padded(1 + i % 12, 2), padded(1 + i % 28, 2), padded(i, 4))
                     .append(QStringLiteral("00")),

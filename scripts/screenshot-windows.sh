@@ -1,15 +1,17 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements [folder]   (default build/)
+# Usage: scripts/screenshot-windows.sh slips|statements|estimates [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
+#   estimates   the estimate window with a stored estimate of three lines (estimate.png)
 #   statements  the statement issuing window with ticked rows and its dialogs (statement-*.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
   slips) dir=slips; target=test_slips; filter='SlipScreenshot.*' ;;
   statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements [folder]" >&2; exit 2 ;;
+  estimates) dir=estimates; target=test_estimates; filter='EstimateScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements|estimates [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

@@ -11,9 +11,9 @@ struct Column {
     const char* id;
 };
 const Column kColumns[esticol::Count] = {
-    {"No", 3.25, ""},         {"상품명", 24, "pname"}, {"규격", 18.87, "pnorm"},   {"단위", 4, "unit"},
-    {"수량", 8.25, "qnt"},    {"단가", 9, "price"},    {"공급가액", 10, "amount"}, {"세 액", 9, "vat"},
-    {"합계금액", 10, ""},     {"비고", 12, "dtlbigo"}, {"순번", 5.25, ""},         {"pcode", 12, ""},
+    {"No", 3.25, ""},      {"상품명", 24, "pname"}, {"규격", 18.87, "pnorm"},   {"단위", 4, "unit"},
+    {"수량", 8.25, "qnt"}, {"단가", 9, "price"},    {"공급가액", 10, "amount"}, {"세 액", 9, "vat"},
+    {"합계금액", 10, ""},  {"비고", 12, "dtlbigo"}, {"순번", 5.25, ""},         {"pcode", 12, ""},
     {"총합", 12, ""},
 };
 }  // namespace
@@ -42,15 +42,32 @@ void designEstimateGrid(SpreadGrid& g) {
 bool estimateLineField(int col, EstimateLineField& field) {
     using namespace esticol;
     switch (col) {
-        case Name: field = EstimateLineField::Name; return true;
-        case Spec: field = EstimateLineField::Spec; return true;
-        case Unit: field = EstimateLineField::Unit; return true;
-        case Qty: field = EstimateLineField::Quantity; return true;
-        case Price: field = EstimateLineField::Price; return true;
-        case Amount: field = EstimateLineField::Amount; return true;
-        case Vat: field = EstimateLineField::Vat; return true;
-        case Remark: field = EstimateLineField::Remark; return true;
-        default: return false;
+        case Name:
+            field = EstimateLineField::Name;
+            return true;
+        case Spec:
+            field = EstimateLineField::Spec;
+            return true;
+        case Unit:
+            field = EstimateLineField::Unit;
+            return true;
+        case Qty:
+            field = EstimateLineField::Quantity;
+            return true;
+        case Price:
+            field = EstimateLineField::Price;
+            return true;
+        case Amount:
+            field = EstimateLineField::Amount;
+            return true;
+        case Vat:
+            field = EstimateLineField::Vat;
+            return true;
+        case Remark:
+            field = EstimateLineField::Remark;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -49,11 +49,11 @@ int run(Connection& db, const QString& sql, const QVariantList& params) {
 }
 
 void insertLineRow(Connection& db, const QString& code, int seq, const EstimateLine& l) {
-    const int n = run(db,
-                      QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price,"
-                                     " amount, vat, dtlbigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {code, seq, l.productCode, l.name, l.spec, l.unit, l.quantity, l.price, l.amount, l.vat,
-                       l.remark});
+    const int n = run(
+        db,
+        QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price,"
+                       " amount, vat, dtlbigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {code, seq, l.productCode, l.name, l.spec, l.unit, l.quantity, l.price, l.amount, l.vat, l.remark});
     if (n != 1) throw Refused{kDetailFailed};
 }
 
@@ -70,33 +70,54 @@ QString EstimateStore::codePrefix(const QString& date) {
 
 QString EstimateStore::headColumn(EstimateHeadField field) {
     switch (field) {
-        case EstimateHeadField::Customer: return QStringLiteral("ccode");
-        case EstimateHeadField::EstimateDate: return QStringLiteral("estidate");
-        case EstimateHeadField::DeliveryDate: return QStringLiteral("derivedate");
-        case EstimateHeadField::Title: return QStringLiteral("title");
-        case EstimateHeadField::Amount: return QStringLiteral("amount");
-        case EstimateHeadField::VatKind: return QStringLiteral("vattype");
-        case EstimateHeadField::Refer: return QStringLiteral("refer");
-        case EstimateHeadField::Validity: return QStringLiteral("validate");
-        case EstimateHeadField::PayTerms: return QStringLiteral("paytype");
-        case EstimateHeadField::Remark: return QStringLiteral("bigo");
-        case EstimateHeadField::Site: return QStringLiteral("gcode");
-        case EstimateHeadField::Extra1: return QStringLiteral("extra1");
-        case EstimateHeadField::Extra2: return QStringLiteral("extra2");
+        case EstimateHeadField::Customer:
+            return QStringLiteral("ccode");
+        case EstimateHeadField::EstimateDate:
+            return QStringLiteral("estidate");
+        case EstimateHeadField::DeliveryDate:
+            return QStringLiteral("derivedate");
+        case EstimateHeadField::Title:
+            return QStringLiteral("title");
+        case EstimateHeadField::Amount:
+            return QStringLiteral("amount");
+        case EstimateHeadField::VatKind:
+            return QStringLiteral("vattype");
+        case EstimateHeadField::Refer:
+            return QStringLiteral("refer");
+        case EstimateHeadField::Validity:
+            return QStringLiteral("validate");
+        case EstimateHeadField::PayTerms:
+            return QStringLiteral("paytype");
+        case EstimateHeadField::Remark:
+            return QStringLiteral("bigo");
+        case EstimateHeadField::Site:
+            return QStringLiteral("gcode");
+        case EstimateHeadField::Extra1:
+            return QStringLiteral("extra1");
+        case EstimateHeadField::Extra2:
+            return QStringLiteral("extra2");
     }
     return QString();
 }
 
 QString EstimateStore::lineColumn(EstimateLineField field) {
     switch (field) {
-        case EstimateLineField::Name: return QStringLiteral("pname");
-        case EstimateLineField::Spec: return QStringLiteral("pnorm");
-        case EstimateLineField::Unit: return QStringLiteral("unit");
-        case EstimateLineField::Quantity: return QStringLiteral("qnt");
-        case EstimateLineField::Price: return QStringLiteral("price");
-        case EstimateLineField::Amount: return QStringLiteral("amount");
-        case EstimateLineField::Vat: return QStringLiteral("vat");
-        case EstimateLineField::Remark: return QStringLiteral("dtlbigo");
+        case EstimateLineField::Name:
+            return QStringLiteral("pname");
+        case EstimateLineField::Spec:
+            return QStringLiteral("pnorm");
+        case EstimateLineField::Unit:
+            return QStringLiteral("unit");
+        case EstimateLineField::Quantity:
+            return QStringLiteral("qnt");
+        case EstimateLineField::Price:
+            return QStringLiteral("price");
+        case EstimateLineField::Amount:
+            return QStringLiteral("amount");
+        case EstimateLineField::Vat:
+            return QStringLiteral("vat");
+        case EstimateLineField::Remark:
+            return QStringLiteral("dtlbigo");
     }
     return QString();
 }
@@ -157,17 +178,17 @@ EstimateWriteResult EstimateStore::insertFirstLine(const EstimateHead& entry, co
         if (prefix.isEmpty()) throw Refused{kMasterFailed};
         Transaction t(m_db);
         // the serial is read under the write lock, so two PCs never draw the same one
-        const QString serial = getNextSlipNumber(m_db, QStringLiteral("estimate_m"), QStringLiteral("code"), 10,
-                                                 prefix);
+        const QString serial =
+            getNextSlipNumber(m_db, QStringLiteral("estimate_m"), QStringLiteral("code"), 10, prefix);
         if (serial.isEmpty()) return res;  // past FFFF: told by the helper, nothing stored
         const QString code = serial + userCode;
-        const int n =
-            run(m_db,
-                QStringLiteral("INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount,"
-                               " vattype, refer, validate, paytype, bigo, state, gcode, extra1, extra2)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-                {code, h.office, h.customerCode, h.estimateDate, h.deliveryDate, h.title, h.amount,
-                 int(h.vatKind), h.refer, h.validity, h.payTerms, h.remark, h.siteCode, h.extra1, h.extra2});
+        const int n = run(
+            m_db,
+            QStringLiteral("INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount,"
+                           " vattype, refer, validate, paytype, bigo, state, gcode, extra1, extra2)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+            {code, h.office, h.customerCode, h.estimateDate, h.deliveryDate, h.title, h.amount,
+             int(h.vatKind), h.refer, h.validity, h.payTerms, h.remark, h.siteCode, h.extra1, h.extra2});
         if (n != 1) throw Refused{kMasterFailed};
         failure = kDetailFailed;
         insertLineRow(m_db, code, 1, l);
@@ -196,11 +217,11 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
         if (!bad.isEmpty()) throw Refused{bad};
         Transaction t(m_db);
         if (headAmount) {
-            if (run(m_db, QStringLiteral("UPDATE estimate_m SET amount = ? WHERE code = ?"), {*headAmount, code}) !=
-                1)
+            if (run(m_db, QStringLiteral("UPDATE estimate_m SET amount = ? WHERE code = ?"),
+                    {*headAmount, code}) != 1)
                 throw Refused{kDetailFailed};
-        } else if (countRows(m_db, QStringLiteral("estimate_m"), QStringLiteral("code = '") + sqlQuote(code) +
-                                                                          QLatin1Char('\'')) == 0) {
+        } else if (countRows(m_db, QStringLiteral("estimate_m"),
+                             QStringLiteral("code = '") + sqlQuote(code) + QLatin1Char('\'')) == 0) {
             throw Refused{kDetailFailed};
         }
         const int seq = nextSeq(m_db, code);
@@ -237,28 +258,37 @@ bool EstimateStore::updateHead(const QString& code, EstimateHeadField field, con
             v = a;
             break;
         }
-        case EstimateHeadField::VatKind: v = value.toInt(); break;
-        case EstimateHeadField::Site: v = value.toLongLong(); break;
-        case EstimateHeadField::Remark: v = value.toString(); break;
+        case EstimateHeadField::VatKind:
+            v = value.toInt();
+            break;
+        case EstimateHeadField::Site:
+            v = value.toLongLong();
+            break;
+        case EstimateHeadField::Remark:
+            v = value.toString();
+            break;
         default: {
             EstimateHead h;
-            h.customerCode = h.title = h.refer = h.validity = h.payTerms = h.extra1 = h.extra2 = value.toString();
+            h.customerCode = h.title = h.refer = h.validity = h.payTerms = h.extra1 = h.extra2 =
+                value.toString();
             const EstimateHead f = fitted(h);
-            const QString fit = field == EstimateHeadField::Customer     ? f.customerCode
-                                : field == EstimateHeadField::Title      ? f.title
-                                : field == EstimateHeadField::Refer      ? f.refer
-                                : field == EstimateHeadField::Validity   ? f.validity
-                                : field == EstimateHeadField::PayTerms   ? f.payTerms
-                                : field == EstimateHeadField::Extra1     ? f.extra1
-                                : field == EstimateHeadField::Extra2     ? f.extra2
-                                                                          : leftB(value.toString(), 10, true);
+            const QString fit = field == EstimateHeadField::Customer   ? f.customerCode
+                                : field == EstimateHeadField::Title    ? f.title
+                                : field == EstimateHeadField::Refer    ? f.refer
+                                : field == EstimateHeadField::Validity ? f.validity
+                                : field == EstimateHeadField::PayTerms ? f.payTerms
+                                : field == EstimateHeadField::Extra1   ? f.extra1
+                                : field == EstimateHeadField::Extra2   ? f.extra2
+                                                                       : leftB(value.toString(), 10, true);
             v = fit;
         }
     }
     int n = 0;
     try {
         Transaction t(m_db);
-        n = run(m_db, QStringLiteral("UPDATE estimate_m SET ") + headColumn(field) + QStringLiteral(" = ? WHERE code = ?"),
+        n = run(m_db,
+                QStringLiteral("UPDATE estimate_m SET ") + headColumn(field) +
+                    QStringLiteral(" = ? WHERE code = ?"),
                 {v, code});
         t.commit();
     } catch (const DbError&) {
@@ -290,15 +320,30 @@ EstimateWriteResult EstimateStore::updateLine(const QString& code, int seq, Esti
                 params << l.amount << l.vat;
             }
             break;
-        case EstimateLineField::Amount: set = QStringLiteral("amount = ?"); params << l.amount; break;
-        case EstimateLineField::Vat: set = QStringLiteral("vat = ?"); params << l.vat; break;
+        case EstimateLineField::Amount:
+            set = QStringLiteral("amount = ?");
+            params << l.amount;
+            break;
+        case EstimateLineField::Vat:
+            set = QStringLiteral("vat = ?");
+            params << l.vat;
+            break;
         case EstimateLineField::Name:
             set = QStringLiteral("pname = ?, pcode = ?, pnorm = ?, unit = ?, price = ?, amount = ?, vat = ?");
             params << l.name << l.productCode << l.spec << l.unit << l.price << l.amount << l.vat;
             break;
-        case EstimateLineField::Spec: set = QStringLiteral("pnorm = ?"); params << l.spec; break;
-        case EstimateLineField::Unit: set = QStringLiteral("unit = ?"); params << l.unit; break;
-        case EstimateLineField::Remark: set = QStringLiteral("dtlbigo = ?"); params << l.remark; break;
+        case EstimateLineField::Spec:
+            set = QStringLiteral("pnorm = ?");
+            params << l.spec;
+            break;
+        case EstimateLineField::Unit:
+            set = QStringLiteral("unit = ?");
+            params << l.unit;
+            break;
+        case EstimateLineField::Remark:
+            set = QStringLiteral("dtlbigo = ?");
+            params << l.remark;
+            break;
     }
     try {
         const QString bad = lineNumbersRefusal(l);
@@ -307,7 +352,8 @@ EstimateWriteResult EstimateStore::updateLine(const QString& code, int seq, Esti
         if (field == EstimateLineField::Spec) {
             // a product of the line's name with the new specification becomes the line's product
             const QVariant found = m_db.scalar(
-                QStringLiteral("SELECT code FROM product_m WHERE name = ? AND norm = ? ORDER BY code LIMIT 1"),
+                QStringLiteral(
+                    "SELECT code FROM product_m WHERE name = ? AND norm = ? ORDER BY code LIMIT 1"),
                 {l.name, l.spec});
             const QString pcode = found.toString();
             if (found.isValid() && !pcode.isEmpty() && pcode != kFreeTextProduct) {
@@ -317,7 +363,9 @@ EstimateWriteResult EstimateStore::updateLine(const QString& code, int seq, Esti
             }
         }
         params << code << seq;
-        if (run(m_db, QStringLiteral("UPDATE estimate_d SET ") + set + QStringLiteral(" WHERE mcode = ? AND Seq = ?"),
+        if (run(m_db,
+                QStringLiteral("UPDATE estimate_d SET ") + set +
+                    QStringLiteral(" WHERE mcode = ? AND Seq = ?"),
                 params) != 1)
             throw Refused{QStringLiteral("자료를 수정하는 중 오류가 발생했습니다.")};
         t.commit();

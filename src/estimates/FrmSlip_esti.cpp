@@ -85,7 +85,8 @@ void FrmSlip_esti::buildControls() {
     }
     const char* vat[3] = {"부가세 포함", "부가세 별도", "면세"};
     for (int i = 0; i < 3; ++i) {
-        OptVat[i] = f.named(new QRadioButton(QString::fromUtf8(vat[i]), this), QStringLiteral("OptVat(%1)").arg(i));
+        OptVat[i] =
+            f.named(new QRadioButton(QString::fromUtf8(vat[i]), this), QStringLiteral("OptVat(%1)").arg(i));
         OptVat[i]->installEventFilter(this);
     }
     txtBigo = f.named(new QPlainTextEdit(this), QStringLiteral("txtBigo"));
@@ -104,11 +105,13 @@ void FrmSlip_esti::buildControls() {
     pnlHighLight->setFrameShape(QFrame::Box);
     pnlHighLight->setStyleSheet(QStringLiteral("QFrame#pnlHighLight { background: rgb(255, 255, 192); }"));
     pnlHighLight->installEventFilter(this);
-    chkHideHighLight = f.named(new QCheckBox(QStringLiteral("숨김"), pnlHighLight), QStringLiteral("chkHideHighLight"));
+    chkHideHighLight =
+        f.named(new QCheckBox(QStringLiteral("숨김"), pnlHighLight), QStringLiteral("chkHideHighLight"));
     chkMTot = f.named(new QCheckBox(QStringLiteral("수동입력"), this), QStringLiteral("chkMTot"));
     chkCustEditToNew = f.named(new QCheckBox(QStringLiteral("거래처 변경시 새 견적서로 등록"), this),
                                QStringLiteral("chkCustEditToNew"));
-    chkVatHide = f.named(new QCheckBox(QStringLiteral("부가세 사용안함"), this), QStringLiteral("chkVatHide"));
+    chkVatHide =
+        f.named(new QCheckBox(QStringLiteral("부가세 사용안함"), this), QStringLiteral("chkVatHide"));
     cmdDefBigo = commandButton(QStringLiteral("기본비고"), QStringLiteral("cmdDefBigo"), this);
     btnNew = commandButton(QStringLiteral("새 견적서(&N)"), QStringLiteral("btnNew"), this);
     btnRecDel = commandButton(QStringLiteral("전체삭제"), QStringLiteral("btnRecDel"), this);
@@ -136,9 +139,10 @@ void FrmSlip_esti::buildLayout() {
         .row({{QStringLiteral("기타사항1"), {htField[1]}},
               {QStringLiteral("기타사항2"), {htField[2]}},
               {QStringLiteral("견적금액"), {htField[4], chkMTot}}});
-    auto* remark = vbox({hbox({new QLabel(QStringLiteral("비    고"), this), stretch, cmdDefBigo}), txtBigo}, 2);
-    auto* options = hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide, LayoutItem::gap(12),
-                          chkCustEditToNew, stretch, lblHanKum});
+    auto* remark =
+        vbox({hbox({new QLabel(QStringLiteral("비    고"), this), stretch, cmdDefBigo}), txtBigo}, 2);
+    auto* options = hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide,
+                          LayoutItem::gap(12), chkCustEditToNew, stretch, lblHanKum});
     auto* buttons = hbox({pnlHighLight, stretch, btnNew, btnRecDel, btnDelRow, btnExcel, btnClose});
     setLayout(vbox({hbox({rows.layout(), remark}), options, buttons, spList}, 4));
     txtBigo->setMinimumWidth(200);
@@ -148,7 +152,8 @@ void FrmSlip_esti::buildLayout() {
 void FrmSlip_esti::formLoad() {
     m_bDisplaying = false;
     fbCust->setFilterVal(QStringLiteral("1"));
-    m_lAllowTStop = int(optconv::toDouble(getOption(QStringLiteral("기능제한_거래중지"), QStringLiteral("0"))));
+    m_lAllowTStop =
+        int(optconv::toDouble(getOption(QStringLiteral("기능제한_거래중지"), QStringLiteral("0"))));
     {
         const QSignalBlocker block(chkMTot);
         chkMTot->setChecked(estimateManualTotalDefault());
@@ -159,17 +164,22 @@ void FrmSlip_esti::formLoad() {
     fbUser->setText(QString());
     m_qtyLimit = optconv::toDouble(getOption(QStringLiteral("전표수량한도"), QStringLiteral("999999")));
     try {
-        if (mainDb().query(QStringLiteral("SELECT code FROM office WHERE code = ?"), {appState().loginOffice})
+        if (mainDb()
+                .query(QStringLiteral("SELECT code FROM office WHERE code = ?"), {appState().loginOffice})
                 .rowCount() == 0)
             msgInfo(QStringLiteral("공급자정보를 구할수 없습니다."));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"), QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"),
+                         QStringLiteral("Form FrmSlip_esti"));
     }
-    cboField[0]->addItems({QStringLiteral("현금"), QStringLiteral("어음"), QStringLiteral("1.계약금:  2.중도금:  3.잔금: ")});
+    cboField[0]->addItems(
+        {QStringLiteral("현금"), QStringLiteral("어음"), QStringLiteral("1.계약금:  2.중도금:  3.잔금: ")});
     cboField[1]->addItems({QStringLiteral("1개월"), QStringLiteral("2개월"), QStringLiteral("3개월")});
     htField[4]->setDecPlace(appState().options.amountDecimals());
-    m_qtyNextPos = getSetting(QStringLiteral("Config"), QStringLiteral("전표_수량NextPos"), QStringLiteral("0")).toInt();
-    const bool vatHide = getOption(QStringLiteral("견적서부가세사용X"), QStringLiteral("0")) == QLatin1String("1");
+    m_qtyNextPos =
+        getSetting(QStringLiteral("Config"), QStringLiteral("전표_수량NextPos"), QStringLiteral("0")).toInt();
+    const bool vatHide =
+        getOption(QStringLiteral("견적서부가세사용X"), QStringLiteral("0")) == QLatin1String("1");
     chkVatHide->setChecked(vatHide);
     const bool hideTip = getSetting(QStringLiteral("Config_Form"), QStringLiteral("견적서_도움말1숨김"),
                                     QStringLiteral("0")) == QLatin1String("1");
@@ -262,7 +272,8 @@ bool FrmSlip_esti::DispMaster(const QString& sCode) {
     try {
         r = EstimateStore(mainDb()).load(sCode);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispMaster"), QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispMaster"),
+                         QStringLiteral("Form FrmSlip_esti"));
         return false;
     }
     if (!r) {
@@ -295,7 +306,8 @@ void FrmSlip_esti::DispDetail() {
     try {
         r = EstimateStore(mainDb()).load(code());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispDetail"), QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispDetail"),
+                         QStringLiteral("Form FrmSlip_esti"));
     }
     spList->setRedraw(false);
     const size_t n = r ? r->lines.size() : 0;
@@ -318,7 +330,8 @@ void FrmSlip_esti::DispCustData() {
     if (cust.isEmpty()) return;
     try {
         const Recordset rs = mainDb().query(
-            QStringLiteral("SELECT telno1, fax, sale_dc, multypriceno, charge, taxmode FROM customer WHERE code = ?"),
+            QStringLiteral(
+                "SELECT telno1, fax, sale_dc, multypriceno, charge, taxmode FROM customer WHERE code = ?"),
             {cust});
         if (rs.rowCount() == 0) return;
         pnlInfo[0]->setText(rs.text(0, "telno1"));
@@ -326,9 +339,14 @@ void FrmSlip_esti::DispCustData() {
         txtInput5->setText(rs.text(0, "sale_dc"));
         txtInput2->setProperty("tag", rs.text(0, "multypriceno"));
         switch (rs.toInt(0, "taxmode")) {
-            case 0: chooseVat(EstimateVatKind::Exempt); break;
-            case 2: chooseVat(EstimateVatKind::Added); break;
-            default: chooseVat(EstimateVatKind::Included);
+            case 0:
+                chooseVat(EstimateVatKind::Exempt);
+                break;
+            case 2:
+                chooseVat(EstimateVatKind::Added);
+                break;
+            default:
+                chooseVat(EstimateVatKind::Included);
         }
         QString charge = rs.text(0, "charge");
         if (!fbConst->code().isEmpty())
@@ -338,7 +356,8 @@ void FrmSlip_esti::DispCustData() {
         fbUser->FindName(charge);
         fbConst->setFilterVal(cust + QChar(0) + fbCust->text());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispCustData"), QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispCustData"),
+                         QStringLiteral("Form FrmSlip_esti"));
     }
 }
 
@@ -357,8 +376,9 @@ void FrmSlip_esti::connectControls() {
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportGrid(); });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportGrid(); });
-    connect(spList, &SpreadGrid::rightClicked, this,
-            [this](int, int, const QPoint&) { showSpreadMenu(this, *spList, false, QString(), false, true); });
+    connect(spList, &SpreadGrid::rightClicked, this, [this](int, int, const QPoint&) {
+        showSpreadMenu(this, *spList, false, QString(), false, true);
+    });
     connect(spList, &SpreadGrid::colWidthChanged, this, [this](int c1, int c2) {
         for (int c = c1; c <= c2; ++c) saveSpreadColWidth(this, *spList, c);
     });
@@ -369,8 +389,7 @@ void FrmSlip_esti::connectControls() {
         if (k.key == 13 || k.key == Qt::Key_Return || k.key == Qt::Key_Enter) m_enterMark = true;
     });
     connect(spList, &SpreadGrid::valueNotice, this, [this] { onGrandTotal(); });
-    connect(htField[4], &HCText::change, this, [this] {
-        lblHanKum->setText(amountInKoreanWords(htField[4]->text(), false));
-    });
+    connect(htField[4], &HCText::change, this,
+            [this] { lblHanKum->setText(amountInKoreanWords(htField[4]->text(), false)); });
     connectHead();
 }

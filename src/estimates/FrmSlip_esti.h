@@ -133,8 +133,8 @@ private:
     EstimateLine m_rowBefore;  // the row as it was when its edit began
     bool m_enterMark = false;
     bool m_upMark = false;
-    bool m_editing = false;          // an edit's end is being handled
-    bool m_amountPending = false;    // the grand total changed while an edit was handled
+    bool m_editing = false;               // an edit's end is being handled
+    bool m_amountPending = false;         // the grand total changed while an edit was handled
     std::vector<ChosenProduct> m_chosen;  // the further products of a multiple choice
     size_t m_nextChosen = 0;
 };

@@ -80,12 +80,13 @@ void FrmSlip_esti::endEdit(int col, int row, bool changed) {
         getSetting(QStringLiteral("Config"), QStringLiteral("규격수정MSGSKIP"), QStringLiteral("0")) ==
             QLatin1String("0") &&
         spList->getText(PCode, row) != kFreeTextProduct) {
-        const int a = msgAsk(QStringLiteral("규격을 직접 수정할 경우 납품처리시 재고관리가 제대로 안 될수도 있습니다.\r\n\r\n"
-                                            "임의발행한 상품이 아닐 경우는 상품명칸에서 검색을 하세요.\r\n\r\n"
-                                            "그래도, 수정을 하시겠습니까?\r\n\r\n"
-                                            "※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
-                                            "[규격 수정시 안내 메시지 생략]의 체크를 해제하세요."),
-                             QString(), true);
+        const int a = msgAsk(
+            QStringLiteral("규격을 직접 수정할 경우 납품처리시 재고관리가 제대로 안 될수도 있습니다.\r\n\r\n"
+                           "임의발행한 상품이 아닐 경우는 상품명칸에서 검색을 하세요.\r\n\r\n"
+                           "그래도, 수정을 하시겠습니까?\r\n\r\n"
+                           "※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
+                           "[규격 수정시 안내 메시지 생략]의 체크를 해제하세요."),
+            QString(), true);
         spList->setFocus();
         if (a != MsgYes) {
             restoreCell(col, row);
@@ -93,13 +94,13 @@ void FrmSlip_esti::endEdit(int col, int row, bool changed) {
         }
     }
     if (changed && col == Qty && m_qtyLimit > 0 && spList->getNumber(Qty, row) > m_qtyLimit) {
-        const int a = msgAsk(QStringLiteral("입력한 수량이 너무 큽니다.(") +
-                                 formatAmount(spList->getNumber(Qty, row), appState().options.qtyDecimals(), true,
-                                              true) +
-                                 QStringLiteral(")\r\n\r\n정말로, 수정을 하시겠습니까?\r\n\r\n"
-                                                "※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
-                                                "[수량 입력시 xxxx 이상이면 알림]의 값을 0이나 원하는 값으로 변경하세요."),
-                             QString(), false);
+        const int a = msgAsk(
+            QStringLiteral("입력한 수량이 너무 큽니다.(") +
+                formatAmount(spList->getNumber(Qty, row), appState().options.qtyDecimals(), true, true) +
+                QStringLiteral(")\r\n\r\n정말로, 수정을 하시겠습니까?\r\n\r\n"
+                               "※이 메시지를 숨기고 싶을 경우 [환경설정]의 [전표]탭 부분에 있는\r\n"
+                               "[수량 입력시 xxxx 이상이면 알림]의 값을 0이나 원하는 값으로 변경하세요."),
+            QString(), false);
         spList->setFocus();
         if (a != MsgYes) {
             restoreCell(col, row);
@@ -130,8 +131,11 @@ void FrmSlip_esti::endEdit(int col, int row, bool changed) {
 bool FrmSlip_esti::chooseProduct(int row, QString& newText) {
     const bool onInput = row == inputRow();
     const ProgramOptions& o = appState().options;
-    const QString filter = QStringList{QString(), fbCust->code(), QStringLiteral("1"),
-                                       onInput ? QStringLiteral("1") : QStringLiteral("0"), QString(),
+    const QString filter = QStringList{QString(),
+                                       fbCust->code(),
+                                       QStringLiteral("1"),
+                                       onInput ? QStringLiteral("1") : QStringLiteral("0"),
+                                       QString(),
                                        QStringLiteral("1"),
                                        !onInput && o.setGoodsMode() != 1 ? QStringLiteral("1") : QString()}
                                .join(QChar(0));
@@ -158,9 +162,9 @@ bool FrmSlip_esti::chooseProduct(int row, QString& newText) {
 }
 
 void FrmSlip_esti::priceRow(int row, const QString& productCode) {
-    const double price = getCustDiscountPrice(productCode, hdField[0]->text(), 1, fbCust->code(),
-                                              txtInput2->property("tag").toInt(), true,
-                                              numberOf(txtInput5->text()), false);
+    const double price =
+        getCustDiscountPrice(productCode, hdField[0]->text(), 1, fbCust->code(),
+                             txtInput2->property("tag").toInt(), true, numberOf(txtInput5->text()), false);
     spList->setFocus();
     spList->setValue(Price, row, price);
     if (const auto a =
@@ -247,7 +251,8 @@ void FrmSlip_esti::offerPriceKeeping(int row) {
     if (o.basePriceUpdate1() == 1) updateProdPrice(price, pcode, 1);
     if (o.useSpecialPrice() == 1 &&
         msgAsk(QStringLiteral("입력하신 단가를 특별단가로 관리하겠습니까?\r\n\r\n"
-                              "특별단가로 관리할 경우, 앞으로 해당 거래처와 상품에 대해\r\n입력된 단가가 자동으로 입력됩니다."),
+                              "특별단가로 관리할 경우, 앞으로 해당 거래처와 상품에 대해\r\n입력된 단가가 "
+                              "자동으로 입력됩니다."),
                QStringLiteral("특별단가"), true) == MsgYes)
         saveSpecialPrice(hdField[0]->text(), price, pcode, fbCust->code(), 1);
     spList->setFocus();
@@ -333,7 +338,8 @@ void FrmSlip_esti::deleteLine() {
     }
     const SpreadOperation mode = spList->operationMode();
     spList->setOperationMode(SpreadOperation::RowMode);
-    const int a = msgAsk(QStringLiteral("선택된 내역을 삭제하시겠습니까?"), QStringLiteral("견적내역 삭제"), false);
+    const int a =
+        msgAsk(QStringLiteral("선택된 내역을 삭제하시겠습니까?"), QStringLiteral("견적내역 삭제"), false);
     spList->setOperationMode(mode);
     spList->setFocus();
     if (a != MsgYes) return;
@@ -354,8 +360,9 @@ void FrmSlip_esti::deleteEstimate() {
         msgInfo(QStringLiteral("삭제할 자료를 먼저 검색하세요."));
         return;
     }
-    if (msgAsk(QStringLiteral("현재 견적서를 삭제하시겠습니까?\r\n삭제시 모든 내역이 한꺼번에 삭제 됩니다.\r\n\r\n"
-                              "※한 줄만 삭제 할 경우는 삭제할 줄에 커서를 두고 [F4]키를 누르세요.      "),
+    if (msgAsk(QStringLiteral(
+                   "현재 견적서를 삭제하시겠습니까?\r\n삭제시 모든 내역이 한꺼번에 삭제 됩니다.\r\n\r\n"
+                   "※한 줄만 삭제 할 경우는 삭제할 줄에 커서를 두고 [F4]키를 누르세요.      "),
                QStringLiteral("견적서 삭제"), false) != MsgYes) {
         spList->setFocus();
         return;

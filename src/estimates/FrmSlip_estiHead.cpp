@@ -46,8 +46,7 @@ void FrmSlip_esti::connectHead() {
         key = 0;
         fbCust->txtName()->setFocus();
     });
-    for (int i = 0; i < 2; ++i)
-        connect(hdField[i], &HCDate::change, this, [this, i] { onDateChanged(i); });
+    for (int i = 0; i < 2; ++i) connect(hdField[i], &HCDate::change, this, [this, i] { onDateChanged(i); });
     for (int i = 0; i < 5; ++i)
         connect(htField[i], &HCText::lostFocus, this, [this, i] { onTextLostFocus(i); });
     for (int i = 0; i < 3; ++i)
@@ -145,9 +144,11 @@ void FrmSlip_esti::onCustFound(bool succ) {
     const QString cust = fbCust->code();
     bool stopped = false;
     try {
-        stopped = getScalar(QStringLiteral("SELECT salestop FROM customer WHERE code = ?"), {cust}).toInt() == 1;
+        stopped =
+            getScalar(QStringLiteral("SELECT salestop FROM customer WHERE code = ?"), {cust}).toInt() == 1;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("fbCust_AfterFind"), QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("fbCust_AfterFind"),
+                         QStringLiteral("Form FrmSlip_esti"));
         return;
     }
     if (stopped) {
@@ -185,9 +186,11 @@ void FrmSlip_esti::onSiteFound(bool succ) {
     htField[3]->setText(fbConst->text());
     try {
         fbUser->FindName(
-            getScalar(QStringLiteral("SELECT charge FROM constrt WHERE code = ?"), {site.toLongLong()}).toString());
+            getScalar(QStringLiteral("SELECT charge FROM constrt WHERE code = ?"), {site.toLongLong()})
+                .toString());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("fbConst_AfterFind"), QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e.code(), e.message(), QStringLiteral("fbConst_AfterFind"),
+                         QStringLiteral("Form FrmSlip_esti"));
     }
     writeHead(EstimateHeadField::Site, site.toLongLong());
     writeHead(EstimateHeadField::Title, fbConst->text());
@@ -204,8 +207,9 @@ void FrmSlip_esti::onTextLostFocus(int index) {
     if (!htField[index]->bChanged()) return;
     if (index == 4) {
         if (chkMTot->isChecked())
-            msgInfo(QStringLiteral("견적금액을 수동입력시 견적내역을 작성해도 합계가 자동으로 계산되지 않습니다.\r\n"
-                                   "견적내역의 실제합산과 다르게 입력하고 싶을때만 사용바랍니다."));
+            msgInfo(QStringLiteral(
+                "견적금액을 수동입력시 견적내역을 작성해도 합계가 자동으로 계산되지 않습니다.\r\n"
+                "견적내역의 실제합산과 다르게 입력하고 싶을때만 사용바랍니다."));
         writeHead(EstimateHeadField::Amount, htField[4]->text().toDouble());
         return;
     }
@@ -246,7 +250,8 @@ void FrmSlip_esti::onMTotToggled(bool on) {
 void FrmSlip_esti::onVatHideToggled(bool on) {
     if (isVisible() && on) msgInfo(QStringLiteral("이미 입력된 부가세는 직접 지우셔야 제대로 처리됩니다."));
     applyVatHide(on);
-    if (isVisible()) setOption(QStringLiteral("견적서부가세사용X"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (isVisible())
+        setOption(QStringLiteral("견적서부가세사용X"), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void FrmSlip_esti::applyVatHide(bool on) {
@@ -256,7 +261,8 @@ void FrmSlip_esti::applyVatHide(bool on) {
 }
 
 void FrmSlip_esti::onDefaultRemark() {
-    if (msgAsk(QStringLiteral("현 견적서에 입력된 비고내용을 매 견적서 작성시\r\n기본으로 자동입력되게 하시겠습니까?\r\n\r\n"
+    if (msgAsk(QStringLiteral("현 견적서에 입력된 비고내용을 매 견적서 작성시\r\n기본으로 자동입력되게 "
+                              "하시겠습니까?\r\n\r\n"
                               "단, 현 컴퓨터에만 적용됩니다."),
                QString(), true) != MsgYes)
         return;

@@ -93,7 +93,6 @@ signals:
     void watchedValueChanged(int c, int r);
 
 public:
-
     // Storage
     std::vector<std::unique_ptr<SpreadRowData>> rows;
     std::vector<SpreadColumnData> cols;

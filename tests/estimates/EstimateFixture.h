@@ -28,14 +28,17 @@ struct EstimateTest : ::testing::Test {
             " ('S00002', '중지상회', '중지', 1, 1, 1, 1, '', '', 0, 0, '', 0, 0),"
             " ('S00003', '면세유통', '면세', 1, 1, 0, 0, '031-1', '', 10, 0, '03', 0, 0),"
             " ('S00004', '포함상사', '포함', 1, 1, 1, 0, '', '', 0, 0, '', 0, 0);"
-            "INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', '문구', 0, 0,"
+            "INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0001', '문구', "
+            "0, 0,"
             " '01000000');"
             "INSERT INTO product_m (code, name, norm, taxmode, unit, bmanage, hidden, classcode) VALUES"
-            " ('P00001', '볼펜', '흑색', 1, 'EA', 0, 0, '0001'), ('P00002', '볼펜', '적색', 1, 'EA', 0, 0, '0001'),"
+            " ('P00001', '볼펜', '흑색', 1, 'EA', 0, 0, '0001'), ('P00002', '볼펜', '적색', 1, 'EA', 0, 0, "
+            "'0001'),"
             " ('P00003', '공책', 'A4', 1, '권', 0, 0, '0001');"
             "INSERT INTO product_d (pcode, ocode, saleprice, buyprice) VALUES ('P00001', 1, 500, 300),"
             " ('P00002', 1, 600, 300), ('P00003', 1, 2000, 1200);"
-            "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00001', 0), (1, 1, 'P00002', 0),"
+            "INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00001', 0), (1, 1, 'P00002', "
+            "0),"
             " (1, 1, 'P00003', 0);"));
         appState().loginUserCode = QStringLiteral("07");
         appState().loginOffice = 1;
@@ -64,9 +67,11 @@ struct EstimateTest : ::testing::Test {
     }
     // A stored estimate of n lines (seq 1..n); its code.
     QString stored(int n = 1, const QString& user = QStringLiteral("07")) {
-        const EstimateWriteResult r = store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500), user);
+        const EstimateWriteResult r =
+            store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500), user);
         EXPECT_TRUE(r.ok);
-        for (int i = 2; i <= n; ++i) EXPECT_TRUE(store.insertLine(r.code, line(QStringLiteral("P00003"), i, 2000)));
+        for (int i = 2; i <= n; ++i)
+            EXPECT_TRUE(store.insertLine(r.code, line(QStringLiteral("P00003"), i, 2000)));
         return r.code;
     }
     static QVariant value(const QString& sql, const QVariantList& params = {}) {
@@ -83,7 +88,8 @@ struct EstimateTest : ::testing::Test {
     static QString snapshot() {
         QString s;
         for (const char* table : {"estimate_m", "estimate_d"}) {
-            const Recordset rs = mainDb().query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QLatin1String(table)));
+            const Recordset rs =
+                mainDb().query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QLatin1String(table)));
             for (int r = 0; r < rs.rowCount(); ++r) {
                 for (int c = 0; c < rs.columnCount(); ++c) s += rs.text(r, c) + QLatin1Char('|');
                 s += QLatin1Char('\n');
@@ -93,8 +99,9 @@ struct EstimateTest : ::testing::Test {
     }
     // Makes every statement of the kind on the table fail.
     static void refuse(const char* when, const char* table) {
-        mainDb().execScript(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT,"
-                                           " 'refused'); END;")
-                                .arg(QLatin1String(when), QLatin1String(table)));
+        mainDb().execScript(
+            QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT,"
+                           " 'refused'); END;")
+                .arg(QLatin1String(when), QLatin1String(table)));
     }
 };

@@ -26,9 +26,9 @@ TEST_F(EstimateTest, CodesOfTwoUsersOnOneDateShareOneSerialRun) {
         {"03", "2024-03-06", "240306000103"},
     };
     for (const Case& c : cases) {
-        const EstimateWriteResult r = store.insertFirstLine(head(QString::fromLatin1(c.date)),
-                                                            line(QStringLiteral("P00001"), 1, 500),
-                                                            QString::fromLatin1(c.user));
+        const EstimateWriteResult r =
+            store.insertFirstLine(head(QString::fromLatin1(c.date)), line(QStringLiteral("P00001"), 1, 500),
+                                  QString::fromLatin1(c.user));
         ASSERT_TRUE(r.ok) << c.code;
         EXPECT_EQ(r.code, QString::fromLatin1(c.code));
         EXPECT_EQ(r.seq, 1);
@@ -36,11 +36,12 @@ TEST_F(EstimateTest, CodesOfTwoUsersOnOneDateShareOneSerialRun) {
 }
 
 TEST_F(EstimateTest, PastTheLastSerialNothingIsStored) {
-    mainDb().exec(QStringLiteral("INSERT INTO estimate_m (code, ccode, estidate, state) VALUES"
-                                 " ('240305FFFF03', 'S00001', '2024-03-05', 0)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO estimate_m (code, ccode, estidate, state) VALUES"
+                       " ('240305FFFF03', 'S00001', '2024-03-05', 0)"));
     const QString before = snapshot();
-    const EstimateWriteResult r = store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500),
-                                                        QStringLiteral("07"));
+    const EstimateWriteResult r =
+        store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500), QStringLiteral("07"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.code.isEmpty());
     EXPECT_EQ(snapshot(), before);
@@ -214,8 +215,8 @@ TEST_F(EstimateTest, AFailedFirstLineLeavesNoHead) {
         SCOPED_TRACE(c.table);
         refuse("INSERT", c.table);
         rec.clear();
-        const EstimateWriteResult r = store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500),
-                                                            QStringLiteral("07"));
+        const EstimateWriteResult r =
+            store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500), QStringLiteral("07"));
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.code.isEmpty());
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM estimate_m")).toInt(), 0);
@@ -226,8 +227,8 @@ TEST_F(EstimateTest, AFailedFirstLineLeavesNoHead) {
         mainDb().execScript(QStringLiteral("DROP TRIGGER refuse_INSERT_%1;").arg(QLatin1String(c.table)));
     }
     // the same estimate goes in once nothing refuses it, with the first serial
-    const EstimateWriteResult r = store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500),
-                                                        QStringLiteral("07"));
+    const EstimateWriteResult r =
+        store.insertFirstLine(head(), line(QStringLiteral("P00001"), 1, 500), QStringLiteral("07"));
     EXPECT_EQ(r.code, "240305000107");
 }
 
@@ -240,7 +241,8 @@ TEST_F(EstimateTest, HeadColumnsAreWrittenOneAtATime) {
         QVariant stored;
     } cases[] = {
         {EstimateHeadField::Customer, QStringLiteral("S00003"), "ccode", QStringLiteral("S00003")},
-        {EstimateHeadField::EstimateDate, QStringLiteral("2024-04-01"), "estidate", QStringLiteral("2024-04-01")},
+        {EstimateHeadField::EstimateDate, QStringLiteral("2024-04-01"), "estidate",
+         QStringLiteral("2024-04-01")},
         {EstimateHeadField::DeliveryDate, QString(), "derivedate", QString()},
         {EstimateHeadField::Title, QStringLiteral("it's 견적"), "title", QStringLiteral("it's 견적")},
         {EstimateHeadField::Amount, 12345.0, "amount", 12345.0},
@@ -300,21 +302,25 @@ TEST_F(EstimateTest, EachLineColumnIsWrittenByItsRule) {
         {"vat", EstimateLineField::Vat, false, {"vat"}},
         {"unit", EstimateLineField::Unit, false, {"unit"}},
         {"remark", EstimateLineField::Remark, false, {"dtlbigo"}},
-        {"another product", EstimateLineField::Name, false,
+        {"another product",
+         EstimateLineField::Name,
+         false,
          {"pname", "pcode", "pnorm", "unit", "price", "amount", "vat"}},
     };
     const auto row = [&] {
-        return mainDb().query(QStringLiteral("SELECT pcode, pname, pnorm, unit, qnt, price, amount, vat, dtlbigo"
-                                             " FROM estimate_d WHERE mcode = ?"),
-                              {code});
+        return mainDb().query(
+            QStringLiteral("SELECT pcode, pname, pnorm, unit, qnt, price, amount, vat, dtlbigo"
+                           " FROM estimate_d WHERE mcode = ?"),
+            {code});
     };
     const EstimateLine original = line(QStringLiteral("P00001"), 1, 500);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // back to the stored line first
-        mainDb().exec(QStringLiteral("UPDATE estimate_d SET pcode = 'P00001', pname = ?, pnorm = '', unit = '',"
-                                     " qnt = 1, price = 500, amount = 500, vat = 50, dtlbigo = ''"),
-                      {original.name});
+        mainDb().exec(
+            QStringLiteral("UPDATE estimate_d SET pcode = 'P00001', pname = ?, pnorm = '', unit = '',"
+                           " qnt = 1, price = 500, amount = 500, vat = 50, dtlbigo = ''"),
+            {original.name});
         const Recordset before = row();
         const EstimateWriteResult r = store.updateLine(code, 1, c.field, changed, c.withAmounts);
         ASSERT_TRUE(r.ok);
@@ -351,8 +357,10 @@ TEST_F(EstimateTest, ASpecificationOfAnotherProductOfTheNameTakesItsCode) {
         const EstimateWriteResult r = store.updateLine(code, 1, EstimateLineField::Spec, l);
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.productCode, QString::fromLatin1(c.code)) << c.spec;
-        EXPECT_EQ(value(QStringLiteral("SELECT pcode FROM estimate_d")).toString(), QString::fromLatin1(c.code));
-        EXPECT_EQ(value(QStringLiteral("SELECT pnorm FROM estimate_d")).toString(), QString::fromUtf8(c.spec));
+        EXPECT_EQ(value(QStringLiteral("SELECT pcode FROM estimate_d")).toString(),
+                  QString::fromLatin1(c.code));
+        EXPECT_EQ(value(QStringLiteral("SELECT pnorm FROM estimate_d")).toString(),
+                  QString::fromUtf8(c.spec));
     }
 }
 
@@ -396,8 +404,10 @@ TEST_F(EstimateTest, FailedDeletesLeaveTheDatabaseAsItWas) {
         {"the last line, its head refused", "estimate_m",
          [&](const QString& c) { return store.deleteLine(c, 1).ok; }},
         {"a line refused", "estimate_d", [&](const QString& c) { return store.deleteLine(c, 1).ok; }},
-        {"an estimate, its lines refused", "estimate_d", [&](const QString& c) { return store.removeEstimate(c); }},
-        {"an estimate, its head refused", "estimate_m", [&](const QString& c) { return store.removeEstimate(c); }},
+        {"an estimate, its lines refused", "estimate_d",
+         [&](const QString& c) { return store.removeEstimate(c); }},
+        {"an estimate, its head refused", "estimate_m",
+         [&](const QString& c) { return store.removeEstimate(c); }},
     };
     const QString code = stored(1);
     for (const Case& c : cases) {

@@ -36,7 +36,8 @@ struct ScriptedPicker : QDialog, FindPicker {
 };
 
 // A picker record: code, name, specification, barcode, price, unit, quantity, second code.
-inline QString productRecord(const char* code, const char* name, const char* spec, const char* unit, double qty) {
+inline QString productRecord(const char* code, const char* name, const char* spec, const char* unit,
+                             double qty) {
     return joinRecord({QString::fromUtf8(code), QString::fromUtf8(name), QString::fromUtf8(spec), QString(),
                        QString(), QString::fromUtf8(unit), QString::number(qty), QString()});
 }
@@ -103,7 +104,8 @@ struct EstimateWindowTest : EstimateTest {
         for (QChar c : typed) {
             QWidget* target = editorNow();
             if (!target) target = &grid();
-            const Qt::Key k = c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
+            const Qt::Key k =
+                c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Press, target, k, QString(c), Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, target, k, QString(c), Qt::NoModifier);
         }

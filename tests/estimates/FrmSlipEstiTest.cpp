@@ -36,8 +36,7 @@ TEST_F(EstimateWindowTest, EachTaxModeChoosesItsVatAndIsStoredSo) {
         int button;
         int vattype;
         double amount, vat;  // of P00003 at 2000
-    } cases[] = {
-        {"한빛", 1, 0, 2000, 200}, {"포함", 0, 1, 1818, 182}, {"면세", 2, 2, 1800, 0}};
+    } cases[] = {{"한빛", 1, 0, 2000, 200}, {"포함", 0, 1, 1818, 182}, {"면세", 2, 2, 1800, 0}};
     scriptPicker(QStringLiteral("P00003") + QChar(0) + joinRecord({"공책", "A4", "", "2000", "권", "", ""}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
@@ -89,7 +88,8 @@ TEST_F(EstimateWindowTest, HeadFieldsTypedBeforeTheFirstLineAreStoredWithIt) {
     w->cboField[1]->setEditText(QStringLiteral("2개월"));
     w->hdField[1]->setText(QStringLiteral("2024-04-30"));
     EXPECT_EQ(count("estimate_m"), 0);
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "3", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "3", ""}));
     addProduct(QStringLiteral("x"));
     ASSERT_EQ(count("estimate_m"), 1);
     EXPECT_EQ(w->state(), FrmSlip_esti::State::Saved);
@@ -138,11 +138,13 @@ TEST_F(EstimateWindowTest, AProductFoundByThePickerBecomesALineAtTheCustomersPri
 TEST_F(EstimateWindowTest, AMultipleChoiceBecomesLinesInOrder) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}) +
-                 moreProducts() + productRecord("P00003", "공책", "A4", "권", 5) + moreProducts() +
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}) + moreProducts() +
+                 productRecord("P00003", "공책", "A4", "권", 5) + moreProducts() +
                  productRecord("P00002", "볼펜", "적색", "EA", 1));
     addProduct(QStringLiteral("볼"));
-    const Recordset rs = mainDb().query(QStringLiteral("SELECT Seq, pcode, qnt, amount FROM estimate_d ORDER BY Seq"));
+    const Recordset rs =
+        mainDb().query(QStringLiteral("SELECT Seq, pcode, qnt, amount FROM estimate_d ORDER BY Seq"));
     ASSERT_EQ(rs.rowCount(), 3);
     const char* codes[3] = {"P00001", "P00003", "P00002"};
     const double qty[3] = {2, 5, 1};
@@ -205,7 +207,8 @@ TEST_F(EstimateWindowTest, ADeclinedRegistrationMakesAFreeTextLine) {
 TEST_F(EstimateWindowTest, LinesAreWrittenAsTheyAreTypedAndTheAmountFollows) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
     addProduct(QStringLiteral("x"));
     edit(Qty, 1, QStringLiteral("3"));
     EXPECT_EQ(value(QStringLiteral("SELECT qnt FROM estimate_d")).toDouble(), 3);
@@ -226,7 +229,8 @@ TEST_F(EstimateWindowTest, LinesAreWrittenAsTheyAreTypedAndTheAmountFollows) {
 TEST_F(EstimateWindowTest, AQuantityAboveTheLimitIsAskedAndNoPutsItBack) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
     addProduct(QStringLiteral("x"));
     rec.clear();
     edit(Qty, 1, QStringLiteral("999999"));  // the limit itself passes
@@ -246,20 +250,23 @@ TEST_F(EstimateWindowTest, ATypedPriceUpdatesTheBasePriceAndOffersTheSpecialPric
     appState().options.useSpecialPrice.set(1);
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
     addProduct(QStringLiteral("x"));
     rec.clear();
     rec.answer(MsgYes);
     edit(Price, 1, QStringLiteral("450"));
     EXPECT_EQ(value(QStringLiteral("SELECT price FROM estimate_d")).toDouble(), 450);
     EXPECT_EQ(value(QStringLiteral("SELECT amount FROM estimate_d")).toDouble(), 900);
-    EXPECT_EQ(value(QStringLiteral("SELECT saleprice FROM product_d WHERE pcode = 'P00001' AND ocode = 1")).toDouble(),
+    EXPECT_EQ(value(QStringLiteral("SELECT saleprice FROM product_d WHERE pcode = 'P00001' AND ocode = 1"))
+                  .toDouble(),
               450);
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_EQ(rec.entries.back().title, "특별단가");
-    EXPECT_EQ(value(QStringLiteral("SELECT amount FROM special_price WHERE pcode = 'P00001' AND ccode = 'S00001'"))
-                  .toDouble(),
-              450);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT amount FROM special_price WHERE pcode = 'P00001' AND ccode = 'S00001'"))
+            .toDouble(),
+        450);
 }
 
 TEST_F(EstimateWindowTest, APriceOnAFreeTextLineChangesNoProduct) {
@@ -280,8 +287,9 @@ TEST_F(EstimateWindowTest, APriceOnAFreeTextLineChangesNoProduct) {
 TEST_F(EstimateWindowTest, F4AndTheButtonsDeleteLinesAndTheEstimate) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}) +
-                 moreProducts() + productRecord("P00003", "공책", "A4", "권", 1));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}) + moreProducts() +
+                 productRecord("P00003", "공책", "A4", "권", 1));
     addProduct(QStringLiteral("x"));
     ASSERT_EQ(count("estimate_d"), 2);
     // F4 on the input row
@@ -314,7 +322,8 @@ TEST_F(EstimateWindowTest, F4AndTheButtonsDeleteLinesAndTheEstimate) {
     EXPECT_EQ(w->fbCust->code(), "S00001");
     EXPECT_EQ(grid().maxRows(), 1);
     // the next line makes a new estimate
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
     addProduct(QStringLiteral("x"));
     EXPECT_EQ(count("estimate_m"), 1);
     EXPECT_EQ(w->lblCode->text(), head("code").toString());
@@ -335,7 +344,8 @@ TEST_F(EstimateWindowTest, F4AndTheButtonsDeleteLinesAndTheEstimate) {
 TEST_F(EstimateWindowTest, AManualAmountStaysAndShowingAnEstimateDoesNotMakeItTheDefault) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
     addProduct(QStringLiteral("x"));
     const QString code = head("code").toString();
     QTest::mouseClick(w->chkMTot, Qt::LeftButton);
@@ -370,8 +380,9 @@ TEST_F(EstimateWindowTest, AManualAmountStaysAndShowingAnEstimateDoesNotMakeItTh
 
 TEST_F(EstimateWindowTest, ShowingAnEstimateFillsTheWindowWithoutWriting) {
     const QString code = stored(2);
-    mainDb().exec(QStringLiteral("UPDATE estimate_m SET vattype = 1, amount = 4950, refer = 'r', paytype = '어음',"
-                                 " bigo = 'memo', validate = '3개월', extra2 = 'e2'"));
+    mainDb().exec(
+        QStringLiteral("UPDATE estimate_m SET vattype = 1, amount = 4950, refer = 'r', paytype = '어음',"
+                       " bigo = 'memo', validate = '3개월', extra2 = 'e2'"));
     const QString before = snapshot();
     open();
     w->DispData(code);
@@ -466,7 +477,8 @@ TEST_F(EstimateWindowTest, TheVatFreeModeIsSharedByEveryPc) {
     open();
     rec.clear();
     QTest::mouseClick(w->chkVatHide, Qt::LeftButton);
-    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("이미 입력된 부가세는 직접 지우셔야 제대로 처리됩니다.")});
+    EXPECT_EQ(rec.texts(),
+              QStringList{QStringLiteral("이미 입력된 부가세는 직접 지우셔야 제대로 처리됩니다.")});
     EXPECT_TRUE(grid().colHidden(Vat));
     EXPECT_TRUE(grid().colHidden(Total));
     EXPECT_EQ(grid().headerText(Amount, 0), "금액");
@@ -477,7 +489,8 @@ TEST_F(EstimateWindowTest, TheVatFreeModeIsSharedByEveryPc) {
     EXPECT_TRUE(w->chkVatHide->isChecked());
     EXPECT_TRUE(grid().colHidden(Vat));
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
     addProduct(QStringLiteral("x"));
     EXPECT_EQ(value(QStringLiteral("SELECT vat FROM estimate_d")).toDouble(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT amount FROM estimate_d")).toDouble(), 1000);
@@ -508,7 +521,8 @@ TEST_F(EstimateWindowTest, TwoOfficesKeepTwoDefaultRemarks) {
 TEST_F(EstimateWindowTest, UpOnTheInputRowGoesToTheQuantityOfTheLineAbove) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "2", ""}));
     addProduct(QStringLiteral("x"));
     grid().setFocus();
     grid().setActiveCell(Name, inputRow());
@@ -520,9 +534,10 @@ TEST_F(EstimateWindowTest, UpOnTheInputRowGoesToTheQuantityOfTheLineAbove) {
 
 TEST_F(EstimateWindowTest, AChosenSiteGivesTheSubjectAndPersonAndIsStored) {
     // the site search finds no site in this system: the test puts the found site into the box
-    mainDb().execScript(QStringLiteral(
-        "INSERT INTO constrt (code, ocode, ccode, constname, charge) VALUES (1, 1, 'S00001', '본사 신축', '03'),"
-        " (2, 1, 'S00001', 'it''s 현장', '07');"));
+    mainDb().execScript(
+        QStringLiteral("INSERT INTO constrt (code, ocode, ccode, constname, charge) VALUES (1, 1, 'S00001', "
+                       "'본사 신축', '03'),"
+                       " (2, 1, 'S00001', 'it''s 현장', '07');"));
     appState().options.useConstructionSites.set(true);
     open();
     EXPECT_TRUE(w->fbConst->isVisible());
@@ -536,7 +551,8 @@ TEST_F(EstimateWindowTest, AChosenSiteGivesTheSubjectAndPersonAndIsStored) {
     findSite("1");
     EXPECT_EQ(w->htField[3]->text(), "본사 신축");
     EXPECT_EQ(w->fbUser->text(), "이담당");
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
     addProduct(QStringLiteral("x"));
     EXPECT_EQ(head("gcode").toInt(), 1);
     EXPECT_EQ(head("title").toString(), "본사 신축");
@@ -555,11 +571,13 @@ TEST_F(EstimateWindowTest, AFailedFirstLineLeavesTheWindowNewWithoutACode) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
     // another PC's estimate of the same user and date already took the first serial
-    mainDb().exec(QStringLiteral("INSERT INTO estimate_m (code, ccode, estidate, state) VALUES (?, 'S00002', ?, 0)"),
-                  {QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000107"),
-                   QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+    mainDb().exec(
+        QStringLiteral("INSERT INTO estimate_m (code, ccode, estidate, state) VALUES (?, 'S00002', ?, 0)"),
+        {QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000107"),
+         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
     refuse("INSERT", "estimate_d");
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
     rec.clear();
     addProduct(QStringLiteral("x"));
     EXPECT_EQ(rec.texts().last(), QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다."));
@@ -574,15 +592,17 @@ TEST_F(EstimateWindowTest, AFailedFirstLineLeavesTheWindowNewWithoutACode) {
     EXPECT_NE(head("derivedate").toString(), "2030-01-01");
     mainDb().execScript(QStringLiteral("DROP TRIGGER refuse_INSERT_estimate_d;"));
     addProduct(QStringLiteral("x"));
-    EXPECT_EQ(w->lblCode->text(), QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000207"));
+    EXPECT_EQ(w->lblCode->text(),
+              QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000207"));
     EXPECT_EQ(w->state(), FrmSlip_esti::State::Saved);
 }
 
 TEST_F(EstimateWindowTest, ASpecificationEditWarnsOnProductLinesOnly) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}) +
-                 moreProducts() + productRecord("000000", "임의품목", "", "", 1));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}) + moreProducts() +
+                 productRecord("000000", "임의품목", "", "", 1));
     addProduct(QStringLiteral("x"));
     ASSERT_EQ(count("estimate_d"), 2);
     // No keeps the specification
@@ -616,15 +636,17 @@ TEST_F(EstimateWindowTest, ASpecificationEditWarnsOnProductLinesOnly) {
 TEST_F(EstimateWindowTest, AnotherProductOnALineKeepsItsQuantity) {
     open();
     chooseCustomer(QStringLiteral("한빛"));
-    scriptPicker(QStringLiteral("P00001") + QChar(0) + joinRecord({"볼펜", "흑색", "", "500", "EA", "4", ""}));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "4", ""}));
     addProduct(QStringLiteral("x"));
     scriptPicker(QStringLiteral("P00003") + QChar(0) + joinRecord({"공책", "A4", "", "2000", "권", "9", ""}));
     edit(Name, 1, QStringLiteral("y"));
     const QStringList filter = ScriptedPicker::params.last().split(QChar(0));
     EXPECT_EQ(filter.value(3), "0");  // one product only on a line
     EXPECT_EQ(filter.value(6), "1");  // and no set
-    const Recordset rs = mainDb().query(QStringLiteral("SELECT pcode, pname, pnorm, unit, qnt, price, amount, vat"
-                                                       " FROM estimate_d"));
+    const Recordset rs =
+        mainDb().query(QStringLiteral("SELECT pcode, pname, pnorm, unit, qnt, price, amount, vat"
+                                      " FROM estimate_d"));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(0, 0), "P00003");
     EXPECT_EQ(rs.text(0, 1), "공책");
