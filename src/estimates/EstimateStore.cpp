@@ -39,6 +39,27 @@ EstimateLine fitted(EstimateLine l) {
     return l;
 }
 
+// The width in CP949 bytes of a head text column.
+int headTextBytes(EstimateHeadField field) {
+    switch (field) {
+        case EstimateHeadField::Customer:
+            return 6;
+        case EstimateHeadField::EstimateDate:
+        case EstimateHeadField::DeliveryDate:
+            return 10;
+        case EstimateHeadField::Validity:
+        case EstimateHeadField::Extra1:
+        case EstimateHeadField::Extra2:
+            return 50;
+        default:
+            return 100;
+    }
+}
+
+bool headExists(Connection& db, const QString& code) {
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM estimate_m WHERE code = ?"), {code}).toInt() > 0;
+}
+
 QString lineNumbersRefusal(const EstimateLine& l) {
     return unstorableNumberRefusal(
         {{"수량", l.quantity}, {"단가", l.price}, {"공급가액", l.amount}, {"세액", l.vat}});
@@ -220,8 +241,7 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
             if (run(m_db, QStringLiteral("UPDATE estimate_m SET amount = ? WHERE code = ?"),
                     {*headAmount, code}) != 1)
                 throw Refused{kDetailFailed};
-        } else if (countRows(m_db, QStringLiteral("estimate_m"),
-                             QStringLiteral("code = '") + sqlQuote(code) + QLatin1Char('\'')) == 0) {
+        } else if (!headExists(m_db, code)) {
             throw Refused{kDetailFailed};
         }
         const int seq = nextSeq(m_db, code);
@@ -267,21 +287,8 @@ bool EstimateStore::updateHead(const QString& code, EstimateHeadField field, con
         case EstimateHeadField::Remark:
             v = value.toString();
             break;
-        default: {
-            EstimateHead h;
-            h.customerCode = h.title = h.refer = h.validity = h.payTerms = h.extra1 = h.extra2 =
-                value.toString();
-            const EstimateHead f = fitted(h);
-            const QString fit = field == EstimateHeadField::Customer   ? f.customerCode
-                                : field == EstimateHeadField::Title    ? f.title
-                                : field == EstimateHeadField::Refer    ? f.refer
-                                : field == EstimateHeadField::Validity ? f.validity
-                                : field == EstimateHeadField::PayTerms ? f.payTerms
-                                : field == EstimateHeadField::Extra1   ? f.extra1
-                                : field == EstimateHeadField::Extra2   ? f.extra2
-                                                                       : leftB(value.toString(), 10, true);
-            v = fit;
-        }
+        default:
+            v = leftB(value.toString(), headTextBytes(field), true);
     }
     int n = 0;
     try {
@@ -388,8 +395,8 @@ EstimateWriteResult EstimateStore::deleteLine(const QString& code, int seq) {
         Transaction t(m_db);
         if (run(m_db, QStringLiteral("DELETE FROM estimate_d WHERE mcode = ? AND Seq = ?"), {code, seq}) != 1)
             throw Refused{};
-        if (countRows(m_db, QStringLiteral("estimate_d"),
-                      QStringLiteral("mcode = '") + sqlQuote(code) + QLatin1Char('\'')) == 0) {
+        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM estimate_d WHERE mcode = ?"), {code}).toInt() ==
+            0) {
             run(m_db, QStringLiteral("DELETE FROM estimate_m WHERE code = ?"), {code});
             res.headDeleted = true;
         }
