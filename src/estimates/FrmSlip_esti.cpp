@@ -138,14 +138,26 @@ void FrmSlip_esti::buildLayout() {
               {QStringLiteral("유효기간"), {cboField[1]}}})
         .row({{QStringLiteral("기타사항1"), {htField[1]}},
               {QStringLiteral("기타사항2"), {htField[2]}},
-              {QStringLiteral("견적금액"), {htField[4], chkMTot}}});
+              {QStringLiteral("견적금액"), {htField[4]}}});
     auto* remark =
         vbox({hbox({new QLabel(QStringLiteral("비    고"), this), stretch, cmdDefBigo}), txtBigo}, 2);
-    auto* options = hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide,
-                          LayoutItem::gap(12), chkCustEditToNew, stretch, lblHanKum});
+    auto* options =
+        hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide, LayoutItem::gap(12),
+              chkCustEditToNew, LayoutItem::gap(12), chkMTot, stretch, lblHanKum});
     auto* buttons = hbox({pnlHighLight, stretch, btnNew, btnRecDel, btnDelRow, btnExcel, btnClose});
-    setLayout(vbox({hbox({rows.layout(), remark}), options, buttons, spList}, 4));
-    txtBigo->setMinimumWidth(200);
+    QVBoxLayout* main = vbox({hbox({rows.layout(), remark}), options, buttons, spList}, 4);
+    main->setStretchFactor(spList, 1);  // the head keeps its height, the grid takes the rest
+    setLayout(main);
+    txtBigo->setMinimumWidth(170);
+    htField[4]->setMinimumWidth(110);
+    // head controls keep one line's height; the wide ones share the width
+    QList<QWidget*> head{lblCode, fbCust, fbConst, fbUser, pnlInfo[0], pnlInfo[1], cboField[0], cboField[1]};
+    for (int i = 0; i < 2; ++i) head << hdField[i];
+    for (int i = 0; i < 5; ++i) head << htField[i];
+    for (QWidget* c : head) c->setSizePolicy(c->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    for (QWidget* c : {static_cast<QWidget*>(fbCust), static_cast<QWidget*>(fbUser),
+                       static_cast<QWidget*>(htField[0]), static_cast<QWidget*>(htField[2])})
+        c->setMinimumWidth(130);
     resize(kWidth, kHeight);
 }
 

@@ -19,7 +19,7 @@ TEST_F(EstimateScreenshot, AtTheDesignSize) {
     const QString code = stored(3);
     mainDb().exec(
         QStringLiteral("UPDATE estimate_m SET refer = '김과장님', paytype = '현금', validate = '1개월',"
-                       " bigo = '납기: 발주 후 7일'"));
+                       " bigo = '납기: 발주 후 7일', amount = 11550"));
     QMdiArea area;
     area.resize(1280, 760);
     area.show();
