@@ -343,3 +343,20 @@ TEST_F(EstimateWindowTest, AFailedFirstLineLeavesTheWindowNewWithoutACode) {
               QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("000207"));
     EXPECT_EQ(w->state(), FrmSlip_esti::State::Saved);
 }
+
+TEST_F(EstimateWindowTest, TheTipPanelHidesAndStaysHiddenWhenTicked) {
+    open();
+    ASSERT_TRUE(w->pnlHighLight->isVisible());
+    QTest::mouseClick(w->pnlHighLight, Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_FALSE(w->pnlHighLight->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->fbCust->txtName());
+    EXPECT_TRUE(getSetting(QStringLiteral("Config_Form"), QStringLiteral("견적서_도움말1숨김")).isEmpty());
+    open();
+    QTest::mouseClick(w->chkHideHighLight, Qt::LeftButton);
+    EXPECT_FALSE(w->pnlHighLight->isVisible());
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("견적서_도움말1숨김")), "1");
+    open();
+    EXPECT_FALSE(w->pnlHighLight->isVisible());
+    EXPECT_TRUE(w->chkHideHighLight->isChecked());
+}
