@@ -370,3 +370,20 @@ TEST_F(EstimateWindowTest, TheExportNumbersTheLinesAndHidesTheNumbersAgain) {
     EXPECT_EQ(s.value("B3"), "품목P00003");
     EXPECT_TRUE(grid().colHidden(No));
 }
+
+TEST_F(EstimateWindowTest, TheCustomersSpecialPriceComesFirst) {
+    mainDb().exec(
+        QStringLiteral("INSERT INTO special_price (pcode, ccode, part, amount, sdate, edate, bigo)"
+                       " VALUES ('P00001', 'S00001', 1, 450, '2020-01-01', '', '')"));
+    for (int use : {1, 0}) {
+        SCOPED_TRACE(use);
+        appState().options.useSpecialPrice.set(use);
+        open();
+        chooseCustomer(QStringLiteral("한빛"));
+        scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                     joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+        addProduct(QStringLiteral("x"));
+        EXPECT_EQ(value(QStringLiteral("SELECT price FROM estimate_d")).toDouble(), use == 1 ? 450 : 500);
+        mainDb().execScript(QStringLiteral("DELETE FROM estimate_d; DELETE FROM estimate_m;"));
+    }
+}
