@@ -387,3 +387,16 @@ TEST_F(EstimateWindowTest, TheCustomersSpecialPriceComesFirst) {
         mainDb().execScript(QStringLiteral("DELETE FROM estimate_d; DELETE FROM estimate_m;"));
     }
 }
+
+TEST_F(EstimateWindowTest, WithTheQuantityNextPositionTheQuantityGoesToTheNextLine) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("전표_수량NextPos"), QStringLiteral("1"));
+    open();
+    chooseCustomer(QStringLiteral("한빛"));
+    scriptPicker(QStringLiteral("P00001") + QChar(0) +
+                 joinRecord({"볼펜", "흑색", "", "500", "EA", "1", ""}));
+    addProduct(QStringLiteral("x"));
+    ASSERT_EQ(grid().activeCol(), int(Qty));
+    edit(Qty, 1, QStringLiteral("2"));
+    EXPECT_EQ(grid().activeRow(), inputRow());
+    EXPECT_EQ(grid().activeCol(), int(Name));
+}
