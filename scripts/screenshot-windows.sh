@@ -1,8 +1,9 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice [folder]   (default build/)
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|estimates [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
+#   estimates   the estimate window with a stored estimate of three lines (estimate.png)
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1 and a kind-3 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows and its options (tax-invoice-*.png)
@@ -12,7 +13,8 @@ case "${1:-}" in
   slips) dir=slips; target=test_slips; filter='SlipScreenshot.*' ;;
   statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
   taxinvoice) dir=taxinvoice; target=test_taxinvoice; filter='TaxScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice [folder]" >&2; exit 2 ;;
+  estimates) dir=estimates; target=test_estimates; filter='EstimateScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|estimates [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

@@ -4,6 +4,7 @@
 
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"
+#include "estimates/EstimateWindows.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
@@ -23,6 +24,7 @@ void registerShellWindows() {
     registerCustomerWindows();
     registerOfficeWindows();
     registerMoneyWindows();
+    registerEstimateWindows();
     registerStatementWindows();
     registerTaxInvoiceWindows();
     registerScheduleWindows();

@@ -6,6 +6,7 @@
 #include "common/widgets/FormHelpers.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "estimates/FrmSlip_esti.h"
 #include "print/statements/FrmPrn_sale.h"
 #include "print/statements/StatementWindows.h"
 #include "services/Authority.h"
@@ -18,6 +19,7 @@
 
 namespace {
 const QString kSlip = QStringLiteral("FrmSlip_sale");
+const QString kEstimate = QStringLiteral("FrmSlip_esti");
 
 bool slipRights(int side) {
     return side == 0 ? passAuthority(QStringLiteral("FrmSlip_sale_B"), QStringLiteral("매입전표"))
@@ -55,6 +57,16 @@ void registerSlipOpeners(FrmMain& main) {
         formFocus(slip);
         return QVariant(true);
     });
+    // the estimate search list and the copy show an estimate: the window is opened first as
+    // its menu entry opens it
+    windowRegistry().registerOpener(QStringLiteral("OpenEstimate"), [m](const QVariantList& a) {
+        if (!m->loadedWindow(kEstimate)) m->runCommand(QStringLiteral("mnuEstimate"));
+        auto* w = qobject_cast<FrmSlip_esti*>(m->loadedWindow(kEstimate));
+        if (!w) return QVariant(false);
+        w->DispData(a.value(0).toString());
+        formFocus(w);
+        return QVariant(true);
+    });
     windowRegistry().registerOpener(QStringLiteral("OpenSlipMonth"), [m](const QVariantList& a) {
         auto* slip = qobject_cast<FrmSlip_sale*>(m->reopenWindow(kSlip));
         if (!slip) return QVariant(false);
@@ -71,4 +83,5 @@ void registerSlipOpeners(FrmMain& main) {
 void unregisterSlipOpeners() {
     windowRegistry().unregister(QStringLiteral("OpenSlip"));
     windowRegistry().unregister(QStringLiteral("OpenSlipMonth"));
+    windowRegistry().unregister(QStringLiteral("OpenEstimate"));
 }
