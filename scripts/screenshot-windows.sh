@@ -1,17 +1,23 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|stock [folder]   (default build/)
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|estimates|stock [folder]
+#   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
-#   statements  the statement issuing window with ticked rows and its dialogs (statement-*.png)
+#   estimates   the estimate window with a stored estimate of three lines (estimate.png)
+#   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
+#               kind-1 and a kind-3 statement (statement-*.png)
+#   taxinvoice  the tax invoice issuing window with ticked rows and its options (tax-invoice-*.png)
 #   stock       the daily stock report and the stock adjustment list (stock-*.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
   slips) dir=slips; target=test_slips; filter='SlipScreenshot.*' ;;
   statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
+  taxinvoice) dir=taxinvoice; target=test_taxinvoice; filter='TaxScreenshot.*' ;;
+  estimates) dir=estimates; target=test_estimates; filter='EstimateScreenshot.*' ;;
   stock) dir=reports/stock; target=test_reports_stock; filter='*StockScreenshot*' ;;
-  *) echo "usage: $0 slips|statements|stock [folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|estimates|stock [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

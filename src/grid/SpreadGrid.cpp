@@ -36,6 +36,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_model(new Spread
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                     QAbstractItemView::EditKeyPressed);
     connect(m_colHeader, &QHeaderView::sectionClicked, this, &SpreadGrid::onHeaderClicked);
+    connect(m_model, &SpreadModel::watchedValueChanged, this, &SpreadGrid::valueNotice);
     connect(m_colHeader, &QHeaderView::sectionResized, this, &SpreadGrid::onSectionResized);
     if (auto* corner = findChild<QAbstractButton*>()) {
         m_cornerLabel = new QLabel(corner);

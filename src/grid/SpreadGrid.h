@@ -67,6 +67,8 @@ public:
     void setFormula(int col, int row, const QString& formula);
     QString formula(int col, int row) const;
     void recalc();
+    // valueNotice(col, row) follows each change of the cell's formula value (one cell per grid).
+    void setValueNotice(int col, int row);
     // Cell tags; the tag of column 0 is the row's tag.
     QString cellTag(int col, int row) const;
     void setCellTag(int col, int row, const QString& tag);
@@ -242,6 +244,7 @@ signals:
     void beforeUserSort(int col);
     void afterUserSort(int col);
     void comboCloseUp(int col, int row, int index);
+    void valueNotice(int col, int row);  // the formula value of the setValueNotice cell changed
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

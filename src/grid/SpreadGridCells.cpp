@@ -128,6 +128,8 @@ void SpreadGrid::recalc() {
     m_model->changedAll();
 }
 
+void SpreadGrid::setValueNotice(int col, int row) { m_model->watchValue(col, row); }
+
 QString SpreadGrid::cellTag(int col, int row) const {
     const SpreadCellExtra* e = m_model->extra(m_model->row(row), col);
     return e ? e->tag : QString();

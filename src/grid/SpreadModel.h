@@ -89,6 +89,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
+signals:
+    void watchedValueChanged(int c, int r);
+
+public:
     // Storage
     std::vector<std::unique_ptr<SpreadRowData>> rows;
     std::vector<SpreadColumnData> cols;
@@ -152,6 +156,12 @@ public:
     void valueChanged(int r);
     bool hasAbsoluteFormulas() const;
     void ensureCalc(int r) const;
+    // The cell whose formula value is reported by watchedValueChanged when a recalculation
+    // changes it (one per sheet; 0, 0 = none).
+    void watchValue(int c, int r) {
+        m_watchCol = c;
+        m_watchRow = r;
+    }
     bool absDirty = false;
 
     // Structure
@@ -184,6 +194,7 @@ private:
     quint32 m_stamp = 0;
     int m_colFormulas = 0;
     bool m_bulk = false;
+    int m_watchCol = 0, m_watchRow = 0;
 
     int addFormula(const QString& f, bool* absolute);
     void evalFormula(int c, int r, int f);

@@ -4,6 +4,7 @@
 
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"
+#include "estimates/EstimateWindows.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
@@ -14,6 +15,7 @@
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "shell/MenuWindows.h"
+#include "taxinvoice/TaxInvoiceWindows.h"
 #include "tools/ToolWindows.h"
 
 void registerShellWindows() {
@@ -23,7 +25,9 @@ void registerShellWindows() {
     registerCustomerWindows();
     registerOfficeWindows();
     registerMoneyWindows();
+    registerEstimateWindows();
     registerStatementWindows();
+    registerTaxInvoiceWindows();
     registerStockReportWindows();
     registerScheduleWindows();
     // the receipt and payment entries: mode, side, customer

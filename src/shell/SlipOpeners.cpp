@@ -6,6 +6,7 @@
 #include "common/widgets/FormHelpers.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "estimates/FrmSlip_esti.h"
 #include "print/statements/FrmPrn_sale.h"
 #include "print/statements/StatementWindows.h"
 #include "services/Authority.h"
@@ -13,9 +14,12 @@
 #include "shell/MenuWindows.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
+#include "taxinvoice/FrmPrn_tax.h"
+#include "taxinvoice/TaxInvoiceWindows.h"
 
 namespace {
 const QString kSlip = QStringLiteral("FrmSlip_sale");
+const QString kEstimate = QStringLiteral("FrmSlip_esti");
 
 bool slipRights(int side) {
     return side == 0 ? passAuthority(QStringLiteral("FrmSlip_sale_B"), QStringLiteral("매입전표"))
@@ -39,6 +43,9 @@ void registerSlipOpeners(FrmMain& main) {
     // the slip window's statement link opens a fresh statement window in the main window
     registerStatementOpener(
         [m] { return qobject_cast<FrmPrn_sale*>(m->reopenWindow(QStringLiteral("FrmPrn_sale"))); });
+    // and its tax invoice link a fresh issuing window
+    registerTaxInvoiceOpener(
+        [m] { return qobject_cast<FrmPrn_tax*>(m->reopenWindow(QStringLiteral("FrmPrn_tax"))); });
     windowRegistry().registerOpener(QStringLiteral("OpenSlip"), [m](const QVariantList& a) {
         const QString code = a.value(0).toString();
         const int side = a.value(1).toInt();
@@ -48,6 +55,16 @@ void registerSlipOpeners(FrmMain& main) {
         if (!slip) return QVariant(false);
         slip->InitForm(side, code, a.value(3).toString(), date, a.value(4).toString());
         formFocus(slip);
+        return QVariant(true);
+    });
+    // the estimate search list and the copy show an estimate: the window is opened first as
+    // its menu entry opens it
+    windowRegistry().registerOpener(QStringLiteral("OpenEstimate"), [m](const QVariantList& a) {
+        if (!m->loadedWindow(kEstimate)) m->runCommand(QStringLiteral("mnuEstimate"));
+        auto* w = qobject_cast<FrmSlip_esti*>(m->loadedWindow(kEstimate));
+        if (!w) return QVariant(false);
+        w->DispData(a.value(0).toString());
+        formFocus(w);
         return QVariant(true);
     });
     windowRegistry().registerOpener(QStringLiteral("OpenSlipMonth"), [m](const QVariantList& a) {
@@ -66,4 +83,5 @@ void registerSlipOpeners(FrmMain& main) {
 void unregisterSlipOpeners() {
     windowRegistry().unregister(QStringLiteral("OpenSlip"));
     windowRegistry().unregister(QStringLiteral("OpenSlipMonth"));
+    windowRegistry().unregister(QStringLiteral("OpenEstimate"));
 }

@@ -66,6 +66,8 @@ void FrmSlip_sale::setupLinks() {
     // statements numbered or taken back elsewhere
     connect(&recordNotices(), &RecordNotices::saved, this, [this](const RecordChange& c) {
         if (c.kind == RecordKind::Slip && c.mode == ChangeMode::Edited) SyncDealNo(c.code);
+        // invoices made or deleted elsewhere: the marks of the lines shown
+        if (c.kind == RecordKind::TaxInvoice) Refresh_TaxInfo();
     });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { OpenTradeList(1); });
     frame().addKey(QKeySequence(Qt::Key_F6), [this] { OpenTradeList(2); });

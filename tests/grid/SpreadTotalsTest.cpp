@@ -139,3 +139,31 @@ TEST(SpreadTotals, ColumnSumAndTotalStrip) {
     EXPECT_EQ(main.g().getText(3, 1), "3");
     EXPECT_EQ(main.g().getText(3, 2), "");
 }
+
+TEST(SpreadTotals, ValueNoticeFollowsEachChangeOfTheWatchedSum) {
+    GridWindow w(3);
+    w.fill({{"x", "1"}, {"y", "2"}});
+    std::vector<double> seen;
+    QObject::connect(&w.g(), &SpreadGrid::valueNotice, [&](int col, int row) {
+        EXPECT_EQ(col, 3);
+        EXPECT_EQ(row, 1);
+        seen.push_back(w.g().getNumber(3, 1));
+    });
+    w.g().setValueNotice(3, 1);
+    setColumnSumFormula(w.g(), 2, 3);
+    EXPECT_EQ(seen, std::vector<double>{3});
+    w.g().setText(2, 2, "5");  // a summed cell changes: the sum follows
+    EXPECT_EQ(seen, (std::vector<double>{3, 6}));
+    w.g().setText(1, 2, "z");  // a cell outside the sum: no notice
+    w.g().setText(2, 2, "5");  // the same value: no notice
+    EXPECT_EQ(seen.size(), 2u);
+    w.g().setRedraw(false);  // while drawing is off the notice comes with the new value
+    w.g().setText(2, 1, "10");
+    w.g().setRedraw(true);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 15);
+    w.g().setValueNotice(0, 0);
+    const size_t before = seen.size();
+    w.g().setText(2, 1, "20");
+    EXPECT_EQ(seen.size(), before);
+}

@@ -90,9 +90,7 @@ void FrmPrn_sale::buildControls() {
     lblCountRec = named(new QLabel(QStringLiteral("000"), pnlTop2), "lblCountRec");
     lblCountRec->setMinimumWidth(40);
     spList = named(new SpreadGrid(pnlList), "spList");
-    // printing comes later: the print, blank-form and print-settings buttons stay hidden
-    // printing is offered once a layout registered its bands; the blank form comes later
-    btnPrnForm->hide();
+    // printing is offered for the layouts with bands
     for (QPushButton* b : {btnPrint, btnSetupPrint}) b->setVisible(anyStatementBands());
     btnRecDel->setEnabled(false);
     cmbSort[0]->setEnabled(false);
@@ -144,7 +142,9 @@ void FrmPrn_sale::connectControls() {
     });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { DeleteDealListNo(); });
-    connect(btnPrint, &QPushButton::clicked, this, [this] { RunDealListPrint(); });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { printClicked(); });
+    connect(btnPrnForm, &QPushButton::clicked, this, [this] { PrintBlankForm(); });
+    btnPrint->installEventFilter(this);
     connect(btnSetupPrint, &QPushButton::clicked, this, [this] { openPrintSettings(); });
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(chkRePrn, &QCheckBox::clicked, this, [this] { rePrnClicked(); });
@@ -182,7 +182,7 @@ void FrmPrn_sale::connectControls() {
     });
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { btnQuery->click(); });
     frame().addKey(QKeySequence(Qt::Key_F7), [this] {
-        if (btnPrint->isVisible()) RunDealListPrint();
+        if (btnPrint->isVisible()) printClicked();
     });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportList(); });
 }

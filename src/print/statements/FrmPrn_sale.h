@@ -58,6 +58,11 @@ public:
     bool AutoPrint(const QString& sDealNo, bool IsCalledPos);
     // The run kept by the window (seal, supplier); its printer target is lent by tests.
     StatementRun& printRun();
+    // "양식인쇄": the empty form of the stored layout kind on blank paper.
+    void PrintBlankForm();
+    // Set by the print button's press with Shift and Ctrl held: its next click, or F7, prints
+    // the blank form instead.
+    bool m_bFormClick = false;
 
     // The rights hook asked for the issued view (passAuthority unless a caller replaces it).
     std::function<bool(const QString& key, const QString& caption)> rightsCheck;
@@ -89,7 +94,11 @@ public:
     QFrame* pnlTop2 = nullptr;
     QFrame* pnlList = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void printClicked();
     void buildControls();
     void connectControls();
     void loadSettings();

@@ -2,6 +2,7 @@
 // the slip window. The run asks its questions through StatementWindowRunUi.
 #include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "common/AppState.h"
@@ -15,6 +16,7 @@
 #include "print/engine/preview/PrepareMailView.h"
 #include "print/statements/FrmPrn_sale.h"
 #include "print/statements/FrmPrn_saleopt.h"
+#include "print/statements/StatementBlankForm.h"
 #include "print/statements/StatementRun.h"
 #include "print/statements/StatementWindowRunUi.h"
 #include "services/ServiceSql.h"
@@ -56,6 +58,7 @@ StatementRun& FrmPrn_sale::printRun() {
     if (!m_run) {
         m_runUi = std::make_unique<StatementWindowRunUi>(*this);
         m_run = std::make_unique<StatementRun>(mainDb(), *m_runUi);
+        m_run->priceChangeMark = m_iPriceChangeMark;
     }
     return *m_run;
 }
@@ -82,6 +85,25 @@ bool FrmPrn_sale::RunDealListPrint() {
         return true;
     }
 }
+
+bool FrmPrn_sale::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btnPrint && event->type() == QEvent::MouseButtonPress) {
+        const Qt::KeyboardModifiers m = static_cast<QMouseEvent*>(event)->modifiers();
+        if (m.testFlag(Qt::ShiftModifier) && m.testFlag(Qt::ControlModifier)) m_bFormClick = true;
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
+void FrmPrn_sale::printClicked() {
+    if (m_bFormClick) {
+        m_bFormClick = false;
+        PrintBlankForm();
+        return;
+    }
+    RunDealListPrint();
+}
+
+void FrmPrn_sale::PrintBlankForm() { printBlankStatementForm(printRun().printerTarget); }
 
 void FrmPrn_sale::openPrintSettings() {
     runStatementSettings(this, m_bSample != 0, m_iSCODE_o > 0, m_iBusiMode == 0);

@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "print/statements/StatementLayouts.h"
+
 namespace {
 std::map<int, StatementBandFactory>& registry() {
-    static std::map<int, StatementBandFactory> r;
+    static std::map<int, StatementBandFactory> r = builtInStatementLayouts();
     return r;
 }
 }  // namespace
@@ -18,6 +20,10 @@ void registerStatementBands(int kind, StatementBandFactory factory) {
 }
 void unregisterStatementBands(int kind) { registry().erase(kind); }
 bool hasStatementBands(int kind) { return registry().count(kind) != 0; }
+StatementBandFactory statementBandFactory(int kind) {
+    const auto it = registry().find(kind);
+    return it == registry().end() ? StatementBandFactory() : it->second;
+}
 bool anyStatementBands() { return !registry().empty(); }
 std::unique_ptr<StatementBandSet> makeStatementBands(int kind) {
     const auto it = registry().find(kind);

@@ -23,6 +23,8 @@ public:
     virtual void statementEnd(StatementPrintState&, const StatementRow&) {}
     // Kind 14's subtotal lines on pages before the last.
     virtual void pageSubtotals(StatementPrintState&) {}
+    // Every page's end, before its footer (which not every page carries).
+    virtual void pageClosing(StatementPrintState&) {}
 };
 
 using StatementBandFactory = std::function<std::unique_ptr<StatementBandSet>()>;
@@ -30,6 +32,8 @@ void registerStatementBands(int kind, StatementBandFactory factory);
 // Removes the kind's band set (an empty factory does the same).
 void unregisterStatementBands(int kind);
 bool hasStatementBands(int kind);
+// The kind's factory; empty for a kind without a band set.
+StatementBandFactory statementBandFactory(int kind);
 bool anyStatementBands();
 // nullptr for a kind without a band set.
 std::unique_ptr<StatementBandSet> makeStatementBands(int kind);

@@ -13,59 +13,6 @@
 #include "print/statements/StatementBands.h"
 #include "print/statements/StatementKinds.h"
 
-StatementLoopOptions StatementLoopOptions::fromProgram() {
-    const ProgramOptions& o = appState().options;
-    StatementLoopOptions r;
-    r.businessType = o.businessType();
-    r.customLayoutNo = o.customLayoutNo();
-    r.useBoxes = o.useBoxes();
-    r.qtyDecimals = o.qtyDecimals();
-    r.weightDecimals = o.weightDecimals();
-    r.useSellingPrice = o.useSellingPrice();
-    r.constructionSites = o.useConstructionSites();
-    r.usePoints = o.usePoints();
-    return r;
-}
-
-void adjustLineVat(const StatementRunSettings& set, double& amount, double& tax, double dc, double total) {
-    double base = total;
-    if (set.vatIncluded == 0) {
-        if (dc == 0 || set.dcMethod == 1) return;
-        if (tax == 0) {
-            amount = total;
-            tax = 0;
-        } else {
-            amount = roundHalfUp(total / 1.1, 0);
-            tax = total - amount;
-        }
-        return;
-    }
-    if ((dc != 0 && set.dcMethod != 1) || tax == 0) {
-        if (set.dcMethod == 1) base = total + dc;
-        amount = roundHalfUp(base / 1.1, 0);
-        tax = base - amount;
-    }
-}
-
-QString statementQtyText(const StatementPrintState& s, double qty, double weight, double box, double piece) {
-    const int qd = s.opt.qtyDecimals;
-    if (s.opt.useBoxes == 1 && s.set.boxPiece == 1) {
-        if (box != 0)
-            return QString::number(box, 'g', 15) + QLatin1Char('/') +
-                   QString::number(std::abs(piece), 'g', 15) + QLatin1Char('(') + formatAmount(qty, qd) +
-                   QLatin1Char(')');
-        return formatAmount(qty, qd);
-    }
-    if (s.opt.businessType == 7)
-        return formatAmount(qty, qd, true, true) + QLatin1Char('/') +
-               formatAmount(weight, s.opt.weightDecimals, true, true);
-    return formatAmount(qty, qd);
-}
-
-double statementSellPrice(double price, double rate) {
-    return roundTo50(roundHalfUp((rate + 100) / 100 * price, 0));
-}
-
 namespace {
 
 // Ticked lines and balance-only rows print; subtotal and total rows never.
@@ -108,6 +55,7 @@ private:
     void header(const StatementRow& r);
     size_t detail(size_t i);
     void footer(const StatementRow& r);
+    void footerSums();
     void pageBreak(const StatementRow& r);
     void nextSlot();
     void resetPageTotals();
@@ -140,6 +88,8 @@ StatementLoopResult Loop::run(PrnOutput* target) {
         prnInit(target, s.set.printerName, marginL, marginT, m_copies, kind.centimetres ? 7 : 5);
     };
     m_newJobs = target == nullptr;
+    s.db = &m_db;
+    s.pageBreak = [this](const StatementRow& r) { pageBreak(r); };
     m_init();
     s.pageLine = s.lineNo = s.slot = 0;
     s.offsetX = s.offsetY = 0;
@@ -185,6 +135,7 @@ StatementLoopResult Loop::run(PrnOutput* target) {
         if (!s.toPrinter) m_stop = true;
     }
     prnEnd();
+    s.pageBreak = nullptr;
     return m_result;
 }
 
@@ -442,6 +393,7 @@ size_t Loop::detail(size_t i) {
 }
 
 void Loop::footer(const StatementRow& r) {
+    m_bands.pageClosing(s);
     s.pageLine = 0;
     s.prevDate.clear();
     s.runAmount += s.pageAmount;
@@ -454,24 +406,32 @@ void Loop::footer(const StatementRow& r) {
         if (s.layout == 14 && s.docPage < s.pageCount) {
             m_bands.pageSubtotals(s);
         } else {
-            BalanceInputs in;
-            in.printBalance = s.printBalance;
-            in.finalBalance = s.set.finalBalance;
-            in.prevBalanceMethod = s.set.prevBalanceMethod;
-            in.autoOffset = s.set.autoOffset;
-            in.layout = s.layout;
-            in.periodFrom = s.periodFrom;
-            in.periodTo = s.periodTo;
-            in.dateTo = s.dateTo;
-            in.today = s.today;
-            in.moneyTable = s.moneyTable;
-            in.sumTotal = s.sumTotal;
-            in.sumRecv = s.sumRecv;
+            const BalanceInputs in = statementBalanceInputs(s);
             const StatementBalances b = s.transfer ? StatementBalances{} : calcStatementBalances(m_db, in, r);
+            footerSums();
             m_bands.pageFooter(s, b.current, b.previous);
         }
     }
     s.pageAmount = s.pageTax = s.pageDc = 0;
+}
+
+void Loop::footerSums() {
+    s.savedPoints = s.usedPoints = s.pointBalance = s.periodDc = 0;
+    const QString ccode = s.customer.value(QStringLiteral("code")).toString();
+    if (s.transfer || ccode.isEmpty()) return;
+    const QVariantList p{ccode, s.dateFrom, s.dateTo};
+    const QString where =
+        QStringLiteral(" FROM %1 WHERE ccode = ? AND dealdate BETWEEN ? AND ?").arg(s.moneyTable);
+    if (s.opt.usePoints) {
+        const Recordset rs = m_db.query(QStringLiteral("SELECT SUM(savepoint), SUM(usepoint)") + where, p);
+        if (rs.rowCount() > 0) {
+            s.savedPoints = rs.value(0, 0).toDouble();
+            s.usedPoints = rs.value(0, 1).toDouble();
+        }
+        s.pointBalance =
+            m_db.scalar(QStringLiteral("SELECT curnpoint FROM customer WHERE code = ?"), {ccode}).toDouble();
+    }
+    if (s.layout == 18) s.periodDc = m_db.scalar(QStringLiteral("SELECT SUM(dc)") + where, p).toDouble();
 }
 
 void Loop::pageBreak(const StatementRow& r) {

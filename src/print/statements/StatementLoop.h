@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 #include "print/statements/StatementRow.h"
@@ -25,12 +26,15 @@ struct StatementLineRecord {
 // The program options the loop reads, fixed for a run.
 struct StatementLoopOptions {
     int businessType = 0, customLayoutNo = 0, useBoxes = 0, qtyDecimals = 0, weightDecimals = 1;
-    bool useSellingPrice = false, constructionSites = false, usePoints = false;
+    int priceDecimals = 0, amountDecimals = 0;
+    bool useSellingPrice = false, constructionSites = false, usePoints = false, provisionalSales = false;
     static StatementLoopOptions fromProgram();
 };
 
 struct StatementPrintState {
     // the run
+    Connection* db = nullptr;  // the loop's connection, for the layouts' look-ups
+    int priceChangeMark = 0;   // the window's "매출가변동인쇄"
     StatementRunSettings set;
     StatementLoopOptions opt;
     int layout = 0;
@@ -55,6 +59,10 @@ struct StatementPrintState {
     double offsetX = 0, offsetY = 0;
     double pageAmount = 0, pageTax = 0, pageDc = 0;
     double runAmount = 0, runTax = 0, runDc = 0, runTotal = 0;
+    // the footer's point sums and the receipts' discount (0 when not read)
+    double savedPoints = 0, usedPoints = 0, pointBalance = 0, periodDc = 0;
+    // page footer, next slot or new page, page header: for statement ends that need a page
+    std::function<void(const StatementRow&)> pageBreak;
     // header texts and the line record
     QString siteText, custGroup, chargeName;
     StatementLineRecord line;
@@ -64,6 +72,9 @@ struct StatementPrintState {
 void adjustLineVat(const StatementRunSettings& set, double& amount, double& tax, double dc, double total);
 // The quantity text of the line record.
 QString statementQtyText(const StatementPrintState& s, double qty, double weight, double box, double piece);
+// What the balances of the current statement are computed from.
+struct BalanceInputs;
+BalanceInputs statementBalanceInputs(const StatementPrintState& s);
 // The consumer price of a line from the customer's selling rate.
 double statementSellPrice(double price, double rate);
 

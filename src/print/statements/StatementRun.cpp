@@ -67,6 +67,7 @@ StatementPrintState StatementRun::stateFor(const StatementRunRequest& req,
     s.supplier = s.transfer ? transferSupplier : supplier;
     if (s.transfer) s.customer = transferRecipient;
     s.seal = set.printSeal ? seal : QImage();
+    s.priceChangeMark = priceChangeMark;
     return s;
 }
 

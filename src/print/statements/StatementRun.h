@@ -56,6 +56,8 @@ public:
     int supplierOffice = 0;
     QVariantMap supplier;
     QVariantMap transferSupplier, transferRecipient;
+    // The window's "매출가변동인쇄", read when it opened.
+    int priceChangeMark = 0;
     // What the last run printed (statements and documents on the printer).
     StatementLoopResult printed;
 

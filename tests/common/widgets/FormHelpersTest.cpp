@@ -450,7 +450,8 @@ TEST(FormHelpers, ShellOpenAsksBeforeAnUnknownKind) {
 }  // namespace
 
 TEST(FormHelpers, APlacedWindowIsMovedUpOrLeftJustEnoughToBeOnTheScreen) {
-    // a window of its own below a control near the bottom of the screen
+    // a window of its own below a control near the bottom of a user's 1600x1000 screen
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1600, 1000));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget host;
     host.setGeometry(screen.left() + 100, screen.bottom() - 150, 400, 120);

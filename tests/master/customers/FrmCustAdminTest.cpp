@@ -445,3 +445,33 @@ TEST_F(FrmCustAdminTest, AListLeftLowInTheAreaOpensWhollyInsideIt) {
     EXPECT_EQ(frame->x(), 300);  // moved up only
 }
 }  // namespace
+
+namespace {
+TEST_F(FrmCustAdminTest, TheOfficeBoxDropsItsListOnlyWhenTheUserEntersIt) {
+    appState().loginUserCode = QStringLiteral("00");
+    openList();
+    HCCombo* office = w->hcmbBPlace;
+    ASSERT_TRUE(office->isEnabled());
+    // the window giving the box its focus as it opens (a plain setFocus, as a sub-window's
+    // activation gives it) leaves the list closed, and the next key moves the choice instead of
+    // being taken by an open list
+    office->cmbMain()->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(office->cmbMain()->view()->isVisible());
+    const int before = office->cmbMain()->currentIndex();
+    QTest::keyClick(office->cmbMain(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(office->cmbMain()->currentIndex(), before + 1);
+    EXPECT_FALSE(office->cmbMain()->view()->isVisible());
+
+    // entering it with Tab drops the list
+    w->htName->txtBox()->setFocus(Qt::OtherFocusReason);
+    settle();
+    ASSERT_FALSE(office->cmbMain()->hasFocus());
+    office->cmbMain()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return office->cmbMain()->view()->isVisible(); }, kModalTimeoutMs));
+    QTest::keyClick(office->cmbMain()->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !office->cmbMain()->view()->isVisible(); }, kModalTimeoutMs));
+}
+}  // namespace

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,6 +21,9 @@
 #include "common/Dates.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
+#include "controls/InputDialogs.h"
+#include "print/engine/PrnPrinters.h"
+#include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/statements/FrmPrn_saleopt.h"
 #include "print/statements/StatementSettings.h"
 #include "support/ModalAnswer.h"
@@ -280,4 +285,51 @@ TEST_F(SaleOptTest, NormWidthFromTwoToForty) {
     d->htNormLen1->setText(QStringLiteral("12.6"));
     EXPECT_TRUE(d->validateSpecWidth());
     EXPECT_EQ(config("거래명세표_규격넓이"), "13");
+}
+
+TEST_F(SaleOptTest, ThePrinterChosenInItsDialogIsStoredAndShown) {
+    const QStringList printers = prnInstalledPrinters();
+    ASSERT_FALSE(printers.isEmpty());
+    open();
+    const QString wanted = printers.back();
+    {
+        auto a = answerNextModal<FrmPrn_selPRT>([&](FrmPrn_selPRT* s) {
+            const QList<QListWidgetItem*> items = s->List1->findItems(wanted, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            s->List1->setCurrentItem(items[0]);
+            QTest::mouseClick(s->btnOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->btnPrnterSetup, Qt::LeftButton);
+    }
+    EXPECT_EQ(config("거래명세표_Printer"), wanted);
+    EXPECT_EQ(d->Label2->text(), QStringLiteral("프린터: ") + wanted);
+}
+
+TEST_F(SaleOptTest, TheNoticeBoardTakesThreeLinesAndKeepsThemOnCancel) {
+    appState().options.businessType.set(9);
+    open();
+    ASSERT_GE(indexOf(24), 0);
+    choose(d->cmbPaperStyle, indexOf(24));
+    ASSERT_TRUE(d->btnNote->isVisible());
+    {
+        auto a = answerNextModal<FrmMLnInput>([](FrmMLnInput* m) {
+            EXPECT_EQ(m->windowTitle(), "거래명세표 알림판 입력");
+            m->text1()->setPlainText(QStringLiteral("월말 결제 부탁드립니다.\n계좌 110-123\n감사합니다."));
+            QTest::mouseClick(m->btnOK(), Qt::LeftButton);
+        });
+        QTest::mouseClick(d->btnNote, Qt::LeftButton);
+    }
+    const QString stored = config("명세서_알림판");
+    EXPECT_TRUE(stored.contains(QStringLiteral("월말 결제 부탁드립니다.")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("감사합니다.")));
+    {
+        // the text shown again; cancelling leaves it as it was
+        auto a = answerNextModal<FrmMLnInput>([&](FrmMLnInput* m) {
+            EXPECT_EQ(m->text1()->toPlainText().split(QLatin1Char('\n')).size(), 3);
+            m->text1()->setPlainText(QStringLiteral("다른 글"));
+            QTest::mouseClick(m->btnCancel(), Qt::LeftButton);
+        });
+        QTest::mouseClick(d->btnNote, Qt::LeftButton);
+    }
+    EXPECT_EQ(config("명세서_알림판"), stored);
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "../../grid/XlsxRead.h"
+#include "RegisteredBands.h"
 #include "StatementWindowFixture.h"
 #include "common/Settings.h"
 #include "controls/InputDialogs.h"
@@ -43,8 +44,8 @@ TEST_F(StatementWindowTest, ListsTheUnissuedLinesWithSubtotalsTotalAndBalanceRow
     EXPECT_TRUE(g().colHidden(stmt::col(Col::SlipCode)));
     EXPECT_FALSE(g().colHidden(stmt::col(Col::LoadPlace)));
     EXPECT_EQ(count(), "0");
-    // printing is not here yet
-    for (QPushButton* b : {w->btnPrint, w->btnPrnForm, w->btnSetupPrint}) EXPECT_FALSE(b->isVisible());
+    // the program's layouts are registered: printing, its settings and the blank form are offered
+    for (QPushButton* b : {w->btnPrint, w->btnPrnForm, w->btnSetupPrint}) EXPECT_TRUE(b->isVisible());
 }
 
 TEST_F(StatementWindowTest, IssuedViewCountsStatementsAndAddsNoReceiptSheet) {
@@ -248,12 +249,19 @@ TEST_F(StatementWindowTest, DeletionRefusedByTheEditLockForOtherUsers) {
     EXPECT_EQ(dealNoOf(QStringLiteral("sale"), QStringLiteral("260303000107")), "");
 }
 
-TEST_F(StatementWindowTest, TheWindowIsRegisteredWithoutAnOpener) {
+TEST_F(StatementWindowTest, TheWindowIsRegisteredWithTheSlipsOpenerOnlyWhileLayoutsExist) {
     registerStatementWindows();
     EXPECT_TRUE(windowRegistry().hasWindow(QStringLiteral("FrmPrn_sale")));
-    EXPECT_FALSE(windowRegistry().hasOpener(QStringLiteral("FrmPrn_sale")));
+    EXPECT_TRUE(windowRegistry().hasOpener(QStringLiteral("FrmPrn_sale")));
     EXPECT_TRUE(windowRegistry().isAvailable(QStringLiteral("FrmPrn_sale")));
     std::unique_ptr<QWidget> made(windowRegistry().create(QStringLiteral("frmprn_sale")));
     EXPECT_NE(dynamic_cast<FrmPrn_sale*>(made.get()), nullptr);
+    windowRegistry().unregister(QStringLiteral("FrmPrn_sale"));
+    // without any band set the window has no opener
+    RegisteredBands kept{RegisteredBands::all()};
+    for (int k : RegisteredBands::all()) unregisterStatementBands(k);
+    registerStatementWindows();
+    EXPECT_TRUE(windowRegistry().hasWindow(QStringLiteral("FrmPrn_sale")));
+    EXPECT_FALSE(windowRegistry().hasOpener(QStringLiteral("FrmPrn_sale")));
     windowRegistry().unregister(QStringLiteral("FrmPrn_sale"));
 }

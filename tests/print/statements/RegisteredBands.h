@@ -1,5 +1,5 @@
 #pragma once
-// Band sets registered for some kinds while a test runs (the layouts come later).
+// Band sets registered for some kinds while a test runs; the program's layouts come back after it.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,12 +15,16 @@ public:
 
 struct RegisteredBands {
     std::vector<int> kinds;
+    std::vector<StatementBandFactory> before;
     explicit RegisteredBands(std::vector<int> k, StatementBandFactory make = {}) : kinds(std::move(k)) {
         if (!make) make = [] { return std::make_unique<SilentBands>(); };
-        for (int kind : kinds) registerStatementBands(kind, make);
+        for (int kind : kinds) {
+            before.push_back(statementBandFactory(kind));
+            registerStatementBands(kind, make);
+        }
     }
     ~RegisteredBands() {
-        for (int kind : kinds) unregisterStatementBands(kind);
+        for (size_t i = 0; i < kinds.size(); ++i) registerStatementBands(kinds[i], before[i]);
     }
     RegisteredBands(const RegisteredBands&) = delete;
     RegisteredBands& operator=(const RegisteredBands&) = delete;

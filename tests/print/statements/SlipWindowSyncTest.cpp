@@ -67,7 +67,7 @@ TEST_F(StatementWindowTest, TheSlipWindowsStatementLinkPrintsItsDayOnBothSides) 
         auto slip = std::make_unique<FrmSlip_sale>();
         slip->InitForm(1, QStringLiteral("C00002"), QStringLiteral("다라마트"), QStringLiteral("2026-03-02"),
                        QString());
-        EXPECT_TRUE(slip->btnPrnSale->isHidden());  // no band set, no opener: no link
+        EXPECT_TRUE(slip->btnPrnSale->isHidden());  // no opener: no link
     }
     RegisteredBands bands{{2}};
     RecordingOutput printer(true);

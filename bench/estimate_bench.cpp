@@ -1,0 +1,101 @@
+// Estimates on the slip benchmark's database (1,000,000 sales lines, 400 customers, 2,000
+// products) with 5,000 stored estimates of 10 lines each: a line written with the head's amount
+// in one transaction, and an estimate of 200 lines shown in the estimate window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "BenchDb.h"
+#include "BenchSpread.h"
+#include "SlipBenchDb.h"
+#include "estimates/EstimateStore.h"
+#include "estimates/FrmSlip_esti.h"
+#include "grid/SpreadGrid.h"
+
+namespace {
+
+using slipbench::customerCode;
+using slipbench::padded;
+using slipbench::productCode;
+using slipbench::productName;
+
+constexpr int kEstimates = 5000;
+constexpr int kLinesEach = 10;
+constexpr int kShownLines = 200;
+const QString kShown = QStringLiteral("240601000100");
+
+struct Estimates {
+    Estimates() {
+        slipbench::database();
+        Connection& db = mainDb();
+        Transaction tr(db);
+        PreparedStatement head = db.prepare(QStringLiteral(
+            "INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount, vattype,"
+            " refer, validate, paytype, bigo, state, gcode, extra1, extra2)"
+            " VALUES (?, 1, ?, ?, ?, '견적', ?, 0, '', '', '', '', 0, 0, '', '')"));
+        PreparedStatement line = db.prepare(QStringLiteral(
+            "INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price, amount, vat,"
+            " dtlbigo) VALUES (?, ?, ?, ?, '', 'EA', ?, 500, ?, ?, '')"));
+        auto add = [&](const QString& code, const QString& date, int cust, int lines) {
+            head.bindAll({code, customerCode(cust), date, date, lines * 550.0}).exec();
+            for (int s = 1; s <= lines; ++s) {
+                const int p = 1 + (cust + s) % slipbench::kProducts;
+                line.bindAll({code, s, productCode(p), productName(p), 1.0, 500.0, 50.0}).exec();
+            }
+        };
+        for (int i = 0; i < kEstimates; ++i) {
+            const QString date =
+                QStringLiteral("2024-%1-%2").arg(padded(1 + i % 12, 2), padded(1 + i % 28, 2));
+            add(QStringLiteral("24%1%2%3")
+                    .arg(padded(1 + i % 12, 2), padded(1 + i % 28, 2), padded(i, 4))
+                    .append(QStringLiteral("00")),
+                date, i % slipbench::kCustomers, kLinesEach);
+        }
+        add(kShown, QStringLiteral("2024-06-01"), 0, kShownLines);
+        tr.commit();
+        db.exec(QStringLiteral("ANALYZE"));
+    }
+};
+
+void estimates() { static Estimates e; }
+
+// One later line of an estimate with the new amount of its head.
+void BM_EstimateLineWritten(benchmark::State& state) {
+    estimates();
+    EstimateStore store(mainDb());
+    EstimateLine l;
+    l.productCode = productCode(7);
+    l.name = productName(7);
+    l.quantity = 2;
+    l.price = 500;
+    l.amount = 1000;
+    l.vat = 100;
+    const QString code = mainDb().scalar(QStringLiteral("SELECT MIN(code) FROM estimate_m")).toString();
+    double amount = 5500;
+    for (auto _ : state) {
+        amount += 1100;
+        if (!store.insertLine(code, l, amount)) state.SkipWithError("not written");
+    }
+}
+
+// An estimate of 200 lines shown: head, customer, lines into the grid, the grand total.
+void BM_EstimateShown(benchmark::State& state) {
+    estimates();
+    FrmSlip_esti w;
+    w.resize(1100, 700);
+    w.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.DispData(kShown);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = w.spList->maxRows();
+    if (w.spList->maxRows() != kShownLines + 1) state.SkipWithError("wrong row count");
+}
+
+}  // namespace
+
+BENCHMARK(BM_EstimateLineWritten)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_EstimateShown)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+
+int main(int argc, char** argv) { return benchdb::run(argc, argv); }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the estimate window "FrmSlip_esti" with the window registry.
+void registerEstimateWindows();

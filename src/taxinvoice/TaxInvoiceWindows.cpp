@@ -1,0 +1,32 @@
+#include "taxinvoice/TaxInvoiceWindows.h"
+
+#include <QVariant>
+
+#include "controls/windows/WindowRegistry.h"
+#include "taxinvoice/FrmPrn_tax.h"
+
+namespace {
+const QString kTax = QStringLiteral("FrmPrn_tax");
+}  // namespace
+
+void registerTaxInvoiceWindows() {
+    windowRegistry().registerWindow(kTax, [] { return new FrmPrn_tax; });
+    registerTaxInvoiceOpener();
+}
+
+void registerTaxInvoiceOpener(std::function<FrmPrn_tax*()> make) {
+    if (!make)
+        make = [] {
+            auto* w = new FrmPrn_tax;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            return w;
+        };
+    windowRegistry().registerOpener(kTax, [make](const QVariantList& a) {
+        FrmPrn_tax* w = make();
+        if (!w) return QVariant(false);
+        w->openFor(a.value(1).toString(), a.value(2).toString(), a.value(3).toString(), a.value(4).toString(),
+                   a.value(5).toString());
+        return QVariant(true);
+    });
+}

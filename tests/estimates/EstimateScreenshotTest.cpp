@@ -1,0 +1,35 @@
+// A picture of the estimate window with three lines, at its design size in the main window's
+// area, saved into the folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-windows.sh
+// estimates runs it under Xvfb); skipped without it.
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "EstimateWindowFixture.h"
+#include "common/widgets/MdiChild.h"
+#include "shell/Fonts.h"
+
+namespace {
+struct EstimateScreenshot : EstimateWindowTest {};
+
+TEST_F(EstimateScreenshot, AtTheDesignSize) {
+    const QString folder = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    installKoreanFontSubstitutes();
+    const QString code = stored(3);
+    mainDb().exec(
+        QStringLiteral("UPDATE estimate_m SET refer = '김과장님', paytype = '현금', validate = '1개월',"
+                       " bigo = '납기: 발주 후 7일', amount = 11550"));
+    QMdiArea area;
+    area.resize(1280, 760);
+    area.show();
+    auto* esti = new FrmSlip_esti;
+    QMdiSubWindow* frame = addMdiChild(&area, esti);
+    frame->move(0, 0);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    esti->DispData(code);
+    settle();
+    ASSERT_TRUE(frame->grab().save(QDir(folder).filePath(QStringLiteral("estimate.png")), "PNG"));
+}
+}  // namespace

@@ -1,0 +1,69 @@
+// The sales menu's estimate entry opens the one estimate window, and the opener of the search
+// list shows a stored estimate in it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "common/AppState.h"
+#include "common/Settings.h"
+#include "controls/windows/WindowRegistry.h"
+#include "db/MainDb.h"
+#include "db/SchemaMain.h"
+#include "estimates/FrmSlip_esti.h"
+#include "grid/SpreadGrid.h"
+#include "shell/FrmMain.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+
+namespace {
+struct EstimateMenu : ::testing::Test {
+    TestFolder folder;
+    RecordingPresenter presenter;
+    void SetUp() override {
+        mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
+        createMainSchema(mainDb());
+        mainDb().execScript(QStringLiteral(
+            "UPDATE office SET compname = '조림상사' WHERE code = 1;"
+            "INSERT INTO customer (code, compname, compalias, part, ocode, taxmode, salestop) VALUES"
+            " ('S00001', '한빛상사', '한빛', 1, 1, 2, 0);"
+            "INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount, vattype, "
+            "state, gcode)"
+            " VALUES ('240305000100', 1, 'S00001', '2024-03-05', '2024-03-05', '견적', 1100, 0, 0, 0);"
+            "INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price, amount, vat, dtlbigo)"
+            " VALUES ('240305000100', 1, '000000', '품목', '', '', 1, 1000, 1000, 100, '');"));
+        AppState& s = appState();
+        s.loginUserCode = "00";
+        s.loginUserId = "ADMIN";
+        s.loginUserName = "관리자";
+        s.companyName = "조림상사";
+        saveSetting("Config", "MyMenuStartUp", "0");
+    }
+    void TearDown() override { mainDb().close(); }
+};
+
+TEST_F(EstimateMenu, TheEntryOpensTheOneEstimateWindowAndTheOpenerShowsAnEstimate) {
+    FrmMain m;
+    m.show();
+    EXPECT_EQ(m.menuAction("mnuEstimate")->text(), QStringLiteral(" 1.견적서 관리(&E)"));
+    m.runCommand("mnuEstimate");
+    auto* w = qobject_cast<FrmSlip_esti*>(m.loadedWindow("FrmSlip_esti"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("견적서"));
+    m.runCommand("mnuEstimate");
+    EXPECT_EQ(m.loadedWindow("FrmSlip_esti"), w);
+    EXPECT_EQ(m.mdiArea()->subWindowList().size(), 1);
+    // the window opens wholly inside the main window's area
+    QMdiSubWindow* frame = m.mdiArea()->subWindowList().value(0);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(m.mdiArea()->rect().contains(frame->geometry())) << frame->geometry().width();
+    const auto shown =
+        windowRegistry().open(QStringLiteral("OpenEstimate"), {QStringLiteral("240305000100")});
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->toBool());
+    EXPECT_EQ(w->lblCode->text(), "240305000100");
+    EXPECT_EQ(w->spList->maxRows(), 2);
+    m.runCommand("mnuAllWinClose");
+}
+}  // namespace
