@@ -61,10 +61,11 @@ QHash<qint64, QString> EstimateList::siteCharges(const EstimateFilter& f) {
     const QString cust = customerCondition(f, params);
     const Recordset rs =
         m_db.query(QStringLiteral("SELECT g.code, u.name FROM estimate_m AS m, constrt AS g, local_user AS u"
-                                  " WHERE m.gcode = g.code AND g.charge = u.code"
+                                  " WHERE m.gcode = g.code AND g.charge = u.code AND g.charge <> ''"
                                   " AND m.ocode = ? AND m.estidate BETWEEN ? AND ?") +
                        cust + QStringLiteral(" GROUP BY g.code, u.name"),
                    params);
+    // a site without a person (charge empty, the schema's placeholder user) is not named
     QHash<qint64, QString> names;
     for (int i = 0; i < rs.rowCount(); ++i) {
         const qint64 code = rs.toInt(i, 0);
