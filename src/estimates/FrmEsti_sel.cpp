@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -33,12 +34,13 @@ FrmEsti_sel::FrmEsti_sel(QWidget* parent)
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), this);
     spList = frame().named(new SpreadGrid(this), QStringLiteral("spList"));
     fbCust->setMinimumWidth(160);
+    htDate->setMinimumWidth(htDate->sizeHint().width());
     setLayout(
         vbox({hbox({new QLabel(QStringLiteral("검색기간:"), this), htDate,
                     new QLabel(QStringLiteral("거래처:"), this), fbCust, stretch, btnFind, btnSel, btnClose}),
               spList},
              4));
-    resize(820, 460);
+    resize(870, 460);
 
     htDate->ThisMonth();
     fbCust->setText(QString());
@@ -109,9 +111,11 @@ void FrmEsti_sel::Refresh_Sheet() {
     }
     spList->setRedraw(true);
     QApplication::restoreOverrideCursor();
-    if (!rows.empty())
+    if (!rows.empty()) {
         spList->setActiveCell(Code, 1);
-    else if (isVisible())
+        // the code column is current, the list still reads from its first column
+        spList->horizontalScrollBar()->setValue(0);
+    } else if (isVisible())
         showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
 }
 

@@ -148,9 +148,9 @@ void FrmSlip_esti::buildLayout() {
     auto* options =
         hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide, LayoutItem::gap(12),
               chkCustEditToNew, LayoutItem::gap(12), chkMTot, stretch, lblHanKum});
-    auto* buttons = hbox({pnlHighLight, stretch, btnFind, btnRecCopy, btnMoveSale[0], btnMoveSale[1], btnNew,
-                          btnRecDel, btnDelRow, btnExcel, btnClose});
-    QVBoxLayout* main = vbox({hbox({rows.layout(), remark}), options, buttons, spList}, 4);
+    auto* buttons = hbox({btnFind, btnRecCopy, btnMoveSale[0], btnMoveSale[1], stretch, btnNew, btnRecDel,
+                          btnDelRow, btnExcel, btnClose});
+    QVBoxLayout* main = vbox({hbox({rows.layout(), remark}), options, buttons, pnlHighLight, spList}, 4);
     main->setStretchFactor(spList, 1);  // the head keeps its height, the grid takes the rest
     setLayout(main);
     txtBigo->setMinimumWidth(170);
