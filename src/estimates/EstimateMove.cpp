@@ -8,6 +8,7 @@
 #include "common/KoreanText.h"
 #include "common/Rounding.h"
 #include "common/StoredNumber.h"
+#include "db/Codes.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
 #include "services/MonthClosing.h"
@@ -133,7 +134,16 @@ EstimateMoveReport moveEstimateToSale(Connection& db, const EstimateMoveInput& i
             const QString bad = numbersRefusal(r);
             if (!bad.isEmpty()) throw Refused{bad};
             const SaleAmounts a = saleAmountsOf(r, in.vatKind, in.vatHide, in.amountDecimals, in.vatRounding);
-            const QString code = makeLineCode(db, QStringLiteral("sale"), in.date, in.userCode);
+            // inside the transaction the line written last holds the highest code of the date
+            QString code;
+            if (report.codes.isEmpty()) {
+                code = makeLineCode(db, QStringLiteral("sale"), in.date, in.userCode);
+            } else {
+                const QString last = report.codes.last();
+                const QString serial = nextSlipSerial(last.mid(6, 4), 4);
+                if (serial.size() <= 4)
+                    code = last.left(6) + serial.rightJustified(4, QLatin1Char('0')) + last.mid(10);
+            }
             if (code.isEmpty()) throw Refused{lineCodeFullText()};
             const int n = executeParamsOn(
                 db,

@@ -1,10 +1,14 @@
 // Moving an estimate into sales lines or a customer order on a real database: the stored
 // lines, the running balance, the stock and the set making, and a failed move leaving
 // everything as it was.
+#include <QCoreApplication>
 #include <QDate>
+#include <QProcess>
+#include <QSet>
 
 #include "EstimateFixture.h"
 #include "estimates/EstimateMove.h"
+#include "support/WorkerLines.h"
 
 namespace {
 double num(const QString& sql, const QVariantList& p = {}) { return mainDb().scalar(sql, p).toDouble(); }
@@ -274,4 +278,37 @@ TEST_F(EstimateMoveTest, AnOrderHasItsHeadAndLinesNumberedByRow) {
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.failedRow, 2);
     EXPECT_EQ(everything(), before);
+}
+
+TEST_F(EstimateMoveTest, TwoProcessesMovingAtOnceNeverShareACodeAndKeepTheRunningValues) {
+    // three lines of 1 x 500 (P00001) and 2 x 2000, 3 x 2000 (P00003)
+    const QString three = stored(3);
+    constexpr int kMoves = 5;
+    const QString worker = QCoreApplication::applicationDirPath() + QStringLiteral("/estimate_move_worker");
+    QProcess p[2];
+    for (QProcess& w : p) {
+        w.start(worker, {mainDb().path(), QStringLiteral("07"), three, QString::number(kMoves)});
+        ASSERT_TRUE(w.waitForStarted(60000));
+    }
+    for (QProcess& w : p) ASSERT_EQ(readWorkerLines(w, 1), QStringList{"READY"});
+    for (QProcess& w : p) w.write("go\n");
+    QStringList made;
+    for (QProcess& w : p) {
+        QStringList lines;
+        while (lines.isEmpty() || lines.last() != QLatin1String("END")) {
+            const QStringList got = readWorkerLines(w, 1);
+            if (got.isEmpty()) break;
+            lines += got;
+        }
+        ASSERT_TRUE(w.waitForFinished(60000));
+        EXPECT_FALSE(lines.contains(QStringLiteral("STOP")));
+        for (const QString& l : lines)
+            if (l.startsWith(QLatin1String("MADE "))) made << l.mid(5);
+    }
+    EXPECT_EQ(made.size(), 2 * kMoves * 3);
+    EXPECT_EQ(QSet<QString>(made.begin(), made.end()).size(), made.size());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM sale")).toInt(), made.size());
+    EXPECT_EQ(balance("S00001"), num(QStringLiteral("SELECT SUM(total) FROM sale")));
+    EXPECT_EQ(stock("P00001"), 100 - 2 * kMoves * 1);
+    EXPECT_EQ(stock("P00003"), 100 - 2 * kMoves * 5);
 }
