@@ -1,6 +1,7 @@
 // Estimates on the slip benchmark's database (1,000,000 sales lines, 400 customers, 2,000
-// products) with 5,000 stored estimates of 10 lines each: a line written with the head's amount
-// in one transaction, and an estimate of 200 lines shown in the estimate window.
+// products) with 10,000 stored estimates of 10 lines each in 2024: a line written with the head's
+// amount in one transaction, an estimate of 200 lines shown in the estimate window, an estimate
+// of 100 lines moved into sales, and the search list of the whole year.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,7 +9,11 @@
 #include "BenchDb.h"
 #include "BenchSpread.h"
 #include "SlipBenchDb.h"
+#include "common/AppState.h"
+#include "controls/HCTerm.h"
+#include "estimates/EstimateMove.h"
 #include "estimates/EstimateStore.h"
+#include "estimates/FrmEsti_sel.h"
 #include "estimates/FrmSlip_esti.h"
 #include "grid/SpreadGrid.h"
 
@@ -19,10 +24,12 @@ using slipbench::padded;
 using slipbench::productCode;
 using slipbench::productName;
 
-constexpr int kEstimates = 5000;
+constexpr int kEstimates = 10000;
 constexpr int kLinesEach = 10;
 constexpr int kShownLines = 200;
 const QString kShown = QStringLiteral("240601000100");
+const QString kMoved = QStringLiteral("240602000100");
+constexpr int kMovedLines = 100;
 
 struct Estimates {
     Estimates() {
@@ -52,6 +59,7 @@ struct Estimates {
                 date, i % slipbench::kCustomers, kLinesEach);
         }
         add(kShown, QStringLiteral("2024-06-01"), 0, kShownLines);
+        add(kMoved, QStringLiteral("2024-06-02"), 1, kMovedLines);
         tr.commit();
         db.exec(QStringLiteral("ANALYZE"));
     }
@@ -93,8 +101,58 @@ void BM_EstimateShown(benchmark::State& state) {
     if (w.spList->maxRows() != kShownLines + 1) state.SkipWithError("wrong row count");
 }
 
+// The estimate of 100 lines into sales lines with the balance and the stock, one transaction.
+void BM_EstimateMovedToSale(benchmark::State& state) {
+    estimates();
+    const auto record = EstimateStore(mainDb()).load(kMoved);
+    if (!record) return state.SkipWithError("no estimate");
+    EstimateMoveInput in;
+    in.estimateCode = kMoved;
+    in.customerCode = record->head.customerCode;
+    in.date = QStringLiteral("2024-06-02");
+    in.vatKind = EstimateVatKind::Added;
+    for (const EstimateLine& l : record->lines) {
+        EstimateMoveRow r;
+        r.row = l.seq;
+        r.productCode = l.productCode;
+        r.name = l.name;
+        r.quantity = l.quantity;
+        r.price = l.price;
+        r.amount = l.amount;
+        r.vat = l.vat;
+        in.rows.push_back(r);
+    }
+    for (auto _ : state) {
+        const EstimateMoveReport r = moveEstimateToSale(mainDb(), in);
+        if (!r) {
+            state.SkipWithError(r.why.toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["lines"] = double(in.rows.size());
+}
+
+// The search list of the year 2024: the query, the site persons and the grid filled.
+void BM_EstimateSearchYear(benchmark::State& state) {
+    estimates();
+    appState().options.businessType.set(2);
+    FrmEsti_sel w;
+    w.htDate->setText1(QStringLiteral("2024-01-01"));
+    w.htDate->setText2(QStringLiteral("2024-12-31"));
+    w.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.Refresh_Sheet();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = w.spList->maxRows();
+    if (w.spList->maxRows() < kEstimates) state.SkipWithError("wrong row count");
+}
+
 }  // namespace
 
+BENCHMARK(BM_EstimateMovedToSale)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_EstimateSearchYear)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_EstimateLineWritten)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_EstimateShown)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 

@@ -4,7 +4,8 @@
 # Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|estimates|stock [folder]
 #   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
-#   estimates   the estimate window with a stored estimate of three lines (estimate.png)
+#   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
+#               the estimate search list (estimate-search.png)
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1 and a kind-3 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows and its options (tax-invoice-*.png)

@@ -78,6 +78,18 @@ void insertLineRow(Connection& db, const QString& code, int seq, const EstimateL
     if (n != 1) throw Refused{kDetailFailed};
 }
 
+// The head row in state 0.
+void insertHeadRow(Connection& db, const QString& code, const EstimateHead& h) {
+    const int n =
+        run(db,
+            QStringLiteral("INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount,"
+                           " vattype, refer, validate, paytype, bigo, state, gcode, extra1, extra2)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+            {code, h.office, h.customerCode, h.estimateDate, h.deliveryDate, h.title, h.amount,
+             int(h.vatKind), h.refer, h.validity, h.payTerms, h.remark, h.siteCode, h.extra1, h.extra2});
+    if (n != 1) throw Refused{kMasterFailed};
+}
+
 int nextSeq(Connection& db, const QString& code) {
     return db.scalar(QStringLiteral("SELECT IFNULL(MAX(Seq), 0) + 1 FROM estimate_d WHERE mcode = ?"), {code})
         .toInt();
@@ -203,14 +215,7 @@ EstimateWriteResult EstimateStore::insertFirstLine(const EstimateHead& entry, co
             getNextSlipNumber(m_db, QStringLiteral("estimate_m"), QStringLiteral("code"), 10, prefix);
         if (serial.isEmpty()) return res;  // past FFFF: told by the helper, nothing stored
         const QString code = serial + userCode;
-        const int n = run(
-            m_db,
-            QStringLiteral("INSERT INTO estimate_m (code, ocode, ccode, estidate, derivedate, title, amount,"
-                           " vattype, refer, validate, paytype, bigo, state, gcode, extra1, extra2)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-            {code, h.office, h.customerCode, h.estimateDate, h.deliveryDate, h.title, h.amount,
-             int(h.vatKind), h.refer, h.validity, h.payTerms, h.remark, h.siteCode, h.extra1, h.extra2});
-        if (n != 1) throw Refused{kMasterFailed};
+        insertHeadRow(m_db, code, h);
         failure = kDetailFailed;
         insertLineRow(m_db, code, 1, l);
         t.commit();
@@ -433,4 +438,48 @@ bool EstimateStore::removeEstimate(const QString& code) {
     }
     recordNotices().announceRemoved(RecordKind::Estimate, code);
     return true;
+}
+
+EstimateWriteResult EstimateStore::copy(const QString& source, const EstimateHead& shown,
+                                        const QString& userCode, const QString& today) {
+    EstimateWriteResult res;
+    EstimateHead h = fitted(shown);
+    h.estimateDate = today;
+    QString failure = kMasterFailed;
+    try {
+        const QString bad = unstorableNumberRefusal({{"견적금액", h.amount}});
+        if (!bad.isEmpty()) throw Refused{bad};
+        const QString prefix = codePrefix(today);
+        if (prefix.isEmpty()) throw Refused{kMasterFailed};
+        Transaction t(m_db);
+        // a head no list shows is never made: the lines are counted under the lock
+        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM estimate_d WHERE mcode = ?"), {source})
+                .toInt() == 0)
+            throw Refused{kDetailFailed};
+        const QString serial =
+            getNextSlipNumber(m_db, QStringLiteral("estimate_m"), QStringLiteral("code"), 10, prefix);
+        if (serial.isEmpty()) return res;
+        const QString code = serial + userCode;
+        insertHeadRow(m_db, code, h);
+        failure = kDetailFailed;
+        const int n =
+            run(m_db,
+                QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price,"
+                               " amount, vat, dtlbigo) SELECT ?, Seq, pcode, pname, pnorm, unit, qnt,"
+                               " price, amount, vat, dtlbigo FROM estimate_d WHERE mcode = ?"
+                               " ORDER BY mcode, Seq"),
+                {code, source});
+        if (n <= 0) throw Refused{kDetailFailed};
+        t.commit();
+        res.ok = true;
+        res.code = code;
+    } catch (const Refused& r) {
+        msgWarn(r.text);
+        return res;
+    } catch (const DbError&) {
+        msgWarn(failure);
+        return res;
+    }
+    recordNotices().announceSaved(RecordKind::Estimate, res.code, ChangeMode::Added);
+    return res;
 }

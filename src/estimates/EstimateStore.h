@@ -45,6 +45,11 @@ public:
     EstimateWriteResult deleteLine(const QString& code, int seq);
     // The head and every line.
     bool removeEstimate(const QString& code);
+    // A new estimate dated today (state 0, code drawn inside the transaction) with the head
+    // as shown and every stored line of source under the same seq. A source without a stored
+    // line is refused with nothing written.
+    EstimateWriteResult copy(const QString& source, const EstimateHead& shown, const QString& userCode,
+                             const QString& today);
 
     // "yymmdd" of a date "YYYY-MM-DD"; empty for a text that is no date.
     static QString codePrefix(const QString& date);

@@ -113,6 +113,10 @@ void FrmSlip_esti::buildControls() {
     chkVatHide =
         f.named(new QCheckBox(QStringLiteral("부가세 사용안함"), this), QStringLiteral("chkVatHide"));
     cmdDefBigo = commandButton(QStringLiteral("기본비고"), QStringLiteral("cmdDefBigo"), this);
+    btnFind = commandButton(QStringLiteral("검색 F3"), QStringLiteral("btnFind"), this);
+    btnRecCopy = commandButton(QStringLiteral("복사^F2"), QStringLiteral("btnRecCopy"), this);
+    btnMoveSale[0] = commandButton(QStringLiteral("매출로 넘김"), QStringLiteral("btnMoveSale(0)"), this);
+    btnMoveSale[1] = commandButton(QStringLiteral("주문 넘김"), QStringLiteral("btnMoveSale(1)"), this);
     btnNew = commandButton(QStringLiteral("새 견적서(&N)"), QStringLiteral("btnNew"), this);
     btnRecDel = commandButton(QStringLiteral("전체삭제"), QStringLiteral("btnRecDel"), this);
     btnDelRow = commandButton(QStringLiteral("한줄삭제"), QStringLiteral("btnDelRow"), this);
@@ -144,8 +148,9 @@ void FrmSlip_esti::buildLayout() {
     auto* options =
         hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide, LayoutItem::gap(12),
               chkCustEditToNew, LayoutItem::gap(12), chkMTot, stretch, lblHanKum});
-    auto* buttons = hbox({pnlHighLight, stretch, btnNew, btnRecDel, btnDelRow, btnExcel, btnClose});
-    QVBoxLayout* main = vbox({hbox({rows.layout(), remark}), options, buttons, spList}, 4);
+    auto* buttons = hbox({btnFind, btnRecCopy, btnMoveSale[0], btnMoveSale[1], stretch, btnNew, btnRecDel,
+                          btnDelRow, btnExcel, btnClose});
+    QVBoxLayout* main = vbox({hbox({rows.layout(), remark}), options, buttons, pnlHighLight, spList}, 4);
     main->setStretchFactor(spList, 1);  // the head keeps its height, the grid takes the rest
     setLayout(main);
     txtBigo->setMinimumWidth(170);
@@ -224,6 +229,7 @@ void FrmSlip_esti::newEstimate() {
 }
 
 void FrmSlip_esti::ClearEstimate(bool keepCustomer) {
+    m_iEstiState = 0;
     setCode(QString());
     hdField[0]->ToDay();
     hdField[1]->ToDay();
@@ -262,7 +268,8 @@ void FrmSlip_esti::updateState() {
     else
         m_state = State::Empty;
     const bool saved = m_state == State::Saved;
-    for (QPushButton* b : {btnRecDel, btnNew}) b->setEnabled(saved);
+    for (QPushButton* b : {btnRecDel, btnNew, btnRecCopy, btnMoveSale[0], btnMoveSale[1]})
+        b->setEnabled(saved);
 }
 
 void FrmSlip_esti::DispData(const QString& sCode) {
@@ -293,6 +300,7 @@ bool FrmSlip_esti::DispMaster(const QString& sCode) {
         return false;
     }
     const EstimateHead& h = r->head;
+    m_iEstiState = h.state;
     setCode(h.code);
     fbCust->FindName(h.customerCode);
     if (h.siteCode != 0) fbConst->FindName(QString::number(h.siteCode));
@@ -388,6 +396,14 @@ void FrmSlip_esti::connectControls() {
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportGrid(); });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportGrid(); });
+    connect(btnFind, &QPushButton::clicked, this, [this] { openSearch(); });
+    connect(btnRecCopy, &QPushButton::clicked, this, [this] { CopyEstimate(); });
+    for (int i = 0; i < 2; ++i)
+        connect(btnMoveSale[i], &QPushButton::clicked, this, [this, i] { moveEstimate(i); });
+    frame().addKey(QKeySequence(Qt::Key_F3), [this] { openSearch(); });
+    frame().addKey(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] {
+        if (btnRecCopy->isEnabled()) CopyEstimate();
+    });
     connect(spList, &SpreadGrid::rightClicked, this, [this](int, int, const QPoint&) {
         showSpreadMenu(this, *spList, false, QString(), false, true);
     });

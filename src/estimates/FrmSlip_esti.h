@@ -37,6 +37,8 @@ public:
     // Shows the stored estimate sCode.
     void DispData(const QString& sCode);
     State state() const { return m_state; }
+    // The stored state of the estimate shown (EstimateState).
+    int estimateState() const { return m_iEstiState; }
     QString code() const;
 
     // Controls, by their names.
@@ -59,6 +61,9 @@ public:
     QCheckBox* chkCustEditToNew = nullptr;
     QCheckBox* chkVatHide = nullptr;
     QPushButton* cmdDefBigo = nullptr;
+    QPushButton* btnFind = nullptr;
+    QPushButton* btnRecCopy = nullptr;
+    QPushButton* btnMoveSale[2] = {};
     QPushButton* btnNew = nullptr;
     QPushButton* btnRecDel = nullptr;
     QPushButton* btnDelRow = nullptr;
@@ -103,6 +108,11 @@ private:
     EstimateVatKind chosenVat() const;
     void chooseVat(EstimateVatKind kind);
     EstimateHead headOfScreen() const;
+    // copy, moves, search
+    bool CopyEstimate();
+    void moveEstimate(int index);
+    bool askMoveDate(const QString& word, QString& date);
+    void openSearch();
     // lines
     void onEditMode(int col, int row, int mode, bool changed);
     void endEdit(int col, int row, bool changed);
@@ -124,6 +134,7 @@ private:
     void placeCursor(int col, int row);
 
     State m_state = State::Empty;
+    int m_iEstiState = 0;
     bool m_bDisplaying = false;
     QString m_sOldValue;
     int m_lAllowTStop = 0;

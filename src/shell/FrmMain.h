@@ -24,6 +24,8 @@ public:
     QMdiArea* mdiArea() const { return m_mdi; }
     // Unloads an open window of that name and loads it afresh (nullptr when not available).
     QWidget* reopenWindow(const QString& name);
+    // The open window of that name, or a new one loaded (nullptr when not available).
+    QWidget* showWindow(const QString& name) { return loadWindow(name); }
 
     // Shows the window and runs the start-up actions: first-run office check, schedule
     // reminder, start screen, personal menu, weekly plan, start program, scanner port.

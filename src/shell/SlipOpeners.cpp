@@ -67,6 +67,13 @@ void registerSlipOpeners(FrmMain& main) {
         formFocus(w);
         return QVariant(true);
     });
+    // the estimate window's search: one list, brought forward when open
+    windowRegistry().registerOpener(QStringLiteral("OpenEstimateList"), [m](const QVariantList&) {
+        QWidget* w = m->showWindow(QStringLiteral("FrmEsti_sel"));
+        if (!w) return QVariant(false);
+        formFocus(w);
+        return QVariant(true);
+    });
     windowRegistry().registerOpener(QStringLiteral("OpenSlipMonth"), [m](const QVariantList& a) {
         auto* slip = qobject_cast<FrmSlip_sale*>(m->reopenWindow(kSlip));
         if (!slip) return QVariant(false);
@@ -84,4 +91,5 @@ void unregisterSlipOpeners() {
     windowRegistry().unregister(QStringLiteral("OpenSlip"));
     windowRegistry().unregister(QStringLiteral("OpenSlipMonth"));
     windowRegistry().unregister(QStringLiteral("OpenEstimate"));
+    windowRegistry().unregister(QStringLiteral("OpenEstimateList"));
 }

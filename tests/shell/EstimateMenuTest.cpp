@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "controls/HCTerm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "estimates/FrmEsti_sel.h"
 #include "estimates/FrmSlip_esti.h"
 #include "grid/SpreadGrid.h"
 #include "shell/FrmMain.h"
@@ -64,6 +68,31 @@ TEST_F(EstimateMenu, TheEntryOpensTheOneEstimateWindowAndTheOpenerShowsAnEstimat
     EXPECT_TRUE(shown->toBool());
     EXPECT_EQ(w->lblCode->text(), "240305000100");
     EXPECT_EQ(w->spList->maxRows(), 2);
+    m.runCommand("mnuAllWinClose");
+}
+
+TEST_F(EstimateMenu, TheSearchButtonOpensOneListAndItsChoiceShowsTheEstimate) {
+    FrmMain m;
+    m.show();
+    m.runCommand("mnuEstimate");
+    auto* w = qobject_cast<FrmSlip_esti*>(m.loadedWindow("FrmSlip_esti"));
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->btnFind, Qt::LeftButton);
+    auto* list = qobject_cast<FrmEsti_sel*>(m.loadedWindow("FrmEsti_sel"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("견적서 검색"));
+    QTest::keyClick(w, Qt::Key_F3);
+    EXPECT_EQ(m.loadedWindow("FrmEsti_sel"), list);
+    EXPECT_EQ(m.mdiArea()->subWindowList().size(), 2);
+    for (QMdiSubWindow* f : m.mdiArea()->subWindowList())
+        EXPECT_TRUE(m.mdiArea()->rect().contains(f->geometry())) << f->widget()->objectName().toStdString();
+    list->htDate->setText1(QStringLiteral("2024-03-01"));
+    list->htDate->setText2(QStringLiteral("2024-03-31"));
+    QTest::mouseClick(list->btnFind, Qt::LeftButton);
+    ASSERT_EQ(list->spList->maxRows(), 1);
+    QTest::mouseClick(list->btnSel, Qt::LeftButton);
+    EXPECT_EQ(w->lblCode->text(), "240305000100");
+    EXPECT_EQ(m.loadedWindow("FrmEsti_sel"), list);
     m.runCommand("mnuAllWinClose");
 }
 }  // namespace
