@@ -120,8 +120,9 @@ void FrmPrn_taxopt::build() {
     for (int i = 0; i < 3; ++i) {
         btnPrint[size_t(i)] = new QPushButton(QString::fromUtf8(issues[i]), this);
         btnPrint[size_t(i)]->setObjectName(QStringLiteral("btnPrint(%1)").arg(i));
-        // printing and the electronic sending come with their own steps
-        btnPrint[size_t(i)]->hide();
+        btnPrint[size_t(i)]->setAutoDefault(false);
+        // the electronic sending comes with its own steps
+        if (i > 0) btnPrint[size_t(i)]->hide();
     }
     btnIgnorePrint = new QPushButton(QStringLiteral("내부발행 F12"), this);
     btnRecDel = new QPushButton(QStringLiteral("발행삭제 F4"), this);
@@ -175,6 +176,7 @@ void FrmPrn_taxopt::build() {
         showModalOver(&dlg, this);
     });
     connect(btnIgnorePrint, &QPushButton::clicked, this, [this] { issueWithoutPrinting(); });
+    connect(btnPrint[0], &QPushButton::clicked, this, [this] { issueOnPaper(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { answer(DeleteIssued); });
     connect(btnClose, &QPushButton::clicked, this, [this] { answer(Cancel); });
     auto key = [this](Qt::Key k, std::function<void()> f) {
@@ -182,6 +184,9 @@ void FrmPrn_taxopt::build() {
     };
     // a key acts even when its button is hidden
     key(Qt::Key_F12, [this] { issueWithoutPrinting(); });
+    key(Qt::Key_F7, [this] {
+        if (btnPrint[0]->isVisible()) issueOnPaper();
+    });
     key(Qt::Key_F4, [this] { answer(DeleteIssued); });
 }
 
@@ -269,9 +274,9 @@ void FrmPrn_taxopt::prepareForIssued() {
 }
 
 void FrmPrn_taxopt::prepareSettingsOnly() {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnIgnorePrint, btnRecDel, fraVat, lblBPlace,
-                                                      hcmbBPlace, chkLoginOCode, chkPrnDateCust, hdDate,
-                                                      chkCard, optBillType[0], optBillType[1]})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint[0], btnIgnorePrint, btnRecDel, fraVat,
+                                                      lblBPlace, hcmbBPlace, chkLoginOCode, chkPrnDateCust,
+                                                      hdDate, chkCard, optBillType[0], optBillType[1]})
         w->hide();
 }
 
@@ -285,6 +290,11 @@ void FrmPrn_taxopt::saveIssueDateAndOffice() {
 void FrmPrn_taxopt::issueWithoutPrinting() {
     saveIssueDateAndOffice();
     answer(IssueOnly);
+}
+
+void FrmPrn_taxopt::issueOnPaper() {
+    saveIssueDateAndOffice();
+    answer(Paper);
 }
 
 void FrmPrn_taxopt::answer(int result) {

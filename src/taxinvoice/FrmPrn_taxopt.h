@@ -65,6 +65,7 @@ private:
     void DispDestPrinter();
     void saveIssueDateAndOffice();
     void issueWithoutPrinting();
+    void issueOnPaper();
     void answer(int result);
 
     int m_result = Cancel;

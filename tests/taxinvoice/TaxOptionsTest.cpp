@@ -118,8 +118,10 @@ TEST_F(TaxOptionsTest, TheAnswersOfTheButtonsAndKeys) {
     FrmPrn_taxopt d;
     d.disableZeroRate();
     EXPECT_FALSE(d.chkZeroTaxForm->isEnabled());
-    // paper and the electronic sending are not offered yet
-    for (QPushButton* b : d.btnPrint) EXPECT_TRUE(b->isHidden());
+    // paper is offered; the electronic sending not yet
+    EXPECT_FALSE(d.btnPrint[0]->isHidden());
+    EXPECT_TRUE(d.btnPrint[1]->isHidden());
+    EXPECT_TRUE(d.btnPrint[2]->isHidden());
 }
 
 TEST_F(TaxOptionsTest, TheIssuingCommandMakesTheTickedRowsWithoutPrinting) {
