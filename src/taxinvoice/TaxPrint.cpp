@@ -90,7 +90,9 @@ TaxPrintOutcome printTaxBills(TaxPrintState& s, const std::vector<TaxIssueRow>& 
     s.linesPerPage = s.set.layout == 2 ? 4 : 5;
     s.lowerHalf = s.set.upperOnly || s.copyKind == 1 ? 0 : 1;
     const double left = s.toPrinter ? s.set.leftInch : 0, top = s.toPrinter ? s.set.topInch : 0;
-    prnInit(target, s.set.printer, left, top, 1, 5);
+    // every invoice is a printer job of its own
+    auto startJob = [&] { prnInit(target, s.set.printer, left, top, 1, 5); };
+    startJob();
     s.line = 0;
     const TaxIssueRow* last = nullptr;  // the last row printed of the invoice in hand
     QString inHand;
@@ -107,6 +109,8 @@ TaxPrintOutcome printTaxBills(TaxPrintState& s, const std::vector<TaxIssueRow>& 
             if (last) {
                 close(*last);
                 if (!s.toPrinter) break;  // the preview shows the first invoice
+                prnEnd();
+                startJob();
             }
             inHand = rows[i].invoiceCode;
             openInvoice(s, rows, i, out);
