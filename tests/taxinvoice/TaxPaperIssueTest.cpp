@@ -36,12 +36,12 @@ struct TaxPaperIssueTest : TaxWindowTest {
         mainDb().exec(QStringLiteral("UPDATE customer SET compsn = '444-55-66666' WHERE code = 'C00002'"));
         setConfig("세금계산서_양식종류", QStringLiteral("0"));
     }
-    // Ticks rows, presses F7 and answers "종이발행 F7", then the preview by preview (when it comes).
+    // Ticks rows, presses "발행 F7" and answers "종이발행 F7", then the preview by preview (when it comes).
     void issueOnPaper(std::initializer_list<int> rows, std::function<void(FrmPrintPreview*)> preview) {
         for (int r : rows) clickCell(Col::Mark, r);
         auto opt = answerNextModal<FrmPrn_taxopt>([](FrmPrn_taxopt* d) { d->btnPrint[0]->click(); });
         auto pv = preview ? answerNextModal<FrmPrintPreview>(preview) : ModalAnswer();
-        QTest::keyClick(w.get(), Qt::Key_F7);
+        QTest::mouseClick(w->btnPrint, Qt::LeftButton);
         opt.wait();
         if (preview) pv.wait();
     }
