@@ -6,7 +6,7 @@
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png)
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1 and a kind-3 statement (statement-*.png)
-#   taxinvoice  the tax invoice issuing window with ticked rows and its options (tax-invoice-*.png)
+#   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
