@@ -3,6 +3,7 @@
 // ZORIM_SCREENSHOT_DIR (scripts/screenshot-windows.sh taxinvoice runs it under Xvfb); skipped without it.
 #include <QDir>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 #include "TaxWindowFixture.h"
