@@ -124,9 +124,8 @@ void FrmPrn_tax::buildControls() {
     btnDataImp = commandButton(L("가져오기"), L("btnDataImp"), pnlTop2);
     spList = named(new SpreadGrid(pnlList), L("spList"));
 
-    // the blank form comes with the printed forms; the direct invoices with their entry window
-    for (QWidget* w : std::initializer_list<QWidget*>{btnPrnForm, optType[0], optType[1], btnDataImp})
-        w->hide();
+    // the direct invoices come with their entry window
+    for (QWidget* w : std::initializer_list<QWidget*>{optType[0], optType[1], btnDataImp}) w->hide();
     btnRecDel->setEnabled(false);
     btnETaxManage->setVisible(windowRegistry().hasWindow(QStringLiteral("FrmETax_manage")));
     if (!sitesOn()) {
@@ -216,6 +215,8 @@ void FrmPrn_tax::connectControls() {
     connect(btnQuery, &QPushButton::clicked, this, [this] { Refresh(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
     connect(btnSetupPrint, &QPushButton::clicked, this, [this] { btnSetupPrint_Click(); });
+    connect(btnPrnForm, &QPushButton::clicked, this, [this] { btnPrnForm_Click(); });
+    btnPrint->installEventFilter(this);
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(chkAutoSn, &QCheckBox::clicked, this, [this] { autoSnClicked(); });

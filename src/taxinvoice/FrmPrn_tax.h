@@ -3,6 +3,7 @@
 // covers yet are listed per customer, per line or per product, ticked, and made into invoices
 // (MakeTaxInvoices). The rows (rows()) are what the making reads; the grid shows them, keeps the
 // ticks and the cells the user edits.
+#include <QImage>
 #include <vector>
 
 #include "controls/FormFrame.h"
@@ -10,6 +11,7 @@
 #include "taxinvoice/TaxIssueList.h"
 
 class HCCombo;
+class PrnOutput;
 class HCTerm;
 class HCText;
 class QButtonGroup;
@@ -63,6 +65,16 @@ public:
     void CancelTaxListNo();
     // "설정": the options dialog for the settings alone.
     void btnSetupPrint_Click();
+    // "양식인쇄": the empty form of the A4 kinds on blank paper.
+    void btnPrnForm_Click();
+    // The paper issue of the ticked rows with the supplier office: the preview of the first
+    // invoice (unless skipped; never on the dot form), then one printer job per invoice. False
+    // when the preview was closed without printing.
+    bool PrintTaxInvoices(int office);
+    // Where printer jobs go instead of the printer (tests); null: the printer.
+    PrnOutput* printerTarget = nullptr;
+    bool m_bETaxSent = false;
+    bool m_bPrnSupplierCopy = false;
     const QStringList& madeCodes() const { return m_madeCodes; }
     // The trimmed key (column 18) of a row, "" when the grid is empty or on a sum row.
     QString GetRowKey(int row) const;
@@ -130,6 +142,7 @@ private:
     void markChanged(int row, bool on);
     void gridKey(int key, bool& consumed);
     void exportList();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     int m_iImmdMode = 0;
     bool m_bActivatePending = true;
@@ -140,4 +153,7 @@ private:
     tax::Grouping m_listed = tax::Grouping::PerCustomer;  // the grouping of the rows shown
     QString m_listedFrom, m_listedTo;
     std::vector<TaxIssueRow> m_rows;
+    bool m_bFormClick = false;  // the print button pressed with Shift and Ctrl
+    QString m_sealPath;
+    QImage m_seal;
 };

@@ -1,21 +1,31 @@
-// The tax invoice window's issuing command: the options dialog, the making and the take-back.
+// The tax invoice window's issuing command: the options dialog, the making, the paper issue and
+// the take-back.
 #include <QCheckBox>
 #include <QPushButton>
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
+#include "print/engine/PrintEngine.h"
+#include "print/engine/PrnPrinters.h"
 #include "taxinvoice/FrmPrn_tax.h"
 #include "taxinvoice/FrmPrn_taxopt.h"
 #include "taxinvoice/TaxIssueGrid.h"
+#include "taxinvoice/TaxSettings.h"
 
 using tax::Col;
 using tax::col;
 
 void FrmPrn_tax::btnPrint_Click() {
+    if (m_bFormClick) {
+        m_bFormClick = false;
+        btnPrnForm_Click();
+        return;
+    }
     if (m_count == 0) {
         msgInfo(QStringLiteral("발행할 자료가 선택되지 않았습니다."));
         spList->setFocus();
@@ -40,8 +50,17 @@ void FrmPrn_tax::btnPrint_Click() {
         if (btnRecDel->isEnabled()) DeleteTaxInvoices();
         return;
     }
-    // printing and the electronic sending are not offered yet: only the issue without printing
-    if (result != FrmPrn_taxopt::IssueOnly) return;
+    // the electronic sending is not offered yet
+    if (result != FrmPrn_taxopt::IssueOnly && result != FrmPrn_taxopt::Paper) return;
+    if (result == FrmPrn_taxopt::Paper && printerTarget == nullptr &&
+        !prnPrinterCanTakeJob(taxSettingText(taxset::printer))) {
+        msgInfo(QStringLiteral("시스템에 설치된 프린터를 찾을 수 없습니다."));
+        return;
+    }
+    // a reprint is supplied by the office of the window's office box
+    if (issued && hcmbBPlace->Text2().toInt() > 0) office = hcmbBPlace->Text2().toInt();
+    m_bETaxSent = false;
+    m_bPrnSupplierCopy = false;
     try {
         if (mainDb().query(QStringLiteral("SELECT code FROM office WHERE code = ?"), {office}).rowCount() ==
             0) {
@@ -56,7 +75,17 @@ void FrmPrn_tax::btnPrint_Click() {
         CancelTaxListNo();
         return;
     }
-    Refresh();
+    if (result == FrmPrn_taxopt::IssueOnly) {
+        Refresh();
+        return;
+    }
+    try {
+        // a preview closed without printing takes the run's invoices back
+        if (!PrintTaxInvoices(office) && !issued && !m_bETaxSent) CancelTaxListNo();
+    } catch (const DbError& e) {
+        prnEnd();
+        showErrorInfo(e.sql(), e.code(), e.message());
+    }
 }
 
 void FrmPrn_tax::CancelTaxListNo() {

@@ -16,6 +16,7 @@
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/WebAddress.h"
 #include "controls/CodeCombos.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
@@ -116,18 +117,20 @@ void FrmPrn_taxopt::build() {
     Label2 = new QLabel(this);
     btnPrnterSetup = new QPushButton(QStringLiteral("프린터선택(&P)"), this);
     btnMargin = new QPushButton(QStringLiteral("여백설정(&M)"), this);
+    btnPaperSample = new QPushButton(QStringLiteral("용지 견본 보기"), this);
     const char* issues[] = {"종이발행 F7", "전자발행(구)", "전자발행(신) F8"};
     for (int i = 0; i < 3; ++i) {
         btnPrint[size_t(i)] = new QPushButton(QString::fromUtf8(issues[i]), this);
         btnPrint[size_t(i)]->setObjectName(QStringLiteral("btnPrint(%1)").arg(i));
-        // printing and the electronic sending come with their own steps
-        btnPrint[size_t(i)]->hide();
+        btnPrint[size_t(i)]->setAutoDefault(false);
+        // the electronic sending comes with its own steps
+        if (i > 0) btnPrint[size_t(i)]->hide();
     }
     btnIgnorePrint = new QPushButton(QStringLiteral("내부발행 F12"), this);
     btnRecDel = new QPushButton(QStringLiteral("발행삭제 F4"), this);
     btnRecDel->hide();
     btnClose = new QPushButton(QStringLiteral("취소 &C"), this);
-    for (QPushButton* b : {btnPrnterSetup, btnMargin, btnIgnorePrint, btnRecDel, btnClose})
+    for (QPushButton* b : {btnPrnterSetup, btnMargin, btnPaperSample, btnIgnorePrint, btnRecDel, btnClose})
         b->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
@@ -151,7 +154,7 @@ void FrmPrn_taxopt::build() {
     grid->addLayout(flags, 8, 0, 1, 3);
     grid->addLayout(hbox({new QLabel(QStringLiteral("상품명 폰트:"), this), cmbFontSize, stretch}), 9, 0, 1,
                     3);
-    grid->addLayout(hbox({Label2, stretch, btnPrnterSetup, btnMargin}), 10, 0, 1, 3);
+    grid->addLayout(hbox({Label2, stretch, btnPaperSample, btnPrnterSetup, btnMargin}), 10, 0, 1, 3);
     auto* commands =
         hbox({stretch, btnPrint[0], btnPrint[1], btnPrint[2], btnIgnorePrint, btnRecDel, btnClose});
     setLayout(vbox({grid, commands}));
@@ -175,6 +178,8 @@ void FrmPrn_taxopt::build() {
         showModalOver(&dlg, this);
     });
     connect(btnIgnorePrint, &QPushButton::clicked, this, [this] { issueWithoutPrinting(); });
+    connect(btnPrint[0], &QPushButton::clicked, this, [this] { issueOnPaper(); });
+    connect(btnPaperSample, &QPushButton::clicked, this, [this] { openPaperSample(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { answer(DeleteIssued); });
     connect(btnClose, &QPushButton::clicked, this, [this] { answer(Cancel); });
     auto key = [this](Qt::Key k, std::function<void()> f) {
@@ -182,6 +187,9 @@ void FrmPrn_taxopt::build() {
     };
     // a key acts even when its button is hidden
     key(Qt::Key_F12, [this] { issueWithoutPrinting(); });
+    key(Qt::Key_F7, [this] {
+        if (btnPrint[0]->isVisible()) issueOnPaper();
+    });
     key(Qt::Key_F4, [this] { answer(DeleteIssued); });
 }
 
@@ -269,9 +277,9 @@ void FrmPrn_taxopt::prepareForIssued() {
 }
 
 void FrmPrn_taxopt::prepareSettingsOnly() {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnIgnorePrint, btnRecDel, fraVat, lblBPlace,
-                                                      hcmbBPlace, chkLoginOCode, chkPrnDateCust, hdDate,
-                                                      chkCard, optBillType[0], optBillType[1]})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint[0], btnIgnorePrint, btnRecDel, fraVat,
+                                                      lblBPlace, hcmbBPlace, chkLoginOCode, chkPrnDateCust,
+                                                      hdDate, chkCard, optBillType[0], optBillType[1]})
         w->hide();
 }
 
@@ -285,6 +293,18 @@ void FrmPrn_taxopt::saveIssueDateAndOffice() {
 void FrmPrn_taxopt::issueWithoutPrinting() {
     saveIssueDateAndOffice();
     answer(IssueOnly);
+}
+
+void FrmPrn_taxopt::openPaperSample() {
+    const QString site = taxSettingText(paperSampleSite).trimmed();
+    // only a secure address of the maker's page is opened
+    if (!site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) || !navigateURL(site))
+        msgInfo(QStringLiteral("용지 견본 페이지의 주소(https)가 설정되어 있지 않습니다."));
+}
+
+void FrmPrn_taxopt::issueOnPaper() {
+    saveIssueDateAndOffice();
+    answer(Paper);
 }
 
 void FrmPrn_taxopt::answer(int result) {

@@ -50,6 +50,7 @@ public:
     QComboBox* cmbFontSize = nullptr;
     QLabel* Label2 = nullptr;  // the printer
     QPushButton *btnPrnterSetup = nullptr, *btnMargin = nullptr;
+    QPushButton* btnPaperSample = nullptr;   // 용지 견본 보기
     std::array<QPushButton*, 3> btnPrint{};  // 종이발행 F7, 전자발행(구), 전자발행(신) F8
     QPushButton *btnIgnorePrint = nullptr, *btnRecDel = nullptr, *btnClose = nullptr;
 
@@ -65,6 +66,8 @@ private:
     void DispDestPrinter();
     void saveIssueDateAndOffice();
     void issueWithoutPrinting();
+    void issueOnPaper();
+    void openPaperSample();
     void answer(int result);
 
     int m_result = Cancel;

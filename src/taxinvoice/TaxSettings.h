@@ -41,8 +41,11 @@ inline constexpr TaxSettingKey printPhones{"Config", "세금계산서_전화번�
 inline constexpr TaxSettingKey skipPreview{"Config", "세금계산서_미리보기생략", "0"};
 inline constexpr TaxSettingKey itemFontSize{"Config", "세금계산서_상품명폰트크기", "10"};
 inline constexpr TaxSettingKey printer{"Config", "세금계산서_Printer", ""};
+inline constexpr TaxSettingKey upperOnly{"Config", "세금계산서_윗면만인쇄", "0"};
 // the relay service's site, opened after deleting an invoice it filed (https only)
 inline constexpr TaxSettingKey relaySite{"Config", "세금계산서_트러스빌주소", ""};
+// the maker's paper-order page behind "용지 견본 보기" (https only)
+inline constexpr TaxSettingKey paperSampleSite{"Config", "세금계산서_용지견본주소", ""};
 }  // namespace taxset
 
 QString taxSettingText(const TaxSettingKey& k);

@@ -6,6 +6,7 @@
 
 #include "TaxWindowFixture.h"
 #include "common/Settings.h"
+#include "common/widgets/WebAddress.h"
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
 #include "taxinvoice/FrmPrn_taxopt.h"
@@ -118,8 +119,10 @@ TEST_F(TaxOptionsTest, TheAnswersOfTheButtonsAndKeys) {
     FrmPrn_taxopt d;
     d.disableZeroRate();
     EXPECT_FALSE(d.chkZeroTaxForm->isEnabled());
-    // paper and the electronic sending are not offered yet
-    for (QPushButton* b : d.btnPrint) EXPECT_TRUE(b->isHidden());
+    // paper is offered; the electronic sending not yet
+    EXPECT_FALSE(d.btnPrint[0]->isHidden());
+    EXPECT_TRUE(d.btnPrint[1]->isHidden());
+    EXPECT_TRUE(d.btnPrint[2]->isHidden());
 }
 
 TEST_F(TaxOptionsTest, TheIssuingCommandMakesTheTickedRowsWithoutPrinting) {
@@ -159,4 +162,25 @@ TEST_F(TaxOptionsTest, AMakingThatStopsTakesTheRunsInvoicesBack) {
     EXPECT_EQ(markOf(QStringLiteral("260302000107")), "");
     EXPECT_EQ(column(Col::InvoiceCode).mid(0, 2), (QStringList{"미발행", "미발행"}));
     EXPECT_EQ(w->htTaxSn->text(), "0");
+}
+
+TEST_F(TaxOptionsTest, ThePaperSampleOpensOnlyASecureAddress) {
+    QStringList opened;
+    setUrlOpener([&](const QUrl& u) { opened << u.toString(); });
+    struct Case {
+        const char* site;
+        bool opens;
+    };
+    for (const Case& c : {Case{"", false}, Case{"http://example.com/paper", false},
+                          Case{"file:///etc/passwd", false}, Case{"https://example.com/paper", true}}) {
+        opened.clear();
+        rec.entries.clear();
+        setConfig("세금계산서_용지견본주소", c.site);
+        FrmPrn_taxopt d;
+        d.show();
+        click(d.btnPaperSample);
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.site;
+        EXPECT_EQ(rec.entries.empty(), c.opens) << c.site;
+    }
+    setUrlOpener({});
 }

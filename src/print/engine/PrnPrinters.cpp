@@ -1,7 +1,11 @@
 #include "print/engine/PrnPrinters.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <optional>
+
+#include "common/AppState.h"
 
 namespace {
 std::optional<QString>& current() {
@@ -36,3 +40,14 @@ QString prnCurrentPrinter() {
 void prnSetCurrentPrinter(const QString& deviceName) { current() = deviceName; }
 
 void prnResetCurrentPrinter() { current().reset(); }
+
+bool prnPrinterCanTakeJob(const QString& printerSetting) {
+    const QStringList platform = prnPlatformPrinters();
+    const QString name = printerSetting.trimmed();
+    if (!name.isEmpty() && platform.contains(name)) return true;
+    if (name.isEmpty() && !platform.isEmpty()) return true;
+    // the PDF printer: a file in the program folder's "PDF" folder
+    const QString folder = QDir(appState().programFolder).filePath(QStringLiteral("PDF"));
+    if (!QDir().mkpath(folder)) return false;
+    return QFileInfo(folder).isWritable() && (name.isEmpty() || prnIsPdfName(name) || platform.isEmpty());
+}

@@ -19,3 +19,7 @@ QString prnCurrentPrinter();
 void prnSetCurrentPrinter(const QString& deviceName);
 // Forgets the current printer, so that the next question asks the platform again (tests).
 void prnResetCurrentPrinter();
+
+// True when a job for the printer setting can go out: the named platform printer, the default
+// one for an empty setting, or a PDF file in the program folder's "PDF" folder.
+bool prnPrinterCanTakeJob(const QString& printerSetting);

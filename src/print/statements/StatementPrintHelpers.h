@@ -1,22 +1,13 @@
 #pragma once
-// Small pieces every statement layout prints with: number fields that never drop digits, the
-// page remark slot, the date text and the money texts.
+// Small pieces every statement layout prints with: the page remark slot, the date text and the
+// money texts (the number fields are the engine's).
 #include <QString>
 #include <QStringList>
 
+#include "print/engine/PrnFields.h"
+
 struct StatementPrintState;
 struct StatementRow;
-
-// Prints text right-aligned in width bytes at line y, column x. A text wider than its field
-// prints whole with the field's right edge kept (it reaches further left), so no digit is lost.
-void prnNumberField(double y, double x, const QString& text, int width, int size = 0, bool bold = false);
-// The same in parentheses: "(" + text + ")" right-aligned in width bytes, as wide as the plain field.
-void prnParenField(double y, double x, const QString& text, int width, int size = 0);
-// label followed by the number field: label + text right-aligned in width bytes, the whole
-// label + text with the right edge kept when the text is wider.
-void prnLabelledField(double y, double x, const QString& label, const QString& text, int width, int size = 0);
-// A text right-aligned in width bytes; a wider text is whole (the print routines keep its right edge).
-QString numberFieldText(const QString& text, int width);
 
 // The remarks of one page for a slot that holds one text: joined by " / ", cut to the slot.
 class PageRemarkSlot {

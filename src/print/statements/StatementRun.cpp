@@ -24,14 +24,7 @@ QVariantMap officeRow(Connection& db, int office) {
 }  // namespace
 
 bool StatementRun::printerCanTakeJob(const QString& printerSetting) {
-    const QStringList platform = prnPlatformPrinters();
-    const QString name = printerSetting.trimmed();
-    if (!name.isEmpty() && platform.contains(name)) return true;
-    if (name.isEmpty() && !platform.isEmpty()) return true;
-    // the PDF printer: a file in the program folder's "PDF" folder
-    const QString folder = QDir(appState().programFolder).filePath(QStringLiteral("PDF"));
-    if (!QDir().mkpath(folder)) return false;
-    return QFileInfo(folder).isWritable() && (name.isEmpty() || prnIsPdfName(name) || platform.isEmpty());
+    return prnPrinterCanTakeJob(printerSetting);
 }
 
 void StatementRun::LoadSealImg() {
