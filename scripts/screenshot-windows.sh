@@ -1,16 +1,20 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements [folder]   (default build/)
+# Usage: scripts/screenshot-windows.sh slips|statements|clearing|backup [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1 and a kind-3 statement (statement-*.png)
+#   clearing    the clear-all window (tool-clearall.png)
+#   backup      the exit prompt (tool-msgbackup.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
   slips) dir=slips; target=test_slips; filter='SlipScreenshot.*' ;;
   statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements [folder]" >&2; exit 2 ;;
+  clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
+  backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements|clearing|backup [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"
