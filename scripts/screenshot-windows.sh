@@ -6,14 +6,14 @@
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1 and a kind-3 statement (statement-*.png)
 #   clearing    the clear-all window (tool-clearall.png)
-#   backup      the exit prompt (tool-msgbackup.png)
+#   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
   slips) dir=slips; target=test_slips; filter='SlipScreenshot.*' ;;
   statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
   clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
-  backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*' ;;
+  backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
   *) echo "usage: $0 slips|statements|clearing|backup [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
