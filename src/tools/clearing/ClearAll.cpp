@@ -1,9 +1,12 @@
 #include "tools/clearing/ClearAll.h"
 
 #include <QDateTime>
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 
 #include "common/Credential.h"
+#include "common/messages.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
 
@@ -56,6 +59,64 @@ Recordset read(Connection& db, const QString& sql, const QVariantList& params = 
     return rs;
 }
 
+using RowKey = QPair<QString, qint64>;
+
+QSet<RowKey> foreignKeyViolations(Connection& db) {
+    QSet<RowKey> out;
+    const Recordset rs = read(db, QStringLiteral("PRAGMA foreign_key_check"));
+    for (int r = 0; r < rs.rowCount(); ++r) out.insert({rs.text(r, 0), rs.toInt(r, 1)});
+    return out;
+}
+
+// With the relations' checks off (they make SQLite delete a big table row by row), the cascades
+// of the relations are done here: every row whose parent went is deleted, until none is left.
+// A relation that does not cascade refuses, as it would with the checks on.
+void cascadeDeletes(Connection& db, const QSet<RowKey>& before) {
+    for (;;) {
+        const Recordset rs = read(db, QStringLiteral("PRAGMA foreign_key_check"));
+        int deleted = 0;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const QString table = rs.text(r, 0);
+            const qint64 rowid = rs.toInt(r, 1);
+            if (before.contains({table, rowid})) continue;
+            const Recordset fk =
+                read(db, QStringLiteral("SELECT on_delete FROM pragma_foreign_key_list(?) WHERE id = ?"),
+                     {table, rs.toInt(r, 3)});
+            if (fk.rowCount() == 0 ||
+                fk.text(0, 0).compare(QLatin1String("CASCADE"), Qt::CaseInsensitive) != 0) {
+                const QString text = QStringLiteral("FOREIGN KEY constraint failed: ") + table;
+                msgPlain(QStringLiteral("Error 787: ") + text);
+                throw DbError(DbError::Kind::Other, 787, text);
+            }
+            deleted += executeParamsOn(
+                db, QStringLiteral("DELETE FROM \"") + table + QStringLiteral("\" WHERE rowid = ?"), {rowid},
+                false, true);
+        }
+        if (deleted == 0) return;
+    }
+}
+
+// Turns the relations' checks off for the run and back on afterwards (outside any transaction).
+class ForeignKeysOff {
+public:
+    explicit ForeignKeysOff(Connection& db) : m_db(db) {
+        m_was = db.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt() == 1;
+        if (m_was && db.transactionDepth() == 0) db.execScript(QStringLiteral("PRAGMA foreign_keys = OFF;"));
+        m_off = db.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt() == 0;
+    }
+    ~ForeignKeysOff() {
+        if (m_was && m_off) m_db.execScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+    }
+    bool off() const { return m_was && m_off; }
+    ForeignKeysOff(const ForeignKeysOff&) = delete;
+    ForeignKeysOff& operator=(const ForeignKeysOff&) = delete;
+
+private:
+    Connection& m_db;
+    bool m_was = false;
+    bool m_off = false;
+};
+
 }  // namespace
 
 int clearAllStepCount(const ClearAllChoice& c) {
@@ -104,7 +165,9 @@ bool clearAllData(Connection& db, const ClearAllChoice& choice, const std::funct
         if (progress) progress(done);
     };
     try {
+        ForeignKeysOff checks(db);
         Transaction tr(db);
+        const QSet<RowKey> before = checks.off() ? foreignKeyViolations(db) : QSet<RowKey>();
         for (const Step& s : steps) {
             run(db, s);
             if (countsAsStep(s.sql)) advance();
@@ -121,6 +184,7 @@ bool clearAllData(Connection& db, const ClearAllChoice& choice, const std::funct
                 advance();
             }
         }
+        if (checks.off()) cascadeDeletes(db, before);
         tr.commit();
     } catch (const DbError&) {
         return false;  // shown by the statement's runner; the transaction rolled back

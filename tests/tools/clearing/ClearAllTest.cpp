@@ -250,4 +250,24 @@ TEST_F(ClearAllTest, AStatementFailingHalfWayLeavesEverythingAsItWas) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM cust_base"), 2);
 }
 
+TEST_F(ClearAllTest, RowsTiedToDeletedRowsGoWithThemAndOldOrphansStay) {
+    exec("INSERT INTO constrt (ocode, ccode, constname) VALUES (1, 'B00001', 'site')");
+    exec("INSERT INTO prodset (pcode, pscode, qnt) VALUES ('P00001', '000000', 1)");
+    exec("INSERT INTO userlog (ucode, logdate) VALUES ('01', '2024-01-01'), ('00', '2024-01-01')");
+    // a row of an old file whose customer was already gone
+    mainDb().execScript(QStringLiteral("PRAGMA foreign_keys = OFF;"));
+    exec("INSERT INTO constrt (ocode, ccode, constname) VALUES (1, 'GONE00', 'old')");
+    mainDb().execScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+    FrmTool_ClearAll form;
+    show(form);
+    run(form, {}, true);
+    EXPECT_EQ(rec.lastText(), kDone);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM constrt WHERE ccode = 'B00001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM constrt WHERE ccode = 'GONE00'"), 1);
+    EXPECT_EQ(rows("prodset"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM userlog WHERE ucode = '01'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM userlog WHERE ucode = '00'"), 1);
+    EXPECT_EQ(count("PRAGMA foreign_keys"), 1);  // the relations' checks are on again
+}
+
 }  // namespace
