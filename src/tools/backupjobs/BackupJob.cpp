@@ -53,9 +53,12 @@ bool packFile(const QString& file, const QString& nameInside, const QString& arc
         return false;
     }
     zip_source_t* s = zip_source_file(z, QFile::encodeName(file).constData(), 0, -1);
-    if (!s || zip_file_add(z, nameInside.toUtf8().constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index =
+        s ? zip_file_add(z, nameInside.toUtf8().constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    // the fastest deflate level: a database packs well at any level, and the user waits for it
+    if (index < 0 || zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
         error = zipError(z);
-        if (s) zip_source_free(s);
+        if (s && index < 0) zip_source_free(s);  // once added, the archive owns it
         zip_discard(z);
         return false;
     }
