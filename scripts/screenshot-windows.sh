@@ -1,8 +1,8 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|estimates|stock [folder]
-#   (default build/)
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|estimates|stock|clearing|backup
+#   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
 #               the estimate search list (estimate-search.png)
@@ -10,6 +10,8 @@
 #               kind-1 and a kind-3 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
 #   stock       the daily stock report and the stock adjustment list (stock-*.png)
+#   clearing    the clear-all window (tool-clearall.png)
+#   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
@@ -18,7 +20,9 @@ case "${1:-}" in
   taxinvoice) dir=taxinvoice; target=test_taxinvoice; filter='TaxScreenshot.*' ;;
   estimates) dir=estimates; target=test_estimates; filter='EstimateScreenshot.*' ;;
   stock) dir=reports/stock; target=test_reports_stock; filter='*StockScreenshot*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|estimates|stock [folder]" >&2; exit 2 ;;
+  clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
+  backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|estimates|stock|clearing|backup [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

@@ -753,7 +753,7 @@ void FrmMain::toolbarItemClick(const QString& buttonKey, int item) {
 }
 
 void FrmMain::closeEvent(QCloseEvent* e) {
-    // The backup prompt of the data tools, once they are there; False cancels the exit.
+    // The backup prompt; False cancels the exit.
     if (!exitWithoutBackupPrompt) {
         const std::optional<QVariant> go = windowRegistry().open(
             QStringLiteral("ExecBackUpAuto"), {QString(), appState().dbFolder + QLatin1Char('/'), QString()});

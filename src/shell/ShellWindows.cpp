@@ -40,8 +40,5 @@ void registerShellWindows() {
             form->SetFormMode(args.value(0).toInt(), qobject_cast<QWidget*>(args.value(1).value<QObject*>()),
                               args.value(2).toString());
     });
-    windowRegistry().registerOpener(QStringLiteral("FrmTool_LockMon"), [](const QVariantList& args) {
-        openFrmToolLockMon(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
-        return QVariant(true);
-    });
+    registerToolWindows();
 }

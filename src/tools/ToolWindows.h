@@ -4,3 +4,6 @@ class QWidget;
 
 // "월마감 관리": the month closing window, shown modally over the given window.
 void openFrmToolLockMon(QWidget* over);
+
+// Registers the maintenance windows and the backup hand-off with the window registry.
+void registerToolWindows();

@@ -31,6 +31,8 @@
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "tools/backup/frmMsgBackUp.h"
+#include "tools/clearing/FrmTool_ClearAll.h"
 
 namespace {
 
@@ -71,6 +73,12 @@ struct MainFixture : ::testing::Test {
         return static_cast<RecordedWindow*>(m.loadedWindow(name));
     }
 };
+
+// Answers the exit prompt with "확인": the program ends without a backup.
+[[nodiscard]] ModalAnswer exitWithoutBackup() {
+    return answerNextModal<frmMsgBackUp>(
+        [](frmMsgBackUp* d) { QTest::mouseClick(d->cmdResult[2], Qt::LeftButton); });
+}
 
 // Closes the modal window that comes up next.
 [[nodiscard]] ModalAnswer closeNextModal() {
@@ -211,6 +219,7 @@ TEST_F(MainFixture, TheMainWindowOpensAtTheSizeItWasLeftAt) {
         m.show();
         m.resize(1400, 900);
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.size() == QSize(1400, 900); }, kModalTimeoutMs));
+        auto noBackup = exitWithoutBackup();
         m.close();
     }
     FrmMain again;
@@ -220,6 +229,7 @@ TEST_F(MainFixture, TheMainWindowOpensAtTheSizeItWasLeftAt) {
         again.show();
         again.showMaximized();
         QApplication::processEvents();
+        auto noBackup = exitWithoutBackup();
         again.close();
     }
     FrmMain third;
@@ -310,22 +320,17 @@ TEST_F(MainFixture, RightsHookGuardsCommands) {
     appState().loginUserCode = "01";
     FrmMain m;
     m.show();
-    int made = 0;
-    ScopedMenuWindow clear("FrmTool_ClearAll", [&made] {
-        ++made;
-        return new QDialog;
-    });
     m.runCommand("mnuTool_ClearAll");
-    EXPECT_EQ(made, 0);
+    EXPECT_EQ(openModalWindow(), nullptr);
     EXPECT_EQ(presenter.lastText(), "관리자만 사용할 수 있는 기능입니다.");
     presenter.clear();
     m.runCommand("mnuBase_lockmon");  // the month closing is registered and kept for the administrator
     EXPECT_EQ(presenter.texts(), QStringList{"관리자만 사용할 수 있는 기능입니다."});
     EXPECT_EQ(openModalWindow(), nullptr);
     appState().loginUserCode = "00";
-    auto clearAll = closeNextModal();
+    auto clearAll = answerNextModal<FrmTool_ClearAll>([](FrmTool_ClearAll* w) { w->close(); });
     m.runCommand("mnuTool_ClearAll");
-    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clearAll.wait());
 }
 
 TEST_F(MainFixture, BackupOnAClientOnlySaysServerOnly) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/AppState.h"
@@ -21,8 +22,10 @@
 #include "grid/cFpPreview.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "tools/backup/frmMsgBackUp.h"
 
 namespace {
 
@@ -169,12 +172,13 @@ struct ExitFixture : StartupFixture {
     }
 };
 
-TEST_F(ExitFixture, WithoutTheBackupToolTheExitClosesAndBacksUpTheSettings) {
-    ASSERT_FALSE(windowRegistry().isAvailable("ExecBackUpAuto"));
+TEST_F(ExitFixture, AnExitWithoutBackupClosesAndBacksUpTheSettings) {
     FrmMain m;
     bool closed = false;
     QObject::connect(&m, &FrmMain::closed, [&] { closed = true; });
     m.show();
+    auto noBackup = answerNextModal<frmMsgBackUp>(
+        [](frmMsgBackUp* d) { QTest::mouseClick(d->cmdResult[2], Qt::LeftButton); });
     EXPECT_TRUE(m.close());
     EXPECT_TRUE(closed);
     EXPECT_EQ(backups(), 1);
@@ -183,13 +187,13 @@ TEST_F(ExitFixture, WithoutTheBackupToolTheExitClosesAndBacksUpTheSettings) {
 TEST_F(ExitFixture, TheBackupPromptCanKeepTheProgramRunning) {
     int asked = 0;
     bool answer = false;
+    FrmMain m;  // registers the real prompt, which the stand-in below replaces
     windowRegistry().registerOpener("ExecBackUpAuto", [&](const QVariantList& args) {
         ++asked;
         EXPECT_EQ(args.value(0).toString(), "");
         EXPECT_EQ(args.value(1).toString(), appState().dbFolder + "/");
         return QVariant(answer);
     });
-    FrmMain m;
     m.show();
     EXPECT_FALSE(m.close());  // cancelled: the program goes on
     EXPECT_TRUE(m.isVisible());

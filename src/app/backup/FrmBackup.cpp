@@ -1,0 +1,184 @@
+#include "FrmBackup.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <csignal>
+#include <cstdlib>
+
+#include "FrmBackupServer.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "tools/backupjobs/BackupRun.h"
+#include "tools/backupjobs/ReleaseWait.h"
+
+namespace {
+
+QString jobCaption(BackupJobKind k) {
+    switch (k) {
+        case BackupJobKind::Server:
+            return QStringLiteral("백업 서버로 백업합니다.");
+        case BackupJobKind::AfterService:
+            return QStringLiteral("A/S 접수용 자료를 만듭니다.");
+        case BackupJobKind::Restore:
+            return QStringLiteral("백업 자료로 데이터베이스를 복원합니다.");
+        default:
+            return QStringLiteral("이 컴퓨터의 백업 폴더로 백업합니다.");
+    }
+}
+
+// The test hook: the run ends as if killed right after the numbered restore step.
+int stopAfterStep() { return qEnvironmentVariableIntValue("ZORIM_BACKUP_TEST_STOP_AFTER_STEP"); }
+
+}  // namespace
+
+FrmBackup::FrmBackup(BackupJobKind kind, const QString& archive, QWidget* parent)
+    : QDialog(parent), m_kind(kind), m_archive(archive), m_places(backupPlaces()) {
+    setObjectName(QStringLiteral("FrmBackup"));
+    setWindowTitle(kind == BackupJobKind::Restore ? QStringLiteral("데이터 복원")
+                                                  : QStringLiteral("데이터 백업"));
+    lblJob = new QLabel(jobCaption(kind), this);
+    lblJob->setObjectName(QStringLiteral("lblJob"));
+    lblFolder =
+        new QLabel(QStringLiteral("데이터: ") + QDir::toNativeSeparators(m_places.dbPath) +
+                       QStringLiteral("\n백업 폴더: ") + QDir::toNativeSeparators(m_places.backupFolder),
+                   this);
+    lblFolder->setObjectName(QStringLiteral("lblFolder"));
+    lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblState = new QLabel(this);
+    lblState->setObjectName(QStringLiteral("lblState"));
+    lblState->setWordWrap(true);
+    lblState->setMinimumHeight(48);
+    prgBusy = new QProgressBar(this);
+    prgBusy->setObjectName(QStringLiteral("prgBusy"));
+    prgBusy->setRange(0, 0);
+    prgBusy->setTextVisible(false);
+    btnStart = new QPushButton(
+        kind == BackupJobKind::Restore ? QStringLiteral("복원시작") : QStringLiteral("백업시작"), this);
+    btnStart->setObjectName(QStringLiteral("btnStart"));
+    btnStart->setEnabled(false);
+    btnServer = new QPushButton(QStringLiteral("서버 설정"), this);
+    btnServer->setObjectName(QStringLiteral("btnServer"));
+    btnCancel = new QPushButton(QStringLiteral("취소"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnServer);
+    buttons->addStretch();
+    buttons->addWidget(btnStart);
+    buttons->addWidget(btnCancel);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(lblJob);
+    top->addWidget(lblFolder);
+    top->addWidget(lblState);
+    top->addWidget(prgBusy);
+    top->addLayout(buttons);
+    resize(480, 220);
+
+    connect(btnStart, &QPushButton::clicked, this, &FrmBackup::start);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnServer, &QPushButton::clicked, this, &FrmBackup::editServer);
+    connect(&m_poll, &QTimer::timeout, this, &FrmBackup::poll);
+    lblState->setText(QStringLiteral("업무 프로그램이 데이터베이스를 닫기를 기다리고 있습니다..."));
+    m_poll.start(200);
+    QTimer::singleShot(0, this, &FrmBackup::poll);
+}
+
+bool FrmBackup::automatic() const {
+    return m_kind == BackupJobKind::DiskAuto || m_kind == BackupJobKind::Server ||
+           m_kind == BackupJobKind::AfterService ||
+           (m_kind == BackupJobKind::Restore && !m_archive.isEmpty());
+}
+
+void FrmBackup::poll() {
+    if (m_running || !m_poll.isActive()) return;
+    // a restore replaces the file every PC uses; a backup needs only this PC's program gone
+    if (!databaseReleased(m_places.dbPath, m_kind == BackupJobKind::Restore)) {
+        emit waiting();
+        return;
+    }
+    m_poll.stop();
+    released();
+}
+
+void FrmBackup::released() {
+    prgBusy->setRange(0, 1);
+    prgBusy->setValue(0);
+    lblState->setText(QStringLiteral("데이터베이스를 사용할 수 있습니다."));
+    btnStart->setEnabled(true);
+    btnCancel->setText(QStringLiteral("닫기"));
+    if (automatic()) start();
+}
+
+void FrmBackup::start() {
+    if (m_running) return;
+    QString archive = m_archive;
+    if (m_kind == BackupJobKind::Restore && archive.isEmpty()) {
+        archive = QFileDialog::getOpenFileName(this, QStringLiteral("복원할 백업 파일"),
+                                               m_places.backupFolder, QStringLiteral("백업 파일 (*.zip)"));
+        if (archive.isEmpty()) return;
+        if (msgAsk(QStringLiteral("현재 데이터베이스를 백업 자료로 바꿉니다.\r\n계속하시겠습니까?"),
+                   QStringLiteral("데이터 복원")) != MsgYes)
+            return;
+    }
+    m_running = true;
+    btnStart->setEnabled(false);
+    btnCancel->setEnabled(false);
+    prgBusy->setRange(0, 0);
+    lblState->setText(QStringLiteral("작업중입니다..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    JobOutcome o;
+    if (m_kind == BackupJobKind::Restore) {
+        RestoreOptions opt;
+        opt.currentPassword = getSetting(QStringLiteral("Config"), QStringLiteral("DbPassword"));
+        opt.askPassword = [this] {
+            QApplication::restoreOverrideCursor();
+            const QString typed =
+                QInputDialog::getText(this, QStringLiteral("데이터 복원"),
+                                      QStringLiteral("백업 데이터베이스의 암호:"), QLineEdit::Password);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return typed;
+        };
+        if (const int stop = stopAfterStep(); stop > 0)
+            opt.afterStep = [stop](int n) {
+                if (n != stop) return;
+#ifdef SIGKILL
+                std::raise(SIGKILL);
+#else
+                std::_Exit(137);
+#endif
+            };
+        o = runRestoreJob(archive, m_places, opt);
+    } else {
+        o = runBackupJob(m_kind, m_places, backupServer(), backupServerFolder());
+    }
+    QApplication::restoreOverrideCursor();
+    m_running = false;
+    finish(o.ok, o.message);
+    if (o.ok && m_kind == BackupJobKind::AfterService)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_places.afterServiceFolder()));
+}
+
+void FrmBackup::finish(bool ok, const QString& message) {
+    m_ok = ok;
+    prgBusy->setRange(0, 1);
+    prgBusy->setValue(ok ? 1 : 0);
+    lblState->setText(message);
+    btnCancel->setEnabled(true);
+    btnStart->setEnabled(!ok);
+    if (ok && automatic() && m_kind != BackupJobKind::AfterService) accept();
+}
+
+void FrmBackup::editServer() {
+    FrmBackupServer form(this);
+    form.exec();
+}

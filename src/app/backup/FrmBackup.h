@@ -1,0 +1,47 @@
+#pragma once
+// The backup program's window: it waits until the business program has let go of the database
+// (with a cancel), then runs the job of its command line and shows how it went.
+#include <QDialog>
+#include <QTimer>
+
+#include "tools/backupjobs/BackupPlaces.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+class FrmBackup : public QDialog {
+    Q_OBJECT
+public:
+    // archive: the file a restore takes without asking ("" asks for one).
+    FrmBackup(BackupJobKind kind, const QString& archive, QWidget* parent = nullptr);
+
+    QLabel* lblJob = nullptr;
+    QLabel* lblFolder = nullptr;
+    QLabel* lblState = nullptr;
+    QProgressBar* prgBusy = nullptr;
+    QPushButton* btnStart = nullptr;
+    QPushButton* btnServer = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    bool finishedOk() const { return m_ok; }
+
+signals:
+    void waiting();
+
+private:
+    void poll();
+    void released();
+    void start();
+    void finish(bool ok, const QString& message);
+    void editServer();
+    bool automatic() const;
+
+    BackupJobKind m_kind;
+    QString m_archive;
+    BackupPlaces m_places;
+    QTimer m_poll;
+    bool m_running = false;
+    bool m_ok = false;
+};

@@ -1,0 +1,30 @@
+// zorim-backup: the backup program the business program starts with a job word ("SERVERUP", "AS",
+// "HDDAUTO", "UNZIP" [archive]; none opens the disk backup), the data folder in the settings.
+#include <QApplication>
+#include <QTextStream>
+
+#include "FrmBackup.h"
+#include "common/Settings.h"
+#include "common/widgets/QtPresenter.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    installQtPresenter();
+    // the tests keep their settings in a folder of their own
+    if (const QString folder = qEnvironmentVariable("ZORIM_SETTINGS_FOLDER"); !folder.isEmpty())
+        setSettingsFolderForTests(folder);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    const BackupJobKind kind = jobOfArguments(args);
+    const QString archive = kind == BackupJobKind::Restore && args.size() > 1 ? args.last() : QString();
+    FrmBackup form(kind, archive);
+    QObject::connect(&form, &FrmBackup::waiting, [] {
+        static bool said = false;
+        if (said) return;
+        said = true;
+        QTextStream(stdout) << "waiting for the database\n" << Qt::flush;
+    });
+    form.show();
+    form.exec();
+    return form.finishedOk() ? 0 : 1;
+}

@@ -1,0 +1,126 @@
+#include "tools/backupjobs/BackupJob.h"
+
+#include <sqlite3.h>
+#include <zip.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "tools/backupjobs/DatabaseCheck.h"
+
+namespace {
+
+QString zipError(zip_t* z) { return QString::fromUtf8(zip_strerror(z)); }
+
+bool onlineCopy(const QString& from, const QString& to, QString& error) {
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_open_v2(to.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK) {
+        sqlite3_busy_timeout(src, 30000);
+        sqlite3_busy_timeout(dst, 30000);
+        // one step: the whole file under one read lock, so the copy is one committed state
+        if (sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main")) {
+            int rc;
+            while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+            sqlite3_backup_finish(b);
+            ok = rc == SQLITE_DONE;
+        }
+        if (!ok) error = QString::fromUtf8(sqlite3_errmsg(dst));
+    } else {
+        error = QString::fromUtf8(src ? sqlite3_errmsg(src) : "out of memory");
+    }
+    sqlite3_close_v2(src);
+    sqlite3_close_v2(dst);
+    return ok;
+}
+
+}  // namespace
+
+QString backupArchiveName() {
+    return QStringLiteral("zorim-") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".zip");
+}
+
+bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) {
+        error = QStringLiteral("압축 파일을 만들 수 없습니다: ") + archive;
+        return false;
+    }
+    zip_source_t* s = zip_source_file(z, QFile::encodeName(file).constData(), 0, -1);
+    const zip_int64_t index =
+        s ? zip_file_add(z, nameInside.toUtf8().constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    // the fastest deflate level: a database packs well at any level, and the user waits for it
+    if (index < 0 || zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
+        error = zipError(z);
+        if (s && index < 0) zip_source_free(s);  // once added, the archive owns it
+        zip_discard(z);
+        return false;
+    }
+    if (zip_close(z) < 0) {
+        error = zipError(z);
+        zip_discard(z);
+        return false;
+    }
+    return true;
+}
+
+bool unpackFile(const QString& archive, const QString& nameInside, const QString& target, QString& error) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!z) {
+        error = QStringLiteral("백업 파일을 열 수 없습니다: ") + archive;
+        return false;
+    }
+    bool ok = false;
+    zip_file_t* f = zip_fopen(z, nameInside.toUtf8().constData(), 0);
+    QFile out(target);
+    if (!f) {
+        error = QStringLiteral("백업 파일에 데이터베이스가 없습니다.");
+    } else if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = QStringLiteral("파일을 만들 수 없습니다: ") + target;
+    } else {
+        char buf[1 << 16];
+        zip_int64_t n;
+        ok = true;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            if (out.write(buf, n) != n) ok = false;
+        if (n < 0) ok = false;
+        ok = ok && out.flush();
+        if (!ok) error = QStringLiteral("백업 파일을 풀 수 없습니다.");
+    }
+    if (f) zip_fclose(f);
+    zip_discard(z);
+    return ok;
+}
+
+BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder) {
+    BackupResult r;
+    if (!QDir().mkpath(backupFolder)) {
+        r.error = QStringLiteral("백업 폴더를 만들 수 없습니다: ") + backupFolder;
+        return r;
+    }
+    const QDir dir(backupFolder);
+    const QString copy = dir.filePath(QStringLiteral(".backup-copy.db"));
+    const QString archive = dir.filePath(backupArchiveName());
+    const QString partial = archive + QStringLiteral(".part");
+    QFile::remove(copy);
+    if (!onlineCopy(dbPath, copy, r.error)) {
+        r.error = QStringLiteral("데이터베이스를 복사할 수 없습니다: ") + r.error;
+    } else if (const DatabaseCheck check = checkDatabaseFile(copy); !check.ok) {
+        r.error = check.error;
+    } else if (packFile(copy, archivedDatabaseName(), partial, r.error) && QFile::rename(partial, archive)) {
+        r.ok = true;
+        r.archive = archive;
+    } else if (r.error.isEmpty()) {
+        r.error = QStringLiteral("백업 파일을 저장할 수 없습니다: ") + archive;
+    }
+    QFile::remove(copy);
+    QFile::remove(partial);
+    return r;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A backup of the business database while it may be in use: SQLite's online backup into a new
+// file, its check, and a zip archive of it in the backup folder.
+#include <QString>
+
+struct BackupResult {
+    bool ok = false;
+    QString archive;  // the zip file made
+    QString error;    // why it failed, in Korean
+};
+
+// The archive name of a backup made now: "zorim-yyyyMMdd-HHmmss.zip".
+QString backupArchiveName();
+// Name of the database inside an archive.
+inline QString archivedDatabaseName() { return QStringLiteral("dbMain.db"); }
+
+// Copies dbPath into a new file, checks it and packs it into the folder. Nothing is left behind
+// but the finished archive (written under another name and renamed when complete).
+BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder);
+// Packs one file into a new zip archive (under the given name inside it).
+bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error);
+// Unpacks the named file of an archive into target.
+bool unpackFile(const QString& archive, const QString& nameInside, const QString& target, QString& error);

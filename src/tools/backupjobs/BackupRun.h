@@ -1,0 +1,19 @@
+#pragma once
+// One job of the backup program, apart from its window.
+#include <QString>
+#include <functional>
+
+#include "tools/backupjobs/BackupPlaces.h"
+#include "tools/backupjobs/RestoreJob.h"
+
+struct JobOutcome {
+    bool ok = false;
+    QString message;  // what the window shows
+    QString archive;  // the archive made
+};
+
+// A disk, automatic disk, after-service or server backup.
+JobOutcome runBackupJob(BackupJobKind kind, const BackupPlaces& places, const FtpsServer& server,
+                        const QString& serverFolder);
+// A restore of the archive over the database.
+JobOutcome runRestoreJob(const QString& archive, const BackupPlaces& places, const RestoreOptions& options);

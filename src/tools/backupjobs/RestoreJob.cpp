@@ -1,0 +1,81 @@
+#include "tools/backupjobs/RestoreJob.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/backupjobs/BackupJob.h"
+#include "tools/backupjobs/DatabaseCheck.h"
+
+namespace {
+
+std::filesystem::path fsPath(const QString& p) { return std::filesystem::path(p.toStdU16String()); }
+
+// A hard link where the file system allows it, else a copy under another name renamed when whole.
+bool keepDatedCopy(const QString& dbPath, const QString& copy) {
+    std::error_code ec;
+    std::filesystem::create_hard_link(fsPath(dbPath), fsPath(copy), ec);
+    if (!ec) return true;
+    const QString part = copy + QStringLiteral(".part");
+    QFile::remove(part);
+    return QFile::copy(dbPath, part) && QFile::rename(part, copy);
+}
+
+}  // namespace
+
+QString restoringFile(const QString& dbPath) { return dbPath + QStringLiteral(".restoring"); }
+
+RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, const RestoreOptions& o) {
+    RestoreResult r;
+    auto step = [&o](int n) {
+        if (o.afterStep) o.afterStep(n);
+    };
+    if (hasHotJournal(dbPath)) {
+        r.error = QStringLiteral(
+            "데이터베이스 옆에 끝나지 않은 저널 파일이 있습니다. 업무 프로그램을 한 번 실행한 "
+            "후 다시 복원하세요.");
+        return r;
+    }
+    const QString fresh = restoringFile(dbPath);
+    QFile::remove(fresh);
+    auto fail = [&](const QString& why) {
+        QFile::remove(fresh);
+        r.error = why;
+        return r;
+    };
+    QString error;
+    if (!unpackFile(archive, archivedDatabaseName(), fresh, error)) return fail(error);
+    step(1);
+    const DatabaseCheck check = checkDatabaseFile(fresh);
+    if (!check.ok) return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + check.error);
+    if (check.hasPassword && !databasePasswordOpens(fresh, o.currentPassword)) {
+        bool opened = false;
+        while (o.askPassword && !opened) {
+            const QString typed = o.askPassword();
+            if (typed.isEmpty()) break;
+            opened = databasePasswordOpens(fresh, typed);
+        }
+        if (!opened) return fail(QStringLiteral("백업 데이터베이스의 암호가 맞지 않아 복원하지 않았습니다."));
+    }
+    step(2);
+    if (QFileInfo::exists(dbPath)) {
+        const QString stem = dbPath + QStringLiteral(".") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        r.keptCopy = stem + QStringLiteral(".bak");
+        for (int n = 2; QFileInfo::exists(r.keptCopy); ++n)
+            r.keptCopy = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".bak");
+        if (!keepDatedCopy(dbPath, r.keptCopy))
+            return fail(QStringLiteral("현재 데이터베이스를 보관할 수 없습니다."));
+    }
+    step(3);
+    std::error_code ec;
+    std::filesystem::rename(fsPath(fresh), fsPath(dbPath), ec);  // replaces the file in one step
+    if (ec)
+        return fail(QStringLiteral("새 데이터베이스로 바꿀 수 없습니다: ") +
+                    QString::fromStdString(ec.message()));
+    step(4);
+    r.ok = true;
+    return r;
+}

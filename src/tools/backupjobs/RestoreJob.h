@@ -1,0 +1,24 @@
+#pragma once
+// A restore that never leaves a half-restored database: the archive is unpacked into a new file
+// beside the database and checked, the current file is kept as a dated copy (hard link or copy),
+// and one rename within the folder puts the new file in place. Any failure changes nothing.
+#include <QString>
+#include <functional>
+
+struct RestoreOptions {
+    QString currentPassword;                  // the database password in use
+    std::function<QString()> askPassword;     // asked when the backup's differs; "" gives up
+    std::function<void(int step)> afterStep;  // called after each numbered step (test hook)
+};
+
+struct RestoreResult {
+    bool ok = false;
+    QString keptCopy;  // the dated copy of the database that was replaced
+    QString error;     // why nothing was changed, in Korean
+};
+
+// Steps: 1 unpacked into the new file, 2 checked, 3 dated copy made, 4 swapped in.
+RestoreResult restoreDatabase(const QString& archive, const QString& dbPath,
+                              const RestoreOptions& options = {});
+// The new file a restore unpacks into, beside the database.
+QString restoringFile(const QString& dbPath);

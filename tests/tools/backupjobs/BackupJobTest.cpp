@@ -1,0 +1,123 @@
+// Backups of a database in use, and the server backup through a real FTP server with TLS.
+#include <QThread>
+#include <atomic>
+
+#include "BackupFixture.h"
+#include "tools/backupjobs/BackupJob.h"
+#include "tools/backupjobs/BackupRun.h"
+
+namespace {
+
+struct BackupJobTest : BackupFixture {
+    // The database packed in an archive, unpacked into the test folder.
+    QString unpacked(const QString& archive) {
+        const QString db = folder.path(QStringLiteral("unpacked.db"));
+        QString error;
+        EXPECT_TRUE(unpackFile(archive, archivedDatabaseName(), db, error)) << error.toStdString();
+        return db;
+    }
+};
+
+TEST_F(BackupJobTest, ABackupWhileAnotherConnectionWritesIsOneCommittedState) {
+    {
+        Connection c;
+        c.open(places.dbPath);
+        c.execScript(
+            QStringLiteral("CREATE TABLE probe (n INTEGER); CREATE TABLE total (s INTEGER);"
+                           "INSERT INTO total VALUES (0);"));
+    }
+    // each commit adds a row and its number to the total: a torn copy breaks the equality
+    std::atomic<bool> stop = false;
+    std::atomic<int> commits = 0;
+    QThread* writer = QThread::create([&] {
+        Connection w;
+        w.open(places.dbPath);
+        for (int n = 1; !stop; ++n) {
+            Transaction tr(w);
+            w.exec(QStringLiteral("INSERT INTO probe VALUES (?)"), {n});
+            w.exec(QStringLiteral("UPDATE total SET s = s + ?"), {n});
+            tr.commit();
+            ++commits;
+        }
+    });
+    writer->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commits > 20; }, 10000));
+    const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+    const int before = commits;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commits > before + 5; }, 10000));  // still writing
+    stop = true;
+    writer->wait();
+    delete writer;
+    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    EXPECT_TRUE(QFileInfo(b.archive).fileName().startsWith(QStringLiteral("zorim-")));
+    Connection copy;
+    copy.open(unpacked(b.archive), Connection::Mode::ReadOnly);
+    const qint64 rows = copy.scalar(QStringLiteral("SELECT COUNT(*) FROM probe")).toLongLong();
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT COALESCE(SUM(n), 0) FROM probe")).toLongLong(),
+              copy.scalar(QStringLiteral("SELECT s FROM total")).toLongLong());
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT s FROM total")).toLongLong(), rows * (rows + 1) / 2);
+    EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files), QStringList{QFileInfo(b.archive).fileName()});
+}
+
+TEST_F(BackupJobTest, AnAfterServiceCopyGoesIntoItsOwnFolder) {
+    const JobOutcome o = runBackupJob(BackupJobKind::AfterService, places, {}, {});
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_EQ(QFileInfo(o.archive).absolutePath(), QDir(places.afterServiceFolder()).absolutePath());
+    EXPECT_EQ(marker(unpacked(o.archive)), QStringLiteral("old"));
+}
+
+TEST_F(BackupJobTest, ANewerDatabaseIsNotKeptAsABackup) {
+    makeDatabase(places.dbPath, QStringLiteral("newer"), CurrentDbVersion + 1);
+    const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files), QStringList());
+}
+
+// The server the test script started (scripts/ftp-test-server.sh); the test fails without it.
+FtpsServer testServer() {
+    FtpsServer s;
+    s.host = qEnvironmentVariable("ZORIM_TEST_FTP_HOST");
+    s.port = qEnvironmentVariableIntValue("ZORIM_TEST_FTP_PORT");
+    s.user = qEnvironmentVariable("ZORIM_TEST_FTP_USER");
+    s.password = qEnvironmentVariable("ZORIM_TEST_FTP_PASSWORD");
+    s.caFile = qEnvironmentVariable("ZORIM_TEST_FTP_CA");
+    return s;
+}
+
+TEST_F(BackupJobTest, AServerBackupIsUploadedOverTlsAndReadsBack) {
+    const FtpsServer server = testServer();
+    ASSERT_FALSE(server.host.isEmpty()) << "no FTP test server: source scripts/ftp-test-server.sh";
+    const JobOutcome o = runBackupJob(BackupJobKind::Server, places, server, QStringLiteral("zorim/backups"));
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    const QString remote = QStringLiteral("zorim/backups/") + QFileInfo(o.archive).fileName();
+    EXPECT_TRUE(QFileInfo::exists(QDir(qEnvironmentVariable("ZORIM_TEST_FTP_ROOT")).filePath(remote)));
+    const QString back = folder.path(QStringLiteral("read-back.zip"));
+    EXPECT_EQ(ftpsDownload(server, remote, back), QString());
+    EXPECT_EQ(bytes(back), bytes(o.archive));
+    EXPECT_EQ(marker(unpacked(back)), QStringLiteral("old"));
+}
+
+TEST_F(BackupJobTest, AServerWhoseCertificateIsNotTrustedGetsNothing) {
+    FtpsServer server = testServer();
+    ASSERT_FALSE(server.host.isEmpty()) << "no FTP test server: source scripts/ftp-test-server.sh";
+    server.caFile = folder.path(QStringLiteral("no-such-ca.pem"));
+    const JobOutcome o = runBackupJob(BackupJobKind::Server, places, server, QStringLiteral("untrusted"));
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.message.startsWith(QStringLiteral("백업 서버로 보내지 못했습니다")))
+        << o.message.toStdString();
+    EXPECT_FALSE(o.message.contains(server.password));
+    EXPECT_FALSE(QFileInfo::exists(
+        QDir(qEnvironmentVariable("ZORIM_TEST_FTP_ROOT")).filePath(QStringLiteral("untrusted"))));
+    server = testServer();
+    server.password = QStringLiteral("wrong");
+    EXPECT_FALSE(runBackupJob(BackupJobKind::Server, places, server, {}).ok);
+}
+
+TEST_F(BackupJobTest, AServerBackupWithoutAServerSaysSo) {
+    const JobOutcome o = runBackupJob(BackupJobKind::Server, places, {}, {});
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.message.contains(QStringLiteral("백업 서버가 설정되지 않았습니다")));
+}
+
+}  // namespace

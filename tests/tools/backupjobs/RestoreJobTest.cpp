@@ -1,0 +1,103 @@
+// Restores that either put the backup in place whole or change nothing.
+#include "BackupFixture.h"
+#include "db/DbPassword.h"
+#include "tools/backupjobs/BackupJob.h"
+#include "tools/backupjobs/RestoreJob.h"
+
+namespace {
+
+struct RestoreJobTest : BackupFixture {
+    // An archive of a database with the marker "new" (made and packed beside the test).
+    QString archiveOf(const QString& marker, int version = CurrentDbVersion, const QString& password = {}) {
+        const QString db = folder.path(QStringLiteral("made.db"));
+        makeDatabase(db, marker, version);
+        if (!password.isEmpty()) {
+            Connection c;
+            c.open(db);
+            setDatabasePassword(c, password, 1000);
+        }
+        const QString zip = folder.path(marker + QStringLiteral(".zip"));
+        QString error;
+        EXPECT_TRUE(packFile(db, archivedDatabaseName(), zip, error)) << error.toStdString();
+        return zip;
+    }
+};
+
+TEST_F(RestoreJobTest, TheBackupReplacesTheDatabaseAndTheOldOneIsKeptDated) {
+    const QByteArray old = bytes(places.dbPath);
+    const RestoreResult r = restoreDatabase(archiveOf(QStringLiteral("new")), places.dbPath);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
+    EXPECT_EQ(bytes(r.keptCopy), old);
+    EXPECT_EQ(leftovers(), QStringList{QFileInfo(r.keptCopy).fileName()});
+}
+
+TEST_F(RestoreJobTest, RefusalsChangeNothing) {
+    QFile notADatabase(folder.path(QStringLiteral("junk.db")));
+    ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
+    notADatabase.write(QByteArray(8192, 'x'));
+    notADatabase.close();
+    QString error;
+    const QString junk = folder.path(QStringLiteral("junk.zip"));
+    ASSERT_TRUE(packFile(notADatabase.fileName(), archivedDatabaseName(), junk, error));
+    const QString wrongName = folder.path(QStringLiteral("other.zip"));
+    ASSERT_TRUE(packFile(notADatabase.fileName(), QStringLiteral("other.txt"), wrongName, error));
+
+    struct Case {
+        const char* name;
+        QString archive;
+        bool hotJournal;
+        QString says;
+    } cases[] = {
+        {"newer structure", archiveOf(QStringLiteral("newer"), CurrentDbVersion + 1), false,
+         QStringLiteral("더 새로운 버전")},
+        {"failing its check", junk, false, QStringLiteral("데이터베이스를 열 수 없습니다")},
+        {"no database inside", wrongName, false, QStringLiteral("데이터베이스가 없습니다")},
+        {"no archive", folder.path(QStringLiteral("missing.zip")), false, QStringLiteral("열 수 없습니다")},
+        {"hot journal", archiveOf(QStringLiteral("new")), true, QStringLiteral("저널")},
+    };
+    const QByteArray old = bytes(places.dbPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString journal = places.dbPath + QStringLiteral("-journal");
+        if (c.hotJournal) {
+            QFile j(journal);
+            ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+            j.write(QByteArray(512, '\1'));
+        }
+        const RestoreResult r = restoreDatabase(c.archive, places.dbPath);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(c.says)) << r.error.toStdString();
+        EXPECT_EQ(bytes(places.dbPath), old);
+        QFile::remove(journal);
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+}
+
+TEST_F(RestoreJobTest, AnotherPasswordIsAskedForUntilItOpensTheBackup) {
+    const QString zip = archiveOf(QStringLiteral("new"), CurrentDbVersion, QStringLiteral("SECRET"));
+    QStringList typed = {QStringLiteral("WRONG"), QString()};
+    int asked = 0;
+    RestoreOptions o;
+    o.currentPassword = QStringLiteral("CURRENT");
+    o.askPassword = [&] { return typed.value(asked++); };
+    RestoreResult r = restoreDatabase(zip, places.dbPath, o);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
+    EXPECT_EQ(leftovers(), QStringList());
+
+    typed = {QStringLiteral("WRONG"), QStringLiteral("SECRET")};
+    asked = 0;
+    r = restoreDatabase(zip, places.dbPath, o);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
+
+    // the password in use opens it without a question
+    o.currentPassword = QStringLiteral("SECRET");
+    asked = 0;
+    EXPECT_TRUE(restoreDatabase(zip, places.dbPath, o).ok);
+    EXPECT_EQ(asked, 0);
+}
+
+}  // namespace
