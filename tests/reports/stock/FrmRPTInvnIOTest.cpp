@@ -128,4 +128,82 @@ TEST_F(InvnIOTest, DateOrderOverEveryOfficeWithEveryDetailText) {
     EXPECT_EQ(at(Col::Stock, total), 35 + at(Col::In, total) - at(Col::Out, total));
 }
 
+TEST_F(InvnIOTest, InAndOutOrderWithOneStorehouseAndTheNoticeWithAllStorehouses) {
+    open();
+    click(w->optSort[1]);
+    query();
+    EXPECT_TRUE(rec.texts().contains(invnIOAllStorehousesText()));
+    EXPECT_TRUE(w->optSort[1]->isChecked());  // the option stays, the list is in date order
+    EXPECT_EQ(ledgerOf(QStringLiteral("P00001")).value(6).left(12), QStringLiteral("2026-03-10|0"));
+    rec.clear();
+    choose(w->hcmbSHouse, 1);
+    choose(w->hcmbBPlace, 1);
+    query();
+    EXPECT_TRUE(rec.entries.empty());
+    // office 1, storehouse 1
+    const QStringList rows = ledgerOf(QStringLiteral("P00001"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.front(), QStringLiteral("[전기이월]|0|0|35|"));
+    EXPECT_EQ(rows.value(1), QStringLiteral("2026-03-06|0|4|31|거래처"));  // an issue first: stock above 0
+    // issues 4, 1, 3, 1, 2, 1 while the stock lasts, then the receipts 10 and 2
+    EXPECT_EQ(rows.value(7), QStringLiteral("2026-03-05|10|0|33|거래처"));
+    EXPECT_EQ(rows.last(), QStringLiteral("2026-03-08|2|0|35|재고조정入(실사)"));
+    const int r = g().maxRows();
+    EXPECT_EQ(at(Col::Stock, r), 36);  // and the made product P00003 received in storehouse 1
+}
+
+TEST_F(InvnIOTest, ACustomerLimitsPurchasesAndSalesOnly) {
+    open();
+    w->fbCust->FindName(QStringLiteral("K2"));
+    query();
+    const QStringList rows = ledgerOf(QStringLiteral("P00001"));
+    EXPECT_FALSE(rows.join(QLatin1Char(';')).contains(QStringLiteral("거래처")));
+    EXPECT_TRUE(rows.join(QLatin1Char(';')).contains(QStringLiteral("[샘플]둘째")));
+    EXPECT_TRUE(rows.join(QLatin1Char(';')).contains(QStringLiteral("재고조정入(실사)")));
+    EXPECT_TRUE(rows.join(QLatin1Char(';')).contains(QStringLiteral("세트: ")));
+}
+
+TEST_F(InvnIOTest, ATypedNameStaysAsTypedWithApostropheAndColumnNames) {
+    product(QStringLiteral("P00009"), QStringLiteral("s.pcode's s.qnt"), QStringLiteral("0101"), 10, 20);
+    exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P00009', 0)"));
+    slip("buy", QStringLiteral("2026-03-15"), QStringLiteral("P00009"), 7, 10);
+    open();
+    w->fbProd->txtName()->setText(QStringLiteral("s.pcode's s.qnt"));
+    query();
+    ASSERT_GT(g().maxRows(), 0);
+    EXPECT_EQ(ledgerOf(QStringLiteral("P00009")),
+              (QStringList{"[전기이월]|0|0|0|", "2026-03-15|7|0|7|거래처"}));
+    EXPECT_TRUE(ledgerOf(QStringLiteral("P00001")).isEmpty());
+}
+
+TEST_F(InvnIOTest, NoLineInThePeriodAndAFailingQueryLeaveTheGridEmptyWithOneMessage) {
+    open();
+    setPeriod(w->hmDate, "2025-01-01", "2025-01-31");
+    query();
+    EXPECT_EQ(g().maxRows(), 0);
+    EXPECT_EQ(rec.texts(), QStringList{invnIONoLinesText()});
+    setPeriod(w->hmDate, "2026-03-01", "2026-03-31");
+    exec(QStringLiteral("ALTER TABLE invn_move RENAME TO invn_move_gone"));
+    rec.clear();
+    query();
+    EXPECT_EQ(g().maxRows(), 0);
+    EXPECT_EQ(rec.entries.size(), 1u);
+    exec(QStringLiteral("ALTER TABLE invn_move_gone RENAME TO invn_move"));
+}
+
+TEST_F(InvnIOTest, TheWholeHistoryStartsFromTheOpeningStock) {
+    open();
+    w->chkTerm->setChecked(false);
+    query();
+    const QStringList rows = ledgerOf(QStringLiteral("P00001"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.front(), QStringLiteral("[전기이월]|0|0|30|"));
+    EXPECT_EQ(rows.value(1), QStringLiteral("2026-02-10|5|0|35|거래처"));
+    EXPECT_EQ(w->printCentre(), QStringLiteral("( 기간: 전체, 사업장: ") + w->hcmbBPlace->Text() +
+                                    QStringLiteral(", 창고: ") + w->hcmbSHouse->Text() +
+                                    QStringLiteral(" )"));
+    w->chkTerm->setChecked(true);
+    EXPECT_TRUE(w->printCentre().startsWith(QStringLiteral("( 기간: 2026-03-01~2026-03-31, ")));
+}
+
 }  // namespace
