@@ -8,7 +8,7 @@
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1 and a kind-3 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows and its options (tax-invoice-*.png)
-#   stock       the daily stock report and the stock adjustment list (stock-*.png)
+#   stock       the daily stock report, the stock adjustment list and the in-and-out ledger (stock-*.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in

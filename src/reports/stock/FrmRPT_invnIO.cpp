@@ -63,18 +63,18 @@ void FrmRPT_invnIO::buildPanels() {
     hcmbBPlace = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbBPlace"));
     hcmbSHouse = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbSHouse"));
     cmbPCls = f.named(new HCCombo(pnlTop), QStringLiteral("cmbPCls"));
-    chkTerm = f.named(new QCheckBox(QStringLiteral("기간:"), pnlTop), QStringLiteral("chkTerm"));
+    chkTerm = f.named(new QCheckBox(QStringLiteral("기간:"), this), QStringLiteral("chkTerm"));
     chkTerm->setChecked(true);
-    hmDate = f.named(new HCTerm(pnlTop), QStringLiteral("hmDate"));
+    hmDate = f.named(new HCTerm(this), QStringLiteral("hmDate"));
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
     hcmbBPlace->setMinimumWidth(150);
     hcmbSHouse->setMinimumWidth(130);
     cmbPCls->setMinimumWidth(180);
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 3, 4, 3);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             label(QStringLiteral("사업장:"), pnlTop), hcmbBPlace, label(QStringLiteral("창고:"), pnlTop),
-             hcmbSHouse, label(QStringLiteral("상품분류:"), pnlTop), cmbPCls, chkTerm, hmDate})
+    for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("사업장:"), pnlTop), hcmbBPlace,
+                                                      label(QStringLiteral("창고:"), pnlTop), hcmbSHouse,
+                                                      label(QStringLiteral("상품분류:"), pnlTop), cmbPCls})
         top->addWidget(w);
     top->addStretch();
     top->addWidget(btnQuery);
@@ -83,24 +83,32 @@ void FrmRPT_invnIO::buildPanels() {
     pnlBottom = panel(this, QStringLiteral("pnlBottom"));
     fbProd = f.named(new ucFindBox(pnlBottom), QStringLiteral("fbProd"));
     fbProd->setFindType(1);
-    fbProd->setMinimumWidth(220);
+    fbProd->setMinimumWidth(260);
     fbCust = f.named(new ucFindBox(pnlBottom), QStringLiteral("fbCust"));
     fbCust->setUseMultiSelect(true);
-    fbCust->setMinimumWidth(200);
+    fbCust->setMinimumWidth(260);
     chkInOnly = f.named(new QCheckBox(QStringLiteral("입고만 보기"), pnlBottom), QStringLiteral("chkInOnly"));
     optSort[0] = f.named(new QRadioButton(QStringLiteral("일자순"), pnlBottom), QStringLiteral("optSort_0"));
     optSort[1] = f.named(new QRadioButton(QStringLiteral("입출순"), pnlBottom), QStringLiteral("optSort_1"));
     chkNoBuyVat = f.named(new QCheckBox(QStringLiteral("매입단가 부가세 제외"), pnlBottom),
                           QStringLiteral("chkNoBuyVat"));
-    auto* bottom = new QHBoxLayout(pnlBottom);
+    auto* bottom = new QVBoxLayout(pnlBottom);
     bottom->setContentsMargins(4, 3, 4, 3);
+    bottom->setSpacing(2);
+    auto* line1 = new QHBoxLayout;
+    auto* line2 = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkTerm, hmDate, chkInOnly, optSort[0], optSort[1], chkNoBuyVat})
+        line1->addWidget(w);
+    line1->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("상  품:"), pnlBottom), fbProd,
-                                                      label(QStringLiteral("거래처:"), pnlBottom), fbCust,
-                                                      chkInOnly, optSort[0], optSort[1], chkNoBuyVat})
-        bottom->addWidget(w);
-    bottom->addStretch();
-    bottom->addWidget(btnExcel);
-    bottom->addWidget(btnClose);
+                                                      label(QStringLiteral("거래처:"), pnlBottom), fbCust})
+        line2->addWidget(w);
+    line2->addStretch();
+    line2->addWidget(btnExcel);
+    line2->addWidget(btnClose);
+    bottom->addLayout(line1);
+    bottom->addLayout(line2);
 
     addPanel(pnlTop);
     addPanel(pnlBottom);

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "ScreenGrab.h"
 #include "StockWindowFixture.h"
 #include "controls/ucFindBox.h"
 #include "reports/stock/FrmRPT_invnIO.h"
+#include "shell/Fonts.h"
 #include "shell/FrmMain.h"
 
 namespace {
@@ -204,6 +206,15 @@ TEST_F(InvnIOTest, TheWholeHistoryStartsFromTheOpeningStock) {
                                     QStringLiteral(" )"));
     w->chkTerm->setChecked(true);
     EXPECT_TRUE(w->printCentre().startsWith(QStringLiteral("( 기간: 2026-03-01~2026-03-31, ")));
+}
+
+TEST_F(InvnIOTest, StockScreenshotOfTheLedger) {
+    const QString dir = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    installKoreanFontSubstitutes();
+    open();
+    query();
+    ASSERT_TRUE(grabWindowPng(w.get(), QDir(dir).filePath(QStringLiteral("stock-invnIO.png"))));
 }
 
 }  // namespace
