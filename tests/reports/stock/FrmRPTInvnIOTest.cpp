@@ -2,11 +2,15 @@
 // detail texts, the customer and name filters, totals, a failing query and the print header.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "ScreenGrab.h"
 #include "StockWindowFixture.h"
 #include "controls/ucFindBox.h"
+#include "grid/SpreadExport.h"
+#include "grid/XlsxRead.h"
 #include "reports/stock/FrmRPT_invnIO.h"
 #include "shell/Fonts.h"
 #include "shell/FrmMain.h"
@@ -206,6 +210,40 @@ TEST_F(InvnIOTest, TheWholeHistoryStartsFromTheOpeningStock) {
                                     QStringLiteral(" )"));
     w->chkTerm->setChecked(true);
     EXPECT_TRUE(w->printCentre().startsWith(QStringLiteral("( 기간: 2026-03-01~2026-03-31, ")));
+}
+
+TEST_F(InvnIOTest, TheExportedTotalRowHoldsNumbers) {
+    open();
+    query();
+    const int total = g().maxRows();
+    ASSERT_GT(total, 0);
+    QStringList opened;
+    setExcelExportOpener([&](const QString& p) { opened << p; });
+    rec.answer(6);
+    click(w->btnExcel);
+    setExcelExportOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1);
+    const XlsxSheet sheet = readXlsx(opened.first());
+    ASSERT_TRUE(sheet.ok);
+    QString name, date, price, stockCol;
+    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
+        const QString letters = QString(it.key()).remove(QRegularExpression(QStringLiteral("\\d")));
+        if (it->value == QStringLiteral("상품명")) name = letters;
+        if (it->value == QStringLiteral("일자")) date = letters;
+        if (it->value == QStringLiteral("입출단가")) price = letters;
+        if (it->value == QStringLiteral("현재고")) stockCol = letters;
+    }
+    ASSERT_FALSE(stockCol.isEmpty());
+    int row = -1;
+    for (int r = 1; r <= total + 2; ++r)
+        if (sheet.value(name + QString::number(r)) == QStringLiteral("[합 계]")) row = r;
+    ASSERT_GT(row, 0);
+    const QString n = QString::number(row);
+    EXPECT_EQ(sheet.value(date + n), QStringLiteral("이월계:"));
+    EXPECT_TRUE(sheet.cells.value(price + n).number);
+    EXPECT_EQ(sheet.value(price + n).toDouble(), at(Col::Price, total));
+    EXPECT_TRUE(sheet.cells.value(stockCol + n).number);
+    EXPECT_EQ(sheet.value(stockCol + n).toDouble(), at(Col::Stock, total));
 }
 
 TEST_F(InvnIOTest, StockScreenshotOfTheLedger) {
