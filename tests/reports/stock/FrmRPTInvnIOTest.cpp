@@ -246,6 +246,27 @@ TEST_F(InvnIOTest, TheExportedTotalRowHoldsNumbers) {
     EXPECT_EQ(sheet.value(stockCol + n).toDouble(), at(Col::Stock, total));
 }
 
+TEST_F(InvnIOTest, PurchasePricesWithAndWithoutVat) {
+    exec(
+        QStringLiteral("INSERT INTO buy (code, ocode, ccode, scode, pcode, qnt, price, amount, tax, dc, "
+                       "total, dealdate, gatype,"
+                       " deallistno) VALUES ('900000000001', 1, 'K1', 1, 'P00002', 10, 10, 100, 10, 0, 110, "
+                       "'2026-03-20', 0, '')"));
+    open();
+    auto priceOn = [&](const QString& date) {
+        for (int r = 1; r <= g().maxRows(); ++r)
+            if (text(Col::Code, r) == QStringLiteral("P00002") && text(Col::Date, r) == date)
+                return at(Col::Price, r);
+        return -1.0;
+    };
+    ASSERT_TRUE(w->chkNoBuyVat->isChecked());
+    query();
+    EXPECT_EQ(priceOn(QStringLiteral("2026-03-20")), 10);
+    click(w->chkNoBuyVat);
+    query();
+    EXPECT_EQ(priceOn(QStringLiteral("2026-03-20")), 11);
+}
+
 TEST_F(InvnIOTest, StockScreenshotOfTheLedger) {
     const QString dir = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
