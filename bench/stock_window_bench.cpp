@@ -2,22 +2,27 @@
 // (10,000 products, 1,000,000 lines over 96 months): F5 to a filled grid of every product and
 // storehouse for the last month, first with no month closed, then with every month before it
 // closed; the adjustment list of the last year (beside a raw SQLite twin of its query); 100
-// selected adjustments deleted. Timed in CPU time of this process (the machine may be shared);
-// the wall time is a counter.
+// selected adjustments deleted; the in-and-out ledger of one product over the whole history and
+// of every product for the last month in both orders. Timed in CPU time of this process (the machine may be
+// shared); the wall time is a counter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QRadioButton>
 
 #include "ClosingBooks.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
+#include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "db/ReportDb.h"
 #include "grid/SpreadGrid.h"
 #include "reports/stock/FrmRPT_invn.h"
+#include "reports/stock/FrmRPT_invnIO.h"
 #include "reports/stock/FrmRPT_invnedit.h"
 #include "services/MonthClosing.h"
 
@@ -79,6 +84,31 @@ void reportQuery(benchmark::State& state, int closedWanted) {
 
 void BM_ReportNoClosing(benchmark::State& state) { reportQuery(state, 0); }
 void BM_ReportMonthBeforeClosed(benchmark::State& state) { reportQuery(state, kMonths - 1); }
+
+// The in-and-out ledger: every product for the last month, or one product over the whole history.
+void ledgerQuery(benchmark::State& state, int closedWanted, bool inOut, const QString& pcode) {
+    BenchDb& b = books();
+    if (b.closed != closedWanted) {
+        state.SkipWithError("the books are not in the state this benchmark needs");
+        return;
+    }
+    FrmRPT_invnIO w;
+    w.hmDate->setText1(lastMonthStart());
+    w.hmDate->setText2(lastMonthEnd());
+    w.hcmbBPlace->FindCODE(QStringLiteral("1"), true);
+    w.hcmbSHouse->FindCODE(QStringLiteral("1"), true);
+    w.optSort[inOut ? 1 : 0]->setChecked(true);
+    if (!pcode.isEmpty()) {
+        w.chkTerm->setChecked(false);
+        w.fbProd->FindName(pcode);
+    }
+    timed(state, [&] { w.query(); });
+    state.counters["rows"] = double(w.spList->maxRows());
+}
+
+void BM_LedgerOneProductWholeHistory(benchmark::State& state) { ledgerQuery(state, 0, false, code(1)); }
+void BM_LedgerMonthDateOrder(benchmark::State& state) { ledgerQuery(state, kMonths - 1, false, QString()); }
+void BM_LedgerMonthInOutOrder(benchmark::State& state) { ledgerQuery(state, kMonths - 1, true, QString()); }
 
 void BM_CloseAllButLast(benchmark::State& state) {
     BenchDb& b = books();
@@ -159,11 +189,14 @@ void BM_Delete100Adjustments(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReportNoClosing)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerOneProductWholeHistory)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdjustmentListOfAYear)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdjustmentListRawTwin)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete100Adjustments)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloseAllButLast)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportMonthBeforeClosed)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerMonthDateOrder)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerMonthInOutOrder)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -2,11 +2,13 @@
 
 #include "controls/windows/WindowRegistry.h"
 #include "reports/stock/FrmRPT_invn.h"
+#include "reports/stock/FrmRPT_invnIO.h"
 #include "reports/stock/FrmRPT_invnedit.h"
 
 void registerStockReportWindows() {
     WindowRegistry& r = windowRegistry();
     r.registerWindow(QStringLiteral("FrmRPT_invn"), [] { return new FrmRPT_invn; });
+    r.registerWindow(QStringLiteral("FrmRPT_invnIO"), [] { return new FrmRPT_invnIO; });
     // no menu entry: the daily stock report opens it
     r.registerWindow(QStringLiteral("FrmRPT_invnedit"), [] { return new FrmRPT_invnedit; });
 }

@@ -12,6 +12,7 @@
 #include "grid/cFpPreview.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
+#include "reports/stock/FrmRPT_invnIO.h"
 #include "reports/stock/FrmRPT_invnedit.h"
 
 namespace {
@@ -105,6 +106,31 @@ TEST_F(StockPrintTest, TheAdjustmentListPrintsPeriodAndStorehouse) {
             .contains(solid(QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31, 창고: [전체창고] )"))))
         << lineOf(t, *period).toStdString();
     EXPECT_LT(t.pageSize.width(), t.pageSize.height());  // portrait
+}
+
+TEST_F(StockPrintTest, TheLedgerPrintsItsPeriodWithoutBlanksAroundTheTilde) {
+    ASSERT_TRUE(queue.available()) << CupsQueue::missing();
+    auto io = std::make_unique<FrmRPT_invnIO>();
+    ASSERT_TRUE(showActive(io.get()));
+    setPeriod(io->hmDate, "2026-03-01", "2026-03-31");
+    choose(io->hcmbBPlace, 0);
+    choose(io->hcmbSHouse, 0);
+    QTest::keyClick(io.get(), Qt::Key_F5);
+    ASSERT_GT(io->spList->maxRows(), 0);
+    EXPECT_EQ(io->printCentre(),
+              QStringLiteral("( 기간: 2026-03-01~2026-03-31, 사업장: [전체 사업장], 창고: [전체창고] )"));
+    const QString pdf =
+        printThroughQueue(QStringLiteral("FrmRPT_invnIO"), [&] { QTest::keyClick(io.get(), Qt::Key_F7); });
+    ASSERT_FALSE(pdf.isEmpty());
+    const PdfText t = readPdfText(pdf);
+    const PdfWord* period = t.find(QStringLiteral("기간"));
+    ASSERT_NE(period, nullptr);
+    const QString head = solid(lineOf(t, *period));
+    EXPECT_TRUE(head.contains(solid(QStringLiteral("( 기간: 2026-03-01~2026-03-31, 사업장: [전체 사업장]"))))
+        << head.toStdString();
+    EXPECT_NE(t.find(QStringLiteral("사이다")), nullptr);
+    io->chkTerm->setChecked(false);
+    EXPECT_TRUE(io->printCentre().startsWith(QStringLiteral("( 기간: 전체, ")));
 }
 
 }  // namespace

@@ -1,23 +1,11 @@
 // Pictures of the daily stock report and the adjustment list, filled, into the folder named by
 // ZORIM_SCREENSHOT_DIR (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped without it.
-#include <QScreen>
-
 #include "InvnWindowFixture.h"
+#include "ScreenGrab.h"
 #include "reports/stock/FrmRPT_invnedit.h"
 #include "shell/Fonts.h"
 
 namespace {
-
-bool grab(QWidget* w, const QString& file) {
-    w->move(0, 0);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w)) return false;
-    w->repaint();
-    const QRect f = w->frameGeometry();
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, f.x(), f.y(), f.width(), f.height())
-        .save(file, "PNG");
-}
 
 TEST_F(InvnWindowTest, StockScreenshotOfBothWindows) {
     const QString dir = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
@@ -28,13 +16,13 @@ TEST_F(InvnWindowTest, StockScreenshotOfBothWindows) {
     open();
     click(w->chkPrice);
     query();
-    ASSERT_TRUE(grab(w.get(), QDir(dir).filePath(QStringLiteral("stock-invn.png"))));
+    ASSERT_TRUE(grabWindowPng(w.get(), QDir(dir).filePath(QStringLiteral("stock-invn.png"))));
     FrmRPT_invnedit list;
     list.show();
     setPeriod(list.hmDate, "2026-03-01", "2026-03-31");
     choose(list.hcmbSHouse, 0);
     list.query();
-    ASSERT_TRUE(grab(&list, QDir(dir).filePath(QStringLiteral("stock-invnedit.png"))));
+    ASSERT_TRUE(grabWindowPng(&list, QDir(dir).filePath(QStringLiteral("stock-invnedit.png"))));
 }
 
 }  // namespace
