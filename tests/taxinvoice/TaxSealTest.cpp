@@ -144,6 +144,13 @@ TEST_F(TaxSealTest, ThePrintedInvoiceTakesTheSealTheDialogStored) {
     EXPECT_NEAR(printed[0].picture.left() * 15, 53, 0.01);
     EXPECT_NEAR(printed[1].picture.top() * 6, 40, 0.01);
     EXPECT_NEAR(printed[0].picture.width(), 0.7, 0.001);
+    // a seal file gone missing: the picture loaded before stays
+    setConfig("세금계산서_공급자도장경로", folder.path(QStringLiteral("gone.png")));
+    printer.records.clear();
+    query();
+    issue(1);
+    ASSERT_EQ(printer.docs, 2);
+    EXPECT_EQ(seals(printer).size(), 2u);
     // deleted in the dialog: the next invoice has none
     auto removal = answerNextModal<FrmPrn_taxopt>([&](FrmPrn_taxopt* d) {
         QTest::mouseClick(d->imgPic, Qt::LeftButton);
@@ -156,6 +163,6 @@ TEST_F(TaxSealTest, ThePrintedInvoiceTakesTheSealTheDialogStored) {
     printer.records.clear();
     query();
     issue(1);
-    ASSERT_EQ(printer.docs, 2);
+    ASSERT_EQ(printer.docs, 3);
     EXPECT_TRUE(seals(printer).empty());
 }
