@@ -1,7 +1,5 @@
 // The tax invoice window's paper issue: the preview, the printer jobs and the blank form.
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +12,7 @@
 #include "db/MainDb.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/PrnPrinters.h"
+#include "print/engine/PrnSeal.h"
 #include "print/engine/forms/FormTaxBill.h"
 #include "print/engine/preview/FrmPrintPreview.h"
 #include "taxinvoice/FrmPrn_tax.h"
@@ -47,7 +46,7 @@ bool FrmPrn_tax::PrintTaxInvoices(int office) {
     const QString path = getStampImagePath(2);
     if (path != m_sealPath) {
         m_sealPath = path;
-        m_seal = QFileInfo::exists(path) ? QImageReader(path).read() : QImage();
+        prnLoadSealImage(path, m_seal, QStringLiteral("FrmPrn_tax"));
     }
     s.seal = m_seal;
     const std::vector<TaxIssueRow> list = rows();

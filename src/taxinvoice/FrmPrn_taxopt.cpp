@@ -16,6 +16,7 @@
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/SealPicture.h"
 #include "common/widgets/WebAddress.h"
 #include "controls/CodeCombos.h"
 #include "controls/DateControls.h"
@@ -105,6 +106,10 @@ void FrmPrn_taxopt::build() {
     chkSMS = flagBox("chkSMS", "SMS발송(전자발행 신형만 가능)", sms);
     chkDamDang = flagBox("chkDamDang", "[담당자] 인쇄", printCharge);
     chkSeal = flagBox("chkSeal", "도장인쇄", printSeal);
+    m_seal = new SealPicture(this, {2, QStringLiteral("FrmPrn_taxopt"), false, true});
+    cmdSeal = m_seal->cmdSeal;
+    imgPic = m_seal->imgPic;
+    picSign = m_seal->picSign;
     chkPrnSerial = flagBox("chkPrnSerial", "[일련번호] 인쇄", printSerial);
     chkPrnBookNo = flagBox("chkPrnBookNo", "[책번호] 인쇄", printBookNo);
     chkCPPrn = flagBox("chkCPPrn", "공급자 정보 인쇄", printSupplier);
@@ -150,7 +155,11 @@ void FrmPrn_taxopt::build() {
     auto* flags = new QGridLayout;
     const QList<QCheckBox*> boxes{chkSMS,   chkDamDang,     chkSeal,   chkPrnSerial,  chkPrnBookNo,
                                   chkCPPrn, chkFreeTaxForm, chk_Phone, chkSkipPreview};
-    for (int i = 0; i < boxes.size(); ++i) flags->addWidget(boxes[i], i / 2, i % 2);
+    for (int i = 0; i < boxes.size(); ++i)
+        if (boxes[i] == chkSeal)
+            flags->addLayout(hbox({chkSeal, cmdSeal, imgPic, stretch}), i / 2, i % 2);
+        else
+            flags->addWidget(boxes[i], i / 2, i % 2);
     grid->addLayout(flags, 8, 0, 1, 3);
     grid->addLayout(hbox({new QLabel(QStringLiteral("상품명 폰트:"), this), cmbFontSize, stretch}), 9, 0, 1,
                     3);
@@ -233,6 +242,7 @@ void FrmPrn_taxopt::loadValues() {
     saveTaxSetting(card, on(chkCard->isChecked()));
     saveTaxSetting(zeroRate, on(chkZeroTaxForm->isChecked()));
     saveTaxSetting(subOffice, QString());
+    m_seal->LoadSealImg();
     DispDestPrinter();
 }
 
@@ -264,6 +274,8 @@ void FrmPrn_taxopt::DispDestPrinter() {
     if (name.isEmpty() && !prnInstalledPrinters().isEmpty()) name = prnCurrentPrinter();
     Label2->setText(QStringLiteral("프린터: ") + name);
 }
+
+bool FrmPrn_taxopt::sealLoaded() const { return m_seal->loaded(); }
 
 int FrmPrn_taxopt::SelOCode() const { return hcmbBPlace->Text2().toInt(); }
 

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SealPicture;
 struct TaxSettingKey;
 
 class FrmPrn_taxopt : public QDialog {
@@ -26,6 +27,8 @@ public:
     int Result() const { return m_result; }
     // The office chosen in the office box.
     int SelOCode() const;
+    // Whether the seal picture of the login office is loaded.
+    bool sealLoaded() const;
     // The issuing command's adjustments: issuing again from the issued list, a settings-only
     // opening, no zero rate when listed lines carry VAT.
     void prepareForIssued();
@@ -46,6 +49,9 @@ public:
     QCheckBox *chkCard = nullptr, *chkZeroTaxForm = nullptr, *chkSMS = nullptr, *chkDamDang = nullptr,
               *chkSeal = nullptr, *chkPrnSerial = nullptr, *chkPrnBookNo = nullptr, *chkCPPrn = nullptr,
               *chkFreeTaxForm = nullptr, *chk_Phone = nullptr, *chkSkipPreview = nullptr;
+    QPushButton* cmdSeal = nullptr;  // 도장
+    QLabel* imgPic = nullptr;        // the seal's small image ("확대: 클릭")
+    QLabel* picSign = nullptr;       // the enlarged seal ("도장삭제: DEL키")
     QLineEdit* txtSubSN = nullptr;
     QComboBox* cmbFontSize = nullptr;
     QLabel* Label2 = nullptr;  // the printer
@@ -71,4 +77,5 @@ private:
     void answer(int result);
 
     int m_result = Cancel;
+    SealPicture* m_seal = nullptr;
 };

@@ -15,6 +15,7 @@
 
 #include "common/AppState.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/SealPicture.h"
 #include "controls/CodeCombos.h"
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
@@ -63,21 +64,10 @@ void FrmPrn_saleopt::build() {
     // top: layout, seal, printer
     cmbPaperStyle = named(new QComboBox(this), "cmbPaperStyle");
     chkSeal = flagBox("chkSeal", "도장인쇄", printSeal);
-    cmdSeal = button(this, "cmdSeal", "도장");
-    imgPic = named(new QLabel(this), "imgPic");
-    imgPic->setFixedSize(36, 36);
-    imgPic->setFrameShape(QFrame::Box);
-    imgPic->setScaledContents(true);
-    imgPic->setToolTip(QStringLiteral("확대: 클릭"));
-    imgPic->installEventFilter(this);
-    picSign = named(new QLabel(this), "picSign");
-    picSign->setFixedSize(160, 160);
-    picSign->setFrameShape(QFrame::Box);
-    picSign->setScaledContents(true);
-    picSign->setToolTip(QStringLiteral("도장삭제: DEL키"));
-    picSign->setFocusPolicy(Qt::StrongFocus);
-    picSign->installEventFilter(this);
-    picSign->hide();
+    m_seal = new SealPicture(this, {1, QStringLiteral("FrmPrn_saleopt"), true, false});
+    cmdSeal = m_seal->cmdSeal;
+    imgPic = m_seal->imgPic;
+    picSign = m_seal->picSign;
     Label2 = named(new QLabel(this), "Label2");
     btnPrnterSetup = button(this, "btnPrnterSetup", "프린터선택(&P)");
     btnMargin = button(this, "btnMargin", "여백설정(&M)");
@@ -347,7 +337,6 @@ void FrmPrn_saleopt::build() {
     connect(chkLoginOCode, &QCheckBox::clicked, this, [this](bool on) {
         if (on) hcmbBPlace->FindCODE(QString::number(appState().loginOffice), true);
     });
-    connect(cmdSeal, &QPushButton::clicked, this, [this] { pickSeal(); });
     connect(btnPrnterSetup, &QPushButton::clicked, this, [this] { choosePrinterKind(); });
     connect(btnMargin, &QPushButton::clicked, this, [this] { editMargins(); });
     connect(btnPaperSample, &QPushButton::clicked, this, [this] { openPaperSample(); });

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SealPicture;
 struct StatementSettingKey;
 
 class FrmPrn_saleopt : public QDialog {
@@ -77,7 +78,7 @@ public:
                 *btnRecDel = nullptr, *btnClose = nullptr;
 
     // The seal path of this office (empty: none) and whether its picture is loaded.
-    QString sealPath() const { return m_sealPath; }
+    QString sealPath() const;
     bool sealLoaded() const;
     // Validation of the 규격 (norm) width (2 to 40); false keeps the focus there.
     bool validateSpecWidth();
@@ -94,9 +95,6 @@ private:
     void updateDependents();
     void saveIfVisible(const StatementSettingKey& key, const QString& value);
     void saveCodeKind();
-    void LoadSealImg();
-    void pickSeal();
-    void deleteSeal();
     void DispDestPrinter();
     void choosePrinterKind();
     void editMargins();
@@ -109,7 +107,7 @@ private:
     void doDelete();
 
     int m_result = Cancel;
-    QString m_sealPath;
+    SealPicture* m_seal = nullptr;
     bool m_loading = true;
 };
 

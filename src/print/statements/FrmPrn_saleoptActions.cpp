@@ -19,6 +19,7 @@
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/SealPicture.h"
 #include "common/widgets/WebAddress.h"
 #include "controls/CodeCombos.h"
 #include "controls/DateControls.h"
@@ -37,7 +38,6 @@
 #include "services/Options.h"
 
 namespace {
-constexpr int kSealKind = 1;  // the statement's seal path
 bool oneOf(int v, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), v) != set.end();
 }
@@ -136,8 +136,7 @@ void FrmPrn_saleopt::loadValues() {
     const QString issue = statementSettingText(issueDate).trimmed();
     chkPrnDateCust->setChecked(!issue.isEmpty());
     hdDate0->setText(issue.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : issue);
-    m_sealPath = getStampImagePath(kSealKind);
-    LoadSealImg();
+    m_seal->LoadSealImg();
     DispDestPrinter();
     updateDependents();
 }
@@ -205,57 +204,10 @@ bool FrmPrn_saleopt::validateSpecWidth() {
 
 // --- seal
 
-bool FrmPrn_saleopt::sealLoaded() const { return !picSign->pixmap().isNull(); }
-
-void FrmPrn_saleopt::LoadSealImg() {
-    if (m_sealPath.isEmpty()) {
-        picSign->clear();
-    } else if (QFileInfo::exists(m_sealPath)) {
-        const QPixmap p(m_sealPath);
-        if (p.isNull())
-            msgInfo(
-                QStringLiteral("Error 481 (그림 형식이 잘못되었습니다) in procedure LoadSealImg of Form "
-                               "FrmPrn_saleopt"));
-        else
-            picSign->setPixmap(p);
-    }
-    imgPic->setPixmap(picSign->pixmap());
-}
-
-void FrmPrn_saleopt::pickSeal() {
-    const QString path =
-        showOpenDialog(this, QStringLiteral("공급자도장 이미지(그림) 선택"), m_sealPath, QString());
-    if (path.isEmpty()) return;
-    saveStampImagePath(kSealKind, path);
-    m_sealPath = path;
-    LoadSealImg();
-}
-
-void FrmPrn_saleopt::deleteSeal() {
-    if (msgAsk(QStringLiteral("공급자도장을 삭제하시겠습니까?\r\n삭제시 도장인쇄를 하지 않게 됩니다.\r\n"
-                              "※도장파일이 삭제되지는 않습니다. 언제든지 재지정 가능합니다."),
-               QStringLiteral("공급자도장 삭제")) != MsgYes)
-        return;
-    saveStampImagePath(kSealKind, QString());
-    m_sealPath.clear();
-    LoadSealImg();
-    picSign->hide();
-}
+QString FrmPrn_saleopt::sealPath() const { return m_seal->path(); }
+bool FrmPrn_saleopt::sealLoaded() const { return m_seal->loaded(); }
 
 bool FrmPrn_saleopt::eventFilter(QObject* o, QEvent* e) {
-    if (o == imgPic && e->type() == QEvent::MouseButtonRelease) {
-        picSign->show();
-        picSign->raise();
-        picSign->setFocus();
-        return true;
-    }
-    if (o == picSign) {
-        if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::FocusOut) picSign->hide();
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-            deleteSeal();
-            return true;
-        }
-    }
     if (o == htNormLen1 && e->type() == QEvent::FocusOut && isVisible() && htNormLen1->isEnabled())
         validateSpecWidth();
     return QDialog::eventFilter(o, e);

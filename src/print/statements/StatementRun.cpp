@@ -2,14 +2,13 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 
 #include "common/AppState.h"
 #include "common/Dates.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "print/engine/PrnPrinters.h"
+#include "print/engine/PrnSeal.h"
 #include "print/statements/StatementBands.h"
 #include "print/statements/StatementKinds.h"
 
@@ -27,21 +26,7 @@ bool StatementRun::printerCanTakeJob(const QString& printerSetting) {
     return prnPrinterCanTakeJob(printerSetting);
 }
 
-void StatementRun::LoadSealImg() {
-    if (sealPath.isEmpty()) {
-        seal = QImage();
-        return;
-    }
-    if (!QFileInfo::exists(sealPath)) return;
-    QImageReader reader(sealPath);
-    const QImage img = reader.read();
-    if (img.isNull()) {
-        msgInfo(QStringLiteral("Error 481 (%1) in procedure LoadSealImg of Form FrmPrn_sale")
-                    .arg(reader.errorString()));
-        return;
-    }
-    seal = img;
-}
+void StatementRun::LoadSealImg() { prnLoadSealImage(sealPath, seal, QStringLiteral("FrmPrn_sale")); }
 
 StatementPrintState StatementRun::stateFor(const StatementRunRequest& req,
                                            const StatementRunSettings& set) const {
