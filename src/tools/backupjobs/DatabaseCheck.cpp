@@ -6,11 +6,22 @@
 #include "db/DbPassword.h"
 #include "db/SchemaMain.h"
 
+namespace {
+
+// A page cache holding the whole file (up to 1 GiB): the check reads every index page many times.
+QString wholeFileCache(const QString& path) {
+    const qint64 kib = QFileInfo(path).size() / 1024 + 4096;
+    return QStringLiteral("PRAGMA cache_size = -%1;").arg(qMin<qint64>(kib, 1 << 20));
+}
+
+}  // namespace
+
 DatabaseCheck checkDatabaseFile(const QString& path) {
     DatabaseCheck r;
     try {
         Connection c;
         c.open(path, Connection::Mode::ReadOnly);
+        c.execScript(wholeFileCache(path));
         const QString integrity = c.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
         if (integrity != QLatin1String("ok")) {
             r.error = QStringLiteral("데이터베이스 검사에 실패했습니다: ") + integrity;
