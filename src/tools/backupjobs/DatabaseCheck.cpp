@@ -8,10 +8,11 @@
 
 namespace {
 
-// A page cache holding the whole file (up to 1 GiB): the check reads every index page many times.
+// The whole file (up to 1 GiB) mapped and in the page cache: the check reads every index page
+// many times, and reading them through the file costs a system call each.
 QString wholeFileCache(const QString& path) {
-    const qint64 kib = QFileInfo(path).size() / 1024 + 4096;
-    return QStringLiteral("PRAGMA cache_size = -%1;").arg(qMin<qint64>(kib, 1 << 20));
+    const qint64 kib = qMin<qint64>(QFileInfo(path).size() / 1024 + 4096, 1 << 20);
+    return QStringLiteral("PRAGMA cache_size = -%1; PRAGMA mmap_size = %2;").arg(kib).arg(kib * 1024);
 }
 
 }  // namespace
