@@ -5,6 +5,7 @@
 
 #include "SlipBenchDb.h"
 #include "tools/backupjobs/BackupJob.h"
+#include "tools/backupjobs/DatabaseCheck.h"
 #include "tools/backupjobs/RestoreJob.h"
 
 namespace {
@@ -43,6 +44,49 @@ void BM_RestoreCheckAndSwap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RestoreCheckAndSwap)->Unit(benchmark::kSecond)->Iterations(2);
+
+// The phases apart: the online copy, the check of a file, packing it and unpacking it.
+void BM_PhaseOnlineCopy(benchmark::State& state) {
+    slipbench::Database& d = slipbench::database();
+    const QString copy = d.dir.filePath(QStringLiteral("phase-copy.db"));
+    for (auto _ : state) {
+        QString error;
+        if (!copyDatabaseOnline(d.dir.filePath(QStringLiteral("dbMain.db")), copy, error))
+            state.SkipWithError(error.toUtf8().constData());
+        state.PauseTiming();
+        QFile::remove(copy);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PhaseOnlineCopy)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_PhaseCheck(benchmark::State& state) {
+    slipbench::Database& d = slipbench::database();
+    for (auto _ : state) {
+        const DatabaseCheck c = checkDatabaseFile(d.dir.filePath(QStringLiteral("dbMain.db")));
+        if (!c.ok) state.SkipWithError(c.error.toUtf8().constData());
+    }
+}
+BENCHMARK(BM_PhaseCheck)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_PhasePackAndUnpack(benchmark::State& state) {
+    slipbench::Database& d = slipbench::database();
+    const QString zip = d.dir.filePath(QStringLiteral("phase.zip"));
+    const QString out = d.dir.filePath(QStringLiteral("phase-out.db"));
+    const bool unpack = state.range(0) == 1;
+    QString error;
+    if (unpack && !packFile(d.dir.filePath(QStringLiteral("dbMain.db")), archivedDatabaseName(), zip, error))
+        state.SkipWithError(error.toUtf8().constData());
+    for (auto _ : state) {
+        const bool ok = unpack ? unpackFile(zip, archivedDatabaseName(), out, error)
+                               : packFile(d.dir.filePath(QStringLiteral("dbMain.db")), archivedDatabaseName(),
+                                          zip, error);
+        if (!ok) state.SkipWithError(error.toUtf8().constData());
+    }
+    QFile::remove(zip);
+    QFile::remove(out);
+}
+BENCHMARK(BM_PhasePackAndUnpack)->ArgName("unpack")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

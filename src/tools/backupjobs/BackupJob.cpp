@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <thread>
 
 #include "tools/backupjobs/DatabaseCheck.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 QString zipError(zip_t* z) { return QString::fromUtf8(zip_strerror(z)); }
 
-bool onlineCopy(const QString& from, const QString& to, QString& error) {
+}  // namespace
+
+bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) {
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
     bool ok = false;
@@ -22,6 +25,8 @@ bool onlineCopy(const QString& from, const QString& to, QString& error) {
             SQLITE_OK) {
         sqlite3_busy_timeout(src, 30000);
         sqlite3_busy_timeout(dst, 30000);
+        // the copy is a scratch file, packed and removed: no journal, no syncing of its pages
+        sqlite3_exec(dst, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
         // one step: the whole file under one read lock, so the copy is one committed state
         if (sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main")) {
             int rc;
@@ -37,8 +42,6 @@ bool onlineCopy(const QString& from, const QString& to, QString& error) {
     sqlite3_close_v2(dst);
     return ok;
 }
-
-}  // namespace
 
 QString backupArchiveName() {
     return QStringLiteral("zorim-") +
@@ -110,15 +113,25 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder) 
     const QString archive = dir.filePath(backupArchiveName());
     const QString partial = archive + QStringLiteral(".part");
     QFile::remove(copy);
-    if (!onlineCopy(dbPath, copy, r.error)) {
+    if (!copyDatabaseOnline(dbPath, copy, r.error)) {
         r.error = QStringLiteral("데이터베이스를 복사할 수 없습니다: ") + r.error;
-    } else if (const DatabaseCheck check = checkDatabaseFile(copy); !check.ok) {
-        r.error = check.error;
-    } else if (packFile(copy, archivedDatabaseName(), partial, r.error) && QFile::rename(partial, archive)) {
-        r.ok = true;
-        r.archive = archive;
-    } else if (r.error.isEmpty()) {
-        r.error = QStringLiteral("백업 파일을 저장할 수 없습니다: ") + archive;
+    } else {
+        // the check and the packing read the copy side by side; the archive is kept only when
+        // the check passes
+        DatabaseCheck check;
+        std::thread checking([&check, &copy] { check = checkDatabaseFile(copy); });
+        QString packError;
+        const bool packed = packFile(copy, archivedDatabaseName(), partial, packError);
+        checking.join();
+        if (!check.ok) {
+            r.error = check.error;
+        } else if (packed && QFile::rename(partial, archive)) {
+            r.ok = true;
+            r.archive = archive;
+        } else {
+            r.error = packError.isEmpty() ? QStringLiteral("백업 파일을 저장할 수 없습니다: ") + archive
+                                          : packError;
+        }
     }
     QFile::remove(copy);
     QFile::remove(partial);

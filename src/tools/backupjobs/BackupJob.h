@@ -17,6 +17,8 @@ inline QString archivedDatabaseName() { return QStringLiteral("dbMain.db"); }
 // Copies dbPath into a new file, checks it and packs it into the folder. Nothing is left behind
 // but the finished archive (written under another name and renamed when complete).
 BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder);
+// SQLite's online backup of the database into a new file, one committed state.
+bool copyDatabaseOnline(const QString& from, const QString& to, QString& error);
 // Packs one file into a new zip archive (under the given name inside it).
 bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error);
 // Unpacks the named file of an archive into target.

@@ -6,11 +6,23 @@
 #include "db/DbPassword.h"
 #include "db/SchemaMain.h"
 
+namespace {
+
+// The whole file (up to 1 GiB) mapped and in the page cache: the check reads every index page
+// many times, and reading them through the file costs a system call each.
+QString wholeFileCache(const QString& path) {
+    const qint64 kib = qMin<qint64>(QFileInfo(path).size() / 1024 + 4096, 1 << 20);
+    return QStringLiteral("PRAGMA cache_size = -%1; PRAGMA mmap_size = %2;").arg(kib).arg(kib * 1024);
+}
+
+}  // namespace
+
 DatabaseCheck checkDatabaseFile(const QString& path) {
     DatabaseCheck r;
     try {
         Connection c;
         c.open(path, Connection::Mode::ReadOnly);
+        c.execScript(wholeFileCache(path));
         const QString integrity = c.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
         if (integrity != QLatin1String("ok")) {
             r.error = QStringLiteral("데이터베이스 검사에 실패했습니다: ") + integrity;

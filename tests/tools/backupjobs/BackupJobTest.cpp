@@ -74,6 +74,30 @@ TEST_F(BackupJobTest, ANewerDatabaseIsNotKeptAsABackup) {
     EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files), QStringList());
 }
 
+TEST_F(BackupJobTest, ACopyFailingItsIntegrityCheckIsNotKept) {
+    {
+        // two indexes of one table swapped under their names: the rows no longer match the index
+        Connection c;
+        c.open(places.dbPath);
+        c.execScript(
+            QStringLiteral("CREATE TABLE probe (a INTEGER, b INTEGER); CREATE INDEX probe_a ON probe (a);"
+                           "CREATE INDEX probe_b ON probe (b);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+                           " INSERT INTO probe SELECT i, 1000 - i FROM n;"));
+        const int rootA =
+            c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'probe_a'")).toInt();
+        const int rootB =
+            c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'probe_b'")).toInt();
+        c.execScript(QStringLiteral("PRAGMA writable_schema = ON;"));
+        c.exec(QStringLiteral("UPDATE sqlite_master SET rootpage = ? WHERE name = 'probe_a'"), {rootB});
+        c.exec(QStringLiteral("UPDATE sqlite_master SET rootpage = ? WHERE name = 'probe_b'"), {rootA});
+    }
+    const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+    EXPECT_FALSE(b.ok);
+    EXPECT_TRUE(b.error.contains(QStringLiteral("검사에 실패"))) << b.error.toStdString();
+    EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 // The server the test script started (scripts/ftp-test-server.sh); the test fails without it.
 FtpsServer testServer() {
     FtpsServer s;
