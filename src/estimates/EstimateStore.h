@@ -37,8 +37,8 @@ public:
     // One head column; false when there is no code or the write failed.
     bool updateHead(const QString& code, EstimateHeadField field, const QVariant& value);
     // One line column as the line now holds it: quantity and price write the amounts too when
-    // withAmounts; the name writes the whole product; the specification also takes the code of
-    // the product with the line's name and that specification, when there is one.
+    // withAmounts; the name writes the whole product; the 규격 (pnorm) also takes the code of
+    // the product with the line's name and that 규격, when there is one.
     EstimateWriteResult updateLine(const QString& code, int seq, EstimateLineField field,
                                    const EstimateLine& line, bool withAmounts = false);
     // The line; when it was the estimate's last, the head too.

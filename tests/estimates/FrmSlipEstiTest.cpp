@@ -296,7 +296,7 @@ TEST_F(EstimateWindowTest, ASpecificationEditWarnsOnProductLinesOnly) {
                  productRecord("000000", "임의품목", "", "", 1));
     addProduct(QStringLiteral("x"));
     ASSERT_EQ(count("estimate_d"), 2);
-    // No keeps the specification
+    // No keeps the 규격
     rec.clear();
     rec.answer(MsgNo);
     edit(Spec, 1, QStringLiteral("x1"));

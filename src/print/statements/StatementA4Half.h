@@ -31,7 +31,7 @@ struct Field {
 struct LineColumns {
     double code, name;
     int nameBytes;    // 0 = not cut
-    double specBase;  // the specification: specBase - the spec width (kinds 0, 1, 10, 15, 16)
+    double specBase;  // the 규격 column: specBase - the 규격 width (kinds 0, 1, 10, 15, 16)
     int specBytes;    // kinds 23 and 30: cut to these bytes at spec
     double spec, unit;
     Field qty, price, amount, tax;

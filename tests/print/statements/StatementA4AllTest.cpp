@@ -73,7 +73,7 @@ TEST_F(LayoutTest, FullFormOnThePrinterOnlyForBlankPaperKinds) {
         int kind;
         bool preview;
         bool form;
-        int rulePen;  // the specification rule's pen (0 = none)
+        int rulePen;  // the 규격 rule's pen (0 = none)
     } cases[] = {
         {2, false, false, 4}, {2, true, true, 1},  {3, false, true, 1},  {7, false, false, 4},
         {8, false, true, 1},  {20, true, true, 0}, {19, false, true, 0}, {21, false, true, 1},
@@ -110,7 +110,7 @@ TEST_F(LayoutTest, FullLensSpecificationSplitsIntoItsColumns) {
         std::vector<StatementRow> rows{item(0)};
         rows[0].spec = QString::fromUtf8(c.spec);
         run(19, rows);
-        EXPECT_EQ(textAt(18, 6), "콜라") << c.spec;  // never the specification after the name
+        EXPECT_EQ(textAt(18, 6), "콜라") << c.spec;  // never the 규격 after the name
         EXPECT_EQ(textAt(18, 26), c.parts[0]) << c.spec;
         EXPECT_EQ(textAt(18, 35), c.parts[1]) << c.spec;
         EXPECT_EQ(textAt(18, 44), c.parts[2]) << c.spec;
