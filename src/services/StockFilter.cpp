@@ -46,12 +46,14 @@ int excludedLineKind(const StockFilter& f) { return f.provisionalInUse ? f.provi
 
 QString stockConditions(const StockFilter& f, StockSide side, QVariantList& params) {
     QString sql;
+    // one product's few lines are read by the product index, never by the place indexes
+    const QString place = f.pcode.isEmpty() ? QStringLiteral(" AND %1 = ?") : QStringLiteral(" AND +%1 = ?");
     if (f.office > 0) {
-        sql += QStringLiteral(" AND %1 = ?").arg(officeColumn(side));
+        sql += place.arg(officeColumn(side));
         params << f.office;
     }
     if (f.storehouse > 0) {
-        sql += QStringLiteral(" AND %1 = ?").arg(storehouseColumn(side));
+        sql += place.arg(storehouseColumn(side));
         params << f.storehouse;
     }
     const QString product =
@@ -63,6 +65,8 @@ QString stockConditions(const StockFilter& f, StockSide side, QVariantList& para
     if (!f.pcode.isEmpty()) {
         sql += QStringLiteral(" AND %1 = ?").arg(product);
         params << f.pcode;
+        products << QStringLiteral("p.code = ?");
+        productParams << f.pcode;
     } else {
         sql += QStringLiteral(" AND %1 <> '000000'").arg(product);
         if (!f.namePattern.isEmpty()) {

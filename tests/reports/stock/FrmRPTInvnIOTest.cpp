@@ -12,6 +12,7 @@
 #include "grid/SpreadExport.h"
 #include "grid/XlsxRead.h"
 #include "reports/stock/FrmRPT_invnIO.h"
+#include "services/MonthClosing.h"
 #include "shell/Fonts.h"
 #include "shell/FrmMain.h"
 
@@ -167,6 +168,49 @@ TEST_F(InvnIOTest, ACustomerLimitsPurchasesAndSalesOnly) {
     EXPECT_TRUE(rows.join(QLatin1Char(';')).contains(QStringLiteral("[샘플]둘째")));
     EXPECT_TRUE(rows.join(QLatin1Char(';')).contains(QStringLiteral("재고조정入(실사)")));
     EXPECT_TRUE(rows.join(QLatin1Char(';')).contains(QStringLiteral("세트: ")));
+}
+
+// A chosen product reads its lines by the product, whatever the place: the same rows as in the
+// list of every product, in both orders, with and without office and storehouse.
+TEST_F(InvnIOTest, AChosenProductGivesItsRowsOfTheWholeList) {
+    open();
+    struct Case {
+        int office, storehouse, order;
+    };
+    for (const Case k : {Case{0, 0, 0}, Case{1, 1, 0}, Case{1, 1, 1}, Case{1, 2, 0}, Case{2, 1, 0}}) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(k.office).arg(k.storehouse).arg(k.order).toStdString());
+        choose(w->hcmbBPlace, k.office);
+        choose(w->hcmbSHouse, k.storehouse);
+        click(w->optSort[k.order]);
+        w->fbProd->setCode(QString());
+        w->fbProd->setText(QString());
+        query();
+        const QStringList whole = ledgerOf(QStringLiteral("P00001"));
+        w->fbProd->FindName(QStringLiteral("P00001"));
+        ASSERT_EQ(w->fbProd->code(), QStringLiteral("P00001"));
+        rec.clear();
+        query();
+        EXPECT_EQ(ledgerOf(QStringLiteral("P00001")), whole);
+        for (int r = 1; r <= g().maxRows(); ++r) {
+            const QString code = text(Col::Code, r);
+            EXPECT_TRUE(code.isEmpty() || code == QStringLiteral("P00001")) << code.toStdString();
+        }
+    }
+}
+
+// Closing the months before the period moves the carried quantity into the base month and
+// changes no row.
+TEST_F(InvnIOTest, AMonthClosedBeforeThePeriodChangesNoRow) {
+    open();
+    choose(w->hcmbBPlace, 1);
+    choose(w->hcmbSHouse, 1);
+    query();
+    const QStringList open = ledgerOf(QStringLiteral("P00001"));
+    ASSERT_FALSE(open.isEmpty());
+    ASSERT_TRUE(MonthClosing(mainDb()).closeMonths(QStringLiteral("2026-01"), QStringLiteral("2026-02")));
+    closeMonth(QStringLiteral("2026-02"));
+    query();
+    EXPECT_EQ(ledgerOf(QStringLiteral("P00001")), open);
 }
 
 TEST_F(InvnIOTest, ATypedNameStaysAsTypedWithApostropheAndColumnNames) {
