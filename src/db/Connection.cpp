@@ -239,6 +239,7 @@ void Connection::open(const QString& path, Mode mode) {
 
 void Connection::close() {
     if (!m_db) return;
+    clearCache();
     sqlite3_stmt* st = nullptr;
     while ((st = sqlite3_next_stmt(m_db, nullptr)) != nullptr) sqlite3_finalize(st);
     sqlite3_close_v2(m_db);
@@ -266,12 +267,52 @@ sqlite3_stmt* Connection::compile(const QString& sql) {
     return st;
 }
 
+namespace {
+constexpr size_t kCachedStatements = 48;
+}
+
+sqlite3_stmt* Connection::acquire(const QString& sql) {
+    for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
+        if (it->sql == sql) {
+            // taken out while in use: the same text run inside its own loop compiles anew
+            sqlite3_stmt* st = it->stmt;
+            m_cache.erase(it);
+            return st;
+        }
+    }
+    return compile(sql);
+}
+
+void Connection::giveBack(const QString& sql, sqlite3_stmt* st) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (!m_db) {
+        sqlite3_finalize(st);
+        return;
+    }
+    m_cache.insert(m_cache.begin(), Cached{sql, st});
+    if (m_cache.size() > kCachedStatements) {
+        sqlite3_finalize(m_cache.back().stmt);
+        m_cache.pop_back();
+    }
+}
+
+void Connection::clearCache() {
+    for (const Cached& c : m_cache) sqlite3_finalize(c.stmt);
+    m_cache.clear();
+}
+
+// Gives a statement back to its connection's cache when the call ends, thrown errors included.
+struct Connection::Lease {
+    Connection* c;
+    const QString& sql;
+    sqlite3_stmt* s;
+    ~Lease() { c->giveBack(sql, s); }
+};
+
 int Connection::exec(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = compile(sql);
-    struct Fin {
-        sqlite3_stmt* s;
-        ~Fin() { sqlite3_finalize(s); }
-    } fin{st};
+    sqlite3_stmt* st = acquire(sql);
+    Lease fin{this, sql, st};
     for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -295,11 +336,8 @@ void Connection::execScript(const QString& sql) {
 }
 
 Recordset Connection::query(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = compile(sql);
-    struct Fin {
-        sqlite3_stmt* s;
-        ~Fin() { sqlite3_finalize(s); }
-    } fin{st};
+    sqlite3_stmt* st = acquire(sql);
+    Lease fin{this, sql, st};
     for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
     Recordset rs;
     Recordset_fillRows(this, st, rs, sql);
@@ -307,11 +345,8 @@ Recordset Connection::query(const QString& sql, const QVariantList& params) {
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = compile(sql);
-    struct Fin {
-        sqlite3_stmt* s;
-        ~Fin() { sqlite3_finalize(s); }
-    } fin{st};
+    sqlite3_stmt* st = acquire(sql);
+    Lease fin{this, sql, st};
     for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return QVariant();
@@ -390,10 +425,12 @@ void Recordset_fillRows(Connection* c, sqlite3_stmt* st, Recordset& rs, const QS
         {
             Recordset& a = rs;
             using Cell = Recordset::Cell;
+            // the names after the first step: a statement re-prepared for a changed table has
+            // its new columns only then
+            int rc = sqlite3_step(st);
             a.fill(st);
             const int n = int(a.m_columns.size());
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
                 for (int i = 0; i < n; ++i) {
                     Cell cell;
                     cell.len = 0;

@@ -155,8 +155,18 @@ public:
 
 private:
     sqlite3_stmt* compile(const QString& sql);
+    // A statement of exec/query/scalar: taken from the cache of recent ones, given back reset.
+    sqlite3_stmt* acquire(const QString& sql);
+    void giveBack(const QString& sql, sqlite3_stmt* st);
+    void clearCache();
+    struct Lease;
     void registerFunctions();
 
+    struct Cached {
+        QString sql;
+        sqlite3_stmt* stmt;
+    };
+    std::vector<Cached> m_cache;  // most recent first
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
     QString m_path;

@@ -72,6 +72,33 @@ TEST_F(ConnFixture, FailuresAreToldApart) {
     }
 }
 
+// Statements run again from the connection's cache: fresh bindings each time, a failed run
+// leaves nothing behind, a reused text follows the table's new shape, and a cached read holds no
+// lock that would keep another connection from writing or the table from being dropped.
+TEST_F(ConnFixture, ARepeatedStatementStartsAfreshEachTime) {
+    const QString insert = QStringLiteral("INSERT INTO t (id, name) VALUES (?, ?)");
+    db.exec(insert, {1, QStringLiteral("a")});
+    EXPECT_THROW(db.exec(insert, {1, QStringLiteral("dup")}), DbError);
+    db.exec(insert, {2, QVariant()});  // the earlier text value is not left bound
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM t WHERE name IS NULL").toInt(), 1);
+    const QString read = QStringLiteral("SELECT * FROM t WHERE id = ?");
+    EXPECT_EQ(db.query(read, {1}).text(0, "name"), QStringLiteral("a"));
+    EXPECT_EQ(db.scalar(read, {2}).toInt(), 2);
+    Connection other;
+    other.open(folder.path("t.db"));
+    other.exec("INSERT INTO t (id, name) VALUES (3, 'from the other')");
+    db.exec("DROP TABLE t");
+    db.execScript("CREATE TABLE t (id INTEGER PRIMARY KEY, extra TEXT, name TEXT)");
+    db.exec("INSERT INTO t VALUES (1, 'x', 'again')");
+    Recordset rs = db.query(read, {1});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text(0, "name"), QStringLiteral("again"));
+    EXPECT_EQ(rs.text(0, "extra"), QStringLiteral("x"));
+    db.close();
+    db.open(folder.path("t.db"));
+    EXPECT_EQ(db.scalar(read, {1}).toInt(), 1);
+}
+
 TEST_F(ConnFixture, JetFunctions) {
     EXPECT_EQ(db.scalar("SELECT MID('가나다라', 2, 2)").toString(), QStringLiteral("나다"));
     EXPECT_EQ(db.scalar("SELECT MID('abcdef', 3)").toString(), "cdef");
