@@ -55,7 +55,7 @@ struct DotPdfTest : LayoutTest {
         const double byte = number->box.width() / 72 / 16;
         const PdfWord* name = t.find(QStringLiteral("콜라"));
         ASSERT_NE(name, nullptr);
-        EXPECT_NEAR(name->box.left() / 72, 0.25 + 4.0 / 15 + byte, kMm);  // after the code's blank
+        EXPECT_NEAR(name->box.left() / 72, 0.25 + 4.0 / 15, kMm);
         const auto amounts = words(t, QStringLiteral("3,000"));
         ASSERT_EQ(amounts.size(), 1u);
         EXPECT_NEAR(amounts[0]->box.right() / 72, 0.25 + 86.0 / 15 + 16 * byte, kMm);

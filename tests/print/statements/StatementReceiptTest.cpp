@@ -91,9 +91,9 @@ TEST_F(ReceiptTest, LinesOfOneAndTwoRowsWithAndWithoutPriceAndAmount) {
         double line;  // of the figures
         std::vector<const char*> texts;
     } cases[] = {
-        {9, false, 1, 1, 16, {" 콜라         ", "    1", "     1,000", "     1,100"}},
-        {9, false, 0, 1, 16, {" 콜라         ", "    1", "     1,100"}},
-        {9, false, 1, 0, 16, {" 콜라         ", "    1", "     1,000"}},
+        {9, false, 1, 1, 16, {"콜라          ", "    1", "     1,000", "     1,100"}},
+        {9, false, 0, 1, 16, {"콜라          ", "    1", "     1,100"}},
+        {9, false, 1, 0, 16, {"콜라          ", "    1", "     1,000"}},
         {9, true, 1, 1, 17, {"    1", "     1,000", "     1,100"}},
         {13, false, 1, 1, 11, {"콜라          ", "    1", "     1,000", "     1,100"}},
         {13, true, 1, 1, 12, {"              ", "    1", "     1,000", "     1,100"}},
@@ -109,7 +109,7 @@ TEST_F(ReceiptTest, LinesOfOneAndTwoRowsWithAndWithoutPriceAndAmount) {
         if (c.two) {
             // the lead alone on the row above; the next line starts below the second row
             EXPECT_EQ(lineTexts(c.line - 1),
-                      QStringList{c.kind == 9 ? QStringLiteral(" 콜라") : rpad(QStringLiteral("콜라"), 39)});
+                      QStringList{c.kind == 9 ? QStringLiteral("콜라") : rpad(QStringLiteral("콜라"), 39)});
             EXPECT_EQ(lineTexts(c.line + 2).size(), want.size()) << c.kind;
         } else {
             EXPECT_EQ(lineTexts(c.line + 1).size(), want.size()) << c.kind;
@@ -158,7 +158,11 @@ TEST_F(ReceiptTest, AWideFigureKeepsEveryDigitAndTheFieldsRightEdge) {
     // a long name is still cut at 14 bytes
     StatementRow name = item(2, 1000, QStringLiteral("아주긴상품이름입니다"));
     run(9, {name});
-    EXPECT_EQ(lineTexts(16).value(0), leftB(QStringLiteral(" 아주긴상품이름입니다"), 14));
+    EXPECT_EQ(lineTexts(16).value(0), QStringLiteral("아주긴상품이름"));
+    // a double-byte character split by the edge becomes a blank
+    s.set.lineNo = 1;
+    run(9, {name});
+    EXPECT_EQ(lineTexts(16).value(0), QStringLiteral("01 아주긴상품 "));
 }
 
 TEST_F(ReceiptTest, FootersOfBothKindsByTheSwitches) {
@@ -249,7 +253,7 @@ TEST_F(ReceiptTest, ThirtyLinesPrintOnOnePageWithOneHeaderAndTheFooterBelow) {
     double lastLine = 0;
     int lineRows = 0;
     for (const Placed& p : texts)
-        if (p.text.trimmed() == QLatin1String("콜라")) {
+        if (p.text.trimmed() == QStringLiteral("콜라")) {
             ++lineRows;
             lastLine = std::max(lastLine, p.line);
         }
