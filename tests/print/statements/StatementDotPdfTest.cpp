@@ -56,10 +56,12 @@ struct DotPdfTest : LayoutTest {
         const PdfWord* name = t.find(QStringLiteral("콜라"));
         ASSERT_NE(name, nullptr);
         EXPECT_NEAR(name->box.left() / 72, 0.25 + 4.0 / 15, kMm);
-        const auto amounts = words(t, QStringLiteral("3,000"));
+        // the line's amount (the footer's total "￦3,000" stands far below)
+        std::vector<const PdfWord*> amounts;
+        for (const PdfWord* w : words(t, QStringLiteral("3,000")))
+            if (std::abs(w->box.top() - name->box.top()) < 2) amounts.push_back(w);
         ASSERT_EQ(amounts.size(), 1u);
         EXPECT_NEAR(amounts[0]->box.right() / 72, 0.25 + 86.0 / 15 + 16 * byte, kMm);
-        EXPECT_NEAR((amounts[0]->box.top() - name->box.top()) / 72, 0, kMm);
     }
     StatementRow threeAtAThousand() {
         StatementRow r = item(0, 1000);
