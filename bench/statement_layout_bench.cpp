@@ -1,5 +1,7 @@
 // 100 statements of kind 3 (the A4 full-page form on blank paper) of 42 lines each, printed
-// through the page loop and the program's band set to PDF files, one document each (target < 5 s).
+// through the page loop and the program's band set to PDF files, one document each (target < 5 s);
+// 100 statements of kind 14 (the 46-line continuous form) of 46 lines each through the loop on
+// the recording surface as a printer (target < 0.5 s).
 #include <benchmark/benchmark.h>
 
 #include <QLatin1Char>
@@ -7,6 +9,7 @@
 #include "BenchDb.h"
 #include "SlipBenchDb.h"
 #include "print/engine/PrintEngine.h"
+#include "print/engine/PrnSurfaces.h"
 #include "print/statements/StatementBands.h"
 #include "print/statements/StatementLoop.h"
 #include "print/statements/StatementSettings.h"
@@ -28,15 +31,14 @@ struct Database {
     }
 };
 
-void BM_Print100Kind3StatementsOf42LinesToPdf(benchmark::State& state) {
-    Database& d = benchdb::once<Database>();
+std::vector<StatementRow> statementRows(int lines) {
     std::vector<StatementRow> rows;
     for (int k = 0; k < 100; ++k)
-        for (int l = 0; l < 42; ++l) {
+        for (int l = 0; l < lines; ++l) {
             StatementRow r;
             r.ticked = true;
             r.dealNo = QStringLiteral("240315%1%2").arg(k, 4, 10, QLatin1Char('0')).arg(QStringLiteral("01"));
-            r.slipCode = QStringLiteral("X%1").arg(k * 42 + l);
+            r.slipCode = QStringLiteral("X%1").arg(k * lines + l);
             r.ccode = QStringLiteral("C00001");
             r.dealDate = QStringLiteral("2024-03-15");
             r.productName = QStringLiteral("상품 %1 번").arg(l);
@@ -51,6 +53,12 @@ void BM_Print100Kind3StatementsOf42LinesToPdf(benchmark::State& state) {
             r.lineKind = 0;
             rows.push_back(r);
         }
+    return rows;
+}
+
+void BM_Print100Kind3StatementsOf42LinesToPdf(benchmark::State& state) {
+    Database& d = benchdb::once<Database>();
+    const std::vector<StatementRow> rows = statementRows(42);
     (void)d;
     int statements = 0, documents = 0;
     for (auto _ : state) {
@@ -72,6 +80,29 @@ void BM_Print100Kind3StatementsOf42LinesToPdf(benchmark::State& state) {
 
 }  // namespace
 
+void BM_Record100Kind14StatementsOf46Lines(benchmark::State& state) {
+    benchdb::once<Database>();
+    const std::vector<StatementRow> rows = statementRows(46);
+    int statements = 0, documents = 0;
+    for (auto _ : state) {
+        RecordingOutput out(true);
+        StatementPrintState s;
+        s.layout = 14;
+        s.supplier = {{QStringLiteral("compsn"), QStringLiteral("111-22-33333")},
+                      {QStringLiteral("compname"), QStringLiteral("공급회사")}};
+        s.today = QStringLiteral("2024-12-31");
+        std::unique_ptr<StatementBandSet> bands = makeStatementBands(14);
+        const StatementLoopResult r = printStatements(mainDb(), s, *bands, rows, &out);
+        statements = r.statements;
+        documents = r.documents;
+        benchmark::DoNotOptimize(out.records.size());
+    }
+    state.counters["statements"] = statements;
+    state.counters["documents"] = documents;
+    if (statements != 100 || documents != 100) state.SkipWithError("not 100 statements in 100 documents");
+}
+
 BENCHMARK(BM_Print100Kind3StatementsOf42LinesToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Record100Kind14StatementsOf46Lines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchdb::run(argc, argv); }

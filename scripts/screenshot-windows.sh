@@ -7,7 +7,7 @@
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
 #               the estimate search list (estimate-search.png)
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
-#               kind-1 and a kind-3 statement (statement-*.png)
+#               kind-1, a kind-3 and a kind-9 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
 #   stock       the daily stock report, the stock adjustment list and the in-and-out ledger (stock-*.png)
 #   clearing    the clear-all window (tool-clearall.png)

@@ -37,6 +37,15 @@ void prnForgetOutput(PrnOutput* output) {
 }
 
 void prnSetPdfFile(const QString& path) { nextPdfFile() = path; }
+
+namespace {
+PrnPageSize& nextJobPage() {
+    static PrnPageSize page;
+    return page;
+}
+}  // namespace
+
+void prnSetJobPage(const PrnPageSize& page) { nextJobPage() = page; }
 QString prnLastPdfFile() { return lastPdfFile(); }
 
 void prnSelectPrinter(const QString& deviceName) {
@@ -65,7 +74,7 @@ void prnInit(PrnOutput* surface, const QString& printerName, double leftMargin, 
         const bool pdf = prnIsPdfName(device) || prnPlatformPrinters().isEmpty();
         // Every job sets its copies, so a job never inherits the copies of the one before.
         auto out = std::make_unique<PrinterOutput>(pdf ? QString() : device, pdf ? takePdfFile() : QString(),
-                                                   std::max(1, copies), j.docName);
+                                                   std::max(1, copies), j.docName, nextJobPage());
         if (out->isPdf()) lastPdfFile() = out->pdfFile();
         printer = out.get();
         j.prnOutput = out.get();
@@ -83,6 +92,7 @@ void prnInit(PrnOutput* surface, const QString& printerName, double leftMargin, 
     if (printer && !printer->begin())
         showTrappedError(482, QStringLiteral("Printer error"), QStringLiteral("PrnInit"), kModule);
     j.prnPageNo = 1;
+    nextJobPage() = PrnPageSize::a4();
 }
 
 void prnNewPage() {

@@ -37,6 +37,8 @@ void prnForgetOutput(PrnOutput* output);
 void prnSetPdfFile(const QString& path);
 // The PDF file of the last job that wrote one.
 QString prnLastPdfFile();
+// The paper of the next job on the printer (A4 unless set); it is used once.
+void prnSetJobPage(const PrnPageSize& page);
 
 // Job control
 void prnInit(PrnOutput* surface, const QString& printerName, double leftMargin, double topMargin, int copies,

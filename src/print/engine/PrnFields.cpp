@@ -28,10 +28,11 @@ void prnParenField(double y, double x, const QString& text, int width, int size)
     prnNumberField(y, x, QStringLiteral("(") + text + QStringLiteral(")"), width, size, false);
 }
 
-void prnLabelledField(double y, double x, const QString& label, const QString& text, int width, int size) {
+void prnLabelledField(double y, double x, const QString& label, const QString& text, int width, int size,
+                      bool bold) {
     if (lenB(text) <= width) {
-        prnText(y, x, label + lPad(text, width), size, false, 0);
+        prnText(y, x, label + lPad(text, width), size, bold, 0);
         return;
     }
-    prnNumberField(y, x, label + text, lenB(label) + width, size, false);
+    prnNumberField(y, x, label + text, lenB(label) + width, size, bold);
 }

@@ -9,6 +9,7 @@ void prnNumberField(double y, double x, const QString& text, int width, int size
 void prnParenField(double y, double x, const QString& text, int width, int size = 0);
 // label followed by the number field: label + text right-aligned in width bytes, the whole
 // label + text with the right edge kept when the text is wider.
-void prnLabelledField(double y, double x, const QString& label, const QString& text, int width, int size = 0);
+void prnLabelledField(double y, double x, const QString& label, const QString& text, int width, int size = 0,
+                      bool bold = false);
 // A text right-aligned in width bytes; a wider text is whole (the print routines keep its right edge).
 QString numberFieldText(const QString& text, int width);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class QPaintDevice;
@@ -21,6 +22,15 @@ inline constexpr int kScaleCentimetres = 7;
 
 // Device pixels per inch of the printer and of the PDF file (pen widths are counted in them).
 inline constexpr int kPrinterDpi = 600;
+
+// The paper of a job: A4, or the paper set on the printer (a PDF file then takes pdfInches).
+struct PrnPageSize {
+    enum Kind { A4, PrinterPaper };
+    Kind kind = A4;
+    QSizeF pdfInches;  // width x height of the page in a PDF file, for PrinterPaper
+    static PrnPageSize a4() { return {}; }
+    static PrnPageSize printerPaper(QSizeF pdfInches) { return {PrinterPaper, pdfInches}; }
+};
 
 // A line, a rectangle outline or a filled rectangle, in inches from the page's corner.
 struct PrnStroke {

@@ -11,7 +11,7 @@ int dotsPerMeter(double dpi) { return int(std::lround(dpi / 0.0254)); }
 }  // namespace
 
 PrinterOutput::PrinterOutput(const QString& deviceName, const QString& pdfFile, int copies,
-                             const QString& docName)
+                             const QString& docName, const PrnPageSize& page)
     : PrnOutput(kPrinterDpi),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_deviceName(deviceName),
@@ -19,10 +19,15 @@ PrinterOutput::PrinterOutput(const QString& deviceName, const QString& pdfFile, 
     if (isPdf()) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(pdfFile);
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        const bool own = page.kind == PrnPageSize::PrinterPaper && page.pdfInches.isValid();
+        m_printer->setPageSize(
+            own ? QPageSize(page.pdfInches, QPageSize::Inch, QString(), QPageSize::ExactMatch)
+                : QPageSize(QPageSize::A4));
         m_deviceName = kPdfPrinterName;
     } else {
         m_printer->setPrinterName(deviceName);
+        // the continuous forms and the roll keep the paper the printer is set to
+        if (page.kind == PrnPageSize::A4) m_printer->setPageSize(QPageSize(QPageSize::A4));
     }
     m_printer->setResolution(kPrinterDpi);
     m_printer->setFullPage(true);

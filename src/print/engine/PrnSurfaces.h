@@ -15,8 +15,10 @@ class QPrinter;
 // endDoc() (or when the object goes away).
 class PrinterOutput : public PrnOutput {
 public:
-    // pdfFile not empty: the job writes that PDF file (A4) instead of printing on deviceName.
-    PrinterOutput(const QString& deviceName, const QString& pdfFile, int copies, const QString& docName);
+    // pdfFile not empty: the job writes that PDF file instead of printing on deviceName. The page is
+    // A4, or the printer's own paper (in a PDF file the page's pdfInches).
+    PrinterOutput(const QString& deviceName, const QString& pdfFile, int copies, const QString& docName,
+                  const PrnPageSize& page = PrnPageSize::a4());
     ~PrinterOutput() override;
 
     // Starts the document; false when the printer (or the file) cannot be reached.

@@ -59,6 +59,7 @@ StatementRun& FrmPrn_sale::printRun() {
         m_runUi = std::make_unique<StatementWindowRunUi>(*this);
         m_run = std::make_unique<StatementRun>(mainDb(), *m_runUi);
         m_run->priceChangeMark = m_iPriceChangeMark;
+        m_run->receiptBold = m_bReceiptBold;
     }
     return *m_run;
 }

@@ -12,6 +12,7 @@
 #include "print/statements/StatementBalances.h"
 #include "print/statements/StatementBands.h"
 #include "print/statements/StatementKinds.h"
+#include "print/statements/StatementLayouts.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ private:
     int m_copies = 1;
     bool m_stop = false;
     // on the printer every statement after an ended document is a job of its own
-    std::function<void()> m_init;
+    std::function<void(size_t)> m_init;  // for the statement from the row
+    // The detail lines of the statement from row i.
+    int statementLines(size_t i) const;
     bool m_newJobs = false;
     bool m_ended = false;
 };
@@ -84,13 +87,18 @@ StatementLoopResult Loop::run(PrnOutput* target) {
     if (s.set.twoCopies) (s.layout == 9 || s.layout == 13 ? passes : m_copies) = 2;
     const double marginL = s.toPrinter ? (kind.centimetres ? s.set.marginLeft * 2.54 : s.set.marginLeft) : 0;
     const double marginT = s.toPrinter ? (kind.centimetres ? s.set.marginTop * 2.54 : s.set.marginTop) : 0;
-    m_init = [=] {
+    const bool twoRows = statementSettingOn(stmtset::twoLines);
+    m_init = [=, this](size_t from) {
+        const int rows = receiptRows(s.layout, statementLines(from), twoRows);
+        if (target == nullptr) prnSetJobPage(statementPageSize(s.layout, marginL, marginT, rows));
         prnInit(target, s.set.printerName, marginL, marginT, m_copies, kind.centimetres ? 7 : 5);
     };
     m_newJobs = target == nullptr;
     s.db = &m_db;
     s.pageBreak = [this](const StatementRow& r) { pageBreak(r); };
-    m_init();
+    size_t first = 0;
+    while (first < m_rows.size() && !printable(m_rows[first])) ++first;
+    m_init(first);
     s.pageLine = s.lineNo = s.slot = 0;
     s.offsetX = s.offsetY = 0;
     s.prevDate.clear();
@@ -143,7 +151,7 @@ void Loop::openStatement(size_t i) {
     const StatementRow& first = m_rows[i];
     if (m_ended && m_newJobs) {
         prnEnd();
-        m_init();
+        m_init(i);
     }
     m_ended = false;
     ++m_result.statements;
@@ -228,6 +236,17 @@ void Loop::closeStatement(size_t last, bool final) {
         s.offsetX = s.offsetY = 0;
     }
     resetPageTotals();
+}
+
+int Loop::statementLines(size_t i) const {
+    int n = 0;
+    for (size_t k = i; k < m_rows.size(); ++k) {
+        const StatementRow& r = m_rows[k];
+        if (!printable(r)) continue;
+        if (r.dealNo != m_rows[i].dealNo) break;
+        n += r.kind == StatementRow::Kind::Line;
+    }
+    return n;
 }
 
 void Loop::endDocument() {

@@ -35,6 +35,7 @@ struct StatementPrintState {
     // the run
     Connection* db = nullptr;  // the loop's connection, for the layouts' look-ups
     int priceChangeMark = 0;   // the window's "매출가변동인쇄"
+    bool receiptBold = false;  // the window's "POS영수증BOLD"
     StatementRunSettings set;
     StatementLoopOptions opt;
     int layout = 0;

@@ -46,6 +46,7 @@ StatementPrintState StatementRun::stateFor(const StatementRunRequest& req,
     if (s.transfer) s.customer = transferRecipient;
     s.seal = set.printSeal ? seal : QImage();
     s.priceChangeMark = priceChangeMark;
+    s.receiptBold = receiptBold;
     return s;
 }
 

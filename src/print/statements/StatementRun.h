@@ -58,6 +58,8 @@ public:
     QVariantMap transferSupplier, transferRecipient;
     // The window's "매출가변동인쇄", read when it opened.
     int priceChangeMark = 0;
+    // The window's "POS영수증BOLD", read when it opened.
+    bool receiptBold = false;
     // What the last run printed (statements and documents on the printer).
     StatementLoopResult printed;
 

@@ -115,3 +115,31 @@ TEST_F(PdfJobTest, PrinterAndMarginsOfTheKindReachTheNextJob) {
     ASSERT_NE(w, nullptr);
     EXPECT_NEAR(w->box.left() / 72, 2.5, kHalfMmInches);
 }
+
+// The paper of a job: A4 by default, the page set for the job in a PDF file, and only for that job.
+TEST_F(PdfJobTest, PageSizeOfAJobStaysWithThatJob) {
+    struct Case {
+        const char* file;
+        bool set;
+        QSizeF inches;
+        QSizeF expected;
+    } cases[] = {
+        {"a4.pdf", false, {}, {8.2677, 11.6929}},
+        {"wide.pdf", true, {11.5, 11}, {11.5, 11}},
+        {"roll.pdf", true, {80 / 25.4, 4.25}, {80 / 25.4, 4.25}},
+        {"after.pdf", false, {}, {8.2677, 11.6929}},
+    };
+    for (const Case& c : cases) {
+        const QString file = tf.path(QString::fromLatin1(c.file));
+        if (c.set) prnSetJobPage(PrnPageSize::printerPaper(c.inches));
+        prnSetPdfFile(file);
+        prnInit(nullptr, kPdfPrinterName, 0.25, 0.25, 1, kScaleInches);
+        prnText(1, 1, QStringLiteral("Paper"));
+        ASSERT_TRUE(prnEndDoc());
+        prnEnd();
+        const PdfText text = readPdfText(file);
+        EXPECT_NEAR(text.pageSize.width() / 72, c.expected.width(), 0.02) << c.file;
+        EXPECT_NEAR(text.pageSize.height() / 72, c.expected.height(), 0.02) << c.file;
+        ASSERT_NE(text.find(QStringLiteral("Paper")), nullptr) << c.file;
+    }
+}

@@ -97,6 +97,21 @@ struct LayoutTest : StatementTest {
         std::unique_ptr<StatementBandSet> bands = makeStatementBands(kind);
         EXPECT_NE(bands, nullptr) << kind;
         if (bands) printStatements(mainDb(), s, *bands, rows, &out);
+        return collect(out);
+    }
+    // One band routine drawn alone on the printer recording (or the preview's) in a job of its own.
+    template <class Draw>
+    const std::vector<Placed>& band(Draw draw, bool preview = false) {
+        PagedRecording& out = preview ? paper : printer;
+        out.clear();
+        last = &out;
+        prnInit(&out, QString(), 0, 0, 1, kScaleInches);
+        s.toPrinter = !preview;
+        draw();
+        prnEnd();
+        return collect(out);
+    }
+    const std::vector<Placed>& collect(const PagedRecording& out) {
         texts.clear();
         for (size_t i = 0; i < out.records.size(); ++i) {
             const PrnRecord& r = out.records[i];
