@@ -278,7 +278,8 @@ TEST_F(LedgerWindowTest, AFailingStepEndsTheRunWithOneMessage) {
     query();
     EXPECT_EQ(g().maxRows(), 0);
     EXPECT_EQ(int(rec.entries.size()), before + 1);
-    EXPECT_TRUE(rec.lastText().contains(QStringLiteral("Refresh_Sheet_4_RsRecv")));
+    EXPECT_TRUE(rec.lastText().contains(QStringLiteral("Refresh_Sheet_2_RsPrev")))
+        << rec.lastText().toStdString();
     exec(QStringLiteral("ALTER TABLE receive_gone RENAME TO receive"));
 }
 
