@@ -67,25 +67,19 @@ void FrmRPT_ledger::buildPanels() {
         f.named(new QCheckBox(QStringLiteral("무거래업체 숨김"), pnlTop), QStringLiteral("chkSetup_2"));
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 3, 4, 3);
-    top->addWidget(chkTerm);
-    top->addWidget(hmDate);
-    top->addWidget(new QLabel(QStringLiteral("거래처:"), pnlTop));
-    top->addWidget(fbCust);
-    top->addWidget(fbConst);
-    top->addWidget(chkSetup[HideIdleCustomers]);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkTerm, hmDate, new QLabel(QStringLiteral("거래처:"), pnlTop),
+                                         fbCust, fbConst, chkSetup[HideIdleCustomers]})
+        top->addWidget(w);
     top->addStretch();
-    top->addWidget(btnQuery);
-    top->addWidget(btnPrint);
-    top->addWidget(btnExcel);
-    top->addWidget(btnClose);
 
     pnlTop2 = panel(this, QStringLiteral("pnlTop2"));
     fbUser = f.named(new ucFindBox(pnlTop2), QStringLiteral("fbUser"));
     fbUser->setFindType(FindUserKind);
-    fbUser->setMinimumWidth(130);
+    fbUser->setMinimumWidth(110);
     fbProd = f.named(new ucFindBox(pnlTop2), QStringLiteral("fbProd"));
     fbProd->setFindType(FindProductKind);
-    fbProd->setMinimumWidth(200);
+    fbProd->setMinimumWidth(150);
     chkTaxOnly =
         f.named(new QCheckBox(QStringLiteral("계산서 발행분만 조회"), pnlTop2), QStringLiteral("chkTaxOnly"));
     chkDraftOnly = f.named(new QCheckBox(QStringLiteral("명세표 발행분만 조회"), pnlTop2),
@@ -100,13 +94,24 @@ void FrmRPT_ledger::buildPanels() {
     btnSetup->setCheckable(true);
     auto* top2 = new QHBoxLayout(pnlTop2);
     top2->setContentsMargins(4, 3, 4, 3);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{new QLabel(QStringLiteral("담당자:"), pnlTop2), fbUser,
-                                         new QLabel(QStringLiteral("상품:"), pnlTop2), fbProd, chkTaxOnly,
-                                         chkDraftOnly, chkSumConst, cmbOrderBy, cboSUMType})
+    for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("담당자:"), pnlTop2), fbUser,
+                                                      new QLabel(QStringLiteral("상품:"), pnlTop2), fbProd,
+                                                      chkTaxOnly, chkDraftOnly, chkSumConst})
         top2->addWidget(w);
     top2->addStretch();
-    top2->addWidget(btnSetup);
+    pnlTop3 = panel(this, QStringLiteral("pnlTop3"));
+    cmbOrderBy->setParent(pnlTop3);
+    cboSUMType->setParent(pnlTop3);
+    btnSetup->setParent(pnlTop3);
+    auto* top3 = new QHBoxLayout(pnlTop3);
+    top3->setContentsMargins(4, 3, 4, 3);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             new QLabel(QStringLiteral("정렬:"), pnlTop3), cmbOrderBy,
+             new QLabel(QStringLiteral("집계방법:"), pnlTop3), cboSUMType, btnSetup})
+        top3->addWidget(w);
+    top3->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnQuery, btnPrint, btnExcel, btnClose})
+        top3->addWidget(w);
 
     pnlBottom = panel(this, QStringLiteral("pnlBottom"));
     auto* bottom = new QHBoxLayout(pnlBottom);
@@ -116,7 +121,7 @@ void FrmRPT_ledger::buildPanels() {
         bottom->addWidget(new QLabel(QString::fromUtf8(captions[i]), pnlBottom));
         pnlInfo[size_t(i)] = f.named(new QLabel(pnlBottom), QStringLiteral("pnlInfo_%1").arg(i));
         pnlInfo[size_t(i)]->setFrameShape(QFrame::Panel);
-        pnlInfo[size_t(i)]->setMinimumWidth(i == 2 ? 300 : 120);
+        pnlInfo[size_t(i)]->setMinimumWidth(i == 2 ? 300 : i == 0 ? 220 : 120);
         bottom->addWidget(pnlInfo[size_t(i)], i == 2 ? 1 : 0);
     }
     pnlInfo[4] = f.named(new QLabel(pnlBottom), QStringLiteral("pnlInfo_4"));
@@ -126,6 +131,7 @@ void FrmRPT_ledger::buildPanels() {
 
     addPanel(pnlTop);
     addPanel(pnlTop2);
+    addPanel(pnlTop3);
     // the customer panel sits below the grid
     if (auto* all = qobject_cast<QVBoxLayout*>(layout())) all->addWidget(pnlBottom);
     setFindTarget(hmDate);

@@ -35,6 +35,7 @@ public:
 
     QFrame* pnlTop = nullptr;
     QFrame* pnlTop2 = nullptr;
+    QFrame* pnlTop3 = nullptr;
     QFrame* pnlBottom = nullptr;
     QFrame* fraSetup = nullptr;
     QCheckBox* chkTerm = nullptr;

@@ -36,7 +36,7 @@ void FrmRPT_ledger::DesignLedgerGrid() {
     commonSpreadDesign(g, true, true, false, true, true);
     g.setMaxCols(col::Count);
     setSpreadColumns(
-        g, {{"ccode", 8},       {"거래처명", 10}, {"gcode", 8},    {"년월", 8},           {"일자", 9},
+        g, {{"ccode", 8},       {"거래처명", 10}, {"gcode", 8},    {"년월", 8},           {"일자", 10.5},
             {"상품코드", 8.25}, {"관리코드", 8},  {"바코드", 8},   {"상  품  명", 10.75}, {"규  격", 6.5},
             {"박스", 4},        {"수량", 5},      {"단위", 4.37},  {"중량", 6},           {"정가", 8},
             {"단가율", 6},      {"단가", 7},      {"공급가액", 9}, {"부가세", 8},         {"건별할인", 7.25},
