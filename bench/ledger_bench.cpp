@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 
 #include "BenchDb.h"
 #include "BenchSpread.h"
