@@ -11,6 +11,8 @@
 #include "messaging/ScheduleWindows.h"
 #include "money/MoneyWindows.h"
 #include "print/statements/StatementWindows.h"
+#include "reports/ledger/FrmRPT_ledger.h"
+#include "reports/ledger/LedgerWindows.h"
 #include "reports/stock/StockReportWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
@@ -29,6 +31,11 @@ void registerShellWindows() {
     registerStatementWindows();
     registerTaxInvoiceWindows();
     registerStockReportWindows();
+    registerLedgerWindows();
+    // the customer ledger: side
+    registerMenuWindowInit(QStringLiteral("FrmRPT_ledger"), [](QWidget* w, const QVariantList& args) {
+        if (auto* ledger = qobject_cast<FrmRPT_ledger*>(w)) ledger->InitForm(args.value(0).toInt());
+    });
     registerScheduleWindows();
     // the receipt and payment entries: mode, side, customer
     registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {

@@ -9,6 +9,8 @@
 #include "estimates/FrmSlip_esti.h"
 #include "print/statements/FrmPrn_sale.h"
 #include "print/statements/StatementWindows.h"
+#include "reports/ledger/FrmRPT_ledger.h"
+#include "reports/ledger/LedgerWindows.h"
 #include "services/Authority.h"
 #include "shell/FrmMain.h"
 #include "shell/MenuWindows.h"
@@ -46,6 +48,12 @@ void registerSlipOpeners(FrmMain& main) {
     // and its tax invoice link a fresh issuing window
     registerTaxInvoiceOpener(
         [m] { return qobject_cast<FrmPrn_tax*>(m->reopenWindow(QStringLiteral("FrmPrn_tax"))); });
+    // and its ledger links a fresh ledger
+    registerLedgerOpener([m] {
+        auto* w = qobject_cast<FrmRPT_ledger*>(m->reopenWindow(QStringLiteral("FrmRPT_ledger")));
+        if (w) formFocus(w);
+        return w;
+    });
     windowRegistry().registerOpener(QStringLiteral("OpenSlip"), [m](const QVariantList& a) {
         const QString code = a.value(0).toString();
         const int side = a.value(1).toInt();

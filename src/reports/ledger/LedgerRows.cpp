@@ -1,0 +1,301 @@
+#include "reports/ledger/LedgerRows.h"
+
+#include <QHash>
+#include <QPair>
+
+#include "common/BoxPieces.h"
+#include "common/CodeLists.h"
+#include "common/NumberFormat.h"
+#include "common/Val.h"
+
+namespace col = ledgercol;
+
+namespace {
+
+using Key = QPair<QString, qint64>;
+using Sums = std::array<double, 10>;
+
+// The first row of each customer-and-site run of a set ordered by customer and site.
+template <class T>
+QHash<Key, size_t> runStarts(const std::vector<T>& rows) {
+    QHash<Key, size_t> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Key k{rows[i].ccode, rows[i].gcode};
+        if (i == 0 || Key{rows[i - 1].ccode, rows[i - 1].gcode} != k) out.insert(k, i);
+    }
+    return out;
+}
+
+void add(Sums& to, const Sums& from) {
+    for (size_t i = 0; i < to.size(); ++i) to[i] += from[i];
+}
+
+QString carriedText(double v) {
+    return QStringLiteral("이월: ") + formatWithMask(v, QStringLiteral("#,##0"));
+}
+
+class Builder {
+public:
+    Builder(const std::vector<LedgerBase>& bases, const std::vector<LedgerPrev>& prev,
+            const std::vector<LedgerLine>& lines, const std::vector<LedgerMoney>& money,
+            const std::vector<LedgerSite>& sites, const LedgerListOptions& o)
+        : m_bases(bases), m_lines(lines), m_money(money), m_o(o) {
+        for (const LedgerPrev& p : prev) m_prev[{p.ccode, p.gcode}] += p.sumtot;
+        for (const LedgerSite& s : sites) m_sites.insert({s.ccode, s.code}, s.constname);
+        m_lineStarts = runStarts(lines);
+        m_moneyStarts = runStarts(money);
+    }
+
+    std::vector<LedgerRow> run() {
+        bool shown = false;
+        for (size_t b = 0; b < m_bases.size(); ++b) {
+            m_base = &m_bases[b];
+            const Key key{m_base->code, m_base->gcode};
+            const auto li = m_lineStarts.constFind(key);
+            const auto mi = m_moneyStarts.constFind(key);
+            m_line = li == m_lineStarts.cend() ? m_lines.size() : *li;
+            m_cash = mi == m_moneyStarts.cend() ? m_money.size() : *mi;
+            m_key = key;
+            const bool idle = !lineLeft() && !cashLeft();
+            m_balance = 0;
+            if (!(m_o.setup[HideIdleCustomers] && idle))
+                m_balance = m_o.productFilter ? 0 : m_base->basebaln + m_prev.value(key);
+            m_custCarried += m_balance;
+            if (m_balance != 0 || !idle) {
+                block();
+                m_custClosing += m_balance;
+                shown = true;
+            }
+            const bool last = b + 1 == m_bases.size() || m_bases[b + 1].code != m_base->code;
+            if (shown && last) {
+                if (!m_o.setup[NoCustomerTotals]) customerTotal();
+                add(m_grand, m_cust);
+                m_grandCarried += m_custCarried;
+                m_grandClosing += m_custClosing;
+                m_cust = {};
+                m_custCarried = m_custClosing = 0;
+                shown = false;
+            }
+        }
+        grandTotal();
+        return std::move(m_rows);
+    }
+
+private:
+    bool lineLeft() const {
+        return m_line < m_lines.size() && m_lines[m_line].ccode == m_key.first &&
+               m_lines[m_line].gcode == m_key.second;
+    }
+    bool cashLeft() const {
+        return m_cash < m_money.size() && m_money[m_cash].ccode == m_key.first &&
+               m_money[m_cash].gcode == m_key.second;
+    }
+
+    LedgerRow& next(LedgerRowKind kind, bool customer = true) {
+        m_rows.emplace_back();
+        LedgerRow& r = m_rows.back();
+        r.kind = kind;
+        if (customer) {
+            r.cells[col::Code] = m_base->code;
+            r.cells[col::Name] = m_base->compalias;
+            r.cells[col::CodeSite] = m_base->code + QString::number(m_base->gcode);
+            r.cells[col::Month] = QStringLiteral(" ");
+            r.cells[col::Ceo] = m_base->ceoname;
+            r.cells[col::Tel] = m_base->telno1;
+            r.cells[col::Fax] = m_base->fax;
+            r.cells[col::Addr] = m_base->addr1 + QStringLiteral(" ") + m_base->addr2;
+        }
+        return r;
+    }
+
+    static void writeSums(LedgerRow& r, const Sums& s) {
+        for (size_t i = 0; i < 9; ++i) r.cells[size_t(col::Totals[i])] = s[i];
+        if (s[9] != 0) r.cells[col::Memo] = s[9];
+    }
+
+    static QString orSpace(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
+
+    void block() {
+        LedgerRow& carried = next(LedgerRowKind::Carried);
+        carried.cells[col::Date] = QStringLiteral("[전기이월]");
+        carried.cells[col::Balance] = m_balance;
+        carried.ink = LedgerInk::Carried;
+        if (m_o.siteWise) {
+            const auto s = m_sites.constFind(m_key);
+            carried.cells[col::PName] =
+                m_key.second == 0 || s == m_sites.cend() ? QStringLiteral("공사공통") : *s;
+            carried.spanFrom = col::PName;
+            carried.spanTo = col::PNorm;
+        }
+        m_day = m_month = m_site = {};
+        QString day, month;
+        const QString none = QStringLiteral("9999-99-99");
+        while (lineLeft() || cashLeft()) {
+            const QString slipDate = lineLeft() ? m_lines[m_line].dealdate : none;
+            const QString cashDate = cashLeft() ? m_money[m_cash].dealdate : none;
+            const QString date = qMin(slipDate, cashDate);
+            if (date != day) {
+                if (!day.isEmpty()) dayTotal(day);
+                day = date;
+            }
+            if (date.left(7) != month) {
+                if (!month.isEmpty()) monthTotal(month);
+                month = date.left(7);
+            }
+            LedgerRow& r = next(slipDate > cashDate ? LedgerRowKind::Money : LedgerRowKind::Slip);
+            r.cells[col::Date] = date;
+            if (r.kind == LedgerRowKind::Slip)
+                slipRow(r, m_lines[m_line++]);
+            else
+                moneyRow(r, m_money[m_cash++]);
+            if (!m_o.setup[HideLineBalance]) r.cells[col::Balance] = m_balance;
+        }
+        if (!day.isEmpty()) dayTotal(day);
+        if (!month.isEmpty()) monthTotal(month);
+        if (m_o.siteWise) {
+            LedgerRow& r = next(LedgerRowKind::SiteTotal);
+            r.cells[col::Date] = QStringLiteral("【 공사계 】");
+            writeSums(r, m_site);
+            r.cells[col::Balance] = m_balance;
+        }
+        add(m_cust, m_site);
+    }
+
+    void slipRow(LedgerRow& r, const LedgerLine& l) {
+        r.lineKind = l.gatype;
+        if (l.gatype != 2) m_balance += l.total;
+        r.cells[col::PCode] = l.pcode;
+        r.cells[col::PCode2] = orSpace(l.pcode2);
+        r.cells[col::Barcode] = orSpace(l.bcode);
+        r.cells[col::PName] = l.pname;
+        r.cells[col::PNorm] = l.pnorm;
+        r.cells[col::Qnt] = l.qnt;
+        r.cells[col::Unit] = l.punit;
+        r.cells[col::Weight] = l.weight;
+        r.cells[col::Price] = l.price;
+        r.cells[col::Amount] = l.amount;
+        r.cells[col::Tax] = l.tax;
+        if (l.dc != 0) r.cells[col::LineDc] = l.dc;
+        if (l.total != 0) r.cells[col::Total] = l.total;
+        r.cells[col::Memo] = orSpace(l.prnbigo);
+        if (m_o.businessType == 3) r.cells[col::ListPrice] = l.saleprice;
+        if (m_o.useBoxes && l.packqnt > 0)
+            if (const auto boxes = wholeBoxes(l.qnt, l.packqnt)) {
+                r.cells[col::Boxes] = double(*boxes);
+                m_day[1] += double(*boxes);
+            }
+        m_day[0] += l.qnt;
+        m_day[2] += l.weight;
+        m_day[3] += l.amount;
+        m_day[4] += l.tax;
+        m_day[5] += l.dc;
+        m_day[6] += l.total;
+        if (m_o.sumMemo) m_day[9] += val(l.prnbigo);
+    }
+
+    void moneyRow(LedgerRow& r, const LedgerMoney& m) {
+        m_balance -= m.dc + m.amount + m.usepoint;
+        r.ink = LedgerInk::Money;
+        r.cells[col::PName] = ledgerMoneyCaption(m, m_o.moneyWord);
+        r.cells[col::PNorm] = m.submemo;
+        r.cells[col::Money] = m.amount + m.usepoint;
+        if (m.dc != 0) r.cells[col::MoneyDc] = m.dc;
+        r.cells[col::Memo] = orSpace(m.bigo);
+        m_day[7] += m.amount + m.usepoint;
+        m_day[8] += m.dc;
+    }
+
+    void blank(int from, int to) {
+        LedgerRow& r = next(LedgerRowKind::Blank);
+        r.spanFrom = from;
+        r.spanTo = to;
+    }
+
+    void dayTotal(const QString& day) {
+        if (m_o.layout >= 2 || m_o.setup[NoDayTotals]) {
+            add(m_month, m_day);
+        } else {
+            LedgerRow& r = next(LedgerRowKind::DayTotal);
+            r.cells[col::Date] = day;
+            r.cells[col::PName] = QStringLiteral("【 일계 】");
+            writeSums(r, m_day);
+            add(m_month, m_day);
+            r.cells[col::Balance] = m_balance;
+            if (m_o.layout < 2 && m_o.setup[BlankPerDay]) blank(col::Date, col::Memo);
+        }
+        m_day = {};
+    }
+
+    void monthTotal(const QString& month) {
+        if (m_o.layout == 3 || m_o.setup[NoMonthTotals]) {
+            add(m_site, m_month);
+        } else {
+            LedgerRow& r = next(LedgerRowKind::MonthTotal);
+            r.cells[col::Date] = QStringLiteral("【 ") + month.right(2) + QStringLiteral("월계 】");
+            writeSums(r, m_month);
+            add(m_site, m_month);
+            r.cells[col::Balance] = m_balance;
+            if (m_o.layout < 2 && m_o.setup[BlankPerDay]) blank(col::Date, col::Balance);
+        }
+        m_month = {};
+    }
+
+    void customerTotal() {
+        LedgerRow& r = next(LedgerRowKind::CustomerTotal);
+        r.cells[col::Date] = QStringLiteral("【 업체계 】");
+        writeSums(r, m_cust);
+        if (!m_o.productFilter) {
+            r.cells[col::PName] = carriedText(m_custCarried);
+            r.cells[col::Balance] = m_custClosing;
+        }
+        if (m_o.setup[BlankPerCustomer]) {
+            LedgerRow& b = next(LedgerRowKind::Blank, false);
+            b.spanFrom = 1;
+            b.spanTo = col::Count;
+            b.heightFactor = 1.5;
+        }
+    }
+
+    void grandTotal() {
+        LedgerRow& r = next(LedgerRowKind::GrandTotal, false);
+        r.cells[col::Name] = QStringLiteral("【 총 합 계 】");
+        writeSums(r, m_grand);
+        if (!m_o.productFilter) {
+            r.cells[col::PName] = carriedText(m_grandCarried);
+            r.cells[col::Balance] = m_grandClosing;
+        }
+    }
+
+    const std::vector<LedgerBase>& m_bases;
+    const std::vector<LedgerLine>& m_lines;
+    const std::vector<LedgerMoney>& m_money;
+    const LedgerListOptions& m_o;
+    QHash<Key, double> m_prev;
+    QHash<Key, QString> m_sites;
+    QHash<Key, size_t> m_lineStarts, m_moneyStarts;
+    std::vector<LedgerRow> m_rows;
+    const LedgerBase* m_base = nullptr;
+    Key m_key;
+    size_t m_line = 0, m_cash = 0;
+    double m_balance = 0;
+    Sums m_day{}, m_month{}, m_site{}, m_cust{}, m_grand{};
+    double m_custCarried = 0, m_custClosing = 0, m_grandCarried = 0, m_grandClosing = 0;
+};
+
+}  // namespace
+
+QString ledgerMoneyCaption(const LedgerMoney& m, const QString& word) {
+    if (m.amount == 0 && m.dc != 0) return word + QStringLiteral("(할인)");
+    if (m.usepoint != 0)
+        return m.amount == 0 && m.dc == 0 ? word + QStringLiteral("(포인트)")
+                                          : word + '(' + payKindText(m.type) + QStringLiteral("+포인트)");
+    return word + '(' + payKindText(m.type) + ')';
+}
+
+std::vector<LedgerRow> buildLedgerRows(const std::vector<LedgerBase>& bases,
+                                       const std::vector<LedgerPrev>& prev,
+                                       const std::vector<LedgerLine>& lines,
+                                       const std::vector<LedgerMoney>& money,
+                                       const std::vector<LedgerSite>& sites, const LedgerListOptions& o) {
+    return Builder(bases, prev, lines, money, sites, o).run();
+}

@@ -1,0 +1,96 @@
+// The ledger prints through the preview and the PDF queue of the CUPS test server: the title
+// names the customer and the side, the head line the period and the customer's numbers.
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "LedgerWindowFixture.h"
+#include "grid/FrmSPPrint_Preview.h"
+#include "grid/FrmSPPrint_PrintDlg.h"
+#include "grid/SpreadPrint.h"
+#include "grid/SpreadPrinter.h"
+#include "grid/cFpPreview.h"
+#include "print/engine/CupsQueue.h"
+#include "print/engine/PdfRead.h"
+#include "support/ModalAnswer.h"
+
+namespace {
+
+struct LedgerPrintTest : LedgerWindowTest {
+    CupsQueue queue;
+    void SetUp() override {
+        LedgerWindowTest::SetUp();
+        resetPrintRun();
+        fpPreviewInstance().SetAppName(appState().regAppName);
+    }
+    void TearDown() override {
+        w.reset();
+        releaseFpPreviewInstance();
+        resetPrintRun();
+        LedgerWindowTest::TearDown();
+    }
+    QString printThroughQueue(const QString& docName, const std::function<void()>& start) {
+        for (const QString& f : queue.pdfFiles())
+            if (QFileInfo(f).fileName().contains(docName)) QFile::remove(f);
+        spreadPrinter().setPrinterName(queue.name);
+        auto preview = answerNextModal<FrmSPPrint_Preview>([](FrmSPPrint_Preview* p) {
+            auto dialog = answerNextModal<FrmSPPrint_PrintDlg>(
+                [](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
+            QTest::mouseClick(p->btnPrint, Qt::LeftButton);
+        });
+        start();
+        preview.wait();
+        return queue.waitForPdf(docName);
+    }
+    // The words on the line of word, left to right (or up the page when the queue turned the
+    // landscape page), without blanks and commas.
+    static QString lineOf(const PdfText& t, const PdfWord& word) {
+        std::vector<const PdfWord*> across, up;
+        for (const PdfWord& x : t.words) {
+            if (x.page != word.page) continue;
+            if (qAbs(x.box.center().y() - word.box.center().y()) < 4) across.push_back(&x);
+            if (qAbs(x.box.center().x() - word.box.center().x()) < 4) up.push_back(&x);
+        }
+        const bool turned = up.size() > across.size();
+        std::vector<const PdfWord*>& line = turned ? up : across;
+        std::sort(line.begin(), line.end(), [turned](const PdfWord* a, const PdfWord* b) {
+            return turned ? a->box.center().y() > b->box.center().y()
+                          : a->box.center().x() < b->box.center().x();
+        });
+        QString out;
+        for (const PdfWord* x : line) out += x->text;
+        return out.remove(QLatin1Char(' ')).remove(QLatin1Char(','));
+    }
+};
+
+TEST_F(LedgerPrintTest, TitleAndHeadNameTheCustomerAndThePeriod) {
+    ASSERT_TRUE(queue.available()) << CupsQueue::missing();
+    open();
+    w->fbCust->setText(QStringLiteral("가나상사"));
+    w->fbCust->setCode(QStringLiteral("A0001"));
+    query();
+    ASSERT_GT(g().maxRows(), 0);
+    EXPECT_EQ(w->printTitle(), QStringLiteral("가나상사 매출처 원장"));
+    EXPECT_EQ(w->printCentre(), QStringLiteral("기간: 2026-03-01~2026-03-31 (☏02-111-2222,F:02-111-3333)"));
+    const QString pdf =
+        printThroughQueue(QStringLiteral("FrmRPT_ledger"), [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
+    ASSERT_FALSE(pdf.isEmpty());
+    const PdfText t = readPdfText(pdf);
+    // the title's words and the head line: the company, then the period and the numbers
+    for (const char* word : {"가나상사", "매출처", "원장", "조림상사", "2026-03-01~2026-03-31"})
+        EXPECT_NE(t.find(QString::fromUtf8(word)), nullptr) << word;
+    const PdfWord* period = t.find(QStringLiteral("기간"));
+    ASSERT_NE(period, nullptr);
+    const QString head = lineOf(t, *period);
+    EXPECT_TRUE(head.contains(QStringLiteral("기간:2026-03-01~2026-03-31"))) << head.toStdString();
+    EXPECT_NE(t.find(QStringLiteral("전기이월")), nullptr);
+    w->chkTerm->setChecked(false);
+    w->fbCust->setText(QString());
+    EXPECT_EQ(w->printCentre(), QStringLiteral("기간: 전체"));
+    EXPECT_EQ(w->printTitle(), QStringLiteral("매출처 원장"));
+}
+
+}  // namespace
