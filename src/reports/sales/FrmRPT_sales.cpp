@@ -27,6 +27,7 @@
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
 #include "master/products/ProductCombos.h"
 #include "services/Options.h"
 

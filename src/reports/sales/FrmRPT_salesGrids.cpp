@@ -5,6 +5,7 @@
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "common/messages.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
@@ -78,10 +79,8 @@ void FrmRPT_sales::Init_1Sheet() {
         g.setColHidden(Pieces, true);
     }
     const int kind = boundedIndex(QStringLiteral("Config"), kSumTypeKey, cmb1SumType->count());
-    if (cmb1SumType->currentIndex() != kind)
-        cmb1SumType->setCurrentIndex(kind);
-    else
-        cmb1SumType_Click();
+    cmb1SumType->setCurrentIndex(kind);
+    cmb1SumType_Click();
 }
 
 void FrmRPT_sales::cmb1SumType_Click() {

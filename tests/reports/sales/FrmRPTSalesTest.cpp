@@ -108,7 +108,7 @@ TEST_F(SalesWindowTest, ARememberedKindOutOfRangeShowsTheFirst) {
     saveSetting(QStringLiteral("Config"), QStringLiteral("매출명세서집계방법"), QStringLiteral("9"));
     open();
     EXPECT_EQ(w->cmb1SumType->currentIndex(), 0);
-    EXPECT_EQ(w->sp1List->maxRows(), 0);  // nothing queried at load
+    EXPECT_FALSE(w->sp1List->colHidden(Time));
     saveSetting(QStringLiteral("Config"), QStringLiteral("매출명세서집계방법"), QStringLiteral("3"));
     open();
     EXPECT_EQ(w->cmb1SumType->currentIndex(), 3);

@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "SalesWindowFixture.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/windows/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "slips/FrmSlip_sale.h"
@@ -19,7 +20,7 @@ FrmRPT_sales* analysis(FrmMain& m) {
 TEST_F(SalesWindowTest, MenuOpensEitherSideAfresh) {
     FrmMain m;
     m.resize(1600, 1000);
-    m.show();
+    ASSERT_TRUE(showActive(&m));
     m.runCommand(QStringLiteral("mnuSaleRPTs"));
     FrmRPT_sales* sales = analysis(m);
     ASSERT_NE(sales, nullptr);
@@ -40,7 +41,7 @@ TEST_F(SalesWindowTest, MenuOpensEitherSideAfresh) {
 TEST_F(SalesWindowTest, SlipLinksOpenTheCustomersDealsAndReturns) {
     FrmMain m;
     m.resize(1600, 1000);
-    m.show();
+    ASSERT_TRUE(showActive(&m));
     m.runCommand(QStringLiteral("mnuSlip2"));
     auto* slip = qobject_cast<FrmSlip_sale*>(m.loadedWindow(QStringLiteral("FrmSlip_sale")));
     ASSERT_NE(slip, nullptr);
@@ -53,6 +54,7 @@ TEST_F(SalesWindowTest, SlipLinksOpenTheCustomersDealsAndReturns) {
     EXPECT_EQ(deals->fbCust->text(), QStringLiteral("가나상사"));
     EXPECT_EQ(deals->cmbBanpum->currentIndex(), 0);
     EXPECT_EQ(deals->busiMode(), 1);
+    formFocus(slip);
     QTest::keyClick(slip, Qt::Key_F6);
     FrmRPT_sales* returns = analysis(m);
     ASSERT_NE(returns, nullptr);
@@ -65,7 +67,7 @@ TEST_F(SalesWindowTest, SlipLinksOpenTheCustomersDealsAndReturns) {
 TEST_F(SalesWindowTest, AReportOpensWithPeriodAndCustomerAndQueries) {
     FrmMain m;
     m.resize(1600, 1000);
-    m.show();
+    ASSERT_TRUE(showActive(&m));
     ASSERT_TRUE(windowRegistry()
                     .open(QStringLiteral("FrmRPT_sales"),
                           {QVariant(), 1, QStringLiteral("K1"), QStringLiteral("가나상사"), 0,
