@@ -226,10 +226,9 @@ public:
     Option<bool> printShipmentDetail{this, "PrintShipmentDetail", false, fromTable("출고내역출력")};
     Option<bool> usePoints{this, "UsePoints", false, fromTable("포인트관리")};
     // the analysis window: only the lines the user entered, the administrator exempt
-    Option<bool> rptSalesChargeView{this, "RptSalesChargeView", false, fromTable("RPTSALES_CHARGEVIEW"),
-                                    [](const QString& t) { return optconv::toInt(t) == 1; }};
-    Option<bool> rptSalesCvAdmin{this, "RptSalesCvAdmin", true, fromTable("RPTSALES_CV_ADMIN"),
-                                 [](const QString& t) { return optconv::toInt(t) == 1; }};
+    // (read as the window opens; 1 = on)
+    Option<int> rptSalesChargeView{this, "RptSalesChargeView", 0, fromTableWhenUsed("RPTSALES_CHARGEVIEW")};
+    Option<int> rptSalesCvAdmin{this, "RptSalesCvAdmin", 1, fromTableWhenUsed("RPTSALES_CV_ADMIN")};
     Option<int> shareProductPhotos{this, "ShareProductPhotos", 0, fromTable("상품사진웹공유"),
                                    [](const QString& t) { return optconv::toInt(t) != 0 ? 1 : 0; }};
     Option<int> customLayoutNo{this, "CustomLayoutNo", 0, fromTable("주문개발양식")};

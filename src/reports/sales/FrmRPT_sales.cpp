@@ -89,8 +89,8 @@ void FrmRPT_sales::buildPanels() {
     btnNewWin = commandButton(QStringLiteral("새창열기"), QStringLiteral("btnNewWin"), pnlTop);
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 3, 4, 3);
-    row(top, {label("기간:", pnlTop), hmDate, label("사업장:", pnlTop), hcmbBPlace, hcmbSHouse,
-              label("거래처:", pnlTop), fbCust, fbConst, cboGroup});
+    hmDate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row(top, {label("기간:", pnlTop), hmDate, label("거래처:", pnlTop), fbCust, fbConst, cboGroup});
     top->addStretch();
     row(top, {btnQuery, btnPrint, btnExcel, btnNewWin, btnClose});
 
@@ -134,14 +134,18 @@ void FrmRPT_sales::buildPanels() {
     bottom->setContentsMargins(4, 3, 4, 3);
     bottom->setSpacing(2);
     auto* line1 = new QHBoxLayout;
-    row(line1, {cboChType, fbUser, SSPanel1, label("상품:", pnlBottom), fbProd, cmbPType,
-                label("상품위치:", pnlBottom), cmbLoadPlace, label("상품분류:", pnlBottom), cmbPCls});
+    row(line1, {label("사업장:", pnlBottom), hcmbBPlace, hcmbSHouse, cboChType, fbUser, SSPanel1});
     line1->addStretch();
+    auto* line3 = new QHBoxLayout;
+    row(line3, {label("상품:", pnlBottom), fbProd, cmbPType, label("상품위치:", pnlBottom), cmbLoadPlace,
+                label("상품분류:", pnlBottom), cmbPCls});
+    line3->addStretch();
     auto* line2 = new QHBoxLayout;
     row(line2, {label("자료구분:", pnlBottom), cmbBanpum, cmbRecvPrn[1], cmbRecvPrn[0], cmbProdVat,
                 label("검색(F3):", pnlBottom), htName, cmbFindKey, cmbFindOP});
     line2->addStretch();
     bottom->addLayout(line1);
+    bottom->addLayout(line3);
     bottom->addLayout(line2);
     addPanel(pnlTop);
     addPanel(pnlBottom);
@@ -228,9 +232,9 @@ void FrmRPT_sales::connectFilters() {
         fbConst->setFilterVal(fbCust->code() + QChar(0) + fbCust->text());
     });
     connect(chkViewCharge, &QCheckBox::clicked, this,
-            [](bool on) { storeOption(appState().options.rptSalesChargeView, on); });
+            [](bool on) { storeOption(appState().options.rptSalesChargeView, on ? 1 : 0); });
     connect(chkViewChargeAdmin, &QCheckBox::clicked, this,
-            [](bool on) { storeOption(appState().options.rptSalesCvAdmin, on); });
+            [](bool on) { storeOption(appState().options.rptSalesCvAdmin, on ? 1 : 0); });
     connect(cmb1SumType, &QComboBox::currentIndexChanged, this, [this] { cmb1SumType_Click(); });
     connect(cmb1Sort, &QComboBox::activated, this, [this](int i) {
         if (!isVisible() || loading()) return;
@@ -262,8 +266,8 @@ void FrmRPT_sales::loadChoices() {
         cmbFindKey->AddItem(QString::fromUtf8(caption), -1, QLatin1String(column));
     cmbFindKey->setListIndex(1);
     fillSearchModeCombo(cmbFindOP->cmbMain(), 0);
-    chkViewCharge->setChecked(readNow(appState().options.rptSalesChargeView));
-    chkViewChargeAdmin->setChecked(readNow(appState().options.rptSalesCvAdmin));
+    chkViewCharge->setChecked(readNow(appState().options.rptSalesChargeView) == 1);
+    chkViewChargeAdmin->setChecked(readNow(appState().options.rptSalesCvAdmin) == 1);
     SSPanel1->setVisible(s.isAdmin());
     hmDate->ToDay();
     fillSmallClassCombo(cmbPCls, true, 0, false);
