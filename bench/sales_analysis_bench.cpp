@@ -39,7 +39,7 @@ BenchDb& books() {
         b = std::make_unique<BenchDb>(0);
         for (int m = 0; m < kBenchMonths; ++m) b->month(m, 1000000 / kBenchMonths);
         b->db.exec(
-            QStringLiteral("INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES "
+            QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
                            "('0001', '기본', 0, 2, '00010000')"));
         b->db.exec(QStringLiteral("UPDATE customer SET compalias = compname"));
         b->db.exec(QStringLiteral("ANALYZE"));
