@@ -225,6 +225,10 @@ public:
     Option<bool> useCustomerMerge{this, "UseCustomerMerge", false, fromTable("거래처통합")};
     Option<bool> printShipmentDetail{this, "PrintShipmentDetail", false, fromTable("출고내역출력")};
     Option<bool> usePoints{this, "UsePoints", false, fromTable("포인트관리")};
+    // the analysis window: only the lines the user entered, the administrator exempt
+    // (read as the window opens; 1 = on)
+    Option<int> rptSalesChargeView{this, "RptSalesChargeView", 0, fromTableWhenUsed("RPTSALES_CHARGEVIEW")};
+    Option<int> rptSalesCvAdmin{this, "RptSalesCvAdmin", 1, fromTableWhenUsed("RPTSALES_CV_ADMIN")};
     Option<int> shareProductPhotos{this, "ShareProductPhotos", 0, fromTable("상품사진웹공유"),
                                    [](const QString& t) { return optconv::toInt(t) != 0 ? 1 : 0; }};
     Option<int> customLayoutNo{this, "CustomLayoutNo", 0, fromTable("주문개발양식")};

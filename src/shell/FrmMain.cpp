@@ -45,6 +45,7 @@
 #include "services/Authority.h"
 #include "settings/SettingsLoaders.h"
 #include "shell/AboutWindows.h"
+#include "shell/AnalysisOpener.h"
 #include "shell/BackgroundView.h"
 #include "shell/BarcodeScanner.h"
 #include "shell/CallerId.h"
@@ -109,6 +110,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setMainWindowProvider([this] { return static_cast<QWidget*>(this); });
     registerShellWindows();
     registerSlipOpeners(*this);
+    registerAnalysisOpener(*this);
     setStatusTextSink([this](const QString& text) {
         if (QLabel* l = m_panels.value(QStringLiteral("displayer"))) l->setText(text);
     });
@@ -166,6 +168,7 @@ FrmMain::~FrmMain() {
     setMainWindowProvider({});
     setStatusTextSink({});
     unregisterSlipOpeners();
+    unregisterAnalysisOpener();
 }
 
 void FrmMain::loadStep(const char* what, const std::function<void()>& step) {
@@ -537,7 +540,7 @@ QWidget* FrmMain::loadedWindow(const QString& name) const {
     if (!w) {
         // a window another window opened in the same area
         for (QMdiSubWindow* sub : m_mdi->subWindowList())
-            if (sub->widget() && sub->isVisible() &&
+            if (sub->widget() && sub->isVisible() && !sub->widget()->property("independentCopy").toBool() &&
                 sub->widget()->objectName().compare(name, Qt::CaseInsensitive) == 0)
                 return sub->widget();
         return nullptr;

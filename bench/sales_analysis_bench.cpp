@@ -1,0 +1,148 @@
+// The analysis window's by-date tab on books of 1,000,000 slip lines over 24 months (about
+// 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed
+// per day and customer, and one customer's lines of the last year; each beside a raw SQLite twin
+// of its statement. Timed in CPU time of this process (the machine may be shared); the wall time
+// is a counter.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+
+#include "ClosingBooks.h"
+#include "common/AppState.h"
+#include "common/messages.h"
+#include "controls/HCCombo.h"
+#include "controls/HCTerm.h"
+#include "controls/ucFindBox.h"
+#include "db/MainDb.h"
+#include "db/ReportDb.h"
+#include "grid/SpreadGrid.h"
+#include "reports/sales/ByDateQuery.h"
+#include "reports/sales/FrmRPT_sales.h"
+
+namespace {
+
+using namespace closingbooks;
+constexpr int kBenchMonths = 24;
+
+class QuietPresenter : public Presenter {
+public:
+    void box(Icon, const QString&, const QString&) override {}
+    int ask(const QString&, const QString&, bool, int def) override { return def; }
+    void floatNotice(const QString&, int) override {}
+};
+
+BenchDb& books() {
+    static std::unique_ptr<BenchDb> b;
+    if (!b) {
+        b = std::make_unique<BenchDb>(0);
+        for (int m = 0; m < kBenchMonths; ++m) b->month(m, 1000000 / kBenchMonths);
+        b->db.exec(
+            QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
+                           "('0001', '기본', 0, 2, '00010000')"));
+        b->db.exec(QStringLiteral("UPDATE customer SET compalias = compname"));
+        b->db.exec(QStringLiteral("ANALYZE"));
+        mainDb().open(b->db.path(), Connection::Mode::ReadWrite);
+        static QTemporaryDir rpt;
+        createRPTFile(rpt.path());
+        appState().loginUserCode = QStringLiteral("00");
+        appState().loginOffice = 1;
+        static QuietPresenter quiet;
+        setPresenter(&quiet);
+    }
+    return *b;
+}
+
+QString monthStart(int m) { return dayText(kFirstDay.addMonths(m)); }
+QString monthEnd(int m) { return dayText(kFirstDay.addMonths(m + 1).addDays(-1)); }
+
+template <class F>
+void timed(benchmark::State& state, F&& run) {
+    double wall = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double c0 = cpuMs();
+        run();
+        state.SetIterationTime((cpuMs() - c0) / 1000.0);
+        wall += double(t.elapsed());
+    }
+    state.counters["wall_ms"] = wall / double(state.iterations());
+}
+
+struct Case {
+    int kind;
+    bool oneCustomer;
+};
+
+void prepare(FrmRPT_sales& w, const Case& c) {
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(c.oneCustomer ? kBenchMonths - 12 : kBenchMonths - 1));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.cmb1SumType->setCurrentIndex(c.kind);
+    if (c.oneCustomer) {
+        w.fbCust->setText(code(17));
+        w.fbCust->setCode(code(17));
+    }
+}
+
+void window(benchmark::State& state, Case c) {
+    books();
+    FrmRPT_sales w;
+    prepare(w, c);
+    timed(state, [&] { w.query(); });
+    state.counters["rows"] = w.sp1List->maxRows();
+}
+
+void rawTwin(benchmark::State& state, Case c) {
+    BenchDb& b = books();
+    FrmRPT_sales w;
+    prepare(w, c);
+    const SqlCondition st = byDateStatement(w.slipTable(), w.currentFilter(), w.byDateOptions());
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(b.raw, st.sql.toUtf8().constData(), -1, &s, nullptr);
+    qint64 rows = 0;
+    timed(state, [&] {
+        sqlite3_reset(s);
+        for (int i = 0; i < st.params.size(); ++i) {
+            const QVariant& v = st.params[i];
+            if (v.typeId() == QMetaType::Int)
+                sqlite3_bind_int(s, i + 1, v.toInt());
+            else {
+                const QByteArray t = v.toString().toUtf8();
+                sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int col = 0; col < sqlite3_column_count(s); ++col) sqlite3_column_text(s, col);
+            ++rows;
+        }
+    });
+    sqlite3_finalize(s);
+    state.counters["rows"] = double(rows);
+}
+
+BENCHMARK_CAPTURE(window, month_lines, Case{0, false})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rawTwin, month_lines, Case{0, false})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(window, month_per_day_customer, Case{1, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, Case{1, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(window, customer_year, Case{0, true})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rawTwin, customer_year, Case{0, true})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

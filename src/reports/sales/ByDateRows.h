@@ -1,0 +1,64 @@
+#pragma once
+// The by-date tab's rows from its lines, in one pass: data rows in query order, a subtotal after
+// each run of one day (of one day and customer for single lines) and the total row last.
+// Cells of provisional lines kept out of the sums: kind 1 the quantity, kind 2 the amounts.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <vector>
+
+#include "reports/sales/ByDateQuery.h"
+
+namespace bydate {
+enum Col : int {
+    Date = 1,
+    CCode,
+    CompSn,
+    Customer,
+    Storehouse,
+    PCode,
+    Code2,
+    Barcode,
+    Name,
+    Norm,
+    Unit,
+    Boxes,
+    Pieces,
+    Qty,
+    Price,
+    Amount,
+    Tax,
+    Dc,
+    Total,
+    Memo,
+    Time,
+    RowKey,
+    Count = RowKey
+};
+}
+
+enum class DateRowKind { Data, Subtotal, Total };
+
+struct DateRow {
+    DateRowKind kind = DateRowKind::Data;
+    int lineKind = 0;
+    // by column; an invalid value leaves the cell empty, a double is a number cell
+    std::array<QVariant, bydate::Count + 1> cell;
+};
+
+struct ByDateRowOptions {
+    int kind = 0;
+    double sign = 1;  // -1 for the returns-only list
+    bool useBoxes = false;
+    bool sumMemo = false;
+    bool oneLineSubtotal = false;
+    QString customerText;  // the customer box, shown by the product kind
+    QHash<int, QString> storehouses;
+};
+
+// "0930" -> "09:30"; a shorter text is filled with blanks from the left.
+QString timeText(const QString& hhmm);
+std::vector<DateRow> byDateRows(const std::vector<DateLine>& lines, const ByDateRowOptions& o);
+// The summed columns of the total and subtotal rows.
+std::vector<int> byDateSumCols(const ByDateRowOptions& o);

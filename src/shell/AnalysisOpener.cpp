@@ -1,0 +1,43 @@
+#include "shell/AnalysisOpener.h"
+
+#include <QComboBox>
+
+#include "common/widgets/FormHelpers.h"
+#include "controls/HCTerm.h"
+#include "controls/ucFindBox.h"
+#include "controls/windows/WindowRegistry.h"
+#include "reports/sales/FrmRPT_sales.h"
+#include "shell/FrmMain.h"
+#include "shell/MenuWindows.h"
+
+namespace {
+const QString kName = QStringLiteral("FrmRPT_sales");
+}
+
+void registerAnalysisOpener(FrmMain& main) {
+    registerMenuWindow(
+        kName, [] { return new FrmRPT_sales; },
+        [](QWidget* w, const QVariantList& a) {
+            if (auto* f = qobject_cast<FrmRPT_sales*>(w)) f->InitForm(a.value(0).toInt());
+        });
+    FrmMain* m = &main;
+    // the rights are asked by the opening window
+    windowRegistry().registerOpener(kName, [m](const QVariantList& a) {
+        auto* w = qobject_cast<FrmRPT_sales*>(m->reopenWindow(kName));
+        if (!w) return QVariant(false);
+        w->InitForm(a.value(1).toInt());
+        w->fbCust->setText(a.value(3).toString());
+        w->fbCust->setCode(a.value(2).toString());
+        if (a.value(4).toInt() == 2) w->cmbBanpum->setCurrentIndex(2);
+        const bool period = a.size() >= 7;
+        if (period) {
+            w->hmDate->setText1(a.value(5).toString());
+            w->hmDate->setText2(a.value(6).toString());
+        }
+        formFocus(w);
+        if (period) w->PublicRefresh();
+        return QVariant(true);
+    });
+}
+
+void unregisterAnalysisOpener() { unregisterMenuWindow(kName); }
