@@ -37,15 +37,15 @@ Sheet roundTrip(const QString& path, Writer write, const std::vector<std::vector
     return out;
 }
 
-struct Run {
+struct ImportRun {
     QStringList log;
     QStringList jobLines;
     QList<int> imported;
     bool ok = false;
 };
 
-Run runImport(const workbook::SheetCells& data, const Settings& s, bool checkFirst = true) {
-    Run r;
+ImportRun runImport(const workbook::SheetCells& data, const Settings& s, bool checkFirst = true) {
+    ImportRun r;
     Import imp(mainDb(), data, s);
     imp.log = [&](const QString& l) { r.log << l; };
     imp.jobLog = [&](const QString& l) { r.jobLines << l; };
@@ -109,7 +109,7 @@ TEST_P(BatchTaxFormats, RowsBecomeInvoicesNumberedPerIssueDay) {
         {QDate(2026, 4, 9), "", "", "", QDate(2026, 4, 9), "P00002", "", 1, 100, 10},
     });
     EXPECT_EQ(s.data.usedRows(), 3);
-    const Run r = runImport(s.data, settings(s));
+    const ImportRun r = runImport(s.data, settings(s));
     ASSERT_TRUE(r.ok) << r.log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(r.imported, (QList<int>{1, 2, 3}));
     EXPECT_EQ(r.log.count(QStringLiteral(
@@ -159,14 +159,14 @@ TEST_P(BatchTaxFormats, ABadDateStopsThePassAndEarlierRowsStay) {
     EXPECT_FALSE(check.run(false));
     EXPECT_EQ(log.last(), QStringLiteral("Row:3 일자형식이 잘못되었습니다.(5월 3일)"));
     EXPECT_EQ(directInvoices(), 0);
-    const Run r = runImport(s.data, st, false);
+    const ImportRun r = runImport(s.data, st, false);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.imported, (QList<int>{1, 2}));
     EXPECT_EQ(directInvoices(), 2);
     // A range past the last data row stops at the first empty row.
     st.startRow = 4;
     st.endRow = 6;
-    const Run past = runImport(s.data, st, false);
+    const ImportRun past = runImport(s.data, st, false);
     EXPECT_EQ(past.log.last(), QStringLiteral("Row:5 일자형식이 잘못되었습니다.()"));
     EXPECT_EQ(past.imported, (QList<int>{4}));
 }
@@ -268,7 +268,7 @@ TEST_F(BatchTax, CustomersAreRecognisedByEachKey) {
         st.customerCode.clear();
         st.customerKey = c.key;
         const int before = directInvoices();
-        const Run r = runImport(s.data, st);
+        const ImportRun r = runImport(s.data, st);
         EXPECT_EQ(r.ok, *c.want != 0) << c.text;
         if (*c.want) {
             EXPECT_EQ(mainDb().scalar(
@@ -299,7 +299,7 @@ TEST_F(BatchTax, ALineThatCannotBeWrittenLeavesNoHead) {
     const Sheet s = sheet({{"발행일자", "품목명", "수량", "공급가액", "부가세"},
                            {QDate(2026, 6, 1), "볼트", 1, 100, 10},
                            {QDate(2026, 6, 1), "거부", 1, 100, 10}});
-    const Run r = runImport(s.data, byName(s));
+    const ImportRun r = runImport(s.data, byName(s));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.log.last().startsWith(QStringLiteral("Row:2 전표저장중 오류발생")))
         << r.log.last().toStdString();
@@ -320,7 +320,7 @@ TEST_F(BatchTax, AFullBookGoesOnInTheNextAndAnEmptyRangeImportsNothing) {
     Settings st = byName(s);
     st.startRow = 2;
     st.endRow = 1;
-    const Run none = runImport(s.data, st);
+    const ImportRun none = runImport(s.data, st);
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.log, QStringList{QStringLiteral("0건의 자료를 가져오기 하였습니다.")});
     st.startRow = 1;
