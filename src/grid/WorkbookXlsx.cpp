@@ -16,6 +16,7 @@ enum class NumKind { Plain, Date, Time };
 
 struct Zip {
     zip_t* z = nullptr;
+    QByteArray bytes;  // the archive in memory: libzip reads from it as long as z lives
     ~Zip() {
         if (z) zip_discard(z);
     }
@@ -28,9 +29,11 @@ bool openZipFile(Zip& zip, const QString& path) {
 }
 
 bool openZipBytes(Zip& zip, const QByteArray& bytes) {
+    zip.bytes = bytes;
     zip_error_t err;
     zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &err);
+    zip_source_t* src =
+        zip_source_buffer_create(zip.bytes.constData(), zip_uint64_t(zip.bytes.size()), 0, &err);
     if (src) {
         zip.z = zip_open_from_source(src, ZIP_RDONLY, &err);
         if (!zip.z) zip_source_free(src);

@@ -19,6 +19,8 @@ struct FormatCase {
     Writer write;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class WorkbookFormats : public ::testing::TestWithParam<FormatCase> {
 protected:
     TestFolder folder;

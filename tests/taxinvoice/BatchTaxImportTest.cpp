@@ -65,6 +65,8 @@ struct FormatCase {
     Writer write;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class BatchTaxFormats : public TaxTest, public ::testing::WithParamInterface<FormatCase> {
 protected:
     Sheet sheet(const std::vector<std::vector<SheetCell>>& rows) {
