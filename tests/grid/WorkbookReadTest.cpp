@@ -103,6 +103,17 @@ TEST_P(WorkbookFormats, AnEmptySheetHasNoUsedRange) {
     EXPECT_EQ(sheet->usedCols(), 0);
 }
 
+TEST_P(WorkbookFormats, EverySheetIsListedPastTwentyOne) {
+    std::vector<SheetSpec> sheets;
+    for (int i = 1; i <= 23; ++i)
+        sheets.push_back({QStringLiteral("시트%1").arg(i), {{SheetCell(double(i))}}});
+    auto book = workbook::open(make(sheets));
+    ASSERT_TRUE(book);
+    ASSERT_EQ(book->sheetNames().size(), 23);
+    EXPECT_EQ(book->sheetNames().last(), QStringLiteral("시트23"));
+    EXPECT_EQ(book->readSheet(22)->text(0, 0), QStringLiteral("23"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, WorkbookFormats,
                          ::testing::Values(FormatCase{"xlsx", "book.xlsx", writeXlsxWorkbook},
                                            FormatCase{"xls", "book.xls", writeXlsWorkbook}),
