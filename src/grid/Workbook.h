@@ -19,7 +19,7 @@ enum class Format { None, Xls, Xlsx };
 // Whether the file is a workbook this reader can open, by its content, not its name.
 Probe probe(const QString& path, Format* format = nullptr);
 
-// One sheet as a dense table: rows()[r][c], r and c from 0, cut to the used range.
+// One sheet as a dense table: cells[r][c], r and c from 0, cut to the used range.
 struct SheetCells {
     std::vector<QStringList> cells;
     int usedRows() const { return int(cells.size()); }
