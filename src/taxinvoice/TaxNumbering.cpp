@@ -12,9 +12,12 @@ QString TaxNumbers::bookText() const { return padded(book, 3); }
 QString TaxNumbers::issueText() const { return padded(issue, 3); }
 
 TaxNumbers nextTaxNumbers(Connection& db, int office, const QString& baseDate, int part) {
-    const QString year = baseDate.left(4);
+    return nextTaxNumbersOf(db, office, baseDate.left(4), part);
+}
+
+TaxNumbers nextTaxNumbersOf(Connection& db, int office, const QString& issuePrefix, int part) {
     const QString where = QStringLiteral(" FROM taxlist_m WHERE ocode = ? AND part = ? AND issuedate LIKE ?");
-    const QVariantList params{office, part, year + QLatin1Char('%')};
+    const QVariantList params{office, part, issuePrefix + QLatin1Char('%')};
     TaxNumbers n;
     n.serial =
         int(db.scalar(QStringLiteral("SELECT IFNULL(MAX(taxsn), 0)") + where, params).toLongLong()) + 1;

@@ -17,6 +17,9 @@ struct TaxNumbers {
 // baseDate ("YYYY-MM-DD"): the highest serial + 1, the highest book (1 when none) and its
 // highest issue + 1; after issue 999 the next book, issue 1.
 TaxNumbers nextTaxNumbers(Connection& db, int office, const QString& baseDate, int part);
+// The same over the invoices whose issue date begins with issuePrefix ("YYYY" a year,
+// "YYYY-MM-DD" one issue day).
+TaxNumbers nextTaxNumbersOf(Connection& db, int office, const QString& issuePrefix, int part);
 
 // The code of a new invoice: "yymmdd" of the date (a month "YYYY-MM" counts as its first day),
 // the next four-character serial of that day in taxlist_m and the user code; empty when the

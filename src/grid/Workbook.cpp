@@ -1,0 +1,102 @@
+// Probing, opening and the cell text rules shared by both workbook formats.
+#include "grid/Workbook.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <cmath>
+
+#include "grid/WorkbookFormats.h"
+
+namespace workbook {
+
+int SheetCells::usedCols() const {
+    int n = 0;
+    for (const QStringList& r : cells) n = std::max(n, int(r.size()));
+    return n;
+}
+
+QString SheetCells::text(int row, int col) const {
+    if (row < 0 || row >= usedRows() || col < 0) return {};
+    const QStringList& r = cells[size_t(row)];
+    return col < r.size() ? r[col] : QString();
+}
+
+QString numberText(double v) {
+    if (!std::isfinite(v)) return {};
+    if (v == 0) return QStringLiteral("0");
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
+
+QString serialDateText(double serial, bool date1904) {
+    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466) return {};
+    const qint64 day = qint64(std::floor(serial));
+    QDate d;
+    if (date1904)
+        d = QDate(1904, 1, 1).addDays(day);
+    else if (day < 1)
+        return {};
+    else  // the 1900 system counts a 29 February 1900 that never was
+        d = day < 61 ? QDate(1899, 12, 31).addDays(day) : QDate(1899, 12, 30).addDays(day);
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString timeText(double serial) {
+    if (!std::isfinite(serial) || serial < 0) return {};
+    const double frac = serial - std::floor(serial);
+    int secs = int(std::lround(frac * 86400.0));
+    if (secs >= 86400) secs = 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(secs / 3600, 2, 10, QLatin1Char('0'))
+        .arg(secs / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(secs % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<SheetCells> denseSheet(const std::map<std::pair<int, int>, QString>& sparse, QString* error) {
+    int rows = 0, cols = 0;
+    for (const auto& [at, t] : sparse) {
+        if (t.isEmpty()) continue;
+        rows = std::max(rows, at.first + 1);
+        cols = std::max(cols, at.second + 1);
+    }
+    if (qint64(rows) * cols > kMaxCells) {
+        if (error) *error = QStringLiteral("sheet too large: %1 rows, %2 columns").arg(rows).arg(cols);
+        return std::nullopt;
+    }
+    SheetCells out;
+    out.cells.assign(size_t(rows), QStringList());
+    for (QStringList& r : out.cells) r.resize(cols);
+    for (const auto& [at, t] : sparse)
+        if (at.first < rows && at.second < cols) out.cells[size_t(at.first)][at.second] = t;
+    return out;
+}
+
+Probe probe(const QString& path, Format* format) {
+    if (format) *format = Format::None;
+    QFile f(path);
+    if (!f.exists()) return Probe::NotWorkbook;
+    if (!f.open(QIODevice::ReadOnly)) return Probe::CannotOpen;
+    const QByteArray head = f.read(8);
+    f.close();
+    Format fmt = Format::None;
+    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
+        fmt = xlsReadable(path) ? Format::Xls : Format::None;
+    else if (head.startsWith("PK\x03\x04"))
+        fmt = xlsxReadable(path) ? Format::Xlsx : Format::None;
+    if (format) *format = fmt;
+    return fmt == Format::None ? Probe::NotWorkbook : Probe::Workbook;
+}
+
+std::unique_ptr<Reader> open(const QString& path, QString* error) {
+    Format fmt = Format::None;
+    const Probe p = probe(path, &fmt);
+    if (p != Probe::Workbook) {
+        if (error)
+            *error = p == Probe::CannotOpen ? QStringLiteral("cannot open the file")
+                                            : QStringLiteral("not a workbook");
+        return nullptr;
+    }
+    return fmt == Format::Xls ? openXls(path, error) : openXlsxFile(path, error);
+}
+
+}  // namespace workbook

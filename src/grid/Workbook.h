@@ -1,0 +1,59 @@
+#pragma once
+// Reads spreadsheet workbooks: legacy .xls (BIFF, through FreeXL) and .xlsx (zip of XML).
+// Every cell arrives as text: text cells as written, number cells as plain decimal text
+// ("1234.5", "-3", no grouping, no exponent), date cells as "yyyy-MM-dd" whatever the cell's
+// format (a time of day is dropped), time-only cells as "hh:mm:ss", booleans as "TRUE"/"FALSE",
+// error cells empty. Qt Core only: the grid and the data import both use it.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace workbook {
+
+enum class Probe { NotWorkbook, Workbook, CannotOpen };
+enum class Format { None, Xls, Xlsx };
+
+// Whether the file is a workbook this reader can open, by its content, not its name.
+Probe probe(const QString& path, Format* format = nullptr);
+
+// One sheet as a dense table: cells[r][c], r and c from 0, cut to the used range.
+struct SheetCells {
+    std::vector<QStringList> cells;
+    int usedRows() const { return int(cells.size()); }
+    int usedCols() const;
+    QString text(int row, int col) const;  // "" outside the used range
+};
+
+// Limits that keep a damaged or hostile file from taking all memory.
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxCols = 16384;
+inline constexpr qint64 kMaxCells = 4'000'000;
+inline constexpr qint64 kMaxPartBytes = 64LL * 1024 * 1024;
+
+class Reader {
+public:
+    virtual ~Reader() = default;
+    virtual QStringList sheetNames() const = 0;
+    // Empty when the sheet cannot be read; error() tells why.
+    virtual std::optional<SheetCells> readSheet(int index) = 0;
+    QString error() const { return m_error; }
+
+protected:
+    QString m_error;
+};
+
+// Opens the workbook; null when it is none or cannot be read (why in *error).
+std::unique_ptr<Reader> open(const QString& path, QString* error = nullptr);
+
+// From memory, for the fuzz targets and tests: the bytes of an .xlsx file.
+std::unique_ptr<Reader> openXlsxBytes(const QByteArray& bytes, QString* error = nullptr);
+
+// Plain decimal text of a number cell.
+QString numberText(double v);
+// The date of a serial day number (1900 or 1904 system) as "yyyy-MM-dd"; empty when out of range.
+QString serialDateText(double serial, bool date1904);
+
+}  // namespace workbook

@@ -1,0 +1,20 @@
+#pragma once
+// The two workbook formats behind workbook::open, and the helpers they share.
+#include <map>
+#include <utility>
+
+#include "grid/Workbook.h"
+
+namespace workbook {
+
+bool xlsReadable(const QString& path);
+bool xlsxReadable(const QString& path);
+std::unique_ptr<Reader> openXls(const QString& path, QString* error);
+std::unique_ptr<Reader> openXlsxFile(const QString& path, QString* error);
+
+// "hh:mm:ss" of the day fraction of a serial.
+QString timeText(double serial);
+// The sparse cells (row, column from 0) as a table cut to the cells that hold text.
+std::optional<SheetCells> denseSheet(const std::map<std::pair<int, int>, QString>& sparse, QString* error);
+
+}  // namespace workbook

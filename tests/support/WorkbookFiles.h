@@ -1,0 +1,119 @@
+#pragma once
+// Writes real workbooks for tests: .xlsx through libxlsxwriter, .xls through python3-xlwt (a BIFF8
+// writer), with text, number and date cells (dates as the writers store them: serial days with a
+// date format).
+#include <xlsxwriter.h>
+
+#include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <vector>
+
+struct SheetCell {
+    enum Kind { Empty, Text, Number, Date } kind = Empty;
+    QString text;
+    double number = 0;
+    QDate date;
+    QString format;  // number format of a number or date cell; a date cell defaults to "yyyy-mm-dd"
+    SheetCell() = default;
+    SheetCell(const char* t) : kind(Text), text(QString::fromUtf8(t)) {}
+    SheetCell(const QString& t) : kind(Text), text(t) {}
+    SheetCell(double v, QString fmt = {}) : kind(Number), number(v), format(std::move(fmt)) {}
+    SheetCell(int v) : kind(Number), number(v) {}
+    SheetCell(QDate d, QString fmt = {}) : kind(Date), date(d), format(std::move(fmt)) {}
+};
+
+struct SheetSpec {
+    QString name;
+    std::vector<std::vector<SheetCell>> rows;
+};
+
+inline bool writeXlsxWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb) return false;
+    for (const SheetSpec& s : sheets) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, s.name.toUtf8().constData());
+        if (!ws) return false;
+        for (size_t r = 0; r < s.rows.size(); ++r)
+            for (size_t c = 0; c < s.rows[r].size(); ++c) {
+                const SheetCell& cell = s.rows[r][c];
+                lxw_format* fmt = nullptr;
+                const QString code = cell.kind == SheetCell::Date && cell.format.isEmpty()
+                                         ? QStringLiteral("yyyy-mm-dd")
+                                         : cell.format;
+                if (!code.isEmpty()) {
+                    fmt = workbook_add_format(wb);
+                    format_set_num_format(fmt, code.toUtf8().constData());
+                }
+                const auto row = lxw_row_t(r);
+                const auto col = lxw_col_t(c);
+                if (cell.kind == SheetCell::Text) {
+                    worksheet_write_string(ws, row, col, cell.text.toUtf8().constData(), nullptr);
+                } else if (cell.kind == SheetCell::Number) {
+                    worksheet_write_number(ws, row, col, cell.number, fmt);
+                } else if (cell.kind == SheetCell::Date) {
+                    lxw_datetime dt = {cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
+                    worksheet_write_datetime(ws, row, col, &dt, fmt);
+                }
+            }
+    }
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+    QJsonArray all;
+    for (const SheetSpec& s : sheets) {
+        QJsonArray rows;
+        for (const auto& r : s.rows) {
+            QJsonArray cells;
+            for (const SheetCell& c : r) {
+                QJsonObject o;
+                o[QStringLiteral("k")] = int(c.kind);
+                o[QStringLiteral("t")] = c.text;
+                o[QStringLiteral("n")] = c.number;
+                o[QStringLiteral("d")] = c.date.isValid() ? c.date.toString(Qt::ISODate) : QString();
+                o[QStringLiteral("f")] =
+                    c.kind == SheetCell::Date && c.format.isEmpty() ? QStringLiteral("YYYY-MM-DD") : c.format;
+                cells.append(o);
+            }
+            rows.append(cells);
+        }
+        all.append(QJsonObject{{QStringLiteral("name"), s.name}, {QStringLiteral("rows"), rows}});
+    }
+    static const char* script = R"(
+import json, sys, datetime, xlwt
+spec = json.load(open(sys.argv[1], encoding='utf-8'))
+wb = xlwt.Workbook(encoding='utf-8')
+for s in spec:
+    ws = wb.add_sheet(s['name'])
+    for r, row in enumerate(s['rows']):
+        for c, cell in enumerate(row):
+            k = cell['k']
+            st = xlwt.easyxf(num_format_str=cell['f']) if cell['f'] else xlwt.Style.default_style
+            if k == 1:
+                ws.write(r, c, cell['t'])
+            elif k == 2:
+                ws.write(r, c, cell['n'], st)
+            elif k == 3:
+                ws.write(r, c, datetime.date.fromisoformat(cell['d']), st)
+wb.save(sys.argv[2])
+)";
+    const QString specPath = path + QStringLiteral(".json");
+    QFile f(specPath);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QJsonDocument(all).toJson());
+    f.close();
+    // The system's python, where the packaged writer is installed.
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                               ? QStringLiteral("/usr/bin/python3")
+                               : QStringLiteral("python3");
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), specPath, path});
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    QFile::remove(specPath);
+    return ok;
+}
