@@ -2,7 +2,7 @@
 // 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed
 // per day and customer, and one customer's lines of the last year; each beside a raw SQLite twin
 // of its statement. Timed in CPU time of this process (the machine may be shared); the wall time
-// is a counter.
+// is a counter. The timed queries follow one untimed query of another month.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,6 +33,8 @@ public:
     void floatNotice(const QString&, int) override {}
 };
 
+void warmUp();
+
 BenchDb& books() {
     static std::unique_ptr<BenchDb> b;
     if (!b) {
@@ -50,6 +52,7 @@ BenchDb& books() {
         appState().loginOffice = 1;
         static QuietPresenter quiet;
         setPresenter(&quiet);
+        warmUp();
     }
     return *b;
 }
@@ -86,6 +89,17 @@ void prepare(FrmRPT_sales& w, const Case& c) {
         w.fbCust->setText(code(17));
         w.fbCust->setCode(code(17));
     }
+}
+
+// A running program has its fonts, statements and grid code warm: one untimed query of the
+// month before, whose pages are not the timed month's.
+void warmUp() {
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - 2));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 2));
+    w.query();
 }
 
 void window(benchmark::State& state, Case c) {
@@ -125,9 +139,13 @@ void rawTwin(benchmark::State& state, Case c) {
     state.counters["rows"] = double(rows);
 }
 
-BENCHMARK_CAPTURE(window, month_lines, Case{0, false})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(window, month_lines, Case{0, false})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rawTwin, month_lines, Case{0, false})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(window, month_per_day_customer, Case{1, false})
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, Case{1, false})
