@@ -42,7 +42,7 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .fk(sales ? "fk_sale_type" : "fk_buy_type", "tcode", "saletype", 7)
         // on sales it also covers the month closing's sums and finds its returns
         .index(sales ? "dealdate qnt gatype pcode ocode scode" : "dealdate")
-        .index("ccode dealdate")
+        .index("ccode dealdate gatype tcode total")  // covers the carried balances of every customer
         .index("ccode dealdate tcode gatype regucode amount tax dc total")  // covers the slip totals
         .index("pcode dealdate")
         .index("ccode pcode dealdate")  // a customer's deals of a product: first deal, last quantity

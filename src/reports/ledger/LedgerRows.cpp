@@ -44,12 +44,14 @@ public:
         for (const LedgerSite& s : sites) m_sites.insert({s.ccode, s.code}, s.constname);
         m_lineStarts = runStarts(lines);
         m_moneyStarts = runStarts(money);
+        m_rows.reserve(lines.size() + money.size() + 2 * bases.size() + 1);
     }
 
     std::vector<LedgerRow> run() {
         bool shown = false;
         for (size_t b = 0; b < m_bases.size(); ++b) {
             m_base = &m_bases[b];
+            m_head = customerCells(*m_base);
             const Key key{m_base->code, m_base->gcode};
             const auto li = m_lineStarts.constFind(key);
             const auto mi = m_moneyStarts.constFind(key);
@@ -91,19 +93,28 @@ private:
                m_money[m_cash].gcode == m_key.second;
     }
 
+    // The customer's cells of every row of its block, made once per customer and shared.
+    struct CustomerCells {
+        QVariant code, name, codeSite, month, ceo, tel, fax, addr;
+    };
+    static CustomerCells customerCells(const LedgerBase& b) {
+        return {b.code,   b.compalias, b.code + QString::number(b.gcode),      QStringLiteral(" "), b.ceoname,
+                b.telno1, b.fax,       b.addr1 + QStringLiteral(" ") + b.addr2};
+    }
+
     LedgerRow& next(LedgerRowKind kind, bool customer = true) {
         m_rows.emplace_back();
         LedgerRow& r = m_rows.back();
         r.kind = kind;
         if (customer) {
-            r.cells[col::Code] = m_base->code;
-            r.cells[col::Name] = m_base->compalias;
-            r.cells[col::CodeSite] = m_base->code + QString::number(m_base->gcode);
-            r.cells[col::Month] = QStringLiteral(" ");
-            r.cells[col::Ceo] = m_base->ceoname;
-            r.cells[col::Tel] = m_base->telno1;
-            r.cells[col::Fax] = m_base->fax;
-            r.cells[col::Addr] = m_base->addr1 + QStringLiteral(" ") + m_base->addr2;
+            r.cells[col::Code] = m_head.code;
+            r.cells[col::Name] = m_head.name;
+            r.cells[col::CodeSite] = m_head.codeSite;
+            r.cells[col::Month] = m_head.month;
+            r.cells[col::Ceo] = m_head.ceo;
+            r.cells[col::Tel] = m_head.tel;
+            r.cells[col::Fax] = m_head.fax;
+            r.cells[col::Addr] = m_head.addr;
         }
         return r;
     }
@@ -275,6 +286,7 @@ private:
     QHash<Key, size_t> m_lineStarts, m_moneyStarts;
     std::vector<LedgerRow> m_rows;
     const LedgerBase* m_base = nullptr;
+    CustomerCells m_head;
     Key m_key;
     size_t m_line = 0, m_cash = 0;
     double m_balance = 0;
