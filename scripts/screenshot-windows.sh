@@ -9,7 +9,8 @@
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1 and a kind-3 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
-#   stock       the daily stock report, the stock adjustment list and the in-and-out ledger (stock-*.png)
+#   stock       the daily stock report, the stock adjustment list, the in-and-out ledger and the
+#               shipped-products, safety-stock and fast stock lists (stock-*.png)
 #   clearing    the clear-all window (tool-clearall.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail

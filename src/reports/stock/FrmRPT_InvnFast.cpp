@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
@@ -97,6 +99,12 @@ FrmRPT_InvnFast::FrmRPT_InvnFast(QWidget* parent)
     connect(hcmbBPlace, &HCCombo::click, this, [this] {
         spList->setColHidden(c(Col::OName), hcmbBPlace->ListIndex() != 0);
         if (isVisible() && !loading()) emptyList();
+    });
+
+    connect(spList, &SpreadGrid::dblClick, this, [this](int, int row) {
+        if (row >= 1)
+            openProductCard(spList->getText(c(Col::Code), spList->activeRow()),
+                            QStringLiteral("재고조회 상품수정설명"), QStringLiteral("현화면(재고현황)"));
     });
 
     InitSheet();

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,12 +78,24 @@ FrmRPT_safeInvn::FrmRPT_safeInvn(QWidget* parent)
     spOrd->hide();
     addPanel(pnlTop);
     addPanel(pnlBottom);
-    setFindTarget(cmbPCls);
+    setFindTarget(cboMode);
     f.addKey(QKeySequence(Qt::Key_F6), [this] { printOrder(); });
     connect(btnOrder, &QPushButton::clicked, this, &FrmRPT_safeInvn::printOrder);
     queriesOnChange(cmbPCls);
     queriesOnChange(hcmbSHouse);
-    emptiesOnChange(hcmbBPlace);
+    // a new office narrows the supplier search to its customers and empties the list
+    connect(hcmbBPlace, &HCCombo::click, this, [this] {
+        if (!isVisible() || loading()) return;
+        fbCust->setFilterVal(QStringLiteral("0") + QChar(0) + QChar(0) +
+                             QString::number(hcmbBPlace->Text2().toInt()));
+        emptyList();
+    });
+    connect(spList, &SpreadGrid::dblClick, this, [this](int col, int row) {
+        if (row >= 1 && col <= c(Col::Norm))
+            openProductCard(spList->getText(c(Col::Code), spList->activeRow()),
+                            QStringLiteral("부족재고현황 상품수정설명"),
+                            QStringLiteral("현화면(부족재고현황)"));
+    });
 
     InitSpread();
     const int stored = getSetting(QStringLiteral("Config"), kModeKey, QStringLiteral("2")).toInt();

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/AppState.h"

@@ -74,7 +74,7 @@ struct InvnFastTest : StockWindowTest {
                                  g().getText(c(Col::Orders), r) + '|' + g().getText(c(Col::Available), r);
             if (g().cellTag(0, r) == QLatin1String("subtot"))
                 out << g().getText(c(Col::Norm), r) + g().getText(c(Col::Code), r) + ':' + tail;
-            else if (g().getText(c(Col::ClsName), r) == QLatin1String("[합 계]"))
+            else if (g().getText(c(Col::ClsName), r) == QStringLiteral("[합 계]"))
                 out << "[합 계]:" + tail;
             else
                 out << g().getText(c(Col::Code), r) + '(' + g().getText(c(Col::OName), r).left(2) + '/' +

@@ -175,8 +175,8 @@ TEST_F(SafeInvnTest, WithoutPurchasePricesPriceAndAmountStayEmptyInTheExport) {
     open(1);
     ASSERT_EQ(g().maxRows(), 3);
     EXPECT_TRUE(g().getText(c(Col::Price), 1).isEmpty());
-    typeCell(g(), c(Col::Price), 1, QStringLiteral("120"));
-    EXPECT_TRUE(g().getText(c(Col::Price), 1).isEmpty());
+    EXPECT_TRUE(g().isLocked(c(Col::Price), 1));
+    EXPECT_FALSE(g().isLocked(c(Col::Order), 1));
     QTest::keyClick(w.get(), Qt::Key_F8);
     const QStringList files = QDir(excelExportFolder()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);

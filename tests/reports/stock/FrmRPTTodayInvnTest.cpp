@@ -1,6 +1,7 @@
 // The shipped-products stock report on the fixture's books: the period's sales lines per product
 // and storehouse beside the current stock of the chosen offices.
 #include <QComboBox>
+#include <QDate>
 #include <QPushButton>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "StockWindowFixture.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadPrint.h"
+#include "grid/SpreadTotals.h"
 #include "grid/cFpPreview.h"
 #include "reports/stock/FrmRPT_todayInvn.h"
 

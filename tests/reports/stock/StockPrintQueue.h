@@ -3,6 +3,7 @@
 // reading a printed line back word by word with its places.
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTest>
 #include <algorithm>
 #include <functional>
