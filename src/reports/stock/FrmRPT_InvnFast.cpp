@@ -45,12 +45,11 @@ FrmRPT_InvnFast::FrmRPT_InvnFast(QWidget* parent)
     hcmbBPlace->setMinimumWidth(140);
     hcmbSHouse = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbSHouse"));
     hcmbSHouse->setMinimumWidth(110);
-    chkSubTotal = f.named(new QCheckBox(QStringLiteral("소계생략"), pnlTop), QStringLiteral("chkSubTotal"));
+    chkSubTotal = f.named(new QCheckBox(QStringLiteral("소계생략"), this), QStringLiteral("chkSubTotal"));
     auto* top = new QVBoxLayout(pnlTop);
     top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(stockPanelLine(pnlTop, {{"사업장:", hcmbBPlace},
                                            {"창고:", hcmbSHouse},
-                                           {nullptr, chkSubTotal},
                                            {nullptr, nullptr},
                                            {nullptr, btnQuery},
                                            {nullptr, btnPrint},
@@ -63,7 +62,7 @@ FrmRPT_InvnFast::FrmRPT_InvnFast(QWidget* parent)
     fbProd = f.named(new ucFindBox(pnlBottom), QStringLiteral("fbProd"));
     fbProd->setFindType(1);
     fbProd->setUseMultiSelect(true);
-    fbProd->setMinimumWidth(200);
+    fbProd->setMinimumWidth(220);
     cmbLoadPlace = f.named(new QComboBox(pnlBottom), QStringLiteral("cmbLoadPlace"));
     cmbLoadPlace->setMinimumWidth(80);
     chkViewZero =
@@ -85,9 +84,10 @@ FrmRPT_InvnFast::FrmRPT_InvnFast(QWidget* parent)
                                                  {nullptr, cboPType},
                                                  {"상  품:", fbProd},
                                                  {"위치:", cmbLoadPlace},
-                                                 {nullptr, chkViewZero},
-                                                 {nullptr, chkViewNoP},
                                                  {nullptr, nullptr}}));
+    bottom->addLayout(stockPanelLine(
+        pnlBottom,
+        {{nullptr, chkViewZero}, {nullptr, chkViewNoP}, {nullptr, chkSubTotal}, {nullptr, nullptr}}));
     bottom->addLayout(stockPanelLine(pnlBottom, {{nullptr, Label2}}));
     addPanel(pnlTop);
     addPanel(pnlBottom);
@@ -199,7 +199,12 @@ void FrmRPT_InvnFast::runQuery() {
     try {
         const std::vector<InvnFastLine> lines = readInvnFast(mainDb(), f);
         std::optional<QHash<QString, double>> balances;
-        if (!lines.empty()) balances = readOpenOrderBalances(mainDb(), orderSides(), f.office);
+        try {
+            if (!lines.empty()) balances = readOpenOrderBalances(mainDb(), orderSides(), f.office);
+        } catch (const DbError& e) {
+            // the stock still listed, the order column left empty
+            svc::showStatementFailure(e);
+        }
         InvnFastShow show;
         show.subtotals = !chkSubTotal->isChecked();
         show.oneLineSubtotal = o.showOneLineSubtotal() == 1;

@@ -43,6 +43,7 @@ FrmRPT_safeInvn::FrmRPT_safeInvn(QWidget* parent)
     cboMode = f.named(new QComboBox(pnlTop), QStringLiteral("cboMode"));
     cboMode->addItems({QStringLiteral("모든상품"), QStringLiteral("적정보유 관리상품"),
                        QStringLiteral("적정보유 미달상품")});
+    cboMode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbPCls = f.named(new HCCombo(pnlTop), QStringLiteral("cmbPCls"));
     cmbPCls->setMinimumWidth(150);
     hcmbSHouse = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbSHouse"));
@@ -53,27 +54,27 @@ FrmRPT_safeInvn::FrmRPT_safeInvn(QWidget* parent)
     top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(stockPanelLine(pnlTop, {{"구   분:", cboMode},
                                            {"상품분류:", cmbPCls},
-                                           {"창고:", hcmbSHouse},
-                                           {"사업장:", hcmbBPlace},
                                            {nullptr, nullptr},
                                            {nullptr, btnQuery},
                                            {nullptr, btnClose}}));
+    top->addLayout(
+        stockPanelLine(pnlTop, {{"창고:", hcmbSHouse}, {"사업장:", hcmbBPlace}, {nullptr, nullptr}}));
     pnlBottom = stockPanel(this, QStringLiteral("pnlBottom"));
     fbCust = f.named(new ucFindBox(pnlBottom), QStringLiteral("fbCust"));
-    fbCust->setMinimumWidth(180);
+    fbCust->setMinimumWidth(220);
     hcDate = f.named(new HCDateAdv(pnlBottom), QStringLiteral("hcDate"));
     btnOrder = commandButton(QStringLiteral("발주서 F6   "), QStringLiteral("btnOrder"), pnlBottom);
     Label2 =
         f.named(new QLabel(QStringLiteral("※발주량,단가   수정가능"), pnlBottom), QStringLiteral("Label2"));
     auto* bottom = new QVBoxLayout(pnlBottom);
     bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addLayout(stockPanelLine(pnlBottom, {{"구매처:", fbCust},
-                                                 {"발주일자:", hcDate},
+    bottom->addLayout(
+        stockPanelLine(pnlBottom, {{"구매처:", fbCust}, {"발주일자:", hcDate}, {nullptr, nullptr}}));
+    bottom->addLayout(stockPanelLine(pnlBottom, {{nullptr, Label2},
+                                                 {nullptr, nullptr},
                                                  {nullptr, btnPrint},
                                                  {nullptr, btnOrder},
-                                                 {nullptr, btnExcel},
-                                                 {nullptr, Label2},
-                                                 {nullptr, nullptr}}));
+                                                 {nullptr, btnExcel}}));
     spOrd = f.named(new SpreadGrid(pnlList), QStringLiteral("spOrd"));
     spOrd->hide();
     addPanel(pnlTop);

@@ -53,11 +53,11 @@ FrmRPT_todayInvn::FrmRPT_todayInvn(QWidget* parent)
     top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(stockPanelLine(pnlTop, {{"사업장:", hcmbBPlace},
                                            {"창고:", hcmbSHouse},
-                                           {"상품분류:", cmbPCls},
-                                           {"위치:", cmbLoadPlace},
                                            {nullptr, nullptr},
                                            {nullptr, btnExcel},
                                            {nullptr, btnClose}}));
+    top->addLayout(
+        stockPanelLine(pnlTop, {{"상품분류:", cmbPCls}, {"위치:", cmbLoadPlace}, {nullptr, nullptr}}));
     pnlBottom = stockPanel(this, QStringLiteral("pnlBottom"));
     hmDate = f.named(new HCTerm(pnlBottom), QStringLiteral("hmDate"));
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
@@ -66,11 +66,9 @@ FrmRPT_todayInvn::FrmRPT_todayInvn(QWidget* parent)
     fbProd->setMinimumWidth(220);
     auto* bottom = new QVBoxLayout(pnlBottom);
     bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addLayout(stockPanelLine(pnlBottom, {{"출고일:", hmDate},
-                                                 {"상  품:", fbProd},
-                                                 {nullptr, nullptr},
-                                                 {nullptr, btnPrint},
-                                                 {nullptr, btnQuery}}));
+    bottom->addLayout(stockPanelLine(
+        pnlBottom, {{"출고일:", hmDate}, {nullptr, nullptr}, {nullptr, btnPrint}, {nullptr, btnQuery}}));
+    bottom->addLayout(stockPanelLine(pnlBottom, {{"상  품:", fbProd}, {nullptr, nullptr}}));
     addPanel(pnlTop);
     addPanel(pnlBottom);
     setFindTarget(fbProd->txtName());

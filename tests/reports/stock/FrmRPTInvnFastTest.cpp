@@ -211,4 +211,14 @@ TEST_F(InvnFastTest, AFailedQueryLeavesAnEmptyGridAndAUsableWindow) {
     EXPECT_EQ(g().maxRows(), 10);
 }
 
+TEST_F(InvnFastTest, AFailedOrderQueryStillListsTheStock) {
+    bothSides();
+    open(1);
+    exec(QStringLiteral("ALTER TABLE ordbook_d RENAME TO ordbook_d_gone"));
+    w->chkViewZero->setChecked(false);
+    EXPECT_EQ(rows(), (QStringList{"P00001(상호/1):36||36", "P00002(상호/2):20||20", "[합 계]:56||56"}));
+    EXPECT_FALSE(rec.entries.empty());
+    exec(QStringLiteral("ALTER TABLE ordbook_d_gone RENAME TO ordbook_d"));
+}
+
 }  // namespace
