@@ -104,6 +104,12 @@ TEST_F(TodayInvnTest, FiltersNarrowTheRows) {
         {"a typed name matched whole",
          [](FrmRPT_todayInvn& f) { f.fbProd->setText(QStringLiteral("콜라")); },
          {"P00002/2:5/15", "/:5/15"}},
+        {"a chosen product, the class not applied",
+         [](FrmRPT_todayInvn& f) {
+             f.cmbPCls->setListIndex(f.cmbPCls->FindCODE(QStringLiteral("01010100"), false));
+             f.fbProd->FindName(QStringLiteral("P00003"));
+         },
+         {"P00003/1:0/5", "/:0/5"}},
         {"a part of a name", [](FrmRPT_todayInvn& f) { f.fbProd->setText(QStringLiteral("콜")); }, {}},
         {"a location in capitals",
          [](FrmRPT_todayInvn& f) { f.cmbLoadPlace->setCurrentText(QStringLiteral("A-01")); },
