@@ -9,7 +9,8 @@
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1, a kind-3 and a kind-9 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
-#   stock       the daily stock report, the stock adjustment list and the in-and-out ledger (stock-*.png)
+#   stock       the daily stock report, the stock adjustment list, the in-and-out ledger and the
+#               shipped-products, safety-stock and fast stock lists (stock-*.png)
 #   ledger      the customer ledger of both sides (ledger-*.png)
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png)
 #   clearing    the clear-all window (tool-clearall.png)

@@ -152,6 +152,12 @@ void ReportFrame::emptiesOnChange(HCCombo* combo) {
     });
 }
 
+void ReportFrame::queriesOnChange(HCCombo* combo) {
+    connect(combo, &HCCombo::click, this, [this] {
+        if (isVisible() && !m_loading) query();
+    });
+}
+
 void ReportFrame::emptiesOnFind(ucFindBox* box) {
     connect(box, &ucFindBox::afterFind, this, [this](bool) { emptyList(); });
 }

@@ -66,6 +66,8 @@ protected:
     // A choice or a product search that empties the result (the choice only while visible).
     void emptiesOnChange(HCCombo* combo);
     void emptiesOnFind(ucFindBox* box);
+    // A choice that runs the query (only while visible).
+    void queriesOnChange(HCCombo* combo);
 
     // Prints spList through the preview under the window's name, with its caption as title,
     // the company name left and centre as the centre header.

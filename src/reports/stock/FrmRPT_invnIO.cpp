@@ -23,6 +23,7 @@
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
 #include "master/products/ProductCombos.h"
+#include "reports/stock/StockOfficeRight.h"
 #include "services/Authority.h"
 #include "services/StockReports.h"
 
@@ -166,24 +167,9 @@ void FrmRPT_invnIO::SetupGrid() {
 }
 
 void FrmRPT_invnIO::loadChoices() {
-    const ProgramOptions& o = appState().options;
     fillSmallClassCombo(cmbPCls, true, 0, false);
     fillOfficeCombo(*hcmbBPlace, true);
-    if (o.officeCount() > 1 &&
-        !passAuthority(QStringLiteral("AllOfficeStockView"), QStringLiteral("타사업장 재고조회"))) {
-        const QString skip = QStringLiteral("재고조회 권한설명");
-        if (getSetting(QStringLiteral("MSGSKIP"), skip) != QLatin1String("1") &&
-            msgAsk(
-                QStringLiteral("현재 로그인한 사용자(") + appState().loginUserName +
-                    QStringLiteral(")는 다른 사업장의 재고조회권한이 없습니다.\r\n"
-                                   "권한설정은 관리자로 로그인 후 메뉴 [기초등록]-[사용자(직원)관리]에서\r\n"
-                                   "권한항목중 [타사업장 재고조회]에 체크하세요.\r\n\r\n"
-                                   "다음부터 이메시지를 숨길까요?"),
-                QStringLiteral("조회권한 알림")) == 6)
-            saveSetting(QStringLiteral("MSGSKIP"), skip, QStringLiteral("1"));
-        hcmbBPlace->FindCODE(QString::number(appState().loginOffice), true);
-        hcmbBPlace->setEnabled(false);
-    }
+    applyOtherOfficeStockRight(*hcmbBPlace);
     fillStorehouseCombo(*hcmbSHouse, true, -1);
     fbProd->setText(QString());
     hmDate->ToDay();

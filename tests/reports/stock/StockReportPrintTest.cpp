@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "InvnWindowFixture.h"
+#include "StockPrintQueue.h"
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/FrmSPPrint_PrintDlg.h"
 #include "grid/SpreadPrint.h"
@@ -30,41 +31,11 @@ struct StockPrintTest : InvnWindowTest {
         resetPrintRun();
         InvnWindowTest::TearDown();
     }
-    // Prints through the preview and its print dialog on the test queue; the PDF file written.
     QString printThroughQueue(const QString& docName, const std::function<void()>& start) {
-        for (const QString& f : queue.pdfFiles())
-            if (QFileInfo(f).fileName().contains(docName)) QFile::remove(f);
-        spreadPrinter().setPrinterName(queue.name);
-        auto preview = answerNextModal<FrmSPPrint_Preview>([](FrmSPPrint_Preview* p) {
-            auto dialog = answerNextModal<FrmSPPrint_PrintDlg>(
-                [](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
-            QTest::mouseClick(p->btnPrint, Qt::LeftButton);
-        });
-        start();
-        preview.wait();
-        return queue.waitForPdf(docName);
+        return ::printThroughQueue(queue, docName, start);
     }
-    // The words on the line of word, left to right (or up the page when the queue turned it).
-    static QString lineOf(const PdfText& t, const PdfWord& word) {
-        std::vector<const PdfWord*> across, up;
-        for (const PdfWord& x : t.words) {
-            if (x.page != word.page) continue;
-            if (qAbs(x.box.center().y() - word.box.center().y()) < 4) across.push_back(&x);
-            if (qAbs(x.box.center().x() - word.box.center().x()) < 4) up.push_back(&x);
-        }
-        const bool turned = up.size() > across.size();
-        std::vector<const PdfWord*>& line = turned ? up : across;
-        std::sort(line.begin(), line.end(), [turned](const PdfWord* a, const PdfWord* b) {
-            return turned ? a->box.center().y() > b->box.center().y()
-                          : a->box.center().x() < b->box.center().x();
-        });
-        QStringList out;
-        for (const PdfWord* x : line) out << x->text;
-        return out.join(QString());
-    }
-    // The text without blanks and commas (the reader splits words at the fallback font's
-    // characters and drops some of its commas).
-    static QString solid(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char(',')); }
+    static QString lineOf(const PdfText& t, const PdfWord& word) { return pdfLineOf(t, word); }
+    static QString solid(const QString& s) { return pdfSolid(s); }
 };
 
 TEST_F(StockPrintTest, TheDailyReportPrintsItsChoicesInTheCentreHeader) {
