@@ -395,10 +395,15 @@ void FrmRPT_sales::Refresh_5Sheet(const SalesFilter& f) {
             if (r.months[size_t(m)]) g.setValue(5 + m, row, *r.months[size_t(m)]);
     }
     g.setActiveCell(2, 1);
-    g.setFormula(4, -1, QStringLiteral("SUM(RC5:RC%1)").arg(g.maxCols()));
     if (o.mode != 0) {
         addTotalRow(g, 2, true, QStringLiteral("[합 계]"), totalRowColor());
-        for (int c = 5; c <= g.maxCols(); ++c) setTotalSumFormula(g, c);
+        // the month sums as values, so the row formula of column 4 reads them
+        std::vector<double> sums(size_t(std::max(months, 0)), 0.0);
+        for (const PivotRow& r : rows)
+            for (int m = 0; m < months; ++m) sums[size_t(m)] += r.months[size_t(m)].value_or(0);
+        for (int m = 0; m < months; ++m) g.setValue(5 + m, g.maxRows(), sums[size_t(m)]);
     }
+    // every row, the total row too, sums its months
+    g.setFormula(4, -1, QStringLiteral("SUM(RC5:RC%1)").arg(g.maxCols()));
     g.setRedraw(redraw);
 }

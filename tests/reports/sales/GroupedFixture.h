@@ -4,20 +4,21 @@
 #include "SalesFixture.h"
 #include "reports/sales/GroupedRows.h"
 
-struct GroupedBooksTest : SalesBooksTest {
-    void SetUp() override {
-        SalesBooksTest::SetUp();
+// On top of the analysis books.
+inline void seedGroupedBooks() {
+    auto exec = [](const QString& sql) { SalesBooksTest::exec(sql); };
+    {
         exec(
             QStringLiteral("INSERT INTO local_user (code, loginid, name, loginpwd, ocode, hidden) VALUES"
                            " ('01', 'KIM', '김철수', '', 1, 0), ('02', 'LEE', '이영희', '', 1, 0)"));
         exec(QStringLiteral(
             "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0201', '가문구', 0, 2, "
             "'02010100')"));
-        product("P4", "볼펜", "", "0201", 1, 0, "01", "");
-        product("P5", "연필", "", "0201", 1, 0, "01", "");
+        SalesBooksTest::product("P4", "볼펜", "", "0201", 1, 0, "01", "");
+        SalesBooksTest::product("P5", "연필", "", "0201", 1, 0, "01", "");
         exec(QStringLiteral("UPDATE product_m SET code2 = '', unit = '' WHERE code = 'P4'"));
         exec(QStringLiteral("UPDATE product_m SET unit = NULL WHERE code = 'P5'"));
-        customer("K4", "가가상점", "가가", 1, 0, "", "01", "", "", 2);
+        SalesBooksTest::customer("K4", "가가상점", "가가", 1, 0, "", "01", "", "", 2);
         exec(QStringLiteral("UPDATE customer SET salestop = 1 WHERE code = 'K4'"));
         exec(QStringLiteral("UPDATE customer SET salestop = 0 WHERE code <> 'K4'"));
         const SaleLine more[] = {
@@ -26,7 +27,14 @@ struct GroupedBooksTest : SalesBooksTest {
             {"X03", "2025-12-20", "K1", "P1", 1, 1000},
             {"X04", "2026-01-05", "K2", "P3", 2, 1500, 2, 1, 0, 0, "02"},
         };
-        for (const SaleLine& l : more) line("sale", l);
+        for (const SaleLine& l : more) SalesBooksTest::line("sale", l);
+    }
+}
+
+struct GroupedBooksTest : SalesBooksTest {
+    void SetUp() override {
+        SalesBooksTest::SetUp();
+        seedGroupedBooks();
     }
     static std::vector<SheetRow> rows(const SalesFilter& f, const GroupedOptions& g, SheetRowOptions o = {}) {
         o.tab = g.tab;
