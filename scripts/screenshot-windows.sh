@@ -11,7 +11,8 @@
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
 #   stock       the daily stock report, the stock adjustment list and the in-and-out ledger (stock-*.png)
 #   ledger      the customer ledger of both sides (ledger-*.png)
-#   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png)
+#   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
+#               and its grouped tabs (analysis-by-customer.png ... analysis-by-class-customer.png)
 #   clearing    the clear-all window (tool-clearall.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail

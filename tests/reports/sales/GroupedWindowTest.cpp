@@ -1,9 +1,11 @@
 // The grouped tabs through the window: captions, the tab switch, option handlers, sorts.
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "../stock/ScreenGrab.h"
 #include "GroupedFixture.h"
 #include "SalesWindowFixture.h"
 
@@ -145,4 +147,18 @@ TEST_F(GroupedWindowTest, MonthlyPivotColumnsRowSumsAndMeasures) {
     choose(w->cmb5SumType, 0);
     ASSERT_EQ(s.maxRows(), 1);
     EXPECT_EQ(s.getText(2, 1), QStringLiteral("합계"));
+}
+
+TEST_F(GroupedWindowTest, SalesScreenshotOfTheGroupedTabs) {
+    const QString dir = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    appState().options.useProvisionalSales.set(true);
+    open();
+    w->hmDate->setText1(QStringLiteral("2025-12-01"));
+    const char* const names[] = {"by-customer", "by-person", "monthly", "by-class", "by-class-customer"};
+    for (int t = 2; t <= 6; ++t) {
+        toTab(t);
+        ASSERT_TRUE(grabWindowPng(
+            w.get(), QDir(dir).filePath(QStringLiteral("analysis-%1.png").arg(QLatin1String(names[t - 2])))));
+    }
 }
