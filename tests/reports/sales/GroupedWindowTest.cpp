@@ -1,6 +1,7 @@
 // The grouped tabs through the window: captions, the tab switch, option handlers, sorts.
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +9,7 @@
 #include "../stock/ScreenGrab.h"
 #include "GroupedFixture.h"
 #include "SalesWindowFixture.h"
+#include "common/LayoutFile.h"
 
 struct GroupedWindowTest : SalesWindowTest {
     void SetUp() override {
@@ -161,4 +163,28 @@ TEST_F(GroupedWindowTest, SalesScreenshotOfTheGroupedTabs) {
         ASSERT_TRUE(grabWindowPng(
             w.get(), QDir(dir).filePath(QStringLiteral("analysis-%1.png").arg(QLatin1String(names[t - 2])))));
     }
+}
+
+TEST_F(GroupedWindowTest, WidthsAreSavedAtOnceBoundsOnlyWhenMoved) {
+    const QString file = layoutFilePath(QStringLiteral("FrmRPT_sales"));
+    open();
+    toTab(2);
+    QHeaderView* h = sheet(2).horizontalHeader();
+    h->resizeSection(1, 260);  // as a drag of the border
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));  // before the window closes
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("[sp3List_ColsWidth]")));
+    f.close();
+    w->close();
+    const auto unmoved = readFormPosition(file);
+    ASSERT_TRUE(unmoved);
+    EXPECT_FALSE(unmoved->left);
+    w.reset();
+    open();
+    QWidget* outer = w->window();
+    outer->move(outer->pos() + QPoint(30, 20));
+    w->close();
+    const auto moved = readFormPosition(file);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->left);
 }
