@@ -21,6 +21,7 @@
 #include "grid/SpreadGrid.h"
 #include "reports/sales/ByDateQuery.h"
 #include "reports/sales/FrmRPT_sales.h"
+#include "reports/sales/MonthPivot.h"
 
 namespace {
 
@@ -146,6 +147,37 @@ void grouped(benchmark::State& state, GroupedCase c) {
     state.counters["rows"] = w.grid(c.tab)->maxRows();
 }
 
+// The same without the grid: the statement read and the row model built.
+void groupedModel(benchmark::State& state, GroupedCase c) {
+    books();
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
+    w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
+    w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+    const SalesFilter f = w.currentFilter();
+    const GroupedOptions o = w.groupedOptions(c.tab);
+    const SheetRowOptions ro = w.sheetRowOptions(c.tab);
+    size_t rows = 0;
+    timed(state, [&] {
+        const auto lines = readGroupedLines(mainDb(), w.slipTable(), f, o);
+        rows = c.tab == 4 ? pivotRows(lines, o.mode, f.from, 12).size() : groupedRows(lines, ro).size();
+    });
+    state.counters["rows"] = double(rows);
+}
+
+BENCHMARK_CAPTURE(groupedModel, month_per_class_customer, GroupedCase{6, 0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(groupedModel, year_pivot_per_product, GroupedCase{4, 3, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(groupedModel, year_per_customer_product, GroupedCase{2, 1, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(grouped, month_per_customer, GroupedCase{2, 0, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
