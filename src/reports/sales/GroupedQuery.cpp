@@ -28,6 +28,33 @@ QString source(const QString& table, const SalesFilter& f, const QString& extraT
     return w;
 }
 
+// The terms of a list, split at the commas outside parentheses.
+QStringList terms(const QString& list) {
+    QStringList out;
+    int depth = 0, from = 0;
+    for (int i = 0; i <= list.size(); ++i) {
+        if (i == list.size() || (list[i] == QLatin1Char(',') && depth == 0)) {
+            const QString t = list.mid(from, i - from).trimmed();
+            if (!t.isEmpty()) out << t;
+            from = i + 1;
+        } else if (list[i] == QLatin1Char('(')) {
+            ++depth;
+        } else if (list[i] == QLatin1Char(')')) {
+            --depth;
+        }
+    }
+    return out;
+}
+
+// " GROUP BY " the sort terms first, then the other keys: the same grouping, and the database
+// sorts once for grouping and order.
+QString groupedInOrder(const QString& order, const QString& keys) {
+    QStringList all = terms(order);
+    for (const QString& t : terms(keys))
+        if (!all.contains(t)) all << t;
+    return QStringLiteral(" GROUP BY ") + all.join(QStringLiteral(", "));
+}
+
 QString personOf(const GroupedOptions& o) {
     return o.personColumn == 0 ? QStringLiteral("c.charge") : QStringLiteral("s.charge");
 }
@@ -62,12 +89,13 @@ GroupedStatement byCustomer(const QString& table, const SalesFilter& f, const Gr
             return st;
     }
     st.keys = 3 + (o.mode == 1 ? 4 : o.mode >= 2 ? 1 : 0);
-    const QString order = o.sort == 1
-                              ? QStringLiteral(" ORDER BY s.ccode, s.gatype")
-                              : QStringLiteral(" ORDER BY c.compalias, c.compname, s.ccode, s.gatype");
+    const QString order = (o.sort == 1 ? QStringLiteral("s.ccode, s.gatype")
+                                       : QStringLiteral("c.compalias, c.compname, s.ccode, s.gatype")) +
+                          extra;
     st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
-             source(table, f, QString(), st.params) + common(f, st.params) + QStringLiteral(" GROUP BY ") +
-             keys + QStringLiteral(", s.gatype") + order + extra;
+             source(table, f, QString(), st.params) + common(f, st.params) +
+             groupedInOrder(order, keys + QStringLiteral(", s.gatype")) + QStringLiteral(" ORDER BY ") +
+             order;
     return st;
 }
 
@@ -112,8 +140,9 @@ GroupedStatement byPerson(const QString& table, const SalesFilter& f, const Grou
         w += QStringLiteral(" AND c.salestop = 0");
     st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
              (st.bonus ? QStringLiteral(", SUM(s.bonus_amount) AS sumbonus") : QString()) + w +
-             QStringLiteral(" GROUP BY ") + keys + QStringLiteral(", s.gatype ORDER BY u.name, ") + p +
-             QStringLiteral(", s.gatype") + tail;
+             groupedInOrder(QStringLiteral("u.name, ") + p + QStringLiteral(", s.gatype") + tail,
+                            keys + QStringLiteral(", s.gatype")) +
+             QStringLiteral(" ORDER BY u.name, ") + p + QStringLiteral(", s.gatype") + tail;
     return st;
 }
 
@@ -153,9 +182,9 @@ GroupedStatement monthly(const QString& table, const SalesFilter& f, const Group
     st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + kMonth + QStringLiteral(", SUM(") + m +
              QStringLiteral(") AS sumval") +
              source(table, f, QStringLiteral(", local_user AS u"), st.params) + QStringLiteral(" AND ") + p +
-             QStringLiteral(" = u.code") + common(f, st.params) +
-             QStringLiteral(" AND s.gatype <> 2 GROUP BY ") + group + kMonth + QStringLiteral(" ORDER BY ") +
-             (o.sort == 1 ? byCode : byName) + kMonth;
+             QStringLiteral(" = u.code") + common(f, st.params) + QStringLiteral(" AND s.gatype <> 2") +
+             groupedInOrder((o.sort == 1 ? byCode : byName) + kMonth, group + kMonth) +
+             QStringLiteral(" ORDER BY ") + (o.sort == 1 ? byCode : byName) + kMonth;
     return st;
 }
 
