@@ -1,4 +1,4 @@
-// The analysis window's by-date tab on books of 1,000,000 slip lines over 24 months (about
+// The analysis window's by-date and grouped tabs on books of 1,000,000 slip lines over 24 months (about
 // 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed
 // per day and customer, and one customer's lines of the last year; each beside a raw SQLite twin
 // of its statement. Timed in CPU time of this process (the machine may be shared); the wall time
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QTabBar>
 
 #include "ClosingBooks.h"
 #include "common/AppState.h"
@@ -20,6 +21,7 @@
 #include "grid/SpreadGrid.h"
 #include "reports/sales/ByDateQuery.h"
 #include "reports/sales/FrmRPT_sales.h"
+#include "reports/sales/MonthPivot.h"
 
 namespace {
 
@@ -139,6 +141,75 @@ void rawTwin(benchmark::State& state, Case c) {
     state.counters["rows"] = double(rows);
 }
 
+// The grouped tabs: a tab, its mode and the months up to the last one.
+struct GroupedCase {
+    int tab, mode, months;
+};
+
+void grouped(benchmark::State& state, GroupedCase c) {
+    books();
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
+    w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
+    w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+    w.SSTab1->setCurrentIndex(c.tab);
+    timed(state, [&] { w.query(); });
+    state.counters["rows"] = w.grid(c.tab)->maxRows();
+}
+
+// The same without the grid: the statement read and the row model built.
+void groupedModel(benchmark::State& state, GroupedCase c) {
+    books();
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
+    w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
+    w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+    const SalesFilter f = w.currentFilter();
+    const GroupedOptions o = w.groupedOptions(c.tab);
+    const SheetRowOptions ro = w.sheetRowOptions(c.tab);
+    size_t rows = 0;
+    timed(state, [&] {
+        const auto lines = readGroupedLines(mainDb(), w.slipTable(), f, o);
+        rows = c.tab == 4 ? pivotRows(lines, o.mode, f.from, 12).size() : groupedRows(lines, ro).size();
+    });
+    state.counters["rows"] = double(rows);
+}
+
+BENCHMARK_CAPTURE(groupedModel, month_per_class_customer, GroupedCase{6, 0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(groupedModel, year_pivot_per_product, GroupedCase{4, 3, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(groupedModel, year_per_customer_product, GroupedCase{2, 1, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grouped, month_per_customer, GroupedCase{2, 0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grouped, month_per_person_customer, GroupedCase{3, 1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grouped, month_per_class_product, GroupedCase{5, 0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grouped, month_per_class_customer, GroupedCase{6, 0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grouped, year_pivot_per_product, GroupedCase{4, 3, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grouped, year_per_customer_product, GroupedCase{2, 1, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(window, month_lines, Case{0, false})
     ->Iterations(3)
     ->UseManualTime()

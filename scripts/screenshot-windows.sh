@@ -12,7 +12,8 @@
 #   stock       the daily stock report, the stock adjustment list, the in-and-out ledger and the
 #               shipped-products, safety-stock and fast stock lists (stock-*.png)
 #   ledger      the customer ledger of both sides (ledger-*.png)
-#   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png)
+#   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
+#               and its grouped tabs (analysis-by-customer.png ... analysis-by-class-customer.png)
 #   clearing    the clear-all window (tool-clearall.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail

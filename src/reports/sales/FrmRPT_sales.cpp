@@ -57,10 +57,13 @@ FrmRPT_sales::FrmRPT_sales(QWidget* parent)
     : ReportFrame({{kName, QStringLiteral("유형별 매출현황"), QString(), QString()}, 15300, 9195}, parent) {
     buildPanels();
     buildTabs();
+    buildTabPanels();
     Init_1Sheet();
     initOtherSheets();
     loadChoices();
+    loadTabChoices();
     connectFilters();
+    connectTabOptions();
     finishLoading();
 }
 
@@ -162,8 +165,9 @@ void FrmRPT_sales::buildTabs() {
         m_tabCaptions[size_t(i)] = QString::fromUtf8(kTabCaptions[i]);
         SSTab1->addTab(m_tabCaptions[size_t(i)]);
     }
-    // offered: the by-date tab; the others follow with their queries
-    for (int i = 1; i < kTabs; ++i) SSTab1->setTabVisible(i, false);
+    // the by-product tab follows with its query; the group tab stays hidden
+    SSTab1->setTabVisible(1, false);
+    SSTab1->setTabVisible(7, false);
     box->insertWidget(0, SSTab1);
 
     pnlTab0 = panel(pnlList, QStringLiteral("pnlTab0"));
@@ -317,7 +321,8 @@ void FrmRPT_sales::SSTab1_Click(int previous) {
     if (!isVisible()) return;
     m_grids[size_t(previous)]->hide();
     m_grids[size_t(m_tab)]->show();
-    pnlTab0->setVisible(m_tab == 0);
+    for (int i = 0; i < kTabs; ++i)
+        if (pnlTab[size_t(i)]) pnlTab[size_t(i)]->setVisible(i == m_tab);
     if (m_grids[size_t(m_tab)]->maxRows() == 0) query();
 }
 
@@ -354,8 +359,21 @@ SalesFilter FrmRPT_sales::currentFilter() const {
 }
 
 void FrmRPT_sales::runQuery() {
-    // the other tabs are queried by their own routines once they are offered
-    if (m_tab == 0) Refresh_1Sheet(currentFilter());
+    switch (m_tab) {
+        case 0:
+            Refresh_1Sheet(currentFilter());
+            break;
+        case 1:
+            // the by-product tab is not offered yet
+            break;
+        case 4:
+            SetMonthColumns();
+            Refresh_5Sheet(currentFilter());
+            break;
+        default:
+            refreshGrouped(m_tab, currentFilter());
+            break;
+    }
 }
 
 FrmRPT_sales* FrmRPT_sales::openNewWindow() {

@@ -6,6 +6,7 @@
 
 #include "reports/ReportFrame.h"
 #include "reports/sales/ByDateRows.h"
+#include "reports/sales/GroupedRows.h"
 #include "reports/sales/SalesFilter.h"
 
 class HCCombo;
@@ -15,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QRadioButton;
 class QTabBar;
 class ucFindBox;
 
@@ -33,6 +35,9 @@ public:
     // The by-date tab's options and row options.
     ByDateOptions byDateOptions() const;
     ByDateRowOptions byDateRowOptions() const;
+    // The grouped tabs' options and row options.
+    GroupedOptions groupedOptions(int tab) const;
+    SheetRowOptions sheetRowOptions(int tab) const;
     // "새창열기": a further window with these filters and the current tab, not yet queried.
     FrmRPT_sales* openNewWindow();
 
@@ -73,6 +78,20 @@ public:
     QCheckBox* chkAmtZero = nullptr;
     HCText* htBigo = nullptr;
     SpreadGrid* sp1List = nullptr;
+    // the grouped tabs' options, one panel per tab
+    std::array<QFrame*, kTabs> pnlTab{};
+    QComboBox* cmb3SUMType = nullptr;
+    QComboBox* cmb3Sort = nullptr;
+    QComboBox* cmb4SumType = nullptr;
+    QCheckBox* chkHideSaleStop = nullptr;
+    QComboBox* cmb5SumType = nullptr;
+    QComboBox* cmb5Sort = nullptr;
+    std::array<QRadioButton*, 2> optAmtType{};
+    QCheckBox* chkAddVat = nullptr;
+    QCheckBox* chkSum = nullptr;
+    std::array<QRadioButton*, 2> opt6Sort{};
+    std::array<QRadioButton*, 2> opt7Sort{};
+    std::array<QRadioButton*, 2> opt8Sort{};
 
 protected:
     void runQuery() override;
@@ -92,6 +111,19 @@ private:
     void fillByDate(const std::vector<DateRow>& rows);
     void requery();
     void setCodeColumns(SpreadGrid& g, int base, int code2, int barcode, bool hideAll = false);
+    void buildTabPanels();
+    void loadTabChoices();
+    void connectTabOptions();
+    void cmb3SUMType_Click();
+    void cmb4SumType_Click();
+    void cmb5SumType_Click();
+    void chkSum_Click();
+    void optAmtType_Click();
+    void SetMonthColumns();
+    void Refresh_5Sheet(const SalesFilter& f);
+    void refreshGrouped(int tab, const SalesFilter& f);
+    void fillSheet(SpreadGrid& g, const std::vector<SheetRow>& rows, const SheetLayout& s, int activeCol,
+                   int activeRow);
 
     int m_busiMode = 1;
     QString m_slipTable, m_sideWord;

@@ -227,6 +227,9 @@ void FrmRPT_sales::initOtherSheets() {
     setNumberCell(product, 10, o.priceDecimals(), true, -1, true);
     setPictureColumn(product, 6);
     m_grids[3]->setColHidden(14, !o.useMultiIncentive());
+    m_grids[6]->setColHidden(8, true);
+    m_grids[2]->setColHidden(3, true);
+    m_grids[3]->setColHidden(4, true);
 }
 
 ByDateOptions FrmRPT_sales::byDateOptions() const {

@@ -1,0 +1,47 @@
+#pragma once
+// The grouped tabs' statements (per customer, per person, the monthly pivot, per sub-class, per
+// sub-class and customer, per customer group) and their one read into key texts and sums.
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "reports/sales/SalesCondition.h"
+
+class Connection;
+
+namespace sales {
+enum Tab : int { ByCustomer = 2, ByPerson = 3, Monthly = 4, ByClass = 5, ByClassCustomer = 6, ByGroup = 7 };
+}
+
+struct GroupedOptions {
+    int tab = sales::ByCustomer;
+    int mode = 0;          // the tab's summary mode (pivot rows on the monthly tab)
+    int sort = 0;          // the tab's sort choice
+    int personColumn = 0;  // 0 the customer's person, else the line's
+    bool hideStopped = false;
+    bool incentive = false;  // the incentive sum, read on the sales side only
+    bool addVat = true;      // monthly: amount with VAT
+    bool quantity = false;   // monthly: quantities instead of amounts
+    bool summary = false;    // by sub-class: one row per class
+};
+
+struct GroupedLine {
+    std::array<QString, 12> key;  // the key texts in the statement's order
+    std::array<bool, 12> keyNull{};
+    int gatype = 0;
+    double qnt = 0, dc = 0, tax = 0, amount = 0, total = 0, bonus = 0;
+};
+
+struct GroupedStatement {
+    QString sql;  // empty for a mode the tab does not have
+    QVariantList params;
+    int keys = 0;
+    bool lineKind = true;  // the key texts are followed by gatype
+    bool bonus = false;
+};
+
+// Tab ByGroup reads only its own subset of the filter.
+GroupedStatement groupedStatement(const QString& table, const SalesFilter& f, const GroupedOptions& o);
+// Runs it in one read; throws DbError.
+std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, const SalesFilter& f,
+                                          const GroupedOptions& o);

@@ -1,0 +1,47 @@
+#pragma once
+// The grouped tabs' rows from their read lines, in one pass: data rows in query order, the
+// subtotal rows of each group (at least two rows, or one under the one-row choice; none when
+// fewer than two data rows) and the total row last. Quantity and amounts of provisional-sale
+// lines (kind 2) are kept out of every sum; their discount counts.
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "reports/sales/GroupedQuery.h"
+
+enum class SheetRowKind { Data, Subtotal, Total };
+
+struct SheetRow {
+    SheetRowKind kind = SheetRowKind::Data;
+    int lineKind = 0;
+    // by column from 1; an invalid value leaves the cell empty, a double is a number cell
+    std::vector<QVariant> cell;
+};
+
+struct SheetRowOptions {
+    int tab = sales::ByCustomer;
+    int mode = 0;
+    bool summary = false;  // by sub-class: one row per class
+    double sign = 1;       // per customer: -1 for the returns-only list
+    bool provisional = false;
+    bool oneLineSubtotal = false;
+    bool incentive = false;
+    QString customerLabel;  // per person: the customer box, "전체" or empty
+};
+
+// What the tab's grid shows of its rows.
+struct SheetLayout {
+    int cols = 0;
+    int qtyCol = 0;
+    std::vector<int> amountCols;  // supply, VAT and total: in parentheses on kind 2 rows
+    std::vector<int> sumCols;
+    int totalCaptionCol = 1;
+    bool subtotals = false;
+    int keyCol = 1, subCaptionCol = 1;
+    QString subCaption;
+    bool writeKey = false;
+    std::vector<int> copyCols;  // copied from the group's last row
+};
+
+SheetLayout sheetLayout(const SheetRowOptions& o);
+std::vector<SheetRow> groupedRows(const std::vector<GroupedLine>& lines, const SheetRowOptions& o);

@@ -1,0 +1,190 @@
+// The grouped tabs through the window: captions, the tab switch, option handlers, sorts.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "../stock/ScreenGrab.h"
+#include "GroupedFixture.h"
+#include "SalesWindowFixture.h"
+#include "common/LayoutFile.h"
+
+struct GroupedWindowTest : SalesWindowTest {
+    void SetUp() override {
+        SalesWindowTest::SetUp();
+        seedGroupedBooks();
+    }
+    SpreadGrid& sheet(int tab) { return *w->grid(tab); }
+    void toTab(int tab) { w->SSTab1->setCurrentIndex(tab); }
+    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    int totalRows(SpreadGrid& s, int col) {
+        int n = 0;
+        for (int r = 1; r <= s.maxRows(); ++r) n += s.getText(col, r) == QStringLiteral("[합 계]");
+        return n;
+    }
+};
+
+TEST_F(GroupedWindowTest, CaptionsFollowTheTabOnBothSides) {
+    open();
+    for (int i : {0, 2, 3, 4, 5, 7})
+        EXPECT_TRUE(w->SSTab1->tabText(i).endsWith(QStringLiteral(" 매출"))) << i;
+    EXPECT_EQ(w->SSTab1->tabText(6), QStringLiteral("소분류/거래처별"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("일자별 매출 현황"));
+    EXPECT_TRUE(w->SSTab1->isTabVisible(2) && w->SSTab1->isTabVisible(6));
+    EXPECT_FALSE(w->SSTab1->isTabVisible(7));
+    toTab(5);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("소분류별 매출현황"));
+    toTab(6);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("소분류/거래처별 매출현황"));
+    toTab(0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("일자별 매출현황"));
+    w.reset();
+    open(0);
+    EXPECT_EQ(w->SSTab1->tabText(2), QStringLiteral("업체별 매입"));
+    EXPECT_TRUE(w->btnQuery->styleSheet().contains(QStringLiteral("rgb(251, 233, 199)")));
+}
+
+TEST_F(GroupedWindowTest, ASwitchQueriesOnlyAnEmptyTab) {
+    open();
+    toTab(2);
+    SpreadGrid& s = sheet(2);
+    ASSERT_EQ(s.maxRows(), 6);
+    EXPECT_EQ(s.getText(2, 6), QStringLiteral("[합 계]"));
+    // a filled tab keeps its rows from the older filters
+    w->hmDate->setText1(QStringLiteral("2025-12-01"));
+    toTab(0);
+    toTab(2);
+    EXPECT_EQ(s.maxRows(), 6);
+    // a tab whose query found nothing queries again, with its notice
+    w->hmDate->setText1(QStringLiteral("2024-01-01"));
+    w->hmDate->setText2(QStringLiteral("2024-01-31"));
+    const int before = floats();
+    toTab(3);
+    EXPECT_EQ(sheet(3).maxRows(), 0);
+    EXPECT_EQ(floats(), before + 1);
+    toTab(2);
+    toTab(3);
+    EXPECT_EQ(floats(), before + 2);
+}
+
+TEST_F(GroupedWindowTest, OptionsStoreAndQueryOnlyWhileVisible) {
+    w = std::make_unique<FrmRPT_sales>();
+    w->InitForm(1);
+    click(w->chkHideSaleStop);
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("담당별매출_거래중지숨김")),
+              QString());
+    EXPECT_EQ(sheet(3).maxRows(), 0);
+    w.reset();
+    open();
+    toTab(2);
+    choose(w->cmb3SUMType, 1);
+    EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("업체별매출집계방법")),
+              QStringLiteral("1"));
+    SpreadGrid& s = sheet(2);
+    EXPECT_FALSE(s.colHidden(4));
+    EXPECT_TRUE(s.colHidden(7));
+    EXPECT_EQ(s.getText(4, 1), QStringLiteral("볼펜"));
+    toTab(3);
+    click(w->chkHideSaleStop);
+    EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("담당별매출_거래중지숨김")),
+              QStringLiteral("1"));
+    EXPECT_EQ(sheet(3).getText(3, 1), QStringLiteral("전체"));
+}
+
+TEST_F(GroupedWindowTest, SubClassTabsShareTheClassOrder) {
+    open();
+    toTab(5);
+    click(w->opt6Sort[1]);
+    EXPECT_EQ(getSetting(QStringLiteral("정렬기준"), QStringLiteral("대분류")), QStringLiteral("1"));
+    EXPECT_EQ(sheet(5).getText(2, 1), QStringLiteral("가문구"));
+    click(w->chkSum);
+    EXPECT_TRUE(sheet(5).colHidden(9));
+    EXPECT_EQ(sheet(5).getText(6, 1), QStringLiteral("전체"));
+    w.reset();
+    open();
+    EXPECT_TRUE(w->opt7Sort[1]->isChecked());
+    EXPECT_TRUE(w->chkSum->isChecked());
+    // the summary columns at load too
+    EXPECT_TRUE(sheet(5).colHidden(9));
+}
+
+TEST_F(GroupedWindowTest, AHeaderSortKeepsOneTotalRowWithTheSameGrandTotal) {
+    appState().options.useProvisionalSales.set(true);
+    open();
+    toTab(6);
+    SpreadGrid& s = sheet(6);
+    const int rows = s.maxRows();
+    const double total = s.getNumber(15, rows);
+    QHeaderView* h = s.horizontalHeader();
+    const int x = h->sectionViewportPosition(14) + h->sectionSize(14) / 2;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    EXPECT_EQ(s.maxRows(), rows);
+    EXPECT_EQ(totalRows(s, 1), 1);
+    EXPECT_EQ(s.getText(1, rows), QStringLiteral("[합 계]"));
+    EXPECT_DOUBLE_EQ(s.getNumber(15, rows), total);
+}
+
+TEST_F(GroupedWindowTest, MonthlyPivotColumnsRowSumsAndMeasures) {
+    open();
+    w->hmDate->setText1(QStringLiteral("2025-12-01"));
+    toTab(4);
+    choose(w->cmb5SumType, 2);
+    SpreadGrid& s = sheet(4);
+    ASSERT_EQ(s.maxCols(), 8);
+    EXPECT_EQ(s.getText(5, 0), QStringLiteral("2025-12"));
+    EXPECT_EQ(s.getText(8, 0), QStringLiteral("2026-03"));
+    EXPECT_EQ(s.getText(2, 0), QStringLiteral("거래처"));
+    ASSERT_EQ(s.maxRows(), 5);
+    EXPECT_EQ(s.getText(2, 2), QStringLiteral("가나"));
+    EXPECT_DOUBLE_EQ(s.getNumber(4, 2), 29500);
+    EXPECT_EQ(s.getText(6, 2), QString());
+    EXPECT_EQ(s.getText(2, 5), QStringLiteral("[합 계]"));
+    EXPECT_DOUBLE_EQ(s.getNumber(8, 5), 45920);
+    EXPECT_DOUBLE_EQ(s.getNumber(4, 5), 50120);
+    click(w->optAmtType[1]);
+    EXPECT_DOUBLE_EQ(s.getNumber(8, 2), 27);
+    // the whole period: one row, no total row
+    choose(w->cmb5SumType, 0);
+    ASSERT_EQ(s.maxRows(), 1);
+    EXPECT_EQ(s.getText(2, 1), QStringLiteral("합계"));
+}
+
+TEST_F(GroupedWindowTest, SalesScreenshotOfTheGroupedTabs) {
+    const QString dir = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    appState().options.useProvisionalSales.set(true);
+    open();
+    w->hmDate->setText1(QStringLiteral("2025-12-01"));
+    const char* const names[] = {"by-customer", "by-person", "monthly", "by-class", "by-class-customer"};
+    for (int t = 2; t <= 6; ++t) {
+        toTab(t);
+        ASSERT_TRUE(grabWindowPng(
+            w.get(), QDir(dir).filePath(QStringLiteral("analysis-%1.png").arg(QLatin1String(names[t - 2])))));
+    }
+}
+
+TEST_F(GroupedWindowTest, WidthsAreSavedAtOnceBoundsOnlyWhenMoved) {
+    const QString file = layoutFilePath(QStringLiteral("FrmRPT_sales"));
+    open();
+    toTab(2);
+    QHeaderView* h = sheet(2).horizontalHeader();
+    h->resizeSection(1, 260);  // as a drag of the border
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));  // before the window closes
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("[sp3List_ColsWidth]")));
+    f.close();
+    w->close();
+    const auto unmoved = readFormPosition(file);
+    ASSERT_TRUE(unmoved);
+    EXPECT_FALSE(unmoved->left);
+    w.reset();
+    open();
+    QWidget* outer = w->window();
+    outer->move(outer->pos() + QPoint(30, 20));
+    w->close();
+    const auto moved = readFormPosition(file);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->left);
+}
