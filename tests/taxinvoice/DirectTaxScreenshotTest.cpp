@@ -37,7 +37,7 @@ TEST_F(DirectTaxScreenshot, BothSides) {
         chooseCustomer(QString::fromUtf8(s.customer));
         addProduct(QStringLiteral("콜라"));
         edit(immdcol::Qty, 1, QStringLiteral("3"));
-        addProduct(QStringLiteral("생수"));
+        addProduct(QStringLiteral("사이다"));
         save(w.get(), s.file);
     }
 }

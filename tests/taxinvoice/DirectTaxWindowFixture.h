@@ -1,9 +1,11 @@
 #pragma once
 // The direct invoice window on the tax fixture's database, shown and active, with the customer
-// and product pickers of the program: prices of the login office for 콜라 and 생수, a purchase
+// and product pickers of the program: prices of the login office for 콜라 and 사이다, a purchase
 // customer, invoices of other writers to count in the numbers.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,12 +18,31 @@
 #include "controls/HCText.h"
 #include "controls/Typing.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/PickerProtocol.h"
+#include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
 #include "support/ModalAnswer.h"
 #include "taxinvoice/FrmTax_immd.h"
+
+// The product picker: answers a search of one of the fixture's words with that product's record
+// (code, U+0000, name, specification, ...), as a picker with one match does; nothing else matches.
+struct DirectProductPicker : QDialog, FindPicker {
+    QString found;
+    int FindRecords(const QString& text, const QString&) override {
+        static const QHash<QString, QString> products{
+            {QStringLiteral("콜라"),
+             QStringLiteral("P00001") + QChar(0) + joinRecord({"콜라", "500ml", "", "", "BOX"})},
+            {QStringLiteral("사이다"),
+             QStringLiteral("P00004") + QChar(0) + joinRecord({"사이다", "1.5L", "", "", "EA"})},
+        };
+        found = products.value(text);
+        return found.isEmpty() ? 0 : 1;
+    }
+    QString Result() const override { return found; }
+};
 
 struct DirectTaxWindowTest : TaxTest {
     std::unique_ptr<FrmTax_immd> w;
@@ -31,13 +52,15 @@ struct DirectTaxWindowTest : TaxTest {
         registerCustomerWindows();
         registerOfficeWindows();
         registerProductWindows();
+        windowRegistry().registerWindow(wn::ProductPicker, [] { return new DirectProductPicker; });
         appState().options.reset();
         Connection& db = mainDb();
         // sale 11,000 and purchase 8,800 at the login office; another price at office 2
         db.exec(
             QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice) VALUES "
-                           "('P00001', 1, 8800, 11000), ('P00001', 2, 1, 2), ('P00002', 1, 500, 1000)"));
+                           "('P00001', 1, 8800, 11000), ('P00001', 2, 1, 2), ('P00004', 1, 500, 1000)"));
         db.exec(QStringLiteral("UPDATE product_m SET unit = 'BOX' WHERE code = 'P00001'"));
+        product(QStringLiteral("P00004"), QStringLiteral("사이다"), QStringLiteral("1.5L"));
         db.exec(
             QStringLiteral("INSERT INTO customer (code, ocode, compname, compalias, part, hidden)"
                            " VALUES ('B00001', 1, '부산물산', '부산물산', 0, 0)"));
@@ -46,6 +69,7 @@ struct DirectTaxWindowTest : TaxTest {
         closeOpenWindows();
         w.reset();
         appState().options.reset();
+        registerProductWindows();
         TaxTest::TearDown();
     }
     // A fresh window of the side, shown and active.
@@ -97,14 +121,15 @@ struct DirectTaxWindowTest : TaxTest {
         key(Qt::Key_Return);
     }
     void addProduct(const QString& typed) { edit(immdcol::Item, entryRow(), typed); }
-    // Types into a head text box and leaves it with Tab.
-    void typeInto(QWidget* box, const QString& text) {
-        QTest::mouseClick(box, Qt::LeftButton);
+    // Types into a head text box and leaves it for the grid.
+    void typeInto(HCText* box, const QString& text) {
+        QLineEdit* e = box->findChild<QLineEdit*>();
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
         settle();
-        if (auto* e = box->findChild<QLineEdit*>()) e->selectAll();
-        if (auto* e = qobject_cast<QLineEdit*>(focused())) e->selectAll();
+        e->selectAll();
         typeText(text);
-        QTest::keyClick(focused(), Qt::Key_Tab);
+        grid().setFocus();
         settle();
     }
     static QVariant head(const char* column) {

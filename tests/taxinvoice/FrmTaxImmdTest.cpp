@@ -65,7 +65,7 @@ TEST_F(DirectTaxWindowTest, ASalesInvoiceIsTypedFromTheEntryRowAndItsFirstLineMa
     EXPECT_EQ(w->pnlTot[2]->text(), "33,000 ");
     EXPECT_EQ(grid().activeRow(), 2);
     EXPECT_EQ(grid().activeCol(), int(Item));
-    addProduct(QStringLiteral("생수"));
+    addProduct(QStringLiteral("사이다"));
     ASSERT_EQ(count("taxlist_d"), 2);
     EXPECT_EQ(count("taxlist_m"), 1);
     EXPECT_EQ(w->pnlTot[2]->text(), "34,000 ");
@@ -186,8 +186,7 @@ TEST_F(DirectTaxWindowTest, NumbersAreProposedPerOfficeYearAndSideAndAgainOnAYea
     settle();
     EXPECT_EQ(w->htTaxSn->text(), "000121");
     // a new invoice's office change only remembers the office
-    w->hcmbBPlace->FindCODE(QStringLiteral("2"), true);
-    emit w->hcmbBPlace->click();
+    w->hcmbBPlace->FindCODE(QStringLiteral("2"), true);  // as a choice in the list
     EXPECT_EQ(w->htTaxSn->text(), "000121");
     EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("임의세금계산서_처리사업장")), "2");
     // the next window starts in that office with its numbers
@@ -215,8 +214,7 @@ TEST_F(DirectTaxWindowTest, EveryHeadFieldOfAStoredInvoiceIsWrittenAsItChanges) 
     EXPECT_EQ(head("issuedate").toString(), "2026-04-30");
     // the office: new numbers in that office's sequence
     issued(2, 1, QStringLiteral("2026-01-10"), 30, 2, 4);
-    w->hcmbBPlace->FindCODE(QStringLiteral("2"), true);
-    emit w->hcmbBPlace->click();
+    w->hcmbBPlace->FindCODE(QStringLiteral("2"), true);  // as a choice in the list
     EXPECT_EQ(head("ocode").toInt(), 2);
     EXPECT_EQ(head("taxsn").toInt(), 31);
     EXPECT_EQ(head("bookno").toInt(), 2);
@@ -265,7 +263,7 @@ TEST_F(DirectTaxWindowTest, F4DeletesALineAndTheLastLineTakesTheHeadWithIt) {
     open(1);
     chooseCustomer(QStringLiteral("가나"));
     addProduct(QStringLiteral("콜라"));
-    addProduct(QStringLiteral("생수"));
+    addProduct(QStringLiteral("사이다"));
     ASSERT_EQ(count("taxlist_d"), 2);
     // the entry row has no line to delete
     rec.clear();
@@ -282,7 +280,7 @@ TEST_F(DirectTaxWindowTest, F4DeletesALineAndTheLastLineTakesTheHeadWithIt) {
     key(Qt::Key_F4);
     EXPECT_EQ(count("taxlist_d"), 1);
     EXPECT_EQ(grid().maxRows(), 2);
-    EXPECT_EQ(grid().getText(Item, 1), "생수(2L)");
+    EXPECT_EQ(grid().getText(Item, 1), "사이다(1.5L)");
     EXPECT_EQ(w->pnlTot[2]->text(), "1,000 ");
     rec.answer(MsgYes);
     grid().setActiveCell(Qty, 1);
@@ -302,7 +300,7 @@ TEST_F(DirectTaxWindowTest, TheDeleteButtonAsksAndTakesTheWholeInvoice) {
     EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("삭제할 자료를 먼저 검색하세요.")});
     chooseCustomer(QStringLiteral("가나"));
     addProduct(QStringLiteral("콜라"));
-    addProduct(QStringLiteral("생수"));
+    addProduct(QStringLiteral("사이다"));
     rec.clear();
     rec.answer(MsgNo);
     QTest::mouseClick(w->btnRecDel, Qt::LeftButton);
@@ -329,8 +327,7 @@ TEST_F(DirectTaxWindowTest, F7HandsTheDayAndCustomerToTheIssuingWindowInDirectMo
     chooseCustomer(QStringLiteral("가나"));
     QTest::mouseClick(w->chkFreeTax, Qt::LeftButton);
     addProduct(QStringLiteral("콜라"));
-    w->hcmbBPlace->FindCODE(QStringLiteral("2"), true);
-    emit w->hcmbBPlace->click();
+    w->hcmbBPlace->FindCODE(QStringLiteral("2"), true);  // as a choice in the list
     QTest::keyClick(w.get(), Qt::Key_F7);
     ASSERT_NE(prn, nullptr);
     EXPECT_EQ(prn->immdMode(), 1);
