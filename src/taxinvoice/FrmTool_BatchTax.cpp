@@ -68,6 +68,7 @@ void FrmTool_BatchTax::buildControls() {
         f.named(new QCheckBox(QStringLiteral("거래처 필드 지정"), this), QStringLiteral("chkShowCName"));
     fbCust = f.named(new ucFindBox(this), QStringLiteral("fbCust"));
     fbCust->setCodeShow(false);
+    fbCust->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (int i = 0; i < FieldCount; ++i) {
         cmbColumn[i] = f.named(new QComboBox(this), QStringLiteral("cmbColumn(%1)").arg(i));
         lblCol[i] = f.named(new QLabel(fieldCaption(i), this), QStringLiteral("lblCol1(%1)").arg(i));
@@ -249,6 +250,7 @@ void FrmTool_BatchTax::loadSheet(int index) {
     workbook::SheetCells body;
     body.cells.assign(m_data.cells.begin() + (m_data.cells.empty() ? 0 : 1), m_data.cells.end());
     workbook::sheetIntoGrid(*spList, body);
+    for (int c = 1; c <= spList->maxCols(); ++c) spList->setColWidth(c, 11);
     QStringList headers;
     const int cols = m_data.usedCols();
     spList->setMaxCols(std::max(cols, 1));
