@@ -67,8 +67,10 @@ public:
     void setFormula(int col, int row, const QString& formula);
     QString formula(int col, int row) const;
     void recalc();
-    // valueNotice(col, row) follows each change of the cell's formula value (one cell per grid).
+    // valueNotice(col, row) follows each change of the cell's formula value: setValueNotice
+    // watches that one cell (0, 0 = none), addValueNotice one more.
     void setValueNotice(int col, int row);
+    void addValueNotice(int col, int row);
     // Cell tags; the tag of column 0 is the row's tag.
     QString cellTag(int col, int row) const;
     void setCellTag(int col, int row, const QString& tag);

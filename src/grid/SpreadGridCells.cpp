@@ -129,6 +129,7 @@ void SpreadGrid::recalc() {
 }
 
 void SpreadGrid::setValueNotice(int col, int row) { m_model->watchValue(col, row); }
+void SpreadGrid::addValueNotice(int col, int row) { m_model->addWatchedValue(col, row); }
 
 QString SpreadGrid::cellTag(int col, int row) const {
     const SpreadCellExtra* e = m_model->extra(m_model->row(row), col);

@@ -331,7 +331,7 @@ void SpreadModel::evalFormula(int c, int r, int f) {
     const SpreadFormula::Extent extent{int(cols.size()), int(rows.size())};
     double v = m_formulas[size_t(f)]->eval(
         c, r, [this](int cc, int rr) { return number(cc, rr); }, extent);
-    const bool watched = c == m_watchCol && r == m_watchRow;
+    const bool watched = std::find(m_watched.begin(), m_watched.end(), std::pair(c, r)) != m_watched.end();
     const double before = watched ? number(c, r) : 0;
     storeNumber(c, r, v);
     if (watched && number(c, r) != before) emit watchedValueChanged(c, r);

@@ -156,12 +156,13 @@ public:
     void valueChanged(int r);
     bool hasAbsoluteFormulas() const;
     void ensureCalc(int r) const;
-    // The cell whose formula value is reported by watchedValueChanged when a recalculation
-    // changes it (one per sheet; 0, 0 = none).
+    // The cells whose formula values are reported by watchedValueChanged when a recalculation
+    // changes them: watchValue sets the one cell (0, 0 = none), addWatchedValue adds one more.
     void watchValue(int c, int r) {
-        m_watchCol = c;
-        m_watchRow = r;
+        m_watched.clear();
+        if (c != 0 || r != 0) m_watched.emplace_back(c, r);
     }
+    void addWatchedValue(int c, int r) { m_watched.emplace_back(c, r); }
     bool absDirty = false;
 
     // Structure
@@ -194,7 +195,7 @@ private:
     quint32 m_stamp = 0;
     int m_colFormulas = 0;
     bool m_bulk = false;
-    int m_watchCol = 0, m_watchRow = 0;
+    std::vector<std::pair<int, int>> m_watched;
 
     int addFormula(const QString& f, bool* absolute);
     void evalFormula(int c, int r, int f);

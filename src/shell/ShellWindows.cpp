@@ -17,6 +17,7 @@
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "shell/MenuWindows.h"
+#include "taxinvoice/FrmTax_immd.h"
 #include "taxinvoice/TaxInvoiceWindows.h"
 #include "tools/ToolWindows.h"
 
@@ -30,6 +31,11 @@ void registerShellWindows() {
     registerEstimateWindows();
     registerStatementWindows();
     registerTaxInvoiceWindows();
+    // the direct invoice entry: side, invoice code
+    registerMenuWindowInit(QStringLiteral("FrmTax_immd"), [](QWidget* w, const QVariantList& args) {
+        if (auto* form = qobject_cast<FrmTax_immd*>(w))
+            form->InitForm(args.value(0).toInt(), args.value(1).toString());
+    });
     registerStockReportWindows();
     registerLedgerWindows();
     // the customer ledger: side

@@ -48,6 +48,8 @@ void registerSlipOpeners(FrmMain& main) {
     // and its tax invoice link a fresh issuing window
     registerTaxInvoiceOpener(
         [m] { return qobject_cast<FrmPrn_tax*>(m->reopenWindow(QStringLiteral("FrmPrn_tax"))); });
+    // the issuing window's batch issue: the open one or a new one in the main window
+    registerBatchTaxOpener([m] { return m->showWindow(QStringLiteral("FrmTool_BatchTax")); });
     // and its ledger links a fresh ledger
     registerLedgerOpener([m] {
         auto* w = qobject_cast<FrmRPT_ledger*>(m->reopenWindow(QStringLiteral("FrmRPT_ledger")));

@@ -257,8 +257,22 @@ void FrmPrn_tax::connectControls() {
         if (btnRecDel->isEnabled()) DeleteTaxInvoices();
     });
     frame().addKey(QKeySequence(Qt::Key_F5), [this] { Refresh(); });
+    // the batch issue of direct invoices, brought to the front or loaded
+    connect(btnDataImp, &QPushButton::clicked, this,
+            [] { windowRegistry().open(QStringLiteral("FrmTool_BatchTax"), {1}); });
     frame().addKey(QKeySequence(Qt::Key_F7), [this] { btnPrint_Click(); });
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportList(); });
+}
+
+void FrmPrn_tax::openDirect(int office, int vatIndex) {
+    m_iImmdMode = 1;
+    if (office != appState().loginOffice) {
+        hcmbBPlace->setProperty("tag", QStringLiteral("SKIP"));
+        hcmbBPlace->FindCODE(QString::number(office), true);
+        hcmbBPlace->setProperty("tag", QString());
+    }
+    optVat[vatIndex == 2 ? 2 : 1]->setChecked(true);
+    btnDataImp->setVisible(windowRegistry().hasOpener(QStringLiteral("FrmTool_BatchTax")));
 }
 
 void FrmPrn_tax::openFor(const QString& date, const QString& custCode, const QString& custName,

@@ -40,6 +40,9 @@ public:
     bool activationPending() const { return m_bActivatePending; }
     // An opener's call: the period of that day, the customer (its sites only), the invoice to show
     // (empty: the unissued lines) and the opener's name, acted on at the first activation.
+    // The direct invoices' mode: the issued list of that office, the VAT filter optVat(vatIndex),
+    // and the import button shown.
+    void openDirect(int office, int vatIndex);
     void openFor(const QString& date, const QString& custCode, const QString& custName, const QString& taxNo,
                  const QString& parentForm);
 

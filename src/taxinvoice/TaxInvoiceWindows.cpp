@@ -1,9 +1,13 @@
 #include "taxinvoice/TaxInvoiceWindows.h"
 
+#include <QPointer>
 #include <QVariant>
 
+#include "common/widgets/FormHelpers.h"
 #include "controls/windows/WindowRegistry.h"
 #include "taxinvoice/FrmPrn_tax.h"
+#include "taxinvoice/FrmTax_immd.h"
+#include "taxinvoice/FrmTool_BatchTax.h"
 
 namespace {
 const QString kTax = QStringLiteral("FrmPrn_tax");
@@ -11,7 +15,28 @@ const QString kTax = QStringLiteral("FrmPrn_tax");
 
 void registerTaxInvoiceWindows() {
     windowRegistry().registerWindow(kTax, [] { return new FrmPrn_tax; });
+    windowRegistry().registerWindow(QStringLiteral("FrmTax_immd"), [] { return new FrmTax_immd; });
     registerTaxInvoiceOpener();
+    windowRegistry().registerWindow(QStringLiteral("FrmTool_BatchTax"), [] { return new FrmTool_BatchTax; });
+    registerBatchTaxOpener();
+}
+
+void registerBatchTaxOpener(std::function<QWidget*()> make) {
+    if (!make)
+        make = [] {
+            static QPointer<FrmTool_BatchTax> open;
+            if (!open) {
+                open = new FrmTool_BatchTax;
+                open->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            return open.data();
+        };
+    windowRegistry().registerOpener(QStringLiteral("FrmTool_BatchTax"), [make](const QVariantList&) {
+        QWidget* w = make();
+        if (!w) return QVariant(false);
+        formFocus(w);
+        return QVariant(true);
+    });
 }
 
 void registerTaxInvoiceOpener(std::function<FrmPrn_tax*()> make) {
@@ -25,6 +50,8 @@ void registerTaxInvoiceOpener(std::function<FrmPrn_tax*()> make) {
     windowRegistry().registerOpener(kTax, [make](const QVariantList& a) {
         FrmPrn_tax* w = make();
         if (!w) return QVariant(false);
+        // the direct entry's print: direct mode, its office and the VAT filter (1 과세, 2 면세)
+        if (a.size() > 6) w->openDirect(a.value(7).toInt(), a.value(8).toInt());
         w->openFor(a.value(1).toString(), a.value(2).toString(), a.value(3).toString(), a.value(4).toString(),
                    a.value(5).toString());
         return QVariant(true);

@@ -167,3 +167,24 @@ TEST(SpreadTotals, ValueNoticeFollowsEachChangeOfTheWatchedSum) {
     w.g().setText(2, 1, "20");
     EXPECT_EQ(seen.size(), before);
 }
+
+TEST(SpreadTotals, TwoWatchedSumsEachReportTheirOwnChange) {
+    GridWindow w(5);
+    w.fill({{"x", "1", "10"}, {"y", "2", "20"}});
+    std::vector<std::pair<int, double>> seen;
+    QObject::connect(&w.g(), &SpreadGrid::valueNotice,
+                     [&](int col, int row) { seen.emplace_back(col, w.g().getNumber(col, row)); });
+    w.g().setValueNotice(4, 1);
+    w.g().addValueNotice(5, 1);
+    setColumnSumFormula(w.g(), 2, 4);
+    setColumnSumFormula(w.g(), 3, 5);
+    seen.clear();
+    w.g().setText(3, 2, "25");  // only the second sum changes
+    EXPECT_EQ(seen, (std::vector<std::pair<int, double>>{{5, 35}}));
+    w.g().setText(2, 1, "4");
+    EXPECT_EQ(seen.back(), (std::pair<int, double>{4, 6}));
+    w.g().setValueNotice(4, 1);  // one cell again: the second is no longer watched
+    seen.clear();
+    w.g().setText(3, 2, "30");
+    EXPECT_TRUE(seen.empty());
+}
