@@ -47,6 +47,7 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .index("pcode dealdate")
         .index("ccode pcode dealdate")  // a customer's deals of a product: first deal, last quantity
         .index("ocode dealdate")
+        .index("userstype")
         .index("ocode scode dealdate pcode qnt gatype")  // covers the stock sums
         .index("deallistno")
         .index("ocode deallistno dealdate")  // an office's unissued lines of a period
@@ -78,6 +79,7 @@ SchemaTable moneyTable(const char* name) {
         .index("dealdate")
         .index("ccode dealdate")
         .index("ocode dealdate")
+        .index("userstype")
         .index("deallistno")
         .take();
 }
