@@ -47,7 +47,6 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .index("pcode dealdate")
         .index("ccode pcode dealdate")  // a customer's deals of a product: first deal, last quantity
         .index("ocode dealdate")
-        .index("userstype")
         .index("ocode scode dealdate pcode qnt gatype")  // covers the stock sums
         .index("deallistno")
         .index("ocode deallistno dealdate")  // an office's unissued lines of a period

@@ -132,8 +132,8 @@ void FrmRPT_cashbook::designGrid() {
     hideSpreadColumnInto(g, Kind, Detail, true);
 }
 
-CashBookFilter FrmRPT_cashbook::currentFilter() const {
-    CashBookFilter f;
+CashReportFilter FrmRPT_cashbook::currentFilter() const {
+    CashReportFilter f;
     f.dateFrom = hmDate->Text1();
     f.dateTo = hmDate->Text2();
     if (hcmbBPlace->ListIndex() > 0) f.office = hcmbBPlace->Text2().toInt();

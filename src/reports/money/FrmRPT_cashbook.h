@@ -18,7 +18,7 @@ public:
     explicit FrmRPT_cashbook(QWidget* parent = nullptr);
     ~FrmRPT_cashbook() override;
 
-    CashBookFilter currentFilter() const;
+    CashReportFilter currentFilter() const;
     QString printCentre() const;
 
     QFrame* pnlTop = nullptr;

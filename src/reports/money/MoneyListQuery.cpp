@@ -134,7 +134,7 @@ std::unordered_map<qint64, QString> readSiteNames(Connection& db, const ReceiptL
     return out;
 }
 
-std::vector<CashBookEntry> readCashBookEntries(Connection& db, const CashBookFilter& f) {
+std::vector<CashBookEntry> readCashBookEntries(Connection& db, const CashReportFilter& f) {
     Sql q;
     q.add(QStringLiteral("SELECT c.acntname, c.sdate, c.ctype, c.subcode, c.detail, c.income, c.outlay"
                          " FROM cashbook AS c WHERE c.sdate BETWEEN ? AND ?"),

@@ -44,7 +44,7 @@ QStringList readReceiptUserTypes(Connection& db, int side);
 // Site names by code: of the chosen customer(s), or all. Throws DbError.
 std::unordered_map<qint64, QString> readSiteNames(Connection& db, const ReceiptListFilter& f);
 
-struct CashBookFilter {
+struct CashReportFilter {
     QString dateFrom, dateTo;
     int office = 0;           // 0 all offices
     QString account, detail;  // contained in the account name / description
@@ -61,7 +61,7 @@ struct CashBookEntry {
 };
 
 // The entries in account, date and code order. Throws DbError.
-std::vector<CashBookEntry> readCashBookEntries(Connection& db, const CashBookFilter& f);
+std::vector<CashBookEntry> readCashBookEntries(Connection& db, const CashReportFilter& f);
 // The settlement texts by code: bank books as "bank name account name", cards by name (hidden
 // ones included). Throws DbError.
 struct CashSettlementNames {
