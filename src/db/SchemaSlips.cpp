@@ -78,6 +78,7 @@ SchemaTable moneyTable(const char* name) {
         .index("dealdate")
         .index("ccode dealdate")
         .index("ocode dealdate")
+        .index("userstype")
         .index("deallistno")
         .take();
 }

@@ -1,6 +1,7 @@
 #include "money/MoneyWindows.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <memory>
 
 #include "common/widgets/FormHelpers.h"
@@ -40,6 +41,20 @@ void registerMoneyWindows() {
         if (!args.value(3).toString().isEmpty()) w->hdDate->setText(args.value(3).toString());
         if (auto* anchor = qobject_cast<QWidget*>(args.value(4).value<QObject*>()))
             placeFormNearControl(w.get(), anchor, 2, 5, 0, int(args.value(5).toDouble()));
+        showModalOver(w.get(), qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
+        return QVariant(saved);
+    });
+    // a list's change of one record: owner, side, record code, the control to place it below;
+    // the new and list buttons hidden
+    r.registerOpener(QStringLiteral("FrmSlip_recv_edit"), [](const QVariantList& args) {
+        auto w = std::make_unique<FrmSlip_recv>();
+        bool saved = false;
+        QObject::connect(w.get(), &FrmSlip_recv::receiptSaved, [&saved](int, qint64) { saved = true; });
+        w->SetFormMode(2, args.value(1).toInt(), args.value(2).toString());
+        w->btnNewRecv->hide();
+        w->btnListRecv->hide();
+        if (auto* anchor = qobject_cast<QWidget*>(args.value(3).value<QObject*>()))
+            placeFormNearControl(w.get(), anchor, 2, 3);
         showModalOver(w.get(), qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(saved);
     });

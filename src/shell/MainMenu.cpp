@@ -323,9 +323,6 @@ void orderMenu(Builder& b) {
 void toolMenu(Builder& b) {
     b.begin("mnuETCRoot", "보조관리(&T)");
     b.add("mnuCash", "경비 입출 관리(&C)").fk("FrmSlip_inout").run(C::Open, "FrmSlip_inout");
-    b.add("mnuBillDue", "받을어음 만기처리").fk("FrmSlip_bill_due").run(C::Open, "FrmSlip_bill_due");
-    b.add("mnuBillDc", "받을어음 할인처리").fk("FrmSlip_bill_dc").run(C::Open, "FrmSlip_bill_dc");
-    b.add("mnuBillBudo", "받을어음 부도처리").fk("FrmSlip_bill_budo").run(C::Open, "FrmSlip_bill_budo");
     b.sep("mnuETCBar20");
     b.add("mnuBase_lockmon", "월마감 관리").fk("FrmTool_LockMon").run(C::Modal, "FrmTool_LockMon").hidden();
     b.add("mnutool_salecost", "매출원가 재계산");

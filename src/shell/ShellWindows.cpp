@@ -13,6 +13,8 @@
 #include "print/statements/StatementWindows.h"
 #include "reports/ledger/FrmRPT_ledger.h"
 #include "reports/ledger/LedgerWindows.h"
+#include "reports/money/FrmRPT_recv_cust.h"
+#include "reports/money/MoneyReportWindows.h"
 #include "reports/stock/StockReportWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
@@ -41,6 +43,11 @@ void registerShellWindows() {
     // the customer ledger: side
     registerMenuWindowInit(QStringLiteral("FrmRPT_ledger"), [](QWidget* w, const QVariantList& args) {
         if (auto* ledger = qobject_cast<FrmRPT_ledger*>(w)) ledger->InitForm(args.value(0).toInt());
+    });
+    registerMoneyReportWindows();
+    // the receipt and payment list: side
+    registerMenuWindowInit(QStringLiteral("FrmRPT_recv_cust"), [](QWidget* w, const QVariantList& args) {
+        if (auto* list = qobject_cast<FrmRPT_recv_cust*>(w)) list->InitForm(args.value(0).toInt());
     });
     registerScheduleWindows();
     // the receipt and payment entries: mode, side, customer

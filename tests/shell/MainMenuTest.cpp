@@ -135,9 +135,9 @@ TEST(MenuVisibility, HiddenGroupsAndDecisions) {
     EXPECT_TRUE(menuEntryReachable("mnuHelpDeskSub", hidden));
     EXPECT_FALSE(menuEntryReachable("mnuReLogin", hidden));
     EXPECT_TRUE(menuEntryReachable("mnuReInstall", hidden));
-    // the note processing windows stay reachable until the received-note list opens them
+    // the note processing windows are brought up by the received-note list, not by the menu
     for (const char* key : {"mnuBillDue", "mnuBillDc", "mnuBillBudo"})
-        EXPECT_TRUE(menuEntryReachable(key, hidden)) << key;
+        EXPECT_FALSE(menuEntryReachable(key, hidden)) << key;
 }
 
 TEST(MenuVisibility, BarcodeOptionReadOnlyWithBarcode) {

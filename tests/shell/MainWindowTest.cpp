@@ -413,13 +413,13 @@ TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
     EXPECT_EQ(top.join('|'),
               "기초등록(&1)|매입관리(&2)|매출관리(&3)|보고서(&R)|보조관리(&T)|사내 네트워크 설정| "
               "원격지원(&E) |헬프데스크(&H)|창(&W)|문제해결|종료(&X)");
-    // the update entry closes the tool menu; the three note-processing entries stay in it
+    // the update entry closes the tool menu; the note-processing windows have no entry in it
     QStringList tools;
     for (QAction* a : m.menuAction("mnuETCRoot")->menu()->actions())
         if (a->isVisible() && !a->isSeparator()) tools << a->text();
     EXPECT_EQ(tools.last(), "최신버전 업데이트");
     for (const char* note : {"받을어음 만기처리", "받을어음 할인처리", "받을어음 부도처리"})
-        EXPECT_TRUE(tools.contains(QString::fromUtf8(note))) << note;
+        EXPECT_FALSE(tools.contains(QString::fromUtf8(note))) << note;
     // without the outside update manager the user is told so, and the program goes on
     m.runCommand("mnuReInstall");
     EXPECT_EQ(presenter.lastText(), "재설치관리자(ZorimReInst.exe)를 찾을 수 없습니다.");
