@@ -6,30 +6,34 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "common/widgets/QtPresenter.h"
 
 namespace {
-QByteArray platformWithScreen() {
+// The screen's description, one file per test program: programs started together never share it.
+QString screenConfig() {
+    return QDir::temp().filePath(
+        QStringLiteral("zorim-test-screen-%1.json").arg(QCoreApplication::applicationPid()));
+}
+
+QByteArray platformWithScreen(const QString& config) {
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (!chosen.isEmpty() && chosen != "offscreen") return chosen;
-    const QString config = QDir::temp().filePath(QStringLiteral("zorim-test-screen-1600x1000.json"));
-    // written whole and renamed into place, so that programs started together never read half
-    QSaveFile f(config);
-    if (f.open(QIODevice::WriteOnly)) {
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1600,"height":1000,)"
                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        f.commit();
-    }
     return "offscreen:configfile=" + QFile::encodeName(config);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", platformWithScreen());
+    const QString config = screenConfig();
+    qputenv("QT_QPA_PLATFORM", platformWithScreen(config));
     QApplication app(argc, argv);
     installQtPresenter();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    QFile::remove(config);  // kept while the tests ran: the programs they start read it too
+    return rc;
 }
