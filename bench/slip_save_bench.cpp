@@ -220,6 +220,50 @@ BENCHMARK(BM_CopyOrFiveSaves)
     ->Apply(benchspread::spread)
     ->Unit(benchmark::kMillisecond);
 
+// The raw twin of the copy: the same 100 lines, stock moves and balance in one transaction
+// through prepared statements, without the copy's checks, codes and prices.
+void BM_RawCopyTwin(benchmark::State& state) {
+    BigDb& d = big();
+    Connection& db = mainDb();
+    const qint64 before = d.lines();
+    static int day = 0;  // every iteration of every repetition on a new day
+    for (auto _ : state) {
+        try {
+            const QString date = dayOf(day * 37 + 11);
+            const QString cust = custCode(day++ % kCustomers);
+            Transaction t(db);
+            PreparedStatement line =
+                db.prepare(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, "
+                                          "qnt, price, amount, tax, dc, "
+                                          "total, dealdate, charge, regucode, boxqnt, piceqnt, delcarcode, "
+                                          "cartage, tcode, gcode, dealtime, "
+                                          "cost, input_type) VALUES (?, 1, ?, 1, ?, '상품', 'M8', 3, 1000, "
+                                          "3000, 300, 0, 3300, ?, '', '01', "
+                                          "0, 0, 0, 0, 1, 0, '1200', 0, 40)"));
+            PreparedStatement stock =
+                db.prepare(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = "
+                                          "? AND ocode = 1 AND scode = 1"));
+            const QString prefix = QDate::fromString(date, Qt::ISODate).toString(QStringLiteral("yyMMdd"));
+            for (int i = 0; i < 100; ++i) {
+                const QString code = prefix + QString::number(9000 + i).rightJustified(4, QLatin1Char('0')) +
+                                     QStringLiteral("01");
+                line.bindAll({code, cust, prodCode(i % kProducts), date}).exec();
+                stock.bindAll({-3.0, QStringLiteral("2026-01-01 00:00:00"), prodCode(i % kProducts)}).exec();
+            }
+            db.exec(
+                QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale + 330000 WHERE code = ?"),
+                {cust});
+            t.commit();
+        } catch (const DbError& e) {
+            state.SkipWithError(e.message().toStdString().c_str());
+            break;
+        }
+    }
+    if (d.lines() != before + 100 * qint64(state.iterations())) state.SkipWithError("lines missing");
+    state.SetLabel("raw copy of 100 lines");
+}
+BENCHMARK(BM_RawCopyTwin)->Iterations(20)->Apply(benchspread::spread)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
