@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "TaxFixture.h"
+#include "etax/ETaxRelay.h"
 #include "taxinvoice/ETaxSending.h"
 
 // Answers the sendings' questions in order (No once the script is used up) and keeps every text.
@@ -30,9 +31,33 @@ struct ScriptedQuestions : ETaxQuestions {
     void showRelayManage() override { ++manageShown; }
 };
 
-struct ETaxTest : TaxTest {
-    void SetUp() override {
-        TaxTest::SetUp();
+// A relay of the tests: keeps the requests it is handed, answers as scripted, numbers the codes.
+struct KeepingRelay : ETaxRelay {
+    bool signedIn = true;
+    bool accept = true;
+    int logins = 0, codes = 0;
+    std::vector<std::vector<EBillRecord>> requests;
+    QStringList parts;
+
+    bool ensureTrusBillLogin(int certFlag) override {
+        ++logins;
+        EXPECT_EQ(certFlag, 1);
+        return signedIn;
+    }
+    QString makePubCode(const QString& p1, const QString& p2, const QString& p3) override {
+        parts << p1 + QLatin1Char('|') + p2 + QLatin1Char('|') + p3;
+        return QStringLiteral("PUB%1").arg(++codes, 4, 10, QLatin1Char('0'));
+    }
+    bool publishEBills(const std::vector<EBillRecord>& bills) override {
+        requests.push_back(bills);
+        return accept;
+    }
+    bool connectorInstalled() const override { return true; }
+};
+
+// The office and every customer complete for both electronic ways.
+inline void completeForETax() {
+    {
         Connection& db = mainDb();
         db.exec(QStringLiteral(
             "UPDATE office SET compsn = '220-81-62517', ceoname = '홍길동', status = '도소매', item = '음료',"
@@ -42,6 +67,13 @@ struct ETaxTest : TaxTest {
             "UPDATE customer SET compsn = '120-81-47521', ceoname = '이대표', status = '소매', item = '식품',"
             " addr1 = '부산시', addr2 = '2층', email = 'buy@shop.kr', etaxemail = 'tax@shop.kr',"
             " etaxcharge = '박담당', etaxhp = '010-3333-4444'"));
+    }
+}
+
+struct ETaxTest : TaxTest {
+    void SetUp() override {
+        TaxTest::SetUp();
+        completeForETax();
     }
     static void setCustomer(const QString& code, const QString& column, const QString& value) {
         mainDb().exec(QStringLiteral("UPDATE customer SET ") + column + QStringLiteral(" = ? WHERE code = ?"),

@@ -1,6 +1,6 @@
 // What each way sends of one invoice: the bill_publish row of the maker's service and the
 // EBillRecord of the relay, field by field, with the VAT recomputation the invoice stores.
-#include "ETaxFixture.h"
+#include "taxinvoice/ETaxFixture.h"
 #include "taxinvoice/MakersServiceSending.h"
 #include "taxinvoice/RelaySending.h"
 #include "taxinvoice/TaxInvoiceStore.h"

@@ -1,7 +1,7 @@
 // The checks of both electronic ways before and after making: registration numbers, e-mail and
 // the other recipient fields, item and quantity lengths, an exempt line, line counts, 50 rows.
-#include "ETaxFixture.h"
 #include "etax/ETaxDB.h"
+#include "taxinvoice/ETaxFixture.h"
 #include "taxinvoice/MakersServiceSending.h"
 #include "taxinvoice/RelaySending.h"
 

@@ -1,9 +1,9 @@
 // The maker's e-tax service way against a real MariaDB server on 127.0.0.1 holding bill_zorim
 // and bill_publish: invoices sent with their rows, the local etax and the points; the zero-points
 // refusal; the same-day question; a failure after the first invoice; the remote deletion.
-#include "ETaxFixture.h"
 #include "etax/ETaxDB.h"
 #include "support/ETaxTestServer.h"
+#include "taxinvoice/ETaxFixture.h"
 #include "taxinvoice/MakersServiceSending.h"
 #include "taxinvoice/TaxInvoiceDeletion.h"
 #include "taxinvoice/TaxInvoiceStore.h"
@@ -31,6 +31,7 @@ struct MakersServiceTest : ETaxTest {
     }
     // C00001 two lines and C00002 one line of 2026-03-02, made into two invoices.
     void makeTwo() {
+        setCustomer("C00001", "compsn", "124-81-00998");
         line({"260302000107", "2026-03-02", "C00001", "P00001", 10, 1000});
         line({"260302000207", "2026-03-02", "C00001", "P00002", 5, 500});
         line({"260302000307", "2026-03-02", "C00002", "P00001", 3, 1000});

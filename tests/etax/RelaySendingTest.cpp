@@ -1,34 +1,11 @@
 // The relay way through a publisher of the tests that keeps the requests it is handed and
 // answers as scripted: the issue codes kept, "전자신고" on the rows, nothing marked on failure.
-#include "ETaxFixture.h"
+#include "taxinvoice/ETaxFixture.h"
 #include "taxinvoice/RelaySending.h"
 #include "taxinvoice/TaxInvoiceDeletion.h"
 #include "taxinvoice/TaxInvoiceStore.h"
 
 namespace {
-struct KeepingRelay : ETaxRelay {
-    bool signedIn = true;
-    bool accept = true;
-    int logins = 0, codes = 0;
-    std::vector<std::vector<EBillRecord>> requests;
-    QStringList parts;
-
-    bool ensureTrusBillLogin(int certFlag) override {
-        ++logins;
-        EXPECT_EQ(certFlag, 1);
-        return signedIn;
-    }
-    QString makePubCode(const QString& p1, const QString& p2, const QString& p3) override {
-        parts << p1 + QLatin1Char('|') + p2 + QLatin1Char('|') + p3;
-        return QStringLiteral("PUB%1").arg(++codes, 4, 10, QLatin1Char('0'));
-    }
-    bool publishEBills(const std::vector<EBillRecord>& bills) override {
-        requests.push_back(bills);
-        return accept;
-    }
-    bool connectorInstalled() const override { return true; }
-};
-
 struct RelayTest : ETaxTest {
     std::vector<TaxIssueRow> rows;
 
