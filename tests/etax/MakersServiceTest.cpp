@@ -121,8 +121,11 @@ TEST_F(MakersServiceTest, ASecondInvoiceToTheSameBuyerOnTheSameDayIsAskedFor) {
     ASSERT_EQ(q.asked.size(), 2);
     EXPECT_TRUE(q.asked[1].startsWith(
         QStringLiteral("같은날 같은 거래처로 1건의 전자계산서를 발행한적이 있습니다.")));
-    EXPECT_EQ(server.scalar("SELECT COUNT(*) FROM bill_publish"), "1");
-    EXPECT_EQ(points(), "10");
+    // the first invoice (another buyer) went out; the second stopped at the question
+    EXPECT_EQ(server.scalar("SELECT COUNT(*) FROM bill_publish"), "2");
+    EXPECT_EQ(points(), "9");
+    EXPECT_GT(etaxOf(rows[0].invoiceCode), 0);
+    EXPECT_EQ(etaxOf(rows[2].invoiceCode), 0);
 }
 
 TEST_F(MakersServiceTest, AFailureAfterTheFirstInvoiceLeavesItSentAndTakesTheRestBack) {
