@@ -299,9 +299,9 @@ void FrmPrn_taxopt::prepareForIssued() {
 }
 
 void FrmPrn_taxopt::prepareSettingsOnly() {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint[0], btnIgnorePrint, btnRecDel, fraVat,
-                                                      lblBPlace, hcmbBPlace, chkLoginOCode, chkPrnDateCust,
-                                                      hdDate, chkCard, optBillType[0], optBillType[1]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             btnPrint[0], btnPrint[1], btnIgnorePrint, btnRecDel, fraVat, lblBPlace, hcmbBPlace,
+             chkLoginOCode, chkPrnDateCust, hdDate, chkCard, optBillType[0], optBillType[1]})
         w->hide();
 }
 
