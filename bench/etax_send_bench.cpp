@@ -19,10 +19,10 @@ QString env(const char* n) { return qEnvironmentVariable(n); }
 struct Yes : ETaxQuestions {
     void info(const QString& t, const QString&) override { why = t; }
     void warn(const QString& t) override { why = t; }
-    bool ask(const QString&, const QString&, bool) override { return answer++ == 0; }  // send, no copy
+    // send, and again to the same buyer on the same day
+    bool ask(const QString&, const QString&, bool) override { return true; }
     void signIn(bool, const QString&, const QString&) override {}
     void showRelayManage() override {}
-    int answer = 0;
     QString why;
 };
 
@@ -37,6 +37,9 @@ struct SendDb {
         Connection& db = benchdb::openNew(dir);
         db.exec(
             QStringLiteral("UPDATE office SET compname = '본점', compsn = '220-81-62517' WHERE code = 1"));
+        db.exec(
+            QStringLiteral("INSERT INTO product_m (code, name, norm, unit, taxmode, hidden)"
+                           " VALUES ('P1', '콜라', '', 'EA', 1, 0)"));
         for (int c = 1; c <= 50; ++c) {
             const QString code = QStringLiteral("C%1").arg(c, 5, 10, QLatin1Char('0'));
             db.exec(QStringLiteral(
