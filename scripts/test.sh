@@ -30,6 +30,7 @@ step_end
 # The servers' EXIT traps replace ours: report from the ctest step on by hand.
 trap - EXIT
 source "$ROOT/scripts/mariadb-test-server.sh"
+source "$ROOT/scripts/mariadb-test-server.sh" --no-tls
 source "$ROOT/scripts/cups-test-server.sh"
 source "$ROOT/scripts/ftp-test-server.sh"
 servers_trap="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"

@@ -4,13 +4,57 @@ namespace {
 ETaxDB* g_client = nullptr;
 }
 
+QString ETaxDB::cnvSQLData_ETAX(const QString& value) {
+    QString s = value;
+    const qsizetype nul = s.indexOf(QChar(u'\0'));
+    if (nul >= 0) s.truncate(nul);
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
+    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return s;
+}
+
+QString ETaxDB::quoted(const QString& value) {
+    return QLatin1Char('\'') + cnvSQLData_ETAX(value) + QLatin1Char('\'');
+}
+
+int ETaxDB::execute(const QString& sql, const QVariantList& params) {
+    QString text;
+    qsizetype next = 0;
+    for (const QChar c : sql) {
+        if (c != QLatin1Char('?') || next >= params.size()) {
+            text += c;
+            continue;
+        }
+        const QVariant& v = params.at(next++);
+        const auto type = v.typeId();
+        const bool number = type == QMetaType::Int || type == QMetaType::LongLong ||
+                            type == QMetaType::UInt || type == QMetaType::ULongLong;
+        text += number ? QString::number(v.toLongLong()) : quoted(v.toString());
+    }
+    return sqlExecute_ETAX(text);
+}
+
+bool ETaxDB::isJoinedMember(const QString& regNo) {
+    return getSQLResult_ETAX(QStringLiteral("SELECT COUNT(*) FROM bill_zorim WHERE companyNum = ") +
+                             quoted(regNo))
+               .toLongLong() > 0;
+}
+
+void ETaxDB::addPassMember(const QString& regNo) {
+    if (!m_passed.contains(regNo)) m_passed << regNo;
+}
+
 ETaxDB* etaxDb() { return g_client; }
 
 void setETaxDb(ETaxDB* client) { g_client = client; }
 
+void ETaxDBClose() {
+    if (g_client) g_client->close();
+}
+
 bool deleteSentInvoice(qint64 idx, const QString& supplierRegNo) {
     if (!g_client || idx <= 0) return false;
-    // only the sender's own record: the registration number is kept without dashes there
+    // only the sender's own record, its number as the sending wrote it
     return g_client->execute(QStringLiteral("DELETE FROM bill_publish WHERE idx = ? AND from_companynum = ?"),
-                             {idx, QString(supplierRegNo).remove(QLatin1Char('-')).trimmed()}) > 0;
+                             {idx, supplierRegNo}) > 0;
 }

@@ -16,6 +16,7 @@
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/FormHelpers.h"
+#include "settings/ETaxServerPage.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsForms.h"
 
@@ -34,6 +35,11 @@ frmOptions2::frmOptions2(QWidget* parent) : OptionsDialog(parent) {
     tbsOptions->setMinimumSize(840, 448);  // 12,600 x 6,720 twips
     buildPageGeneral(page0);
     buildPageSlips(page1);
+    pageETax = new ETaxServerPage(tbsOptions);
+    tbsOptions->addTab(pageETax, u("전자세금계산서"));
+    connect(pageETax, &ETaxServerPage::edited, this, [this] {
+        if (isVisible()) btnApply->setEnabled(true);
+    });
 
     bindControls();
     connect(bntStartPg, &QPushButton::clicked, this, &frmOptions2::pickStartProgram);
@@ -188,6 +194,7 @@ void frmOptions2::readValue() {
     }
     for (int i = 0; i < 3; ++i)
         chkShowPCode[size_t(i)]->setChecked(PcOptions::productCodeShown(s.at(PcRow::ProductCodes), i));
+    pageETax->load();
     tbsOptions->setCurrentIndex(0);
     onPageChanged(0);
     m_marks.clear();
@@ -213,7 +220,8 @@ void frmOptions2::markChanged(PcRow row) {
 
 bool frmOptions2::applyMarked() {
     m_options.apply(collect(), m_marks, loadedForm(QStringLiteral("FrmSlip_sale")));
-    return m_marks.isEmpty();
+    const bool etaxSaved = pageETax->save();
+    return m_marks.isEmpty() && etaxSaved;
 }
 
 void frmOptions2::pickStartProgram() {

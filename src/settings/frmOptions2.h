@@ -7,6 +7,7 @@
 #include "settings/OptionsDialog.h"
 #include "settings/PcOptions.h"
 
+class ETaxServerPage;
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -43,6 +44,7 @@ public:
     std::array<QCheckBox*, 3> chkShowPCode{};
 
     QPushButton* bntStartPg = nullptr;
+    ETaxServerPage* pageETax = nullptr;  // the maker's e-tax service connection
 
     const QSet<PcRow>& marks() const { return m_marks; }
 

@@ -12,6 +12,7 @@
 #include "common/widgets/QtPresenter.h"
 #include "db/Databases.h"
 #include "db/MainDb.h"
+#include "etax/ETaxServer.h"
 #include "shell/Fonts.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
@@ -37,6 +38,12 @@ bool startReinstallProgram() {
 int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtPresenter();
+    // the maker's e-tax service: one client for the program, opened on first use
+    ETaxMySqlClient etaxClient;
+    setETaxDb(&etaxClient);
+    struct ReleaseETax {
+        ~ReleaseETax() { setETaxDb(nullptr); }
+    } releaseETax;
     QApplication::setApplicationName(appState().regAppName);
     QApplication::setQuitOnLastWindowClosed(false);
     installKoreanFontSubstitutes();

@@ -23,6 +23,7 @@
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
+#include "etax/ETaxDB.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "taxinvoice/TaxIssueGrid.h"
@@ -44,7 +45,8 @@ QFrame* optionBox(QWidget* parent, std::initializer_list<LayoutItem> items) {
 }
 }  // namespace
 
-FrmPrn_tax::~FrmPrn_tax() = default;
+// the maker's service connection is not kept past the window
+FrmPrn_tax::~FrmPrn_tax() { ETaxDBClose(); }
 
 FrmPrn_tax::FrmPrn_tax(QWidget* parent)
     : FormWindow(

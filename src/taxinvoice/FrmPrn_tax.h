@@ -64,6 +64,10 @@ public:
     // The issuing command ("발행 F7"): the options dialog, then the issue without printing or the
     // deletion; a making that stops takes the run's invoices back.
     void btnPrint_Click();
+    // The electronic issue of the options dialog's result 3 (the maker's service) or 4 (the relay)
+    // from the supplier office: checks, making, sending, take-back. True when all were sent; the
+    // supplier's paper copy is then asked for by m_bPrnSupplierCopy.
+    bool IssueElectronically(int result, int office, bool issued);
     // Takes back the invoices of the ticked rows: marks, lines and head of each in one transaction.
     void CancelTaxListNo();
     // "설정": the options dialog for the settings alone.
@@ -145,6 +149,7 @@ private:
     void markChanged(int row, bool on);
     void gridKey(int key, bool& consumed);
     void exportList();
+    void writeSentCells(const std::vector<TaxIssueRow>& sent);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     int m_iImmdMode = 0;

@@ -14,6 +14,7 @@
 #include "print/engine/PrnPrinters.h"
 #include "taxinvoice/FrmPrn_tax.h"
 #include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/TaxInvoiceDeletion.h"
 #include "taxinvoice/TaxIssueGrid.h"
 #include "taxinvoice/TaxSettings.h"
 
@@ -36,6 +37,10 @@ void FrmPrn_tax::btnPrint_Click() {
     {
         FrmPrn_taxopt dlg(this);
         if (issued) dlg.prepareForIssued();
+        if (issued && hasEFiledRow(rows())) {
+            msgInfo(QStringLiteral("재발행내역중에 전자발행된내역이 있어 전자발행은 할수 없습니다."));
+            dlg.btnPrint[2]->setEnabled(false);
+        }
         for (int r = 1; r <= spList->maxRows(); ++r)
             if (!GetRowKey(r).isEmpty() && spList->getNumber(col(Col::Vat), r) != 0) {
                 dlg.disableZeroRate();
@@ -50,8 +55,8 @@ void FrmPrn_tax::btnPrint_Click() {
         if (btnRecDel->isEnabled()) DeleteTaxInvoices();
         return;
     }
-    // the electronic sending is not offered yet
-    if (result != FrmPrn_taxopt::IssueOnly && result != FrmPrn_taxopt::Paper) return;
+    const bool electronic = result == FrmPrn_taxopt::MakersService || result == FrmPrn_taxopt::Relay;
+    if (result != FrmPrn_taxopt::IssueOnly && result != FrmPrn_taxopt::Paper && !electronic) return;
     if (result == FrmPrn_taxopt::Paper && printerTarget == nullptr &&
         !prnPrinterCanTakeJob(taxSettingText(taxset::printer))) {
         msgInfo(QStringLiteral("시스템에 설치된 프린터를 찾을 수 없습니다."));
@@ -71,7 +76,9 @@ void FrmPrn_tax::btnPrint_Click() {
         showErrorInfo(e.sql(), e.code(), e.message());
         return;
     }
-    if (!issued && !MakeTaxInvoices(result)) {
+    if (electronic) {
+        if (!IssueElectronically(result, office, issued) || !m_bPrnSupplierCopy) return;
+    } else if (!issued && !MakeTaxInvoices(result)) {
         CancelTaxListNo();
         return;
     }
@@ -89,20 +96,15 @@ void FrmPrn_tax::btnPrint_Click() {
 }
 
 void FrmPrn_tax::CancelTaxListNo() {
-    TaxInvoiceStore store(mainDb());
-    QString last;
-    for (int r = 1; r < spList->maxRows(); ++r) {
-        if (spList->getText(col(Col::Mark), r) != QLatin1String("1")) continue;
-        const QString code = spList->getText(col(Col::InvoiceCode), r);
-        if (code == last) continue;
-        last = code;
-        // an invoice already sent through the maker's service stays
-        if (spList->getText(col(Col::ETaxNo1), r).toLongLong() > 0) continue;
-        if (code != tax::unissuedText() && !code.isEmpty()) store.remove(code);
-        for (int k = r; k < spList->maxRows() && spList->getText(col(Col::InvoiceCode), k) == code; ++k)
-            spList->setText(col(Col::InvoiceCode), k, tax::unissuedText());
-        showNumbers(TaxNumbers{});
+    std::vector<TaxIssueRow> list = rows();
+    const QStringList taken = takeBackTaxInvoices(mainDb(), list);
+    for (int r = 1; r <= spList->maxRows() && size_t(r) <= list.size(); ++r) {
+        if (!taken.contains(spList->getText(col(Col::InvoiceCode), r))) continue;
+        spList->setText(col(Col::InvoiceCode), r, tax::unissuedText());
+        const int i = taxIssueRowIndex(*spList, r, m_rows);
+        if (i >= 0) m_rows[size_t(i)].invoiceCode = tax::unissuedText();
     }
+    if (!taken.isEmpty()) showNumbers(TaxNumbers{});
     m_madeCodes.clear();
 }
 

@@ -23,6 +23,9 @@
 #include "controls/FieldRows.h"
 #include "controls/HCCombo.h"
 #include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
+#include "etax/ETaxDB.h"
+#include "etax/ETaxRelay.h"
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_margin.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
@@ -128,8 +131,10 @@ void FrmPrn_taxopt::build() {
         btnPrint[size_t(i)] = new QPushButton(QString::fromUtf8(issues[i]), this);
         btnPrint[size_t(i)]->setObjectName(QStringLiteral("btnPrint(%1)").arg(i));
         btnPrint[size_t(i)]->setAutoDefault(false);
-        // the electronic sending comes with its own steps
-        if (i > 0) btnPrint[size_t(i)]->hide();
+        // each electronic way only where its service is there: the maker's with its sign-in
+        // window, the relay with its module and connector
+        if (i == 1) btnPrint[1]->setVisible(makersServiceOffered());
+        if (i == 2) btnPrint[2]->setVisible(relayIssueOffered());
     }
     btnIgnorePrint = new QPushButton(QStringLiteral("내부발행 F12"), this);
     btnRecDel = new QPushButton(QStringLiteral("발행삭제 F4"), this);
@@ -188,6 +193,8 @@ void FrmPrn_taxopt::build() {
     });
     connect(btnIgnorePrint, &QPushButton::clicked, this, [this] { issueWithoutPrinting(); });
     connect(btnPrint[0], &QPushButton::clicked, this, [this] { issueOnPaper(); });
+    connect(btnPrint[1], &QPushButton::clicked, this, [this] { issueElectronically(1); });
+    connect(btnPrint[2], &QPushButton::clicked, this, [this] { issueElectronically(2); });
     connect(btnPaperSample, &QPushButton::clicked, this, [this] { openPaperSample(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { answer(DeleteIssued); });
     connect(btnClose, &QPushButton::clicked, this, [this] { answer(Cancel); });
@@ -200,6 +207,9 @@ void FrmPrn_taxopt::build() {
         if (btnPrint[0]->isVisible()) issueOnPaper();
     });
     key(Qt::Key_F4, [this] { answer(DeleteIssued); });
+    key(Qt::Key_F8, [this] {
+        if (relayIssueOffered() && btnPrint[2]->isEnabled()) issueElectronically(2);
+    });
 }
 
 void FrmPrn_taxopt::loadValues() {
@@ -289,9 +299,9 @@ void FrmPrn_taxopt::prepareForIssued() {
 }
 
 void FrmPrn_taxopt::prepareSettingsOnly() {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint[0], btnIgnorePrint, btnRecDel, fraVat,
-                                                      lblBPlace, hcmbBPlace, chkLoginOCode, chkPrnDateCust,
-                                                      hdDate, chkCard, optBillType[0], optBillType[1]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             btnPrint[0], btnPrint[1], btnIgnorePrint, btnRecDel, fraVat, lblBPlace, hcmbBPlace,
+             chkLoginOCode, chkPrnDateCust, hdDate, chkCard, optBillType[0], optBillType[1]})
         w->hide();
 }
 
@@ -317,6 +327,31 @@ void FrmPrn_taxopt::openPaperSample() {
 void FrmPrn_taxopt::issueOnPaper() {
     saveIssueDateAndOffice();
     answer(Paper);
+}
+
+void FrmPrn_taxopt::issueElectronically(int index) {
+    const QString sub = txtSubSN->text().trimmed();
+    if (!sub.isEmpty()) {
+        saveTaxSetting(subOffice, sub);
+        if (msgAsk(QStringLiteral(
+                       "선택된 모든 계산서에 설정하신 종사업장코드로 등록됩니다.\r\n정말로 종사업장 코드를 "
+                       "사용하시겠습니까?"),
+                   QString(), false) != MsgYes)
+            return;
+    }
+    saveTaxSetting(issueDate, chkPrnDateCust->isChecked() ? hdDate->text() : QString());
+    if (index == 2 && chkPrnDateCust->isChecked() &&
+        hdDate->text() > QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) {
+        msgInfo(QStringLiteral("발행일자를 오늘 이후로 발행할수 없습니다."));
+        hdDate->setFocus();
+        return;
+    }
+    saveTaxSetting(office, QString::number(SelOCode()));
+    answer(index == 1 ? MakersService : Relay);
+}
+
+bool makersServiceOffered() {
+    return etaxDb() != nullptr && windowRegistry().isAvailable(QStringLiteral("FrmETaxLogin"));
 }
 
 void FrmPrn_taxopt::answer(int result) {

@@ -18,6 +18,9 @@ class QRadioButton;
 class SealPicture;
 struct TaxSettingKey;
 
+// "전자발행(구)" is offered: the maker's service has its client and sign-in window.
+bool makersServiceOffered();
+
 class FrmPrn_taxopt : public QDialog {
     Q_OBJECT
 public:
@@ -73,6 +76,8 @@ private:
     void saveIssueDateAndOffice();
     void issueWithoutPrinting();
     void issueOnPaper();
+    // "전자발행(구)" (1) and "전자발행(신) F8" (2).
+    void issueElectronically(int index);
     void openPaperSample();
     void answer(int result);
 

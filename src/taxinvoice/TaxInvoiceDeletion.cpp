@@ -81,3 +81,21 @@ TaxDeletionOutcome deleteTaxInvoices(Connection& db, std::vector<TaxIssueRow>& r
     }
     return out;
 }
+
+QStringList takeBackTaxInvoices(Connection& db, std::vector<TaxIssueRow>& rows) {
+    TaxInvoiceStore store(db);
+    QStringList out;
+    QSet<QString> seen;
+    for (const TaxIssueRow& r : rows) {
+        if (!r.ticked || !r.selectable()) continue;
+        const QString code = r.invoiceCode;
+        if (code.isEmpty() || code == tax::unissuedText() || seen.contains(code)) continue;
+        seen.insert(code);
+        if (r.etaxNo1.trimmed().toLongLong() > 0) continue;
+        store.remove(code);
+        out << code;
+    }
+    for (TaxIssueRow& r : rows)
+        if (out.contains(r.invoiceCode)) r.invoiceCode = tax::unissuedText();
+    return out;
+}

@@ -35,3 +35,8 @@ bool hasEFiledRow(const std::vector<TaxIssueRow>& rows);
 
 TaxDeletionOutcome deleteTaxInvoices(Connection& db, std::vector<TaxIssueRow>& rows,
                                      const TaxDeletionContext& ctx, TaxDeleteQuestions& q);
+
+// Takes back the invoices of a run's ticked rows, each once, sparing one already sent through
+// the maker's service (its remote row stands); the rows of a taken-back invoice show "미발행".
+// The codes taken back.
+QStringList takeBackTaxInvoices(Connection& db, std::vector<TaxIssueRow>& rows);

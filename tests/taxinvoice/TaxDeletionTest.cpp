@@ -17,7 +17,9 @@ struct FileETaxDb : ETaxDB {
         db.execScript(
             QStringLiteral("CREATE TABLE bill_publish (idx INTEGER PRIMARY KEY, from_companynum TEXT)"));
     }
-    int execute(const QString& sql, const QVariantList& params) override { return db.exec(sql, params); }
+    QString getSQLResult_ETAX(const QString& sql) override { return db.scalar(sql).toString(); }
+    int sqlExecute_ETAX(const QString& sql) override { return db.exec(sql); }
+    qint64 sqlInsertID_ETAX() override { return 0; }
 };
 
 struct Answers : TaxDeleteQuestions {
@@ -111,7 +113,7 @@ TEST_F(TaxTest, SentInvoicesLoseTheirRemoteRecordOrWarnAboutTheRelay) {
     TestFolder remoteFolder;
     FileETaxDb remote(remoteFolder.path(QStringLiteral("etax.db")));
     remote.db.exec(
-        QStringLiteral("INSERT INTO bill_publish (idx, from_companynum) VALUES (7, '1234567890')"));
+        QStringLiteral("INSERT INTO bill_publish (idx, from_companynum) VALUES (7, '123-45-67890')"));
     remote.db.exec(
         QStringLiteral("INSERT INTO bill_publish (idx, from_companynum) VALUES (8, '9999999999')"));
     // rows: C00001 x3, C00002, C00003 x2: three invoices

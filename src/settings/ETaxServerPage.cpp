@@ -1,0 +1,101 @@
+#include "settings/ETaxServerPage.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "common/SecretStore.h"
+#include "common/messages.h"
+#include "etax/ETaxServer.h"
+
+ETaxServerPage::ETaxServerPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pageETaxServer"));
+    auto* box = new QGroupBox(QStringLiteral("전자세금계산서 서버 (전자발행(구))"), this);
+    box->setObjectName(QStringLiteral("fraETaxServer"));
+    auto edit = [box](const char* name) {
+        auto* e = new QLineEdit(box);
+        e->setObjectName(QLatin1String(name));
+        return e;
+    };
+    txtHost = edit("txtHost");
+    spnPort = new QSpinBox(box);
+    spnPort->setObjectName(QStringLiteral("spnPort"));
+    spnPort->setRange(1, 65535);
+    txtDatabase = edit("txtDatabase");
+    txtUser = edit("txtUser");
+    txtPassword = edit("txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtCa = edit("txtCa");
+    chkPlain =
+        new QCheckBox(QStringLiteral("암호화(TLS) 없이 접속 허용 - 암호가 암호화되지 않고 전송됩니다"), box);
+    chkPlain->setObjectName(QStringLiteral("chkPlain"));
+    txtHelpDesk = edit("txtHelpDesk");
+    auto* form = new QFormLayout(box);
+    form->addRow(QStringLiteral("서버 주소:"), txtHost);
+    form->addRow(QStringLiteral("포트:"), spnPort);
+    form->addRow(QStringLiteral("데이터베이스:"), txtDatabase);
+    form->addRow(QStringLiteral("계정:"), txtUser);
+    form->addRow(QStringLiteral("암호:"), txtPassword);
+    form->addRow(QStringLiteral("인증서(CA) 파일:"), txtCa);
+    form->addRow(QString(), chkPlain);
+    form->addRow(QStringLiteral("고객센터 전화:"), txtHelpDesk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(box);
+    layout->addStretch();
+    for (QLineEdit* e : {txtHost, txtDatabase, txtUser, txtPassword, txtCa, txtHelpDesk})
+        connect(e, &QLineEdit::textEdited, this, [this] { mark(); });
+    connect(spnPort, &QSpinBox::valueChanged, this, [this] { mark(); });
+    connect(chkPlain, &QCheckBox::toggled, this, [this] { mark(); });
+}
+
+void ETaxServerPage::mark() {
+    if (m_loading) return;
+    m_changed = true;
+    emit edited();
+}
+
+void ETaxServerPage::load() {
+    m_loading = true;
+    const ETaxServerSettings s = loadETaxServerSettings();
+    txtHost->setText(s.host);
+    spnPort->setValue(s.port);
+    txtDatabase->setText(s.database);
+    txtUser->setText(s.user);
+    txtPassword->clear();
+    txtPassword->setPlaceholderText(
+        secretStore().read(etaxPasswordKey()).isEmpty() ? QString() : QStringLiteral("(저장됨)"));
+    txtCa->setText(s.tlsCa);
+    chkPlain->setChecked(s.allowPlainPassword);
+    txtHelpDesk->setText(s.helpDeskTel);
+    m_loading = false;
+    m_changed = false;
+}
+
+bool ETaxServerPage::save() {
+    if (!m_changed) return true;
+    ETaxServerSettings s;
+    s.host = txtHost->text();
+    s.port = spnPort->value();
+    s.database = txtDatabase->text();
+    s.user = txtUser->text();
+    s.tlsCa = txtCa->text();
+    s.allowPlainPassword = chkPlain->isChecked();
+    s.helpDeskTel = txtHelpDesk->text();
+    saveETaxServerSettings(s);
+    if (!txtPassword->text().isEmpty()) {
+        if (!secretStore().write(etaxPasswordKey(), txtPassword->text())) {
+            msgInfo(QStringLiteral("이 PC에서는 암호를 안전하게 보관할 수 없어 저장하지 않았습니다."));
+            return false;
+        }
+        txtPassword->clear();
+        txtPassword->setPlaceholderText(QStringLiteral("(저장됨)"));
+    }
+    // the next remote call connects with the new settings
+    ETaxDBClose();
+    m_changed = false;
+    return true;
+}
