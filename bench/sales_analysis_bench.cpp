@@ -1,8 +1,8 @@
-// The analysis window's by-date, by-product and grouped tabs on books of 1,000,000 slip lines over 24 months (about
-// 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed
-// per day and customer, and one customer's lines of the last year; each beside a raw SQLite twin
-// of its statement. Timed in CPU time of this process (the machine may be shared); the wall time
-// is a counter. The timed queries follow one untimed query of another month.
+// The analysis window's by-date, by-product and grouped tabs on books of 1,000,000 slip lines over 24 months
+// (about 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed per
+// day and customer, and one customer's lines of the last year; each beside a raw SQLite twin of its
+// statement. Timed in CPU time of this process (the machine may be shared); the wall time is a counter. The
+// timed queries follow one untimed query of another month.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -133,7 +133,7 @@ private:
     void Init_2Sheet();
     void cmb2SumType_Click();
     void Refresh_2Sheet(const SalesFilter& f);
-    bool fillProducts(const std::vector<SheetRow>& rows);
+    bool fillProducts(std::vector<SheetRow> rows);
     void loadTabChoices();
     void connectTabOptions();
     void cmb3SUMType_Click();

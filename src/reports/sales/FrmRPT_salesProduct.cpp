@@ -18,10 +18,7 @@
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
-#include "grid/DealKindCells.h"
-#include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "grid/SpreadTotals.h"
 #include "reports/ReportPictures.h"
 #include "reports/sales/FrmRPT_sales.h"
 
@@ -121,20 +118,22 @@ void FrmRPT_sales::cmb2SumType_Click() {
 
 void FrmRPT_sales::connectProductOptions() {
     connect(cmb2SumType, &QComboBox::currentIndexChanged, this, [this] { cmb2SumType_Click(); });
-    for (auto [c, section, key] :
-         {std::tuple{cmb2Sort, kConfig, kSortKey}, std::tuple{cmbQntOP, kConfigForm, kQntOpKey}})
+    auto stored = [this](QComboBox* c, const QString& section, const QString& key) {
         connect(c, &QComboBox::activated, this, [this, section, key](int i) {
             if (!isVisible() || loading()) return;
             saveSetting(section, key, QString::number(i));
             query();
         });
+    };
+    stored(cmb2Sort, kConfig, kSortKey);
+    stored(cmbQntOP, kConfigForm, kQntOpKey);
     connect(txtQnt, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (isVisible() && !loading()) saveSetting(kConfigForm, kQntKey, QString::number(val(t), 'g', 15));
     });
     connect(txtQnt, &QLineEdit::returnPressed, this, [this] { query(); });
     // the whole number selected on entering, after the click has placed the cursor
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == txtQnt) QTimer::singleShot(0, txtQnt, &QLineEdit::selectAll);
+    connect(qApp, &QApplication::focusChanged, txtQnt, [box = txtQnt](QWidget*, QWidget* now) {
+        if (now == box) QTimer::singleShot(0, box, &QLineEdit::selectAll);
     });
     connect(chkQnt, &QCheckBox::clicked, this, [this] { requery(); });
 }
@@ -178,41 +177,25 @@ void FrmRPT_sales::Refresh_2Sheet(const SalesFilter& f) {
     if (!fillProducts(productRows(lines, productRowOptions()))) g.setMaxRows(0);
 }
 
-bool FrmRPT_sales::fillProducts(const std::vector<SheetRow>& rows) {
+bool FrmRPT_sales::fillProducts(std::vector<SheetRow> rows) {
     SpreadGrid& g = *sp2List;
-    const bool pictures = !g.colHidden(Picture) && g.colWidth(Picture) > 0;
-    PictureCells cells;
-    const int n = int(rows.size());
-    g.setMaxRows(n - 1);
-    for (int i = 0; i < n - 1; ++i) {
-        const SheetRow& r = rows[size_t(i)];
-        const int row = i + 1;
-        for (int c = 1; c <= Count; ++c) {
-            const QVariant& v = r.cell[size_t(c)];
-            if (!v.isValid() || c == Picture) continue;
-            if (v.typeId() == QMetaType::Double)
-                g.setValue(c, row, v.toDouble());
-            else
-                g.setText(c, row, v.toString());
-        }
-        if (r.kind == SheetRowKind::Subtotal) {
-            g.setCellTag(0, row, QStringLiteral("subtot"));
-            g.setBlockBackColor(1, row, Count, row, subTotalRowColor());
-            g.setBlockBold(1, row, Count, row, true);
-            g.setBlockLock(1, row, Count, row, true);
-            continue;
-        }
-        markDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
-        if (pictures && r.cell[Picture].isValid() &&
-            !cells.place(g, Picture, row, r.cell[Picture].toString()))
-            return false;
+    // the stored paths stay out of the cells; only pictures found go in
+    std::vector<QString> stored(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        stored[i] = rows[i].cell[Picture].toString();
+        rows[i].cell[Picture] = QVariant();
     }
-    g.setActiveCell(Name, 1);
-    const SheetRow& t = rows.back();
-    addTotalRow(g, Name, true, t.cell[Name].toString(), totalRowColor());
-    const int last = g.maxRows();
-    for (int c : productSumColumns(appState().options.useBoxes() == 1))
-        g.setValue(c, last, t.cell[size_t(c)].toDouble());
+    SheetLayout s;
+    s.cols = Count;
+    s.qtyCol = Qty;
+    s.amountCols = {Amount, Tax, Total};
+    s.sumCols = productSumColumns(appState().options.useBoxes() == 1);
+    s.totalCaptionCol = Name;
+    fillSheet(g, rows, s, Name, 1);
+    if (g.colHidden(Picture) || g.colWidth(Picture) <= 0) return true;
+    PictureCells cells;
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (!stored[i].isEmpty() && !cells.place(g, Picture, int(i) + 1, stored[i])) return false;
     return true;
 }
 

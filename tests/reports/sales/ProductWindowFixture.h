@@ -1,6 +1,7 @@
 #pragma once
 // The by-product tab through the window, with product pictures in the picture folder: a
 // picture for 사이다, a missing file for 콜라 and a file that is no picture for 새우깡.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>

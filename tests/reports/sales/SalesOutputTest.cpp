@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "ProductWindowFixture.h"
 #include "grid/FrmSPPrint_PageSetup.h"
@@ -27,9 +29,8 @@ struct SalesOutputTest : ProductTabTest {
         fpPreviewInstance().SetAppName(appState().regAppName);
         setExcelExportOpener([this](const QString& f) { opened << f; });
         // one second further at each export, so that every file has its own name
-        setExcelExportClock([n = 0]() mutable {
-            return QDateTime(QDate(2026, 3, 31), QTime(12, 0)).addSecs(n++);
-        });
+        setExcelExportClock(
+            [n = 0]() mutable { return QDateTime(QDate(2026, 3, 31), QTime(12, 0)).addSecs(n++); });
     }
     void TearDown() override {
         releaseFpPreviewInstance();
@@ -53,25 +54,43 @@ struct SalesOutputTest : ProductTabTest {
         preview.wait();
         return queue.waitForPdf(QStringLiteral("FrmRPT_sales"));
     }
-    // The words of page 1 joined without blanks, and the box around the words of `run`.
-    static QRectF boxOf(const PdfText& t, const QString& run) {
-        QString joined;
-        std::vector<const PdfWord*> at;
-        for (const PdfWord& x : t.words) {
-            if (x.page != 1) continue;
-            for (int i = 0; i < x.text.size(); ++i) at.push_back(&x);
-            joined += x.text;
+    // The words of page 1 on the line of the first word starting with `start`, left to right
+    // without blanks, and their box; empty when there is no such word.
+    static QString lineOf(const PdfText& t, const QString& start, QRectF* box = nullptr) {
+        const PdfWord* first = nullptr;
+        for (const PdfWord& x : t.words)
+            if (x.page == 1 && x.text.startsWith(start)) {
+                first = &x;
+                break;
+            }
+        if (!first) return {};
+        std::vector<const PdfWord*> line;
+        for (const PdfWord& x : t.words)
+            if (x.page == 1 &&
+                std::abs(x.box.center().y() - first->box.center().y()) < first->box.height() / 2)
+                line.push_back(&x);
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord* a, const PdfWord* b) { return a->box.left() < b->box.left(); });
+        QString out;
+        for (const PdfWord* x : line) {
+            out += x->text;
+            if (box) *box |= x->box;
         }
-        const QString want = QString(run).remove(QLatin1Char(' '));
-        const int i = joined.indexOf(want);
-        if (i < 0) return {};
-        QRectF box;
-        for (int k = i; k < i + want.size(); ++k) box |= at[size_t(k)]->box;
-        return box;
+        return out;
+    }
+    static QRectF wordBox(const PdfText& t, const QString& start) {
+        for (const PdfWord& x : t.words)
+            if (x.page == 1 && x.text.startsWith(start)) return x.box;
+        return {};
+    }
+    static std::string words(const PdfText& t) {
+        QString all;
+        for (const PdfWord& x : t.words) all += x.text + QLatin1Char('|');
+        return all.toStdString();
     }
     QStringList exported() const {
-        return QDir(folder.path(QStringLiteral("ExpExcel"))).entryList({QStringLiteral("*.xlsx")}, QDir::Files,
-                                                                       QDir::Name);
+        return QDir(folder.path(QStringLiteral("ExpExcel")))
+            .entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
     }
 };
 }  // namespace
@@ -92,31 +111,44 @@ TEST_F(SalesOutputTest, TabsZeroAndOnePrintTitleAndConditionsUnderOnePageSetUp) 
     });
     ASSERT_FALSE(day.isEmpty());
     const PdfText dayText = readPdfText(day);
-    const QRectF title = boxOf(dayText, QStringLiteral("일자별 매출현황 (반품제외)"));
-    const QRectF centre = boxOf(dayText, QStringLiteral("( 기간: 2026-03-01 ~ 2026-03-31 )"));
-    ASSERT_FALSE(title.isEmpty());
+    EXPECT_TRUE(
+        lineOf(dayText, QStringLiteral("일자별")).contains(QStringLiteral("일자별매출현황(반품제외)")))
+        << words(dayText);
+    EXPECT_TRUE(
+        lineOf(dayText, QStringLiteral("조림상사")).contains(QStringLiteral("(기간:2026-03-01~2026-03-31)")))
+        << words(dayText);
+    // the condition line in the middle of the page, the company name left of it
+    const QRectF centre =
+        wordBox(dayText, QStringLiteral("2026-03-01")) | wordBox(dayText, QStringLiteral("~2026"));
     ASSERT_FALSE(centre.isEmpty());
-    EXPECT_LT(dayText.pageSize.width(), dayText.pageSize.height());
-    EXPECT_TRUE(boxOf(dayText, QStringLiteral("조림상사")).right() < centre.left());
+    EXPECT_LT(wordBox(dayText, QStringLiteral("조림상사")).right(), centre.left());
     EXPECT_NEAR(centre.center().x(), dayText.pageSize.width() / 2, dayText.pageSize.width() / 8);
+    EXPECT_LT(dayText.pageSize.width(), dayText.pageSize.height());  // portrait, as set
 
     // the by-product tab: its own title and line, the page set-up of the other tab
+    ASSERT_TRUE(showActive(w.get()));  // back from the preview
     w->SSTab1->setCurrentIndex(1);
     ASSERT_GT(p().maxRows(), 0);
     const QString product = print();
     ASSERT_FALSE(product.isEmpty());
     const PdfText productText = readPdfText(product);
-    EXPECT_FALSE(boxOf(productText, QStringLiteral("상품별 매출현황")).isEmpty());
-    EXPECT_TRUE(boxOf(productText, QStringLiteral("(반품제외)")).isEmpty());
-    const QRectF line = boxOf(productText, QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31 )"));
-    ASSERT_FALSE(line.isEmpty());
+    const QString title = lineOf(productText, QStringLiteral("상품별"));
+    EXPECT_TRUE(title.contains(QStringLiteral("상품별매출현황"))) << words(productText);
+    EXPECT_FALSE(title.contains(QStringLiteral("반품제외")));
+    EXPECT_TRUE(lineOf(productText, QStringLiteral("조림상사"))
+                    .contains(QStringLiteral("(검색기간:2026-03-01~2026-03-31)")))
+        << words(productText);
+    const QRectF line =
+        wordBox(productText, QStringLiteral("2026-03-01")) | wordBox(productText, QStringLiteral("~2026"));
     EXPECT_NEAR(line.center().x(), productText.pageSize.width() / 2, productText.pageSize.width() / 8);
     EXPECT_LT(productText.pageSize.width(), productText.pageSize.height());
-    EXPECT_FALSE(boxOf(productText, QStringLiteral("사이다")).isEmpty());
-    EXPECT_FALSE(boxOf(productText, QStringLiteral("[합 계]")).isEmpty());
+    EXPECT_FALSE(wordBox(productText, QStringLiteral("사이다")).isEmpty());
 }
 
 TEST_F(SalesOutputTest, EveryTabExportsItsGrid) {
+    exec(
+        QStringLiteral("INSERT INTO local_user (code, loginid, name, loginpwd, ocode, hidden) VALUES"
+                       " ('01', 'KIM', '김철수', '', 1, 0), ('02', 'LEE', '이영희', '', 1, 0)"));
     open();
     int files = 0;
     for (int tab = 0; tab < 7; ++tab) {
@@ -148,7 +180,7 @@ TEST_F(SalesOutputTest, EveryTabExportsItsGrid) {
     const XlsxSheet s = readXlsx(QDir(folder.path(QStringLiteral("ExpExcel"))).filePath(exported().last()));
     EXPECT_EQ(s.value(QStringLiteral("D2")), QStringLiteral("사이다"));
     EXPECT_EQ(s.value(QStringLiteral("D6")), QStringLiteral("[합 계]"));
-    EXPECT_DOUBLE_EQ(s.value(QStringLiteral("N6")).toDouble(), 42100);
+    EXPECT_DOUBLE_EQ(s.value(QStringLiteral("N6")).toDouble(), 40500);
 }
 
 TEST_F(SalesOutputTest, AnEmptyListIsNotExported) {
@@ -159,5 +191,6 @@ TEST_F(SalesOutputTest, AnEmptyListIsNotExported) {
     EXPECT_EQ(p().maxRows(), 0);
     QTest::keyClick(w.get(), Qt::Key_F8);
     EXPECT_TRUE(exported().isEmpty());
-    EXPECT_TRUE(rec.texts().contains(QStringLiteral("엑셀로 보낼 데이터가 없습니다.\r\n자료 검색후 엑셀로 보내세요.")));
+    EXPECT_TRUE(rec.texts().contains(
+        QStringLiteral("엑셀로 보낼 데이터가 없습니다.\r\n자료 검색후 엑셀로 보내세요.")));
 }

@@ -25,18 +25,21 @@ TEST(SalesPrintTest, TheReturnsRuleHoldsOnTabsZeroAndTwoOnly) {
         int tab, returns;
         const char* title;
     } cases[] = {
-        {0, 0, "일자별 매출현황"}, {0, 1, "일자별 매출현황 (반품제외)"}, {0, 2, "반품 내역서"},
-        {2, 1, "일자별 매출현황 (반품제외)"}, {2, 2, "반품 내역서"},     {1, 1, "일자별 매출현황"},
-        {1, 2, "일자별 매출현황"},           {3, 2, "일자별 매출현황"},  {5, 1, "일자별 매출현황"},
+        {0, 0, "일자별 매출현황"}, {0, 1, "일자별 매출현황 (반품제외)"},
+        {0, 2, "반품 내역서"},     {2, 1, "일자별 매출현황 (반품제외)"},
+        {2, 2, "반품 내역서"},     {1, 1, "일자별 매출현황"},
+        {1, 2, "일자별 매출현황"}, {3, 2, "일자별 매출현황"},
+        {5, 1, "일자별 매출현황"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(salesPrintTitle(c.tab, cap, c.returns), QString::fromUtf8(c.title)) << c.tab << "/" << c.returns;
+        EXPECT_EQ(salesPrintTitle(c.tab, cap, c.returns), QString::fromUtf8(c.title))
+            << c.tab << "/" << c.returns;
 }
 
 TEST(SalesPrintTest, EachTabNamesItsPiecesInItsOrder) {
     SalesPrintPieces none = all();
-    none.customer = none.site = none.person = none.product = none.storehouse = none.group = none.productClass =
-        QString();
+    none.customer = none.site = none.person = none.product = none.storehouse = none.group =
+        none.productClass = QString();
     SalesPrintPieces noCustomer = all();
     noCustomer.customer = QString();
     SalesPrintPieces noSite = all();
@@ -56,7 +59,8 @@ TEST(SalesPrintTest, EachTabNamesItsPiecesInItsOrder) {
         {1, all(), "( 검색기간: 2024-03-01 ~ 2024-03-31, 거래처: 가나상사(본관), 창고: 제2창고 )"},
         {1, noCustomer, "( 검색기간: 2024-03-01 ~ 2024-03-31, 담당자: 김철수, 창고: 제2창고 )"},
         {2, noSite, "( 검색기간: 2024-03-01 ~ 2024-03-31, 거래처: 가나상사, 상품: 사이다, 창고: 제2창고 )"},
-        {3, all(), "( 검색기간: 2024-03-01 ~ 2024-03-31, 거래처: 가나상사(본관), 상품: 사이다, 창고: 제2창고 )"},
+        {3, all(),
+         "( 검색기간: 2024-03-01 ~ 2024-03-31, 거래처: 가나상사(본관), 상품: 사이다, 창고: 제2창고 )"},
         {4, noCustomer, "( 검색기간: 2024-03-01 ~ 2024-03-31, 담당자: 김철수, 상품: 사이다, 창고: 제2창고 )"},
         // no site on the class tabs
         {5, all(), "( 검색기간: 2024-03-01 ~ 2024-03-31, 거래처: 가나상사, 창고: 제2창고 )"},
