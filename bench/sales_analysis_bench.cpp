@@ -205,6 +205,28 @@ void byProduct(benchmark::State& state, ProductCase c) {
     state.counters["rows"] = w.grid(1)->maxRows();
 }
 
+// The same without the grid: the statement read and the row model built.
+void byProductModel(benchmark::State& state, ProductCase c) {
+    books();
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.cmb2SumType->setCurrentIndex(c.kind);
+    const SalesFilter f = w.currentFilter();
+    const ProductOptions o = w.productOptions();
+    const ProductRowOptions ro = w.productRowOptions();
+    size_t rows = 0, lines = 0;
+    timed(state, [&] {
+        const auto read = readProductLines(mainDb(), w.slipTable(), f, o);
+        lines = read.size();
+        rows = productRows(read, ro).size();
+    });
+    state.counters["lines"] = double(lines);
+    state.counters["rows"] = double(rows);
+}
+
 // Every product with a picture of its own: a year per product fills 10,000 rows with their
 // picture cells, then the grid scrolls through its first 50 screens; counted are the pictures
 // decoded (only those drawn) against the rows.
@@ -264,6 +286,10 @@ BENCHMARK_CAPTURE(byProduct, month_per_product_customer, ProductCase{1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(byProduct, year_per_product_month, ProductCase{3, 12})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byProductModel, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
