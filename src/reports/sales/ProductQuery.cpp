@@ -59,7 +59,11 @@ ProductStatement productStatement(const QString& table, const SalesFilter& f, co
     const SqlCondition c = buildSalesCondition(f);
     st.sql += c.sql;
     st.params += c.params;
-    st.sql += groupedInOrder(order, keys);
+    // the product record's columns follow from s.pcode (p.code = s.pcode), so grouping by the
+    // slip line's keys makes the same groups with a narrower sort
+    QString lineKeys = QStringLiteral("s.pcode, s.pname, s.pnorm");
+    if (!extra.isEmpty()) lineKeys += QStringLiteral(", ") + extra;
+    st.sql += groupedInOrder(order, lineKeys + QStringLiteral(", s.gatype"));
     if (o.limitQty) {
         st.sql += QStringLiteral(" HAVING SUM(s.qnt) ") + qtyOperator(o.qtyOp) + QStringLiteral(" ?");
         st.params << o.qty;
