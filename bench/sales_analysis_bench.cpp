@@ -1,13 +1,17 @@
-// The analysis window's by-date and grouped tabs on books of 1,000,000 slip lines over 24 months (about
-// 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed
-// per day and customer, and one customer's lines of the last year; each beside a raw SQLite twin
-// of its statement. Timed in CPU time of this process (the machine may be shared); the wall time
-// is a counter. The timed queries follow one untimed query of another month.
+// The analysis window's by-date, by-product and grouped tabs on books of 1,000,000 slip lines over 24 months
+// (about 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed per
+// day and customer, and one customer's lines of the last year; each beside a raw SQLite twin of its
+// statement. Timed in CPU time of this process (the machine may be shared); the wall time is a counter. The
+// timed queries follow one untimed query of another month.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPixmapCache>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include "ClosingBooks.h"
@@ -183,6 +187,113 @@ void groupedModel(benchmark::State& state, GroupedCase c) {
     state.counters["rows"] = double(rows);
 }
 
+// The by-product tab: a kind over the months up to the last one, F5 to the filled grid.
+struct ProductCase {
+    int kind, months;
+};
+
+void byProduct(benchmark::State& state, ProductCase c) {
+    books();
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.SSTab1->setCurrentIndex(1);
+    w.cmb2SumType->setCurrentIndex(c.kind);
+    timed(state, [&] { w.query(); });
+    state.counters["rows"] = w.grid(1)->maxRows();
+}
+
+// The same without the grid: the statement read and the row model built.
+void byProductModel(benchmark::State& state, ProductCase c) {
+    books();
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.cmb2SumType->setCurrentIndex(c.kind);
+    const SalesFilter f = w.currentFilter();
+    const ProductOptions o = w.productOptions();
+    const ProductRowOptions ro = w.productRowOptions();
+    size_t rows = 0, lines = 0;
+    timed(state, [&] {
+        const auto read = readProductLines(mainDb(), w.slipTable(), f, o);
+        lines = read.size();
+        rows = productRows(read, ro).size();
+    });
+    state.counters["lines"] = double(lines);
+    state.counters["rows"] = double(rows);
+}
+
+// Every product with a picture of its own: a year per product fills 10,000 rows with their
+// picture cells, then the grid scrolls through its first 50 screens; counted are the pictures
+// decoded (only those drawn) against the rows.
+void byProductPictures(benchmark::State& state) {
+    BenchDb& b = books();
+    static QTemporaryDir program;
+    appState().programFolder = program.path();
+    const QString folder = QDir(program.path()).filePath(QStringLiteral("DBS/상품이미지"));
+    static bool made = false;
+    if (!made) {
+        QDir().mkpath(folder);
+        QImage img(48, 48, QImage::Format_RGB32);
+        for (int n = 1; n <= kProducts; ++n) {
+            img.fill(QColor::fromHsv(n % 360, 200, 200));
+            img.save(QDir(folder).filePath(QStringLiteral("p%1.png").arg(n)));
+        }
+        b.db.exec(QStringLiteral("UPDATE product_m SET pic1 = 'p' || CAST(code AS INTEGER) || '.png'"));
+        made = true;
+    }
+    FrmRPT_sales w;
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(kBenchMonths - 12));
+    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
+    w.resize(1200, 800);
+    w.show();
+    w.SSTab1->setCurrentIndex(1);
+    w.cmb2SumType->setCurrentIndex(0);
+    SpreadGrid& g = *w.grid(1);
+    g.setColWidth(6, 6);
+    timed(state, [&] {
+        QPixmapCache::clear();
+        w.query();
+    });
+    QPixmapCache::setCacheLimit(1024 * 1024);
+    QScrollBar* bar = g.verticalScrollBar();
+    for (int i = 0; i < 50 && bar->value() < bar->maximum(); ++i) {
+        g.viewport()->grab();
+        bar->setValue(bar->value() + bar->pageStep());
+    }
+    int decoded = 0;
+    QPixmap pm;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        const QString f = g.getText(6, r);
+        decoded += !f.isEmpty() && QPixmapCache::find(f, &pm);
+    }
+    state.counters["rows"] = g.maxRows();
+    state.counters["decoded"] = decoded;
+}
+
+BENCHMARK_CAPTURE(byProduct, month_per_product, ProductCase{0, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byProduct, month_per_product_customer, ProductCase{1, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byProduct, year_per_product_month, ProductCase{3, 12})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byProductModel, year_per_product_month, ProductCase{3, 12})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(byProductPictures)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(groupedModel, month_per_class_customer, GroupedCase{6, 0, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -16,7 +16,8 @@
 #   ledger      the customer ledger of both sides (ledger-*.png)
 #   money       the receipt list, the cash book report and both note lists (money-*.png)
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
-#               and its grouped tabs (analysis-by-customer.png ... analysis-by-class-customer.png)
+#               its by-product tab (analysis-product.png) and its grouped tabs
+#               (analysis-by-customer.png ... analysis-by-class-customer.png)
 #   clearing    the clear-all window (tool-clearall.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail

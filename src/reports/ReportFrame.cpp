@@ -113,18 +113,18 @@ void ReportFrame::query() {
     if (m_querying) return;
     m_querying = true;
     {
-        QueryScope scope(*spList);
+        QueryScope scope(*listGrid());
         runQuery();
     }
     m_querying = false;
-    if (spList->maxRows() > 0) spList->setFocus();
+    if (listGrid()->maxRows() > 0) listGrid()->setFocus();
 }
 
 void ReportFrame::exportList() {
-    exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true);
+    exportToExcelFile(*listGrid(), QStringLiteral("Sheet1"), true, false, false, true, true);
 }
 
-void ReportFrame::emptyList() { spList->setMaxRows(0); }
+void ReportFrame::emptyList() { listGrid()->setMaxRows(0); }
 
 void ReportFrame::bindOption(QCheckBox* box, const QString& key, bool def,
                              const std::function<void(bool)>& apply, bool emptyOnChange) {
@@ -163,10 +163,10 @@ void ReportFrame::emptiesOnFind(ucFindBox* box) {
 }
 
 bool ReportFrame::printGrid(const QString& centre, int orientation, double left, double right, double top,
-                            double bottom) {
-    return fpPreviewInstance().SpreadPreview(spList, objectName(), windowTitle(), appState().companyName,
-                                             centre, orientation, left, right, top, bottom, true, 1,
-                                             QString(), false);
+                            double bottom, const QString& title) {
+    return fpPreviewInstance().SpreadPreview(
+        listGrid(), objectName(), title.isEmpty() ? windowTitle() : title, appState().companyName, centre,
+        orientation, left, right, top, bottom, true, 1, QString(), false);
 }
 
 void ReportFrame::noticeEmpty() {

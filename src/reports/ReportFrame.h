@@ -46,6 +46,8 @@ public:
     bool loading() const { return m_loading; }
 
 protected:
+    // The grid that queries, prints and exports: spList unless the window shows another.
+    virtual SpreadGrid* listGrid() const { return spList; }
     // The window's own query, print and closing step.
     virtual void runQuery() = 0;
     virtual void printList() = 0;
@@ -71,8 +73,9 @@ protected:
 
     // Prints spList through the preview under the window's name, with its caption as title,
     // the company name left and centre as the centre header.
+    // A title given replaces the caption.
     bool printGrid(const QString& centre, int orientation, double left, double right, double top,
-                   double bottom);
+                   double bottom, const QString& title = QString());
     // The floating notice of a query that found nothing (while visible).
     void noticeEmpty();
     // The product card of code in edit mode, then the note under MSGSKIP/noteKey naming

@@ -5,6 +5,8 @@
 
 #include "common/AppState.h"
 #include "common/PicturePath.h"
+#include "common/messages.h"
+#include "grid/SpreadGrid.h"
 
 PictureLookup ReportPictures::find(const QString& storedPath) {
     if (storedPath.trimmed().isEmpty()) return {};
@@ -28,6 +30,28 @@ PictureLookup ReportPictures::find(const QString& storedPath) {
     }
     m_seen.insert(storedPath, out);
     return out;
+}
+
+bool PictureCells::place(SpreadGrid& g, int col, int row, const QString& storedPath) {
+    const PictureLookup p = m_lookup.find(storedPath);
+    switch (p.state) {
+        case PictureState::Ready:
+            g.setText(col, row, p.file);
+            return true;
+        case PictureState::Unsupported:
+            if (!m_told.contains(p.file)) msgInfo(pictureUnsupportedText(p.file));
+            m_told.insert(p.file);
+            return true;
+        case PictureState::TooLarge:
+            msgPlain(pictureMemoryText());
+            return false;
+        case PictureState::FolderGone:
+            msgPlain(picturePathText());
+            return false;
+        case PictureState::None:
+            return true;
+    }
+    return true;
 }
 
 QString pictureMemoryText() {

@@ -3,7 +3,10 @@
 // folder, the file's size and format read from its header before any decoding (the grid
 // decodes only the cells it draws).
 #include <QHash>
+#include <QSet>
 #include <QString>
+
+class SpreadGrid;
 
 enum class PictureState {
     None,         // no picture, or no file inside the folder: the cell stays empty
@@ -25,6 +28,19 @@ public:
 
 private:
     QHash<QString, PictureLookup> m_seen;
+};
+
+// Pictures put into a grid's picture column while it is filled: a cell gets the file of a
+// readable picture (decoded only when drawn); a file of another format is told once and its
+// cell stays empty; a picture too large or a shared folder gone is told and ends the filling
+// (place answers false).
+class PictureCells {
+public:
+    bool place(SpreadGrid& g, int col, int row, const QString& storedPath);
+
+private:
+    ReportPictures m_lookup;
+    QSet<QString> m_told;
 };
 
 // Bytes and pixels above which a picture is not decoded.

@@ -58,12 +58,15 @@ FrmRPT_sales::FrmRPT_sales(QWidget* parent)
     buildPanels();
     buildTabs();
     buildTabPanels();
+    buildProductPanel();
     Init_1Sheet();
     initOtherSheets();
+    Init_2Sheet();
     loadChoices();
     loadTabChoices();
     connectFilters();
     connectTabOptions();
+    connectProductOptions();
     finishLoading();
 }
 
@@ -153,9 +156,6 @@ void FrmRPT_sales::buildPanels() {
     addPanel(pnlTop);
     addPanel(pnlBottom);
     setFindTarget(hmDate);
-    // print and export of the analyses are not offered yet
-    btnPrint->hide();
-    btnExcel->hide();
 }
 
 void FrmRPT_sales::buildTabs() {
@@ -165,8 +165,7 @@ void FrmRPT_sales::buildTabs() {
         m_tabCaptions[size_t(i)] = QString::fromUtf8(kTabCaptions[i]);
         SSTab1->addTab(m_tabCaptions[size_t(i)]);
     }
-    // the by-product tab follows with its query; the group tab stays hidden
-    SSTab1->setTabVisible(1, false);
+    // the group tab stays hidden
     SSTab1->setTabVisible(7, false);
     box->insertWidget(0, SSTab1);
 
@@ -364,7 +363,7 @@ void FrmRPT_sales::runQuery() {
             Refresh_1Sheet(currentFilter());
             break;
         case 1:
-            // the by-product tab is not offered yet
+            Refresh_2Sheet(currentFilter());
             break;
         case 4:
             SetMonthColumns();

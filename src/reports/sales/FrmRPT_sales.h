@@ -7,7 +7,9 @@
 #include "reports/ReportFrame.h"
 #include "reports/sales/ByDateRows.h"
 #include "reports/sales/GroupedRows.h"
+#include "reports/sales/ProductRows.h"
 #include "reports/sales/SalesFilter.h"
+#include "reports/sales/SalesPrint.h"
 
 class HCCombo;
 class HCTerm;
@@ -16,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QTabBar;
 class ucFindBox;
@@ -38,6 +41,11 @@ public:
     // The grouped tabs' options and row options.
     GroupedOptions groupedOptions(int tab) const;
     SheetRowOptions sheetRowOptions(int tab) const;
+    // The by-product tab's options and row options.
+    ProductOptions productOptions() const;
+    ProductRowOptions productRowOptions() const;
+    // The filter panel's texts that the printed condition line names.
+    SalesPrintPieces printPieces() const;
     // "새창열기": a further window with these filters and the current tab, not yet queried.
     FrmRPT_sales* openNewWindow();
 
@@ -78,6 +86,13 @@ public:
     QCheckBox* chkAmtZero = nullptr;
     HCText* htBigo = nullptr;
     SpreadGrid* sp1List = nullptr;
+    // the by-product tab
+    QComboBox* cmb2SumType = nullptr;
+    QComboBox* cmb2Sort = nullptr;
+    QCheckBox* chkQnt = nullptr;
+    QLineEdit* txtQnt = nullptr;
+    QComboBox* cmbQntOP = nullptr;
+    SpreadGrid* sp2List = nullptr;
     // the grouped tabs' options, one panel per tab
     std::array<QFrame*, kTabs> pnlTab{};
     QComboBox* cmb3SUMType = nullptr;
@@ -95,7 +110,8 @@ public:
 
 protected:
     void runQuery() override;
-    void printList() override {}
+    void printList() override;
+    SpreadGrid* listGrid() const override { return m_grids[size_t(m_tab)]; }
     void closing() override;
 
 private:
@@ -112,6 +128,12 @@ private:
     void requery();
     void setCodeColumns(SpreadGrid& g, int base, int code2, int barcode, bool hideAll = false);
     void buildTabPanels();
+    void buildProductPanel();
+    void connectProductOptions();
+    void Init_2Sheet();
+    void cmb2SumType_Click();
+    void Refresh_2Sheet(const SalesFilter& f);
+    bool fillProducts(std::vector<SheetRow> rows);
     void loadTabChoices();
     void connectTabOptions();
     void cmb3SUMType_Click();

@@ -11,8 +11,10 @@ const QLatin1String kSums(
     " SUM(s.total) AS sumtot");
 const QLatin1String kMonth("substr(s.dealdate, 1, 7)");
 
-// " FROM table" with the plain or the product-location join set, extra tables in the list.
-QString source(const QString& table, const SalesFilter& f, const QString& extraTables, QVariantList& params) {
+}  // namespace
+
+QString salesSource(const QString& table, const SalesFilter& f, const QString& extraTables,
+                    QVariantList& params) {
     QString w = QStringLiteral(" FROM ") + table;
     if (productDetailJoined(f)) {
         w += QStringLiteral(" AS s, product_m AS p, product_d AS d, customer AS c, pclass AS pc") +
@@ -28,6 +30,7 @@ QString source(const QString& table, const SalesFilter& f, const QString& extraT
     return w;
 }
 
+namespace {
 // The terms of a list, split at the commas outside parentheses.
 QStringList terms(const QString& list) {
     QStringList out;
@@ -46,8 +49,8 @@ QStringList terms(const QString& list) {
     return out;
 }
 
-// " GROUP BY " the sort terms first, then the other keys: the same grouping, and the database
-// sorts once for grouping and order.
+}  // namespace
+
 QString groupedInOrder(const QString& order, const QString& keys) {
     QStringList all = terms(order);
     for (const QString& t : terms(keys))
@@ -55,6 +58,7 @@ QString groupedInOrder(const QString& order, const QString& keys) {
     return QStringLiteral(" GROUP BY ") + all.join(QStringLiteral(", "));
 }
 
+namespace {
 QString personOf(const GroupedOptions& o) {
     return o.personColumn == 0 ? QStringLiteral("c.charge") : QStringLiteral("s.charge");
 }
@@ -93,7 +97,7 @@ GroupedStatement byCustomer(const QString& table, const SalesFilter& f, const Gr
                                        : QStringLiteral("c.compalias, c.compname, s.ccode, s.gatype")) +
                           extra;
     st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
-             source(table, f, QString(), st.params) + common(f, st.params) +
+             salesSource(table, f, QString(), st.params) + common(f, st.params) +
              groupedInOrder(order, keys + QStringLiteral(", s.gatype")) + QStringLiteral(" ORDER BY ") +
              order;
     return st;
@@ -134,8 +138,8 @@ GroupedStatement byPerson(const QString& table, const SalesFilter& f, const Grou
     st.keys = 2 + extraKeys[o.mode];
     // only sales lines carry an incentive amount
     st.bonus = o.incentive && table == QLatin1String("sale");
-    QString w = source(table, f, QStringLiteral(", local_user AS u"), st.params) + QStringLiteral(" AND ") +
-                p + QStringLiteral(" = u.code") + common(f, st.params);
+    QString w = salesSource(table, f, QStringLiteral(", local_user AS u"), st.params) +
+                QStringLiteral(" AND ") + p + QStringLiteral(" = u.code") + common(f, st.params);
     if (o.hideStopped && f.customer.isEmpty() && f.customers.isEmpty())
         w += QStringLiteral(" AND c.salestop = 0");
     st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
@@ -181,8 +185,8 @@ GroupedStatement monthly(const QString& table, const SalesFilter& f, const Group
                                  : QStringLiteral("s.total-s.tax");
     st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + kMonth + QStringLiteral(", SUM(") + m +
              QStringLiteral(") AS sumval") +
-             source(table, f, QStringLiteral(", local_user AS u"), st.params) + QStringLiteral(" AND ") + p +
-             QStringLiteral(" = u.code") + common(f, st.params) + QStringLiteral(" AND s.gatype <> 2") +
+             salesSource(table, f, QStringLiteral(", local_user AS u"), st.params) + QStringLiteral(" AND ") +
+             p + QStringLiteral(" = u.code") + common(f, st.params) + QStringLiteral(" AND s.gatype <> 2") +
              groupedInOrder((o.sort == 1 ? byCode : byName) + kMonth, group + kMonth) +
              QStringLiteral(" ORDER BY ") + (o.sort == 1 ? byCode : byName) + kMonth;
     return st;
@@ -196,7 +200,7 @@ GroupedStatement byClass(const QString& table, const SalesFilter& f, const Group
                                      : QStringLiteral(" ORDER BY pc.name, pc.code, s.gatype");
     st.keys = o.summary ? 2 : 8;
     st.sql = QStringLiteral("SELECT pc.code AS pccode, pc.name AS pcname") + prod +
-             QStringLiteral(", s.gatype") + kSums + source(table, f, QString(), st.params) +
+             QStringLiteral(", s.gatype") + kSums + salesSource(table, f, QString(), st.params) +
              common(f, st.params) + QStringLiteral(" GROUP BY pc.code, pc.name") + prod +
              QStringLiteral(", s.gatype, pc.fullpath") + sort + prod;
     return st;
@@ -211,7 +215,7 @@ GroupedStatement byClassCustomer(const QString& table, const SalesFilter& f, con
                                      : QStringLiteral(" ORDER BY pc.name, pc.code, s.gatype");
     st.keys = 10;
     st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
-             source(table, f, QString(), st.params) + common(f, st.params) +
+             salesSource(table, f, QString(), st.params) + common(f, st.params) +
              QStringLiteral(
                  " GROUP BY pc.code, pc.name, p.code, p.code2, p.bcode, p.name, p.norm, p.unit, s.gatype,"
                  " pc.fullpath, s.ccode, c.compalias") +

@@ -40,6 +40,13 @@ struct GroupedStatement {
     bool bonus = false;
 };
 
+// " FROM table" with the plain or the product-location join set, extra tables in the list.
+QString salesSource(const QString& table, const SalesFilter& f, const QString& extraTables,
+                    QVariantList& params);
+// " GROUP BY " the sort terms first, then the other keys: the same grouping, and the database
+// sorts once for grouping and order.
+QString groupedInOrder(const QString& order, const QString& keys);
+
 // Tab ByGroup reads only its own subset of the filter.
 GroupedStatement groupedStatement(const QString& table, const SalesFilter& f, const GroupedOptions& o);
 // Runs it in one read; throws DbError.

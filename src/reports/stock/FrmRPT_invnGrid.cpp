@@ -112,9 +112,8 @@ void FrmRPT_invn::runQuery() {
 bool FrmRPT_invn::fillRows(const std::vector<InvnRow>& rows) {
     SpreadGrid& g = *spList;
     const bool hide = appState().options.hideBuyPrice();
-    const bool pictures = !g.colHidden(c(Col::Picture)) && g.colWidth(c(Col::Picture)) > 0;
-    ReportPictures lookup;
-    QSet<QString> told;
+    const bool showPictures = !g.colHidden(c(Col::Picture)) && g.colWidth(c(Col::Picture)) > 0;
+    PictureCells pictures;
     const int n = int(rows.size());
     g.setMaxRows(n);
     for (int i = 0; i < n; ++i) {
@@ -156,25 +155,8 @@ bool FrmRPT_invn::fillRows(const std::vector<InvnRow>& rows) {
             g.setValue(c(Col::Cost), row, r.cost);
             g.setValue(c(Col::BuyPrice), row, r.buyprice);
         }
-        if (!pictures || r.pic1.isEmpty()) continue;
-        const PictureLookup p = lookup.find(r.pic1);
-        switch (p.state) {
-            case PictureState::Ready:
-                g.setText(c(Col::Picture), row, p.file);
-                break;
-            case PictureState::Unsupported:
-                if (!told.contains(p.file)) msgInfo(pictureUnsupportedText(p.file));
-                told.insert(p.file);
-                break;
-            case PictureState::TooLarge:
-                msgPlain(pictureMemoryText());
-                return false;
-            case PictureState::FolderGone:
-                msgPlain(picturePathText());
-                return false;
-            case PictureState::None:
-                break;
-        }
+        if (!showPictures || r.pic1.isEmpty()) continue;
+        if (!pictures.place(g, c(Col::Picture), row, r.pic1)) return false;
     }
     return true;
 }
