@@ -151,7 +151,13 @@ void FrmRPT_baln::SetListTotal() {
     SpreadGrid& g = *spList;
     addTotalRow(g, Name, true, QStringLiteral("[합 계]"), totalRowColor());
     g.setText(Alias, g.maxRows(), QStringLiteral("[합 계]"));
-    for (int c = Carried; c <= Balance; ++c) setTotalSumFormula(g, c);
+    // the sums as values: the site mode's subtotal rows come after and never count
+    const int last = g.maxRows();
+    for (int c = Carried; c <= Balance; ++c) {
+        double sum = 0;
+        for (int r = 1; r < last; ++r) sum += g.getNumber(c, r);
+        g.setValue(c, last, sum);
+    }
 }
 
 void FrmRPT_baln::openRowTarget(int col, int row) {
