@@ -3,11 +3,14 @@
 // drill-downs; every balance agrees with the ledger's closing balance.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 
 #include "LedgerWindowFixture.h"
 #include "controls/HCCombo.h"
+#include "grid/SpreadExport.h"
 #include "grid/SpreadTotals.h"
+#include "grid/XlsxRead.h"
 #include "reports/ledger/FrmRPT_baln.h"
 #include "reports/money/FrmRPT_recv_cust.h"
 #include "reports/money/MoneyReportWindows.h"
@@ -299,6 +302,31 @@ TEST_F(BalnTest, LedgerScreenshotOfReceivablesAndPayables) {
             grabWindowPng(b.get(), QDir(dir).filePath(side == 1 ? QStringLiteral("ledger-receivables.png")
                                                                 : QStringLiteral("ledger-payables.png"))));
     }
+}
+
+TEST_F(BalnTest, TheExportedWorkbookHoldsTheListAndItsTotal) {
+    QStringList opened;
+    setExcelExportOpener([&opened](const QString& p) { opened << p; });
+    openBaln();
+    queryBaln();
+    ASSERT_EQ(codes(), (QStringList{"A0001", "A0003", "guest", "[합 계]"}));
+    QTest::keyClick(b.get(), Qt::Key_F8);
+    setExcelExportOpener(nullptr);
+    const QDir out(folder.path(QStringLiteral("ExpExcel")));
+    const QStringList files = out.entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const XlsxSheet s = readXlsx(out.filePath(files[0]));
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.sheetName, QStringLiteral("Sheet1"));
+    EXPECT_EQ(s.value(QStringLiteral("A2")), QStringLiteral("A0001"));
+    EXPECT_EQ(s.value(QStringLiteral("A1")), QStringLiteral("코드"));
+    bool total = false;
+    for (int r = 1; r <= 6; ++r)
+        for (const char* c : {"B", "C"})
+            total = total ||
+                    s.value(QStringLiteral("%1%2").arg(QLatin1String(c)).arg(r)) == QStringLiteral("[합 계]");
+    EXPECT_TRUE(total);
+    EXPECT_EQ(opened.size(), 1);
 }
 
 }  // namespace
