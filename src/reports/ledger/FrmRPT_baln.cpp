@@ -120,12 +120,19 @@ void FrmRPT_baln::buildPanels() {
         f.named(new QCheckBox(QStringLiteral("양거래업체 제외"), pnlTop2), QStringLiteral("chkBothBHide"));
     chkHideTelNo =
         f.named(new QCheckBox(QStringLiteral("연락처 숨김"), pnlTop2), QStringLiteral("chkHideTelNo"));
-    auto* top2 = new QHBoxLayout(pnlTop2);
-    top2->setContentsMargins(4, 3, 4, 3);
-    addRow(top2, {chkViewCName, chkZeroView, chkSetup2, chkSumConst, chkDelay, bntHelpmark, cmbOrderBy,
-                  new QLabel(QStringLiteral("전기이월:"), pnlTop2), cmbMonth,
-                  new QLabel(QStringLiteral("개월분할"), pnlTop2), chkBothBHide, chkHideTelNo});
+    // two rows, so that no caption is cut at the design width
+    auto* rows2 = new QVBoxLayout(pnlTop2);
+    rows2->setContentsMargins(4, 3, 4, 3);
+    rows2->setSpacing(2);
+    auto* top2 = new QHBoxLayout;
+    addRow(top2, {chkViewCName, chkZeroView, chkSetup2, chkSumConst, chkDelay, bntHelpmark});
     top2->addStretch();
+    auto* top3 = new QHBoxLayout;
+    addRow(top3, {cmbOrderBy, new QLabel(QStringLiteral("전기이월:"), pnlTop2), cmbMonth,
+                  new QLabel(QStringLiteral("개월분할"), pnlTop2), chkBothBHide, chkHideTelNo});
+    top3->addStretch();
+    rows2->addLayout(top2);
+    rows2->addLayout(top3);
 
     pnlBottom = panel(this, QStringLiteral("pnlBottom"));
     const char* infoCaptions[] = {"비고:", "대표자명:", "주소:"};

@@ -46,7 +46,8 @@ struct LedgerDelTest : ::testing::Test {
         a.close();
         w = std::make_unique<FrmRPT_ledgerDel>();
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
     SpreadGrid& g() { return *w->spList; }
     void ask(const QString& name, const QString& code) {
