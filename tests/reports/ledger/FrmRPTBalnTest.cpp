@@ -16,6 +16,7 @@
 #include "reports/money/MoneyReportWindows.h"
 #include "reports/stock/ScreenGrab.h"
 #include "shell/Fonts.h"
+#include "shell/FrmMain.h"
 
 using namespace balncol;
 
@@ -327,6 +328,21 @@ TEST_F(BalnTest, TheExportedWorkbookHoldsTheListAndItsTotal) {
                     s.value(QStringLiteral("%1%2").arg(QLatin1String(c)).arg(r)) == QStringLiteral("[합 계]");
     EXPECT_TRUE(total);
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(BalnTest, TheMenuEntriesOpenTheListOfTheirSide) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("MyMenuStartUp"), QStringLiteral("0"));
+    FrmMain m;
+    m.show();
+    for (const auto& [entry, caption, side] :
+         {std::tuple{"mnuNonDeposite", "미수금 현황", 1}, std::tuple{"mnuNonPay", "미불금 현황", 0}}) {
+        m.runCommand(QLatin1String(entry));
+        auto* list = qobject_cast<FrmRPT_baln*>(m.loadedWindow(QStringLiteral("FrmRPT_baln")));
+        ASSERT_TRUE(list) << entry;
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8(caption));
+        EXPECT_EQ(list->side(), side);
+        EXPECT_EQ(list->spList->maxRows(), 0);  // the query waits for the user
+    }
 }
 
 }  // namespace
