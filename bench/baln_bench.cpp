@@ -13,6 +13,16 @@ namespace {
 
 constexpr qint64 kLines = 1000000;
 
+// The books with the planner's statistics, as the program keeps them (ANALYZE after the rows are in).
+closingbooks::BenchDb& books() {
+    static closingbooks::BenchDb& b = [] -> closingbooks::BenchDb& {
+        closingbooks::BenchDb& d = closingbooks::bench(kLines);
+        d.db.exec(QStringLiteral("ANALYZE"));
+        return d;
+    }();
+    return b;
+}
+
 struct Scratch {
     QTemporaryDir dir;
     Connection rpt;
@@ -34,7 +44,7 @@ LedgerFilter lastMonth() {
 }
 
 void BM_BalnMonth(benchmark::State& state) {
-    closingbooks::BenchDb& b = closingbooks::bench(kLines);
+    closingbooks::BenchDb& b = books();
     Scratch s;
     const LedgerFilter f = lastMonth();
     size_t rows = 0;
@@ -46,8 +56,17 @@ void BM_BalnMonth(benchmark::State& state) {
     if (rows < size_t(closingbooks::kCustomers)) state.SkipWithError("customers missing");
 }
 
+// The share of the ledger's carried balances in the month's report.
+void BM_BalnCarriedOnly(benchmark::State& state) {
+    closingbooks::BenchDb& b = books();
+    const LedgerFilter f = lastMonth();
+    size_t n = 0;
+    for (auto _ : state) n = ledgerCarriedBalances(b.db, f).size();
+    state.counters["customers"] = double(n);
+}
+
 void BM_BalnMonthDelaySplit12(benchmark::State& state) {
-    closingbooks::BenchDb& b = closingbooks::bench(kLines);
+    closingbooks::BenchDb& b = books();
     Scratch s;
     const LedgerFilter f = lastMonth();
     const SplitWindow w = setSplitMonths(f.dateFrom, 12);
@@ -104,6 +123,7 @@ void BM_ArchivedLedger50k(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BalnMonth)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_BalnCarriedOnly)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_BalnMonthDelaySplit12)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_ArchivedLedger50k)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 
