@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 
 #include "LedgerWindowFixture.h"
@@ -343,6 +345,26 @@ TEST_F(BalnTest, TheMenuEntriesOpenTheListOfTheirSide) {
         EXPECT_EQ(list->side(), side);
         EXPECT_EQ(list->spList->maxRows(), 0);  // the query waits for the user
     }
+}
+
+TEST_F(BalnTest, HeaderSortKeepsTheTotalLastAndPanelsFollowTheRow) {
+    openBaln();
+    queryBaln();
+    ASSERT_EQ(codes(), (QStringList{"A0001", "A0003", "guest", "[합 계]"}));
+    const double total = bg().getNumber(Balance, bg().maxRows());
+    QHeaderView* h = bg().horizontalHeader();
+    const QPoint at(h->sectionViewportPosition(Balance - 1) + 5, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(codes(), (QStringList{"guest", "A0003", "A0001", "[합 계]"}));
+    EXPECT_DOUBLE_EQ(bg().getNumber(Balance, bg().maxRows()), total);
+    // the panels show the active row's customer, nothing for the total row
+    const int r = row("A0001");
+    bg().setActiveCell(Alias, r);
+    emit bg().cellClicked(Alias, r);
+    EXPECT_EQ(b->pnlInfo[1]->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(b->pnlInfo[2]->text(), QStringLiteral(" 서울 종로"));
+    emit bg().cellClicked(Alias, bg().maxRows());
+    EXPECT_TRUE(b->pnlInfo[1]->text().isEmpty());
 }
 
 }  // namespace
