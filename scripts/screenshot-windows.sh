@@ -13,7 +13,8 @@
 #               and the batch issue window with a sheet loaded (batch-tax.png)
 #   stock       the daily stock report, the stock adjustment list, the in-and-out ledger and the
 #               shipped-products, safety-stock and fast stock lists (stock-*.png)
-#   ledger      the customer ledger of both sides (ledger-*.png)
+#   ledger      the customer ledger of both sides, the receivables and payables lists and the
+#               archived-slip ledger (ledger-*.png)
 #   money       the receipt list, the cash book report and both note lists (money-*.png)
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
 #               its by-product tab (analysis-product.png) and its grouped tabs

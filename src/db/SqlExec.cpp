@@ -133,6 +133,10 @@ bool openJetConnection(Connection& c, const QString& path, const QString& passwo
     return openChecked(c, path, password, Connection::Mode::ReadWrite);
 }
 
+bool openJetConnectionReadOnly(Connection& c, const QString& path, const QString& password) {
+    return openChecked(c, path, password, Connection::Mode::ReadOnly);
+}
+
 int executeSQL(const QString& sql, bool quiet, bool passOn, QIODevice* errorFile) {
     return runExec(mainDb(), sql, nullptr, quiet, passOn, errorFile);
 }

@@ -18,6 +18,8 @@ bool dbConnect(const QString& path, const QString& password, bool readOnly, bool
 void dbTerminate();
 // Opens a connection the caller owns (never read-only); the same box on failure.
 bool openJetConnection(Connection& c, const QString& path, const QString& password);
+// The same, read-only (archives are only read).
+bool openJetConnectionReadOnly(Connection& c, const QString& path, const QString& password);
 
 // Runs one statement on mainDb() and answers the rows it changed, 0 after a failure.
 // Unless quiet, a failure is shown; errorFile (open for writing) gets "number TAB description

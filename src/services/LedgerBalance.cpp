@@ -27,9 +27,11 @@ LedgerSql ledgerCustomerCondition(const LedgerFilter& f) {
         }
         s.add(QStringLiteral(" AND c.code IN (") + marks.join(',') + ')', values);
     } else {
-        s.add(QStringLiteral(" AND (c.ocode = ? OR c.custshare = 1) AND (c.part = 2 OR c.part = ?)"
-                             " AND (c.hidden = 0 OR c.code = 'guest')"),
-              {f.office, f.side});
+        if (!f.anyOffice) s.add(QStringLiteral(" AND (c.ocode = ? OR c.custshare = 1)"), {f.office});
+        s.add(f.ownSideOnly ? QStringLiteral(" AND c.part = ?")
+                            : QStringLiteral(" AND (c.part = 2 OR c.part = ?)"),
+              {f.side});
+        s.add(QStringLiteral(" AND (c.hidden = 0 OR c.code = 'guest')"));
     }
     if (!f.charge.isEmpty())
         s.add(f.siteCharge ? QStringLiteral(" AND t.charge = ?") : QStringLiteral(" AND c.charge = ?"),

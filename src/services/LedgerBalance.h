@@ -17,6 +17,8 @@ struct LedgerFilter {
     QString custCode;            // one customer, taken whatever its office, side or hidden state
     QStringList custCodes;       // a multi-selection, when no single customer
     int office = 1;              // otherwise the customers of this office and the shared ones
+    bool anyOffice = false;      // ... or of every office
+    bool ownSideOnly = false;    // ... of the side alone, without customers of both sides
     QString charge;              // person in charge, empty = any
     bool siteCharge = false;     // the person in charge of the sites (site-wise, business type 2)
     bool draftOnly = false;      // slips with a statement (sales side only)

@@ -11,6 +11,7 @@
 #include "messaging/ScheduleWindows.h"
 #include "money/MoneyWindows.h"
 #include "print/statements/StatementWindows.h"
+#include "reports/ledger/FrmRPT_baln.h"
 #include "reports/ledger/FrmRPT_ledger.h"
 #include "reports/ledger/LedgerWindows.h"
 #include "reports/money/FrmRPT_recv_cust.h"
@@ -43,6 +44,10 @@ void registerShellWindows() {
     // the customer ledger: side
     registerMenuWindowInit(QStringLiteral("FrmRPT_ledger"), [](QWidget* w, const QVariantList& args) {
         if (auto* ledger = qobject_cast<FrmRPT_ledger*>(w)) ledger->InitForm(args.value(0).toInt());
+    });
+    // receivables and payables: side
+    registerMenuWindowInit(QStringLiteral("FrmRPT_baln"), [](QWidget* w, const QVariantList& args) {
+        if (auto* list = qobject_cast<FrmRPT_baln*>(w)) list->InitForm(args.value(0).toInt());
     });
     registerMoneyReportWindows();
     // the receipt and payment list: side

@@ -5,7 +5,9 @@
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "reports/ledger/FrmRPT_baln.h"
 #include "reports/ledger/FrmRPT_ledger.h"
+#include "reports/ledger/FrmRPT_ledgerDel.h"
 
 namespace {
 const QString kLedger = QStringLiteral("FrmRPT_ledger");
@@ -13,6 +15,9 @@ const QString kLedger = QStringLiteral("FrmRPT_ledger");
 
 void registerLedgerWindows() {
     windowRegistry().registerWindow(kLedger, [] { return new FrmRPT_ledger; });
+    windowRegistry().registerWindow(QStringLiteral("FrmRPT_baln"), [] { return new FrmRPT_baln; });
+    // no menu entry: the clearing of old slips opens it
+    windowRegistry().registerWindow(QStringLiteral("FrmRPT_ledgerDel"), [] { return new FrmRPT_ledgerDel; });
     registerLedgerOpener();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The customer ledger for the menu (side as the argument) and its opener for a customer.
+// The customer ledger for the menu (side as the argument) and its opener for a customer; the
+// receivables and payables list (side) and the archived-slip ledger.
 #include <functional>
 
 class FrmRPT_ledger;

@@ -15,6 +15,7 @@
 #include "grid/cFpPreview.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
+#include "reports/ledger/FrmRPT_baln.h"
 #include "support/ModalAnswer.h"
 
 namespace {
@@ -91,6 +92,28 @@ TEST_F(LedgerPrintTest, TitleAndHeadNameTheCustomerAndThePeriod) {
     w->fbCust->setText(QString());
     EXPECT_EQ(w->printCentre(), QStringLiteral("기간: 전체"));
     EXPECT_EQ(w->printTitle(), QStringLiteral("매출처 원장"));
+}
+
+TEST_F(LedgerPrintTest, ReceivablesPrintTheirPeriodInTheCentreHead) {
+    ASSERT_TRUE(queue.available()) << CupsQueue::missing();
+    auto b = std::make_unique<FrmRPT_baln>();
+    b->InitForm(1);
+    ASSERT_TRUE(showActive(b.get()));
+    b->hmDate->setText1(QStringLiteral("2026-03-01"));
+    b->hmDate->setText2(QStringLiteral("2026-03-31"));
+    QTest::keyClick(b.get(), Qt::Key_F5);
+    ASSERT_GT(b->spList->maxRows(), 1);
+    EXPECT_EQ(b->printCentre(), QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31 )"));
+    const QString pdf =
+        printThroughQueue(QStringLiteral("FrmRPT_baln"), [&] { QTest::keyClick(b.get(), Qt::Key_F7); });
+    ASSERT_FALSE(pdf.isEmpty());
+    const PdfText t = readPdfText(pdf);
+    const PdfWord* period = t.find(QStringLiteral("검색기간:"));
+    ASSERT_NE(period, nullptr);
+    EXPECT_TRUE(lineOf(t, *period).contains(QStringLiteral("(검색기간:2026-03-01~2026-03-31)")))
+        << lineOf(t, *period).toStdString();
+    for (const char* word : {"미수금", "조림상사", "가나상사"})
+        EXPECT_NE(t.find(QString::fromUtf8(word)), nullptr) << word;
 }
 
 }  // namespace
