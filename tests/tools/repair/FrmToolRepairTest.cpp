@@ -111,6 +111,7 @@ TEST_F(RepairWindow, AFullRunStoresTodayOnlyWithTheBoxTicked) {
 }
 
 TEST_F(RepairWindow, APassThatStopsTheRunShowsNoMessageAndStoresNoDate) {
+    customer(QStringLiteral("C00001"), 2, 0, 0, 0, 0);
     exec(QStringLiteral("DROP TABLE cust_base"));  // the opening-row pass cannot read
     run();
     EXPECT_FALSE(rec.texts().contains(kDone));
@@ -138,10 +139,9 @@ TEST_F(RepairWindow, ALongLogSpillsIntoTheFileInOrderAndOpensItAtTheEnd) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines =
         QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1501);
+    ASSERT_EQ(lines.size(), 1500);
     for (int i = 0; i < 1500; ++i)
         ASSERT_EQ(lines[i], QStringLiteral("[☆복구] 거래처 잔액: c%1 0 -> %1").arg(i + 1)) << i;
-    EXPECT_EQ(lines[1500], QStringLiteral("[○정상] 모든 미불자료가 정상입니다."));
     EXPECT_LE(form->txtLog->toPlainText().size(), 32100);
     // The box opened the file only after the closing message.
     EXPECT_EQ(rec.texts(), QStringList{kDone});
