@@ -105,7 +105,7 @@ FrmTool_Repair::FrmTool_Repair(QWidget* parent) : QDialog(parent) {
     left->addWidget(Label1[0]);
     left->addWidget(Label1[1]);
     left->addWidget(List1, 1);
-    left->addWidget(chkAll);
+    left->addWidget(chkAll, 0, Qt::AlignLeft);
     auto* bars = new QGridLayout;
     bars->addWidget(new QLabel(QStringLiteral("현재:"), this), 0, 0);
     bars->addWidget(ProgressBar1[0], 0, 1);

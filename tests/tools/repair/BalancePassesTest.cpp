@@ -1,5 +1,5 @@
 // Running balances, points and opening rows put right on a damaged database.
-#include "tests/tools/repair/RepairFixture.h"
+#include "tools/repair/RepairFixture.h"
 #include "tools/repair/RepairPasses.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/tools/repair/RepairFixture.h"
 #include "tools/repair/FrmTool_Repair.h"
+#include "tools/repair/RepairFixture.h"
 #include "tools/repair/RepairRun.h"
 
 namespace {
@@ -25,7 +25,8 @@ struct RepairWindow : RepairFixture {
         form = std::make_unique<FrmTool_Repair>();
         form->openLogFile = [this](const QString& path) {
             opened << path;
-            // The file is complete when it is opened.
+            // Opened after the closing message, the file complete.
+            EXPECT_TRUE(rec.texts().contains(kDone));
             EXPECT_TRUE(QFile::exists(path));
         };
         form->show();
@@ -143,7 +144,6 @@ TEST_F(RepairWindow, ALongLogSpillsIntoTheFileInOrderAndOpensItAtTheEnd) {
     for (int i = 0; i < 1500; ++i)
         ASSERT_EQ(lines[i], QStringLiteral("[☆복구] 거래처 잔액: c%1 0 -> %1").arg(i + 1)) << i;
     EXPECT_LE(form->txtLog->toPlainText().size(), 32100);
-    // The box opened the file only after the closing message.
     EXPECT_EQ(rec.texts(), QStringList{kDone});
 }
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/tools/repair/RepairFixture.h"
 #include "tools/repair/FrmTool_Repair.h"
+#include "tools/repair/RepairFixture.h"
 
 using RepairScreenshot = RepairFixture;
 

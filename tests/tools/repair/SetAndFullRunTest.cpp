@@ -1,5 +1,5 @@
 // Set makings per office, and a full run over a database damaged in many ways at once.
-#include "tests/tools/repair/RepairFixture.h"
+#include "tools/repair/RepairFixture.h"
 #include "tools/repair/RepairPasses.h"
 #include "tools/repair/RepairRun.h"
 

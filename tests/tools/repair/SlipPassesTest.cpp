@@ -1,5 +1,5 @@
 // Tax invoice heads, note dates, rounding residues, offsets, line totals and set makings.
-#include "tests/tools/repair/RepairFixture.h"
+#include "tools/repair/RepairFixture.h"
 #include "tools/repair/RepairPasses.h"
 
 namespace {

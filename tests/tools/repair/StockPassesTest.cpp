@@ -1,5 +1,5 @@
 // Per-office product rows, per-storehouse stock rows, the stock recount and duplicate stock rows.
-#include "tests/tools/repair/RepairFixture.h"
+#include "tools/repair/RepairFixture.h"
 #include "tools/repair/RepairPasses.h"
 
 namespace {
