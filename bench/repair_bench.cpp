@@ -58,6 +58,9 @@ void prepare() {
             edit.bindAll({QStringLiteral("2024-%1-%2").arg(padded(1 + i % 12, 2), padded(1 + i % 28, 2)),
                           productCode(1 + i % slipbench::kProducts), double(i % 7 - 3)})
                 .exec();
+        // The slip database keeps totals of amount x 1.1; rounded as the line-total pass rounds them,
+        // so that the run that puts the database right writes balances and stock, not every line.
+        db.exec(QStringLiteral("UPDATE sale SET total = ROUND(amount + tax - dc)"));
         tr.commit();
     }
     CountingSink first;
