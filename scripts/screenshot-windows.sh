@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|repair|backup
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
@@ -20,6 +20,7 @@
 #               its by-product tab (analysis-product.png) and its grouped tabs
 #               (analysis-by-customer.png ... analysis-by-class-customer.png)
 #   clearing    the clear-all window (tool-clearall.png)
+#   repair      the check-and-repair window after a run (tool-repair.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
@@ -34,8 +35,9 @@ case "${1:-}" in
   money) dir=reports/money; target=test_reports_money; filter='*MoneyScreenshot*' ;;
   analyses) dir=reports/sales; target=test_reports_sales; filter='*SalesScreenshot*' ;;
   clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
+  repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup [folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|repair|backup [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

@@ -243,6 +243,9 @@ public:
     Option<int> buySlipSites{this, "BuySlipSites", 0, fromTableWhenUsed("매입전표현장사용")};
     // The slip window keeps the user's own storehouse (1).
     Option<int> userStorehouseFixed{this, "UserStorehouseFixed", 0, fromTableWhenUsed("사용자기본창고고정")};
+    // "yyyy-mm-dd" of the last check-and-repair run with every pass ticked ("" before the first).
+    Option<QString> lastRepairAllDate{this, "LastRepairAllDate", QString(),
+                                      fromTableWhenUsed("LastRepairAllDate")};
     // Only the administrator may delete issued statement numbers (1).
     Option<int> slipEditLock{this, "SlipEditLock", 0, fromTableWhenUsed("기능제한_전표수정")};
     Option<int> disposalStorehouseAuto{this, "DisposalStorehouseAuto", 0,

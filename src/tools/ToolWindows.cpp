@@ -5,6 +5,7 @@
 #include "controls/windows/WindowRegistry.h"
 #include "tools/backup/BackUp.h"
 #include "tools/clearing/FrmTool_ClearAll.h"
+#include "tools/repair/FrmTool_Repair.h"
 
 void registerToolWindows() {
     WindowRegistry& r = windowRegistry();
@@ -14,6 +15,11 @@ void registerToolWindows() {
     });
     r.registerOpener(QStringLiteral("FrmTool_ClearAll"), [](const QVariantList& args) {
         openFrmToolClearAll(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
+        return QVariant(true);
+    });
+    // Also opened by the clearing of old slips before it clears.
+    r.registerOpener(QStringLiteral("FrmTool_Repair"), [](const QVariantList& args) {
+        openFrmToolRepair(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(true);
     });
     // mode, silent, window to keep, data folder
