@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|other|analyses|clearing|backup
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
@@ -15,6 +15,7 @@
 #               shipped-products, safety-stock and fast stock lists (stock-*.png)
 #   ledger      the customer ledger of both sides (ledger-*.png)
 #   money       the receipt list, the cash book report and both note lists (money-*.png)
+#   other       the dormant-customer, last-price and special price lists (other-*.png)
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
 #               and its grouped tabs (analysis-by-customer.png ... analysis-by-class-customer.png)
 #   clearing    the clear-all window (tool-clearall.png)
@@ -30,10 +31,11 @@ case "${1:-}" in
   stock) dir=reports/stock; target=test_reports_stock; filter='*StockScreenshot*' ;;
   ledger) dir=reports/ledger; target=test_reports_ledger; filter='*LedgerScreenshot*' ;;
   money) dir=reports/money; target=test_reports_money; filter='*MoneyScreenshot*' ;;
+  other) dir=reports/other; target=test_reports_other; filter='*OtherScreenshot*' ;;
   analyses) dir=reports/sales; target=test_reports_sales; filter='*SalesScreenshot*' ;;
   clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup [folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|other|analyses|clearing|backup [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

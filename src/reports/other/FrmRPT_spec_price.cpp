@@ -33,7 +33,7 @@ FrmRPT_spec_price::FrmRPT_spec_price(QWidget* parent)
            9195},
           parent) {
     btnRecDel = commandButton(QStringLiteral("삭제 F4"), QStringLiteral("btnRecDel"), pnlTop);
-    static_cast<QHBoxLayout*>(pnlTop->layout())->insertWidget(pnlTop->layout()->indexOf(btnClose), btnRecDel);
+    buttonRow()->insertWidget(buttonRow()->indexOf(btnClose), btnRecDel);
     connect(btnRecDel, &QPushButton::clicked, this, &FrmRPT_spec_price::Delete_Record);
     spList->installEventFilter(this);
     hmDate->ThisYear();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/AppState.h"
 #include "controls/FindBoxList.h"
@@ -22,21 +23,29 @@ PriceListFrame::PriceListFrame(const ReportSpec& spec, QWidget* parent) : Report
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
     fbCust = f.named(new ucFindBox(pnlTop), QStringLiteral("fbCust"));
     fbCust->setUseMultiSelect(true);
-    fbCust->setMinimumWidth(200);
+    fbCust->setMinimumWidth(260);
     fbProd = f.named(new ucFindBox(pnlTop), QStringLiteral("fbProd"));
     fbProd->setFindType(FindProductKind);
-    fbProd->setMinimumWidth(200);
-    auto* top = new QHBoxLayout(pnlTop);
-    top->setContentsMargins(4, 3, 4, 3);
+    fbProd->setMinimumWidth(260);
+    auto* rows = new QVBoxLayout(pnlTop);
+    rows->setContentsMargins(4, 3, 4, 3);
+    rows->setSpacing(3);
+    auto* top = new QHBoxLayout;
     m_leading = new QHBoxLayout;
     top->addLayout(m_leading);
-    for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("기간:"), pnlTop), hmDate,
-                                                      new QLabel(QStringLiteral("거래처:"), pnlTop), fbCust,
-                                                      new QLabel(QStringLiteral("상품:"), pnlTop), fbProd})
-        top->addWidget(w);
+    top->addWidget(new QLabel(QStringLiteral("기간:"), pnlTop));
+    top->addWidget(hmDate);
     top->addStretch();
+    m_buttons = top;
     for (QWidget* w : std::initializer_list<QWidget*>{btnQuery, btnPrint, btnExcel, btnClose})
         top->addWidget(w);
+    auto* second = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("거래처:"), pnlTop), fbCust,
+                                                      new QLabel(QStringLiteral("상품:"), pnlTop), fbProd})
+        second->addWidget(w);
+    second->addStretch();
+    rows->addLayout(top);
+    rows->addLayout(second);
     addPanel(pnlTop);
     fbCust->setText(QString());
     fbProd->setText(QString());

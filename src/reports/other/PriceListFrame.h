@@ -24,6 +24,8 @@ protected:
     PriceListFrame(const ReportSpec& spec, QWidget* parent);
     // Controls before the period (the side options).
     QHBoxLayout* leadingControls() const { return m_leading; }
+    // The row of the frame buttons.
+    QHBoxLayout* buttonRow() const { return m_buttons; }
     // The product columns 1 to 3 merged, the customer columns 4 (hidden) and 5, the price in 6.
     void setupPriceGrid(int cols, const QString& priceHeader);
     // The row to make active after a query: the one before when it still exists, else the first.
@@ -31,4 +33,5 @@ protected:
 
 private:
     QHBoxLayout* m_leading = nullptr;
+    QHBoxLayout* m_buttons = nullptr;
 };
