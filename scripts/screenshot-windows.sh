@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|repair|backup
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|other|analyses|clearing|repair|backup
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
@@ -16,6 +16,7 @@
 #   ledger      the customer ledger of both sides, the receivables and payables lists and the
 #               archived-slip ledger (ledger-*.png)
 #   money       the receipt list, the cash book report and both note lists (money-*.png)
+#   other       the dormant-customer, last-price and special price lists (other-*.png)
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
 #               its by-product tab (analysis-product.png) and its grouped tabs
 #               (analysis-by-customer.png ... analysis-by-class-customer.png)
@@ -33,11 +34,12 @@ case "${1:-}" in
   stock) dir=reports/stock; target=test_reports_stock; filter='*StockScreenshot*' ;;
   ledger) dir=reports/ledger; target=test_reports_ledger; filter='*LedgerScreenshot*' ;;
   money) dir=reports/money; target=test_reports_money; filter='*MoneyScreenshot*' ;;
+  other) dir=reports/other; target=test_reports_other; filter='*OtherScreenshot*' ;;
   analyses) dir=reports/sales; target=test_reports_sales; filter='*SalesScreenshot*' ;;
   clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
   repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|repair|backup [folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|other|analyses|clearing|repair|backup [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

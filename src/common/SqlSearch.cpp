@@ -68,6 +68,18 @@ SqlCondition startsWithCondition(const QString& column, const QString& prefix) {
     return searchCondition(column, prefix, MatchMode::StartsWith);
 }
 
+SqlCondition inCondition(const QString& column, const QStringList& codes) {
+    SqlCondition c;
+    if (codes.isEmpty()) return c;
+    QStringList marks;
+    for (const QString& code : codes) {
+        marks << QStringLiteral("?");
+        c.params << code;
+    }
+    c.sql = column + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return c;
+}
+
 void appendAnd(QString& sql, QVariantList& params, const SqlCondition& c) {
     if (c.isEmpty()) return;
     sql += QStringLiteral(" AND ") + c.sql;

@@ -39,6 +39,8 @@ SqlCondition searchCondition(const QString& columns, const QString& word, MatchM
 SqlCondition containsCondition(const QString& column, const QString& word);
 // "col LIKE ? ESCAPE '\'" with the prefix pattern; empty when the prefix is empty.
 SqlCondition startsWithCondition(const QString& column, const QString& prefix);
+// "col IN (?, ...)" with one bound value a code; empty for no code.
+SqlCondition inCondition(const QString& column, const QStringList& codes);
 // Appends " AND " + the condition and its values when it is not empty.
 void appendAnd(QString& sql, QVariantList& params, const SqlCondition& c);
 

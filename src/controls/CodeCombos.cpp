@@ -30,6 +30,15 @@ void fillOfficeCombo(HCCombo& combo, bool withAll) {
         combo.setListIndex(0);
 }
 
+void fillGroupCombo(QComboBox& combo) {
+    combo.clear();
+    combo.addItem(QString(), 1);
+    forEachRow(mainDb(),
+               QStringLiteral("SELECT code, name FROM custgroup WHERE code <> 1 ORDER BY name, code"), {},
+               [&](const RowView& r) { combo.addItem(r.text(1), int(r.toInt(0))); });
+    combo.setCurrentIndex(0);
+}
+
 void fillVatCombo(QComboBox& combo, bool withBlank, bool shortTexts) {
     combo.clear();
     if (withBlank) combo.addItem(QString());

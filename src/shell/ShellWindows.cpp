@@ -16,6 +16,8 @@
 #include "reports/ledger/LedgerWindows.h"
 #include "reports/money/FrmRPT_recv_cust.h"
 #include "reports/money/MoneyReportWindows.h"
+#include "reports/other/FrmRPT_spec_price.h"
+#include "reports/other/OtherReportWindows.h"
 #include "reports/stock/StockReportWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
@@ -53,6 +55,12 @@ void registerShellWindows() {
     // the receipt and payment list: side
     registerMenuWindowInit(QStringLiteral("FrmRPT_recv_cust"), [](QWidget* w, const QVariantList& args) {
         if (auto* list = qobject_cast<FrmRPT_recv_cust*>(w)) list->InitForm(args.value(0).toInt());
+    });
+    registerOtherReportWindows();
+    // the special price and discount list: side, mode
+    registerMenuWindowInit(QStringLiteral("FrmRPT_spec_price"), [](QWidget* w, const QVariantList& args) {
+        if (auto* list = qobject_cast<FrmRPT_spec_price*>(w))
+            list->InitForm(args.value(0).toInt(), args.value(1).toInt());
     });
     registerScheduleWindows();
     // the receipt and payment entries: mode, side, customer

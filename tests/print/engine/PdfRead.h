@@ -5,8 +5,11 @@
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <algorithm>
+#include <cmath>
 
 struct PdfWord {
     QString text;
@@ -48,6 +51,47 @@ inline PdfText readPdfText(const QString& file) {
                        QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
         w.page = out.pages;
         out.words.push_back(w);
+    }
+    return out;
+}
+
+// The printed lines, each its words in reading order without blanks: left to right, or up the
+// page when the printer turned a landscape page (its words then stand taller than wide). Words
+// whose boxes overlap across the line belong to one line, whatever their baselines.
+inline QStringList pdfLineTexts(const PdfText& t) {
+    int tall = 0, wide = 0;
+    for (const PdfWord& w : t.words)
+        if (w.text.size() > 1) (w.box.height() > w.box.width() ? tall : wide)++;
+    const bool turned = tall > wide;
+    const auto low = [turned](const PdfWord* w) { return turned ? w->box.left() : w->box.top(); };
+    const auto high = [turned](const PdfWord* w) { return turned ? w->box.right() : w->box.bottom(); };
+    const auto along = [turned](const PdfWord* w) {
+        return turned ? -w->box.center().y() : w->box.center().x();
+    };
+    std::vector<const PdfWord*> words;
+    for (const PdfWord& w : t.words) words.push_back(&w);
+    std::sort(words.begin(), words.end(), [&](const PdfWord* a, const PdfWord* b) {
+        return a->page != b->page ? a->page < b->page : low(a) + high(a) < low(b) + high(b);
+    });
+    std::vector<std::vector<const PdfWord*>> lines;
+    double lineHigh = 0;
+    int page = 0;
+    for (const PdfWord* w : words) {
+        const double mid = (low(w) + high(w)) / 2;
+        if (lines.empty() || w->page != page || mid > lineHigh) {
+            lines.emplace_back();
+            lineHigh = high(w);
+            page = w->page;
+        }
+        lines.back().push_back(w);
+    }
+    QStringList out;
+    for (auto& line : lines) {
+        std::sort(line.begin(), line.end(),
+                  [&](const PdfWord* a, const PdfWord* b) { return along(a) < along(b); });
+        QString text;
+        for (const PdfWord* w : line) text += QString(w->text).remove(QLatin1Char(' '));
+        out << text;
     }
     return out;
 }
