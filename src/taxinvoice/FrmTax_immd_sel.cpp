@@ -68,6 +68,10 @@ FrmTax_immd_sel::FrmTax_immd_sel(QWidget* parent)
     connect(btnExcel, &QPushButton::clicked, this,
             [this] { exportToExcelFile(*spList, QStringLiteral("Sheet1"), true, false, false, true, true); });
     connectSpreadListGrid(this, *spList);
+    // the row double-clicked is the row chosen
+    connect(spList, &SpreadGrid::dblClick, this, [this](int c, int row) {
+        if (row > 0) spList->setActiveCell(std::max(c, 1), row);
+    });
     PickerFrame::Setup picker;
     picker.window = this;
     picker.grid = spList;

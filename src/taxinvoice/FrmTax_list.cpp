@@ -225,7 +225,7 @@ void FrmTax_list::Refresh_List() {
     for (size_t i = 0; i < lines.size(); ++i) fillRow(int(i) + 1, lines[i]);
     if (!lines.empty()) {
         spList->setActiveCell(CustName, activeRow >= 1 && activeRow <= spList->maxRows() ? activeRow : 1);
-        addTotals();
+        addTotals(lines);
     } else if (isVisible()) {
         showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
     }
@@ -233,9 +233,20 @@ void FrmTax_list::Refresh_List() {
     QApplication::restoreOverrideCursor();
 }
 
-void FrmTax_list::addTotals() {
+void FrmTax_list::addTotals(const std::vector<TaxDetailLine>& lines) {
     addTotalRow(*spList, CustCode, true, QStringLiteral("[합 계]"), totalRowColor());
-    for (int c : {Qnt, Amount, Vat, Total}) setTotalSumFormula(*spList, c);
+    // the sums of the lines as values: the subtotal rows inserted next stay out of them
+    double qnt = 0, amount = 0, vat = 0;
+    for (const TaxDetailLine& l : lines) {
+        qnt += l.qnt;
+        amount += l.amount;
+        vat += l.vat;
+    }
+    const int total = spList->maxRows();
+    spList->setValue(Qnt, total, qnt);
+    spList->setValue(Amount, total, amount);
+    spList->setValue(Vat, total, vat);
+    spList->setValue(Total, total, amount + vat);
     SubTotalSpec s;
     s.keyCol = CustCode;
     s.sumCols = {Qnt, Amount, Vat, Total};

@@ -81,7 +81,7 @@ private:
     void connectControls();
     void setupGrid();
     void fillRow(int row, const TaxDetailLine& l);
-    void addTotals();
+    void addTotals(const std::vector<TaxDetailLine>& lines);
     void officeChanged();
     TaxDetailFilter filter() const;
     void ToggleCardFlag(int row);

@@ -60,7 +60,18 @@ void fillPurchaseTaxGrid(SpreadGrid& g, const std::vector<PurchaseTaxLine>& line
     if (lines.empty()) return;
     addTotalRow(g, Cust, true, QStringLiteral("[합 계]"), totalRowColor());
     const int total = g.maxRows();
-    for (int c : {Qnt, Supply, Vat, Total}) setTotalSumFormula(g, c);
+    // the sums of the lines as values: the subtotal rows inserted next stay out of them
+    double qnt = 0, supply = 0, vat = 0, sum = 0;
+    for (const PurchaseTaxLine& l : lines) {
+        qnt += l.qnt.value_or(0);
+        supply += l.supply;
+        vat += l.vat;
+        sum += l.total;
+    }
+    g.setValue(Qnt, total, qnt);
+    g.setValue(Supply, total, supply);
+    g.setValue(Vat, total, vat);
+    g.setValue(Total, total, sum);
     g.setCellType(Mark, total, SpreadCellType::edit());
     SubTotalSpec s;
     s.keyCol = processed ? TaxNo : Cust;

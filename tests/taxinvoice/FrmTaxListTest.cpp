@@ -1,15 +1,18 @@
 // The detail list as a person uses it: each filter, subtotals and totals, the card toggle, the
 // source windows, the office filter per user and option, print and export.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 
 #include "TaxListFixture.h"
+#include "common/Settings.h"
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
@@ -24,11 +27,13 @@
 #include "grid/cFpPreview.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
+#include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
 #include "taxinvoice/FrmPrn_tax.h"
 #include "taxinvoice/FrmTax_buy.h"
 #include "taxinvoice/FrmTax_immd.h"
 #include "taxinvoice/FrmTax_list.h"
+#include "taxinvoice/PurchaseTaxGrid.h"
 #include "taxinvoice/TaxInvoiceWindows.h"
 
 using namespace listcol;
@@ -237,7 +242,7 @@ TEST_F(TaxListWindowTest, ADoubleClickOpensTheWindowTheInvoiceWasMadeIn) {
     EXPECT_TRUE(issuing->chkRePrn->isChecked());  // its issued list, nothing ticked to issue
     EXPECT_EQ(issuing->tickedCount(), 0);
 
-    dblClickCell(Item, rowOf(QStringLiteral("260316000707")));
+    dblClickCell(listcol::Item, rowOf(QStringLiteral("260316000707")));
     ASSERT_EQ(windows.size(), 2u);
     auto* direct = qobject_cast<FrmTax_immd*>(windows.back().get());
     ASSERT_NE(direct, nullptr);
@@ -248,7 +253,7 @@ TEST_F(TaxListWindowTest, ADoubleClickOpensTheWindowTheInvoiceWasMadeIn) {
     w->activateWindow();
     w->cboBMode->setCurrentIndex(0);
     rec.clear();
-    dblClickCell(Item, rowOf(QStringLiteral("260314000507")));
+    dblClickCell(listcol::Item, rowOf(QStringLiteral("260314000507")));
     ASSERT_EQ(windows.size(), 3u);
     auto* buy = qobject_cast<FrmTax_buy*>(windows.back().get());
     ASSERT_NE(buy, nullptr);
@@ -298,7 +303,7 @@ TEST_F(TaxListWindowTest, ThePrintShowsTheHeadingAndTheTotals) {
     fpPreviewInstance().SetAppName(appState().regAppName);
     open();
     query();
-    EXPECT_EQ(w->printHeading(), QStringLiteral("( 기간: 2026-03-01 ~ 2026-03-31, 매출 과세만 )"));
+    EXPECT_EQ(w->printHeading(), QStringLiteral("( 기간: 2026-03-01 ~ 2026-03-31, 본점, 매출 과세만 )"));
     for (const QString& f : queue.pdfFiles())
         if (QFileInfo(f).fileName().contains(QStringLiteral("FrmTax_list"))) QFile::remove(f);
     spreadPrinter().setPrinterName(queue.name);
@@ -317,15 +322,24 @@ TEST_F(TaxListWindowTest, ThePrintShowsTheHeadingAndTheTotals) {
     ASSERT_NE(t.find(QStringLiteral("세금계산서")), nullptr) << all.toStdString();
     EXPECT_NE(t.find(QStringLiteral("2026-03-01")), nullptr) << all.toStdString();
     EXPECT_NE(t.find(QStringLiteral("과세만")), nullptr) << all.toStdString();
-    EXPECT_GT(t.pageSize.width(), t.pageSize.height());  // landscape
-    // the total row: its caption and, on its line, the sum of the supply amounts
-    const PdfWord* total = t.find(QStringLiteral("[합"));
+    // landscape: the page's lines run along its long side, the words turned on the portrait sheet
+    const PdfWord* title = t.find(QStringLiteral("상세내역"));
+    ASSERT_NE(title, nullptr);
+    const bool turned = title->box.height() > title->box.width();
+    EXPECT_TRUE(turned || t.pageSize.width() > t.pageSize.height());
+    // the total row: its caption and, on its line, the sums of supply, VAT and total
+    const PdfWord* total = t.find(QStringLiteral("합"));
     ASSERT_NE(total, nullptr) << all.toStdString();
-    bool sum = false;
-    for (const PdfWord& x : t.words)
-        sum |=
-            x.text == QStringLiteral("8,600") && std::abs(x.box.center().y() - total->box.center().y()) < 4;
-    EXPECT_TRUE(sum) << all.toStdString();
+    auto onLine = [&](const QString& text) {
+        for (const PdfWord& x : t.words)
+            if (x.text == text && x.page == total->page &&
+                std::abs(turned ? x.box.center().x() - total->box.center().x()
+                                : x.box.center().y() - total->box.center().y()) < 4)
+                return true;
+        return false;
+    };
+    for (const char* v : {"8,600", "860", "9,460"})
+        EXPECT_TRUE(onLine(QString::fromLatin1(v))) << v << all.toStdString();
 }
 
 TEST_F(TaxListWindowTest, TheExportWritesTheGridWithItsHeaderAndTotal) {
@@ -344,4 +358,27 @@ TEST_F(TaxListWindowTest, TheExportWritesTheGridWithItsHeaderAndTotal) {
     const QString last = QString::number(g().maxRows() + 1);
     EXPECT_EQ(s.value(QStringLiteral("A") + last), "[합 계]");
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("L") + last).toDouble(), 8600);
+}
+
+TEST_F(TaxListWindowTest, TheMenuEntriesOpenTheDetailListAndThePurchaseWindow) {
+    registerTaxInvoiceWindows();
+    saveSetting(QStringLiteral("Config"), QStringLiteral("MyMenuStartUp"), QStringLiteral("0"));
+    FrmMain m;
+    m.show();
+    m.runCommand(QStringLiteral("mnuTax(2)"));
+    QWidget* list = m.loadedWindow(QStringLiteral("FrmTax_list"));
+    ASSERT_NE(qobject_cast<FrmTax_list*>(list), nullptr);
+    EXPECT_EQ(list->windowTitle(), "세금계산서 상세내역");
+    m.runCommand(QStringLiteral("mnuTax(2)"));
+    EXPECT_EQ(m.loadedWindow(QStringLiteral("FrmTax_list")), list);  // brought to the front
+    m.runCommand(QStringLiteral("mnuBuyTax"));
+    QWidget* buy = m.loadedWindow(QStringLiteral("FrmTax_buy"));
+    ASSERT_NE(qobject_cast<FrmTax_buy*>(buy), nullptr);
+    EXPECT_EQ(buy->windowTitle(), "매입 세금계산서 관리");
+    EXPECT_EQ(qobject_cast<FrmTax_buy*>(buy)->spList->maxRows(), 0);  // nothing until the first query
+    m.runCommand(QStringLiteral("mnuAllWinClose"));
+    QApplication::processEvents();
+    for (const char* n :
+         {"FrmPrn_tax", "FrmTax_immd", "FrmTool_BatchTax", "FrmTax_buy", "FrmTax_list", "FrmTax_immd_sel"})
+        windowRegistry().unregister(QString::fromLatin1(n));
 }

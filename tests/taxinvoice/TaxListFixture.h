@@ -8,7 +8,7 @@ struct TaxListTest : PurchaseTaxTest {
     struct Head {
         QString code, ccode, date;
         int part = 1, immd = 0, office = 1, taxtype = 1, recved = 1, card = 0, etax = 0;
-        QString remark;
+        QString remark = QString();
     };
     struct Item {
         QString name;

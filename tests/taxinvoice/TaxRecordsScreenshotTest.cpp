@@ -15,6 +15,7 @@
 #include "taxinvoice/FrmTax_buy.h"
 #include "taxinvoice/FrmTax_immd_sel.h"
 #include "taxinvoice/FrmTax_list.h"
+#include "taxinvoice/PurchaseTaxGrid.h"
 
 namespace {
 struct TaxRecordsScreenshot : TaxListTest {
