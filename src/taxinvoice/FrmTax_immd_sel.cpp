@@ -46,7 +46,7 @@ FrmTax_immd_sel::FrmTax_immd_sel(QWidget* parent)
     spList = named(new SpreadGrid(this), QStringLiteral("spList"));
     commonSpreadDesign(*spList, true, true, true, true, true);
     spList->setMaxCols(ColKey);
-    setSpreadColumns(*spList, {{"발행일자", 9},
+    setSpreadColumns(*spList, {{"발행일자", 10.5},
                                {"거래처명", 16},
                                {"공급가액", 10},
                                {"세 액", 9},

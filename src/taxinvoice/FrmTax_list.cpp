@@ -106,10 +106,10 @@ void FrmTax_list::setupGrid() {
     commonSpreadDesign(g, true, true, true, true, true);
     g.setMaxCols(Count);
     setSpreadColumns(
-        g, {{"코드", 6},     {"사업자번호", 10}, {"거래처", 14},      {"대표자", 7},  {"발행일", 8.5},
-            {"일련번호", 6}, {"거래일자", 8.5},  {"상품명/규격", 16}, {"단위", 4.5},  {"수량", 6},
+        g, {{"코드", 7.5},   {"사업자번호", 11}, {"거래처", 12},      {"대표자", 7},  {"발행일", 10.5},
+            {"일련번호", 7}, {"거래일자", 10.5}, {"상품명/규격", 14}, {"단위", 4.5},  {"수량", 6},
             {"단가", 8},     {"공급가액", 10},   {"부가세", 9},       {"합계액", 10}, {"영수", 4.5},
-            {"카드", 4.5},   {"임의", 4.5},      {"비고", 10},        {"E", 2.5},     {"etaxno", 6},
+            {"카드", 4.5},   {"임의", 4.5},      {"비고", 8},         {"E", 2.5},     {"etaxno", 6},
             {"ROWKEY1", 12}, {"ROWKEY2", 4},     {"구분코드", 4},     {"카드val", 4}});
     g.setColMerge(CustCode, SpreadMerge::Always);
     for (int c = CompSn; c <= DealDate; ++c) g.setColMerge(c, SpreadMerge::Restricted);

@@ -13,11 +13,11 @@ void setupPurchaseTaxGrid(SpreadGrid& g, const ProgramOptions& o) {
     g.setMaxRows(0);
     listSpreadDesign(g, Mark, false, false);
     setSpreadColumns(g, {{" ", 3.25},
-                         {"거래처", 16},
-                         {"발행일", 8.5},
+                         {"거래처", 15},
+                         {"발행일", 10.5},
                          {"일련번호", 7},
-                         {"거래일자", 8.5},
-                         {"상품명/규격", 18},
+                         {"거래일자", 10.5},
+                         {"상품명/규격", 17},
                          {"단위", 5},
                          {"수량", 6},
                          {"단가", 8},
@@ -34,7 +34,6 @@ void setupPurchaseTaxGrid(SpreadGrid& g, const ProgramOptions& o) {
     for (int c : {Supply, Vat, Total}) setNumberCell(g, c, o.amountDecimals(), true, -1, true);
     g.setColHidden(LineCode, true);
     g.setColHidden(TaxNo, true);
-    g.setText(Mark, 0, QStringLiteral("0"));
 }
 
 void fillPurchaseTaxGrid(SpreadGrid& g, const std::vector<PurchaseTaxLine>& lines, bool processed) {
