@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|other|analyses|clearing|repair|backup
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
@@ -11,6 +11,8 @@
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
 #   directtax   the direct invoice window of both sides (direct-tax-sale.png, direct-tax-buy.png)
 #               and the batch issue window with a sheet loaded (batch-tax.png)
+#   taxrecords  the purchase invoice window, the tax invoice detail list and the direct invoice
+#               search (tax-purchase.png, tax-detail-list.png, tax-direct-search.png)
 #   stock       the daily stock report, the stock adjustment list, the in-and-out ledger and the
 #               shipped-products, safety-stock and fast stock lists (stock-*.png)
 #   ledger      the customer ledger of both sides, the receivables and payables lists and the
@@ -30,6 +32,7 @@ case "${1:-}" in
   statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
   taxinvoice) dir=taxinvoice; target=test_taxinvoice; filter='TaxScreenshot.*' ;;
   directtax) dir=taxinvoice; target=test_taxinvoice; filter='DirectTaxScreenshot.*' ;;
+  taxrecords) dir=taxinvoice; target=test_taxinvoice; filter='TaxRecordsScreenshot.*' ;;
   estimates) dir=estimates; target=test_estimates; filter='EstimateScreenshot.*' ;;
   stock) dir=reports/stock; target=test_reports_stock; filter='*StockScreenshot*' ;;
   ledger) dir=reports/ledger; target=test_reports_ledger; filter='*LedgerScreenshot*' ;;
@@ -39,7 +42,7 @@ case "${1:-}" in
   clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
   repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|other|analyses|clearing|repair|backup [folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

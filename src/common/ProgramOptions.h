@@ -164,6 +164,8 @@ public:
     // The slips open the incentive picker while a line is written.
     Option<bool> incentivePickerInSlips{this, "IncentivePickerInSlips", false, fromTable("다중상여금선택창")};
     Option<int> shareOfficeStock{this, "ShareOfficeStock", 0, fromTable("사업장재고공유")};
+    // the tax invoice detail list offers every office
+    Option<int> shareTaxInvoices{this, "ShareTaxInvoices", 0, fromTable("기능제한_계산서공유")};
     Option<int> qtyDecimals{this, "QtyDecimals", 0, fromTable("수량소수점수")};
     Option<int> priceDecimals{this, "PriceDecimals", 0, fromTable("단가소수점수")};
     Option<int> weightDecimals{this, "WeightDecimals", 1};

@@ -17,6 +17,8 @@
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
 #include "taxinvoice/FrmPrn_tax.h"
+#include "taxinvoice/FrmTax_buy.h"
+#include "taxinvoice/FrmTax_immd.h"
 #include "taxinvoice/TaxInvoiceWindows.h"
 
 namespace {
@@ -48,6 +50,12 @@ void registerSlipOpeners(FrmMain& main) {
     // and its tax invoice link a fresh issuing window
     registerTaxInvoiceOpener(
         [m] { return qobject_cast<FrmPrn_tax*>(m->reopenWindow(QStringLiteral("FrmPrn_tax"))); });
+    // and on the purchase side a fresh purchase invoice window; the detail list the same and a
+    // fresh direct entry
+    registerBuyTaxOpener(
+        [m] { return qobject_cast<FrmTax_buy*>(m->reopenWindow(QStringLiteral("FrmTax_buy"))); });
+    registerDirectTaxOpener(
+        [m] { return qobject_cast<FrmTax_immd*>(m->reopenWindow(QStringLiteral("FrmTax_immd"))); });
     // the issuing window's batch issue: the open one or a new one in the main window
     registerBatchTaxOpener([m] { return m->showWindow(QStringLiteral("FrmTool_BatchTax")); });
     // and its ledger links a fresh ledger

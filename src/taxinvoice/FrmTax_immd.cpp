@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
@@ -20,10 +21,12 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "services/Authority.h"
+#include "taxinvoice/FrmTax_immd_sel.h"
 #include "taxinvoice/TaxNumbering.h"
 
 namespace {
@@ -145,6 +148,10 @@ void FrmTax_immd::connectControls() {
     connect(btnRecDel, &QPushButton::clicked, this, [this] { deleteInvoice(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { printInvoices(); });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnFind, &QPushButton::clicked, this, [this] { findInvoice(); });
+    frame().addKey(QKeySequence(Qt::Key_F3), [this] {
+        if (btnFind->isVisible()) findInvoice();
+    });
     // F7 prints on either side, also where the button is disabled
     frame().addKey(QKeySequence(Qt::Key_F7), [this] { printInvoices(); });
     for (int i = 0; i < 2; ++i)
@@ -174,7 +181,20 @@ void FrmTax_immd::formLoad() {
         getSetting(QStringLiteral("Config"), QStringLiteral("계산서임의발행_부가세계산"), QStringLiteral("0"))
             .toInt();
     OptVat[vat == 1 ? 1 : 0]->setChecked(true);
-    btnFind->hide();  // the search of direct invoices is not offered yet
+    btnFind->setVisible(windowRegistry().hasWindow(QStringLiteral("FrmTax_immd_sel")));
+}
+
+void FrmTax_immd::findInvoice() {
+    std::unique_ptr<QWidget> w(windowRegistry().create(QStringLiteral("FrmTax_immd_sel")));
+    auto* sel = qobject_cast<FrmTax_immd_sel*>(w.get());
+    if (!sel) return;
+    sel->InitForm(OptBMode[1]->isChecked() ? 1 : 0, hcmbBPlace->Text2().toInt(), hcmbBPlace->Text());
+    sel->DoReport();
+    placeFormNearControl(sel, btnFind, 1, 3);
+    showModalOver(sel, this);
+    const QString chosen = sel->Result();
+    w.reset();
+    if (!chosen.isEmpty()) loadInvoice(chosen);
 }
 
 void FrmTax_immd::InitForm(int busiMode, const QString& taxNo) {

@@ -74,6 +74,8 @@ private:
     bool dispMaster(const QString& code);
     void deleteInvoice();
     void printInvoices();
+    // "검색 F3": the search of direct invoices, the chosen one loaded.
+    void findInvoice();
     directtax::Head headOfScreen() const;
     // head
     void connectHead();

@@ -1,0 +1,45 @@
+// One PC making purchase tax invoices on a shared database file, for the two-process test.
+// Arguments: the database file, the user code, the first serial, then the supplier codes whose
+// unprocessed lines of March 2026 it marks. Says "READY" once listed, waits for a line on its
+// input, makes the invoices and prints "MADE code" per invoice, then "END".
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "common/messages.h"
+#include "db/MainDb.h"
+#include "support/PrintingPresenter.h"
+#include "taxinvoice/PurchaseTaxStore.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 5) return 2;
+    QTextStream out(stdout);
+    PrintingPresenter presenter(out);
+    setPresenter(&presenter);
+    mainDb().open(args[1]);
+    PurchaseTaxFilter f;
+    f.fromDate = QStringLiteral("2026-03-01");
+    f.toDate = QStringLiteral("2026-03-31");
+    std::vector<PurchaseTaxLine> lines;
+    for (const QString& cust : args.mid(4)) {
+        f.custCode = cust;
+        for (PurchaseTaxLine& l : listUnprocessedBuyLines(mainDb(), f)) lines.push_back(std::move(l));
+    }
+    PurchaseMakeContext ctx;
+    ctx.issueDate = QStringLiteral("2026-03-31");
+    ctx.userCode = args[2];
+    ctx.firstSerial = args[3].toInt();
+    ctx.announce = false;
+    out << "READY\n";
+    out.flush();
+    QTextStream in(stdin);
+    in.readLine();
+    const PurchaseMakeOutcome made = PurchaseTaxStore(mainDb()).make(lines, ctx);
+    for (const QString& code : made.codes) out << "MADE " << code << '\n';
+    out << "END\n";
+    out.flush();
+    setPresenter(nullptr);
+    mainDb().close();
+    return 0;
+}
