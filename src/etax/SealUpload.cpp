@@ -51,7 +51,6 @@ FtpsServer etaxFtpServer() {
     f.password = secretStore().read(etaxFtpPasswordKey());
     f.caFile = s.tlsCa;
     f.allowClear = s.allowPlainPassword;
-    f.active = true;
     f.createDirs = false;
     f.blockSize = kBlock;
     return f;

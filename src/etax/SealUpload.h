@@ -1,6 +1,7 @@
 #pragma once
-// The seal image of a member, uploaded to the e-tax service's FTP account (explicit TLS, active
-// mode, binary, 1,024-byte blocks) as "/" + registration number + the file's extension.
+// The seal image of a member, uploaded to the e-tax service's FTP account (explicit TLS, passive
+// mode, binary, 1,024-byte blocks) as "/" + registration number + the file's extension. Passive:
+// libcurl's active mode does not encrypt the data connection it accepts (the server refuses it).
 #include <QString>
 
 struct FtpsServer;

@@ -59,7 +59,6 @@ QString transfer(const FtpsServer& s, const QString& remotePath, QFile& local, b
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
-    if (s.active) curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     Source src{&local, s.blockSize};
     if (upload) {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);

@@ -10,7 +10,6 @@ struct FtpsServer {
     QString password;
     QString caFile;           // certificates to trust besides the system's; empty: the system's only
     bool allowClear = false;  // the user's switch for a server without TLS
-    bool active = false;      // active mode (the server connects back) instead of passive
     bool createDirs = true;   // make missing folders of the remote path
     int blockSize = 0;        // bytes handed over at a time; 0 leaves it to the library
 };
