@@ -1,5 +1,6 @@
 #include "etax/ownservice/FrmETaxJoin.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +95,13 @@ FrmETaxJoin::FrmETaxJoin(QWidget* parent) : QWidget(parent) {
     connect(btnSeal, &QPushButton::clicked, this, [this] { openSeal(); });
 }
 
-FrmETaxJoin::~FrmETaxJoin() { ETaxDBClose(); }
+FrmETaxJoin::~FrmETaxJoin() = default;
+
+void FrmETaxJoin::closeEvent(QCloseEvent* e) {
+    // the window's unload closes the service connection
+    ETaxDBClose();
+    QWidget::closeEvent(e);
+}
 
 bool FrmETaxJoin::Params(const QString& compSN, const QString& compName) {
     m_compSN = compSN;

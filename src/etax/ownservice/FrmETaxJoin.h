@@ -22,6 +22,9 @@ public:
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSeal = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     // The number is there and well formed; false after the message.
     bool numberUsable();

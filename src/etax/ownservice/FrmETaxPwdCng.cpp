@@ -1,5 +1,6 @@
 #include "etax/ownservice/FrmETaxPwdCng.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -43,7 +44,13 @@ FrmETaxPwdCng::FrmETaxPwdCng(QWidget* parent) : QWidget(parent) {
     connect(btnCancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
-FrmETaxPwdCng::~FrmETaxPwdCng() { ETaxDBClose(); }
+FrmETaxPwdCng::~FrmETaxPwdCng() = default;
+
+void FrmETaxPwdCng::closeEvent(QCloseEvent* e) {
+    // the window's unload closes the service connection
+    ETaxDBClose();
+    QWidget::closeEvent(e);
+}
 
 bool FrmETaxPwdCng::eventFilter(QObject* o, QEvent* e) {
     // a box that gets the focus has its text selected

@@ -20,6 +20,7 @@ public:
     QPushButton* btnCancel = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

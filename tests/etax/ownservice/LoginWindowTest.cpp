@@ -25,7 +25,7 @@ TEST_F(LoginWindowTest, ThreeWrongPasswordsCloseTheWindowAndTheRightOnePasses) {
         EXPECT_TRUE(w.isVisible()) << i;
         EXPECT_EQ(rec.lastText(), QStringLiteral("암호가 일치하지 않습니다. 사업자번호:") + kNo);
     }
-    type(w.txtInput, QStringLiteral("Right pw"));
+    type(w.txtInput, QStringLiteral("wrong 3"));
     click(w.btnOK);
     EXPECT_EQ(rec.lastText(), QStringLiteral("암호가 연속3번 일치하지 않아 창이 닫힙니다."));
     EXPECT_TRUE(closes(&w));
@@ -48,7 +48,7 @@ TEST_F(LoginWindowTest, ARememberedPasswordLogsInByItselfOnceAndAWrongOneLeavesT
         FrmETaxLogin w;
         w.Params(kNo, QString());
         EXPECT_TRUE(w.chkSave->isChecked());
-        ASSERT_TRUE(show(&w));
+        w.show();  // it may log in and close before it is even exposed
         EXPECT_TRUE(closes(&w));
         EXPECT_TRUE(client->isPassMember(kNo));
         EXPECT_EQ(remembered(), QStringLiteral("right pw"));
@@ -83,7 +83,7 @@ TEST_F(LoginWindowTest, TheRememberedPasswordIsKeptOrForgottenAsTheWindowCloses)
         {"unticked without one stores nothing", "", "right pw", false, true, ""},
     };
     for (const auto& c : cases) {
-        server.secrets.data.clear();
+        server.secrets.remove(FrmETaxLogin::rememberedKey());
         if (!c.before.isEmpty()) server.secrets.write(FrmETaxLogin::rememberedKey(), c.before);
         {
             FrmETaxLogin w;
@@ -97,7 +97,7 @@ TEST_F(LoginWindowTest, TheRememberedPasswordIsKeptOrForgottenAsTheWindowCloses)
             if (!c.typed.isNull()) type(w.txtInput, c.typed);
             if (c.typed.isEmpty() && !c.typed.isNull()) w.txtInput->clear();
             click(c.ok ? w.btnOK : w.btnCancel);
-            EXPECT_TRUE(closes(&w)) << c.name;
+            EXPECT_TRUE(closes(&w)) << c.name << rec.texts().join("|").toStdString();
         }
         EXPECT_EQ(remembered(), c.after) << c.name;
     }

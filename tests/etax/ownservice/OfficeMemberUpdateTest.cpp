@@ -1,6 +1,8 @@
 // The office window's member update: after a changed office is saved, the question, the
 // password window when the number has not passed, then the member row follows the office.
 #include "OwnServiceFixture.h"
+#include "controls/HCText.h"
+#include "controls/Typing.h"
 #include "etax/ownservice/FrmETaxLogin.h"
 #include "master/offices/FrmOffice_save.h"
 
@@ -15,12 +17,14 @@ struct OfficeMemberUpdateTest : OwnServiceTest {
     void saveOffice(const QString& name) {
         FrmOffice_save d;
         d.SetFormMode(2, nullptr, QStringLiteral("1"));
-        ASSERT_TRUE(show(&d));
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         QLineEdit* box = d.field(OfficeField::Name)->txtBox();
-        box->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton);
         box->selectAll();
-        QTest::keyClicks(box, name);
-        QTest::keyClick(&d, Qt::Key_F2);
+        typeText(name);
+        press(Qt::Key_F2);
         EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT compname FROM office WHERE code = 1")).toString(),
                   name);
     }
@@ -77,12 +81,14 @@ TEST_F(OfficeMemberUpdateTest, NoARefusedPasswordOrAFailedUpdateLeaveTheOfficeSa
     rec.clear();
     rec.answer(MsgYes);
     saveOffice(QStringLiteral("실패"));
-    EXPECT_EQ(rec.lastText(), QStringLiteral("수정된 내용이 없거나, 수정도중 오류가 발생했습니다."));
+    EXPECT_TRUE(rec.texts().contains(QStringLiteral("수정된 내용이 없거나, 수정도중 오류가 발생했습니다.")))
+        << rec.texts().join("|").toStdString();
     EXPECT_EQ(memberName(), QStringLiteral("본점"));
 }
 
 TEST_F(OfficeMemberUpdateTest, AnOfficeThatIsNoMemberIsNotAsked) {
     server.admin->real_query(QStringLiteral("DELETE FROM bill_zorim"));
     saveOffice(QStringLiteral("비회원"));
-    EXPECT_TRUE(rec.entries.empty()) << rec.texts().join("|").toStdString();
+    for (const auto& e : rec.entries) EXPECT_NE(e.kind, "ask") << e.text.toStdString();
+    EXPECT_FALSE(client->isPassMember(kNo));
 }

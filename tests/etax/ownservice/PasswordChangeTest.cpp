@@ -55,6 +55,7 @@ TEST_F(OwnServiceTest, TheChangeWritesTheNewPasswordForANumberNotYetPassed) {
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_EQ(rec.entries.back().kind, "float");
     EXPECT_EQ(rec.entries.back().text, QStringLiteral("암호가 변경되었습니다. "));
-    EXPECT_EQ(pwdOnServer(), QStringLiteral(" new'\\ "));
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT CONCAT('[', pwd, ']') FROM bill_zorim")),
+              QStringLiteral("[ new'\\ ]"));
     EXPECT_TRUE(client->isPassMember(kNo));
 }
