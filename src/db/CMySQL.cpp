@@ -505,6 +505,13 @@ QString cMySQL::get_proto_info() {
     return QString::number(v);
 }
 
+bool cMySQL::encrypted() {
+    if (!m_mysql || !m_open) return false;
+    const char* cipher = nullptr;
+    mariadb_get_infov(m_mysql, MARIADB_CONNECTION_SSL_CIPHER, &cipher);
+    return cipher != nullptr && *cipher;
+}
+
 QString cMySQL::get_server_info() {
     const char* t = mysql_get_server_info(handle());
     if (!t || !*t) raise(QStringLiteral("get_server_info"));

@@ -130,6 +130,8 @@ public:
     virtual QString get_host_info();
     virtual QString get_proto_info();
     virtual QString get_server_info();
+    // The open connection is encrypted (TLS).
+    bool encrypted();
     virtual QString info();
     virtual qint32 insert_id();
     virtual void Kill(quint32 pid);

@@ -1,5 +1,7 @@
 #include "etax/ETaxDB.h"
 
+#include "common/Val.h"
+
 namespace {
 ETaxDB* g_client = nullptr;
 }
@@ -34,10 +36,30 @@ int ETaxDB::execute(const QString& sql, const QVariantList& params) {
     return sqlExecute_ETAX(text);
 }
 
+qint64 ETaxDB::getSQLCount_ETAX(const QString& table, const QString& where) {
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return getSQLResult_ETAX(sql).toLongLong();
+}
+
 bool ETaxDB::isJoinedMember(const QString& regNo) {
-    return getSQLResult_ETAX(QStringLiteral("SELECT COUNT(*) FROM bill_zorim WHERE companyNum = ") +
-                             quoted(regNo))
-               .toLongLong() > 0;
+    return getSQLCount_ETAX(QStringLiteral("bill_zorim"), QStringLiteral("companyNum = ") + quoted(regNo)) >
+           0;
+}
+
+bool ETaxDB::checkPWD(const QString& regNo, const QString& pwd) {
+    if (!passwordMayTravel()) return false;
+    const QString where =
+        QStringLiteral("companyNum = ") + quoted(regNo) + QStringLiteral(" AND pwd = ") + quoted(pwd);
+    if (getSQLCount_ETAX(QStringLiteral("bill_zorim"), where) <= 0) return false;
+    addPassMember(regNo);
+    return true;
+}
+
+qint64 ETaxDB::getLeftPoint(const QString& regNo) {
+    const QString text = getSQLResult_ETAX(
+        QStringLiteral("SELECT leftpoint FROM bill_zorim WHERE companyNum = ") + quoted(regNo));
+    return valInt(text);
 }
 
 void ETaxDB::addPassMember(const QString& regNo) {

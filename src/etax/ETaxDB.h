@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "db/CMySQL.h"
+
 class ETaxDB {
 public:
     virtual ~ETaxDB() = default;
@@ -16,8 +18,13 @@ public:
     virtual int sqlExecute_ETAX(const QString& sql) = 0;
     // The auto-increment id of the last INSERT on the connection.
     virtual qint64 sqlInsertID_ETAX() = 0;
+    // A SELECT's rows, standing on the first; the row count. rs stays unset when nothing came back.
+    virtual int getRecordset_ETAX(MySqlRecordsetPtr& rs, const QString& sql) = 0;
     // Closes the connection; the next call opens a new one.
     virtual void close() {}
+    // A statement carrying a member's password may go out: the connection is encrypted or the
+    // user allowed passwords in clear. When not, the user has been told.
+    virtual bool passwordMayTravel() { return true; }
 
     // The value made safe between single quotes of remote SQL: cut at its first U+0000, then
     // every quote and every backslash doubled.
@@ -27,8 +34,14 @@ public:
     // Runs sql with each "?" replaced by the quoted value of the next parameter (numbers bare).
     int execute(const QString& sql, const QVariantList& params);
 
+    // "SELECT COUNT(*) FROM " + table (+ " WHERE " + condition when there is one); 0 on failure.
+    qint64 getSQLCount_ETAX(const QString& table, const QString& where);
     // A member row of bill_zorim has this registration number (as the record keeps it).
     bool isJoinedMember(const QString& regNo);
+    // Number and password match a member row; a match passes the number for the run.
+    bool checkPWD(const QString& regNo, const QString& pwd);
+    // The member's prepaid invoices left (the leading number of the stored text; 0 without one).
+    qint64 getLeftPoint(const QString& regNo);
     // The number passed the service password in this run; the list lives in memory only.
     bool isPassMember(const QString& regNo) const { return m_passed.contains(regNo); }
     // Adds a number that passed the password check (the sign-in and join windows).

@@ -34,6 +34,9 @@ ETaxServerPage::ETaxServerPage(QWidget* parent) : QWidget(parent) {
         new QCheckBox(QStringLiteral("암호화(TLS) 없이 접속 허용 - 암호가 암호화되지 않고 전송됩니다"), box);
     chkPlain->setObjectName(QStringLiteral("chkPlain"));
     txtHelpDesk = edit("txtHelpDesk");
+    txtFtpUser = edit("txtFtpUser");
+    txtFtpPassword = edit("txtFtpPassword");
+    txtFtpPassword->setEchoMode(QLineEdit::Password);
     auto* form = new QFormLayout(box);
     form->addRow(QStringLiteral("서버 주소:"), txtHost);
     form->addRow(QStringLiteral("포트:"), spnPort);
@@ -43,10 +46,13 @@ ETaxServerPage::ETaxServerPage(QWidget* parent) : QWidget(parent) {
     form->addRow(QStringLiteral("인증서(CA) 파일:"), txtCa);
     form->addRow(QString(), chkPlain);
     form->addRow(QStringLiteral("고객센터 전화:"), txtHelpDesk);
+    form->addRow(QStringLiteral("도장 FTP 계정:"), txtFtpUser);
+    form->addRow(QStringLiteral("도장 FTP 암호:"), txtFtpPassword);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addStretch();
-    for (QLineEdit* e : {txtHost, txtDatabase, txtUser, txtPassword, txtCa, txtHelpDesk})
+    for (QLineEdit* e :
+         {txtHost, txtDatabase, txtUser, txtPassword, txtCa, txtHelpDesk, txtFtpUser, txtFtpPassword})
         connect(e, &QLineEdit::textEdited, this, [this] { mark(); });
     connect(spnPort, &QSpinBox::valueChanged, this, [this] { mark(); });
     connect(chkPlain, &QCheckBox::toggled, this, [this] { mark(); });
@@ -71,13 +77,17 @@ void ETaxServerPage::load() {
     txtCa->setText(s.tlsCa);
     chkPlain->setChecked(s.allowPlainPassword);
     txtHelpDesk->setText(s.helpDeskTel);
+    txtFtpUser->setText(s.ftpUser);
+    txtFtpPassword->clear();
+    txtFtpPassword->setPlaceholderText(
+        secretStore().read(etaxFtpPasswordKey()).isEmpty() ? QString() : QStringLiteral("(저장됨)"));
     m_loading = false;
     m_changed = false;
 }
 
 bool ETaxServerPage::save() {
     if (!m_changed) return true;
-    ETaxServerSettings s;
+    ETaxServerSettings s = loadETaxServerSettings();
     s.host = txtHost->text();
     s.port = spnPort->value();
     s.database = txtDatabase->text();
@@ -85,14 +95,18 @@ bool ETaxServerPage::save() {
     s.tlsCa = txtCa->text();
     s.allowPlainPassword = chkPlain->isChecked();
     s.helpDeskTel = txtHelpDesk->text();
+    s.ftpUser = txtFtpUser->text();
     saveETaxServerSettings(s);
-    if (!txtPassword->text().isEmpty()) {
-        if (!secretStore().write(etaxPasswordKey(), txtPassword->text())) {
+    const std::pair<QLineEdit*, QString> secrets[] = {{txtPassword, etaxPasswordKey()},
+                                                      {txtFtpPassword, etaxFtpPasswordKey()}};
+    for (const auto& [box, key] : secrets) {
+        if (box->text().isEmpty()) continue;
+        if (!secretStore().write(key, box->text())) {
             msgInfo(QStringLiteral("이 PC에서는 암호를 안전하게 보관할 수 없어 저장하지 않았습니다."));
             return false;
         }
-        txtPassword->clear();
-        txtPassword->setPlaceholderText(QStringLiteral("(저장됨)"));
+        box->clear();
+        box->setPlaceholderText(QStringLiteral("(저장됨)"));
     }
     // the next remote call connects with the new settings
     ETaxDBClose();

@@ -1,7 +1,7 @@
 #pragma once
 // The page "전자세금계산서" of "환경설정(개별)": where this PC reaches the maker's e-tax service
 // (server, port, database, account; the password into the secret store), the switch that allows
-// a password without TLS, and the service desk's telephone.
+// a password without TLS, the service desk's telephone and the FTP account of the seal upload.
 #include <QWidget>
 
 class QCheckBox;
@@ -28,6 +28,8 @@ public:
     QLineEdit* txtCa = nullptr;
     QCheckBox* chkPlain = nullptr;
     QLineEdit* txtHelpDesk = nullptr;
+    QLineEdit* txtFtpUser = nullptr;
+    QLineEdit* txtFtpPassword = nullptr;
 
 signals:
     void edited();

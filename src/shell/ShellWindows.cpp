@@ -5,6 +5,7 @@
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"
 #include "estimates/EstimateWindows.h"
+#include "etax/ownservice/OwnServiceWindows.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
@@ -36,6 +37,7 @@ void registerShellWindows() {
     registerEstimateWindows();
     registerStatementWindows();
     registerTaxInvoiceWindows();
+    registerOwnServiceWindows();
     // the direct invoice entry: side, invoice code
     registerMenuWindowInit(QStringLiteral("FrmTax_immd"), [](QWidget* w, const QVariantList& args) {
         if (auto* form = qobject_cast<FrmTax_immd*>(w))

@@ -16,6 +16,10 @@ struct UnusedRemote : ETaxDB {
         ADD_FAILURE() << "remote write";
         return 0;
     }
+    int getRecordset_ETAX(MySqlRecordsetPtr&, const QString&) override {
+        ADD_FAILURE() << "remote rows";
+        return 0;
+    }
     qint64 sqlInsertID_ETAX() override { return 0; }
 };
 struct UnusedRelay : ETaxRelay {

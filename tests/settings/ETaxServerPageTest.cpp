@@ -49,11 +49,13 @@ TEST_F(ETaxServerPageTest, TheAccountIsSavedWithApplyAndThePasswordOnlyInTheSecr
     EXPECT_TRUE(p->txtUser->text().isEmpty());
     EXPECT_FALSE(p->chkPlain->isChecked());
     EXPECT_EQ(p->spnPort->value(), 3306);
+    EXPECT_EQ(p->txtDatabase->text(), "webhost");
     type(p->txtHost, "etax.example.kr");
-    type(p->txtDatabase, "webhost");
     type(p->txtUser, "member");
     type(p->txtPassword, "s3cret-pw");
     type(p->txtHelpDesk, "1588-0000");
+    type(p->txtFtpUser, "sealftp");
+    type(p->txtFtpPassword, "ftp-s3cret");
     ASSERT_TRUE(f.btnApply->isEnabled());
     QTest::mouseClick(f.btnApply, Qt::LeftButton);
     EXPECT_FALSE(f.btnApply->isEnabled());
@@ -63,14 +65,20 @@ TEST_F(ETaxServerPageTest, TheAccountIsSavedWithApplyAndThePasswordOnlyInTheSecr
     EXPECT_EQ(s.user, "member");
     EXPECT_EQ(s.helpDeskTel, "1588-0000");
     EXPECT_FALSE(s.allowPlainPassword);
+    EXPECT_EQ(s.ftpUser, "sealftp");
+    EXPECT_EQ(s.ftpPort, 21);
     EXPECT_EQ(secrets.read(etaxPasswordKey()), "s3cret-pw");
+    EXPECT_EQ(secrets.read(etaxFtpPasswordKey()), "ftp-s3cret");
     EXPECT_TRUE(p->txtPassword->text().isEmpty());
+    EXPECT_TRUE(p->txtFtpPassword->text().isEmpty());
     // no settings file holds the password
     QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(file.readAll().contains("s3cret-pw")) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.contains("s3cret-pw")) << file.fileName().toStdString();
+        EXPECT_FALSE(bytes.contains("ftp-s3cret")) << file.fileName().toStdString();
     }
 }
 

@@ -29,18 +29,41 @@ public:
 
     ETaxTestServer() { setSecretStore(&secrets); }
     ~ETaxTestServer() {
-        if (admin) admin->query(QStringLiteral("DROP DATABASE IF EXISTS `") + database + QLatin1Char('`'));
+        if (admin) {
+            if (!rowsUser.isEmpty())
+                admin->query(QStringLiteral("DROP USER IF EXISTS '") + rowsUser +
+                             QStringLiteral("'@'127.0.0.1'"));
+            admin->query(QStringLiteral("DROP DATABASE IF EXISTS `") + database + QLatin1Char('`'));
+        }
         setSecretStore(nullptr);
     }
 
+    QString rowsUser;
+    // The client's account becomes one with row rights on the two tables only.
+    void useRowsOnlyAccount() {
+        rowsUser = QStringLiteral("etax_rows_%1").arg(getpid());
+        const QString pwd = QStringLiteral("rows-%1-pw").arg(getpid());
+        admin->query(QStringLiteral("DROP USER IF EXISTS '") + rowsUser + QStringLiteral("'@'127.0.0.1'"));
+        admin->real_query(QStringLiteral("CREATE USER '") + rowsUser +
+                          QStringLiteral("'@'127.0.0.1' IDENTIFIED BY '") + pwd + QLatin1Char('\''));
+        for (const char* t : {"bill_zorim", "bill_publish"})
+            admin->real_query(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `") + database +
+                              QStringLiteral("`.") + QLatin1String(t) + QStringLiteral(" TO '") + rowsUser +
+                              QStringLiteral("'@'127.0.0.1'"));
+        settings.user = rowsUser;
+        saveETaxServerSettings(settings);
+        secrets.write(etaxPasswordKey(), pwd);
+    }
+
     // The database of this test with the service's two tables; the client's settings saved.
-    void create() {
+    // port: another server than the TLS one (0: ZORIM_TEST_MYSQL_PORT).
+    void create(int port = 0) {
         const QString test =
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).left(30);
         database = QStringLiteral("etax_%1_%2").arg(test).arg(getpid());
         MySqlServerSettings s;
         s.host = env("ZORIM_TEST_MYSQL_HOST");
-        s.port = env("ZORIM_TEST_MYSQL_PORT").toInt();
+        s.port = port > 0 ? port : env("ZORIM_TEST_MYSQL_PORT").toInt();
         s.user = env("ZORIM_TEST_MYSQL_USER");
         s.password = env("ZORIM_TEST_MYSQL_PASSWORD");
         s.db = env("ZORIM_TEST_MYSQL_DB");
@@ -54,7 +77,7 @@ public:
             "CREATE TABLE bill_zorim (companyNum VARCHAR(20) PRIMARY KEY, companyName VARCHAR(100),"
             " chiefName VARCHAR(50), companyAddr VARCHAR(200), opt_1 VARCHAR(50), opt_2 VARCHAR(50),"
             " limitdate VARCHAR(10), leftpoint INT NOT NULL DEFAULT 0, pwd VARCHAR(50), joindate DATE,"
-            " lastbilldate DATE NULL, send_mail VARCHAR(100), companytel VARCHAR(30))"));
+            " lastbilldate VARCHAR(10) NULL, send_mail VARCHAR(100), companytel VARCHAR(30))"));
         QString lines;
         for (int k = 1; k <= 3; ++k)
             lines +=
@@ -78,6 +101,7 @@ public:
         settings.user = s.user;
         settings.database = database;
         settings.tlsCa = env("ZORIM_TEST_MYSQL_CA");
+        settings.allowPlainPassword = false;
         saveETaxServerSettings(settings);
         secrets.write(etaxPasswordKey(), s.password);
     }
@@ -85,11 +109,12 @@ public:
         MySqlRecordsetPtr rs = admin->real_query(sql);
         return rs && !rs->eof() ? rs->field(0) : QString();
     }
-    void member(const QString& regNo, int points) {
+    void member(const QString& regNo, int points, const QString& pwd = QStringLiteral("pw")) {
         admin->real_query(
             QStringLiteral("INSERT INTO bill_zorim (companyNum, companyName, leftpoint, pwd, joindate)"
-                           " VALUES (%1, '본점', %2, 'pw', CURDATE())")
+                           " VALUES (%1, '본점', %2, %3, CURDATE())")
                 .arg(admin->quote(regNo))
-                .arg(points));
+                .arg(points)
+                .arg(admin->quote(pwd)));
     }
 };

@@ -19,6 +19,10 @@ struct FileETaxDb : ETaxDB {
     }
     QString getSQLResult_ETAX(const QString& sql) override { return db.scalar(sql).toString(); }
     int sqlExecute_ETAX(const QString& sql) override { return db.exec(sql); }
+    int getRecordset_ETAX(MySqlRecordsetPtr&, const QString&) override {
+        ADD_FAILURE() << "remote rows";
+        return 0;
+    }
     qint64 sqlInsertID_ETAX() override { return 0; }
 };
 

@@ -20,6 +20,7 @@
 #include "controls/InputRules.h"
 #include "controls/windows/FindDriver.h"
 #include "db/MainDb.h"
+#include "master/offices/OfficeETaxUpdate.h"
 #include "master/offices/OfficeStore.h"
 #include "services/ServiceSql.h"
 
@@ -283,6 +284,8 @@ bool FrmOffice_save::saveRecord() {
         appState().companyName = res.record.compname;
     }
     emit officeSaved(res.record, m_mode);
+    // the e-tax member row follows the changed office; the save stands whatever it does
+    if (m_mode == 2) updateETaxMember(res.record);
     afterSave();
     return true;
 }
