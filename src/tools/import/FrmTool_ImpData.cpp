@@ -276,7 +276,7 @@ void FrmTool_ImpData::chooseFile() {
 }
 
 void FrmTool_ImpData::LoadExcelFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         msgInfo(QStringLiteral("엑셀파일을 찾을수 없습니다.(존재하지 않는 파일경로 입니다.)"));
         return;
     }
