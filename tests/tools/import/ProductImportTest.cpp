@@ -168,7 +168,7 @@ TEST_F(ProductImport, ExistingProductsAreSkippedOrOverwrittenByCode) {
         {"SELECT qnt FROM invn_base WHERE pcode = '000001' AND ocode = 2 AND scode = 1", "7"},
         {"SELECT qnt FROM invn_real WHERE pcode = '000001' AND ocode = 2 AND scode = 1", "7"},
         {"SELECT qnt FROM invn_base WHERE pcode = '000002' AND ocode = 2 AND scode = 1",
-         "10.0"},  // not 0: kept
+         "10"},  // not 0: kept
         {"SELECT qnt FROM invn_real WHERE pcode = '000002' AND ocode = 2 AND scode = 1", "10"},
         {"SELECT COUNT(*) FROM invn_base WHERE pcode = '000002' AND price = 55", "6"},
         {"SELECT group_concat(pseq || ':' || price, ',') FROM (SELECT * FROM multy_price WHERE pcode = "
