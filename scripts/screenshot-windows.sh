@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup|import
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
@@ -21,6 +21,8 @@
 #               (analysis-by-customer.png ... analysis-by-class-customer.png)
 #   clearing    the clear-all window (tool-clearall.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
+#   import      the import window with a product sheet loaded and mapped, and its customer fields
+#               (import-products.png, import-customers.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
@@ -35,7 +37,8 @@ case "${1:-}" in
   analyses) dir=reports/sales; target=test_reports_sales; filter='*SalesScreenshot*' ;;
   clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup [folder]" >&2; exit 2 ;;
+  import) dir=tools/import; target=test_tools_import; filter='ImportScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|backup|import [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

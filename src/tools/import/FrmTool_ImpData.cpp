@@ -126,13 +126,13 @@ void FrmTool_ImpData::buildControls() {
 }
 
 void FrmTool_ImpData::buildLayout() {
-    // three columns of label and combo (with its hint)
-    auto fieldGrid = [](QGroupBox* box, QLabel* const* labels, QComboBox* const* combos, int count,
-                        const QHash<int, QString>& hints, int rows) {
+    // columns of label and combo (with its hint), the fields in the order given
+    auto fieldGrid = [](QGroupBox* box, QLabel* const* labels, QComboBox* const* combos,
+                        const std::vector<int>& order, const QHash<int, QString>& hints, int rows) {
         auto* g = new QGridLayout(box);
         g->setVerticalSpacing(2);
-        for (int i = 0; i < count; ++i) {
-            const int row = i % rows, col = (i / rows) * 2;
+        for (size_t n = 0; n < order.size(); ++n) {
+            const int i = order[n], row = int(n) % rows, col = (int(n) / rows) * 2;
             g->addWidget(labels[i], row, col, Qt::AlignRight);
             if (hints.contains(i)) {
                 auto* line = new QHBoxLayout;
@@ -147,11 +147,18 @@ void FrmTool_ImpData::buildLayout() {
         }
         return g;
     };
-    fieldGrid(FraFields[0], lblCol1, cmbColumn, prod::FieldCount,
+    // the hidden multiple prices last, so that they leave no gap
+    std::vector<int> productOrder;
+    for (int i = 0; i < prod::FieldCount; ++i)
+        if (i < prod::MultiPrice1 || i >= prod::MultiPrice1 + 10) productOrder.push_back(i);
+    for (int i = prod::MultiPrice1; i < prod::MultiPrice1 + 10; ++i) productOrder.push_back(i);
+    fieldGrid(FraFields[0], lblCol1, cmbColumn, productOrder,
               {{prod::Kind, QStringLiteral("(0=완제품,1=반제품,2=원재료)")},
                {prod::StockManaged, QStringLiteral("(0=관리안함,1=관리함)")}},
-              10);
-    QGridLayout* cg = fieldGrid(FraFields[1], lblCol2, cmbColumn2, cust::FieldCount,
+              7);
+    std::vector<int> customerOrder;
+    for (int i = 0; i < cust::FieldCount; ++i) customerOrder.push_back(i);
+    QGridLayout* cg = fieldGrid(FraFields[1], lblCol2, cmbColumn2, customerOrder,
                                 {{cust::Part, QStringLiteral("(0=매입,1=매출(기본값))")}}, 8);
     cg->addWidget(new QLabel(QStringLiteral("부가세:"), FraFields[1]), 4, 4, Qt::AlignRight);
     cg->addWidget(cmbVATType, 4, 5);
