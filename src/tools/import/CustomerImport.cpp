@@ -136,11 +136,17 @@ ImportPass::RowResult CustomerImport::writeCustomer(Row& r) {
              r.sale,  r.buy,      r.sale,   r.note,         group,           r.memo, r.email}) == 0)
         return RowResult::Refused;
     // the opening month and every month already closed
-    m_db.exec(QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale)"
-                             " SELECT '000000', ?, ?, ? UNION ALL"
-                             " SELECT yyyymm, ?, ?, ? FROM (SELECT DISTINCT yyyymm FROM cust_base"
-                             " WHERE yyyymm <> '000000' ORDER BY yyyymm)"),
-              {r.code, r.buy, r.sale, r.code, r.buy, r.sale});
+    if (m_monthsBatch != batchNumber()) {
+        m_months.clear();
+        Recordset months = m_db.query(
+            QStringLiteral("SELECT DISTINCT yyyymm FROM cust_base WHERE yyyymm <> '000000' ORDER BY yyyymm"));
+        for (int i = 0; i < months.rowCount(); ++i) m_months << months.text(i, 0);
+        m_monthsBatch = batchNumber();
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES (?, ?, ?, ?)");
+    m_db.exec(insert, {QStringLiteral("000000"), r.code, r.buy, r.sale});
+    for (const QString& month : m_months) m_db.exec(insert, {month, r.code, r.buy, r.sale});
     return RowResult::Written;
 }
 

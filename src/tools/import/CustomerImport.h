@@ -2,6 +2,8 @@
 // The customer import: each data row a new customer of the user's office with its group (found
 // or made by name), its opening balance on its side and the month bases of every month already
 // closed. A row whose code exists is skipped; existing customers never change.
+#include <QStringList>
+
 #include "tools/import/ImportPass.h"
 
 namespace dataimport {
@@ -25,6 +27,8 @@ private:
     CustomerSettings m_c;
     QString m_lastGroupName;
     qint64 m_lastGroupCode = 1;
+    QStringList m_months;  // the months already closed, read inside the batch of m_monthsBatch
+    int m_monthsBatch = -1;
 };
 
 // The purchase and sales opening balances of a customer of the side for the amount.

@@ -54,7 +54,10 @@ void ImportPass::step() {
 ImportPass::RowResult ImportPass::writeRow(int row, const std::function<RowResult()>& writes) {
     RowResult result = RowResult::Refused;
     try {
-        if (!m_batch) m_batch.emplace(m_db);
+        if (!m_batch) {
+            m_batch.emplace(m_db);
+            ++m_batchNumber;
+        }
         Transaction savepoint(m_db);
         result = writes();
         if (result != RowResult::Refused) savepoint.commit();

@@ -60,6 +60,8 @@ protected:
     RowResult writeRow(int row, const std::function<RowResult()>& writes);
     // Commits the open batch and tells its rows; false when the commit failed (its rows are lost).
     bool commitBatch();
+    // Counts the batches begun, so that a pass may keep what it read inside the current one.
+    int batchNumber() const { return m_batchNumber; }
     // Called when a row's savepoint was rolled back, so the pass forgets what that row made.
     virtual void rowRolledBack() {}
 
@@ -74,6 +76,7 @@ private:
     std::optional<Transaction> m_batch;
     std::vector<int> m_pending;
     int m_batchRows = 0;
+    int m_batchNumber = 0;
 };
 
 // "수정된 내용이 없거나, 자료저장을 실패하였습니다."
