@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
@@ -26,6 +26,8 @@
 #   repair      the check-and-repair window after a run (tool-repair.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 #   etaxmember  the e-tax join, password and password change windows (etax-*.png)
+#   import      the import window with a product sheet loaded and mapped, and its customer fields
+#               (import-products.png, import-customers.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
@@ -44,7 +46,8 @@ case "${1:-}" in
   repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
   etaxmember) dir=etax/ownservice; target=test_etax_ownservice; filter='OwnServiceScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember [folder]" >&2; exit 2 ;;
+  import) dir=tools/import; target=test_tools_import; filter='ImportScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

@@ -46,3 +46,34 @@ qint64 valInt(const QString& text) {
     if (v <= -9.2e18) return std::numeric_limits<qint64>::min();
     return qint64(v);
 }
+
+double sheetVal(const QString& text, bool* wholly) {
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+            c != QLatin1Char('\n') && c != QChar(0x00A0))
+            s.append(c);
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    if (i < n && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) ++i;
+    bool digits = false;
+    while (i < n && isDigit(s.at(i))) ++i, digits = true;
+    if (i < n && s.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && isDigit(s.at(i))) ++i, digits = true;
+    }
+    if (digits && i < n && (s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('e'))) {
+        qsizetype j = i + 1;
+        if (j < n && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+'))) ++j;
+        const qsizetype firstDigit = j;
+        while (j < n && isDigit(s.at(j))) ++j;
+        if (j > firstDigit) i = j;  // an exponent without digits is not read
+    }
+    if (wholly) *wholly = n == 0 || (digits && i == n);
+    if (!digits) return 0.0;
+    const double v = s.left(i).toDouble();
+    if (std::isfinite(v)) return v;
+    if (wholly) *wholly = false;  // beyond the range of a number
+    return 0.0;
+}

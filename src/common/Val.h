@@ -12,3 +12,10 @@ double val(const QString& text);
 double val(const QVariant& v);
 // The same, rounded to the nearest whole number.
 qint64 valInt(const QString& text);
+
+// The number of a spreadsheet cell's text: blanks are skipped wherever they stand, then an
+// optional sign, digits with at most one decimal point and an optional exponent (1E3) are read;
+// reading stops at the first other character ("1,500" gives 1). A text without a number gives 0.
+// wholly (when given) tells whether the text, blanks aside, is nothing but that number (an empty
+// text counts as wholly read; a number beyond the range of a double gives 0, not wholly read).
+double sheetVal(const QString& text, bool* wholly = nullptr);

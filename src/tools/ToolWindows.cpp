@@ -5,6 +5,7 @@
 #include "controls/windows/WindowRegistry.h"
 #include "tools/backup/BackUp.h"
 #include "tools/clearing/FrmTool_ClearAll.h"
+#include "tools/import/FrmTool_ImpData.h"
 #include "tools/repair/FrmTool_Repair.h"
 
 void registerToolWindows() {
@@ -35,4 +36,5 @@ void registerToolWindows() {
     r.registerOpener(QStringLiteral("ExecBackUpAuto"), [](const QVariantList& a) {
         return QVariant(ExecBackUpAuto(a.value(0).toString(), a.value(1).toString(), a.value(2).toString()));
     });
+    registerImportWindows();
 }

@@ -31,6 +31,29 @@ TEST(Val, ValuesAndWholeNumbers) {
     for (auto [text, expected] : cases) EXPECT_EQ(valInt(QString::fromLatin1(text)), expected) << text;
 }
 
+TEST(Val, SheetNumberSkipsBlanksAnywhereAndReadsAnExponent) {
+    struct Case {
+        const char* text;
+        double value;
+        bool wholly;
+    };
+    const Case cases[] = {
+        {"1,500", 1, false},  {"1 500", 1500, true},   {"- 5", -5, true},   {" +4 ", 4, true},
+        {"1E3", 1000, true},  {"1.5e2", 150, true},    {"2E-1", 0.2, true}, {"1E", 1, false},
+        {"1e+x", 1, false},   {"", 0, true},           {"   ", 0, true},    {"abc", 0, false},
+        {"12abc", 12, false}, {"1.2.3", 1.2, false},   {".5", 0.5, true},   {"-", 0, false},
+        {"\t7\r\n", 7, true}, {"3 . 2 5", 3.25, true}, {"1E999", 0, false}, {"E3", 0, false},
+    };
+    for (const Case& c : cases) {
+        bool wholly = !c.wholly;
+        EXPECT_DOUBLE_EQ(sheetVal(QString::fromLatin1(c.text), &wholly), c.value) << c.text;
+        EXPECT_EQ(wholly, c.wholly) << c.text;
+    }
+    // val keeps its own rule: no exponent, blanks only in front
+    EXPECT_DOUBLE_EQ(val(QStringLiteral("1E3")), 1);
+    EXPECT_DOUBLE_EQ(val(QStringLiteral("1 500")), 1);
+}
+
 TEST(LikeWords, EscapedAndPatterned) {
     const std::pair<const char*, const char*> literal[] = {
         {"abc", "abc"}, {"50%", "50\\%"}, {"a_b", "a\\_b"}, {"c:\\x", "c:\\\\x"}, {"", ""}, {"'", "'"}};

@@ -5,14 +5,6 @@
 #include "common/Checks.h"
 #include "common/KoreanText.h"
 
-QString stripCompanyMarks(const QString& text) {
-    QString s = text;
-    s.remove(QStringLiteral("(주)"));
-    s.remove(QStringLiteral("(유)"));
-    s.remove(QStringLiteral("㈜"));
-    return s;
-}
-
 QString defaultAlias(const QString& name, const QString& alias) {
     if (!alias.trimmed().isEmpty()) return alias;
     const QString stripped = stripCompanyMarks(name);

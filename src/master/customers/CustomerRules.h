@@ -4,9 +4,8 @@
 #include <QString>
 
 #include "common/Checks.h"
+#include "common/CompanyName.h"
 
-// The text without the legal-form marks "(주)", "(유)" and "㈜" (nothing else changed).
-QString stripCompanyMarks(const QString& text);
 // The short name to store: the typed one, else the name without its marks, else the name.
 QString defaultAlias(const QString& name, const QString& alias);
 

@@ -25,6 +25,7 @@
 #include "controls/HCText.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/windows/ModalOver.h"
+#include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "db/SearchCondition.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
@@ -134,8 +135,10 @@ void FrmCust_admin::buildControls() {
     btnDM = commandButton(QStringLiteral("DM발송"), QStringLiteral("btnDM"), pnlBottom);
     btnPrint = commandButton(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlBottom);
     btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlBottom);
+    btnDataImp = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnDataImp"), pnlBottom);
+    btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlBottom);
-    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnRecDel, btnDM, btnPrint, btnExcel, btnClose})
+    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnRecDel, btnDM, btnPrint, btnExcel, btnDataImp, btnClose})
         bottom->addWidget(b);
 
     auto* root = new QVBoxLayout(this);
@@ -220,6 +223,10 @@ void FrmCust_admin::connectControls() {
     connect(btnDM, &QPushButton::clicked, this, [this] { sendToLabels(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { printList(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
+    connect(btnDataImp, &QPushButton::clicked, this, [this] {
+        // data type 1: customers
+        windowRegistry().open(QStringLiteral("FrmTool_ImpData"), {1, QVariant::fromValue<QObject*>(this)});
+    });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
     connectRowChoice(this, *spList, [this] { recEdit(); });
     connect(htName, &HCText::keyPress, this, [this](int& key) {

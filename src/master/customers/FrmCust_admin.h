@@ -51,6 +51,7 @@ public:
     QPushButton* btnDM = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnExcel = nullptr;
+    QPushButton* btnDataImp = nullptr;
     QPushButton* btnClose = nullptr;
     QWidget* pnlTop = nullptr;
     QWidget* pnlBottom = nullptr;

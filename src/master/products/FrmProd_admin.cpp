@@ -1,6 +1,5 @@
 #include "master/products/FrmProd_admin.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -450,15 +449,8 @@ void FrmProd_admin::openBaseInvn() {
 }
 
 void FrmProd_admin::openDataImport() {
-    const QString name = QStringLiteral("FrmTool_ImpData");
-    for (QWidget* w : loadedForms())
-        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) w->close();
-    QWidget* w = windowRegistry().create(name);
-    if (!w) return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* opt = w->findChild<QAbstractButton*>(QStringLiteral("optDataType(0)"))) opt->setChecked(true);
-    w->setParent(window(), Qt::Window);
-    w->show();
+    // data type 0: products
+    windowRegistry().open(QStringLiteral("FrmTool_ImpData"), {0, QVariant::fromValue<QObject*>(this)});
 }
 
 // ---- row refresh ----

@@ -1,0 +1,476 @@
+#include "tools/import/FrmTool_ImpData.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTime>
+
+#include "common/AppState.h"
+#include "common/NumberFormat.h"
+#include "common/Rounding.h"
+#include "common/Settings.h"
+#include "common/Val.h"
+#include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
+#include "controls/FieldRows.h"
+#include "controls/ucFindBox.h"
+#include "controls/windows/WindowRegistry.h"
+#include "db/MainDb.h"
+#include "grid/SpreadDesign.h"
+#include "grid/SpreadGrid.h"
+#include "grid/WorkbookGrid.h"
+#include "services/Options.h"
+#include "tools/import/CustomerImport.h"
+#include "tools/import/ProductImport.h"
+
+using namespace dataimport;
+
+namespace {
+constexpr int kWidth = 1000, kHeight = 760;
+const QString kSection = QStringLiteral("DataImp");
+const QString kDashes = QString(36, QLatin1Char('-'));
+const QString kChecking = QStringLiteral("자료검사중...");
+
+QString now() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }
+void store(const char* key, const QString& value) { saveSetting(kSection, QString::fromUtf8(key), value); }
+
+// The fields whose captions turn bold in overwrite mode.
+bool boldWhenOverwriting(int field) {
+    return field != prod::ClassName && field != prod::Code &&
+           !(field >= prod::MultiPrice1 && field < prod::MultiPrice1 + 10);
+}
+}  // namespace
+
+FrmTool_ImpData::FrmTool_ImpData(QWidget* parent)
+    : FormWindow(FormSpec{QStringLiteral("FrmTool_ImpData"), QStringLiteral("자료 가져오기"), {}, {}},
+                 parent),
+      m_log(importOverflowLogPath()) {
+    buildControls();
+    buildLayout();
+    connectControls();
+    formLoad();
+}
+
+FrmTool_ImpData::~FrmTool_ImpData() = default;
+
+int FrmTool_ImpData::dataCount() const { return m_data.usedRows() > 0 ? m_data.usedRows() - 1 : 0; }
+
+QComboBox* FrmTool_ImpData::combo(DataType type, int field) const {
+    return type == DataType::Products ? cmbColumn[field] : cmbColumn2[field];
+}
+
+QLabel* FrmTool_ImpData::caption(DataType type, int field) const {
+    return type == DataType::Products ? lblCol1[field] : lblCol2[field];
+}
+
+void FrmTool_ImpData::buildControls() {
+    auto& f = frame();
+    optDataType[0] =
+        f.named(new QRadioButton(QStringLiteral("상품"), this), QStringLiteral("optDataType(0)"));
+    optDataType[1] =
+        f.named(new QRadioButton(QStringLiteral("거래처"), this), QStringLiteral("optDataType(1)"));
+    optDataType[0]->setChecked(true);
+    Label4 = f.named(new QLabel(QStringLiteral("*동일"), this), QStringLiteral("Label4"));
+    cmbEditMode2 = f.named(new QComboBox(this), QStringLiteral("cmbEditMode2"));
+    cmbEditMode2->addItems({QStringLiteral("코드"), QStringLiteral("바코드")});
+    Label5 = f.named(new QLabel(QStringLiteral("발견시"), this), QStringLiteral("Label5"));
+    cmbEditMode = f.named(new QComboBox(this), QStringLiteral("cmbEditMode"));
+    cmbEditMode->addItems({QStringLiteral("건너뛰기"), QStringLiteral("덮어쓰기")});
+    btnImport = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnImport"), this);
+    btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), this);
+    txtPathExcel = f.named(new QLineEdit(this), QStringLiteral("txtPathExcel"));
+    btnGetXLSFile = commandButton(QStringLiteral("..."), QStringLiteral("btnGetXLSFile"), this);
+    btnFileLoad = commandButton(QStringLiteral("불러오기"), QStringLiteral("btnFileLoad"), this);
+    cmbSheet = f.named(new QComboBox(this), QStringLiteral("cmbSheet"));
+    cmbSheet->setMinimumWidth(140);
+    lblDataCnt = f.named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblDataCnt"));
+    txtStartRow = f.named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txtStartRow"));
+    txtEndRow = f.named(new QLineEdit(this), QStringLiteral("txtEndRow"));
+    for (QLineEdit* e : {txtStartRow, txtEndRow}) e->setMaximumWidth(60);
+    spList = f.named(new SpreadGrid(this), QStringLiteral("spList"));
+    for (int i = 0; i < 2; ++i)
+        FraFields[i] =
+            f.named(new QGroupBox(QStringLiteral("필드지정"), this), QStringLiteral("FraFields(%1)").arg(i));
+    for (int i = 0; i < prod::FieldCount; ++i) {
+        lblCol1[i] = f.named(new QLabel(fieldCaption(DataType::Products, i), FraFields[0]),
+                             QStringLiteral("lblCol1(%1)").arg(i));
+        cmbColumn[i] = f.named(new QComboBox(FraFields[0]), QStringLiteral("cmbColumn(%1)").arg(i));
+        cmbColumn[i]->setMinimumWidth(110);
+    }
+    for (int i = 0; i < cust::FieldCount; ++i) {
+        lblCol2[i] = f.named(new QLabel(fieldCaption(DataType::Customers, i), FraFields[1]),
+                             QStringLiteral("lblCol2(%1)").arg(i));
+        cmbColumn2[i] = f.named(new QComboBox(FraFields[1]), QStringLiteral("cmbColumn2(%1)").arg(i));
+        cmbColumn2[i]->setMinimumWidth(110);
+    }
+    cmbVATType = f.named(new QComboBox(FraFields[1]), QStringLiteral("cmbVATType"));
+    cmbVATType->addItems(
+        {QStringLiteral("0 계산안함"), QStringLiteral("1 부가세포함"), QStringLiteral("2 부가세별도")});
+    cmbVATType->setCurrentIndex(-1);
+    fbUser = f.named(new ucFindBox(FraFields[1]), QStringLiteral("fbUser"));
+    fbUser->setFindType(2);
+    txtLog = f.named(new QPlainTextEdit(this), QStringLiteral("txtLog"));
+    txtLog->setReadOnly(true);
+    ProgressBar1 = f.named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
+}
+
+void FrmTool_ImpData::buildLayout() {
+    // columns of label and combo (with its hint), the fields in the order given
+    auto fieldGrid = [](QGroupBox* box, QLabel* const* labels, QComboBox* const* combos,
+                        const std::vector<int>& order, const QHash<int, QString>& hints, int rows) {
+        auto* g = new QGridLayout(box);
+        g->setVerticalSpacing(2);
+        for (size_t n = 0; n < order.size(); ++n) {
+            const int i = order[n], row = int(n) % rows, col = (int(n) / rows) * 2;
+            g->addWidget(labels[i], row, col, Qt::AlignRight);
+            if (hints.contains(i)) {
+                auto* line = new QHBoxLayout;
+                line->addWidget(combos[i]);
+                auto* hint = new QLabel(hints.value(i), box);
+                hint->setObjectName(QStringLiteral("hint(%1)").arg(i));
+                line->addWidget(hint);
+                g->addLayout(line, row, col + 1);
+            } else {
+                g->addWidget(combos[i], row, col + 1);
+            }
+        }
+        return g;
+    };
+    // the hidden multiple prices last, so that they leave no gap
+    std::vector<int> productOrder;
+    for (int i = 0; i < prod::FieldCount; ++i)
+        if (i < prod::MultiPrice1 || i >= prod::MultiPrice1 + 10) productOrder.push_back(i);
+    for (int i = prod::MultiPrice1; i < prod::MultiPrice1 + 10; ++i) productOrder.push_back(i);
+    fieldGrid(FraFields[0], lblCol1, cmbColumn, productOrder,
+              {{prod::Kind, QStringLiteral("(0=완제품,1=반제품,2=원재료)")},
+               {prod::StockManaged, QStringLiteral("(0=관리안함,1=관리함)")}},
+              7);
+    std::vector<int> customerOrder;
+    for (int i = 0; i < cust::FieldCount; ++i) customerOrder.push_back(i);
+    QGridLayout* cg = fieldGrid(FraFields[1], lblCol2, cmbColumn2, customerOrder,
+                                {{cust::Part, QStringLiteral("(0=매입,1=매출(기본값))")}}, 8);
+    cg->addWidget(new QLabel(QStringLiteral("부가세:"), FraFields[1]), 4, 4, Qt::AlignRight);
+    cg->addWidget(cmbVATType, 4, 5);
+    cg->addWidget(new QLabel(QStringLiteral("담당자:"), FraFields[1]), 5, 4, Qt::AlignRight);
+    cg->addWidget(fbUser, 5, 5);
+
+    auto* file = new QGroupBox(QStringLiteral("엑셀 파일정보"), this);
+    file->setObjectName(QStringLiteral("Frame3"));
+    auto* notes =
+        new QLabel(QStringLiteral("- 원본 엑셀파일의 1행에 헤더정보가 반드시 있어야 합니다.\n"
+                                  "- 아래자료는 엑셀의 사본으로서 원본 엑셀파일에 전혀 영향을 미치지 "
+                                  "않으며 저장이 되지 않습니다.\n"
+                                  "- 가져오기가 성공한 경우 해당라인은 진하게 표시됩니다.\n"
+                                  "- 엑셀내에 사용하지 않는 빈 Sheet가 있을 경우 자동화 오류가 발생합니다."),
+                   file);
+    file->setLayout(
+        vbox({hbox({new QLabel(QStringLiteral("파일경로:"), file), txtPathExcel, btnGetXLSFile, btnFileLoad}),
+              hbox({new QLabel(QStringLiteral("작업시트명:"), file), cmbSheet, LayoutItem::gap(12),
+                    new QLabel(QStringLiteral("자료수:"), file), lblDataCnt, LayoutItem::gap(12),
+                    new QLabel(QStringLiteral("작업범위:"), file), txtStartRow,
+                    new QLabel(QStringLiteral("행 ~"), file), txtEndRow,
+                    new QLabel(QStringLiteral("행"), file), stretch}),
+              notes, spList},
+             4));
+    QVBoxLayout* main = vbox({hbox({optDataType[0], optDataType[1], LayoutItem::gap(16), Label4, cmbEditMode2,
+                                    Label5, cmbEditMode, stretch, btnImport, btnClose}),
+                              FraFields[0], FraFields[1], file, txtLog, ProgressBar1},
+                             4);
+    main->setStretchFactor(file, 3);
+    main->setStretchFactor(txtLog, 1);
+    setLayout(main);
+    resize(kWidth, kHeight);
+}
+
+void FrmTool_ImpData::connectControls() {
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnImport, &QPushButton::clicked, this, [this] { runImport(); });
+    connect(btnGetXLSFile, &QPushButton::clicked, this, [this] { chooseFile(); });
+    connect(btnFileLoad, &QPushButton::clicked, this, [this] {
+        if (txtPathExcel->text().isEmpty()) {
+            msgInfo(QStringLiteral("불러올 엑셀파일을 먼저 입력하세요."));
+            txtPathExcel->setFocus();
+            return;
+        }
+        LoadExcelFile(txtPathExcel->text());
+    });
+    connect(cmbSheet, &QComboBox::activated, this, [this](int i) { loadSheet(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(optDataType[i], &QRadioButton::clicked, this, [this, i] { dataTypeClicked(i); });
+    connect(cmbEditMode, &QComboBox::currentIndexChanged, this, [this] { editModeClicked(); });
+    connect(cmbEditMode2, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (isVisible()) store("EditMode2", QString::number(i));
+    });
+    connect(txtPathExcel, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (isVisible()) store("ExcelFilePath", t);
+    });
+    m_log.changed = [this](const QString& text, bool spilled) {
+        if (spilled) {
+            txtLog->setPlainText(text);
+        } else {
+            const QString shown = txtLog->toPlainText();
+            txtLog->moveCursor(QTextCursor::End);
+            txtLog->insertPlainText(text.mid(shown.size()));
+        }
+        txtLog->verticalScrollBar()->setValue(txtLog->verticalScrollBar()->maximum());
+    };
+}
+
+void FrmTool_ImpData::formLoad() {
+    ProgramOptions& o = appState().options;
+    m_nameMax = readNow(o.productNameLength);
+    m_normMax = readNow(o.productSizeLength);
+    m_code2Max = readNow(o.code2FieldLength);
+    cmbEditMode->setCurrentIndex(qBound(0, getSetting(kSection, QStringLiteral("EditMode"), "0").toInt(), 1));
+    cmbEditMode2->setCurrentIndex(
+        qBound(0, getSetting(kSection, QStringLiteral("EditMode2"), "0").toInt(), 1));
+    editModeClicked();
+    const bool supplier = o.businessType() == 12;
+    lblCol1[prod::MainSupplier]->setVisible(supplier);
+    cmbColumn[prod::MainSupplier]->setVisible(supplier);
+    for (int i = prod::MultiPrice1; i < prod::MultiPrice1 + 10; ++i) {
+        lblCol1[i]->hide();
+        cmbColumn[i]->hide();
+    }
+    commonSpreadDesign(*spList, true, true, false, false, true);
+    frame().loadLayout();
+    dataTypeClicked(0);
+    txtPathExcel->setText(getSetting(kSection, QStringLiteral("ExcelFilePath")));
+}
+
+void FrmTool_ImpData::setDataType(int index) {
+    optDataType[index == 1 ? 1 : 0]->setChecked(true);
+    dataTypeClicked(index == 1 ? 1 : 0);
+}
+
+void FrmTool_ImpData::dataTypeClicked(int index) {
+    m_type = DataType(index);
+    if (isVisible()) store("DataType", QString::number(index));
+    FillColumnCombos();
+    FraFields[0]->setVisible(index == 0);
+    FraFields[1]->setVisible(index == 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, cmbEditMode2, Label5, cmbEditMode})
+        w->setVisible(index == 0);
+}
+
+void FrmTool_ImpData::editModeClicked() {
+    const bool overwrite = cmbEditMode->currentIndex() > 0;
+    for (int i = 0; i < prod::FieldCount; ++i) {
+        QFont f = lblCol1[i]->font();
+        f.setBold(overwrite && boldWhenOverwriting(i));
+        lblCol1[i]->setFont(f);
+    }
+    if (isVisible()) store("EditMode", QString::number(cmbEditMode->currentIndex()));
+}
+
+void FrmTool_ImpData::chooseFile() {
+    const QString path = showOpenDialog(this, QStringLiteral("엑셀파일 선택"), txtPathExcel->text(),
+                                        QStringLiteral("ExcelFiles (*.xls;*.xlsx)|*.xls;*.xlsx"));
+    if (path.isEmpty()) return;
+    txtPathExcel->setText(path);
+    LoadExcelFile(path);
+}
+
+void FrmTool_ImpData::LoadExcelFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        msgInfo(QStringLiteral("엑셀파일을 찾을수 없습니다.(존재하지 않는 파일경로 입니다.)"));
+        return;
+    }
+    switch (workbook::probe(path)) {
+        case workbook::Probe::NotWorkbook:
+            m_book.reset();
+            msgInfo(
+                QStringLiteral("엑셀파일이 아니거나, 지원되지 않는 버전입니다.\r\n"
+                               "만약 엑셀파일이 맞다면, 엑셀에서 [다른이름으로 저장]을 통하여\r\n"
+                               "[Microsoft Excel 3.0 워크시트] 이하 버전으로 만들어 주세요.\r\n"
+                               "4.0 이상은 지원되지 않습니다."));
+            return;
+        case workbook::Probe::CannotOpen:
+            m_book.reset();
+            msgInfo(QStringLiteral("파일을 열수 없습니다. 열려있는 엑셀파일을 닫아 주세요."));
+            return;
+        case workbook::Probe::Workbook:
+            break;
+    }
+    m_book = workbook::open(path);
+    if (!m_book) {
+        msgInfo(QStringLiteral("엑셀파일의 정보를 알수 없습니다."));
+        return;
+    }
+    cmbSheet->clear();
+    cmbSheet->addItems(m_book->sheetNames());
+    cmbSheet->setCurrentIndex(0);
+    loadSheet(0);
+}
+
+void FrmTool_ImpData::loadSheet(int index) {
+    lblDataCnt->setText(QStringLiteral("0"));
+    spList->setMaxRows(0);
+    m_data = {};
+    if (!m_book) return;
+    std::optional<workbook::SheetCells> cells = m_book->readSheet(index);
+    if (!cells) {
+        msgInfo(QStringLiteral("엑셀파일 불러오기를 실패했습니다."));
+        return;
+    }
+    m_data = std::move(*cells);
+    workbook::SheetCells body;
+    if (!m_data.cells.empty()) body.cells.assign(m_data.cells.begin() + 1, m_data.cells.end());
+    workbook::sheetIntoGrid(*spList, body);
+    const int cols = m_data.usedCols();
+    spList->setMaxCols(std::max(cols, 1));
+    for (int c = 1; c <= spList->maxCols(); ++c) spList->setColWidth(c, 11);
+    for (int c = 0; c < cols; ++c) spList->setHeaderText(c + 1, 0, m_data.text(0, c));
+    spList->setMaxRows(dataCount());
+    lblDataCnt->setText(formatAmount(dataCount(), 0, true, true));
+    FillColumnCombos();
+}
+
+void FrmTool_ImpData::FillColumnCombos() {
+    QStringList titles;
+    for (int c = 0; c < m_data.usedCols(); ++c) titles << m_data.text(0, c);
+    for (int i = 0; i < fieldCount(m_type); ++i) {
+        QComboBox* cb = combo(m_type, i);
+        cb->clear();
+        cb->addItem(QStringLiteral("*"));
+        cb->setCurrentIndex(0);
+        cb->addItems(titles);
+    }
+    AutoMatchColumns();
+}
+
+void FrmTool_ImpData::AutoMatchColumns() {
+    QStringList titles;
+    for (int c = 0; c < m_data.usedCols(); ++c) titles << m_data.text(0, c);
+    const std::vector<int> match = autoMatch(m_type, titles);
+    for (int i = 0; i < fieldCount(m_type); ++i)
+        if (match[size_t(i)] >= 0) combo(m_type, i)->setCurrentIndex(match[size_t(i)] + 1);
+    if (m_type == DataType::Customers) {
+        fbUser->setText(QString());
+        fbUser->setCode(QString());
+    }
+}
+
+void FrmTool_ImpData::addLog(const QString& line) {
+    if (!m_log.add(line))
+        msgWarn(QStringLiteral("로그 파일을 쓸 수 없습니다.(") + m_log.overflowPath() + ')');
+}
+
+void FrmTool_ImpData::runImport() {
+    const bool products = m_type == DataType::Products;
+    if (products && cmbColumn[prod::Name]->currentIndex() <= 0) {
+        msgInfo(QStringLiteral("상품명은 필수입니다. 필드를 지정하세요."));
+        cmbColumn[prod::Name]->setFocus();
+        return;
+    }
+    if (!products && cmbColumn2[cust::Name]->currentIndex() <= 0) {
+        msgInfo(QStringLiteral("상호는 필수입니다. 필드를 지정하세요."));
+        cmbColumn2[cust::Name]->setFocus();
+        return;
+    }
+    if (!products && cmbVATType->currentIndex() < 0) {
+        msgInfo(QStringLiteral("부가세 계산방법을 선택하세요."));
+        cmbVATType->setFocus();
+        return;
+    }
+    if (msgAsk(
+            QStringLiteral(
+                "백업필수!!\r\n\r\n사용자가 필드를 잘못 지정하는 경우 또는 잘못된 데이터의 입력으로\r\n\r\n"
+                "처리도중 문제가 발생하는 경우가 있을수 있습니다.\r\n\r\n"
+                "잘못처리된 자료는 복원 기능이 없으며 A/S 또한 어렵습니다.\r\n\r\n"
+                "항상 백업후 [가져오기]를 하시고, 문제발생시 백업DB로 복원하시기 바랍니다.\r\n\r\n"
+                "지금 가져오기를 시작하시겠습니까?"),
+            QString(), false) != MsgYes)
+        return;
+    m_log.clear();
+    txtLog->clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    workbook::SheetCells body;
+    if (!m_data.cells.empty()) body.cells.assign(m_data.cells.begin() + 1, m_data.cells.end());
+    PassSettings s;
+    s.office = appState().loginOffice;
+    s.progressTotal = dataCount();
+    s.startRow = std::max(1, int(roundHalfEven(sheetVal(txtStartRow->text()))));
+    s.endRow =
+        txtEndRow->text().trimmed().isEmpty() ? dataCount() : int(roundHalfEven(sheetVal(txtEndRow->text())));
+    for (int i = 0; i < fieldCount(m_type); ++i) s.columns.push_back(combo(m_type, i)->currentIndex() - 1);
+    std::unique_ptr<ImportPass> pass;
+    if (products) {
+        ProductSettings p;
+        static_cast<PassSettings&>(p) = s;
+        p.byBarcode = cmbEditMode2->currentIndex() == 1;
+        p.overwrite = cmbEditMode->currentIndex() == 1;
+        p.nameMax = m_nameMax;
+        p.normMax = m_normMax;
+        p.code2Max = m_code2Max;
+        readDefaultClass(mainDb(), &p.defaultClassCode, &p.defaultClassPath);
+        pass = std::make_unique<ProductImport>(mainDb(), body, p);
+    } else {
+        CustomerSettings c;
+        static_cast<PassSettings&>(c) = s;
+        c.vatType = cmbVATType->currentIndex();
+        c.chargeCode = fbUser->code();
+        pass = std::make_unique<CustomerImport>(mainDb(), body, c);
+    }
+    pass->log = [this](const QString& line) { addLog(line); };
+    pass->progress = [this](int done, int total) {
+        ProgressBar1->setMaximum(std::max(total, 1));
+        ProgressBar1->setValue(std::min(done, std::max(total, 1)));
+    };
+    pass->rowWritten = [this](int row) {
+        if (row <= spList->maxRows()) spList->setBlockBold(1, row, spList->maxCols(), row, true);
+    };
+    addLog(kChecking);
+    pass->run(false);
+    if (m_log.text() != kChecking + QLatin1Char('\n') || m_log.spills() > 0) {
+        QApplication::restoreOverrideCursor();
+        if (msgAsk(QStringLiteral("자료검사도중 문제가 발견되었습니다.\r\n그래도 가져오기를 하시겠습니까?"),
+                   QString(), false) != MsgYes) {
+            addLog(QStringLiteral("작업중단!"));
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    addLog(kDashes);
+    addLog(QStringLiteral("가져오기작업 시작 ") + now());
+    addLog(kDashes);
+    addLog(QString());
+    pass->run(true);
+    addLog(QString());
+    addLog(kDashes);
+    addLog(QStringLiteral("가져오기작업 종료 ") + now());
+    addLog(kDashes);
+    QFile f(m_log.overflowPath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        f.write((m_log.text() + QLatin1Char('\n')).toUtf8()) < 0)
+        msgWarn(QStringLiteral("로그 파일을 쓸 수 없습니다.(") + m_log.overflowPath() + ')');
+    f.close();
+    QApplication::restoreOverrideCursor();
+    msgInfo(QStringLiteral("가져오기가 완료되었습니다."));
+}
+
+void registerImportWindows() {
+    windowRegistry().registerOpener(QStringLiteral("FrmTool_ImpData"), [](const QVariantList& args) {
+        static QPointer<FrmTool_ImpData> open;
+        if (open) open->close();
+        QWidget* owner = qobject_cast<QWidget*>(args.value(1).value<QObject*>());
+        auto* w = new FrmTool_ImpData(owner ? owner->window() : nullptr);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (owner) w->setWindowFlag(Qt::Window);
+        open = w;
+        w->show();
+        w->setDataType(args.value(0).toInt());
+        return QVariant(true);
+    });
+}

@@ -1,0 +1,103 @@
+#include "tools/import/ImportPass.h"
+
+#include "common/KoreanText.h"
+#include "common/Val.h"
+#include "common/messages.h"
+#include "services/ServiceSql.h"
+
+namespace dataimport {
+
+QString notSavedMessage() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
+
+ImportPass::ImportPass(Connection& db, const workbook::SheetCells& rows, PassSettings settings)
+    : m_db(db), m_rows(rows), m_s(std::move(settings)) {}
+
+bool ImportPass::mapped(int field) const {
+    return field >= 0 && field < int(m_s.columns.size()) && m_s.columns[size_t(field)] >= 0;
+}
+
+QString ImportPass::rawText(int row, int field) const {
+    return mapped(field) ? m_rows.text(row - 1, m_s.columns[size_t(field)]) : QString();
+}
+
+QString ImportPass::text(int row, int field) const { return rawText(row, field).trimmed(); }
+
+double ImportPass::number(int row, int field, const QString& word) {
+    if (!mapped(field)) return 0;
+    const QString t = rawText(row, field);
+    bool wholly = true;
+    const double v = sheetVal(t, &wholly);
+    if (!wholly) addLog(QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
+    return v;
+}
+
+void ImportPass::cutFieldLength(QString& t, int maxBytes, const QString& label, int row, bool logIt) {
+    if (lenB(t) <= maxBytes) return;
+    if (logIt)
+        addLog(QStringLiteral("%1행의 %2 길이가 너무 깁니다.(최대 %3자) 길이만큼 자동으로 짤립니다. -> %4")
+                   .arg(row)
+                   .arg(label)
+                   .arg(maxBytes)
+                   .arg(t));
+    t = leftB(t, maxBytes, true).trimmed();
+}
+
+void ImportPass::addLog(const QString& line) const {
+    if (log) log(line);
+}
+
+void ImportPass::step() {
+    ++m_done;
+    if (progress) progress(m_done, m_s.progressTotal);
+}
+
+ImportPass::RowResult ImportPass::writeRow(int row, const std::function<RowResult()>& writes) {
+    RowResult result = RowResult::Refused;
+    try {
+        if (!m_batch) {
+            m_batch.emplace(m_db);
+            ++m_batchNumber;
+        }
+        Transaction savepoint(m_db);
+        result = writes();
+        if (result != RowResult::Refused) savepoint.commit();
+    } catch (const svc::ReportedDbError&) {
+        result = RowResult::Refused;
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        result = RowResult::Refused;
+    }
+    if (result == RowResult::Refused) {
+        rowRolledBack();
+        msgInfo(notSavedMessage());
+        if (!m_batch) m_aborted = true;  // the batch itself could not begin
+        return result;
+    }
+    if (result == RowResult::Written) m_pending.push_back(row);
+    if (++m_batchRows >= batchSize && !commitBatch()) return RowResult::Refused;
+    return result;
+}
+
+bool ImportPass::commitBatch() {
+    m_batchRows = 0;
+    if (!m_batch) return true;
+    try {
+        m_batch->commit();
+    } catch (const DbError& e) {
+        m_batch.reset();
+        m_pending.clear();
+        m_aborted = true;
+        rowRolledBack();
+        svc::showStatementFailure(e);
+        return false;
+    }
+    m_batch.reset();
+    for (int r : m_pending) {
+        ++m_written;
+        if (rowWritten) rowWritten(r);
+    }
+    m_pending.clear();
+    return true;
+}
+
+}  // namespace dataimport

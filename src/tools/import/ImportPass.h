@@ -1,0 +1,85 @@
+#pragma once
+// What the product and the customer import share: the data rows of one sheet read as cell texts
+// through a column map, the range of rows, the log lines, the length cut, numbers read by the
+// spreadsheet rule, and the writing of rows: each row one savepoint (it lands whole or not at
+// all), the rows committed in short batches, a row told as written only once committed.
+// GUI-free: the window takes log lines, progress and written rows through the callbacks.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "db/Connection.h"
+#include "grid/Workbook.h"
+
+namespace dataimport {
+
+struct PassSettings {
+    std::vector<int> columns;  // sheet column from 0 for each field, -1 unmapped
+    int startRow = 1;          // data rows, from 1
+    int endRow = 0;            // inclusive
+    int progressTotal = 0;     // the data count shown by the window
+    int office = 1;            // the user's office
+};
+
+class ImportPass {
+public:
+    // rows: the data rows of the sheet (its title row left out); data row 1 is rows.cells[0].
+    ImportPass(Connection& db, const workbook::SheetCells& rows, PassSettings settings);
+    virtual ~ImportPass() = default;
+
+    std::function<void(const QString& line)> log;
+    std::function<void(int done, int total)> progress;
+    std::function<void(int row)> rowWritten;  // after the commit of the row's batch
+
+    // Rows committed together; a row failing alone is rolled back to its savepoint.
+    int batchSize = 50;
+
+    // The check pass (write false) or the import pass.
+    virtual void run(bool write) = 0;
+    int written() const { return m_written; }
+
+protected:
+    bool mapped(int field) const;
+    // The cell's text as it stands, and trimmed.
+    QString rawText(int row, int field) const;
+    QString text(int row, int field) const;
+    // A numeric field by the spreadsheet rule (0 when unmapped); a text that is not wholly a
+    // number is logged under the field's word and read as the number at its start.
+    double number(int row, int field, const QString& word);
+    // The length cut: a text longer than maxBytes (CP949) is logged and cut, then trimmed.
+    void cutFieldLength(QString& text, int maxBytes, const QString& label, int row, bool logIt = true);
+    void addLog(const QString& line) const;
+    void step();
+
+    enum class RowResult { Written, Skipped, Refused };
+    // Runs the writes of one row in its savepoint, inside the open batch (opened when none is).
+    // Written rows count once their batch is committed; a skipped row keeps what it wrote (a new
+    // class or group) and is not counted; a refused row or a failed statement keeps nothing of
+    // the row, after the failure box and the refusal message.
+    RowResult writeRow(int row, const std::function<RowResult()>& writes);
+    // Commits the open batch and tells its rows; false when the commit failed (its rows are lost).
+    bool commitBatch();
+    // Counts the batches begun, so that a pass may keep what it read inside the current one.
+    int batchNumber() const { return m_batchNumber; }
+    // Called when a row's savepoint was rolled back, so the pass forgets what that row made.
+    virtual void rowRolledBack() {}
+
+    Connection& m_db;
+    const workbook::SheetCells& m_rows;
+    PassSettings m_s;
+    int m_done = 0;
+    int m_written = 0;
+    bool m_aborted = false;  // a batch could not be committed: the pass stops
+
+private:
+    std::optional<Transaction> m_batch;
+    std::vector<int> m_pending;
+    int m_batchRows = 0;
+    int m_batchNumber = 0;
+};
+
+// "수정된 내용이 없거나, 자료저장을 실패하였습니다."
+QString notSavedMessage();
+
+}  // namespace dataimport

@@ -1,0 +1,269 @@
+#include "tools/import/ProductImport.h"
+
+#include <QDate>
+
+#include "common/AppState.h"
+#include "common/KoreanText.h"
+#include "common/Rounding.h"
+#include "common/messages.h"
+#include "db/Codes.h"
+#include "services/Options.h"
+#include "services/RunningValues.h"
+#include "services/ServiceSql.h"
+#include "tools/import/ImportFields.h"
+
+namespace dataimport {
+
+using namespace prod;
+
+namespace {
+const QString kPlaceholderClass = QStringLiteral("기본 소분류");
+QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString word(int field) { return fieldWord(DataType::Products, field); }
+}  // namespace
+
+void readDefaultClass(Connection& db, QString* code, QString* path) {
+    *code = db.scalar(QStringLiteral("SELECT MIN(code) FROM pclass WHERE plevel = 2")).toString();
+    *path = db.scalar(QStringLiteral("SELECT MIN(fullpath) FROM pclass WHERE plevel = 1")).toString().left(4);
+}
+
+struct ProductImport::Row {
+    int row = 0;
+    QString name, norm, barcode, className, note, unit, code2, code, supplier;
+    double buy = 0, sale = 0, base = 0, opening = 0, minQnt = 0, maxQnt = 0, packQnt = 0;
+    double prices[10] = {};
+    int levels = 0;  // highest level with a price
+    int taxMode = 1, managed = 1;
+};
+
+ProductImport::ProductImport(Connection& db, const workbook::SheetCells& rows, ProductSettings settings)
+    : ImportPass(db, rows, settings), m_p(std::move(settings)) {}
+
+void ProductImport::renamePlaceholderClass() {
+    if (!mapped(ClassName)) return;
+    if (m_db.scalar(QStringLiteral("SELECT name FROM pclass WHERE code = '0001' AND plevel = 2"))
+            .toString() != kPlaceholderClass)
+        return;
+    QString first;
+    for (int r = m_s.startRow; r <= m_s.endRow; ++r) {
+        const QString t = text(r, ClassName);
+        if (t == kPlaceholderClass) return;
+        if (first.isEmpty()) first = t;
+    }
+    if (first.isEmpty()) return;
+    try {
+        m_db.exec(QStringLiteral("UPDATE pclass SET name = ? WHERE code = '0001'"), {first});
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
+}
+
+void ProductImport::run(bool write) {
+    m_done = 0;
+    m_written = 0;
+    m_aborted = false;
+    m_hasPrevClass = false;
+    if (write && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m")).toLongLong() > 1 &&
+        msgAsk(QStringLiteral(
+            "이미 상품이 입력되어 있습니다.\r\n\r\n동일한 상품이 중복생성 될 수 있습니다.\r\n\r\n"
+            "그래도, 가져오기 하시겠습니까?")) != MsgYes)
+        return;
+    if (progress) progress(0, m_s.progressTotal);
+    renamePlaceholderClass();
+    m_barcodeMax = readNow(appState().options.barcodeFieldLength);
+    for (int r = m_s.startRow; r <= m_s.endRow && !m_aborted; ++r) {
+        Row x;
+        x.row = r;
+        x.name = text(r, Name);
+        cutFieldLength(x.name, m_p.nameMax, QStringLiteral("상품명"), r);
+        x.norm = text(r, Norm);
+        cutFieldLength(x.norm, m_p.normMax, QStringLiteral("규격"), r);
+        x.barcode = text(r, Barcode);
+        cutFieldLength(x.barcode, m_barcodeMax, QStringLiteral("바코드"), r);
+        x.className = text(r, ClassName);
+        cutFieldLength(x.className, 40, QStringLiteral("소분류"), r);
+        x.buy = number(r, BuyPrice, word(BuyPrice));
+        x.sale = number(r, SalePrice, word(SalePrice));
+        x.base = number(r, BasePrice, word(BasePrice));
+        for (int k = 0; k < 10; ++k) {
+            x.prices[k] = number(r, MultiPrice1 + k, word(MultiPrice1 + k));
+            if (x.prices[k] != 0) x.levels = k + 1;
+        }
+        x.opening = number(r, OpeningStock, word(OpeningStock));
+        x.note = text(r, Note);
+        x.unit = text(r, Unit);
+        cutFieldLength(x.unit, 10, QStringLiteral("단위"), r);
+        if (mapped(TaxMode)) x.taxMode = text(r, TaxMode) == QLatin1String("0") ? 0 : 1;
+        x.minQnt = number(r, SafeQntMin, word(SafeQntMin));
+        x.maxQnt = number(r, SafeQntMax, word(SafeQntMax));
+        number(r, Kind, word(Kind));  // read and dropped
+        x.code2 = text(r, Code2);
+        cutFieldLength(x.code2, m_p.code2Max, QString(), r, false);
+        x.code = text(r, Code);
+        if (lenB(x.code) > 6) {
+            addLog(
+                QStringLiteral("%1행의 코드 길이가 너무 길어 가져오기 작업이 중단됩니다.(최대 6자)").arg(r));
+            break;
+        }
+        x.packQnt = number(r, PackQnt, word(PackQnt));
+        if (mapped(StockManaged))
+            x.managed = int(std::min(roundHalfEven(number(r, StockManaged, word(StockManaged))), 1.0));
+        if (mapped(MainSupplier)) {
+            x.supplier = rawText(r, MainSupplier);
+            if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE code = ?"), {x.supplier})
+                    .toLongLong() <= 0)
+                x.supplier.clear();
+        }
+        if (write) writeRow(r, [&] { return writeProduct(x); });
+        step();
+    }
+    if (!write) return;
+    if (!m_aborted) commitBatch();
+    addLog(QStringLiteral("%1건의 자료를 가져오기 하였습니다.").arg(m_written));
+}
+
+void ProductImport::rowRolledBack() { m_hasPrevClass = false; }
+
+QString ProductImport::classCode(const QString& name) {
+    if (!mapped(ClassName)) return m_p.defaultClassCode;
+    if (m_hasPrevClass && name == m_prevClassName) return m_prevClassCode;
+    QString code;
+    if (name.isEmpty()) {
+        code = m_p.defaultClassCode;
+    } else {
+        code = m_db.scalar(QStringLiteral("SELECT code FROM pclass WHERE name = ? AND plevel = 2"), {name})
+                   .toString();
+        if (code.isEmpty()) {
+            code = getNextNumericCode(m_db, QStringLiteral("pclass"), QStringLiteral("code"), 4);
+            if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM pclass WHERE code = ?"), {code})
+                    .toLongLong() == 0)
+                m_db.exec(
+                    QStringLiteral("INSERT INTO pclass (code, name, plevel, fullpath) VALUES (?, ?, 2, ?)"),
+                    {code, name, m_p.defaultClassPath + code});
+        }
+    }
+    m_hasPrevClass = true;
+    m_prevClassName = name;
+    m_prevClassCode = code;
+    return code;
+}
+
+ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
+    const QString cls = classCode(r.className);
+    QString code;
+    if (m_p.byBarcode) {
+        // a row without a barcode is a new product: it never stands for a product lacking one
+        if (!r.barcode.isEmpty())
+            code = m_db.scalar(
+                           QStringLiteral("SELECT code FROM product_m WHERE bcode = ? ORDER BY code LIMIT 1"),
+                           {r.barcode})
+                       .toString();
+    } else {
+        code = r.code;
+    }
+    if (code.isEmpty())
+        code = getNextNumericCode(m_db, QStringLiteral("product_m"), QStringLiteral("code"), 6);
+    const QString now = svc::nowStamp();
+    const int office = m_s.office;
+    auto insertPrice = [&](int k) {
+        m_db.exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo,"
+                                 " lastmodify) VALUES (?, 1, ?, ?, ?, 0, '', ?)"),
+                  {office, code, k, r.prices[k - 1], now});
+    };
+    const bool exists =
+        m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code = ? COLLATE NOCASE"), {code})
+            .toLongLong() > 0;
+    if (!exists) {
+        if (m_db.exec(
+                QStringLiteral("INSERT INTO product_m (code, code2, bcode, name, norm, taxmode, packqnt,"
+                               " classcode, unit, bmanage, regdate, lastmodify, bigo, ccode, qcode, hidden)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0)"),
+                {code, r.code2, r.barcode, r.name, r.norm, r.taxMode, r.packQnt, cls, r.unit, r.managed,
+                 today(), now, r.note, r.supplier}) == 0)
+            return RowResult::Refused;
+        m_db.exec(
+            QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, baseprice, safeqnt,"
+                           " safeqntmax) SELECT ?, code, ?, ?, ?, ?, ? FROM office ORDER BY code"),
+            {code, r.buy, r.sale, r.base, r.minQnt, r.maxQnt});
+        insertProductStockRows(m_db, code, r.buy, office, r.opening);
+        for (int k = 1; k <= r.levels; ++k) insertPrice(k);
+        return RowResult::Written;
+    }
+    if (!m_p.overwrite) {
+        addLog(QStringLiteral("존재하는 상품코드 입니다. 코드:") + code);
+        return RowResult::Skipped;
+    }
+    if (code == QLatin1String("000000")) {
+        addLog(QStringLiteral("임의상품은 변경이 불가합니다. 코드:") + code);
+        return RowResult::Skipped;
+    }
+    QString sets = QStringLiteral("lastmodify = ?, name = ?");
+    QVariantList values{now, r.name};
+    auto set = [&](int field, const char* column, const QVariant& v) {
+        if (!mapped(field)) return;
+        sets += QStringLiteral(", ") + QLatin1String(column) + QStringLiteral(" = ?");
+        values << v;
+    };
+    set(Norm, "norm", r.norm);
+    set(Barcode, "bcode", r.barcode);
+    set(Note, "bigo", r.note);
+    set(Unit, "unit", r.unit);
+    set(TaxMode, "taxmode", r.taxMode);
+    set(Code2, "code2", r.code2);
+    set(PackQnt, "packqnt", r.packQnt);
+    set(StockManaged, "bmanage", r.managed);
+    set(MainSupplier, "ccode", r.supplier);
+    if (m_db.exec(QStringLiteral("UPDATE product_m SET ") + sets + QStringLiteral(" WHERE code = ?"),
+                  values << code) == 0)
+        return RowResult::Refused;
+    sets.clear();
+    values.clear();
+    set(SalePrice, "saleprice", r.sale);
+    set(BuyPrice, "buyprice", r.buy);
+    set(BasePrice, "baseprice", r.base);
+    set(SafeQntMin, "safeqnt", r.minQnt);
+    set(SafeQntMax, "safeqntmax", r.maxQnt);
+    if (!sets.isEmpty())
+        m_db.exec(QStringLiteral("UPDATE product_d SET ") + sets.mid(2) + QStringLiteral(" WHERE pcode = ?"),
+                  values << code);
+    if (mapped(BuyPrice) && r.buy != 0)
+        m_db.exec(QStringLiteral("UPDATE invn_base SET price = ? WHERE pcode = ? AND indate = '0000-00-00'"
+                                 " AND price = 0"),
+                  {r.buy, code});
+    for (const char* table : {"buy", "sale", "estimate_d", "ordbook_d", "aslist"}) {
+        const QString t = QLatin1String(table);
+        if (mapped(Norm))
+            m_db.exec(QStringLiteral("UPDATE %1 SET pname = ?, pnorm = ? WHERE pcode = ?").arg(t),
+                      {r.name, r.norm, code});
+        else
+            m_db.exec(QStringLiteral("UPDATE %1 SET pname = ? WHERE pcode = ?").arg(t), {r.name, code});
+    }
+    const qint64 lot = m_db.scalar(QStringLiteral("SELECT code FROM invn_base WHERE pcode = ? AND ocode = ?"
+                                                  " AND scode = 1 AND indate = '0000-00-00' AND qnt = 0"
+                                                  " ORDER BY code LIMIT 1"),
+                                   {code, office})
+                           .toLongLong();
+    if (lot != 0 && r.opening != 0) {
+        m_db.exec(QStringLiteral("UPDATE invn_base SET qnt = ? WHERE code = ?"), {r.opening, lot});
+        m_db.exec(
+            QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE ocode = ? AND scode = 1"
+                           " AND pcode = ?"),
+            {r.opening, now, office, code});
+    }
+    for (int k = 1; k <= r.levels; ++k) {
+        const qint64 id =
+            m_db.scalar(
+                    QStringLiteral("SELECT code FROM multy_price WHERE ocode = ? AND part = 1 AND pcode = ?"
+                                   " AND pseq = ? ORDER BY code LIMIT 1"),
+                    {office, code, k})
+                .toLongLong();
+        if (id != 0)
+            m_db.exec(QStringLiteral("UPDATE multy_price SET price = ?, lastmodify = ? WHERE code = ?"),
+                      {r.prices[k - 1], now, id});
+        else
+            insertPrice(k);
+    }
+    return RowResult::Written;
+}
+
+}  // namespace dataimport

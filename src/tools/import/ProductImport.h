@@ -1,0 +1,38 @@
+#pragma once
+// The product import: each data row a product (master row, a row per office, opening stock of
+// every office and storehouse, multiple prices, its class found or made by name). A product that
+// exists (by code, or by barcode) is skipped or overwritten.
+#include "tools/import/ImportPass.h"
+
+namespace dataimport {
+
+struct ProductSettings : PassSettings {
+    bool byBarcode = false;  // the row's product is the one with its barcode, not its code
+    bool overwrite = false;  // an existing product is overwritten, not skipped
+    int nameMax = 40, normMax = 40, code2Max = 10;
+    QString defaultClassCode;  // the smallest code of a level-2 class
+    QString defaultClassPath;  // the first four characters of the smallest level-1 path
+};
+
+// The default class and path of a product run, as the run reads them before its check pass.
+void readDefaultClass(Connection& db, QString* code, QString* path);
+
+class ProductImport : public ImportPass {
+public:
+    ProductImport(Connection& db, const workbook::SheetCells& rows, ProductSettings settings);
+    void run(bool write) override;
+
+private:
+    struct Row;
+    void renamePlaceholderClass();
+    RowResult writeProduct(const Row& r);
+    QString classCode(const QString& name);
+    void rowRolledBack() override;
+
+    ProductSettings m_p;
+    int m_barcodeMax = 20;
+    bool m_hasPrevClass = false;
+    QString m_prevClassName, m_prevClassCode;
+};
+
+}  // namespace dataimport
