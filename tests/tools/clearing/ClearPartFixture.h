@@ -16,7 +16,7 @@
 #include "tools/clearing/ClearPartRun.h"
 #include "tools/repair/RepairFixture.h"
 
-inline const QString kAdminPassword = QStringLiteral("관리'1");
+inline const QString kAdminPassword = QStringLiteral("Adm'n1");
 inline const QString kDbPassword = QStringLiteral("db-pass");
 
 struct ClearPartFixture : RepairFixture {
@@ -172,12 +172,15 @@ struct ClearPartFixture : RepairFixture {
         return f;
     }
 
-    // Every row of every business table, as text (the option rows of the lock left out).
+    // Every row of every business table, as text (the option rows of the lock and the repair date,
+    // which reading it may write empty, left out).
     static QString dump() {
         QString out;
         for (const QString& t : mainTableNames()) {
             QString sql = QStringLiteral("SELECT * FROM ") + t;
-            if (t == QLatin1String("options")) sql += QStringLiteral(" WHERE optname NOT LIKE '시스템차단%'");
+            if (t == QLatin1String("options"))
+                sql += QStringLiteral(
+                    " WHERE optname NOT LIKE '시스템차단%' AND optname <> 'LastRepairAllDate'");
             const Recordset rs = mainDb().query(sql + QStringLiteral(" ORDER BY 1, 2"));
             for (int r = 0; r < rs.rowCount(); ++r) {
                 out += t;
