@@ -19,7 +19,8 @@
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
 #               its by-product tab (analysis-product.png) and its grouped tabs
 #               (analysis-by-customer.png ... analysis-by-class-customer.png)
-#   clearing    the clear-all window (tool-clearall.png)
+#   clearing    the clear-all window (tool-clearall.png), the old-slip clearing after a run
+#               (tool-clearpart.png)
 #   repair      the check-and-repair window after a run (tool-repair.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 set -euo pipefail
@@ -34,7 +35,7 @@ case "${1:-}" in
   ledger) dir=reports/ledger; target=test_reports_ledger; filter='*LedgerScreenshot*' ;;
   money) dir=reports/money; target=test_reports_money; filter='*MoneyScreenshot*' ;;
   analyses) dir=reports/sales; target=test_reports_sales; filter='*SalesScreenshot*' ;;
-  clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
+  clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*:ClearPartScreenshot.*' ;;
   repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
   *) echo "usage: $0 slips|statements|taxinvoice|directtax|estimates|stock|ledger|money|analyses|clearing|repair|backup [folder]" >&2; exit 2 ;;
