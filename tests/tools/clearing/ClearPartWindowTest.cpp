@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -292,6 +293,26 @@ TEST_F(ClearPartWindow, ARunLogsItsLinesAndProposesTheNextCutOff) {
     EXPECT_EQ(archives().size(), 1);
     EXPECT_EQ(f->lblStartDate->text(), QStringLiteral("2009-04-01 (경비)"));
     EXPECT_EQ(f->hdDate->text(), QStringLiteral("2009-07-01"));
+}
+
+TEST_F(ClearPartWindow, TheArchivedLedgerOpensInItsPlaceOnceRegistered) {
+    windowRegistry().unregister(QStringLiteral("FrmRPT_ledgerDel"));
+    EXPECT_TRUE(open()->btnDelQry->isHidden());
+    QPointer<QWidget> ledger;
+    windowRegistry().registerWindow(QStringLiteral("FrmRPT_ledgerDel"), [&ledger] {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("FrmRPT_ledgerDel"));
+        ledger = w;
+        return w;
+    });
+    auto f = open();
+    ASSERT_FALSE(f->btnDelQry->isHidden());
+    QTest::mouseClick(f->btnDelQry, Qt::LeftButton);
+    ASSERT_TRUE(ledger);
+    EXPECT_TRUE(ledger->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    windowRegistry().unregister(QStringLiteral("FrmRPT_ledgerDel"));
+    delete ledger;
 }
 
 }  // namespace
