@@ -17,7 +17,7 @@ namespace {
 constexpr qint64 kLines = 1000000;
 
 closingbooks::BenchDb& books() {
-    static closingbooks::BenchDb& b = [] -> closingbooks::BenchDb& {
+    static closingbooks::BenchDb& b = []() -> closingbooks::BenchDb& {
         closingbooks::BenchDb& d = closingbooks::bench(kLines);
         d.db.exec(QStringLiteral("ANALYZE"));
         return d;
