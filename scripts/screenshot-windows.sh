@@ -22,7 +22,8 @@
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
 #               its by-product tab (analysis-product.png) and its grouped tabs
 #               (analysis-by-customer.png ... analysis-by-class-customer.png)
-#   clearing    the clear-all window (tool-clearall.png)
+#   clearing    the clear-all window (tool-clearall.png), the old-slip clearing after a run
+#               (tool-clearpart.png)
 #   repair      the check-and-repair window after a run (tool-repair.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 #   etaxmember  the e-tax join, password and password change windows (etax-*.png)
@@ -42,7 +43,7 @@ case "${1:-}" in
   money) dir=reports/money; target=test_reports_money; filter='*MoneyScreenshot*' ;;
   other) dir=reports/other; target=test_reports_other; filter='*OtherScreenshot*' ;;
   analyses) dir=reports/sales; target=test_reports_sales; filter='*SalesScreenshot*' ;;
-  clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*' ;;
+  clearing) dir=tools/clearing; target=test_tools_clearing; filter='ClearAllScreenshot.*:ClearPartScreenshot.*' ;;
   repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
   etaxmember) dir=etax/ownservice; target=test_etax_ownservice; filter='OwnServiceScreenshot.*' ;;

@@ -30,7 +30,7 @@ struct ProductSum {
 }  // namespace
 
 std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int office, int storehouse,
-                                        const QString& custCode, int currentOffice) {
+                                        const QString& custCode, int currentOffice, bool includeHidden) {
     const QString end = monthbase::dayBefore(date);
     const QString month = monthbase::lastBaseMonth(db, QStringLiteral("invn_base"), date);
     const QString start = monthbase::firstDayOfBase(month);
@@ -72,18 +72,18 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
     std::vector<std::pair<std::string, StockAtDateRow>> found;
     found.reserve(sums.size());
     if (!sums.empty()) {
-        forEachRow(
-            db,
-            QStringLiteral("SELECT p.code, d.buyprice FROM product_m p"
-                           " LEFT JOIN product_d d ON d.pcode = p.code AND d.ocode = ? WHERE p.hidden = 0"),
-            {currentOffice}, [&](const RowView& r) {
-                setCodeKey(key, r.utf8(0));
-                auto it = sums.find(key);
-                if (it == sums.end()) return;
-                const ProductSum& s = it->second;
-                found.push_back(
-                    {it->first, {r.text(0), s.qnt, s.fromBase ? r.toDouble(1) : 0.0, s.fromBase}});
-            });
+        forEachRow(db,
+                   QStringLiteral("SELECT p.code, d.buyprice FROM product_m p"
+                                  " LEFT JOIN product_d d ON d.pcode = p.code AND d.ocode = ?") +
+                       (includeHidden ? QString() : QStringLiteral(" WHERE p.hidden = 0")),
+                   {currentOffice}, [&](const RowView& r) {
+                       setCodeKey(key, r.utf8(0));
+                       auto it = sums.find(key);
+                       if (it == sums.end()) return;
+                       const ProductSum& s = it->second;
+                       found.push_back(
+                           {it->first, {r.text(0), s.qnt, s.fromBase ? r.toDouble(1) : 0.0, s.fromBase}});
+                   });
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<StockAtDateRow> out;
@@ -93,7 +93,7 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
 }
 
 bool getStockList(Connection& db, Connection& rpt, const QString& date, int office, int storehouse,
-                  const QString& custCode, int currentOffice) {
+                  const QString& custCode, int currentOffice, bool includeHidden) {
     try {
         rpt.exec(QStringLiteral("DELETE FROM invnlist"));
     } catch (const DbError& e) {
@@ -101,7 +101,7 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
         return false;
     }
     try {
-        const auto rows = stockAtDate(db, date, office, storehouse, custCode, currentOffice);
+        const auto rows = stockAtDate(db, date, office, storehouse, custCode, currentOffice, includeHidden);
         Transaction tr(rpt);
         PreparedStatement ins = rpt.prepare(
             QStringLiteral("INSERT INTO invnlist (pcode, indate, preqnt, price) VALUES (?, '', ?, ?)"));

@@ -19,14 +19,16 @@ struct StockAtDateRow {
 // to the day before the date. Hidden products, free-text lines and zero quantities are left out;
 // with a customer code purchases and sales count only for that customer. Line kind 1 never moves
 // stock. Each movement table is summed per product over its covering index (office, storehouse,
-// date, product, quantity) and the products are joined once. Throws DbError.
+// date, product, quantity) and the products are joined once. With includeHidden hidden products
+// are listed too. Throws DbError.
 std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int office, int storehouse,
-                                        const QString& custCode, int currentOffice);
+                                        const QString& custCode, int currentOffice,
+                                        bool includeHidden = false);
 
 // Rebuilds invnlist of rpt from stockAtDate (pcode, indate "", preqnt, price). False after a
 // failure that was shown.
 bool getStockList(Connection& db, Connection& rpt, const QString& date, int office, int storehouse,
-                  const QString& custCode, int currentOffice);
+                  const QString& custCode, int currentOffice, bool includeHidden = false);
 
 // Copies the products of the user's office (with class and office prices) into tmp_product while
 // it is empty; hidden products only with includeHidden.

@@ -5,6 +5,7 @@
 #include "controls/windows/WindowRegistry.h"
 #include "tools/backup/BackUp.h"
 #include "tools/clearing/FrmTool_ClearAll.h"
+#include "tools/clearing/FrmTool_ClearPart.h"
 #include "tools/import/FrmTool_ImpData.h"
 #include "tools/repair/FrmTool_Repair.h"
 
@@ -16,6 +17,10 @@ void registerToolWindows() {
     });
     r.registerOpener(QStringLiteral("FrmTool_ClearAll"), [](const QVariantList& args) {
         openFrmToolClearAll(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
+        return QVariant(true);
+    });
+    r.registerOpener(QStringLiteral("FrmTool_ClearPart"), [](const QVariantList& args) {
+        openFrmToolClearPart(qobject_cast<QWidget*>(args.value(0).value<QObject*>()));
         return QVariant(true);
     });
     // Also opened by the clearing of old slips before it clears.

@@ -78,6 +78,23 @@ TEST_F(StockAtDateTest, EveryMovementKindBeforeTheDateCounts) {
             << c.date << " " << c.office << "/" << c.storehouse << " " << c.cust;
 }
 
+// The list for carrying stock forward names the hidden products too, with the same sums.
+TEST_F(StockAtDateTest, HiddenProductsAreListedOnlyWhenAsked) {
+    history();
+    const QString h = QStringLiteral("H00001");
+    auto quantityOf = [&](bool includeHidden) {
+        for (const auto& r : stockAtDate(db, QStringLiteral("2009-01-20"), 1, 1, QString(), 1, includeHidden))
+            if (r.pcode == h) return r.qnt;
+        return -1.0;
+    };
+    EXPECT_EQ(quantityOf(false), -1.0);
+    EXPECT_DOUBLE_EQ(quantityOf(true), 7);
+    ASSERT_TRUE(getStockList(db, rpt, QStringLiteral("2009-01-20"), 1, 1, QString(), 1, true));
+    EXPECT_DOUBLE_EQ(
+        rpt.scalar(QStringLiteral("SELECT preqnt FROM invnlist WHERE pcode = ?"), {h}).toDouble(), 7);
+    EXPECT_EQ(rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM invnlist")).toInt(), 4);
+}
+
 TEST_F(StockAtDateTest, GetStockListWritesOneRowPerProduct) {
     history();
     ASSERT_TRUE(getStockList(db, rpt, QStringLiteral("2009-01-20"), 1, 1, QString(), 1));

@@ -1,0 +1,132 @@
+#include "tools/clearing/ClearPartRun.h"
+
+#include <QFile>
+
+#include "common/messages.h"
+#include "db/Connection.h"
+#include "tools/clearing/ClearPartChecks.h"
+
+namespace clearpart {
+
+namespace {
+
+struct Deletion {
+    const char* table;
+    const char* column;
+    bool byCustomer;
+    const char* word;
+};
+
+QList<Deletion> deletionsOf(int target) {
+    switch (target) {
+        case Orders:
+            return {{"ordbook_m", "orddate", true, "주문"}};
+        case Estimates:
+            return {{"estimate_m", "estidate", true, "견적서"}};
+        case Slips:
+            return {{"receive", "dealdate", true, "입금"},
+                    {"payment", "dealdate", true, "출금"},
+                    {"buy", "dealdate", true, "매입"},
+                    {"sale", "dealdate", true, "매출"},
+                    {"invn_edit", "dealdate", false, "재고조정"},
+                    {"invn_move", "dealdate", false, "재고이동"},
+                    {"makelist_m", "dealdate", false, "생산"}};
+        case CashBook:
+            return {{"cashbook", "sdate", false, "경비"}};
+        default:
+            return {};
+    }
+}
+
+void log(const RunSink& sink, const QString& text) {
+    if (sink.log) sink.log(text);
+}
+
+}  // namespace
+
+void deleteOldRows(Connection& db, int target, const RunRequest& req, const RunSink& sink) {
+    for (const Deletion& d : deletionsOf(target)) {
+        const QString table = QLatin1String(d.table);
+        if (sink.checkpoint) sink.checkpoint(QStringLiteral("delete ") + table);
+        QString where = QStringLiteral(" WHERE %1 < ?").arg(QLatin1String(d.column));
+        QVariantList params{req.cutOff};
+        if (d.byCustomer && !req.custCode.isEmpty()) {
+            where += QStringLiteral(" AND ccode = ?");
+            params << req.custCode;
+        }
+        // the lines of orders and estimates have no cascade from their heads
+        if (table == QLatin1String("ordbook_m"))
+            db.exec(QStringLiteral("DELETE FROM ordbook_d WHERE ordno IN (SELECT ordno FROM ordbook_m") +
+                        where + QLatin1Char(')'),
+                    params);
+        if (table == QLatin1String("estimate_m"))
+            db.exec(QStringLiteral("DELETE FROM estimate_d WHERE mcode IN (SELECT code FROM estimate_m") +
+                        where + QLatin1Char(')'),
+                    params);
+        const int n = db.exec(QStringLiteral("DELETE FROM ") + table + where, params);
+        log(sink, QStringLiteral("[자료삭제]: %1건의 [%2]자료가 삭제되었습니다.")
+                      .arg(n)
+                      .arg(QString::fromUtf8(d.word)));
+    }
+}
+
+RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, const RunSink& sink) {
+    RunResult res;
+    QString archive;
+    bool archiveTried = false;
+    bool archiveUsed = false;
+    QList<int> selected;
+    for (int t : targetsInOrder())
+        if (req.selected.contains(t)) selected << t;
+    int done = 0;
+    if (sink.progress) sink.progress(1, 0, int(selected.size()));
+    for (int target : selected) {
+        const bool archived = target == Slips || target == CashBook;
+        if (archived && archive.isEmpty()) {
+            // one archive per run, made before any deletion; a failed one is not tried again
+            if (!archiveTried) archive = makeArchive(db, req, sink);
+            archiveTried = true;
+        }
+        if (archived && archive.isEmpty()) {
+            res.failed << target;
+        } else {
+            try {
+                Transaction tr(db);
+                if (target == Slips) {
+                    transferRecvPay(db, req, sink);
+                    transferBaln(db, rpt, req, sink);
+                    transferPoint(db, req, sink);
+                    const StockCarry stock = readStockBefore(db, rpt, req, sink);
+                    deleteOldRows(db, target, req, sink);
+                    writeStockOpenings(db, stock, req, sink);
+                } else if (target == CashBook) {
+                    transferCashBook(db, req, sink);
+                    deleteOldRows(db, target, req, sink);
+                } else {
+                    deleteOldRows(db, target, req, sink);
+                }
+                if (sink.checkpoint) sink.checkpoint(QStringLiteral("commit ") + QString::number(target));
+                tr.commit();
+                res.done << target;
+                if (archived) archiveUsed = true;
+            } catch (const DbError& e) {
+                res.failed << target;
+                log(sink, QStringLiteral("[※오류] [%1] 처리중 오류가 발생하여 자료를 그대로 두었습니다.")
+                              .arg(targetCaption(target)));
+                msgWarn(QStringLiteral(
+                            "[%1] 자료정리 중 오류가 발생했습니다. 이 대상의 자료는 바뀌지 않았습니다.\r\n")
+                            .arg(targetCaption(target)) +
+                        e.message());
+            }
+        }
+        if (sink.progress) sink.progress(1, ++done, int(selected.size()));
+    }
+    if (!archive.isEmpty() && !archiveUsed) {
+        QFile::remove(archive);
+        archive.clear();
+    }
+    res.archivePath = archive;
+    return res;
+}
+
+}  // namespace clearpart
