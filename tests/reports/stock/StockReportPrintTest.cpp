@@ -43,8 +43,10 @@ TEST_F(StockPrintTest, TheDailyReportPrintsItsChoicesInTheCentreHeader) {
     open();
     choose(w->hcmbSHouse, 2);
     query();
+    // the queue names the file after the title and "__": "FrmRPT_invn" alone would also take the
+    // files of FrmRPT_invnIO and FrmRPT_invnedit printed meanwhile
     const QString pdf =
-        printThroughQueue(QStringLiteral("FrmRPT_invn"), [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
+        printThroughQueue(QStringLiteral("FrmRPT_invn__"), [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
     ASSERT_FALSE(pdf.isEmpty());
     const PdfText t = readPdfText(pdf);
     const PdfWord* period = t.find(QStringLiteral("검색기간"));
