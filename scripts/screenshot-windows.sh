@@ -26,7 +26,8 @@
 #               (tool-clearpart.png)
 #   repair      the check-and-repair window after a run (tool-repair.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
-#   etaxmember  the e-tax join, password and password change windows (etax-*.png)
+#   etaxmember  the e-tax join, password, password change and seal windows and the list of
+#               invoices sent through the maker's service (etax-*.png)
 #   import      the import window with a product sheet loaded and mapped, and its customer fields
 #               (import-products.png, import-customers.png)
 set -euo pipefail

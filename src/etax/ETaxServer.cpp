@@ -30,6 +30,7 @@ ETaxServerSettings loadETaxServerSettings() {
     s.tlsCa = get("TLSCA").trimmed();
     s.allowPlainPassword = get("AllowPlainPassword", QStringLiteral("0")) == QLatin1String("1");
     s.helpDeskTel = get("HelpDeskTel").trimmed();
+    s.sealDeskTel = get("SealDeskTel").trimmed();
     s.ftpUser = get("FtpUser").trimmed();
     const int ftpPort = get("FtpPort", QStringLiteral("21")).toInt();
     s.ftpPort = ftpPort > 0 && ftpPort < 65536 ? ftpPort : 21;
@@ -44,6 +45,7 @@ void saveETaxServerSettings(const ETaxServerSettings& s) {
     put("TLSCA", s.tlsCa.trimmed());
     put("AllowPlainPassword", s.allowPlainPassword ? QStringLiteral("1") : QStringLiteral("0"));
     put("HelpDeskTel", s.helpDeskTel.trimmed());
+    put("SealDeskTel", s.sealDeskTel.trimmed());
     put("FtpUser", s.ftpUser.trimmed());
     put("FtpPort", QString::number(s.ftpPort));
 }

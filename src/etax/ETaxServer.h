@@ -16,6 +16,7 @@ struct ETaxServerSettings {
     QString tlsCa;                    // CA file for the server's certificate (empty: the system's)
     bool allowPlainPassword = false;  // send the password without TLS (the user's own choice)
     QString helpDeskTel;              // the service desk's telephone for the zero-points message
+    QString sealDeskTel;              // the telephone for seal image questions (the seal window)
     QString ftpUser;                  // the seal upload's account on the same host (port 21)
     int ftpPort = 21;
 };

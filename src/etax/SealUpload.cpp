@@ -90,15 +90,15 @@ bool ftpUpLoad(const FtpsServer& server, const QString& localPath, const QString
     return false;
 }
 
-bool sealUpLoad(const QString& regNo, const QString& imageFilePath, bool skipPassChecking) {
+bool sealUpLoad(const QString& regNo, const QString& imageFilePath, bool skipPassChecking, bool lowerCased) {
     if (!skipPassChecking && !(etaxDb() && etaxDb()->isPassMember(regNo))) {
         msgWarn(QStringLiteral("전자계산서 인증실패!"));
         return false;
     }
-    const QString ext = imageFilePath.right(4);
+    const QString shown = lowerCased ? imageFilePath.toLower() : imageFilePath;
+    const QString ext = shown.right(4);
     if (ext.toLower() != QLatin1String(".gif")) {
-        msgInfo(QStringLiteral("전자계산서는 gif파일만 가능합니다.") + QStringLiteral("\r\n\r\n") +
-                imageFilePath);
+        msgInfo(QStringLiteral("전자계산서는 gif파일만 가능합니다.") + QStringLiteral("\r\n\r\n") + shown);
         return false;
     }
     const QFileInfo info(imageFilePath);

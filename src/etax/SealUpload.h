@@ -16,5 +16,8 @@ bool ftpUpLoad(const FtpsServer& server, const QString& localPath, const QString
                const QString& remoteName);
 
 // The checks (the number passed, unless skipped; a ".gif" file of at most 1,000,000 bytes)
-// before any connection, then the upload; true when the file is on the server.
-bool sealUpLoad(const QString& regNo, const QString& imageFilePath, bool skipPassChecking);
+// before any connection, then the upload; true when the file is on the server. With lowerCased
+// the path is taken in lower case for the checks and the name on the server, while the file is
+// read where it is (on a file system that tells cases apart the lower-cased path is no file).
+bool sealUpLoad(const QString& regNo, const QString& imageFilePath, bool skipPassChecking,
+                bool lowerCased = false);

@@ -34,6 +34,7 @@ ETaxServerPage::ETaxServerPage(QWidget* parent) : QWidget(parent) {
         new QCheckBox(QStringLiteral("암호화(TLS) 없이 접속 허용 - 암호가 암호화되지 않고 전송됩니다"), box);
     chkPlain->setObjectName(QStringLiteral("chkPlain"));
     txtHelpDesk = edit("txtHelpDesk");
+    txtSealTel = edit("txtSealTel");
     txtFtpUser = edit("txtFtpUser");
     txtFtpPassword = edit("txtFtpPassword");
     txtFtpPassword->setEchoMode(QLineEdit::Password);
@@ -46,13 +47,14 @@ ETaxServerPage::ETaxServerPage(QWidget* parent) : QWidget(parent) {
     form->addRow(QStringLiteral("인증서(CA) 파일:"), txtCa);
     form->addRow(QString(), chkPlain);
     form->addRow(QStringLiteral("고객센터 전화:"), txtHelpDesk);
+    form->addRow(QStringLiteral("도장문의 전화:"), txtSealTel);
     form->addRow(QStringLiteral("도장 FTP 계정:"), txtFtpUser);
     form->addRow(QStringLiteral("도장 FTP 암호:"), txtFtpPassword);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addStretch();
-    for (QLineEdit* e :
-         {txtHost, txtDatabase, txtUser, txtPassword, txtCa, txtHelpDesk, txtFtpUser, txtFtpPassword})
+    for (QLineEdit* e : {txtHost, txtDatabase, txtUser, txtPassword, txtCa, txtHelpDesk, txtSealTel,
+                         txtFtpUser, txtFtpPassword})
         connect(e, &QLineEdit::textEdited, this, [this] { mark(); });
     connect(spnPort, &QSpinBox::valueChanged, this, [this] { mark(); });
     connect(chkPlain, &QCheckBox::toggled, this, [this] { mark(); });
@@ -77,6 +79,7 @@ void ETaxServerPage::load() {
     txtCa->setText(s.tlsCa);
     chkPlain->setChecked(s.allowPlainPassword);
     txtHelpDesk->setText(s.helpDeskTel);
+    txtSealTel->setText(s.sealDeskTel);
     txtFtpUser->setText(s.ftpUser);
     txtFtpPassword->clear();
     txtFtpPassword->setPlaceholderText(
@@ -95,6 +98,7 @@ bool ETaxServerPage::save() {
     s.tlsCa = txtCa->text();
     s.allowPlainPassword = chkPlain->isChecked();
     s.helpDeskTel = txtHelpDesk->text();
+    s.sealDeskTel = txtSealTel->text();
     s.ftpUser = txtFtpUser->text();
     saveETaxServerSettings(s);
     const std::pair<QLineEdit*, QString> secrets[] = {{txtPassword, etaxPasswordKey()},

@@ -28,6 +28,7 @@ public:
     QLineEdit* txtCa = nullptr;
     QCheckBox* chkPlain = nullptr;
     QLineEdit* txtHelpDesk = nullptr;
+    QLineEdit* txtSealTel = nullptr;
     QLineEdit* txtFtpUser = nullptr;
     QLineEdit* txtFtpPassword = nullptr;
 

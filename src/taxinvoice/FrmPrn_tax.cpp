@@ -26,6 +26,7 @@
 #include "etax/ETaxDB.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
+#include "services/Authority.h"
 #include "taxinvoice/TaxIssueGrid.h"
 #include "taxinvoice/TaxSettings.h"
 
@@ -129,7 +130,7 @@ void FrmPrn_tax::buildControls() {
     // the direct invoices come with their entry window
     for (QWidget* w : std::initializer_list<QWidget*>{optType[0], optType[1], btnDataImp}) w->hide();
     btnRecDel->setEnabled(false);
-    btnETaxManage->setVisible(windowRegistry().hasWindow(QStringLiteral("FrmETax_manage")));
+    btnETaxManage->setVisible(windowRegistry().hasOpener(QStringLiteral("FrmETax_manage")));
     if (!sitesOn()) {
         fbConst->hide();
         chkGroupConst->hide();
@@ -218,6 +219,10 @@ void FrmPrn_tax::connectControls() {
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
     connect(btnSetupPrint, &QPushButton::clicked, this, [this] { btnSetupPrint_Click(); });
     connect(btnPrnForm, &QPushButton::clicked, this, [this] { btnPrnForm_Click(); });
+    connect(btnETaxManage, &QPushButton::clicked, this, [this] {
+        if (passAuthority(QStringLiteral("FrmETax_manage"), QStringLiteral("전자세금계산서 관리")))
+            windowRegistry().open(QStringLiteral("FrmETax_manage"), {QVariant::fromValue<QObject*>(this)});
+    });
     btnPrint->installEventFilter(this);
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });

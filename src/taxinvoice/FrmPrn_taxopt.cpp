@@ -126,6 +126,10 @@ void FrmPrn_taxopt::build() {
     btnPrnterSetup = new QPushButton(QStringLiteral("프린터선택(&P)"), this);
     btnMargin = new QPushButton(QStringLiteral("여백설정(&M)"), this);
     btnPaperSample = new QPushButton(QStringLiteral("용지 견본 보기"), this);
+    btnETaxSeal = new QPushButton(QStringLiteral("(구)ETax 도장"), this);
+    btnETaxSeal->setObjectName(QStringLiteral("btnETaxSeal"));
+    // the maker's service's seal window, where it is there
+    btnETaxSeal->setVisible(windowRegistry().hasOpener(QStringLiteral("FrmETaxSeal")));
     const char* issues[] = {"종이발행 F7", "전자발행(구)", "전자발행(신) F8"};
     for (int i = 0; i < 3; ++i) {
         btnPrint[size_t(i)] = new QPushButton(QString::fromUtf8(issues[i]), this);
@@ -140,7 +144,8 @@ void FrmPrn_taxopt::build() {
     btnRecDel = new QPushButton(QStringLiteral("발행삭제 F4"), this);
     btnRecDel->hide();
     btnClose = new QPushButton(QStringLiteral("취소 &C"), this);
-    for (QPushButton* b : {btnPrnterSetup, btnMargin, btnPaperSample, btnIgnorePrint, btnRecDel, btnClose})
+    for (QPushButton* b :
+         {btnPrnterSetup, btnMargin, btnPaperSample, btnETaxSeal, btnIgnorePrint, btnRecDel, btnClose})
         b->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
@@ -168,7 +173,8 @@ void FrmPrn_taxopt::build() {
     grid->addLayout(flags, 8, 0, 1, 3);
     grid->addLayout(hbox({new QLabel(QStringLiteral("상품명 폰트:"), this), cmbFontSize, stretch}), 9, 0, 1,
                     3);
-    grid->addLayout(hbox({Label2, stretch, btnPaperSample, btnPrnterSetup, btnMargin}), 10, 0, 1, 3);
+    grid->addLayout(hbox({Label2, stretch, btnPaperSample, btnPrnterSetup, btnMargin, btnETaxSeal}), 10, 0, 1,
+                    3);
     auto* commands =
         hbox({stretch, btnPrint[0], btnPrint[1], btnPrint[2], btnIgnorePrint, btnRecDel, btnClose});
     setLayout(vbox({grid, commands}));
@@ -196,6 +202,8 @@ void FrmPrn_taxopt::build() {
     connect(btnPrint[1], &QPushButton::clicked, this, [this] { issueElectronically(1); });
     connect(btnPrint[2], &QPushButton::clicked, this, [this] { issueElectronically(2); });
     connect(btnPaperSample, &QPushButton::clicked, this, [this] { openPaperSample(); });
+    connect(btnETaxSeal, &QPushButton::clicked, this,
+            [] { windowRegistry().open(QStringLiteral("FrmETaxSeal")); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { answer(DeleteIssued); });
     connect(btnClose, &QPushButton::clicked, this, [this] { answer(Cancel); });
     auto key = [this](Qt::Key k, std::function<void()> f) {

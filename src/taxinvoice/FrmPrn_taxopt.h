@@ -60,6 +60,7 @@ public:
     QLabel* Label2 = nullptr;  // the printer
     QPushButton *btnPrnterSetup = nullptr, *btnMargin = nullptr;
     QPushButton* btnPaperSample = nullptr;   // 용지 견본 보기
+    QPushButton* btnETaxSeal = nullptr;      // (구)ETax 도장: the maker's service's seal window
     std::array<QPushButton*, 3> btnPrint{};  // 종이발행 F7, 전자발행(구), 전자발행(신) F8
     QPushButton *btnIgnorePrint = nullptr, *btnRecDel = nullptr, *btnClose = nullptr;
 

@@ -54,6 +54,7 @@ TEST_F(ETaxServerPageTest, TheAccountIsSavedWithApplyAndThePasswordOnlyInTheSecr
     type(p->txtUser, "member");
     type(p->txtPassword, "s3cret-pw");
     type(p->txtHelpDesk, "1588-0000");
+    type(p->txtSealTel, "02-555-0101");
     type(p->txtFtpUser, "sealftp");
     type(p->txtFtpPassword, "ftp-s3cret");
     ASSERT_TRUE(f.btnApply->isEnabled());
@@ -64,6 +65,7 @@ TEST_F(ETaxServerPageTest, TheAccountIsSavedWithApplyAndThePasswordOnlyInTheSecr
     EXPECT_EQ(s.database, "webhost");
     EXPECT_EQ(s.user, "member");
     EXPECT_EQ(s.helpDeskTel, "1588-0000");
+    EXPECT_EQ(s.sealDeskTel, "02-555-0101");
     EXPECT_FALSE(s.allowPlainPassword);
     EXPECT_EQ(s.ftpUser, "sealftp");
     EXPECT_EQ(s.ftpPort, 21);

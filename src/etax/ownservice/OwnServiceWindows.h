@@ -1,3 +1,4 @@
 #pragma once
-// The windows of the maker's e-tax service: the join, the password window and the password change.
+// The windows of the maker's e-tax service: the join, the password window, the password change,
+// the seal image upload and the list of sent invoices.
 void registerOwnServiceWindows();
