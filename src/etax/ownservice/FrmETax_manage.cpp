@@ -76,15 +76,15 @@ void FrmETax_manage::buildControls() {
 void FrmETax_manage::layoutControls() {
     auto label = [this](const char* s) { return new QLabel(QString::fromUtf8(s), pnlTop); };
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
-    cboBPlace->setMinimumWidth(220);
+    cboBPlace->setMinimumWidth(200);
     txtCompNo->setFixedWidth(110);
     QLabel* hint = label("(예:111-11-11111)");
     hint->setObjectName(QStringLiteral("Label2"));
     auto* filters = hbox({label("공급자:"), cboBPlace, LayoutItem::gap(8), label("기간:"), hmDate,
-                          LayoutItem::gap(8), label("거래처 사업자 번호:"), txtCompNo, hint,
-                          LayoutItem::gap(8), label("승인:"), cmbAdmission, stretch});
-    auto* commands = hbox({label("잔여건수:"), lblLeftCnt, LayoutItem::gap(12), btnETaxPwdChange, stretch,
-                           btnQuery, btnRecDel, btnPrint, btnExcel, btnClose});
+                          LayoutItem::gap(8), label("승인:"), cmbAdmission, stretch, btnQuery, btnRecDel});
+    auto* commands =
+        hbox({label("거래처 사업자 번호:"), txtCompNo, hint, LayoutItem::gap(12), label("잔여건수:"),
+              lblLeftCnt, LayoutItem::gap(12), btnETaxPwdChange, stretch, btnPrint, btnExcel, btnClose});
     auto* top = vbox({filters, commands});
     top->setContentsMargins(3, 3, 3, 3);
     pnlTop->setLayout(top);

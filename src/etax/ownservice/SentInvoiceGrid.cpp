@@ -28,14 +28,14 @@ void setupSentInvoiceGrid(SpreadGrid& g, const ProgramOptions& o) {
     commonSpreadDesign(g, true, true, false, true, true);
     g.setMaxCols(sentlist::kCols);
     setSpreadColumns(g, {{"발행일자", 10.5},
-                         {"회사명", 16},
+                         {"회사명", 14},
                          {"사업자번호", 12},
-                         {"거래내용", 30},
+                         {"거래내용", 28},
                          {"수량", 7},
                          {"매수", 5},
-                         {"공급가액", 11},
+                         {"공급가액", 10},
                          {"부가세", 10},
-                         {"합계금액", 11},
+                         {"합계금액", 10},
                          {"상태", 6},
                          {"구분", 5},
                          {"실승인값", 4},

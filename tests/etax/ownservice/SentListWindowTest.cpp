@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -415,4 +416,32 @@ TEST_F(SentListTest, TheMenuEntryAndTheIssuingWindowsButtonOpenOneList) {
     m.runCommand(QStringLiteral("mnuAllWinClose"));
     QApplication::processEvents();
     windowRegistry().unregister(QStringLiteral("FrmPrn_tax"));
+}
+
+TEST_F(SentListTest, AtTheDesignSizeNoControlOfTheTopStripOverlapsOrIsCut) {
+    open();
+    ASSERT_EQ(w->size(), QSize(1020, 613));
+    const auto box = [this](const QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+    QList<QWidget*> shown;
+    for (QWidget* c : w->pnlTop->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) shown << c;
+    ASSERT_GE(shown.size(), 15);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const std::string name = shown[i]->objectName().toStdString() + " " + std::to_string(i);
+        EXPECT_LE(box(shown[i]).right(), w->width()) << name;
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(box(shown[i]).intersects(box(shown[j])))
+                << name << " " << shown[j]->objectName().toStdString();
+        if (qobject_cast<QLabel*>(shown[i]) || qobject_cast<QAbstractButton*>(shown[i]))
+            EXPECT_GE(shown[i]->width(), shown[i]->sizeHint().width()) << name;
+    }
+    // the period's own controls stay inside it
+    for (QWidget* c : w->hmDate->findChildren<QWidget*>())
+        if (c->isVisible())
+            EXPECT_TRUE(w->hmDate->rect().contains(QRect(c->mapTo(w->hmDate, QPoint(0, 0)), c->size())));
+    // every column of the list fits beside the others
+    int width = 0;
+    for (int c = 0; c <= sentlist::kCols; ++c)
+        if (!g().colHidden(c)) width += g().columnWidth(c);
+    EXPECT_LE(width, g().viewport()->width());
 }
