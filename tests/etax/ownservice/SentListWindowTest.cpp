@@ -445,3 +445,13 @@ TEST_F(SentListTest, AtTheDesignSizeNoControlOfTheTopStripOverlapsOrIsCut) {
         if (!g().colHidden(c)) width += g().columnWidth(c);
     EXPECT_LE(width, g().viewport()->width());
 }
+
+TEST_F(SentListTest, TheLayoutFileKeepsTheSizeTheUserGaveTheWindow) {
+    open();
+    w->resize(900, 560);
+    QTest::mouseClick(w->btnClose, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    w.reset();
+    open();
+    EXPECT_EQ(w->size(), QSize(900, 560));
+}
