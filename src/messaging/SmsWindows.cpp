@@ -2,6 +2,7 @@
 
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
+#include "messaging/FrmTool_SMS.h"
 
 int SpreadPhoneRows::lastRow() const { return m_grid.maxRows(); }
 
@@ -12,4 +13,5 @@ void registerSmsWindows() {
         return QVariant(sms::TransSMS(a.value(0).toString(), a.value(1).toString(), a.value(2).toInt(),
                                       a.value(3).toString()));
     });
+    windowRegistry().registerWindow(QStringLiteral("FrmTool_SMS"), [] { return new FrmTool_SMS; });
 }
