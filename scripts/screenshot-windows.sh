@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import|messaging
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
@@ -30,6 +30,8 @@
 #               invoices sent through the maker's service (etax-*.png)
 #   import      the import window with a product sheet loaded and mapped, and its customer fields
 #               (import-products.png, import-customers.png)
+#   messaging   the SMS target window with ticked rows (sms-targets.png) and the personal menu
+#               over the main window (personal-menu.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
@@ -49,12 +51,19 @@ case "${1:-}" in
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
   etaxmember) dir=etax/ownservice; target=test_etax_ownservice; filter='OwnServiceScreenshot.*' ;;
   import) dir=tools/import; target=test_tools_import; filter='ImportScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import [folder]" >&2; exit 2 ;;
+  messaging) dir=messaging; target=test_messaging; filter='SmsScreenshot.*'
+    dir2=shell; target2=test_shell; filter2='PersonalMenuScreenshot.*' ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import|messaging [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"
-cmake --build "$ROOT/build/test" -j2 --target "$target"
-ZORIM_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$ROOT/build/test/tests/$dir/$target" --gtest_filter="$filter"
+shoot() {
+  cmake --build "$ROOT/build/test" -j2 --target "$2"
+  ZORIM_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+    xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$ROOT/build/test/tests/$1/$2" --gtest_filter="$3"
+}
+shoot "$dir" "$target" "$filter"
+# a group may take a second test program
+if [ -n "${target2:-}" ]; then shoot "$dir2" "$target2" "$filter2"; fi
 echo "saved into $out"

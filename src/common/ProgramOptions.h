@@ -204,6 +204,13 @@ public:
     Option<bool> showTrailingZeros{this, "ShowTrailingZeros", false, fromConfig("소수이하0표시"),
                                    [](const QString& t) { return optconv::toInt(t) == 1; }};
     Option<int> useBoxes{this, "UseBoxes", 0, fromConfig("박스관리여부")};
+    // The outside senders: program file names ("" until installed) and the application names
+    // under which each records its own folder.
+    Option<QString> smsSenderFile{this, "SmsSenderFile", QString(), fromConfig("SmsSenderFile")};
+    Option<QString> faxSenderFile{this, "FaxSenderFile", QString(), fromConfig("FaxSenderFile")};
+    Option<QString> smsSenderAppName{this, "SmsSenderAppName", QStringLiteral("ZorimSMS"),
+                                     fromConfig("SmsSenderAppName")};
+    Option<QString> faxSenderAppName{this, "FaxSenderAppName", QString(), fromConfig("FaxSenderAppName")};
 
     // ---- feature switches of table options ----
     Option<bool> useProductMaker{this, "UseProductMaker", false, fromTable("메이커사용")};

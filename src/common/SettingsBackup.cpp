@@ -125,8 +125,8 @@ void regBackUP(QString& appList, bool skip, const QDateTime& now) {
     } else {
         list = self;
     }
-    list += QLatin1Char(';') + self + QStringLiteral("_PritSetUp;") + sharedAppName() +
-            QStringLiteral(";ZorimSMS");
+    list += QLatin1Char(';') + self + QStringLiteral("_PritSetUp;") + sharedAppName() + QLatin1Char(';') +
+            appState().options.smsSenderAppName.defaultValue();
     appList = list;
 
     const QString text = regLogWrite(list);

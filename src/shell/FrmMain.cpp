@@ -54,6 +54,7 @@
 #include "shell/MenuBarKeys.h"
 #include "shell/MenuVisibility.h"
 #include "shell/MenuWindows.h"
+#include "shell/PersonalMenu.h"
 #include "shell/ScheduleReminder.h"
 #include "shell/ShellWindows.h"
 #include "shell/SlipOpeners.h"
@@ -111,6 +112,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     registerShellWindows();
     registerSlipOpeners(*this);
     registerAnalysisOpener(*this);
+    registerPersonalMenu(*this);
     setStatusTextSink([this](const QString& text) {
         if (QLabel* l = m_panels.value(QStringLiteral("displayer"))) l->setText(text);
     });
@@ -169,6 +171,7 @@ FrmMain::~FrmMain() {
     setStatusTextSink({});
     unregisterSlipOpeners();
     unregisterAnalysisOpener();
+    unregisterPersonalMenu();
 }
 
 void FrmMain::loadStep(const char* what, const std::function<void()>& step) {

@@ -10,6 +10,7 @@
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
 #include "messaging/ScheduleWindows.h"
+#include "messaging/SmsWindows.h"
 #include "money/MoneyWindows.h"
 #include "print/statements/StatementWindows.h"
 #include "reports/ledger/FrmRPT_baln.h"
@@ -65,6 +66,7 @@ void registerShellWindows() {
             list->InitForm(args.value(0).toInt(), args.value(1).toInt());
     });
     registerScheduleWindows();
+    registerSmsWindows();
     // the receipt and payment entries: mode, side, customer
     registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {
         initReceiptWindow(w, args.value(0).toInt(), args.value(1).toInt(), args.value(2).toString());

@@ -46,6 +46,7 @@ namespace {
 const QString kName = QStringLiteral("FrmCust_admin");
 const QString kConfig = QStringLiteral("Config");
 const QString kNameView = QStringLiteral("거래처명보기방식");
+const QString kSms = QStringLiteral("TransSMS");
 const char* const kTags[] = {"매입처", "매출처", "매입.매출처"};
 const char* const kOptColours[] = {"#FBE9C7", "#B1C8FB", "#E9CFFB"};  // &HC7E9FB, &HFBC8B1, &HFBCFE9
 }  // namespace
@@ -133,12 +134,16 @@ void FrmCust_admin::buildControls() {
     btnRecEdit = commandButton(QStringLiteral("수정 &E"), QStringLiteral("btnRecEdit"), pnlBottom);
     btnRecDel = commandButton(QStringLiteral("삭제 F4"), QStringLiteral("btnRecDel"), pnlBottom);
     btnDM = commandButton(QStringLiteral("DM발송"), QStringLiteral("btnDM"), pnlBottom);
+    // the SMS sender, offered while the hand-off is registered
+    btnSMS = commandButton(QStringLiteral("SMS"), QStringLiteral("btnSMS"), pnlBottom);
+    btnSMS->setVisible(windowRegistry().isAvailable(kSms));
     btnPrint = commandButton(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), pnlBottom);
     btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlBottom);
     btnDataImp = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnDataImp"), pnlBottom);
     btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlBottom);
-    for (QPushButton* b : {btnRecAdd, btnRecEdit, btnRecDel, btnDM, btnPrint, btnExcel, btnDataImp, btnClose})
+    for (QPushButton* b :
+         {btnRecAdd, btnRecEdit, btnRecDel, btnDM, btnSMS, btnPrint, btnExcel, btnDataImp, btnClose})
         bottom->addWidget(b);
 
     auto* root = new QVBoxLayout(this);
@@ -221,6 +226,7 @@ void FrmCust_admin::connectControls() {
     connect(btnRecEdit, &QPushButton::clicked, this, [this] { recEdit(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { recDelete(); });
     connect(btnDM, &QPushButton::clicked, this, [this] { sendToLabels(); });
+    connect(btnSMS, &QPushButton::clicked, this, [this] { sendSms(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { printList(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { exportList(); });
     connect(btnDataImp, &QPushButton::clicked, this, [this] {
@@ -403,6 +409,16 @@ void FrmCust_admin::sendToLabels() {
         dm->AddOneLine(spList->getText(name, r), spList->getText(col(AdminCol::Addr1), r),
                        spList->getText(col(AdminCol::Addr2), r), spList->getText(col(AdminCol::Zip), r),
                        spList->getText(col(AdminCol::Phone), r));
+}
+
+void FrmCust_admin::sendSms() {
+    const int row = spList->activeRow();
+    QString mobile, name;
+    if (row >= 1 && row <= spList->maxRows()) {
+        mobile = spList->getText(col(AdminCol::Mobile), row);
+        name = spList->getText(col(AdminCol::CompName), row);
+    }
+    windowRegistry().open(kSms, {mobile, name, 0, QString()});
 }
 
 void FrmCust_admin::printList() {

@@ -49,6 +49,7 @@ public:
     QPushButton* btnRecEdit = nullptr;
     QPushButton* btnRecDel = nullptr;
     QPushButton* btnDM = nullptr;
+    QPushButton* btnSMS = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnExcel = nullptr;
     QPushButton* btnDataImp = nullptr;
@@ -72,6 +73,7 @@ private:
     void recEdit();
     void recDelete();
     void sendToLabels();
+    void sendSms();
     void printList();
     void exportList();
 

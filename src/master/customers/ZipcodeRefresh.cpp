@@ -1,15 +1,14 @@
 #include "master/customers/ZipcodeRefresh.h"
 
-#include <curl/curl.h>
 #include <zip.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
-#include <mutex>
 
 #include "common/Settings.h"
+#include "common/cHTTPFile.h"
 #include "master/customers/ZipcodeDb.h"
 
 namespace {
@@ -20,72 +19,40 @@ constexpr qint64 kMaxBytes = qint64(512) * 1024 * 1024;
 
 ZipRefreshResult failed(const QString& why) { return {false, zipRefreshFailedText() + kCrLf + why}; }
 
-struct Download {
-    QFile* file = nullptr;
-    qint64 written = 0;
-    bool tooLarge = false;
-    const ZipRefreshRequest* request = nullptr;
-    bool stopped = false;
-};
-
-size_t onData(char* data, size_t size, size_t n, void* user) {
-    auto* d = static_cast<Download*>(user);
-    const qint64 len = qint64(size) * qint64(n);
-    if (d->written + len > kMaxBytes) {
-        d->tooLarge = true;
-        return 0;
-    }
-    if (d->file->write(data, len) != len) return 0;
-    d->written += len;
-    return size_t(len);
-}
-
-int onProgress(void* user, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t) {
-    auto* d = static_cast<Download*>(user);
-    if (d->request->progress && !d->request->progress(qint64(done), qint64(total))) {
-        d->stopped = true;
-        return 1;
-    }
-    return 0;
-}
-
-// Downloads the address into file; "" on success, else why not.
-QString download(const ZipRefreshRequest& r, QFile& file) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
-    if (!curl) return QStringLiteral("다운로드를 시작할 수 없습니다.");
-    Download d{&file, 0, false, &r, false};
-    char error[CURL_ERROR_SIZE] = {0};
-    const QByteArray url = r.url.toUtf8();
-    const QByteArray ca = QFile::encodeName(r.caFile);
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!r.caFile.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBytes));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &d);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (rc == CURLE_OK) return file.flush() ? QString() : file.errorString();
-    if (d.stopped) return QStringLiteral("다운로드가 취소되었습니다.");
-    if (d.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) return QStringLiteral("받은 파일이 너무 큽니다.");
-    const QString detail = error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc));
-    return QStringLiteral("다운로드 실패: ") + detail;
+// Downloads the address into the file at path (replacing it); "" on success, else why not.
+QString download(const ZipRefreshRequest& r, const QString& path) {
+    cHTTPFile http;
+    http.setProtocols(QStringLiteral("https"));
+    http.setCaFile(r.caFile);
+    bool stopped = false, tooLarge = false;
+    QObject::connect(&http, &cHTTPFile::DownloadStart, [&](const QString&, qint64 size) {
+        if (size > kMaxBytes) {
+            tooLarge = true;
+            http.Cancel();
+        }
+    });
+    QObject::connect(&http, &cHTTPFile::DownloadDataAvailable, [&](const QByteArray&, qint64 done) {
+        if (done > kMaxBytes) {
+            tooLarge = true;
+            http.Cancel();
+        } else if (r.progress && !r.progress(done, qMax<qint64>(http.Size(), 0))) {
+            stopped = true;
+            http.Cancel();
+        }
+    });
+    int failure = 0;
+    QObject::connect(&http, &cHTTPFile::DownloadFailed, [&](int code) { failure = code; });
+    const QString failedText = QStringLiteral("다운로드 실패: ");
+    if (http.Connect(r.url) != cHTTPFile::Success)
+        return failedText + QStringLiteral("서버에 연결할 수 없습니다.");
+    const QFileInfo target(path);
+    if (http.Download(true, r.url, target.absolutePath(), target.fileName())) return QString();
+    if (tooLarge) return QStringLiteral("받은 파일이 너무 큽니다.");
+    if (stopped) return QStringLiteral("다운로드가 취소되었습니다.");
+    if (http.StatusCode() != 200)
+        return failedText +
+               (http.StatusCode() ? QStringLiteral("HTTP %1").arg(http.StatusCode()) : http.errorText());
+    return failedText + (http.errorText().isEmpty() ? QString::number(failure) : http.errorText());
 }
 
 // Writes the archive's entry dbPost.db into out; "" on success, else why not.
@@ -158,8 +125,8 @@ ZipRefreshResult refreshZipcodeDb(const ZipRefreshRequest& r) {
 
     QTemporaryFile zip(folder.filePath(QStringLiteral("dbPost.zip.XXXXXX")));
     if (!zip.open()) return failed(zip.errorString());
-    if (const QString why = download(r, zip); !why.isEmpty()) return failed(why);
     zip.close();
+    if (const QString why = download(r, zip.fileName()); !why.isEmpty()) return failed(why);
 
     QTemporaryFile db(folder.filePath(QStringLiteral("dbPost.db.XXXXXX")));
     if (!db.open()) return failed(db.errorString());
