@@ -1,21 +1,29 @@
 // Estimates on the slip benchmark's database (1,000,000 sales lines, 400 customers, 2,000
 // products) with 10,000 stored estimates of 10 lines each in 2024: a line written with the head's
-// amount in one transaction, an estimate of 200 lines shown in the estimate window, an estimate
-// of 100 lines moved into sales, and the search list of the whole year.
+// amount in one transaction, an estimate of 200 lines shown in the estimate window, the same
+// estimate (10 pages) from "인쇄 F7" to its preview and printed to a PDF file, an estimate of 100
+// lines moved into sales, and the search list of the whole year.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "BenchDb.h"
 #include "BenchSpread.h"
 #include "SlipBenchDb.h"
 #include "common/AppState.h"
+#include "common/Settings.h"
+#include "common/messages.h"
 #include "controls/HCTerm.h"
 #include "estimates/EstimateMove.h"
 #include "estimates/EstimateStore.h"
 #include "estimates/FrmEsti_sel.h"
 #include "estimates/FrmSlip_esti.h"
 #include "grid/SpreadGrid.h"
+#include "print/engine/PrintEngine.h"
+#include "print/engine/preview/FrmPrintPreview.h"
 
 namespace {
 
@@ -149,8 +157,64 @@ void BM_EstimateSearchYear(benchmark::State& state) {
     if (w.spList->maxRows() < kEstimates) state.SkipWithError("wrong row count");
 }
 
+// Presses the preview's print or close button as soon as the preview is the modal window.
+void answerPreview(bool print) {
+    auto* t = new QTimer;
+    t->setInterval(0);
+    QObject::connect(t, &QTimer::timeout, [t, print] {
+        auto* pv = qobject_cast<FrmPrintPreview*>(QApplication::activeModalWidget());
+        if (!pv) return;
+        t->stop();
+        t->deleteLater();
+        (print ? pv->btnPrint : pv->btnClose)->click();
+    });
+    t->start();
+}
+
+struct PrintedWindow {
+    slipbench::SilentPresenter silent;  // the PDF printer's "saved" notice
+    FrmSlip_esti w;
+    PrintedWindow() {
+        setPresenter(&silent);
+        saveSetting(QStringLiteral("Config"), QStringLiteral("A4일반_Printer"), QStringLiteral("PDF"));
+        w.resize(1100, 700);
+        w.show();
+        QApplication::processEvents();
+        w.DispData(kShown);
+        QApplication::processEvents();
+    }
+    ~PrintedWindow() { setPresenter(nullptr); }
+};
+
+// "인쇄 F7" on the estimate of 200 lines: its 10 pages drawn into the preview, which is closed.
+void BM_EstimatePreviewed(benchmark::State& state) {
+    estimates();
+    PrintedWindow p;
+    for (auto _ : state) {
+        answerPreview(false);
+        p.w.btnPrint->click();
+    }
+    state.counters["pages"] = 10;
+}
+
+// The same confirmed in the preview and printed to a PDF file (preview included).
+void BM_EstimatePrintedToPdf(benchmark::State& state) {
+    estimates();
+    PrintedWindow p;
+    QTemporaryDir dir;
+    int n = 0;
+    for (auto _ : state) {
+        prnSetPdfFile(dir.filePath(QStringLiteral("estimate%1.pdf").arg(++n)));
+        answerPreview(true);
+        p.w.btnPrint->click();
+    }
+    if (prnLastPdfFile().isEmpty()) state.SkipWithError("no PDF written");
+}
+
 }  // namespace
 
+BENCHMARK(BM_EstimatePreviewed)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_EstimatePrintedToPdf)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_EstimateMovedToSale)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_EstimateSearchYear)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_EstimateLineWritten)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);

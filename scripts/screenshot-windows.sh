@@ -4,8 +4,9 @@
 # Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import|messaging
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
-#   estimates   the estimate window with a stored estimate of three lines (estimate.png) and
-#               the estimate search list (estimate-search.png)
+#   estimates   the estimate window with a stored estimate of three lines (estimate.png), the
+#               estimate search list (estimate-search.png), the preview of the printed estimate
+#               (estimate-preview.png) and the print options (estimate-options.png)
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
 #               kind-1, a kind-3 and a kind-9 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)

@@ -21,6 +21,7 @@
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "estimates/EstimateGrid.h"
+#include "estimates/EstimateLayout.h"
 #include "estimates/EstimateSettings.h"
 #include "estimates/EstimateStore.h"
 #include "grid/SpreadExport.h"
@@ -121,6 +122,9 @@ void FrmSlip_esti::buildControls() {
     btnRecDel = commandButton(QStringLiteral("전체삭제"), QStringLiteral("btnRecDel"), this);
     btnDelRow = commandButton(QStringLiteral("한줄삭제"), QStringLiteral("btnDelRow"), this);
     btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), this);
+    btnPrint = commandButton(QStringLiteral("인쇄 F7"), QStringLiteral("btnPrint"), this);
+    btnPrnSale = commandButton(QStringLiteral("납품서(&P)"), QStringLiteral("btnPrnSale"), this);
+    btnPrnterSetup = commandButton(QStringLiteral("인쇄설정"), QStringLiteral("btnPrnterSetup"), this);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), this);
     spList = f.named(new SpreadGrid(this), QStringLiteral("spList"));
 }
@@ -149,7 +153,7 @@ void FrmSlip_esti::buildLayout() {
         hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide, LayoutItem::gap(12),
               chkCustEditToNew, LayoutItem::gap(12), chkMTot, stretch, lblHanKum});
     auto* buttons = hbox({btnFind, btnRecCopy, btnMoveSale[0], btnMoveSale[1], stretch, btnNew, btnRecDel,
-                          btnDelRow, btnExcel, btnClose});
+                          btnDelRow, btnPrint, btnPrnSale, btnPrnterSetup, btnExcel, btnClose});
     QVBoxLayout* main = vbox({hbox({rows.layout(), remark}), options, buttons, pnlHighLight, spList}, 4);
     main->setStretchFactor(spList, 1);  // the head keeps its height, the grid takes the rest
     setLayout(main);
@@ -206,6 +210,8 @@ void FrmSlip_esti::formLoad() {
     applyVatHide(vatHide);
     fbConst->setVisible(appState().options.useConstructionSites());
     frame().loadLayout();
+    // the report layouts kept with the program, where the RPT folder lacks them
+    if (!appState().rptFolder.isEmpty()) writeEstimateLayouts(appState().rptFolder);
     newEstimate();
 }
 
@@ -397,6 +403,10 @@ void FrmSlip_esti::connectControls() {
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     frame().addKey(QKeySequence(Qt::Key_F8), [this] { exportGrid(); });
     connect(btnFind, &QPushButton::clicked, this, [this] { openSearch(); });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { printEstimate(0); });
+    connect(btnPrnSale, &QPushButton::clicked, this, [this] { printEstimate(1); });
+    connect(btnPrnterSetup, &QPushButton::clicked, this, [this] { openPrintOptions(); });
+    frame().addKey(QKeySequence(Qt::Key_F7), [this] { printEstimate(0); });
     connect(btnRecCopy, &QPushButton::clicked, this, [this] { CopyEstimate(); });
     for (int i = 0; i < 2; ++i)
         connect(btnMoveSale[i], &QPushButton::clicked, this, [this, i] { moveEstimate(i); });

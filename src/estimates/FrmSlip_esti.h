@@ -2,7 +2,9 @@
 // "견적서": an estimate typed line by line for a sales customer. There is no save command: the
 // first line creates the estimate with the head as it stands, and every later change of a head
 // field or a line is written at once through the estimate store.
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "estimates/EstimateRecord.h"
 
 class HCDate;
+class PrnOutput;
+struct EstimatePrintData;
 class HCText;
 class QCheckBox;
 class QComboBox;
@@ -68,6 +72,9 @@ public:
     QPushButton* btnRecDel = nullptr;
     QPushButton* btnDelRow = nullptr;
     QPushButton* btnExcel = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnPrnSale = nullptr;
+    QPushButton* btnPrnterSetup = nullptr;
     QPushButton* btnClose = nullptr;
     SpreadGrid* spList = nullptr;
 
@@ -113,6 +120,14 @@ private:
     void moveEstimate(int index);
     bool askMoveDate(const QString& word, QString& date);
     void openSearch();
+    // printing
+    void printEstimate(int kind);
+    void PrintEsti_Direct(int kind);
+    void PrintEsti_Crysral(int kind);
+    void openPrintOptions();
+    bool estimateShown();
+    EstimatePrintData printData(int kind);
+    bool previewPages(const std::function<void(PrnOutput*)>& draw);
     // lines
     void onEditMode(int col, int row, int mode, bool changed);
     void endEdit(int col, int row, bool changed);
@@ -148,4 +163,6 @@ private:
     bool m_amountPending = false;         // the grand total changed while an edit was handled
     std::vector<ChosenProduct> m_chosen;  // the further products of a multiple choice
     size_t m_nextChosen = 0;
+    QString m_sSealPath;  // the seal picture's path now loaded
+    QImage m_seal;
 };

@@ -9,8 +9,12 @@
 
 #include "EstimateWindowFixture.h"
 #include "common/widgets/MdiChild.h"
+#include "estimates/EstimateLayout.h"
 #include "estimates/FrmEsti_sel.h"
+#include "estimates/FrmSlip_esti_prnopt.h"
+#include "print/engine/preview/FrmPrintPreview.h"
 #include "shell/Fonts.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 struct EstimateScreenshot : EstimateWindowTest {};
@@ -66,5 +70,49 @@ TEST_F(EstimateScreenshot, TheSearchList) {
     for (QPushButton* b : list->findChildren<QPushButton*>())
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     ASSERT_TRUE(frame->grab().save(QDir(folder).filePath(QStringLiteral("estimate-search.png")), "PNG"));
+}
+
+TEST_F(EstimateScreenshot, ThePreviewOfAnEstimate) {
+    const QString folder = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    installKoreanFontSubstitutes();
+    const QString code = stored(3);
+    mainDb().exec(
+        QStringLiteral("UPDATE office SET compsn = '123-45-67890', compname = '본점상사', ceoname = '김대표',"
+                       " addr1 = '서울시 종로구', addr2 = '1번지', status = '도소매', item = '문구', telno1 "
+                       "= '02-555-1234'"));
+    mainDb().exec(
+        QStringLiteral("UPDATE estimate_m SET refer = '김과장님', paytype = '현금', validate = '1개월',"
+                       " bigo = '납기: 발주 후 7일'"));
+    saveSetting(QStringLiteral("Config"), QStringLiteral("A4일반_Printer"), QStringLiteral("PDF"));
+    open();
+    w->DispData(code);
+    settle();
+    bool saved = false;
+    auto pv = answerNextModal<FrmPrintPreview>([&](FrmPrintPreview* p) {
+        p->resize(900, 760);
+        settle();
+        saved = p->grab().save(QDir(folder).filePath(QStringLiteral("estimate-preview.png")), "PNG");
+        p->btnClose->click();
+    });
+    QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+    pv.wait();
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(EstimateScreenshot, ThePrintOptions) {
+    const QString folder = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    installKoreanFontSubstitutes();
+    appState().rptFolder = QDir(this->folder.path()).filePath(QStringLiteral("RPT"));
+    writeEstimateLayouts(appState().rptFolder);
+    FrmSlip_esti_prnopt d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    settle();
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        if (b->isVisible()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    ASSERT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("estimate-options.png")), "PNG"));
+    appState().rptFolder.clear();
 }
 }  // namespace

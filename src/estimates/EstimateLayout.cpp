@@ -1,0 +1,295 @@
+#include "estimates/EstimateLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "common/AppState.h"
+#include "common/NumberFormat.h"
+#include "common/Val.h"
+#include "db/Connection.h"
+#include "print/engine/PrintEngine.h"
+#include "print/engine/PrnWon.h"
+
+namespace {
+const QString kMagic = QStringLiteral("ZORIM-LAYOUT 1");
+const QStringList kLayoutFiles = {QStringLiteral("견적서.rpt"), QStringLiteral("견적서규격무.rpt"),
+                                  QStringLiteral("납품서.rpt"), QStringLiteral("납품서규격무.rpt"),
+                                  QStringLiteral("견적서_BrenikCS.rpt")};
+
+// The first count words of a line (its kind among them) and the rest of the line.
+bool takeFields(const QString& line, int count, QStringList& fields, QString& rest) {
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    fields.clear();
+    rest.clear();
+    int pos = 0;
+    while (fields.size() < count) {
+        const auto m = word.match(line, pos);
+        if (!m.hasMatch()) return false;
+        fields << m.captured();
+        pos = int(m.capturedEnd());
+    }
+    rest = line.mid(pos).trimmed();
+    return true;
+}
+
+bool numbers(const QStringList& f, int from, int count, std::vector<double>& out) {
+    out.clear();
+    for (int i = from; i < from + count; ++i) {
+        bool ok = false;
+        out.push_back(f.value(i).toDouble(&ok));
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool flags(const QString& f, EstimateLayoutItem& it) {
+    for (QChar c : f) {
+        if (c == QLatin1Char('l'))
+            it.align = 0;
+        else if (c == QLatin1Char('c'))
+            it.align = 1;
+        else if (c == QLatin1Char('r'))
+            it.align = 2;
+        else if (c == QLatin1Char('b'))
+            it.bold = true;
+        else if (c != QLatin1Char('-'))
+            return false;
+    }
+    return true;
+}
+
+const QRegularExpression& placeholder() {
+    static const QRegularExpression p(QStringLiteral("\\{([^{}:]+)(?::([a-z]+))?\\}"));
+    return p;
+}
+
+// Placeholders name a named value, a known table's column or a page mark.
+bool knownPlaceholders(const QString& text, bool inBand) {
+    for (auto it = placeholder().globalMatch(text); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        const int dot = name.indexOf(QLatin1Char('.'));
+        if (dot < 0) continue;
+        const QString table = name.left(dot);
+        if (table == QLatin1String("estimate_m") || table == QLatin1String("customer") ||
+            table == QLatin1String("office"))
+            continue;
+        if (inBand && table == QLatin1String("estimate_d")) continue;
+        return false;
+    }
+    return true;
+}
+
+QString formatted(const QVariant& v, const QString& form, const NamedValues& values) {
+    if (form.isEmpty()) return v.toString();
+    const double x = val(v);
+    if (form == QLatin1String("qty"))
+        return formatAmount(x, int(val(namedValue(values, QStringLiteral("QntDecNum")))), true, true);
+    if (form == QLatin1String("price"))
+        return formatAmount(x, int(val(namedValue(values, QStringLiteral("PriDecNum")))), true, true);
+    return formatAmount(x, appState().options.amountDecimals(), true, false);
+}
+
+struct Filler {
+    const EstimateLayoutData& d;
+    int page = 1, pages = 1;
+    const QVariantMap* line = nullptr;
+    int no = 0;
+
+    QString fill(const QString& text) const {
+        QString out;
+        int last = 0;
+        for (auto it = placeholder().globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            out += text.mid(last, m.capturedStart() - last);
+            out += value(m.captured(1), m.captured(2));
+            last = m.capturedEnd();
+        }
+        out += text.mid(last);
+        return prnWonText(out);
+    }
+    QString value(const QString& name, const QString& form) const {
+        if (name == QLatin1String("page")) return QString::number(page);
+        if (name == QLatin1String("pages")) return QString::number(pages);
+        if (name == QLatin1String("no")) return line ? QString::number(no) : QString();
+        const int dot = name.indexOf(QLatin1Char('.'));
+        if (dot < 0) return namedValue(d.values, name);
+        const QString table = name.left(dot), col = name.mid(dot + 1).toLower();
+        const QVariantMap* row = table == QLatin1String("estimate_m") ? &d.head
+                                 : table == QLatin1String("customer") ? &d.customer
+                                 : table == QLatin1String("office")   ? &d.office
+                                                                      : line;
+        return row ? formatted(row->value(col), form, d.values) : QString();
+    }
+};
+
+void drawText(const EstimateLayoutItem& it, double y, const QString& text) {
+    printTextAbs(it.x, y, text, 0, it.size, it.bold, QString(), it.align);
+}
+
+}  // namespace
+
+std::optional<EstimateLayout> parseEstimateLayout(const QString& text, QString& why) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines) l = l.trimmed();
+    if (lines.isEmpty() || lines.first() != kMagic) {
+        why = QStringLiteral("견적서 양식 파일이 아닙니다.");
+        return std::nullopt;
+    }
+    EstimateLayout lay;
+    bool band = false;
+    for (int n = 1; n < lines.size(); ++n) {
+        const QString& l = lines.at(n);
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#'))) continue;
+        const QString kind = l.section(QLatin1Char(' '), 0, 0);
+        QStringList f;
+        QString rest;
+        std::vector<double> v;
+        EstimateLayoutItem it;
+        bool ok = false;
+        if (kind == QLatin1String("margins")) {
+            ok = takeFields(l, 3, f, rest) && numbers(f, 1, 2, v);
+            if (ok) lay.marginTop = v[0], lay.marginLeft = v[1];
+        } else if (kind == QLatin1String("text")) {
+            ok = takeFields(l, 5, f, rest) && numbers(f, 1, 3, v) && flags(f.value(4), it);
+            it.kind = EstimateLayoutItem::Text;
+            if (ok) it.x = v[0], it.y = v[1], it.size = int(v[2]);
+        } else if (kind == QLatin1String("lines")) {
+            ok = takeFields(l, 6, f, rest) && numbers(f, 1, 5, v);
+            if (ok) {
+                it.kind = EstimateLayoutItem::Lines;
+                it.x = v[0], it.y = v[1], it.size = int(v[2]), it.maxLines = int(v[3]), it.bytes = int(v[4]);
+            }
+        } else if (kind == QLatin1String("line") || kind == QLatin1String("box")) {
+            ok = takeFields(l, 6, f, rest) && numbers(f, 1, 5, v) && rest.isEmpty();
+            if (ok) {
+                it.kind = kind == QLatin1String("line") ? EstimateLayoutItem::Line : EstimateLayoutItem::Box;
+                it.x = v[0], it.y = v[1], it.x2 = v[2], it.y2 = v[3], it.width = int(v[4]);
+            }
+        } else if (kind == QLatin1String("band")) {
+            ok = !band && takeFields(l, 4, f, rest) && numbers(f, 1, 3, v) && rest.isEmpty() && v[2] >= 1;
+            if (ok) lay.bandY = v[0], lay.bandStep = v[1], lay.bandRows = int(v[2]), band = true;
+        } else if (kind == QLatin1String("cell")) {
+            ok = band && takeFields(l, 4, f, rest) && numbers(f, 1, 2, v) && flags(f.value(3), it);
+            it.kind = EstimateLayoutItem::Cell;
+            if (ok) it.x = v[0], it.size = int(v[1]);
+        } else if (kind == QLatin1String("end")) {
+            ok = band && takeFields(l, 3, f, rest) && numbers(f, 1, 2, v);
+            it.kind = EstimateLayoutItem::End;
+            if (ok) it.x = v[0], it.size = int(v[1]);
+        }
+        if (ok && (kind == QLatin1String("text") || kind == QLatin1String("lines") ||
+                   kind == QLatin1String("cell") || kind == QLatin1String("end"))) {
+            it.text = rest;
+            ok = knownPlaceholders(rest, it.kind == EstimateLayoutItem::Cell);
+        }
+        if (!ok) {
+            why = QStringLiteral("견적서 양식의 %1번째 줄을 읽을 수 없습니다.").arg(n + 1);
+            return std::nullopt;
+        }
+        if (kind != QLatin1String("margins") && kind != QLatin1String("band")) lay.items.push_back(it);
+    }
+    return lay;
+}
+
+std::optional<EstimateLayout> readEstimateLayout(const QString& path, QString& why) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("견적서 양식 파일을 열 수 없습니다: ") + QDir::toNativeSeparators(path);
+        return std::nullopt;
+    }
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return parseEstimateLayout(text, why);
+}
+
+EstimateLayoutData loadEstimateLayoutData(Connection& db, const QString& code, const NamedValues& values) {
+    EstimateLayoutData d;
+    d.values = values;
+    d.head = recordRowMap(db.query(QStringLiteral("SELECT * FROM estimate_m WHERE code = ?"), {code}), 0);
+    if (d.head.isEmpty()) return d;
+    d.customer = recordRowMap(db.query(QStringLiteral("SELECT * FROM customer WHERE code = ?"),
+                                       {d.head.value(QStringLiteral("ccode"))}),
+                              0);
+    d.office = recordRowMap(db.query(QStringLiteral("SELECT * FROM office WHERE code = ?"),
+                                     {d.head.value(QStringLiteral("ocode"))}),
+                            0);
+    const Recordset rs =
+        db.query(QStringLiteral("SELECT *, amount + vat AS total FROM estimate_d WHERE mcode = ?"
+                                " ORDER BY Seq"),
+                 {code});
+    for (int r = 0; r < rs.rowCount(); ++r) d.lines.push_back(recordRowMap(rs, r));
+    return d;
+}
+
+void drawEstimateLayout(const EstimateLayout& lay, const EstimateLayoutData& data) {
+    Filler fill{data};
+    const int n = int(data.lines.size());
+    const int perPage = std::max(lay.bandRows, 1);
+    fill.pages = lay.bandRows > 0 && n > 0 ? (n - 1) / perPage + 1 : 1;
+    const auto pageItems = [&] {
+        for (const EstimateLayoutItem& it : lay.items) {
+            switch (it.kind) {
+                case EstimateLayoutItem::Text:
+                    drawText(it, it.y, fill.fill(it.text));
+                    break;
+                case EstimateLayoutItem::Lines: {
+                    double outY = 0;
+                    QString t = fill.fill(it.text);
+                    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+                    printTextLinesAbs(it.x, it.y, t, it.maxLines, it.bytes, 0, it.size, it.bold, outY);
+                    break;
+                }
+                case EstimateLayoutItem::Line:
+                case EstimateLayoutItem::Box:
+                    printLineAbs(it.x, it.y, it.x2, it.y2, it.width, 0, it.kind == EstimateLayoutItem::Line,
+                                 0, false);
+                    break;
+                default:
+                    break;
+            }
+        }
+    };
+    pageItems();
+    int slot = 0;
+    for (int i = 0; i < n && lay.bandRows > 0; ++i) {
+        if (slot == perPage) {
+            prnNewPage();
+            ++fill.page;
+            slot = 0;
+            pageItems();
+        }
+        fill.line = &data.lines[size_t(i)];
+        fill.no = i + 1;
+        const double y = lay.bandY + slot * lay.bandStep;
+        for (const EstimateLayoutItem& it : lay.items)
+            if (it.kind == EstimateLayoutItem::Cell) drawText(it, y, fill.fill(it.text));
+        ++slot;
+    }
+    fill.line = nullptr;
+    if (lay.bandRows > 0 && slot < perPage)
+        for (const EstimateLayoutItem& it : lay.items)
+            if (it.kind == EstimateLayoutItem::End)
+                printTextAbs(it.x, lay.bandY + slot * lay.bandStep, fill.fill(it.text), 0, it.size, false,
+                             QString(), 0);
+}
+
+QVariantMap recordRowMap(const Recordset& rs, int row) {
+    QVariantMap m;
+    if (row >= rs.rowCount()) return m;
+    for (int c = 0; c < rs.columnCount(); ++c) m.insert(rs.columns().at(c).toLower(), rs.value(row, c));
+    return m;
+}
+
+void writeEstimateLayouts(const QString& folder) {
+    Q_INIT_RESOURCE(EstimateLayouts);  // the resources of a static library
+    QDir().mkpath(folder);
+    for (const QString& name : kLayoutFiles) {
+        const QString target = QDir(folder).filePath(name);
+        if (QFile::exists(target)) continue;
+        QFile::copy(QStringLiteral(":/estimates/RPT/") + name, target);
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    }
+}
