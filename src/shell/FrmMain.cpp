@@ -49,6 +49,7 @@
 #include "shell/BackgroundView.h"
 #include "shell/BarcodeScanner.h"
 #include "shell/CallerId.h"
+#include "shell/DeliverOpener.h"
 #include "shell/MainMenu.h"
 #include "shell/MainToolbar.h"
 #include "shell/MenuBarKeys.h"
@@ -111,6 +112,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     registerShellWindows();
     registerSlipOpeners(*this);
     registerAnalysisOpener(*this);
+    registerDeliverOpener(*this);
     setStatusTextSink([this](const QString& text) {
         if (QLabel* l = m_panels.value(QStringLiteral("displayer"))) l->setText(text);
     });
@@ -169,6 +171,7 @@ FrmMain::~FrmMain() {
     setStatusTextSink({});
     unregisterSlipOpeners();
     unregisterAnalysisOpener();
+    unregisterDeliverOpener();
 }
 
 void FrmMain::loadStep(const char* what, const std::function<void()>& step) {
