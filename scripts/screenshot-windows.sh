@@ -19,7 +19,7 @@
 #   ledger      the customer ledger of both sides, the receivables and payables lists and the
 #               archived-slip ledger (ledger-*.png)
 #   money       the receipt list, the cash book report and both note lists (money-*.png)
-#   other       the dormant-customer, last-price and special price lists (other-*.png)
+#   other       the delivery report, the dormant-customer, last-price and special price lists (other-*.png)
 #   analyses    the analysis window of both sides, by date (analysis-sale.png, analysis-buy.png),
 #               its by-product tab (analysis-product.png) and its grouped tabs
 #               (analysis-by-customer.png ... analysis-by-class-customer.png)

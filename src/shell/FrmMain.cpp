@@ -49,6 +49,7 @@
 #include "shell/BackgroundView.h"
 #include "shell/BarcodeScanner.h"
 #include "shell/CallerId.h"
+#include "shell/DeliverOpener.h"
 #include "shell/MainMenu.h"
 #include "shell/MainToolbar.h"
 #include "shell/MenuBarKeys.h"
@@ -113,6 +114,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     registerSlipOpeners(*this);
     registerAnalysisOpener(*this);
     registerPersonalMenu(*this);
+    registerDeliverOpener(*this);
     setStatusTextSink([this](const QString& text) {
         if (QLabel* l = m_panels.value(QStringLiteral("displayer"))) l->setText(text);
     });
@@ -172,6 +174,7 @@ FrmMain::~FrmMain() {
     unregisterSlipOpeners();
     unregisterAnalysisOpener();
     unregisterPersonalMenu();
+    unregisterDeliverOpener();
 }
 
 void FrmMain::loadStep(const char* what, const std::function<void()>& step) {

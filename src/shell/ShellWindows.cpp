@@ -18,6 +18,7 @@
 #include "reports/ledger/LedgerWindows.h"
 #include "reports/money/FrmRPT_recv_cust.h"
 #include "reports/money/MoneyReportWindows.h"
+#include "reports/other/FrmRPT_Deliver.h"
 #include "reports/other/FrmRPT_spec_price.h"
 #include "reports/other/OtherReportWindows.h"
 #include "reports/stock/StockReportWindows.h"
@@ -60,6 +61,10 @@ void registerShellWindows() {
         if (auto* list = qobject_cast<FrmRPT_recv_cust*>(w)) list->InitForm(args.value(0).toInt());
     });
     registerOtherReportWindows();
+    // the delivery report: side
+    registerMenuWindowInit(QStringLiteral("FrmRPT_Deliver"), [](QWidget* w, const QVariantList& args) {
+        if (auto* report = qobject_cast<FrmRPT_Deliver*>(w)) report->InitForm(args.value(0).toInt());
+    });
     // the special price and discount list: side, mode
     registerMenuWindowInit(QStringLiteral("FrmRPT_spec_price"), [](QWidget* w, const QVariantList& args) {
         if (auto* list = qobject_cast<FrmRPT_spec_price*>(w))

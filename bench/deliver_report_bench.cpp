@@ -1,0 +1,174 @@
+// The delivery report on the closing benchmark's books at 1,000,000 slip lines over 24 months
+// (about 41,700 lines a month, both sides), the sales lines given recipients, delivery kinds and
+// waybill marks: F5 to a filled grid for the last month as lines and summed per day and customer,
+// each beside a raw SQLite twin of its statement; and "송장 F9" with 1,000 ticked lines, from the
+// click to the written sheet and the marked lines. Timed in CPU time of this process (the machine
+// may be shared); the wall time is a counter. The timed queries follow one untimed query of
+// another month.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+
+#include "ClosingBooks.h"
+#include "common/AppState.h"
+#include "common/messages.h"
+#include "controls/HCCombo.h"
+#include "controls/HCTerm.h"
+#include "db/MainDb.h"
+#include "grid/SpreadExport.h"
+#include "grid/SpreadGrid.h"
+#include "reports/other/FrmRPT_Deliver.h"
+
+namespace {
+
+using namespace closingbooks;
+constexpr int kBenchMonths = 24;
+
+class QuietPresenter : public Presenter {
+public:
+    void box(Icon, const QString&, const QString&) override {}
+    int ask(const QString&, const QString&, bool, int def) override { return def; }
+    void floatNotice(const QString&, int) override {}
+};
+
+QString monthStart(int m) { return dayText(kFirstDay.addMonths(m)); }
+QString monthEnd(int m) { return dayText(kFirstDay.addMonths(m + 1).addDays(-1)); }
+
+void prepare(FrmRPT_Deliver& w, int sumType, int month) {
+    w.InitForm(1);
+    w.hcmbBPlace->setListIndex(0);
+    w.hmDate->setText1(monthStart(month));
+    w.hmDate->setText2(monthEnd(month));
+    w.cmb1SumType->setCurrentIndex(sumType);
+}
+
+BenchDb& books() {
+    static std::unique_ptr<BenchDb> b;
+    static QTemporaryDir program;
+    if (!b) {
+        b = std::make_unique<BenchDb>(0);
+        for (int m = 0; m < kBenchMonths; ++m) b->month(m, 1000000 / kBenchMonths);
+        b->db.exec(
+            QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
+                           "('0001', '기본', 0, 2, '00010000')"));
+        b->db.exec(QStringLiteral("UPDATE customer SET compalias = compname"));
+        // delivery data on every sales line; a third of them issued, some never marked
+        b->db.exec(QStringLiteral(
+            "UPDATE sale SET dename = '수화인' || substr(code, 9), denick = substr(code, 9),"
+            " dezip = '12345', deaddr1 = '서울시 강남구 테헤란로 ' || (CAST(code AS INTEGER) % 500),"
+            " deaddr2 = (CAST(code AS INTEGER) % 90) || '호', detel = '02-555-' || substr(code, 9),"
+            " dehp = '010-5555-' || substr(code, 9), receipttype = 1 + CAST(code AS INTEGER) % 2,"
+            " delivertype = CAST(code AS INTEGER) % 5, message = '부재시 경비실',"
+            " print_ox = CASE CAST(code AS INTEGER) % 7 WHEN 0 THEN NULL WHEN 1 THEN 1 WHEN 2 THEN 1"
+            " ELSE 0 END, dealtime = '0930'"));
+        b->db.exec(QStringLiteral("ANALYZE"));
+        mainDb().open(b->db.path(), Connection::Mode::ReadWrite);
+        appState().programFolder = program.path();
+        appState().loginUserCode = QStringLiteral("00");
+        appState().loginOffice = 1;
+        static QuietPresenter quiet;
+        setPresenter(&quiet);
+        setExcelExportOpener([](const QString&) {});
+        // a running program has its fonts, statements and grid code warm
+        FrmRPT_Deliver w;
+        prepare(w, 0, kBenchMonths - 2);
+        w.query();
+    }
+    return *b;
+}
+
+template <class F>
+void timed(benchmark::State& state, F&& run) {
+    double wall = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double c0 = cpuMs();
+        run();
+        state.SetIterationTime((cpuMs() - c0) / 1000.0);
+        wall += double(t.elapsed());
+    }
+    state.counters["wall_ms"] = wall / double(state.iterations());
+}
+
+void window(benchmark::State& state, int sumType) {
+    books();
+    FrmRPT_Deliver w;
+    prepare(w, sumType, kBenchMonths - 1);
+    timed(state, [&] { w.query(); });
+    state.counters["rows"] = w.sp1List->maxRows();
+}
+
+void rawTwin(benchmark::State& state, int sumType) {
+    BenchDb& b = books();
+    FrmRPT_Deliver w;
+    prepare(w, sumType, kBenchMonths - 1);
+    const SqlCondition st = deliverStatement(w.currentFilter());
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(b.raw, st.sql.toUtf8().constData(), -1, &s, nullptr);
+    qint64 rows = 0;
+    timed(state, [&] {
+        sqlite3_reset(s);
+        for (int i = 0; i < st.params.size(); ++i) {
+            const QVariant& v = st.params[i];
+            if (v.typeId() == QMetaType::Int)
+                sqlite3_bind_int(s, i + 1, v.toInt());
+            else {
+                const QByteArray t = v.toString().toUtf8();
+                sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int col = 0; col < sqlite3_column_count(s); ++col) sqlite3_column_text(s, col);
+            ++rows;
+        }
+    });
+    sqlite3_finalize(s);
+    state.counters["rows"] = double(rows);
+}
+
+// 1,000 ticked lines of the month: the sheet filled, written and the lines marked.
+void waybill(benchmark::State& state) {
+    BenchDb& b = books();
+    FrmRPT_Deliver w;
+    prepare(w, 0, kBenchMonths - 1);
+    w.query();
+    SpreadGrid& g = *w.sp1List;
+    int ticked = 0;
+    for (int r = 1; r <= g.maxRows() && ticked < 1000; ++r)
+        if (!g.getText(33, r).isEmpty()) {
+            g.setText(1, r, QStringLiteral("1"));
+            ++ticked;
+        }
+    b.db.exec(QStringLiteral("UPDATE sale SET print_ox = 0 WHERE dealdate >= ?"),
+              {monthStart(kBenchMonths - 1)});
+    timed(state, [&] { w.btnInvoice_Click(); });
+    state.counters["ticked"] = ticked;
+    state.counters["sheet_rows"] = w.spExcel->maxRows();
+    state.counters["marked"] =
+        double(b.count(QStringLiteral("SELECT COUNT(*) FROM sale WHERE print_ox = 1 AND dealdate >= ?"),
+                       {monthStart(kBenchMonths - 1)}));
+}
+
+BENCHMARK_CAPTURE(window, month_lines, 0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rawTwin, month_lines, 0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(window, month_per_day_customer, 1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(waybill)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,230 @@
+// The delivery report's grid: its design and sum types, the query's rows, the ticks and the
+// courier sheet.
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "common/AppState.h"
+#include "common/Settings.h"
+#include "common/messages.h"
+#include "controls/ucFindBox.h"
+#include "db/MainDb.h"
+#include "grid/DealKindCells.h"
+#include "grid/SpreadDesign.h"
+#include "grid/SpreadExport.h"
+#include "grid/SpreadGrid.h"
+#include "grid/SpreadListSetup.h"
+#include "grid/SpreadTotals.h"
+#include "reports/other/FrmRPT_Deliver.h"
+
+using namespace deliver;
+
+namespace {
+const QString kSumTypeKey = QStringLiteral("매출명세서집계방법");
+const QString kSortKey = QStringLiteral("일자별매출_정렬");
+constexpr double kStandard = 8.43;
+
+// A remembered index; one outside the list, or no number, falls back to the first entry.
+int boundedIndex(const QString& section, const QString& key, int count) {
+    bool ok = false;
+    const int i = getSetting(section, key, QStringLiteral("0")).toInt(&ok);
+    return ok && i >= 0 && i < count ? i : 0;
+}
+
+QColor issuedRowColor() { return QColor(255, 204, 204); }
+}  // namespace
+
+void FrmRPT_Deliver::setCodeColumns(bool hideAll) {
+    const int bits = hideAll ? 0
+                             : getSetting(QStringLiteral("Config"), QStringLiteral("전표_표시상품코드"),
+                                          QStringLiteral("0"))
+                                   .toInt();
+    sp1List->setColHidden(PCode, !(bits & 1));
+    sp1List->setColHidden(Code2, !(bits & 2));
+    sp1List->setColHidden(Barcode, !((bits & 4) && appState().options.useBarcode()));
+}
+
+void FrmRPT_Deliver::DeliverSpreadDesign() {
+    const ProgramOptions& o = appState().options;
+    SpreadGrid& g = *sp1List;
+    commonSpreadDesign(g, true, true, true, true, true);
+    g.setMaxCols(Count);
+    setSpreadColumns(g, {{"S", 3.12},
+                         {"일자", 10},
+                         {"ccode", kStandard},
+                         {"사업자번호", 9},
+                         {"거래처", 12},
+                         {"수화인명", 10.83},
+                         {"수화인약칭", 10.83},
+                         {"우편번호", kStandard},
+                         {"주소", 42.35},
+                         {"전화번호", 10},
+                         {"휴대폰", 10},
+                         {"창고명", 6},
+                         {"기본코드", 9.75},
+                         {"관리코드", 9.75},
+                         {"바코드", 9.75},
+                         {"상  품  명", 13.08},
+                         {"규  격", 9.08},
+                         {"단위", 4.5},
+                         {"박스", 4},
+                         {"낱개", 4},
+                         {"수량", 6.37},
+                         {"단  가", 9},
+                         {"공급가액", 10},
+                         {"부가세", 9},
+                         {"할  인", 9},
+                         {"합계액", 11},
+                         {"담당자", kStandard},
+                         {"비고", 7.62},
+                         {"선/착불", kStandard},
+                         {"택배/직배송", 12.33},
+                         {"메세지", kStandard},
+                         {"Time", 5},
+                         {"ROWKEY", kStandard},
+                         {"담당자주소", kStandard},
+                         {"담당자전화", kStandard},
+                         {"담당자HP", kStandard},
+                         {"담당자ZIP", kStandard}});
+    for (int c : {Date, CCode, CompSn, Customer, PCode, Code2, Barcode, Name})
+        g.setColMerge(c, SpreadMerge::Restricted);
+    setCodeColumns(false);
+    for (int c : {CCode, Zip, RowKey, PersonAddress, PersonPhone, PersonMobile, PersonZip})
+        g.setColHidden(c, true);
+    setNumberCell(g, Qty, o.qtyDecimals(), true, -1, true);
+    setNumberCell(g, Boxes, 0, true, -1, true);
+    setNumberCell(g, Pieces, 0, true, -1, true);
+    setNumberCell(g, Price, o.priceDecimals(), true, -1, true);
+    for (int c : {Amount, Tax, Dc, Total}) setNumberCell(g, c, o.amountDecimals(), true, -1, true);
+    if (o.sumSalesMemo()) setNumberCell(g, Memo, 0, true, -1, true);
+    if (o.useBoxes() == 0) {
+        g.setColWidth(Name, g.colWidth(Name) + 2);
+        g.setColWidth(Norm, g.colWidth(Norm) + 2);
+        g.setColHidden(Boxes, true);
+        g.setColHidden(Pieces, true);
+    }
+    cmb1Sort->setCurrentIndex(boundedIndex(QStringLiteral("Config_Form"), kSortKey, cmb1Sort->count()));
+    cmb1SumType->setCurrentIndex(boundedIndex(QStringLiteral("Config"), kSumTypeKey, cmb1SumType->count()));
+    cmb1SumType_Click();
+}
+
+void FrmRPT_Deliver::designCourierSheet() {
+    SpreadGrid& g = *spExcel;
+    commonSpreadDesign(g, true, true, false, true, false);
+    g.setMaxCols(kCourierCols);
+    const auto& captions = courierCaptions();
+    for (int c = 1; c <= kCourierCols; ++c) {
+        g.setText(c, 0, QString::fromUtf8(captions[size_t(c - 1)]));
+        g.setColWidth(c, 11.83);
+    }
+}
+
+void FrmRPT_Deliver::cmb1SumType_Click() {
+    const int kind = cmb1SumType->currentIndex();
+    cmb1Sort->setVisible(kind == 0);
+    sp1List->setColHidden(Time, kind != 0);
+    if (!isVisible() || loading()) return;
+    saveSetting(QStringLiteral("Config"), kSumTypeKey, QString::number(kind));
+    setCodeColumns(kind == 1);
+    query();
+}
+
+void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
+    sp1List->setMaxRows(0);
+    std::vector<DeliverLine> lines;
+    try {
+        lines = readDeliverLines(mainDb(), f);
+    } catch (const DbError& e) {
+        // the grid stays empty, without a total row
+        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_1Sheet"),
+                         QStringLiteral("Form FrmRPT_Deliver"));
+        return;
+    }
+    if (lines.empty()) {
+        noticeEmpty();
+        return;
+    }
+    fillRows(deliverRows(lines, rowOptions()));
+}
+
+void FrmRPT_Deliver::fillRows(const std::vector<DeliverRow>& rows) {
+    SpreadGrid& g = *sp1List;
+    const int n = int(rows.size());
+    g.setMaxRows(n - 1);
+    for (int i = 0; i < n - 1; ++i) {
+        const DeliverRow& r = rows[size_t(i)];
+        const int row = i + 1;
+        for (int c = 1; c <= Count; ++c) {
+            const QVariant& v = r.cell[size_t(c)];
+            if (!v.isValid()) continue;
+            if (v.typeId() == QMetaType::Double)
+                g.setValue(c, row, v.toDouble());
+            else
+                g.setText(c, row, v.toString());
+        }
+        if (r.kind == DeliverRowKind::Subtotal) {
+            g.setCellTag(0, row, QStringLiteral("subtot"));
+            g.setBlockBackColor(1, row, Count, row, subTotalRowColor());
+            g.setBlockBold(1, row, Count, row, true);
+            g.setBlockLock(1, row, Count, row, true);
+            continue;
+        }
+        parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
+        if (r.printOx >= 0) {
+            g.setText(Tick, row, QStringLiteral("0"));
+            // a waybill issued shows light red; no mark counts as not issued
+            g.setBackColor(-1, row, r.printOx == 1 ? issuedRowColor() : QColor(Qt::white));
+        }
+    }
+    g.setActiveCell(Name, 1);
+    const DeliverRow& t = rows.back();
+    addTotalRow(g, Date, true, t.cell[Date].toString(), totalRowColor());
+    const int last = g.maxRows();
+    for (int c = Date + 1; c <= Count; ++c)
+        if (t.cell[size_t(c)].typeId() == QMetaType::Double)
+            g.setValue(c, last, t.cell[size_t(c)].toDouble());
+}
+
+void FrmRPT_Deliver::toggleTick(int row) {
+    SpreadGrid& g = *sp1List;
+    if (g.getText(RowKey, row).trimmed().isEmpty()) return;
+    g.setText(Tick, row, g.getText(Tick, row).toDouble() == 1 ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void FrmRPT_Deliver::chkAllSel_Click() {
+    if (!isVisible()) return;
+    SpreadGrid& g = *sp1List;
+    const QString tick = chkAllSel->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (!g.getText(RowKey, r).trimmed().isEmpty()) g.setText(Tick, r, tick);
+}
+
+void FrmRPT_Deliver::FillCourierSheet(const CourierSheet& sheet) {
+    SpreadGrid& g = *spExcel;
+    g.setMaxRows(0);
+    g.setMaxRows(int(sheet.rows.size()));
+    for (size_t i = 0; i < sheet.rows.size(); ++i)
+        for (int c = 1; c <= kCourierCols; ++c) {
+            const QString& v = sheet.rows[i][size_t(c - 1)];
+            if (!v.isEmpty()) g.setText(c, int(i) + 1, v);
+        }
+}
+
+void FrmRPT_Deliver::btnInvoice_Click() {
+    if (cmb1SumType->currentIndex() != 0) {
+        msgInfo(QStringLiteral("송장출력은 집계구분이 상세일때만 출력 가능합니다."));
+        return;
+    }
+    const SpreadGrid& list = *sp1List;
+    const CourierSheet sheet =
+        courierSheet(list.maxRows(), [&list](int col, int row) { return list.getText(col, row); });
+    FillCourierSheet(sheet);
+    // marked only once the sheet was written
+    if (exportToExcelFile(*spExcel, QStringLiteral("Sheet1"), true, false, false, true, true).isEmpty())
+        return;
+    try {
+        markWaybillsIssued(mainDb(), sheet.lineCodes);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("btnInvoice_Click"),
+                         QStringLiteral("Form FrmRPT_Deliver"));
+    }
+}
