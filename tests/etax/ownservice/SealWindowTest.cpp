@@ -16,6 +16,8 @@
 namespace {
 const QString kJoinedNo = QStringLiteral("130-86-12344");
 const QString kNewNo = QStringLiteral("105-87-11119");
+// a number of its own: the upload tests of the client send under the common test number
+const QString kSealNo = QStringLiteral("220-81-00017");
 
 struct SealWindowTest : OwnServiceTest {
     QString root;
@@ -25,14 +27,15 @@ struct SealWindowTest : OwnServiceTest {
                             "(scripts/ftp-test-server.sh)";
         OwnServiceTest::SetUp();
         if (HasFatalFailure()) return;
-        mainDb().exec(QStringLiteral("UPDATE office SET compname = '가나상사' WHERE code = 1"));
+        mainDb().exec(QStringLiteral("UPDATE office SET compname = '가나상사', compsn = ? WHERE code = 1"),
+                      {kSealNo});
         mainDb().exec(
             QStringLiteral("INSERT INTO office (code, compname, compsn) VALUES (2, '나라상사', ?), (3, "
                            "'다라상사', ?), (4, '라마상사', '')"),
             {kJoinedNo, kNewNo});
-        server.member(kNo, 5);
+        server.member(kSealNo, 5);
         server.member(kJoinedNo, 5, QStringLiteral("joined pw"));
-        client->addPassMember(kNo);
+        client->addPassMember(kSealNo);
         // one CA file for both servers: the database's and the FTP server's
         QFile bundle(folder.path(QStringLiteral("ca-bundle.pem")));
         ASSERT_TRUE(bundle.open(QIODevice::WriteOnly));
@@ -50,7 +53,9 @@ struct SealWindowTest : OwnServiceTest {
         saveETaxServerSettings(s);
         server.secrets.write(etaxFtpPasswordKey(), qEnvironmentVariable("ZORIM_TEST_FTP_PASSWORD"));
         root = qEnvironmentVariable("ZORIM_TEST_FTP_ROOT");
-        for (const QString& no : {kNo, kJoinedNo, kNewNo}) QFile::remove(QDir(root).filePath(no + ".gif"));
+        for (const QString& no : {kSealNo, kJoinedNo, kNewNo})
+            for (const char* ext : {".gif", ".GIF"})
+                QFile::remove(QDir(root).filePath(no + QLatin1String(ext)));
     }
     // A seal file whose folder and name are written in capitals.
     QString sealFile(const QByteArray& bytes) {
@@ -100,7 +105,7 @@ TEST_F(SealWindowTest, TheInstructionsAndTheOfficesByName) {
     EXPECT_EQ(lines[20], QStringLiteral("  4.도장 이미지의 파일형식은 GIF 형식만 지원합니다."));
     EXPECT_EQ(lines[24], QString(27, QLatin1Char(' ')) + QStringLiteral("- 도장문의:02-555-0101 -"));
     ASSERT_EQ(w.cboBPlace->count(), 4);
-    EXPECT_EQ(w.cboBPlace->itemText(0), kNo + QStringLiteral(" 가나상사"));
+    EXPECT_EQ(w.cboBPlace->itemText(0), kSealNo + QStringLiteral(" 가나상사"));
     EXPECT_EQ(w.cboBPlace->itemData(0).toInt(), 1);
     EXPECT_EQ(w.cboBPlace->itemText(3), QStringLiteral(" 라마상사"));
     EXPECT_EQ(w.cboBPlace->currentIndex(), 0);
@@ -117,8 +122,8 @@ TEST_F(SealWindowTest, FromThePrintOptionsAPassedOfficeSendsAtOnceAndTheWindowSt
         file.wait();
         EXPECT_TRUE(s->isVisible());
     });
-    EXPECT_EQ(remote(kNo), bytes);
-    EXPECT_FALSE(QFile::exists(QDir(root).filePath(kNo + QStringLiteral(".GIF"))));
+    EXPECT_EQ(remote(kSealNo), bytes);
+    EXPECT_FALSE(QFile::exists(QDir(root).filePath(kSealNo + QStringLiteral(".GIF"))));
     EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("도장 이미지 전송이 완료 되었습니다")});
 }
 
@@ -216,5 +221,5 @@ TEST_F(SealWindowTest, ACancelledFileDialogOrAWrongFileSendsNothingAndTheWindowS
     });
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_TRUE(rec.entries[0].text.startsWith(QStringLiteral("전자계산서는 gif파일만 가능합니다.")));
-    EXPECT_EQ(remote(kNo), "(missing)");
+    EXPECT_EQ(remote(kSealNo), "(missing)");
 }
