@@ -18,6 +18,7 @@
 #include "common/messages.h"
 #include "controls/HCTerm.h"
 #include "estimates/EstimateMove.h"
+#include "estimates/EstimatePrintLayout.h"
 #include "estimates/EstimateStore.h"
 #include "estimates/FrmEsti_sel.h"
 #include "estimates/FrmSlip_esti.h"
@@ -194,7 +195,7 @@ void BM_EstimatePreviewed(benchmark::State& state) {
         answerPreview(false);
         p.w.btnPrint->click();
     }
-    state.counters["pages"] = 10;
+    state.counters["pages"] = estimatePageCount(p.w.spList->maxRows() - 1);
 }
 
 // The same confirmed in the preview and printed to a PDF file (preview included).

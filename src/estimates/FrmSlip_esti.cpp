@@ -152,9 +152,12 @@ void FrmSlip_esti::buildLayout() {
     auto* options =
         hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide, LayoutItem::gap(12),
               chkCustEditToNew, LayoutItem::gap(12), chkMTot, stretch, lblHanKum});
-    auto* buttons = hbox({btnFind, btnRecCopy, btnMoveSale[0], btnMoveSale[1], stretch, btnNew, btnRecDel,
-                          btnDelRow, btnPrint, btnPrnSale, btnPrnterSetup, btnExcel, btnClose});
-    QVBoxLayout* main = vbox({hbox({rows.layout(), remark}), options, buttons, pnlHighLight, spList}, 4);
+    // two rows of commands, so that each caption is read whole at the design size
+    auto* buttons =
+        hbox({btnFind, btnRecCopy, btnMoveSale[0], btnMoveSale[1], stretch, btnNew, btnRecDel, btnDelRow});
+    auto* output = hbox({btnPrint, btnPrnSale, btnPrnterSetup, stretch, btnExcel, btnClose});
+    QVBoxLayout* main =
+        vbox({hbox({rows.layout(), remark}), options, buttons, output, pnlHighLight, spList}, 4);
     main->setStretchFactor(spList, 1);  // the head keeps its height, the grid takes the rest
     setLayout(main);
     txtBigo->setMinimumWidth(170);

@@ -199,6 +199,40 @@ TEST_F(EstimatePrintTest, OptionsLeaveOutTheNumberSupplierTotalsAndDeliveryDate)
         EXPECT_NE(t.find(QString::fromUtf8(word)), nullptr) << word;
 }
 
+TEST_F(EstimatePrintTest, ANarrowedColumnAndTheHiddenVatColumnsLeaveThePage) {
+    SKIP_WITHOUT_QUEUE();
+    mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = '8801234' WHERE code = 'P00001'"));
+    setForm("견적서바코드인쇄", QStringLiteral("1"));
+    show(2);
+    w->spList->setColWidth(esticol::Spec, 3.5);
+    QString pdf = print(w->btnPrint);
+    ASSERT_FALSE(pdf.isEmpty());
+    PdfText t = readPdfText(pdf);
+    EXPECT_EQ(t.find(QStringLiteral("규격")), nullptr);
+    for (const char* head : {"상품명", "단위", "수량", "단가", "공급가액", "세액", "합계금액", "비고"})
+        EXPECT_NE(t.find(QString::fromUtf8(head)), nullptr) << head;
+    // the barcode before the name of the product that has one
+    const PdfWord* code = t.find(QStringLiteral("8801234"));
+    const PdfWord* name = t.find(QStringLiteral("품목P00001"));
+    ASSERT_NE(code, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LT(code->box.right(), name->box.left());
+    EXPECT_NEAR(code->box.center().y(), name->box.center().y(), 1);
+
+    w->spList->setColWidth(esticol::Spec, 18.87);
+    w->chkVatHide->setChecked(true);
+    settle();
+    pdf = print(w->btnPrint);
+    ASSERT_FALSE(pdf.isEmpty());
+    t = readPdfText(pdf);
+    for (const char* head : {"세액", "합계금액", "공급가액"})
+        EXPECT_EQ(t.find(QString::fromUtf8(head)), nullptr) << head;
+    for (const char* head : {"규격", "금액", "비고"})
+        EXPECT_NE(t.find(QString::fromUtf8(head)), nullptr) << head;
+    // the remark column ends at the frame's right edge
+    EXPECT_GT(t.find(QStringLiteral("비고"))->box.left(), t.find(QStringLiteral("금액"))->box.right());
+}
+
 TEST_F(EstimatePrintTest, TheSealPrintsFromItsPathAndAMissingFileKeepsTheOneLoaded) {
     SKIP_WITHOUT_QUEUE();
     QImage seal(64, 64, QImage::Format_RGB32);

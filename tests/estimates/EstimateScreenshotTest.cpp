@@ -83,7 +83,7 @@ TEST_F(EstimateScreenshot, ThePreviewOfAnEstimate) {
                        "= '02-555-1234'"));
     mainDb().exec(
         QStringLiteral("UPDATE estimate_m SET refer = '김과장님', paytype = '현금', validate = '1개월',"
-                       " bigo = '납기: 발주 후 7일'"));
+                       " bigo = '납기: 발주 후 7일', amount = 11550"));
     saveSetting(QStringLiteral("Config"), QStringLiteral("A4일반_Printer"), QStringLiteral("PDF"));
     open();
     w->DispData(code);
