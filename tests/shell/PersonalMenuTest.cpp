@@ -246,9 +246,9 @@ TEST_F(PersonalMenuTest, TheStartUpBoxWritesTheSetting) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->chkStartShow->isChecked());
     EXPECT_EQ(getSetting("Config", "MyMenuStartUp"), "1");
-    QTest::mouseClick(w->chkStartShow, Qt::LeftButton);
+    QTest::mouseClick(w->chkStartShow, Qt::LeftButton, {}, QPoint(6, w->chkStartShow->height() / 2));
     EXPECT_EQ(getSetting("Config", "MyMenuStartUp"), "0");
-    QTest::mouseClick(w->chkStartShow, Qt::LeftButton);
+    QTest::mouseClick(w->chkStartShow, Qt::LeftButton, {}, QPoint(6, w->chkStartShow->height() / 2));
     EXPECT_EQ(getSetting("Config", "MyMenuStartUp"), "1");
 }
 
