@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -61,6 +63,12 @@ FrmTool_SMS::FrmTool_SMS(QWidget* parent)
     }
     setUpGrid();
     connectControls();
+    // at the top of the main window's area, centred
+    frame().onFirstShow([this] {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (QMdiArea* area = sub ? sub->mdiArea() : nullptr)
+            sub->move(std::max(0, (area->viewport()->width() - sub->width()) / 2), 0);
+    });
 }
 
 FrmTool_SMS::~FrmTool_SMS() = default;
