@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -61,6 +63,12 @@ FrmTool_SMS::FrmTool_SMS(QWidget* parent)
     }
     setUpGrid();
     connectControls();
+    // at the top of the main window's area, centred
+    frame().onFirstShow([this] {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (QMdiArea* area = sub ? sub->mdiArea() : nullptr)
+            sub->move(std::max(0, (area->viewport()->width() - sub->width()) / 2), 0);
+    });
 }
 
 FrmTool_SMS::~FrmTool_SMS() = default;
@@ -117,6 +125,9 @@ void FrmTool_SMS::buildControls() {
     hmDate = f.named(new HCTerm(chosen), QStringLiteral("hmDate"));
     htTerm = f.named(new HCTerm(chosen), QStringLiteral("htTerm"));
     hdDate = f.named(new HCDateAdv(chosen), QStringLiteral("hdDate"));
+    // the dates whole at the design size
+    for (QWidget* box : std::initializer_list<QWidget*>{hmDate, htTerm, hdDate})
+        box->setMinimumWidth(box->sizeHint().width());
     // the rows top to bottom: 0, 1, 2, 4, 3
     grid->addWidget(optFilter[0], 0, 0);
     grid->addWidget(fbCust, 0, 1, 1, 2);
@@ -158,7 +169,7 @@ void FrmTool_SMS::buildControls() {
     root->addLayout(top);
     root->addLayout(bottom);
     root->addWidget(spList, 1);
-    resize(660, 620);
+    resize(760, 620);
 }
 
 void FrmTool_SMS::setUpGrid() {

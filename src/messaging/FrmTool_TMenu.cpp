@@ -79,11 +79,15 @@ FrmTool_TMenu::FrmTool_TMenu(std::vector<PersonalMenuItem> menu, PersonalMenuRun
     btnRecDel = commandButton(QStringLiteral("삭제 F4"), QStringLiteral("btnRecDel"), pnlTop);
     btnInit = commandButton(QStringLiteral("초기화"), QStringLiteral("btnInit"), pnlTop);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlTop);
-    auto* top = new QHBoxLayout(pnlTop);
-    top->setContentsMargins(2, 2, 2, 2);
+    // the box above the buttons, so that both stay whole at the design width
+    auto* top = new QVBoxLayout(pnlTop);
+    top->setContentsMargins(2, 2, 3, 2);
+    top->setSpacing(2);
     top->addWidget(chkStartShow);
-    top->addStretch();
-    for (QPushButton* b : {btnRecDel, btnInit, btnClose}) top->addWidget(b);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {btnRecDel, btnInit, btnClose}) buttons->addWidget(b);
+    top->addLayout(buttons);
     TreeView1 = f.named(new QTreeWidget(this), QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true);

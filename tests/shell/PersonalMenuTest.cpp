@@ -209,6 +209,11 @@ TEST_F(PersonalMenuTest, ALeafRunsItsEntryAsTheMenuDoes) {
     QWidget* sms = m->loadedWindow("FrmTool_SMS");
     ASSERT_NE(sms, nullptr);
     EXPECT_EQ(sms->windowTitle(), QStringLiteral("문자, 음성, 팩스 전송"));
+    // at the top of the main window's area, centred
+    auto* frame = qobject_cast<QMdiSubWindow*>(sms->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->y(), 0);
+    EXPECT_NEAR(frame->x() + frame->width() / 2, m->mdiArea()->viewport()->width() / 2, 2);
     // a double click on a leaf, the window opened before closed again
     qobject_cast<QMdiSubWindow*>(sms->parentWidget())->close();
     m->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
@@ -246,9 +251,9 @@ TEST_F(PersonalMenuTest, TheStartUpBoxWritesTheSetting) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->chkStartShow->isChecked());
     EXPECT_EQ(getSetting("Config", "MyMenuStartUp"), "1");
-    QTest::mouseClick(w->chkStartShow, Qt::LeftButton);
+    QTest::mouseClick(w->chkStartShow, Qt::LeftButton, {}, QPoint(6, w->chkStartShow->height() / 2));
     EXPECT_EQ(getSetting("Config", "MyMenuStartUp"), "0");
-    QTest::mouseClick(w->chkStartShow, Qt::LeftButton);
+    QTest::mouseClick(w->chkStartShow, Qt::LeftButton, {}, QPoint(6, w->chkStartShow->height() / 2));
     EXPECT_EQ(getSetting("Config", "MyMenuStartUp"), "1");
 }
 
