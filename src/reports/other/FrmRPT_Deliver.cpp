@@ -4,13 +4,17 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/CodeCombos.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"
@@ -38,6 +42,30 @@ QComboBox* combo(QWidget* parent, std::initializer_list<const char*> items) {
     for (const char* i : items) c->addItem(QString::fromUtf8(i));
     return c;
 }
+// The load-place box: its text selected whole when it gets the focus, Enter to the next control.
+class LoadPlaceKeys : public QObject {
+public:
+    explicit LoadPlaceKeys(QComboBox* box) : QObject(box), m_box(box) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QLineEdit* edit = m_box->lineEdit();
+        if (watched == m_box && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        if (watched == edit && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextControl(edit, true);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_box;
+};
 void row(QHBoxLayout* l, std::initializer_list<QWidget*> ws) {
     for (QWidget* w : ws) l->addWidget(w);
 }
@@ -94,6 +122,7 @@ void FrmRPT_Deliver::buildPanels() {
     cmbLoadPlace = f.named(new QComboBox(pnlFilter), QStringLiteral("cmbLoadPlace"));
     cmbLoadPlace->setEditable(true);
     cmbLoadPlace->setMinimumWidth(90);
+    new LoadPlaceKeys(cmbLoadPlace);
     cmbSearch[0] = f.named(combo(pnlFilter, {"전체", "거래처명", "전화번호", "주소", "메세지", "비고"}),
                            QStringLiteral("cmbSearch_0"));
     htField = f.named(new HCText(pnlFilter), QStringLiteral("htField"));
