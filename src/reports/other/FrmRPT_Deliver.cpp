@@ -88,9 +88,9 @@ void FrmRPT_Deliver::buildPanels() {
     auto& f = frame();
     pnlTop = panel(this, QStringLiteral("pnlTop"));
     hcmbBPlace = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbBPlace"));
-    hcmbBPlace->setMinimumWidth(140);
+    hcmbBPlace->setMinimumWidth(120);
     hcmbSHouse = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbSHouse"));
-    hcmbSHouse->setMinimumWidth(110);
+    hcmbSHouse->setMinimumWidth(90);
     hmDate = f.named(new HCTerm(pnlTop), QStringLiteral("hmDate"));
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
     hmDate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
