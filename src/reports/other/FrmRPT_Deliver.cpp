@@ -45,18 +45,18 @@ QComboBox* combo(QWidget* parent, std::initializer_list<const char*> items) {
 // The load-place box: its text selected whole when it gets the focus, Enter to the next control.
 class LoadPlaceKeys : public QObject {
 public:
-    explicit LoadPlaceKeys(QComboBox* box) : QObject(box), m_box(box) {
+    explicit LoadPlaceKeys(QComboBox* box) : QObject(box), m_box(box), m_edit(box->lineEdit()) {
         box->installEventFilter(this);
-        box->lineEdit()->installEventFilter(this);
+        m_edit->installEventFilter(this);
     }
+    // the watched objects are only compared as objects: they may be going away
     bool eventFilter(QObject* watched, QEvent* event) override {
-        QLineEdit* edit = m_box->lineEdit();
         if (watched == m_box && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        if (watched == edit && event->type() == QEvent::KeyPress) {
+            QTimer::singleShot(0, m_edit, &QLineEdit::selectAll);
+        if (watched == static_cast<QObject*>(m_edit) && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextControl(edit, true);
+                focusNextControl(m_edit, true);
                 return true;
             }
         }
@@ -64,8 +64,10 @@ public:
     }
 
 private:
-    QComboBox* m_box;
+    QObject* m_box;
+    QLineEdit* m_edit;
 };
+
 void row(QHBoxLayout* l, std::initializer_list<QWidget*> ws) {
     for (QWidget* w : ws) l->addWidget(w);
 }
