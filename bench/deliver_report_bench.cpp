@@ -130,6 +130,23 @@ void rawTwin(benchmark::State& state, int sumType) {
     state.counters["rows"] = double(rows);
 }
 
+// The same without the grid: the statement read and the row model built.
+void model(benchmark::State& state, int sumType) {
+    books();
+    FrmRPT_Deliver w;
+    prepare(w, sumType, kBenchMonths - 1);
+    const DeliverFilter f = w.currentFilter();
+    const DeliverRowOptions o = w.rowOptions();
+    size_t lines = 0, rows = 0;
+    timed(state, [&] {
+        const auto read = readDeliverLines(mainDb(), f);
+        lines = read.size();
+        rows = deliverRows(read, o).size();
+    });
+    state.counters["lines"] = double(lines);
+    state.counters["rows"] = double(rows);
+}
+
 // 1,000 ticked lines of the month: the sheet filled, written and the lines marked.
 void waybill(benchmark::State& state) {
     BenchDb& b = books();
@@ -160,6 +177,8 @@ BENCHMARK_CAPTURE(window, month_per_day_customer, 1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(model, month_lines, 0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(model, month_per_day_customer, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(waybill)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,12 +40,16 @@ void addContains(SqlCondition& c, const QStringList& columns, const QString& tex
                                : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
+// The customer always; the product and its class when the sum type shows the product or a filter
+// reads them; the customer's person when the sum type shows it.
 QString fromClause(const DeliverFilter& f, QVariantList& params) {
-    QString w = QStringLiteral(
-        " FROM sale AS s INNER JOIN customer AS c ON s.ccode = c.code"
-        " LEFT JOIN product_m AS p ON s.pcode = p.code"
-        " LEFT JOIN pclass AS pc ON p.classcode = pc.code"
-        " LEFT JOIN local_user AS u ON c.charge = u.code");
+    const SalesFilter& l = f.lines;
+    const bool product = f.sumType != 1 || !l.classPath.isEmpty() || l.productTax == 1 || l.productTax == 2;
+    QString w = QStringLiteral(" FROM sale AS s INNER JOIN customer AS c ON s.ccode = c.code");
+    if (product)
+        w += QStringLiteral(
+            " LEFT JOIN product_m AS p ON s.pcode = p.code LEFT JOIN pclass AS pc ON p.classcode = pc.code");
+    if (f.sumType != 2) w += QStringLiteral(" LEFT JOIN local_user AS u ON c.charge = u.code");
     if (productDetailJoined(f.lines)) {
         w += QStringLiteral(" INNER JOIN product_d AS d ON d.pcode = s.pcode AND d.ocode = ?");
         params << f.lines.currentOffice;
@@ -94,6 +98,8 @@ SqlCondition buildDeliverCondition(const DeliverFilter& f) {
     return c;
 }
 
+// The sums group by the keys alone: a customer's columns follow from its code (its person from
+// the customer), a product's from its code, so they are read as they stand in any line of a group.
 SqlCondition deliverStatement(const DeliverFilter& f) {
     QVariantList params;
     const QString w = fromClause(f, params);
@@ -115,18 +121,18 @@ SqlCondition deliverStatement(const DeliverFilter& f) {
         }
         case 1:
             // the product of each group's first line read in the same statement
-            sql = QStringLiteral(
-                      "SELECT g.dealdate, g.ccode, g.compsn, g.compalias, g.compname, g.gatype, g.cnt, g.q,"
-                      " g.d, g.t, g.a, g.tot, g.addr1, g.addr2, g.telno1, g.hpno, g.uname, f.pname, f.pnorm"
-                      " FROM (SELECT s.dealdate, s.ccode, c.compsn, c.compalias, c.compname, s.gatype,"
-                      " MIN(s.code) AS mincode, COUNT(*) AS cnt, SUM(s.qnt) AS q, SUM(s.dc) AS d,"
-                      " SUM(s.tax) AS t, SUM(s.amount) AS a, SUM(s.total) AS tot, c.addr1, c.addr2,"
-                      " c.telno1, c.hpno, u.name AS uname") +
-                  w +
-                  QStringLiteral(
-                      " GROUP BY s.dealdate, c.compsn, c.compalias, c.compname, s.ccode, s.gatype, c.addr1,"
-                      " c.addr2, c.telno1, c.hpno, u.name) AS g LEFT JOIN sale AS f ON f.code = g.mincode"
-                      " ORDER BY g.dealdate, g.compalias, g.compname, g.ccode, g.gatype");
+            sql =
+                QStringLiteral(
+                    "SELECT g.dealdate, g.ccode, g.compsn, g.compalias, g.compname, g.gatype, g.cnt, g.q,"
+                    " g.d, g.t, g.a, g.tot, g.addr1, g.addr2, g.telno1, g.hpno, g.uname, f.pname, f.pnorm"
+                    " FROM (SELECT s.dealdate, s.ccode, c.compsn, c.compalias, c.compname, s.gatype,"
+                    " MIN(s.code) AS mincode, COUNT(*) AS cnt, SUM(s.qnt) AS q, SUM(s.dc) AS d,"
+                    " SUM(s.tax) AS t, SUM(s.amount) AS a, SUM(s.total) AS tot, c.addr1, c.addr2,"
+                    " c.telno1, c.hpno, u.name AS uname") +
+                w +
+                QStringLiteral(
+                    " GROUP BY s.dealdate, s.ccode, s.gatype) AS g LEFT JOIN sale AS f ON f.code = g.mincode"
+                    " ORDER BY g.dealdate, g.compalias, g.compname, g.ccode, g.gatype");
             break;
         case 2:
             sql = QStringLiteral(
@@ -134,8 +140,8 @@ SqlCondition deliverStatement(const DeliverFilter& f) {
                       " s.gatype") +
                   QLatin1String(kSums) + w +
                   QStringLiteral(
-                      " GROUP BY s.dealdate, s.pname, s.pnorm, p.code, p.code2, p.bcode, p.unit, p.packqnt,"
-                      " s.gatype ORDER BY s.dealdate, s.pname, s.pnorm, s.gatype");
+                      " GROUP BY s.dealdate, s.pname, s.pnorm, p.code, s.gatype"
+                      " ORDER BY s.dealdate, s.pname, s.pnorm, s.gatype");
             break;
         case 3:
             sql = QStringLiteral(
@@ -143,10 +149,8 @@ SqlCondition deliverStatement(const DeliverFilter& f) {
                       " p.code, p.code2, p.bcode, p.unit, p.packqnt, s.gatype") +
                   QLatin1String(kSums) + QStringLiteral(", c.addr1, c.addr2, c.telno1, c.hpno, u.name") + w +
                   QStringLiteral(
-                      " GROUP BY s.dealdate, s.ccode, c.compsn, c.compalias, c.compname, p.code, p.code2,"
-                      " p.bcode, s.pname, s.pnorm, p.unit, p.packqnt, s.gatype, c.addr1, c.addr2, c.telno1,"
-                      " c.hpno, u.name ORDER BY s.dealdate, c.compalias, c.compname, s.ccode, s.pname,"
-                      " s.pnorm, s.gatype");
+                      " GROUP BY s.dealdate, s.ccode, p.code, s.pname, s.pnorm, s.gatype"
+                      " ORDER BY s.dealdate, c.compalias, c.compname, s.ccode, s.pname, s.pnorm, s.gatype");
             break;
         default:
             break;

@@ -4,13 +4,17 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/CodeCombos.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"
@@ -38,6 +42,32 @@ QComboBox* combo(QWidget* parent, std::initializer_list<const char*> items) {
     for (const char* i : items) c->addItem(QString::fromUtf8(i));
     return c;
 }
+// The load-place box: its text selected whole when it gets the focus, Enter to the next control.
+class LoadPlaceKeys : public QObject {
+public:
+    explicit LoadPlaceKeys(QComboBox* box) : QObject(box), m_box(box), m_edit(box->lineEdit()) {
+        box->installEventFilter(this);
+        m_edit->installEventFilter(this);
+    }
+    // the watched objects are only compared as objects: they may be going away
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_box && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_edit, &QLineEdit::selectAll);
+        if (watched == static_cast<QObject*>(m_edit) && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextControl(m_edit, true);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QObject* m_box;
+    QLineEdit* m_edit;
+};
+
 void row(QHBoxLayout* l, std::initializer_list<QWidget*> ws) {
     for (QWidget* w : ws) l->addWidget(w);
 }
@@ -60,9 +90,9 @@ void FrmRPT_Deliver::buildPanels() {
     auto& f = frame();
     pnlTop = panel(this, QStringLiteral("pnlTop"));
     hcmbBPlace = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbBPlace"));
-    hcmbBPlace->setMinimumWidth(140);
+    hcmbBPlace->setMinimumWidth(120);
     hcmbSHouse = f.named(new HCCombo(pnlTop), QStringLiteral("hcmbSHouse"));
-    hcmbSHouse->setMinimumWidth(110);
+    hcmbSHouse->setMinimumWidth(90);
     hmDate = f.named(new HCTerm(pnlTop), QStringLiteral("hmDate"));
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
     hmDate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -94,6 +124,7 @@ void FrmRPT_Deliver::buildPanels() {
     cmbLoadPlace = f.named(new QComboBox(pnlFilter), QStringLiteral("cmbLoadPlace"));
     cmbLoadPlace->setEditable(true);
     cmbLoadPlace->setMinimumWidth(90);
+    new LoadPlaceKeys(cmbLoadPlace);
     cmbSearch[0] = f.named(combo(pnlFilter, {"전체", "거래처명", "전화번호", "주소", "메세지", "비고"}),
                            QStringLiteral("cmbSearch_0"));
     htField = f.named(new HCText(pnlFilter), QStringLiteral("htField"));

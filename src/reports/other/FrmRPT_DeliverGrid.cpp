@@ -175,7 +175,8 @@ void FrmRPT_Deliver::fillRows(const std::vector<DeliverRow>& rows) {
             g.setBackColor(-1, row, r.printOx == 1 ? issuedRowColor() : QColor(Qt::white));
         }
     }
-    g.setActiveCell(Name, 1);
+    // the date rather than the name: a narrow window keeps the ticks in sight
+    g.setActiveCell(Date, 1);
     const DeliverRow& t = rows.back();
     addTotalRow(g, Date, true, t.cell[Date].toString(), totalRowColor());
     const int last = g.maxRows();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -440,6 +441,22 @@ TEST_F(DeliverWindowTest, ThePersonChoiceIsStoredAndAForeignOneIgnored) {
     w.reset();
     open();
     EXPECT_EQ(w->cboChType->currentIndex(), 1);
+}
+
+TEST_F(DeliverWindowTest, EnterInTheLoadPlaceMovesOnWithoutAQuery) {
+    open();
+    QLineEdit* edit = w->cmbLoadPlace->lineEdit();
+    w->cmbLoadPlace->setFocus();
+    // a place no list item begins with: no completion to choose
+    QTest::keyClicks(edit, QStringLiteral("c-3"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_EQ(floats(), 0);  // typing runs nothing
+    query();
+    EXPECT_EQ(floats(), 1);
+    w->cmbLoadPlace->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasSelectedText(); }, 5000));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("c-3"));
 }
 
 }  // namespace
