@@ -27,12 +27,13 @@ endfunction()
 # A hanging test fails after this many seconds (the slowest takes a few), naming itself.
 set(ZORIM_TEST_TIMEOUT 120)
 
-# zorim_test(<folder> [CORE] [LIBS libs...] [DEPS libs...]) : one GoogleTest program per test folder.
-# LIBS: the subsystem libraries the program needs (every one when not given); DEPS: others.
+# zorim_test(<folder> [CORE] [LOCK name] [LIBS libs...] [DEPS libs...]) : one GoogleTest program per
+# test folder. LIBS: the subsystem libraries the program needs (every one when not given); DEPS:
+# others; LOCK: a resource its tests share with each other (ctest runs them one at a time).
 # CORE: the program builds and links with Qt Core alone (a QCoreApplication, no widgets, no
 # Qt presenter); else it gets a QApplication with the Qt presenter installed and ModalAnswer.
 function(zorim_test folder)
-  cmake_parse_arguments(Z "CORE" "" "LIBS;DEPS" ${ARGN})
+  cmake_parse_arguments(Z "CORE" "LOCK" "LIBS;DEPS" ${ARGN})
   string(REPLACE "/" "_" name "${folder}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${srcs})
@@ -49,8 +50,12 @@ function(zorim_test folder)
   target_link_libraries(test_${name} PRIVATE ${Z_LIBS} ${support} ${Z_DEPS} GTest::gtest Qt6::Test)
   target_compile_options(test_${name} PRIVATE ${ZORIM_TEST_COMPILE_OPTIONS})
   target_precompile_headers(test_${name} REUSE_FROM ${pch})
+  set(lock)
+  if(Z_LOCK)
+    set(lock RESOURCE_LOCK ${Z_LOCK})
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORIM_TEST_TIMEOUT}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORIM_TEST_TIMEOUT} ${lock}
     TEST_PREFIX "${name}.")
 endfunction()
 
