@@ -27,6 +27,8 @@
 #   repair      the check-and-repair window after a run (tool-repair.png)
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 #   etaxmember  the e-tax join, password and password change windows (etax-*.png)
+#   etaxrelay   the relay service's login window and its invoice list with an answer loaded
+#               (relay-login.png, relay-list.png)
 #   import      the import window with a product sheet loaded and mapped, and its customer fields
 #               (import-products.png, import-customers.png)
 set -euo pipefail
@@ -47,8 +49,9 @@ case "${1:-}" in
   repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
   etaxmember) dir=etax/ownservice; target=test_etax_ownservice; filter='OwnServiceScreenshot.*' ;;
+  etaxrelay) dir=etax/relay; target=test_etax_relay; filter='RelayScreenshot.*' ;;
   import) dir=tools/import; target=test_tools_import; filter='ImportScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import [folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"
