@@ -129,10 +129,11 @@ void FrmTrusBill_Manage::layoutControls() {
     auto label = [this](const char* s) { return new QLabel(QString::fromUtf8(s), pnlTop); };
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
     txtCompNo->setFixedWidth(120);
-    auto* row1 = hbox({label("발행일자:"), hmDate, label("상태:"), cmbStatus, label("과세구분:"), cmbVatType,
+    auto* row1 = hbox({label("발행일자:"), hmDate, LayoutItem::gap(12), label("과세구분:"), cmbVatType,
                        label("발행구분:"), cmbPubType, stretch, btnQuery, btnPrint, btnExcel, btnClose});
-    auto* row2 = hbox({label("국세청전송상태:"), cmbNts, label("거래처 사업자번호:"), txtCompNo, chkSelectAll,
-                       stretch, btnNtsSend, btnTrusBill});
+    auto* row2 =
+        hbox({label("상태:"), cmbStatus, label("국세청전송상태:"), cmbNts, label("거래처 사업자번호:"),
+              txtCompNo, LayoutItem::gap(12), chkSelectAll, stretch, btnNtsSend, btnTrusBill});
     auto* top = vbox({row1, row2});
     top->setContentsMargins(3, 3, 3, 3);
     pnlTop->setLayout(top);
@@ -153,16 +154,16 @@ void FrmTrusBill_Manage::initRelayListGrid() {
     commonSpreadDesign(g, true, true, true, false, true);
     g.setMaxCols(Count);
     setSpreadColumns(g, {{"선택", 4},
-                         {"작성일자", 10},
-                         {"발행일자", 10},
-                         {"회사명", 16},
+                         {"작성일자", 9.5},
+                         {"발행일자", 9.5},
+                         {"회사명", 12},
                          {"사업자번호", 12},
-                         {"거래내용", 16},
-                         {"공급가액", 11},
-                         {"부가세", 10},
-                         {"합계금액", 11},
-                         {"상태", 10},
-                         {"사유", 14},
+                         {"거래내용", 12},
+                         {"공급가액", 10},
+                         {"부가세", 9},
+                         {"합계금액", 10},
+                         {"상태", 12},
+                         {"사유", 8},
                          {"NTS", 3},
                          {"국세청전송상태", 12},
                          {"ROWKEY", 10}});

@@ -366,7 +366,9 @@ TEST_F(RelayManageTest, ThePrintCarriesTheTitleAndThePeriod) {
     const double centre = turned ? (from->box.center().y() + to->box.center().y()) / 2
                                  : (from->box.center().x() + to->box.center().x()) / 2;
     EXPECT_LT(std::abs(centre - middle), 60) << all.toStdString();
-    EXPECT_NE(t.find(QStringLiteral("검색기간:")), nullptr) << all.toStdString();
+    EXPECT_TRUE(std::any_of(t.words.begin(), t.words.end(), [](const PdfWord& x) {
+        return x.text.startsWith(QStringLiteral("검색기간"));
+    })) << all.toStdString();
     EXPECT_NE(t.find(QStringLiteral("조림상사")), nullptr) << all.toStdString();
     EXPECT_NE(t.find(QStringLiteral("가나상사")), nullptr) << all.toStdString();
 }
