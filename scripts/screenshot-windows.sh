@@ -29,6 +29,8 @@
 #   backup      the exit prompt and the backup program's window (tool-msgbackup.png, backup-program.png)
 #   etaxmember  the e-tax join, password, password change and seal windows and the list of
 #               invoices sent through the maker's service (etax-*.png)
+#   etaxrelay   the relay service's login window and its invoice list with an answer loaded
+#               (relay-login.png, relay-list.png)
 #   import      the import window with a product sheet loaded and mapped, and its customer fields
 #               (import-products.png, import-customers.png)
 #   messaging   the SMS target window with ticked rows (sms-targets.png) and the personal menu
@@ -51,10 +53,11 @@ case "${1:-}" in
   repair) dir=tools/repair; target=test_tools_repair; filter='RepairScreenshot.*' ;;
   backup) dir=tools/backup; target=test_tools_backup; filter='ExitDialogScreenshot.*:BackupWindowScreenshot.*' ;;
   etaxmember) dir=etax/ownservice; target=test_etax_ownservice; filter='OwnServiceScreenshot.*' ;;
+  etaxrelay) dir=etax/relay; target=test_etax_relay; filter='RelayScreenshot.*' ;;
   import) dir=tools/import; target=test_tools_import; filter='ImportScreenshot.*' ;;
   messaging) dir=messaging; target=test_messaging; filter='SmsScreenshot.*'
     dir2=shell; target2=test_shell; filter2='PersonalMenuScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import|messaging [folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

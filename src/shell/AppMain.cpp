@@ -13,6 +13,8 @@
 #include "db/Databases.h"
 #include "db/MainDb.h"
 #include "etax/ETaxServer.h"
+#include "etax/relay/FrmTrusBill_Manage.h"
+#include "etax/relay/TrusBill.h"
 #include "shell/Fonts.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
@@ -55,6 +57,10 @@ int runApplication(int argc, char** argv) {
         return 0;
     }
     appState().programFolder = locateProgramFolder();
+    // the relay service: its connector component is not installed on this system
+    TrusBill relay({}, appState().programFolder);
+    setTrusBill(&relay);
+    installTrusBillLoginWindow(relay);
 
     Startup startup;
     Startup::loadDbPassword();

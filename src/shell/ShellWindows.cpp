@@ -6,6 +6,7 @@
 #include "controls/windows/WindowRegistry.h"
 #include "estimates/EstimateWindows.h"
 #include "etax/ownservice/OwnServiceWindows.h"
+#include "etax/relay/FrmTrusBill_Manage.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
@@ -40,6 +41,7 @@ void registerShellWindows() {
     registerStatementWindows();
     registerTaxInvoiceWindows();
     registerOwnServiceWindows();
+    registerRelayWindows();
     // the direct invoice entry: side, invoice code
     registerMenuWindowInit(QStringLiteral("FrmTax_immd"), [](QWidget* w, const QVariantList& args) {
         if (auto* form = qobject_cast<FrmTax_immd*>(w))
