@@ -39,6 +39,10 @@ void bind(Connection& db, sqlite3_stmt* st, int i, const QVariant& v, const QStr
 }  // namespace
 
 bool RowView::isNull(int col) const { return sqlite3_column_type(m_st, col) == SQLITE_NULL; }
+bool RowView::isText(int col) const {
+    const int t = sqlite3_column_type(m_st, col);
+    return t == SQLITE_TEXT || t == SQLITE_BLOB;
+}
 qint64 RowView::toInt(int col) const { return sqlite3_column_int64(m_st, col); }
 double RowView::toDouble(int col) const { return sqlite3_column_double(m_st, col); }
 

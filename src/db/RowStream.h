@@ -13,6 +13,8 @@ struct sqlite3_stmt;
 class RowView {
 public:
     bool isNull(int col) const;
+    // A text (or blob) cell, as opposed to a number or null.
+    bool isText(int col) const;
     qint64 toInt(int col) const;
     double toDouble(int col) const;
     // The UTF-8 bytes of a cell as text (empty for a null).

@@ -122,6 +122,8 @@ void addMasterTables(std::vector<SchemaTable>& out) {
             .index("compalias")
             .index("charge")
             .index("gcode")
+            // covers what the analysis window's line reads join of a line's customer
+            .index("code ocode custshare gcode charge salestop compalias compname")
             .take());
 
     out.push_back(TableDef("pclass")
@@ -164,6 +166,8 @@ void addMasterTables(std::vector<SchemaTable>& out) {
                       .index("bcode")
                       .index("classcode")
                       .index("ccode")
+                      // covers what the analysis window's line reads join of a line's product
+                      .index("code classcode taxmode code2 bcode unit packqnt pic1")
                       .take());
 
     out.push_back(TableDef("product_d")

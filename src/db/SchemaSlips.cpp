@@ -42,6 +42,9 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .fk(sales ? "fk_sale_type" : "fk_buy_type", "tcode", "saletype", 7)
         // on sales it also covers the month closing's sums and finds its returns
         .index(sales ? "dealdate qnt gatype pcode ocode scode" : "dealdate")
+        // covers the analysis window's period reads of lines, summed by the program
+        .index(
+            "dealdate tcode ocode scode ccode pcode gatype qnt price amount tax dc total charge pname pnorm")
         .index("ccode dealdate gatype tcode total")  // covers the carried balances of every customer
         .index("ccode dealdate tcode gatype regucode amount tax dc total")  // covers the slip totals
         .index("pcode dealdate")

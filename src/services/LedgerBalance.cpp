@@ -77,12 +77,15 @@ LedgerSql customerPart(const LedgerFilter& f, const QString& baseMonth, const Le
     return s.add(cond);
 }
 
-// FROM and the start of WHERE of a movement table (alias s) joined to its customer.
+// FROM and the start of WHERE of a movement table (alias s) joined to its customer. The
+// customers come first (CROSS JOIN keeps that order whatever the planner's statistics say), so
+// each customer's movements are one range of the table's (ccode, dealdate, ...) index and the
+// sums come out grouped by customer without a sort.
 QString movementFrom(const QString& table, const LedgerFilter& f) {
-    return QStringLiteral(" FROM ") + table +
-           (f.siteCharge ? QStringLiteral(" AS s, customer AS c, constrt AS t WHERE s.ccode = c.code"
+    return QStringLiteral(" FROM customer AS c CROSS JOIN ") + table +
+           (f.siteCharge ? QStringLiteral(" AS s CROSS JOIN constrt AS t WHERE s.ccode = c.code"
                                           " AND s.gcode = t.code")
-                         : QStringLiteral(" AS s, customer AS c WHERE s.ccode = c.code"));
+                         : QStringLiteral(" AS s WHERE s.ccode = c.code"));
 }
 
 QString siteSelect(const LedgerFilter& f) {
@@ -134,19 +137,19 @@ std::vector<LedgerPrev> readLedgerPrev(Connection& db, const LedgerFilter& f, co
     const LedgerSql cond = ledgerCustomerCondition(f);
     const LedgerSql site = ledgerSiteCondition(f);
     LedgerSql q;
-    q.add(QStringLiteral("SELECT s.ccode AS ccode") + siteSelect(f) +
+    q.add(QStringLiteral("SELECT c.code AS ccode") + siteSelect(f) +
               QStringLiteral(", SUM(s.total) AS sumtot") + movementFrom(f.slipTable(), f) +
               QStringLiteral(" AND s.dealdate BETWEEN ? AND ? AND s.tcode = 1 AND s.gatype <> 2"),
           range);
     if (f.draftOnly && f.side == 1) q.add(QStringLiteral(" AND s.deallistno <> ''"));
     if (f.taxOnly) q.add(QStringLiteral(" AND s.taxlistno <> ''"));
-    q.add(cond).add(site).add(QStringLiteral(" GROUP BY s.ccode") + siteGroupBy(f));
-    q.add(QStringLiteral(" UNION ALL SELECT s.ccode AS ccode") + siteSelect(f) +
+    q.add(cond).add(site).add(QStringLiteral(" GROUP BY c.code") + siteGroupBy(f));
+    q.add(QStringLiteral(" UNION ALL SELECT c.code AS ccode") + siteSelect(f) +
               QStringLiteral(
                   ", -SUM(IFNULL(s.amount, 0) + IFNULL(s.dc, 0) + IFNULL(s.usepoint, 0)) AS sumtot") +
               movementFrom(f.moneyTable(), f) + QStringLiteral(" AND s.dealdate BETWEEN ? AND ?"),
           range);
-    q.add(cond).add(site).add(QStringLiteral(" GROUP BY s.ccode") + siteGroupBy(f));
+    q.add(cond).add(site).add(QStringLiteral(" GROUP BY c.code") + siteGroupBy(f));
     q.add(QStringLiteral(" ORDER BY ccode, gcode"));
     const Recordset rs = db.query(q.text, q.params);
     out.reserve(size_t(rs.rowCount()));

@@ -358,7 +358,7 @@ void FrmRPT_ledger::Refresh_Sheet() {
         showTrappedError(e.code(), e.message(), step, kForm);
         return;
     }
-    fillRows(buildLedgerRows(bases, prev, lines, money, sites, listOptions()));
+    fillRows(bases, prev, lines, money, sites);
     if (bases.empty() && lines.empty() && money.empty()) noticeEmpty();
     if (g.maxRows() > 0) {
         g.setActiveCell(col::PName, 1);

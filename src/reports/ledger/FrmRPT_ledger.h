@@ -65,7 +65,10 @@ private:
     void buildSetupFrame();
     void DesignLedgerGrid();
     void loadOptions();
-    void fillRows(const std::vector<LedgerRow>& rows);
+    // The list of the gathered sets written into the grid in one pass.
+    void fillRows(const std::vector<LedgerBase>& bases, const std::vector<LedgerPrev>& prev,
+                  const std::vector<LedgerLine>& lines, const std::vector<LedgerMoney>& money,
+                  const std::vector<LedgerSite>& sites);
     void ShowCustomerInfo(int row);
     void ClearCustomerInfo();
     void sendSms();

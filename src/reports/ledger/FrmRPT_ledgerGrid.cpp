@@ -75,16 +75,21 @@ void FrmRPT_ledger::DesignLedgerGrid() {
     }
     g.setColHidden(col::Unit, cboSUMType->currentIndex() >= 2);
 }
-void FrmRPT_ledger::fillRows(const std::vector<LedgerRow>& rows) {
+void FrmRPT_ledger::fillRows(const std::vector<LedgerBase>& bases, const std::vector<LedgerPrev>& prev,
+                             const std::vector<LedgerLine>& lines, const std::vector<LedgerMoney>& money,
+                             const std::vector<LedgerSite>& sites) {
     SpreadGrid& g = *spList;
-    const int n = int(rows.size());
-    g.setMaxRows(n);
+    // drawing off: the grid tells its view once at the end, not per cell
+    const bool redraw = g.redraw();
+    g.setRedraw(false);
+    // each row written as the list makes it: room for the most rows, the rest cut at the end
+    g.setMaxRows(int(ledgerRowBound(bases, lines, money)));
     const double height = g.rowHeight(-1) > 0 ? g.rowHeight(-1) : g.rowHeight(1);
     const std::vector<int> amounts{col::Amount, col::Tax, col::Total};
     const bool type3 = appState().options.businessType() == 3;
-    for (int i = 0; i < n; ++i) {
-        const LedgerRow& r = rows[size_t(i)];
-        const int row = i + 1;
+    int row = 0;
+    buildLedgerRows(bases, prev, lines, money, sites, listOptions(), [&](const LedgerRow& r) {
+        ++row;
         for (int c = 1; c <= col::Count; ++c) {
             const QVariant& v = r.cells[size_t(c)];
             if (!v.isValid()) continue;
@@ -103,7 +108,9 @@ void FrmRPT_ledger::fillRows(const std::vector<LedgerRow>& rows) {
         }
         if (r.spanFrom > 0) g.addCellSpan(r.spanFrom, row, r.spanTo - r.spanFrom + 1, 1);
         if (r.heightFactor != 1 && height > 0) g.setRowHeight(row, height * r.heightFactor);
-    }
+    });
+    g.setMaxRows(row);
+    g.setRedraw(redraw);
 }
 
 void FrmRPT_ledger::ClearCustomerInfo() {

@@ -1,6 +1,7 @@
 #include "reports/ledger/LedgerQuery.h"
 
 #include "db/Connection.h"
+#include "db/RowStream.h"
 
 namespace {
 
@@ -36,9 +37,12 @@ const QString kSums = QStringLiteral(
 LedgerSql ledgerLinesSql(const LedgerFilter& f) {
     const QString table = f.slipTable();
     LedgerSql q;
-    // lines whose product row is missing keep their own name and count in every layout
-    const QString from = QStringLiteral(" FROM ") + table +
-                         QStringLiteral(" AS s JOIN customer AS c ON s.ccode = c.code") + siteJoin(f) +
+    // lines whose product row is missing keep their own name and count in every layout; the
+    // customers come first in code order (CROSS JOIN keeps it whatever the planner's statistics
+    // say), so their lines come by date from the (ccode, dealdate) index and only the lines of
+    // one customer and day are sorted by time
+    const QString from = QStringLiteral(" FROM customer AS c CROSS JOIN ") + table +
+                         QStringLiteral(" AS s ON s.ccode = c.code") + siteJoin(f) +
                          QStringLiteral(" LEFT JOIN product_m AS p ON s.pcode = p.code");
     if (f.layout == 0) {
         const bool listPrice = f.businessType == 3;
@@ -50,7 +54,7 @@ LedgerSql ledgerLinesSql(const LedgerFilter& f) {
             q.add(QStringLiteral(" LEFT JOIN product_d AS d ON d.pcode = s.pcode AND d.ocode = ?"),
                   {f.currentOffice});
         q.add(QStringLiteral(" WHERE 1 = 1")).add(lineConditions(f));
-        q.add(QStringLiteral(" ORDER BY s.ccode") + siteGroupBy(f) +
+        q.add(QStringLiteral(" ORDER BY c.code") + siteGroupBy(f) +
               (f.businessType == 17 ? QStringLiteral(", s.dealdate, s.deallistno, s.code")
                                     : QStringLiteral(", s.dealdate, s.dealtime, s.code")));
     } else if (f.layout == 1) {
@@ -84,33 +88,32 @@ LedgerSql ledgerLinesSql(const LedgerFilter& f) {
 
 std::vector<LedgerLine> readLedgerLines(Connection& db, const LedgerFilter& f) {
     const LedgerSql q = ledgerLinesSql(f);
-    const Recordset rs = db.query(q.text, q.params);
     std::vector<LedgerLine> out;
-    out.reserve(size_t(rs.rowCount()));
-    for (int r = 0; r < rs.rowCount(); ++r) {
+    // streamed into the lines, without a record set of every cell between
+    forEachRow(db, q.text, q.params, [&](const RowView& r) {
         LedgerLine l;
-        l.ccode = rs.text(r, 0);
-        l.dealdate = rs.text(r, 1);
-        l.prnbigo = rs.text(r, 2);
-        l.gatype = int(rs.toInt(r, 3));
-        l.gcode = rs.toInt(r, 4);
-        l.pcode = rs.text(r, 5);
-        l.pcode2 = rs.text(r, 6);
-        l.bcode = rs.text(r, 7);
-        l.pname = rs.text(r, 8);
-        l.pnorm = rs.text(r, 9);
-        l.price = rs.toDouble(r, 10);
-        l.packqnt = rs.toDouble(r, 11);
-        l.punit = rs.text(r, 12);
-        l.qnt = rs.toDouble(r, 13);
-        l.weight = rs.toDouble(r, 14);
-        l.amount = rs.toDouble(r, 15);
-        l.tax = rs.toDouble(r, 16);
-        l.dc = rs.toDouble(r, 17);
-        l.total = rs.toDouble(r, 18);
-        l.saleprice = rs.toDouble(r, 19);
+        l.ccode = r.text(0);
+        l.dealdate = r.text(1);
+        l.prnbigo = r.text(2);
+        l.gatype = int(r.toInt(3));
+        l.gcode = r.toInt(4);
+        l.pcode = r.text(5);
+        l.pcode2 = r.text(6);
+        l.bcode = r.text(7);
+        l.pname = r.text(8);
+        l.pnorm = r.text(9);
+        l.price = r.toDouble(10);
+        l.packqnt = r.toDouble(11);
+        l.punit = r.text(12);
+        l.qnt = r.toDouble(13);
+        l.weight = r.toDouble(14);
+        l.amount = r.toDouble(15);
+        l.tax = r.toDouble(16);
+        l.dc = r.toDouble(17);
+        l.total = r.toDouble(18);
+        l.saleprice = r.toDouble(19);
         out.push_back(std::move(l));
-    }
+    });
     return out;
 }
 
@@ -126,21 +129,19 @@ std::vector<LedgerMoney> readLedgerMoney(Connection& db, const LedgerFilter& f) 
     q.add(ledgerSiteCondition(f)).add(ledgerCustomerCondition(f));
     q.add(QStringLiteral(" ORDER BY s.ccode") + (f.siteWise ? QStringLiteral(", s.gcode, s.dealdate, s.code")
                                                             : QStringLiteral(", s.dealdate, s.code")));
-    const Recordset rs = db.query(q.text, q.params);
-    out.reserve(size_t(rs.rowCount()));
-    for (int r = 0; r < rs.rowCount(); ++r) {
+    forEachRow(db, q.text, q.params, [&](const RowView& r) {
         LedgerMoney m;
-        m.ccode = rs.text(r, 0);
-        m.gcode = rs.toInt(r, 1);
-        m.dealdate = rs.text(r, 2);
-        m.type = int(rs.toInt(r, 3));
-        m.dc = rs.toDouble(r, 4);
-        m.amount = rs.toDouble(r, 5);
-        m.bigo = rs.text(r, 6);
-        m.usepoint = rs.toDouble(r, 7);
-        m.submemo = rs.text(r, 8);
+        m.ccode = r.text(0);
+        m.gcode = r.toInt(1);
+        m.dealdate = r.text(2);
+        m.type = int(r.toInt(3));
+        m.dc = r.toDouble(4);
+        m.amount = r.toDouble(5);
+        m.bigo = r.text(6);
+        m.usepoint = r.toDouble(7);
+        m.submemo = r.text(8);
         out.push_back(std::move(m));
-    }
+    });
     return out;
 }
 

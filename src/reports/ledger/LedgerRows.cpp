@@ -26,6 +26,24 @@ QHash<Key, size_t> runStarts(const std::vector<T>& rows) {
     return out;
 }
 
+// The runs of one customer, site and date (its first `width` characters) in a set ordered by them.
+template <class T>
+size_t dayRuns(const std::vector<T>& rows, int width) {
+    size_t n = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const T& a = rows[i];
+        if (i == 0) {
+            ++n;
+            continue;
+        }
+        const T& b = rows[i - 1];
+        if (a.ccode != b.ccode || a.gcode != b.gcode ||
+            QStringView(a.dealdate).left(width) != QStringView(b.dealdate).left(width))
+            ++n;
+    }
+    return n;
+}
+
 void add(Sums& to, const Sums& from) {
     for (size_t i = 0; i < to.size(); ++i) to[i] += from[i];
 }
@@ -38,16 +56,16 @@ class Builder {
 public:
     Builder(const std::vector<LedgerBase>& bases, const std::vector<LedgerPrev>& prev,
             const std::vector<LedgerLine>& lines, const std::vector<LedgerMoney>& money,
-            const std::vector<LedgerSite>& sites, const LedgerListOptions& o)
-        : m_bases(bases), m_lines(lines), m_money(money), m_o(o) {
+            const std::vector<LedgerSite>& sites, const LedgerListOptions& o,
+            const std::function<void(const LedgerRow&)>& sink)
+        : m_bases(bases), m_lines(lines), m_money(money), m_o(o), m_sink(sink) {
         for (const LedgerPrev& p : prev) m_prev[{p.ccode, p.gcode}] += p.sumtot;
         for (const LedgerSite& s : sites) m_sites.insert({s.ccode, s.code}, s.constname);
         m_lineStarts = runStarts(lines);
         m_moneyStarts = runStarts(money);
-        m_rows.reserve(lines.size() + money.size() + 2 * bases.size() + 1);
     }
 
-    std::vector<LedgerRow> run() {
+    void run() {
         bool shown = false;
         for (size_t b = 0; b < m_bases.size(); ++b) {
             m_base = &m_bases[b];
@@ -80,7 +98,7 @@ public:
             }
         }
         grandTotal();
-        return std::move(m_rows);
+        flush();
     }
 
 private:
@@ -102,9 +120,17 @@ private:
                 b.telno1, b.fax,       b.addr1 + QStringLiteral(" ") + b.addr2};
     }
 
+    // A row is complete once the next one starts: it goes to the sink then.
+    void flush() {
+        if (m_open) m_sink(m_cur);
+        m_open = false;
+    }
+
     LedgerRow& next(LedgerRowKind kind, bool customer = true) {
-        m_rows.emplace_back();
-        LedgerRow& r = m_rows.back();
+        flush();
+        m_cur = LedgerRow();
+        m_open = true;
+        LedgerRow& r = m_cur;
         r.kind = kind;
         if (customer) {
             r.cells[col::Code] = m_head.code;
@@ -284,7 +310,9 @@ private:
     QHash<Key, double> m_prev;
     QHash<Key, QString> m_sites;
     QHash<Key, size_t> m_lineStarts, m_moneyStarts;
-    std::vector<LedgerRow> m_rows;
+    const std::function<void(const LedgerRow&)>& m_sink;
+    LedgerRow m_cur;
+    bool m_open = false;
     const LedgerBase* m_base = nullptr;
     CustomerCells m_head;
     Key m_key;
@@ -304,10 +332,29 @@ QString ledgerMoneyCaption(const LedgerMoney& m, const QString& word) {
     return word + '(' + payKindText(m.type) + ')';
 }
 
+size_t ledgerRowBound(const std::vector<LedgerBase>& bases, const std::vector<LedgerLine>& lines,
+                      const std::vector<LedgerMoney>& money) {
+    // a day and a month total (and their blank rows) at most per day and month of a set, and
+    // the carried, site, customer total and blank rows of each block
+    const size_t days = dayRuns(lines, 10) + dayRuns(money, 10);
+    const size_t months = dayRuns(lines, 7) + dayRuns(money, 7);
+    return lines.size() + money.size() + 2 * (days + months) + 4 * bases.size() + 1;
+}
+
+void buildLedgerRows(const std::vector<LedgerBase>& bases, const std::vector<LedgerPrev>& prev,
+                     const std::vector<LedgerLine>& lines, const std::vector<LedgerMoney>& money,
+                     const std::vector<LedgerSite>& sites, const LedgerListOptions& o,
+                     const std::function<void(const LedgerRow&)>& row) {
+    Builder(bases, prev, lines, money, sites, o, row).run();
+}
+
 std::vector<LedgerRow> buildLedgerRows(const std::vector<LedgerBase>& bases,
                                        const std::vector<LedgerPrev>& prev,
                                        const std::vector<LedgerLine>& lines,
                                        const std::vector<LedgerMoney>& money,
                                        const std::vector<LedgerSite>& sites, const LedgerListOptions& o) {
-    return Builder(bases, prev, lines, money, sites, o).run();
+    std::vector<LedgerRow> out;
+    out.reserve(ledgerRowBound(bases, lines, money));
+    buildLedgerRows(bases, prev, lines, money, sites, o, [&out](const LedgerRow& r) { out.push_back(r); });
+    return out;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "reports/ledger/LedgerQuery.h"
@@ -73,6 +74,15 @@ struct LedgerListOptions {
 QString ledgerMoneyCaption(const LedgerMoney& m, const QString& moneyWord);
 
 // The rows of the ledger. Every set is ordered by customer and site (bases in listing order).
+// Each row goes to `row` as soon as it is complete (the row is valid only during the call).
+void buildLedgerRows(const std::vector<LedgerBase>& bases, const std::vector<LedgerPrev>& prev,
+                     const std::vector<LedgerLine>& lines, const std::vector<LedgerMoney>& money,
+                     const std::vector<LedgerSite>& sites, const LedgerListOptions& o,
+                     const std::function<void(const LedgerRow&)>& row);
+// The most rows the sets can give.
+size_t ledgerRowBound(const std::vector<LedgerBase>& bases, const std::vector<LedgerLine>& lines,
+                      const std::vector<LedgerMoney>& money);
+// The same rows as a list.
 std::vector<LedgerRow> buildLedgerRows(const std::vector<LedgerBase>& bases,
                                        const std::vector<LedgerPrev>& prev,
                                        const std::vector<LedgerLine>& lines,

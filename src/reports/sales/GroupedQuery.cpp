@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "reports/sales/LineGroups.h"
 
 using namespace sales;
 
@@ -10,52 +11,47 @@ const QLatin1String kSums(
     ", SUM(s.qnt) AS sumqnt, SUM(s.dc) AS sumdc, SUM(s.tax) AS sumtax, SUM(s.amount) AS sumamt,"
     " SUM(s.total) AS sumtot");
 const QLatin1String kMonth("substr(s.dealdate, 1, 7)");
+// the summed columns of a read of lines summed by readLineGroups
+const QLatin1String kLineSums(", s.qnt, s.dc, s.tax, s.amount, s.total");
+
+// The statement's lines, summed in the program by their keys and sorted by the order's terms.
+void sumLines(GroupedStatement& st, const QString& keys, const QString& order, int sums) {
+    st.summed = true;
+    st.spec.keys = keyCount(keys);
+    st.spec.sums = sums;
+    st.spec.order = keyIndexes(keys, order);
+}
 
 }  // namespace
 
-QString salesSource(const QString& table, const SalesFilter& f, const QString& extraTables,
-                    QVariantList& params) {
-    QString w = QStringLiteral(" FROM ") + table;
+namespace {
+QString sourceOf(const QString& table, const SalesFilter& f, const QString& extraTables, QVariantList& params,
+                 const QString& join) {
+    QString w = QStringLiteral(" FROM ") + table + QStringLiteral(" AS s") + join +
+                QStringLiteral("product_m AS p") + join + QStringLiteral("customer AS c") + join +
+                QStringLiteral("pclass AS pc");
     if (productDetailJoined(f)) {
-        w += QStringLiteral(" AS s, product_m AS p, product_d AS d, customer AS c, pclass AS pc") +
-             extraTables +
+        w += join + QStringLiteral("product_d AS d") + extraTables +
              QStringLiteral(
-                 " WHERE s.pcode = p.code AND s.ccode = c.code AND p.code = d.pcode AND p.classcode = "
-                 "pc.code AND d.ocode = ?");
+                 " WHERE s.pcode = p.code AND s.ccode = c.code AND p.classcode = pc.code AND p.code = d.pcode"
+                 " AND d.ocode = ?");
         params << f.currentOffice;
     } else {
-        w += QStringLiteral(" AS s, product_m AS p, customer AS c, pclass AS pc") + extraTables +
+        w += extraTables +
              QStringLiteral(" WHERE s.pcode = p.code AND s.ccode = c.code AND p.classcode = pc.code");
     }
     return w;
 }
-
-namespace {
-// The terms of a list, split at the commas outside parentheses.
-QStringList terms(const QString& list) {
-    QStringList out;
-    int depth = 0, from = 0;
-    for (int i = 0; i <= list.size(); ++i) {
-        if (i == list.size() || (list[i] == QLatin1Char(',') && depth == 0)) {
-            const QString t = list.mid(from, i - from).trimmed();
-            if (!t.isEmpty()) out << t;
-            from = i + 1;
-        } else if (list[i] == QLatin1Char('(')) {
-            ++depth;
-        } else if (list[i] == QLatin1Char(')')) {
-            --depth;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
-QString groupedInOrder(const QString& order, const QString& keys) {
-    QStringList all = terms(order);
-    for (const QString& t : terms(keys))
-        if (!all.contains(t)) all << t;
-    return QStringLiteral(" GROUP BY ") + all.join(QStringLiteral(", "));
+QString salesSource(const QString& table, const SalesFilter& f, const QString& extraTables,
+                    QVariantList& params) {
+    return sourceOf(table, f, extraTables, params, QStringLiteral(", "));
+}
+
+QString salesLineSource(const QString& table, const SalesFilter& f, const QString& extraTables,
+                        QVariantList& params) {
+    return sourceOf(table, f, extraTables, params, QStringLiteral(" CROSS JOIN "));
 }
 
 namespace {
@@ -96,10 +92,9 @@ GroupedStatement byCustomer(const QString& table, const SalesFilter& f, const Gr
     const QString order = (o.sort == 1 ? QStringLiteral("s.ccode, s.gatype")
                                        : QStringLiteral("c.compalias, c.compname, s.ccode, s.gatype")) +
                           extra;
-    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
-             salesSource(table, f, QString(), st.params) + common(f, st.params) +
-             groupedInOrder(order, keys + QStringLiteral(", s.gatype")) + QStringLiteral(" ORDER BY ") +
-             order;
+    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kLineSums +
+             salesLineSource(table, f, QString(), st.params) + common(f, st.params);
+    sumLines(st, keys + QStringLiteral(", s.gatype"), order, 5);
     return st;
 }
 
@@ -138,15 +133,14 @@ GroupedStatement byPerson(const QString& table, const SalesFilter& f, const Grou
     st.keys = 2 + extraKeys[o.mode];
     // only sales lines carry an incentive amount
     st.bonus = o.incentive && table == QLatin1String("sale");
-    QString w = salesSource(table, f, QStringLiteral(", local_user AS u"), st.params) +
+    QString w = salesLineSource(table, f, QStringLiteral(", local_user AS u"), st.params) +
                 QStringLiteral(" AND ") + p + QStringLiteral(" = u.code") + common(f, st.params);
     if (o.hideStopped && f.customer.isEmpty() && f.customers.isEmpty())
         w += QStringLiteral(" AND c.salestop = 0");
-    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
-             (st.bonus ? QStringLiteral(", SUM(s.bonus_amount) AS sumbonus") : QString()) + w +
-             groupedInOrder(QStringLiteral("u.name, ") + p + QStringLiteral(", s.gatype") + tail,
-                            keys + QStringLiteral(", s.gatype")) +
-             QStringLiteral(" ORDER BY u.name, ") + p + QStringLiteral(", s.gatype") + tail;
+    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kLineSums +
+             (st.bonus ? QStringLiteral(", s.bonus_amount") : QString()) + w;
+    sumLines(st, keys + QStringLiteral(", s.gatype"),
+             QStringLiteral("u.name, ") + p + QStringLiteral(", s.gatype") + tail, st.bonus ? 6 : 5);
     return st;
 }
 
@@ -183,12 +177,11 @@ GroupedStatement monthly(const QString& table, const SalesFilter& f, const Group
     const QString m = o.quantity ? QStringLiteral("s.qnt")
                       : o.addVat ? QStringLiteral("s.total")
                                  : QStringLiteral("s.total-s.tax");
-    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + kMonth + QStringLiteral(", SUM(") + m +
-             QStringLiteral(") AS sumval") +
-             salesSource(table, f, QStringLiteral(", local_user AS u"), st.params) + QStringLiteral(" AND ") +
-             p + QStringLiteral(" = u.code") + common(f, st.params) + QStringLiteral(" AND s.gatype <> 2") +
-             groupedInOrder((o.sort == 1 ? byCode : byName) + kMonth, group + kMonth) +
-             QStringLiteral(" ORDER BY ") + (o.sort == 1 ? byCode : byName) + kMonth;
+    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + kMonth + QStringLiteral(", ") + m +
+             salesLineSource(table, f, QStringLiteral(", local_user AS u"), st.params) +
+             QStringLiteral(" AND ") + p + QStringLiteral(" = u.code") + common(f, st.params) +
+             QStringLiteral(" AND s.gatype <> 2");
+    sumLines(st, keys + QStringLiteral(", ") + kMonth, (o.sort == 1 ? byCode : byName) + kMonth, 1);
     return st;
 }
 
@@ -295,6 +288,31 @@ std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, 
     const GroupedStatement st = groupedStatement(table, f, o);
     if (st.sql.isEmpty()) return out;
     Transaction tr(db);
+    if (st.summed) {
+        const LineGroups groups = readLineGroups(db, st.sql, st.params, st.spec);
+        tr.commit();
+        out.reserve(size_t(groups.size()));
+        for (int g : groups.order()) {
+            GroupedLine l;
+            for (int i = 0; i < st.keys; ++i) {
+                l.key[size_t(i)] = groups.text(g, i);
+                l.keyNull[size_t(i)] = groups.isNull(g, i);
+            }
+            if (!st.lineKind) {
+                l.total = groups.sum(g, 0);
+            } else {
+                l.gatype = int(groups.number(g, st.keys));
+                l.qnt = groups.sum(g, 0);
+                l.dc = groups.sum(g, 1);
+                l.tax = groups.sum(g, 2);
+                l.amount = groups.sum(g, 3);
+                l.total = groups.sum(g, 4);
+                if (st.bonus) l.bonus = groups.sum(g, 5);
+            }
+            out.push_back(std::move(l));
+        }
+        return out;
+    }
     forEachRow(db, st.sql, st.params, [&](const RowView& r) {
         GroupedLine l;
         for (int i = 0; i < st.keys; ++i) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "reports/sales/LineGroups.h"
 #include "reports/sales/SalesCondition.h"
 
 class Connection;
@@ -38,14 +39,18 @@ struct GroupedStatement {
     int keys = 0;
     bool lineKind = true;  // the key texts are followed by gatype
     bool bonus = false;
+    bool summed = false;  // the lines one by one, summed by readLineGroups after spec
+    LineGroupSpec spec;
 };
 
 // " FROM table" with the plain or the product-location join set, extra tables in the list.
 QString salesSource(const QString& table, const SalesFilter& f, const QString& extraTables,
                     QVariantList& params);
-// " GROUP BY " the sort terms first, then the other keys: the same grouping, and the database
-// sorts once for grouping and order.
-QString groupedInOrder(const QString& order, const QString& keys);
+// The same for a read of the lines one by one: the lines first, by their period (CROSS JOIN
+// keeps that order whatever the planner's statistics say), each joined to its product and
+// customer by their keys.
+QString salesLineSource(const QString& table, const SalesFilter& f, const QString& extraTables,
+                        QVariantList& params);
 
 // Tab ByGroup reads only its own subset of the filter.
 GroupedStatement groupedStatement(const QString& table, const SalesFilter& f, const GroupedOptions& o);

@@ -3,15 +3,14 @@
 #include "db/Connection.h"
 #include "db/RowStream.h"
 #include "reports/sales/GroupedQuery.h"
+#include "reports/sales/LineGroups.h"
 
 using namespace product;
 
 namespace {
 const QLatin1String kHead("s.pcode, p.code2, p.bcode, s.pname, s.pnorm, p.unit");
 const QLatin1String kTail("s.gatype, p.packqnt, p.pic1");
-const QLatin1String kSums(
-    ", SUM(s.qnt) AS sumqnt, SUM(s.dc) AS sumdc, SUM(s.tax) AS sumtax, SUM(s.amount) AS sumamt,"
-    " SUM(s.total) AS sumtot");
+const QLatin1String kSums(", s.qnt, s.dc, s.tax, s.amount, s.total");
 
 // The kind's own group columns, and what follows the order.
 bool kindColumns(int kind, QString& extra, QString& orderTail) {
@@ -40,11 +39,6 @@ bool kindColumns(int kind, QString& extra, QString& orderTail) {
 }
 }  // namespace
 
-QString qtyOperator(int op) {
-    static const char* const ops[] = {"<", "<=", ">", ">="};
-    return QLatin1String(op >= 0 && op < 4 ? ops[op] : ops[3]);
-}
-
 ProductStatement productStatement(const QString& table, const SalesFilter& f, const ProductOptions& o) {
     ProductStatement st;
     QString extra, orderTail;
@@ -55,20 +49,15 @@ ProductStatement productStatement(const QString& table, const SalesFilter& f, co
     const QString order = (o.sort == 1 ? QStringLiteral("s.pcode, s.pname, s.pnorm, s.gatype")
                                        : QStringLiteral("s.pname, s.pnorm, s.pcode, s.gatype")) +
                           orderTail;
-    st.sql = QStringLiteral("SELECT ") + keys + kSums + salesSource(table, f, QString(), st.params);
+    // the lines one by one, summed by their keys in the program (readLineGroups); the product
+    // record's columns follow from s.pcode (p.code = s.pcode), so they make no other groups
+    st.sql = QStringLiteral("SELECT ") + keys + kSums + salesLineSource(table, f, QString(), st.params);
     const SqlCondition c = buildSalesCondition(f);
     st.sql += c.sql;
     st.params += c.params;
-    // the product record's columns follow from s.pcode (p.code = s.pcode), so grouping by the
-    // slip line's keys makes the same groups with a narrower sort
-    QString lineKeys = QStringLiteral("s.pcode, s.pname, s.pnorm");
-    if (!extra.isEmpty()) lineKeys += QStringLiteral(", ") + extra;
-    st.sql += groupedInOrder(order, lineKeys + QStringLiteral(", s.gatype"));
-    if (o.limitQty) {
-        st.sql += QStringLiteral(" HAVING SUM(s.qnt) ") + qtyOperator(o.qtyOp) + QStringLiteral(" ?");
-        st.params << o.qty;
-    }
-    st.sql += QStringLiteral(" ORDER BY ") + order;
+    st.spec.keys = keyCount(keys);
+    st.spec.sums = 5;
+    st.spec.order = keyIndexes(keys, order);
     return st;
 }
 
@@ -78,40 +67,56 @@ std::vector<ProductLine> readProductLines(Connection& db, const QString& table, 
     const ProductStatement st = productStatement(table, f, o);
     if (st.sql.isEmpty()) return out;
     Transaction tr(db);
-    forEachRow(db, st.sql, st.params, [&](const RowView& r) {
+    const LineGroups groups = readLineGroups(db, st.sql, st.params, st.spec);
+    tr.commit();
+    const auto kept = [&](double qnt) {
+        if (!o.limitQty) return true;
+        switch (o.qtyOp) {
+            case 0:
+                return qnt < o.qty;
+            case 1:
+                return qnt <= o.qty;
+            case 2:
+                return qnt > o.qty;
+            default:
+                return qnt >= o.qty;
+        }
+    };
+    out.reserve(size_t(groups.size()));
+    for (int g : groups.order()) {
+        if (!kept(groups.sum(g, 0))) continue;
         ProductLine l;
-        l.pcode = r.text(0);
-        l.code2 = r.text(1);
-        l.bcode = r.text(2);
-        l.pname = r.text(3);
-        l.pnorm = r.text(4);
-        l.unit = r.text(5);
+        l.pcode = groups.text(g, 0);
+        l.code2 = groups.text(g, 1);
+        l.bcode = groups.text(g, 2);
+        l.pname = groups.text(g, 3);
+        l.pnorm = groups.text(g, 4);
+        l.unit = groups.text(g, 5);
         int at = 6;
         switch (o.kind) {
             case PerCustomer:
-                l.ccode = r.text(at++);
-                l.compalias = r.text(at++);
+                l.ccode = groups.text(g, at++);
+                l.compalias = groups.text(g, at++);
                 break;
             case PerDay:
             case PerMonth:
-                l.sdate = r.text(at++);
+                l.sdate = groups.text(g, at++);
                 break;
             case PerPrice:
-                l.price = r.toDouble(at++);
+                l.price = groups.number(g, at++);
                 break;
             default:
                 break;
         }
-        l.gatype = int(r.toInt(at++));
-        l.packqnt = r.toDouble(at++);
-        l.pic1 = r.text(at++);
-        l.qnt = r.toDouble(at);
-        l.dc = r.toDouble(at + 1);
-        l.tax = r.toDouble(at + 2);
-        l.amount = r.toDouble(at + 3);
-        l.total = r.toDouble(at + 4);
+        l.gatype = int(groups.number(g, at++));
+        l.packqnt = groups.number(g, at++);
+        l.pic1 = groups.text(g, at++);
+        l.qnt = groups.sum(g, 0);
+        l.dc = groups.sum(g, 1);
+        l.tax = groups.sum(g, 2);
+        l.amount = groups.sum(g, 3);
+        l.total = groups.sum(g, 4);
         out.push_back(std::move(l));
-    });
-    tr.commit();
+    }
     return out;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The by-product tab's statement: the lines summed per product (alone, or per customer, day,
-// month or unit price), always also per line kind, with the quantity limit as a bound HAVING.
+// month or unit price), always also per line kind, with the quantity limit on each sum.
 #include <QString>
 #include <vector>
 
+#include "reports/sales/LineGroups.h"
 #include "reports/sales/SalesCondition.h"
 
 class Connection;
@@ -30,12 +31,11 @@ struct ProductLine {
 };
 
 struct ProductStatement {
-    QString sql;  // empty for a kind outside the list
+    QString sql;  // empty for a kind outside the list; the lines, summed by readLineGroups
     QVariantList params;
+    LineGroupSpec spec;
 };
 
-// The comparison of an operator index; ">=" for one outside the list.
-QString qtyOperator(int op);
 ProductStatement productStatement(const QString& table, const SalesFilter& f, const ProductOptions& o);
 // Runs it in one read; throws DbError.
 std::vector<ProductLine> readProductLines(Connection& db, const QString& table, const SalesFilter& f,

@@ -1,0 +1,51 @@
+#pragma once
+// A grouped read summed in the program instead of by GROUP BY: the statement lists its key
+// columns and then the columns to sum, line by line; lines of equal keys (texts equal as the
+// NOCASE collation of the tables compares them) are summed through a hash, and the groups are
+// sorted by the order's key columns as ORDER BY sorts them (null, then numbers, then texts).
+// SQLite would sort every line to group them; this reads each line once.
+#include <QByteArray>
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+class Connection;
+
+struct LineGroupSpec {
+    int keys = 0;            // the statement's first columns
+    int sums = 0;            // the summed columns after them
+    std::vector<int> order;  // key columns the groups are sorted by, ascending
+};
+
+class LineGroups {
+public:
+    // The groups in their order.
+    const std::vector<int>& order() const { return m_order; }
+    int size() const { return int(m_order.size()); }
+    bool isNull(int g, int k) const;
+    QString text(int g, int k) const;
+    double number(int g, int k) const;
+    double sum(int g, int j) const { return m_sums[size_t(g) * size_t(m_spec.sums) + size_t(j)]; }
+
+private:
+    friend LineGroups readLineGroups(Connection&, const QString&, const QVariantList&, const LineGroupSpec&);
+    // Each group's keys as written in the arena: a type byte, then 8 bytes of a number or the
+    // 4-byte length and UTF-8 bytes of a text.
+    const char* keyAt(int g, int k) const;
+    static int compare(const char* a, const char* b);
+
+    LineGroupSpec m_spec;
+    QByteArray m_arena;
+    std::vector<qsizetype> m_start;  // per group: where its keys begin in the arena
+    std::vector<double> m_sums;
+    std::vector<int> m_order;
+};
+
+// Runs the statement and sums its lines by their keys. Throws DbError.
+LineGroups readLineGroups(Connection& db, const QString& sql, const QVariantList& params,
+                          const LineGroupSpec& spec);
+// The number of terms of a comma-separated SQL list.
+int keyCount(const QString& keys);
+// The order's terms as indexes into the key list (both comma-separated SQL terms; a key's
+// " AS name" does not count); a term not among the keys is left out.
+std::vector<int> keyIndexes(const QString& keys, const QString& order);
