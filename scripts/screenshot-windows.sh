@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|import|messaging
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png), the
