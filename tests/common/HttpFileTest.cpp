@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -58,10 +59,17 @@ struct HttpFileTest : ::testing::Test {
         put(QStringLiteral("norange/big.bin"), big);
         put(QStringLiteral("files/small.txt"), QByteArray("small\r\n"));
     }
+    // The served folder is shared by the test processes running at once: a file another test may
+    // be downloading is never rewritten in place (the same bytes are left alone, others replace it
+    // whole by a rename).
     void put(const QString& name, const QByteArray& bytes) const {
-        QFile f(QDir(root).filePath(name));
+        const QString path = QDir(root).filePath(name);
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes) return;
+        QSaveFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+        ASSERT_TRUE(f.commit());
     }
     QString url(const QString& path) const { return base + path; }
     QString localFile(const QString& name) const { return local.filePath(name); }
