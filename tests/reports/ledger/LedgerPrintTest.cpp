@@ -13,6 +13,7 @@
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadPrinter.h"
 #include "grid/cFpPreview.h"
+#include "grid/GridPrintQueue.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "reports/ledger/FrmRPT_baln.h"
@@ -33,38 +34,6 @@ struct LedgerPrintTest : LedgerWindowTest {
         resetPrintRun();
         LedgerWindowTest::TearDown();
     }
-    QString printThroughQueue(const QString& docName, const std::function<void()>& start) {
-        for (const QString& f : queue.pdfFiles())
-            if (QFileInfo(f).fileName().contains(docName)) QFile::remove(f);
-        spreadPrinter().setPrinterName(queue.name);
-        auto preview = answerNextModal<FrmSPPrint_Preview>([](FrmSPPrint_Preview* p) {
-            auto dialog = answerNextModal<FrmSPPrint_PrintDlg>(
-                [](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
-            QTest::mouseClick(p->btnPrint, Qt::LeftButton);
-        });
-        start();
-        preview.wait();
-        return queue.waitForPdf(docName);
-    }
-    // The words on the line of word, left to right (or up the page when the queue turned the
-    // landscape page), without blanks and commas.
-    static QString lineOf(const PdfText& t, const PdfWord& word) {
-        std::vector<const PdfWord*> across, up;
-        for (const PdfWord& x : t.words) {
-            if (x.page != word.page) continue;
-            if (qAbs(x.box.center().y() - word.box.center().y()) < 4) across.push_back(&x);
-            if (qAbs(x.box.center().x() - word.box.center().x()) < 4) up.push_back(&x);
-        }
-        const bool turned = up.size() > across.size();
-        std::vector<const PdfWord*>& line = turned ? up : across;
-        std::sort(line.begin(), line.end(), [turned](const PdfWord* a, const PdfWord* b) {
-            return turned ? a->box.center().y() > b->box.center().y()
-                          : a->box.center().x() < b->box.center().x();
-        });
-        QString out;
-        for (const PdfWord* x : line) out += x->text;
-        return out.remove(QLatin1Char(' ')).remove(QLatin1Char(','));
-    }
 };
 
 TEST_F(LedgerPrintTest, TitleAndHeadNameTheCustomerAndThePeriod) {
@@ -77,7 +46,7 @@ TEST_F(LedgerPrintTest, TitleAndHeadNameTheCustomerAndThePeriod) {
     EXPECT_EQ(w->printTitle(), QStringLiteral("가나상사 매출처 원장"));
     EXPECT_EQ(w->printCentre(), QStringLiteral("기간: 2026-03-01~2026-03-31 (☏02-111-2222,F:02-111-3333)"));
     const QString pdf =
-        printThroughQueue(QStringLiteral("FrmRPT_ledger"), [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
+        printThroughQueue(queue, QStringLiteral("FrmRPT_ledger"), [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
     ASSERT_FALSE(pdf.isEmpty());
     const PdfText t = readPdfText(pdf);
     // the title's words and the head line: the company, then the period and the numbers
@@ -85,7 +54,7 @@ TEST_F(LedgerPrintTest, TitleAndHeadNameTheCustomerAndThePeriod) {
         EXPECT_NE(t.find(QString::fromUtf8(word)), nullptr) << word;
     const PdfWord* period = t.find(QStringLiteral("기간"));
     ASSERT_NE(period, nullptr);
-    const QString head = lineOf(t, *period);
+    const QString head = pdfSolid(pdfLineOf(t, *period));
     EXPECT_TRUE(head.contains(QStringLiteral("기간:2026-03-01~2026-03-31"))) << head.toStdString();
     EXPECT_NE(t.find(QStringLiteral("전기이월")), nullptr);
     w->chkTerm->setChecked(false);
@@ -105,13 +74,13 @@ TEST_F(LedgerPrintTest, ReceivablesPrintTheirPeriodInTheCentreHead) {
     ASSERT_GT(b->spList->maxRows(), 1);
     EXPECT_EQ(b->printCentre(), QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31 )"));
     const QString pdf =
-        printThroughQueue(QStringLiteral("FrmRPT_baln"), [&] { QTest::keyClick(b.get(), Qt::Key_F7); });
+        printThroughQueue(queue, QStringLiteral("FrmRPT_baln"), [&] { QTest::keyClick(b.get(), Qt::Key_F7); });
     ASSERT_FALSE(pdf.isEmpty());
     const PdfText t = readPdfText(pdf);
     const PdfWord* period = t.find(QStringLiteral("검색기간:"));
     ASSERT_NE(period, nullptr);
-    EXPECT_TRUE(lineOf(t, *period).contains(QStringLiteral("(검색기간:2026-03-01~2026-03-31)")))
-        << lineOf(t, *period).toStdString();
+    EXPECT_TRUE(pdfSolid(pdfLineOf(t, *period)).contains(QStringLiteral("(검색기간:2026-03-01~2026-03-31)")))
+        << pdfSolid(pdfLineOf(t, *period)).toStdString();
     for (const char* word : {"미수금", "조림상사", "가나상사"})
         EXPECT_NE(t.find(QString::fromUtf8(word)), nullptr) << word;
 }

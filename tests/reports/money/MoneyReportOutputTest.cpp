@@ -15,6 +15,7 @@
 #include "grid/SpreadPrinter.h"
 #include "grid/XlsxRead.h"
 #include "grid/cFpPreview.h"
+#include "grid/GridPrintQueue.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "reports/money/FrmRPT_billnote.h"
@@ -39,19 +40,6 @@ struct MoneyOutputTest : MoneyReportTest {
         resetPrintRun();
         setExcelExportOpener(nullptr);
         MoneyReportTest::TearDown();
-    }
-    QString printThroughQueue(const QString& docName, const std::function<void()>& start) {
-        for (const QString& f : queue.pdfFiles())
-            if (QFileInfo(f).fileName().contains(docName)) QFile::remove(f);
-        spreadPrinter().setPrinterName(queue.name);
-        auto preview = answerNextModal<FrmSPPrint_Preview>([](FrmSPPrint_Preview* p) {
-            auto dialog = answerNextModal<FrmSPPrint_PrintDlg>(
-                [](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
-            QTest::mouseClick(p->btnPrint, Qt::LeftButton);
-        });
-        start();
-        preview.wait();
-        return queue.waitForPdf(docName);
     }
     // The text of the page without blanks, so that a header reads as one run.
     static QString pageText(const QString& pdf) {
@@ -111,7 +99,7 @@ TEST_F(MoneyOutputTest, EachWindowPrintsItsCentreHeader) {
         ReportFrame* w = keep.back().get();
         ASSERT_TRUE(showActive(w)) << c.name;
         QTest::keyClick(w, Qt::Key_F5);
-        const QString pdf = printThroughQueue(QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
+        const QString pdf = printThroughQueue(queue, QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
         ASSERT_FALSE(pdf.isEmpty()) << c.name;
         const QString text = pageText(pdf);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.header))) << c.name << " " << text.toStdString();

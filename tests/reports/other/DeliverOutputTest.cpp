@@ -11,7 +11,7 @@
 #include "grid/XlsxRead.h"
 #include "grid/cFpPreview.h"
 #include "reports/other/FrmRPT_Deliver.h"
-#include "reports/stock/StockPrintQueue.h"
+#include "grid/GridPrintQueue.h"
 
 using namespace deliver;
 

@@ -16,6 +16,7 @@
 #include "grid/SpreadPrinter.h"
 #include "grid/XlsxRead.h"
 #include "grid/cFpPreview.h"
+#include "grid/GridPrintQueue.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "reports/other/FrmRPT_NoSaleList.h"
@@ -40,19 +41,6 @@ struct OtherOutputTest : OtherReportTest {
         resetPrintRun();
         setExcelExportOpener(nullptr);
         OtherReportTest::TearDown();
-    }
-    QString printThroughQueue(const QString& docName, const std::function<void()>& start) {
-        for (const QString& f : queue.pdfFiles())
-            if (QFileInfo(f).fileName().contains(docName)) QFile::remove(f);
-        spreadPrinter().setPrinterName(queue.name);
-        auto preview = answerNextModal<FrmSPPrint_Preview>([](FrmSPPrint_Preview* p) {
-            auto dialog = answerNextModal<FrmSPPrint_PrintDlg>(
-                [](FrmSPPrint_PrintDlg* d) { QTest::mouseClick(d->Command2, Qt::LeftButton); });
-            QTest::mouseClick(p->btnPrint, Qt::LeftButton);
-        });
-        start();
-        preview.wait();
-        return queue.waitForPdf(docName);
     }
     // The printed lines without punctuation, which the PDF sets on baselines of its own.
     static QString pageText(const QString& pdf) {
@@ -104,7 +92,7 @@ TEST_F(OtherOutputTest, EachListPrintsItsTitleAndFilterLine) {
         ASSERT_TRUE(showActive(w)) << c.name;
         QTest::keyClick(w, Qt::Key_F5);
         ASSERT_GT(w->spList->maxRows(), 0) << c.name;
-        const QString pdf = printThroughQueue(QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
+        const QString pdf = printThroughQueue(queue, QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
         ASSERT_FALSE(pdf.isEmpty()) << c.name;
         const QString text = pageText(pdf);
         EXPECT_TRUE(text.contains(bare(QString::fromUtf8(c.title)))) << c.name << " " << text.toStdString();

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "StockPrintQueue.h"
+#include "grid/GridPrintQueue.h"
 #include "StockWindowFixture.h"
 #include "controls/DateControls.h"
 #include "controls/ucFindBox.h"

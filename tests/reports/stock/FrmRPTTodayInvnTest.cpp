@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "StockPrintQueue.h"
+#include "grid/GridPrintQueue.h"
 #include "StockWindowFixture.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadPrint.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "InvnWindowFixture.h"
-#include "StockPrintQueue.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/FrmSPPrint_PrintDlg.h"
 #include "grid/SpreadPrint.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Printing a stock window through the preview and the PDF queue of the CUPS test server, and
+// Printing a window's grid through the preview and the PDF queue of the CUPS test server, and
 // reading a printed line back word by word with its places.
 #include <QFile>
 #include <QFileInfo>
@@ -31,13 +31,14 @@ inline QString printThroughQueue(CupsQueue& queue, const QString& docName,
     return queue.waitForPdf(docName);
 }
 
-// The words on the line of word, left to right (or up the page when the queue turned it).
-inline QString pdfLineOf(const PdfText& t, const PdfWord& word) {
+// The words on the line of word, left to right (or up the page when the queue turned it); words
+// whose centres lie within tolerance points of word's are on its line.
+inline QStringList pdfLineWords(const PdfText& t, const PdfWord& word, double tolerance = 4) {
     std::vector<const PdfWord*> across, up;
     for (const PdfWord& x : t.words) {
         if (x.page != word.page) continue;
-        if (qAbs(x.box.center().y() - word.box.center().y()) < 4) across.push_back(&x);
-        if (qAbs(x.box.center().x() - word.box.center().x()) < 4) up.push_back(&x);
+        if (qAbs(x.box.center().y() - word.box.center().y()) < tolerance) across.push_back(&x);
+        if (qAbs(x.box.center().x() - word.box.center().x()) < tolerance) up.push_back(&x);
     }
     const bool turned = up.size() > across.size();
     std::vector<const PdfWord*>& line = turned ? up : across;
@@ -46,8 +47,11 @@ inline QString pdfLineOf(const PdfText& t, const PdfWord& word) {
     });
     QStringList out;
     for (const PdfWord* x : line) out << x->text;
-    return out.join(QString());
+    return out;
 }
+
+// The same line as one text.
+inline QString pdfLineOf(const PdfText& t, const PdfWord& word) { return pdfLineWords(t, word).join(QString()); }
 
 // The text without blanks and commas (the reader splits words at the fallback font's characters
 // and drops some of its commas).
