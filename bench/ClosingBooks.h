@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchSpread.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
 
@@ -20,12 +21,7 @@ namespace closingbooks {
 constexpr int kCustomers = 2000, kProducts = 10000, kMonths = 96;
 const QDate kFirstDay(2009, 1, 1);
 
-// CPU time of this process (the machine may be shared).
-inline double cpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
+inline double cpuMs() { return benchspread::processCpuMs(); }
 
 inline QString code(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 inline QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }

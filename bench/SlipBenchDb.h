@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "SilentPresenter.h"
 #include "BenchDb.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -16,17 +17,12 @@
 
 namespace slipbench {
 
+using ::SilentPresenter;
+
 constexpr int kLines = 1000000;
 constexpr int kCustomers = 400;
 constexpr int kOwnPerMonth = 3000;
 constexpr int kProducts = 2000;
-
-class SilentPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override {}
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-};
 
 inline QString padded(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
 inline QString customerCode(int i) { return QStringLiteral("C") + padded(i, 5); }

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "SilentPresenter.h"
 #include "BenchSpread.h"
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -12,14 +13,6 @@
 #include "services/RunningValues.h"
 
 namespace {
-
-class SilentPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override { ++boxes; }
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-    int boxes = 0;
-};
 
 struct SlipDb {
     QTemporaryDir dir;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "SilentPresenter.h"
 #include "BenchSpread.h"
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -21,14 +22,6 @@ constexpr int kLines = 1000000;
 constexpr int kCustomers = 200;
 constexpr int kProducts = 500;
 constexpr int kDays = 730;  // two years of about 1,370 lines a day
-
-class SilentPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override { ++boxes; }
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-    int boxes = 0;
-};
 
 QString custCode(int i) { return QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')); }
 QString prodCode(int i) { return QStringLiteral("%1").arg(i + 100, 6, 10, QLatin1Char('0')); }

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+#include "SilentPresenter.h"
+#include "BenchSpread.h"
 #include "ClosingBooks.h"
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -27,13 +29,6 @@ namespace {
 using namespace closingbooks;
 
 constexpr int kOffices = 3, kStorehouses = 2;
-
-class SilentPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override {}
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-};
 
 // The stock rows, offices, storehouses, per-office product data and orders, added once.
 void addStockRows(BenchDb& b) {
@@ -86,20 +81,6 @@ BenchDb& books() {
     return b;
 }
 
-template <class F>
-void timed(benchmark::State& state, F&& run) {
-    double wall = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const double c0 = cpuMs();
-        run();
-        state.SetIterationTime((cpuMs() - c0) / 1000.0);
-        wall += double(t.elapsed());
-    }
-    state.counters["wall_ms"] = wall / double(state.iterations());
-}
-
 void BM_FastViewAllWithZeroAndSubtotals(benchmark::State& state) {
     books();
     appState().options.orderQtyInStock0.set(1);
@@ -109,7 +90,7 @@ void BM_FastViewAllWithZeroAndSubtotals(benchmark::State& state) {
     w.hcmbSHouse->setListIndex(0);
     w.chkViewZero->setChecked(true);
     w.chkSubTotal->setChecked(false);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
 }
 
@@ -120,7 +101,7 @@ void BM_ShippedReportOfAMonth(benchmark::State& state) {
     w.hmDate->setText2(dayText(kFirstDay.addMonths(kMonths).addDays(-1)));
     w.hcmbBPlace->setListIndex(0);
     w.hcmbSHouse->setListIndex(0);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
 }
 
@@ -130,7 +111,7 @@ void BM_SafetyStockListAllProducts(benchmark::State& state) {
     w.cboMode->setCurrentIndex(0);
     w.hcmbBPlace->setListIndex(0);
     w.hcmbSHouse->setListIndex(0);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
 }
 

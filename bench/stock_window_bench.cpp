@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QRadioButton>
 
+#include "BenchSpread.h"
 #include "ClosingBooks.h"
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -53,20 +54,6 @@ BenchDb& books() {
 QString lastMonthStart() { return dayText(kFirstDay.addMonths(kMonths - 1)); }
 QString lastMonthEnd() { return dayText(kFirstDay.addMonths(kMonths).addDays(-1)); }
 
-template <class F>
-void timed(benchmark::State& state, F&& run) {
-    double wall = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const double c0 = cpuMs();
-        run();
-        state.SetIterationTime((cpuMs() - c0) / 1000.0);
-        wall += double(t.elapsed());
-    }
-    state.counters["wall_ms"] = wall / double(state.iterations());
-}
-
 void reportQuery(benchmark::State& state, int closedWanted) {
     BenchDb& b = books();
     if (b.closed != closedWanted) {
@@ -77,7 +64,7 @@ void reportQuery(benchmark::State& state, int closedWanted) {
     FrmRPT_invn w;
     w.hmDate->setText1(lastMonthStart());
     w.hmDate->setText2(lastMonthEnd());
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
     state.SetLabel(closedWanted ? "F5, month before closed" : "F5, no month closed");
 }
@@ -102,7 +89,7 @@ void ledgerQuery(benchmark::State& state, int closedWanted, bool inOut, const QS
         w.chkTerm->setChecked(false);
         w.fbProd->FindName(pcode);
     }
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
 }
 
@@ -134,7 +121,7 @@ void BM_AdjustmentListOfAYear(benchmark::State& state) {
     books();
     FrmRPT_invnedit w;
     listYear(w);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
 }
 
@@ -151,7 +138,7 @@ void BM_AdjustmentListRawTwin(benchmark::State& state) {
         " p.norm, i.pcode, i.scode, i.code",
         -1, &st, nullptr);
     qint64 rows = 0;
-    timed(state, [&] {
+    benchspread::cpuTimed(state, [&] {
         sqlite3_reset(st);
         sqlite3_bind_text(st, 1, from.constData(), int(from.size()), SQLITE_STATIC);
         sqlite3_bind_text(st, 2, to.constData(), int(to.size()), SQLITE_STATIC);

@@ -6,6 +6,7 @@
 
 #include <QLatin1Char>
 
+#include "SilentPresenter.h"
 #include "BenchDb.h"
 #include "BenchSpread.h"
 #include "common/messages.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr int kSlipLines = 500000;  // per side
 constexpr int kInvoices = 25000;
 constexpr int kCustomers = 400;
-
-class SilentPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override {}
-    int ask(const QString&, const QString&, bool, int def) override { return def; }
-    void floatNotice(const QString&, int) override {}
-};
 
 QString padded(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
 QString date(int n) {
