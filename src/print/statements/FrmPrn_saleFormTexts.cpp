@@ -13,8 +13,8 @@ struct Field {
     const StatementSettingKey* key;
 };
 constexpr Field kFields[FrmPrn_saleFormTexts::kCount] = {
-    {"1/4양식 상호:", &stmtset::quarterFirm},       {"1/4양식 주소:", &stmtset::quarterAddress},
-    {"1/4양식 전화번호:", &stmtset::quarterPhone},  {"1/4양식 계좌번호:", &stmtset::quarterAccount},
+    {"1/4양식 상호:", &stmtset::quarterFirm},        {"1/4양식 주소:", &stmtset::quarterAddress},
+    {"1/4양식 전화번호:", &stmtset::quarterPhone},   {"1/4양식 계좌번호:", &stmtset::quarterAccount},
     {"1/4양식 은행/예금주:", &stmtset::quarterBank}, {"계약서 문구:", &stmtset::contractSlogan},
 };
 }  // namespace
@@ -28,7 +28,8 @@ FrmPrn_saleFormTexts::FrmPrn_saleFormTexts(QWidget* parent) : QDialog(parent) {
         edit->setObjectName(QStringLiteral("txtForm%1").arg(i));
         edit->setMinimumWidth(320);
         const StatementSettingKey* key = kFields[i].key;
-        connect(edit, &QLineEdit::textEdited, this, [key](const QString& t) { saveStatementSetting(*key, t); });
+        connect(edit, &QLineEdit::textEdited, this,
+                [key](const QString& t) { saveStatementSetting(*key, t); });
         form->addRow(QString::fromUtf8(kFields[i].label), edit);
         txtForm[size_t(i)] = edit;
     }

@@ -151,9 +151,9 @@ void FrmPrn_saleopt::onLayoutChange() {
     const bool half = cmbPaperStyle->currentText().contains(QStringLiteral("A4 반장"));
     cmbPaperUpDown->setVisible(half);
     chkDamDang->setVisible(half);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnWhoUseSetUp, chkNormBigo, btnNote, chkUnit, chkTwoLn,
-                                                      btnTitle, btnInfo, chkPay, chkUseNotice, chkTotalPrint,
-                                                      btnFormTexts})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnWhoUseSetUp, chkNormBigo, btnNote, chkUnit, chkTwoLn, btnTitle,
+                                         btnInfo, chkPay, chkUseNotice, chkTotalPrint, btnFormTexts})
         w->hide();
     chkPrnBox->setEnabled(true);
     if (chkUseNotice->isChecked()) {

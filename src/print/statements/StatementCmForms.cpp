@@ -22,8 +22,8 @@ void drawStrokes(const Table<Stroke>& strokes, double x0, double y0) {
     for (const Stroke& s : strokes) drawStroke(s, x0, y0);
 }
 
-void drawText(double x, double y, const QString& text, int size, bool bold, Align align, qint32 colour, double x0,
-              double y0) {
+void drawText(double x, double y, const QString& text, int size, bool bold, Align align, qint32 colour,
+              double x0, double y0) {
     if (text.isEmpty()) return;
     prnSetFontEx(QString(), 0, colour);
     prnSetFont(size, bold ? 1 : 0);

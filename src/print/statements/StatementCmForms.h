@@ -45,6 +45,6 @@ void drawStrokes(const Table<Stroke>& strokes, double x0, double y0);
 void drawTexts(const Table<Text>& texts, double x0, double y0);
 void drawStroke(const Stroke& s, double x0, double y0);
 // A text at (x, y) + the origin; colour, size and bold set; an empty text draws nothing.
-void drawText(double x, double y, const QString& text, int size, bool bold, Align align, qint32 colour, double x0,
-              double y0);
+void drawText(double x, double y, const QString& text, int size, bool bold, Align align, qint32 colour,
+              double x0, double y0);
 }  // namespace cmform

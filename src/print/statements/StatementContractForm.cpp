@@ -15,11 +15,14 @@ using cmform::Text;
 constexpr qint32 kRed = kFormRed;
 std::vector<Stroke> strokeRows() {
     std::vector<Stroke> v = {
-        {6.0, 1.1, 12.0, 1.1, 3},    {6.0, 1.25, 12.0, 1.25, 9},  {0, 2.9, 18, 2.9, 6},
+        {6.0, 1.1, 12.0, 1.1, 3},
+        {6.0, 1.25, 12.0, 1.25, 9},
+        {0, 2.9, 18, 2.9, 6},
         {8.1, 3.3, 18.0, 5.1, 3, true},
     };
     for (double x : {9.0, 10.8, 12.6, 13.5, 15.3, 16.2}) v.push_back({x, 3.3, x, 5.1, 3});
-    v.insert(v.end(), {{0, 5.4, 18, 5.4, 6}, {0, 6.5, 5.5, 6.5, 6}, {0, 6.8, 18, 6.8, 6}, {0, 7.6, 18, 7.6, 6}});
+    v.insert(v.end(),
+             {{0, 5.4, 18, 5.4, 6}, {0, 6.5, 5.5, 6.5, 6}, {0, 6.8, 18, 6.8, 6}, {0, 7.6, 18, 7.6, 6}});
     for (int r = 1; r <= 12; ++r) {
         const double y = kRowTop + kRowHeight * r;
         v.push_back({0, y, 18, y, r == 12 ? 6 : 3});
@@ -105,7 +108,8 @@ void ContractBands::Prn_Form_Bovrak(const StatementPrintState& s) {
     cmform::drawText(0.6, 4.5, QStringLiteral("TEL: ") + text("telno1"), 9, true, Align::Left, 0, x0, y0);
     cmform::drawText(0.6, 4.9, QStringLiteral("FAX: ") + text("fax"), 9, true, Align::Left, 0, x0, y0);
     cmform::drawText(4.0, 20.92, text("compname"), 12, true, Align::Centre, 0, x0, y0);
-    cmform::drawText(9.0, 24.32, QStringLiteral("송금계좌번호 :  ") + statementSettingText(stmtset::accountNo), 10,
-                     true, Align::Centre, 0, x0, y0);
+    cmform::drawText(9.0, 24.32,
+                     QStringLiteral("송금계좌번호 :  ") + statementSettingText(stmtset::accountNo), 10, true,
+                     Align::Centre, 0, x0, y0);
     prnSetFontEx(QString(), 0, 0);
 }

@@ -21,8 +21,10 @@ void EstimateBands::detailLine(StatementPrintState& s, const StatementRow&) {
     prnText(y, 12, L.name, 0, false);
     prnText(y, 40, L.spec, 0, false);
     prnNumberField(y, 57, L.qtyText, 11);
-    if (s.set.printPrice == 1) prnNumberField(y, 77, formatAmount(L.price, s.opt.priceDecimals, true, false), 11);
-    if (s.set.printAmount == 1) prnNumberField(y, 94, formatAmount(L.total, s.opt.amountDecimals, true, false), 14);
+    if (s.set.printPrice == 1)
+        prnNumberField(y, 77, formatAmount(L.price, s.opt.priceDecimals, true, false), 11);
+    if (s.set.printAmount == 1)
+        prnNumberField(y, 94, formatAmount(L.total, s.opt.amountDecimals, true, false), 14);
 }
 
 void EstimateBands::statementEnd(StatementPrintState& s, const StatementRow& row) {

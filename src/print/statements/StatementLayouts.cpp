@@ -1,13 +1,13 @@
 #include "print/statements/StatementLayouts.h"
 
 #include "print/statements/StatementA4All.h"
-#include "print/statements/StatementContract.h"
-#include "print/statements/StatementEstimate.h"
-#include "print/statements/StatementQuarter.h"
 #include "print/statements/StatementA4Half.h"
+#include "print/statements/StatementContract.h"
 #include "print/statements/StatementDotLong.h"
 #include "print/statements/StatementDotShort.h"
+#include "print/statements/StatementEstimate.h"
 #include "print/statements/StatementOwnForms.h"
+#include "print/statements/StatementQuarter.h"
 #include "print/statements/StatementReceipt.h"
 
 std::map<int, StatementBandFactory> builtInStatementLayouts() {

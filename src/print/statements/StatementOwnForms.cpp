@@ -67,13 +67,15 @@ void OwnFormBands::drawForm() {
         prnLine(t, 116, bottom, 116, 4, ink);
         prnText(t + 0.8, 14, QStringLiteral("거 래 명 세 표"), 18, true);
         prnSetFont(9, -1);
-        const QString caption = k == 0 ? QStringLiteral("(공급자 보관용)") : QStringLiteral("(공급받는자 보관용)");
+        const QString caption =
+            k == 0 ? QStringLiteral("(공급자 보관용)") : QStringLiteral("(공급받는자 보관용)");
         prnText(t + 1.3, m_form.captionRight, caption, 0, false, 2, m_form.captionRight);
         for (const Rule& r : kHeaderRules)
             prnLine(t + r.y1, column(r.x1), t + r.y2, column(r.x2), r.width, ink);
         for (const Rule& r : m_form.bodyRules) prnLine(t + r.y1, r.x1, t + r.y2, r.x2, r.width, ink);
         for (const Caption& c : kHeaderCaptions)
-            prnText(t + c.y, column(c.x - 0.7) + 0.7, QString::fromUtf8(c.text), 9, false, 1, column(c.right));
+            prnText(t + c.y, column(c.x - 0.7) + 0.7, QString::fromUtf8(c.text), 9, false, 1,
+                    column(c.right));
         for (const Caption& c : m_form.bodyCaptions)
             prnText(t + c.y, c.x, QString::fromUtf8(c.text), 9, false, 1, c.right);
     }
@@ -154,13 +156,20 @@ void OwnFormBands::pageFooter(StatementPrintState& s, double curBaln, double pre
     const bool todayShown = statementSettingText(stmtset::todayReceipts) == QLatin1String("1");
     auto value = [&](Figure f) {
         switch (f) {
-            case Figure::DayReceipts: return day;
-            case Figure::CurBalance: return curBaln;
-            case Figure::PrevBalance: return prevBaln;
-            case Figure::Taxed: return s.sumTaxed;
-            case Figure::Free: return s.sumFree;
-            case Figure::Total: return s.sumTotal;
-            case Figure::PrevPlusTotal: return prevBaln + s.sumTotal;
+            case Figure::DayReceipts:
+                return day;
+            case Figure::CurBalance:
+                return curBaln;
+            case Figure::PrevBalance:
+                return prevBaln;
+            case Figure::Taxed:
+                return s.sumTaxed;
+            case Figure::Free:
+                return s.sumFree;
+            case Figure::Total:
+                return s.sumTotal;
+            case Figure::PrevPlusTotal:
+                return prevBaln + s.sumTotal;
         }
         return 0.0;
     };

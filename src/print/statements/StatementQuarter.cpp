@@ -57,7 +57,8 @@ void QuarterBands::pageFooter(StatementPrintState& s, double curBaln, double pre
                         .toDouble();
         }
         if (r != 0) {
-            const QString label = date.mid(5, 2) + QStringLiteral("월 ") + date.mid(8, 2) + QStringLiteral("일 ");
+            const QString label =
+                date.mid(5, 2) + QStringLiteral("월 ") + date.mid(8, 2) + QStringLiteral("일 ");
             prnLabelledField(y + 12, x + 19, label, formatAmount(r, decimals, true, true), 10, 10);
         }
     }
@@ -65,5 +66,6 @@ void QuarterBands::pageFooter(StatementPrintState& s, double curBaln, double pre
         prnNumberField(y + 9.5, x + 24, formatAmount(curBaln, decimals, true, true), 13, 11, true);
         prnNumberField(y + 10.8, x + 19, formatAmount(prevBaln, decimals, true, true), 20, 10);
     }
-    if (s.sumTotal != 0) prnNumberField(y + 27.2, x + 43, formatAmount(s.sumTotal, decimals, true, false), 12, 10);
+    if (s.sumTotal != 0)
+        prnNumberField(y + 27.2, x + 43, formatAmount(s.sumTotal, decimals, true, false), 12, 10);
 }

@@ -1,7 +1,6 @@
 // The quarter-page form: the cutting cross and one quarter's rules and captions.
-#include "print/statements/StatementQuarter.h"
-
 #include "print/engine/PrintEngine.h"
+#include "print/statements/StatementQuarter.h"
 #include "print/statements/StatementSettings.h"
 
 namespace quarter {
@@ -65,8 +64,8 @@ struct FirmText {
     int size;
 };
 constexpr FirmText kFirm[] = {
-    {&stmtset::quarterFirm, 6.85, 1.8, 10},    {&stmtset::quarterAddress, 6.85, 2.8, 8},
-    {&stmtset::quarterPhone, 6.85, 3.3, 10},   {&stmtset::quarterAccount, 0.2, 12.2, 11},
+    {&stmtset::quarterFirm, 6.85, 1.8, 10},  {&stmtset::quarterAddress, 6.85, 2.8, 8},
+    {&stmtset::quarterPhone, 6.85, 3.3, 10}, {&stmtset::quarterAccount, 0.2, 12.2, 11},
     {&stmtset::quarterBank, 0.2, 12.8, 11},
 };
 }  // namespace
@@ -88,7 +87,8 @@ void QuarterBands::Prn_Form_Tirel() {
         cmform::drawStrokes(kQuarterStrokes, x, y);
         cmform::drawTexts(kQuarterTexts, x, y);
         for (size_t i = 0; i < std::size(kFirm); ++i)
-            cmform::drawText(kFirm[i].x, kFirm[i].y, firm[i], kFirm[i].size, false, cmform::Align::Left, 0, x, y);
+            cmform::drawText(kFirm[i].x, kFirm[i].y, firm[i], kFirm[i].size, false, cmform::Align::Left, 0, x,
+                             y);
     }
     prnSetFontEx(QString(), 0, 0);
 }

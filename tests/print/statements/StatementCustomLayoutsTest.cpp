@@ -27,7 +27,8 @@ struct CustomLayoutTest : LayoutTest {
     static std::vector<StatementRow> statements(int n) {
         std::vector<StatementRow> v;
         for (int i = 0; i < n; ++i)
-            v.push_back(item(i, 1000, QStringLiteral("콜라"), 0, QStringLiteral("2603010001%1").arg(i, 2, 10, QLatin1Char('0'))));
+            v.push_back(item(i, 1000, QStringLiteral("콜라"), 0,
+                             QStringLiteral("2603010001%1").arg(i, 2, 10, QLatin1Char('0'))));
         return v;
     }
     // Strokes in centimetres from the page's corner.
@@ -45,13 +46,14 @@ struct CustomLayoutTest : LayoutTest {
                              r.stroke.colour, r.stroke.shape});
         return v;
     }
-    int countStrokes(double x1, double y1, double x2, double y2, int width, QColor colour, bool box, int style = 0) const {
+    int countStrokes(double x1, double y1, double x2, double y2, int width, QColor colour, bool box,
+                     int style = 0) const {
         int n = 0;
         for (const CmStroke& s : cmStrokes()) {
             const QRectF& r = s.cm;
-            n += std::abs(r.left() - x1) < 1e-6 && std::abs(r.top() - y1) < 1e-6 && std::abs(r.right() - x2) < 1e-6 &&
-                 std::abs(r.bottom() - y2) < 1e-6 && s.width == width && s.colour == colour && s.style == style &&
-                 (s.shape == PrnStroke::Rect) == box;
+            n += std::abs(r.left() - x1) < 1e-6 && std::abs(r.top() - y1) < 1e-6 &&
+                 std::abs(r.right() - x2) < 1e-6 && std::abs(r.bottom() - y2) < 1e-6 && s.width == width &&
+                 s.colour == colour && s.style == style && (s.shape == PrnStroke::Rect) == box;
         }
         return n;
     }
@@ -67,8 +69,8 @@ struct CustomLayoutTest : LayoutTest {
 TEST_F(CustomLayoutTest, EstimateTotalInSlot20AndAfterAPageBreak) {
     const struct {
         int lines;
-        int pages;      // pages of the statement
-        int lastSlot;   // the slot of the last line on the last page
+        int pages;     // pages of the statement
+        int lastSlot;  // the slot of the last line on the last page
     } cases[] = {{19, 1, 19}, {20, 2, 0}, {21, 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -115,7 +117,8 @@ TEST_F(CustomLayoutTest, QuarterSlotsOffsetsAndSheets) {
     }
     // a form per sheet: its cutting cross twice
     int crosses = 0;
-    for (const CmStroke& st : cmStrokes()) crosses += st.style == 1 && std::abs(st.cm.top() - 14.4) < 1e-6 && st.cm.height() == 0;
+    for (const CmStroke& st : cmStrokes())
+        crosses += st.style == 1 && std::abs(st.cm.top() - 14.4) < 1e-6 && st.cm.height() == 0;
     EXPECT_EQ(crosses, 2);
     // number line, detail and subtotal in the second quarter
     EXPECT_EQ(textAt(4.4, 72), QStringLiteral("260301  0001-01"));
@@ -132,7 +135,7 @@ TEST_F(CustomLayoutTest, QuarterStatementContinuesInTheNextQuarterAndSheet) {
     rows[11].productName = QStringLiteral("가나다라마바사아");  // 16 bytes: cut to 12
     runKeeping(25, rows);
     EXPECT_EQ(textAt(25, 12), leftB(QStringLiteral("콜라"), 12));  // line 10 in quarter 0
-    EXPECT_EQ(textAt(17, 72), QStringLiteral("가나다라마바"));  // line 12 in quarter 1
+    EXPECT_EQ(textAt(17, 72), QStringLiteral("가나다라마바"));     // line 12 in quarter 1
     EXPECT_EQ(all(QStringLiteral("다라마트")).size(), 2u);
     EXPECT_EQ(printer.pages, 1);
     // 45 lines: four quarters, then a second sheet of the same document
@@ -164,8 +167,9 @@ TEST_F(CustomLayoutTest, QuarterBalanceOnlyStatementAndLastReceipt) {
     EXPECT_EQ(textAt(12, 19), QStringLiteral("12월 01일 ") + lPad(QStringLiteral("1,000"), 10));
 
     // on the purchase side every receipt look reads the payment table
-    mainDb().exec(QStringLiteral("INSERT INTO payment (ocode, dealdate, ccode, amount, dc, type, deallistno)"
-                                 " VALUES (1, '2026-03-01', 'C00002', 3000, 500, 1, '')"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO payment (ocode, dealdate, ccode, amount, dc, type, deallistno)"
+                       " VALUES (1, '2026-03-01', 'C00002', 3000, 500, 1, '')"));
     receipt(QStringLiteral("2026-03-01"), QStringLiteral("C00002"), 9000);
     s.moneyTable = QStringLiteral("payment");
     runKeeping(25, lines(1));
@@ -219,13 +223,20 @@ TEST_F(CustomLayoutTest, ContractFormBoxesInCentimetresAndTheScaleRestored) {
         QColor colour;
         bool box;
     } cases[] = {
-        {6.0, 1.1, 12.0, 1.1, 3, Qt::black, false},     {6.0, 1.25, 12.0, 1.25, 9, Qt::black, false},
-        {0, 2.9, 18, 2.9, 6, Qt::black, false},         {8.1, 3.3, 18.0, 5.1, 3, Qt::black, true},
-        {16.2, 3.3, 16.2, 5.1, 3, Qt::black, false},    {0, 6.5, 5.5, 6.5, 6, Qt::black, false},
-        {0, 7.6 + 0.76, 18, 7.6 + 0.76, 3, Qt::black, false}, {0, 16.72, 18, 16.72, 6, Qt::black, false},
-        {15.0, 6.8, 15.0, 16.72, 3, Qt::black, false},  {0, 17.72, 18, 18.62, 6, red, true},
-        {0, 19.52, 18, 20.42, 3, Qt::black, true},      {18, 18.62, 18, 19.52, 3, Qt::black, false},
-        {2.0, 17.72, 2.0, 20.42, 3, Qt::black, false},  {14.2, 19.52, 14.2, 20.42, 3, Qt::black, false},
+        {6.0, 1.1, 12.0, 1.1, 3, Qt::black, false},
+        {6.0, 1.25, 12.0, 1.25, 9, Qt::black, false},
+        {0, 2.9, 18, 2.9, 6, Qt::black, false},
+        {8.1, 3.3, 18.0, 5.1, 3, Qt::black, true},
+        {16.2, 3.3, 16.2, 5.1, 3, Qt::black, false},
+        {0, 6.5, 5.5, 6.5, 6, Qt::black, false},
+        {0, 7.6 + 0.76, 18, 7.6 + 0.76, 3, Qt::black, false},
+        {0, 16.72, 18, 16.72, 6, Qt::black, false},
+        {15.0, 6.8, 15.0, 16.72, 3, Qt::black, false},
+        {0, 17.72, 18, 18.62, 6, red, true},
+        {0, 19.52, 18, 20.42, 3, Qt::black, true},
+        {18, 18.62, 18, 19.52, 3, Qt::black, false},
+        {2.0, 17.72, 2.0, 20.42, 3, Qt::black, false},
+        {14.2, 19.52, 14.2, 20.42, 3, Qt::black, false},
         {9.1, 20.72, 18, 23.92, 3, Qt::black, true},
     };
     for (const auto& c : cases)
@@ -241,14 +252,16 @@ TEST_F(CustomLayoutTest, ContractFormBoxesInCentimetresAndTheScaleRestored) {
     EXPECT_NE(cmText(QStringLiteral("송금계좌번호 :")), nullptr) << "the account line without its setting";
     // the slogan is a setting: nothing by default, red when set
     for (const PrnRecord& r : last->records)
-        if (r.kind == PrnRecord::Text && std::abs(r.text.topLeft.y() * 2.54 - 2.4) < 1e-6) ADD_FAILURE() << "slogan";
+        if (r.kind == PrnRecord::Text && std::abs(r.text.topLeft.y() * 2.54 - 2.4) < 1e-6)
+            ADD_FAILURE() << "slogan";
     saveStatementSetting(stmtset::contractSlogan, QStringLiteral("믿음의 가구"));
     band([&] { bands.Prn_Form_Bovrak(s); });
     const Placed* slogan = cmText(QStringLiteral("믿음의 가구"));
     ASSERT_NE(slogan, nullptr);
     EXPECT_NEAR(slogan->line / 6 * 2.54, 2.4, 1e-6);
     for (const PrnRecord& r : last->records)
-        if (r.kind == PrnRecord::Text && r.text.text == QStringLiteral("믿음의 가구")) EXPECT_EQ(r.text.colour, red);
+        if (r.kind == PrnRecord::Text && r.text.text == QStringLiteral("믿음의 가구"))
+            EXPECT_EQ(r.text.colour, red);
 }
 
 TEST_F(CustomLayoutTest, ContractAmountsSealAndEndMark) {

@@ -25,8 +25,10 @@ double darkestCm(const QImage& img, bool vertical, double at, double window, dou
             const int x = vertical ? i : j, y = vertical ? j : i;
             if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) n += dark(img.pixel(x, y));
         }
-        if (n > bestCount) best = bestEnd = i, bestCount = n;
-        else if (n == bestCount && bestEnd == i - 1) bestEnd = i;
+        if (n > bestCount)
+            best = bestEnd = i, bestCount = n;
+        else if (n == bestCount && bestEnd == i - 1)
+            bestEnd = i;
     }
     return pxToCm((best + bestEnd) / 2.0 + 0.5);
 }
@@ -98,7 +100,11 @@ TEST_F(CustomPdfTest, ContractRulesAndTextsInCentimetres) {
     const struct {
         const char* word;
         double x, y;  // left and top, cm
-    } words[] = {{"공급회사", 0.6, 3.1}, {"서울", 0.6, 3.7}, {"종로", 0.6, 4.1}, {"님", 3.7, 5.9}, {"담당자", 12.0, 6.2}};
+    } words[] = {{"공급회사", 0.6, 3.1},
+                 {"서울", 0.6, 3.7},
+                 {"종로", 0.6, 4.1},
+                 {"님", 3.7, 5.9},
+                 {"담당자", 12.0, 6.2}};
     for (const auto& w : words) {
         const PdfWord* p = text.find(QString::fromUtf8(w.word));
         ASSERT_NE(p, nullptr) << w.word;
@@ -115,8 +121,10 @@ TEST_F(CustomPdfTest, ContractRulesAndTextsInCentimetres) {
     EXPECT_NEAR(pxToCm(red.right() + 1), 18 + half, 0.05);
     EXPECT_NEAR(pxToCm(red.bottom() + 1), 18.62 + half, 0.05);
     // black rules: the lines under the title band and under the item table, the column dividers
-    for (double y : {2.9, 5.4, 6.8, 16.72, 17.42}) EXPECT_NEAR(darkestCm(page, false, y, 0.08, 0.2, 5.8), y, 0.05) << y;
-    for (double x : {1.0, 7.3, 12.6, 15.0}) EXPECT_NEAR(darkestCm(page, true, x, 0.08, 8.0, 16.0), x, 0.05) << x;
+    for (double y : {2.9, 5.4, 6.8, 16.72, 17.42})
+        EXPECT_NEAR(darkestCm(page, false, y, 0.08, 0.2, 5.8), y, 0.05) << y;
+    for (double x : {1.0, 7.3, 12.6, 15.0})
+        EXPECT_NEAR(darkestCm(page, true, x, 0.08, 8.0, 16.0), x, 0.05) << x;
 }
 
 TEST_F(CustomPdfTest, QuarterFormRulesAndTitlesInTheFourQuarters) {

@@ -33,11 +33,14 @@ struct OwnFormTest : LayoutTest {
     int rules(qint32 rgb, int width, double y1, double x1, double y2, double x2) const {
         const QColor c(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
         const QPointF a((x1 + 0.5) / 15, (y1 + 0.5) / 6), b((x2 + 0.5) / 15, (y2 + 0.5) / 6);
-        auto near = [](QPointF p, QPointF q) { return std::abs(p.x() - q.x()) < 1e-6 && std::abs(p.y() - q.y()) < 1e-6; };
+        auto near = [](QPointF p, QPointF q) {
+            return std::abs(p.x() - q.x()) < 1e-6 && std::abs(p.y() - q.y()) < 1e-6;
+        };
         int n = 0;
         for (const PrnRecord& r : last->records)
             n += r.kind == PrnRecord::Stroke && r.stroke.colour == c && r.stroke.width == width &&
-                 ((near(r.stroke.from, a) && near(r.stroke.to, b)) || (near(r.stroke.from, b) && near(r.stroke.to, a)));
+                 ((near(r.stroke.from, a) && near(r.stroke.to, b)) ||
+                  (near(r.stroke.from, b) && near(r.stroke.to, a)));
         return n;
     }
     const Placed* find(const QString& text, double line, int page = 1) const {
@@ -108,7 +111,8 @@ TEST_F(OwnFormTest, BothCopiesOfTheFormInRedAndBlueWithTheirRules) {
             EXPECT_EQ(title->size, 18);
             EXPECT_TRUE(title->bold);
             const Placed* cap =
-                find(k == 0 ? QStringLiteral("(공급자 보관용)") : QStringLiteral("(공급받는자 보관용)"), c.top[k] + 1.3);
+                find(k == 0 ? QStringLiteral("(공급자 보관용)") : QStringLiteral("(공급받는자 보관용)"),
+                     c.top[k] + 1.3);
             ASSERT_NE(cap, nullptr);
             EXPECT_NEAR(cap->col + columns(*cap), captionRight, 0.01);
             EXPECT_EQ(cap->size, 9);
@@ -120,8 +124,8 @@ TEST_F(OwnFormTest, BothCopiesOfTheFormInRedAndBlueWithTheirRules) {
             {"거래일자-No", 0.7, c.kind == 28 ? 72.4 : 72.2, c.kind == 28 ? 83.7 : 83.5},
             {"대표", 3.7, c.kind == 28 ? 37.1 : 36.95, c.kind == 28 ? 41.4 : 41.25},
             {"적재위치", 8, c.kind == 28 ? 104.7 : 98.7, 116},
-            {c.kind == 28 ? "현 잔 액" : "총 미 수 금", c.kind == 28 ? 27.8 : 27.5, c.kind == 28 ? 100.9 : 3 + 113.0 / 3 + 0.7,
-             c.kind == 28 ? 116 : 59.5},
+            {c.kind == 28 ? "현 잔 액" : "총 미 수 금", c.kind == 28 ? 27.8 : 27.5,
+             c.kind == 28 ? 100.9 : 3 + 113.0 / 3 + 0.7, c.kind == 28 ? 116 : 59.5},
         };
         for (const auto& e : centred) {
             const QString text = QString::fromUtf8(e.text);
@@ -246,8 +250,8 @@ TEST_F(OwnFormTest, KafoDetailColumnsKeepEveryDigit) {
         const char* text;
         double right;
     } figures[] = {
-        {2, "1,000", 66.55}, {2, "1,234", 74.35}, {2, "1,234,000", 84.95}, {2, "0", 93.35},
-        {2, "1,234,000", 103.65}, {3, "-100", 66.55}, {3, "-100,000", 84.95}, {3, "-10,000", 93.35},
+        {2, "1,000", 66.55},      {2, "1,234", 74.35}, {2, "1,234,000", 84.95}, {2, "0", 93.35},
+        {2, "1,234,000", 103.65}, {3, "-100", 66.55},  {3, "-100,000", 84.95},  {3, "-10,000", 93.35},
     };
     for (const auto& f : figures) {
         bool found = false;
@@ -307,10 +311,10 @@ TEST_F(OwnFormTest, FootersWithEveryGuideAccountAndReferenceSetting) {
         double y, x;
         int size;
     } texts28[] = {
-        {28, "안내 하나", 29.8, 69.2, 9},    {28, "안내 둘", 30.8, 69.2, 9},
+        {28, "안내 하나", 29.8, 69.2, 9},     {28, "안내 둘", 30.8, 69.2, 9},
         {28, "국민 111-222", 29.8, 19.9, 10}, {28, "신한 333-444", 30.8, 19.9, 10},
         {28, "참조 문구", 26.8, 11.2, 10},    {31, "안내 하나", 28.7, 69.2, 9},
-        {31, "안내 둘", 29.7, 69.2, 9},      {31, "국민 111-222", 30.7, 3 + 56.5 / 3 + 0.7, 10},
+        {31, "안내 둘", 29.7, 69.2, 9},       {31, "국민 111-222", 30.7, 3 + 56.5 / 3 + 0.7, 10},
     };
     for (int kind : {28, 31}) {
         SCOPED_TRACE(kind);
@@ -334,7 +338,8 @@ TEST_F(OwnFormTest, FootersWithEveryGuideAccountAndReferenceSetting) {
     run(28, rows);
     auto figureAt = [&](double y, double right) {
         for (const Placed& p : texts)
-            if (std::abs(p.line - y) < 0.01 && std::abs(p.col + columns(p) - right) < 0.02) return p.text.trimmed();
+            if (std::abs(p.line - y) < 0.01 && std::abs(p.col + columns(p) - right) < 0.02)
+                return p.text.trimmed();
         return QString();
     };
     const double y = 0.8 + 28.8;
@@ -345,7 +350,9 @@ TEST_F(OwnFormTest, FootersWithEveryGuideAccountAndReferenceSetting) {
     EXPECT_FALSE(figureAt(y, 115.7).isEmpty()) << "현 잔 액";
     const QString prev = figureAt(y, 18.5);
     ASSERT_FALSE(prev.isEmpty()) << "전 미 수";
-    EXPECT_EQ(figureAt(y, 83.3), formatAmount(val(QString(prev).remove(QLatin1Char(','))) + 2200, 0, true, true)) << "총 합 계";
+    EXPECT_EQ(figureAt(y, 83.3),
+              formatAmount(val(QString(prev).remove(QLatin1Char(','))) + 2200, 0, true, true))
+        << "총 합 계";
     saveStatementSetting(stmtset::todayReceipts, QStringLiteral("0"));
     run(28, rows);
     EXPECT_TRUE(figureAt(y, 99.5).isEmpty());
