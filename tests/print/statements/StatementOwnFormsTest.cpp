@@ -387,3 +387,21 @@ TEST_F(OwnFormTest, EndMarkAfterTheLastLineInEveryCopyUnlessThePageIsFull) {
         EXPECT_NEAR(marks[0].col, 20, 0.01);
     }
 }
+
+TEST_F(OwnFormTest, MerustanRemarkTakesThePriceChangeMark) {
+    std::vector<StatementRow> rows = lines(1, 1200);
+    rows[0].remark = QStringLiteral("줄비고");
+    const double y = 1.1 + 8.2 + 1;
+    run(31, rows);
+    EXPECT_EQ(textAt(y, 86.7), QStringLiteral("줄비고"));
+    s.priceChangeMark = 2;  // the last sale of the product to this customer was at 1,000
+    run(31, rows);
+    const QString marked = textAt(y, 86.7);
+    EXPECT_FALSE(marked.isEmpty());
+    EXPECT_NE(marked, QStringLiteral("줄비고"));
+    // mark 1 with the customer's own bill prices keeps the remark
+    s.priceChangeMark = 1;
+    mainDb().exec(QStringLiteral("UPDATE customer SET billpriceedit = 1 WHERE code = 'C00002'"));
+    run(31, rows);
+    EXPECT_EQ(textAt(y, 86.7), QStringLiteral("줄비고"));
+}
