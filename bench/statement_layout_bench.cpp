@@ -1,7 +1,8 @@
 // 100 statements of kind 3 (the A4 full-page form on blank paper) of 42 lines each, printed
 // through the page loop and the program's band set to PDF files, one document each (target < 5 s);
 // 100 statements of kind 14 (the 46-line continuous form) of 46 lines each through the loop on
-// the recording surface as a printer (target < 0.5 s).
+// the recording surface as a printer (target < 0.5 s); 100 contracts of kind 26 (the whole form
+// drawn in centimetres on every page) of 12 lines each to PDF files, one document each (< 5 s).
 #include <benchmark/benchmark.h>
 
 #include <QLatin1Char>
@@ -78,6 +79,28 @@ void BM_Print100Kind3StatementsOf42LinesToPdf(benchmark::State& state) {
     if (statements != 100 || documents != 100) state.SkipWithError("not 100 statements in 100 documents");
 }
 
+void BM_Print100Kind26ContractsOf12LinesToPdf(benchmark::State& state) {
+    benchdb::once<Database>();
+    const std::vector<StatementRow> rows = statementRows(12);
+    int statements = 0, documents = 0;
+    for (auto _ : state) {
+        StatementPrintState s;
+        s.layout = 26;
+        s.set.printerName = QStringLiteral("PDF");
+        s.supplier = {{QStringLiteral("compname"), QStringLiteral("공급회사")},
+                      {QStringLiteral("addr1"), QStringLiteral("서울시 종로구")},
+                      {QStringLiteral("telno1"), QStringLiteral("02-111-2222")}};
+        s.today = QStringLiteral("2024-12-31");
+        std::unique_ptr<StatementBandSet> bands = makeStatementBands(26);
+        const StatementLoopResult r = printStatements(mainDb(), s, *bands, rows, nullptr);
+        statements = r.statements;
+        documents = r.documents;
+    }
+    state.counters["statements"] = statements;
+    state.counters["documents"] = documents;
+    if (statements != 100 || documents != 100) state.SkipWithError("not 100 contracts in 100 documents");
+}
+
 }  // namespace
 
 void BM_Record100Kind14StatementsOf46Lines(benchmark::State& state) {
@@ -104,5 +127,6 @@ void BM_Record100Kind14StatementsOf46Lines(benchmark::State& state) {
 
 BENCHMARK(BM_Print100Kind3StatementsOf42LinesToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Record100Kind14StatementsOf46Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Print100Kind26ContractsOf12LinesToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchdb::run(argc, argv); }

@@ -8,7 +8,7 @@
 #               estimate search list (estimate-search.png), the preview of the printed estimate
 #               (estimate-preview.png) and the print options (estimate-options.png)
 #   statements  the statement issuing window with ticked rows, its dialogs and the preview of a
-#               kind-1, a kind-3 and a kind-9 statement (statement-*.png)
+#               kind-1, a kind-3, a kind-9, a kind-28 and a kind-26 statement (statement-*.png)
 #   taxinvoice  the tax invoice issuing window with ticked rows, its options and a preview (tax-invoice-*.png)
 #   directtax   the direct invoice window of both sides (direct-tax-sale.png, direct-tax-buy.png)
 #               and the batch issue window with a sheet loaded (batch-tax.png)

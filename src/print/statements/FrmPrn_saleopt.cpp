@@ -94,6 +94,7 @@ void FrmPrn_saleopt::build() {
     htBBookNo = named(new HCText(this), "htBBookNo");
     htBBookNo->setFixedHeight(htBBookNo->sizeHint().height());
     btnInfo = button(this, "btnInfo", "안내메세지");
+    btnFormTexts = button(this, "btnFormTexts", "양식 문구");
     btnInfo->setCheckable(true);
     pnlTop1 = named(new QFrame(this), "pnlTop1");
     auto* msgGrid = new QGridLayout(pnlTop1);
@@ -209,6 +210,7 @@ void FrmPrn_saleopt::build() {
     g->addWidget(new QLabel(QStringLiteral("계좌번호:"), general), 5, 0);
     g->addWidget(htBBookNo, 5, 1, 1, 2);
     g->addWidget(btnInfo, 6, 0);
+    g->addWidget(btnFormTexts, 6, 1);
     g->addWidget(pnlTop1, 7, 0, 1, 3);
 
     auto* footer =
@@ -342,6 +344,7 @@ void FrmPrn_saleopt::build() {
     connect(btnPaperSample, &QPushButton::clicked, this, [this] { openPaperSample(); });
     connect(btnWhoUseSetUp, &QPushButton::clicked, this, [this] { editCopies(); });
     connect(btnNote, &QPushButton::clicked, this, [this] { EditNoticeBoard(); });
+    connect(btnFormTexts, &QPushButton::clicked, this, [this] { editFormTexts(); });
     connect(btnTitle, &QPushButton::clicked, this, [this] { editReceiptTitle(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { doPrint(); });
     connect(btnIgnorePrint, &QPushButton::clicked, this, [this] { doNumberOnly(); });

@@ -46,6 +46,7 @@ public:
     QCheckBox *chkGongSaCode = nullptr, *chkUseNotice = nullptr, *chkDailyNewPage = nullptr,
               *chkTwoCopy = nullptr, *chkSkipPreview = nullptr, *chkVatDiv = nullptr;
     QPushButton* btnNote = nullptr;
+    QPushButton* btnFormTexts = nullptr;  // the quarter-page and contract forms' own texts
     QComboBox* cmbPaperUpDown = nullptr;
     QLineEdit* txtMoneySign = nullptr;
     std::array<QPushButton*, 4> cmdMoneySign{};
@@ -101,6 +102,7 @@ private:
     void openPaperSample();
     void editCopies();
     void EditNoticeBoard();
+    void editFormTexts();
     void editReceiptTitle();
     void doPrint();
     void doNumberOnly();

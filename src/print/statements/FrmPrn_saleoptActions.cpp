@@ -31,6 +31,7 @@
 #include "print/engine/setup/FrmPrn_margin.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/PrnKinds.h"
+#include "print/statements/FrmPrn_saleFormTexts.h"
 #include "print/statements/FrmPrn_saleWhoUse.h"
 #include "print/statements/FrmPrn_saleopt.h"
 #include "print/statements/StatementKinds.h"
@@ -150,8 +151,9 @@ void FrmPrn_saleopt::onLayoutChange() {
     const bool half = cmbPaperStyle->currentText().contains(QStringLiteral("A4 반장"));
     cmbPaperUpDown->setVisible(half);
     chkDamDang->setVisible(half);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnWhoUseSetUp, chkNormBigo, btnNote, chkUnit, chkTwoLn,
-                                                      btnTitle, btnInfo, chkPay, chkUseNotice, chkTotalPrint})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnWhoUseSetUp, chkNormBigo, btnNote, chkUnit, chkTwoLn, btnTitle,
+                                         btnInfo, chkPay, chkUseNotice, chkTotalPrint, btnFormTexts})
         w->hide();
     chkPrnBox->setEnabled(true);
     if (chkUseNotice->isChecked()) {
@@ -166,6 +168,7 @@ void FrmPrn_saleopt::onLayoutChange() {
     if (oneOf(mode, {15, 16})) chkPrnBox->setEnabled(false), chkUseNotice->show();
     if (oneOf(mode, {23, 24, 26, 30})) btnNote->show();
     if (oneOf(mode, {28, 31})) btnInfo->show(), chkPay->show();
+    if (oneOf(mode, {25, 26})) btnFormTexts->show();
     if (!btnInfo->isVisibleTo(this)) btnInfo->setChecked(false);
     updateDependents();
 }
@@ -254,6 +257,11 @@ void FrmPrn_saleopt::EditNoticeBoard() {
     placeFormNearControl(&dlg, this, 2, 1);
     showModalOver(&dlg, this);
     saveStatementSetting(stmtset::noticeBoard, dlg.Value());
+}
+
+void FrmPrn_saleopt::editFormTexts() {
+    FrmPrn_saleFormTexts dlg(this);
+    showModalOver(&dlg, this);
 }
 
 void FrmPrn_saleopt::editReceiptTitle() {

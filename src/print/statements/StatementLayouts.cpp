@@ -2,8 +2,12 @@
 
 #include "print/statements/StatementA4All.h"
 #include "print/statements/StatementA4Half.h"
+#include "print/statements/StatementContract.h"
 #include "print/statements/StatementDotLong.h"
 #include "print/statements/StatementDotShort.h"
+#include "print/statements/StatementEstimate.h"
+#include "print/statements/StatementOwnForms.h"
+#include "print/statements/StatementQuarter.h"
 #include "print/statements/StatementReceipt.h"
 
 std::map<int, StatementBandFactory> builtInStatementLayouts() {
@@ -13,6 +17,10 @@ std::map<int, StatementBandFactory> builtInStatementLayouts() {
     for (int kind : kReceiptKinds) m[kind] = [kind] { return std::make_unique<ReceiptBands>(kind); };
     for (int kind : kDotLongKinds) m[kind] = [kind] { return std::make_unique<DotLongBands>(kind); };
     for (int kind : kDotShortKinds) m[kind] = [kind] { return std::make_unique<DotShortBands>(kind); };
+    for (int kind : kOwnFormKinds) m[kind] = [kind] { return std::make_unique<OwnFormBands>(kind); };
+    m[17] = [] { return std::make_unique<EstimateBands>(); };
+    m[25] = [] { return std::make_unique<QuarterBands>(); };
+    m[26] = [] { return std::make_unique<ContractBands>(); };
     return m;
 }
 

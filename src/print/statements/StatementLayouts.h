@@ -12,6 +12,7 @@ inline constexpr int kA4AllKinds[] = {2, 3, 7, 8, 11, 18, 19, 20, 21};
 inline constexpr int kReceiptKinds[] = {9, 13};
 inline constexpr int kDotLongKinds[] = {4, 12, 14, 27};
 inline constexpr int kDotShortKinds[] = {5, 6, 24, 29};
+inline constexpr int kOwnFormKinds[] = {28, 31};
 
 // The last column and line a form prints on.
 struct StatementFormReach {

@@ -222,7 +222,8 @@ void Loop::openStatement(size_t i) {
         p << ccode;
     }
     if (!s.transfer) s.sumRecv = m_db.scalar(sql, p).toDouble();
-    s.docPage = 1;
+    // the printer's page counts a document's sheets: a statement in a later slot shares its sheet
+    if (s.slot == 0) s.docPage = 1;
 }
 
 void Loop::closeStatement(size_t last, bool final) {

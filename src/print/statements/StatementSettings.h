@@ -92,6 +92,13 @@ inline constexpr StatementSettingKey alwaysLoginOffice{"거래명세표_항상�
 inline constexpr StatementSettingKey supplierOffice{"거래명세표_처리사업장", "",
                                                     K::Number};  // "" = login office
 inline constexpr StatementSettingKey receiptTitle{"거래명세표_영수증제목", "거래명세표", K::Text};
+// the firm's own texts on the quarter-page and contract forms (empty: nothing printed)
+inline constexpr StatementSettingKey quarterFirm{"명세표1/4_상호", "", K::Text, -1, false, "양식인쇄"};
+inline constexpr StatementSettingKey quarterAddress{"명세표1/4_주소", "", K::Text, -1, false, "양식인쇄"};
+inline constexpr StatementSettingKey quarterPhone{"명세표1/4_전화번호", "", K::Text, -1, false, "양식인쇄"};
+inline constexpr StatementSettingKey quarterAccount{"명세표1/4_계좌번호", "", K::Text, -1, false, "양식인쇄"};
+inline constexpr StatementSettingKey quarterBank{"명세표1/4_은행", "", K::Text, -1, false, "양식인쇄"};
+inline constexpr StatementSettingKey contractSlogan{"계약서_문구", "", K::Text, -1, false, "양식인쇄"};
 // owned by other windows, read by the run
 inline constexpr StatementSettingKey skipOptions{"명세표인쇄옵션생략", "0", K::Flag};
 inline constexpr StatementSettingKey firstTradeMark{"첫거래상품알림", "1", K::Flag};

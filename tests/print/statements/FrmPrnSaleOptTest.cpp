@@ -24,6 +24,7 @@
 #include "controls/InputDialogs.h"
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
+#include "print/statements/FrmPrn_saleFormTexts.h"
 #include "print/statements/FrmPrn_saleopt.h"
 #include "print/statements/StatementSettings.h"
 #include "support/ModalAnswer.h"
@@ -76,6 +77,8 @@ TEST_F(SaleOptTest, LayoutListPerBusinessTypeAndRegisteredBands) {
         {"Kafo and Merustan", [] { appState().options.businessType.set(11); }, {28, 31}, {22}},
         {"wide dot form", [] { appState().options.businessType.set(9); }, {24}, {}},
         {"quarter page", [] { appState().options.customLayoutNo.set(2); }, {25}, {17, 26}},
+        {"estimate", [] { appState().options.customLayoutNo.set(1); }, {17}, {25, 26, 28}},
+        {"contract", [] { appState().options.customLayoutNo.set(3); }, {26}, {17, 25, 31}},
         {"Molvane in any case",
          [] {
              mainDb().exec("INSERT INTO options (optname, optvalue) VALUES ('사용자주문명세표', 'MolVane')");
@@ -332,4 +335,23 @@ TEST_F(SaleOptTest, TheNoticeBoardTakesThreeLinesAndKeepsThemOnCancel) {
         QTest::mouseClick(d->btnNote, Qt::LeftButton);
     }
     EXPECT_EQ(config("명세서_알림판"), stored);
+}
+
+TEST_F(SaleOptTest, FormTextsOfTheQuarterAndContractFormsAreTypedInTheirDialog) {
+    appState().options.customLayoutNo.set(3);
+    open();
+    choose(d->cmbPaperStyle, indexOf(26));
+    EXPECT_TRUE(d->btnFormTexts->isVisible());
+    auto answer = answerNextModal<FrmPrn_saleFormTexts>([](FrmPrn_saleFormTexts* t) {
+        QTest::keyClicks(t->txtForm[5], QStringLiteral("Since 1990"));
+        QTest::keyClicks(t->txtForm[3], QStringLiteral("NH 1-2"));
+        QTest::mouseClick(t->btnClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(d->btnFormTexts, Qt::LeftButton);
+    answer.wait();
+    EXPECT_EQ(statementSettingText(stmtset::contractSlogan), QStringLiteral("Since 1990"));
+    EXPECT_EQ(statementSettingText(stmtset::quarterAccount), QStringLiteral("NH 1-2"));
+    EXPECT_EQ(statementSettingText(stmtset::quarterFirm), QString()) << "untouched texts stay empty";
+    choose(d->cmbPaperStyle, indexOf(0));
+    EXPECT_FALSE(d->btnFormTexts->isVisible());
 }

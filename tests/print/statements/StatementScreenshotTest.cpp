@@ -1,7 +1,7 @@
 // Pictures of the statement window with its March list and a site's run and a balance-only row ticked,
-// of the print options dialog, of the copies dialog and of the preview of a kind-1, a kind-3 and a kind-9
-// statement, saved into the folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-windows.sh statements
-// runs it under Xvfb); skipped without it.
+// of the print options dialog, of the copies dialog and of the preview of a kind-1, a kind-3, a kind-9, a
+// kind-28 and a kind-26 statement, saved into the folder named by ZORIM_SCREENSHOT_DIR
+// (scripts/screenshot-windows.sh statements runs it under Xvfb); skipped without it.
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,7 +79,7 @@ TEST_F(StatementScreenshot, PreviewOfAHalfPageAndAFullPageStatement) {
     std::vector<StatementRow> rows = w->rows();
     for (StatementRow& r : rows)
         if (r.ticked) r.dealNo = QStringLiteral("260302000107");  // as numbered by the run
-    for (int kind : {1, 3, 9}) {
+    for (int kind : {1, 3, 9, 28, 26}) {
         saveStatementSetting(stmtset::layout, QString::number(kind));
         StatementPrintState s;
         s.set = loadStatementRunSettings({});
