@@ -39,7 +39,9 @@ trap "report_rc=\$?; ${servers_trap:+$servers_trap;} (exit \$report_rc); report"
 export QT_QPA_PLATFORM=offscreen
 cd "$ROOT/build/test"
 step ctest
-ctest --output-on-failure -j "$JOBS" --timeout 120 "$@"
+# Twice as many tests as cores: about half of a test's time is spent waiting on a server, a
+# printer queue or the disk.
+ctest --output-on-failure -j "$((JOBS * 2))" --timeout 120 "$@"
 step_end
 step fuzz
 bash "$ROOT/scripts/fuzz.sh"
