@@ -7,8 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "SilentPresenter.h"
 #include "BenchDb.h"
+#include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"

@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "SilentPresenter.h"
 #include "BenchSpread.h"
+#include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/MainDb.h"

@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "SilentPresenter.h"
 #include "BenchSpread.h"
+#include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/MainDb.h"

@@ -11,9 +11,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
-#include "SilentPresenter.h"
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"

@@ -6,9 +6,9 @@
 
 #include <QLatin1Char>
 
-#include "SilentPresenter.h"
 #include "BenchDb.h"
 #include "BenchSpread.h"
+#include "SilentPresenter.h"
 #include "common/messages.h"
 #include "controls/HCTerm.h"
 #include "grid/SpreadGrid.h"

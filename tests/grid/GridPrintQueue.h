@@ -51,7 +51,9 @@ inline QStringList pdfLineWords(const PdfText& t, const PdfWord& word, double to
 }
 
 // The same line as one text.
-inline QString pdfLineOf(const PdfText& t, const PdfWord& word) { return pdfLineWords(t, word).join(QString()); }
+inline QString pdfLineOf(const PdfText& t, const PdfWord& word) {
+    return pdfLineWords(t, word).join(QString());
+}
 
 // The text without blanks and commas (the reader splits words at the fallback font's characters
 // and drops some of its commas).

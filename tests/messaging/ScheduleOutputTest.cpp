@@ -9,11 +9,11 @@
 #include "common/Dates.h"
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/FrmSPPrint_PrintDlg.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadPrinter.h"
 #include "grid/cFpPreview.h"
 #include "messaging/FrmTodaySCED.h"
-#include "grid/GridPrintQueue.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 
@@ -80,7 +80,7 @@ TEST_F(ScheduleOutputTest, ReminderPrintsTheDateTitleAndTheWholeText) {
     EXPECT_EQ(line.last(), QStringLiteral("일정"));
     const PdfWord* company = t.find(QStringLiteral("조림상사"));
     ASSERT_NE(company, nullptr);
-    EXPECT_GT(company->box.top(), title->box.bottom());                            // the head under the title
+    EXPECT_GT(company->box.top(), title->box.bottom());  // the head under the title
     EXPECT_FALSE(pdfLineWords(t, *company, 2).join(QString()).contains(QLatin1Char('(')));  // an empty centre
 }
 

@@ -10,10 +10,10 @@
 #include "LedgerWindowFixture.h"
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/FrmSPPrint_PrintDlg.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadPrinter.h"
 #include "grid/cFpPreview.h"
-#include "grid/GridPrintQueue.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "reports/ledger/FrmRPT_baln.h"
@@ -45,8 +45,8 @@ TEST_F(LedgerPrintTest, TitleAndHeadNameTheCustomerAndThePeriod) {
     ASSERT_GT(g().maxRows(), 0);
     EXPECT_EQ(w->printTitle(), QStringLiteral("가나상사 매출처 원장"));
     EXPECT_EQ(w->printCentre(), QStringLiteral("기간: 2026-03-01~2026-03-31 (☏02-111-2222,F:02-111-3333)"));
-    const QString pdf =
-        printThroughQueue(queue, QStringLiteral("FrmRPT_ledger"), [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
+    const QString pdf = printThroughQueue(queue, QStringLiteral("FrmRPT_ledger"),
+                                          [&] { QTest::keyClick(w.get(), Qt::Key_F7); });
     ASSERT_FALSE(pdf.isEmpty());
     const PdfText t = readPdfText(pdf);
     // the title's words and the head line: the company, then the period and the numbers
@@ -73,8 +73,8 @@ TEST_F(LedgerPrintTest, ReceivablesPrintTheirPeriodInTheCentreHead) {
     QTest::keyClick(b.get(), Qt::Key_F5);
     ASSERT_GT(b->spList->maxRows(), 1);
     EXPECT_EQ(b->printCentre(), QStringLiteral("( 검색기간: 2026-03-01 ~ 2026-03-31 )"));
-    const QString pdf =
-        printThroughQueue(queue, QStringLiteral("FrmRPT_baln"), [&] { QTest::keyClick(b.get(), Qt::Key_F7); });
+    const QString pdf = printThroughQueue(queue, QStringLiteral("FrmRPT_baln"),
+                                          [&] { QTest::keyClick(b.get(), Qt::Key_F7); });
     ASSERT_FALSE(pdf.isEmpty());
     const PdfText t = readPdfText(pdf);
     const PdfWord* period = t.find(QStringLiteral("검색기간:"));

@@ -10,12 +10,12 @@
 #include "controls/HCCombo.h"
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/FrmSPPrint_PrintDlg.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadPrinter.h"
 #include "grid/XlsxRead.h"
 #include "grid/cFpPreview.h"
-#include "grid/GridPrintQueue.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "reports/money/FrmRPT_billnote.h"
@@ -99,7 +99,8 @@ TEST_F(MoneyOutputTest, EachWindowPrintsItsCentreHeader) {
         ReportFrame* w = keep.back().get();
         ASSERT_TRUE(showActive(w)) << c.name;
         QTest::keyClick(w, Qt::Key_F5);
-        const QString pdf = printThroughQueue(queue, QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
+        const QString pdf =
+            printThroughQueue(queue, QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
         ASSERT_FALSE(pdf.isEmpty()) << c.name;
         const QString text = pageText(pdf);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.header))) << c.name << " " << text.toStdString();

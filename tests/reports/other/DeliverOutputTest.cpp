@@ -6,12 +6,12 @@
 
 #include "DeliverFixture.h"
 #include "controls/HCCombo.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadPrint.h"
 #include "grid/XlsxRead.h"
 #include "grid/cFpPreview.h"
 #include "reports/other/FrmRPT_Deliver.h"
-#include "grid/GridPrintQueue.h"
 
 using namespace deliver;
 

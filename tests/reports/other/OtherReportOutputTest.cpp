@@ -11,12 +11,12 @@
 #include "common/LayoutFile.h"
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/FrmSPPrint_PrintDlg.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadPrinter.h"
 #include "grid/XlsxRead.h"
 #include "grid/cFpPreview.h"
-#include "grid/GridPrintQueue.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "reports/other/FrmRPT_NoSaleList.h"
@@ -92,7 +92,8 @@ TEST_F(OtherOutputTest, EachListPrintsItsTitleAndFilterLine) {
         ASSERT_TRUE(showActive(w)) << c.name;
         QTest::keyClick(w, Qt::Key_F5);
         ASSERT_GT(w->spList->maxRows(), 0) << c.name;
-        const QString pdf = printThroughQueue(queue, QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
+        const QString pdf =
+            printThroughQueue(queue, QLatin1String(c.name), [&] { QTest::keyClick(w, Qt::Key_F7); });
         ASSERT_FALSE(pdf.isEmpty()) << c.name;
         const QString text = pageText(pdf);
         EXPECT_TRUE(text.contains(bare(QString::fromUtf8(c.title)))) << c.name << " " << text.toStdString();

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <memory>
 
-#include "grid/GridPrintQueue.h"
 #include "StockWindowFixture.h"
 #include "controls/DateControls.h"
 #include "controls/ucFindBox.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadPrint.h"
 #include "grid/XlsxRead.h"

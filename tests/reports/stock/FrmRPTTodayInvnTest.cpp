@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "grid/GridPrintQueue.h"
 #include "StockWindowFixture.h"
 #include "controls/ucFindBox.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadTotals.h"
 #include "grid/cFpPreview.h"

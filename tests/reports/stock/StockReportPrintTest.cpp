@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "InvnWindowFixture.h"
-#include "grid/GridPrintQueue.h"
 #include "grid/FrmSPPrint_Preview.h"
 #include "grid/FrmSPPrint_PrintDlg.h"
+#include "grid/GridPrintQueue.h"
 #include "grid/SpreadPrint.h"
 #include "grid/SpreadPrinter.h"
 #include "grid/cFpPreview.h"
