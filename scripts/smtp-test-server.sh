@@ -4,7 +4,9 @@
 # required before mail; TLS from the first byte (implicit TLS) with AUTH required; and one that
 # offers no TLS at all (a client must refuse it). Exports ZORIM_TEST_SMTP_HOST, _PORT (STARTTLS),
 # _TLS_PORT (implicit TLS), _PLAIN_PORT (no TLS), _USER, _PASSWORD, _CA (the CA file the client
-# trusts) and _SPOOL (the folder of the saved messages, <n>.eml). When no server can be started
+# trusts) and _SPOOL (the folder of the saved messages: <n>.eml as received, beside it <n>.json
+# with the message as Python's e-mail parser reads it and <n>-<i>.bin the attachments' bytes; the
+# .eml comes last). A recipient beginning "refused@" is refused with 550. When no server can be started
 # nothing is exported and the tests that need it fail saying so. The server and its folder go
 # away when the sourcing shell exits.
 zorim_smtp_start() {
@@ -32,7 +34,7 @@ zorim_smtp_start() {
   fi
   ZORIM_SMTP_PASSWORD_VALUE="$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')"
   cat >"$dir/server.py" <<'PYEOF'
-import asyncio, itertools, os, ssl, sys
+import asyncio, email, email.policy, itertools, json, os, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 folder, user, password = sys.argv[1], sys.argv[2].encode(), sys.argv[3].encode()
 numbers = itertools.count(1)
@@ -48,9 +50,30 @@ class ImplicitTls(SMTP):
         if transport.get_extra_info("ssl_object") is not None:
             self._tls_protocol = True
 
+def parsed(content, n):
+    msg = email.message_from_bytes(content, policy=email.policy.default)
+    sender, to = msg["From"].addresses[0], msg["To"].addresses[0]
+    body = msg.get_body(preferencelist=("plain",))
+    info = {"from_name": sender.display_name, "from": sender.addr_spec, "to_name": to.display_name,
+            "to": to.addr_spec, "subject": str(msg["Subject"]), "body": body.get_content() if body else None,
+            "attachments": []}
+    for i, part in enumerate(msg.iter_attachments()):
+        with open(os.path.join(folder, "spool", "%d-%d.bin" % (n, i)), "wb") as f:
+            f.write(part.get_payload(decode=True))
+        info["attachments"].append({"filename": part.get_filename(), "type": part.get_content_type()})
+    with open(os.path.join(folder, "spool", "%d.json" % n), "w", encoding="utf-8") as f:
+        json.dump(info, f, ensure_ascii=False)
+
 class Spool:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("refused@"):
+            return "550 5.1.1 <%s>: Recipient address rejected" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         n = next(numbers)
+        parsed(envelope.original_content, n)
         tmp = os.path.join(folder, "spool", "%d.tmp" % n)
         with open(tmp, "wb") as f:
             f.write(b"X-Envelope-From: " + envelope.mail_from.encode() + b"\r\n")

@@ -14,9 +14,9 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// What one transfer keeps: the server's last answer (lines it sent, never ours), the upload.
+// What one transfer keeps: the server's last refusal (a line it sent, never ours), the upload.
 struct Exchange {
-    QByteArray lastAnswer;
+    QByteArray refusal;
     QByteArray upload;
     qsizetype sent = 0;
     SmtpMailer::Progress progress;
@@ -27,10 +27,11 @@ struct Exchange {
         if (type == CURLINFO_HEADER_IN) {
             QByteArray line(data, qsizetype(size));
             line = line.trimmed();
-            if (!line.isEmpty()) static_cast<Exchange*>(self)->lastAnswer = line;
+            if (line.startsWith('4') || line.startsWith('5')) static_cast<Exchange*>(self)->refusal = line;
         }
         return 0;
     }
+    static size_t onAnswerText(char*, size_t size, size_t count, void*) { return size * count; }
     static size_t onRead(char* buffer, size_t size, size_t count, void* self) {
         auto* x = static_cast<Exchange*>(self);
         const qsizetype n = qMin(qsizetype(size * count), x->upload.size() - x->sent);
@@ -100,6 +101,7 @@ MailResult run(const MailServer& server, const MailLogin& login,
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, x.error);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Exchange::onDebug);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &x);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Exchange::onAnswerText);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);  // feeds onDebug; nothing goes to stderr
     setUp(curl, x);
     const CURLcode rc = curl_easy_perform(curl);
@@ -111,11 +113,9 @@ MailResult run(const MailServer& server, const MailLogin& login,
         const QString text =
             x.error[0] ? QString::fromUtf8(x.error) : QString::fromUtf8(curl_easy_strerror(rc));
         // the server's own words when it gave a refusal
-        const bool serverSaid =
-            !x.lastAnswer.isEmpty() && (x.lastAnswer.startsWith('4') || x.lastAnswer.startsWith('5'));
-        r.reason = serverSaid
-                       ? QString::fromUtf8(x.lastAnswer) + QStringLiteral(" (") + text + QLatin1Char(')')
-                       : text;
+        r.reason = x.refusal.isEmpty()
+                       ? text
+                       : QString::fromUtf8(x.refusal) + QStringLiteral(" (") + text + QLatin1Char(')');
     }
     return r;
 }
