@@ -94,7 +94,6 @@ FrmTool_NTSetup::FrmTool_NTSetup(QWidget* parent) : QDialog(parent) {
     });
     connect(chkAutoFindSvr, &QCheckBox::toggled, this, [this](bool on) {
         if (on) txtInput[0]->clear();
-        optionRule();
     });
     connect(btnPath, &QPushButton::clicked, this, [this] { browsePath(); });
     connect(btnAutoNTDrv, &QPushButton::clicked, this, [this] { autoConnect(); });
