@@ -98,7 +98,7 @@ async def main():
         lambda: SMTP(Spool(), auth_require_tls=False, **common), "127.0.0.1", 0)
     ports = [s.sockets[0].getsockname()[1] for s in (starttls, implicit, plain)]
     with open(folder + "/ports.tmp", "w") as f:
-        f.write(" ".join(str(p) for p in ports))
+        f.write(" ".join(str(p) for p in ports) + "\n")
     os.rename(folder + "/ports.tmp", folder + "/ports")
     await asyncio.Event().wait()
 
@@ -117,7 +117,7 @@ PYEOF
     return 0
   fi
   local ports
-  read -r -a ports <"$dir/ports"
+  read -r -a ports <"$dir/ports" || true
   export ZORIM_TEST_SMTP_HOST=127.0.0.1 ZORIM_TEST_SMTP_PORT="${ports[0]}" ZORIM_TEST_SMTP_TLS_PORT="${ports[1]}" \
     ZORIM_TEST_SMTP_PLAIN_PORT="${ports[2]}" ZORIM_TEST_SMTP_USER=zorim \
     ZORIM_TEST_SMTP_PASSWORD="$ZORIM_SMTP_PASSWORD_VALUE" ZORIM_TEST_SMTP_CA="$dir/ca.pem" \
