@@ -10,6 +10,7 @@
 # nothing is exported and the tests that need it fail saying so. The server and its folder go
 # away when the sourcing shell exits.
 zorim_smtp_start() {
+  source "$(dirname "${BASH_SOURCE[0]}")/test-certificate.sh"
   local dir pid i prev py=/usr/bin/python3
   if ! "$py" -c "import aiosmtpd" 2>/dev/null || ! command -v openssl >/dev/null 2>&1; then
     echo "smtp-test-server: python3-aiosmtpd or openssl is not installed; mail tests will fail" >&2
@@ -21,14 +22,7 @@ zorim_smtp_start() {
   prev="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
   trap "zorim_smtp_stop${prev:+; $prev}" EXIT
   mkdir -p "$dir/spool" "$dir/log"
-  if ! {
-    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Zorim mail test CA" \
-      -keyout "$dir/ca.key" -out "$dir/ca.pem" &&
-      openssl req -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" -keyout "$dir/server.key" -out "$dir/server.csr" &&
-      printf 'subjectAltName=IP:127.0.0.1\n' >"$dir/san.ext" &&
-      openssl x509 -req -in "$dir/server.csr" -CA "$dir/ca.pem" -CAkey "$dir/ca.key" -CAcreateserial \
-        -days 2 -extfile "$dir/san.ext" -out "$dir/server.crt"
-  } >"$dir/log/certs.out" 2>&1; then
+  if ! zorim_test_certificate "$dir" "Zorim mail test CA"; then
     echo "smtp-test-server: could not make the certificates, see $dir/log/certs.out" >&2
     return 0
   fi
