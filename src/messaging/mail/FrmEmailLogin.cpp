@@ -12,30 +12,23 @@
 
 #include "common/SecretStore.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "messaging/mail/FrmSendMail.h"
 #include "messaging/mail/MailJob.h"
-
-namespace {
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-}  // namespace
 
 FrmEmailLogin::FrmEmailLogin(QWidget* parent) : QDialog(parent), m_settings(MailSettings::load()) {
     setObjectName(QStringLiteral("FrmEmailLogin"));
     setWindowTitle(QStringLiteral("Email 로그인"));
     auto* top = new QVBoxLayout(this);
-    PnlTitle = named(new QLabel(QStringLiteral("Member Login"), this), "PnlTitle");
+    PnlTitle = withObjectName(new QLabel(QStringLiteral("Member Login"), this), QStringLiteral("PnlTitle"));
     PnlTitle->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: #1f3f7f"));
     top->addWidget(PnlTitle);
 
     auto* g = new QGridLayout;
-    txtUserName = named(new QLineEdit(this), "txtUserName");
-    txtPassword = named(new QLineEdit(this), "txtPassword");
+    txtUserName = withObjectName(new QLineEdit(this), QStringLiteral("txtUserName"));
+    txtPassword = withObjectName(new QLineEdit(this), QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);  // also keeps the Hangul input off
-    chkpwdSave = named(new QCheckBox(QStringLiteral("저장"), this), "chkpwdSave");
+    chkpwdSave = withObjectName(new QCheckBox(QStringLiteral("저장"), this), QStringLiteral("chkpwdSave"));
     auto* idLabel = new QLabel(QStringLiteral("아이디(&U):"), this);
     idLabel->setBuddy(txtUserName);
     auto* pwLabel = new QLabel(QStringLiteral("암호(&P):"), this);
@@ -45,11 +38,11 @@ FrmEmailLogin::FrmEmailLogin(QWidget* parent) : QDialog(parent), m_settings(Mail
     g->addWidget(pwLabel, 1, 0);
     g->addWidget(txtPassword, 1, 1, 1, 2);
     g->addWidget(chkpwdSave, 1, 3);
-    txtServer = named(new QLineEdit(this), "txtServer");
-    txtPort = named(new QLineEdit(this), "txtPort");
+    txtServer = withObjectName(new QLineEdit(this), QStringLiteral("txtServer"));
+    txtPort = withObjectName(new QLineEdit(this), QStringLiteral("txtPort"));
     txtPort->setValidator(new QIntValidator(1, 65535, txtPort));
     txtPort->setMaximumWidth(70);
-    cboTls = named(new QComboBox(this), "cboTls");
+    cboTls = withObjectName(new QComboBox(this), QStringLiteral("cboTls"));
     cboTls->addItems({QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")});
     g->addWidget(new QLabel(QStringLiteral("메일 서버(SMTP):"), this), 2, 0);
     g->addWidget(txtServer, 2, 1, 1, 3);
@@ -61,8 +54,8 @@ FrmEmailLogin::FrmEmailLogin(QWidget* parent) : QDialog(parent), m_settings(Mail
     top->addLayout(g);
 
     auto* buttons = new QHBoxLayout;
-    cmdOK = named(new QPushButton(QStringLiteral("확인"), this), "cmdOK");
-    cmdCancel = named(new QPushButton(QStringLiteral("취소"), this), "cmdCancel");
+    cmdOK = withObjectName(new QPushButton(QStringLiteral("확인"), this), QStringLiteral("cmdOK"));
+    cmdCancel = withObjectName(new QPushButton(QStringLiteral("취소"), this), QStringLiteral("cmdCancel"));
     cmdOK->setAutoDefault(false);  // Enter is not bound to it
     cmdCancel->setAutoDefault(false);
     buttons->addStretch();

@@ -13,16 +13,12 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "messaging/mail/MailJob.h"
 
 namespace {
 const QString kParagraph = QStringLiteral("\r\n\r\n");
 
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 }  // namespace
 
 FrmSendMail::FrmSendMail(const MailSettings& settings, const MailLogin& login, QWidget* parent)
@@ -31,19 +27,19 @@ FrmSendMail::FrmSendMail(const MailSettings& settings, const MailLogin& login, Q
     setWindowTitle(QStringLiteral("EMail 전송"));
     auto* top = new QVBoxLayout(this);
 
-    SSPnlTop2 = named(new QWidget(this), "SSPnlTop2");
+    SSPnlTop2 = withObjectName(new QWidget(this), QStringLiteral("SSPnlTop2"));
     auto* g = new QGridLayout(SSPnlTop2);
     auto row = [&](int r, const char* caption, QWidget* field) {
         g->addWidget(new QLabel(QString::fromUtf8(caption), SSPnlTop2), r, 0);
         g->addWidget(field, r, 1);
     };
-    TxtSendName = named(new QLineEdit(SSPnlTop2), "TxtSendName");
-    TxtSendMail = named(new QLineEdit(SSPnlTop2), "TxtSendMail");
+    TxtSendName = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSendName"));
+    TxtSendMail = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSendMail"));
     TxtSendMail->setReadOnly(true);
-    TxtReceName = named(new QLineEdit(SSPnlTop2), "TxtReceName");
-    TxtRecMail = named(new QLineEdit(SSPnlTop2), "TxtRecMail");
-    TxtSubject = named(new QLineEdit(SSPnlTop2), "TxtSubject");
-    TxtDetail = named(new QPlainTextEdit(SSPnlTop2), "TxtDetail");
+    TxtReceName = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtReceName"));
+    TxtRecMail = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtRecMail"));
+    TxtSubject = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSubject"));
+    TxtDetail = withObjectName(new QPlainTextEdit(SSPnlTop2), QStringLiteral("TxtDetail"));
     TxtDetail->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtDetail->setTabChangesFocus(true);
     row(0, "보내는 사람 명 :", TxtSendName);
@@ -59,12 +55,12 @@ FrmSendMail::FrmSendMail(const MailSettings& settings, const MailLogin& login, Q
     for (const char* note : {"○ 수신자는 첨부파일을 다운로드 후 출력가능 합니다.",
                              "○ 상대방의 E-Mail로 이미지 파일이 첨부되어 전송 됩니다."})
         g->addWidget(new QLabel(QString::fromUtf8(note), SSPnlTop2), r++, 0, 1, 2);
-    Label7 = named(new QLabel(SSPnlTop2), "Label7");
+    Label7 = withObjectName(new QLabel(SSPnlTop2), QStringLiteral("Label7"));
     Label7->setStyleSheet(QStringLiteral("color: #c00000"));
     g->addWidget(Label7, r++, 0, 1, 2);
     top->addWidget(SSPnlTop2);
 
-    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
+    ProgressBar1 = withObjectName(new QProgressBar(this), QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 10);
     ProgressBar1->setValue(0);
     top->addWidget(ProgressBar1);
@@ -72,20 +68,22 @@ FrmSendMail::FrmSendMail(const MailSettings& settings, const MailLogin& login, Q
     // the buttons and, over them while sending, the warning
     auto* bottom = new QWidget(this);
     auto* stack = new QStackedLayout(bottom);
-    SSPnlTop3 = named(new QWidget(bottom), "SSPnlTop3");
+    SSPnlTop3 = withObjectName(new QWidget(bottom), QStringLiteral("SSPnlTop3"));
     auto* buttons = new QHBoxLayout(SSPnlTop3);
-    BtnSend = named(new QPushButton(QStringLiteral("전 송 &S"), SSPnlTop3), "BtnSend");
-    BtnClose = named(new QPushButton(QStringLiteral("취 소 &C"), SSPnlTop3), "BtnClose");
+    BtnSend =
+        withObjectName(new QPushButton(QStringLiteral("전 송 &S"), SSPnlTop3), QStringLiteral("BtnSend"));
+    BtnClose =
+        withObjectName(new QPushButton(QStringLiteral("취 소 &C"), SSPnlTop3), QStringLiteral("BtnClose"));
     BtnSend->setAutoDefault(false);
     BtnClose->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(BtnSend);
     buttons->addWidget(BtnClose);
-    SSPnlTop4 = named(new QWidget(bottom), "SSPnlTop4");
+    SSPnlTop4 = withObjectName(new QWidget(bottom), QStringLiteral("SSPnlTop4"));
     auto* warn = new QHBoxLayout(SSPnlTop4);
-    LabAten =
-        named(new QLabel(QStringLiteral("주의!!! E-Mail 전송중..다른 작업을 하지 마십시오."), SSPnlTop4),
-              "LabAten");
+    LabAten = withObjectName(
+        new QLabel(QStringLiteral("주의!!! E-Mail 전송중..다른 작업을 하지 마십시오."), SSPnlTop4),
+        "LabAten");
     LabAten->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     warn->addWidget(LabAten, 0, Qt::AlignCenter);
     stack->addWidget(SSPnlTop3);

@@ -26,11 +26,6 @@ const QString kEnv = QStringLiteral("환경설정");
 const QString kNetPath = QStringLiteral("네트웍경로");
 const QString kNetDrive = QStringLiteral("네트웍드라이브");
 
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 }  // namespace
 
 FrmTool_NTSetup::FrmTool_NTSetup(QWidget* parent) : QDialog(parent) {
@@ -41,45 +36,49 @@ FrmTool_NTSetup::FrmTool_NTSetup(QWidget* parent) : QDialog(parent) {
     top->addWidget(new QLabel(QStringLiteral("여러대의 PC를 연결하여 자료를 공유합니다."), this));
     auto* kind = new QGroupBox(QStringLiteral("내 컴퓨터 종류:"), this);
     auto* kl = new QVBoxLayout(kind);
-    optCSType[0] = named(new QRadioButton(QStringLiteral("&1. 서 버 - 자료가 저장되는 메인 컴퓨터"), kind),
-                         "optCSType0");
+    optCSType[0] = withObjectName(
+        new QRadioButton(QStringLiteral("&1. 서 버 - 자료가 저장되는 메인 컴퓨터"), kind), "optCSType0");
     optCSType[1] =
-        named(new QRadioButton(QStringLiteral("&2.클라이언트 - 서버에 접속하는 컴퓨터"), kind), "optCSType1");
+        withObjectName(new QRadioButton(QStringLiteral("&2.클라이언트 - 서버에 접속하는 컴퓨터"), kind),
+                       QStringLiteral("optCSType1"));
     kl->addWidget(optCSType[0]);
     kl->addWidget(optCSType[1]);
     top->addWidget(kind);
-    chkAdven = named(new QCheckBox(QStringLiteral("고급설정(▼)"), this), "chkAdven");
+    chkAdven = withObjectName(new QCheckBox(QStringLiteral("고급설정(▼)"), this), QStringLiteral("chkAdven"));
     top->addWidget(chkAdven);
 
-    FraSvrSetup = named(new QGroupBox(this), "FraSvrSetup");
+    FraSvrSetup = withObjectName(new QGroupBox(this), QStringLiteral("FraSvrSetup"));
     auto* g = new QGridLayout(FraSvrSetup);
-    chkAutoFindSvr =
-        named(new QCheckBox(QStringLiteral("네트워크에서 서버 자동검색"), FraSvrSetup), "chkAutoFindSvr");
+    chkAutoFindSvr = withObjectName(new QCheckBox(QStringLiteral("네트워크에서 서버 자동검색"), FraSvrSetup),
+                                    QStringLiteral("chkAutoFindSvr"));
     chkAutoFindSvr->setChecked(true);
     g->addWidget(chkAutoFindSvr, 0, 0, 1, 3);
     const char* labels[] = {"서버 경로:", "네트웍 Drive:"};
     const char* examples[] = {"입력예)  \\\\서버컴퓨터\\OrvaloII", "입력예)  H:"};
     for (int i = 0; i < 2; ++i) {
-        txtInput[i] = named(new QLineEdit(FraSvrSetup), QStringLiteral("txtInput%1").arg(i));
+        txtInput[i] = withObjectName(new QLineEdit(FraSvrSetup), QStringLiteral("txtInput%1").arg(i));
         txtInput[i]->installEventFilter(this);
         g->addWidget(new QLabel(QString::fromUtf8(labels[i]), FraSvrSetup), 1 + 2 * i, 0);
         g->addWidget(txtInput[i], 1 + 2 * i, 1);
         g->addWidget(new QLabel(QString::fromUtf8(examples[i]), FraSvrSetup), 2 + 2 * i, 1);
     }
     txtInput[0]->setMinimumWidth(240);
-    btnPath = named(new QPushButton(QStringLiteral("경로설정"), FraSvrSetup), "btnPath");
-    btnAutoNTDrv = named(new QPushButton(QStringLiteral("자동연결"), FraSvrSetup), "btnAutoNTDrv");
+    btnPath =
+        withObjectName(new QPushButton(QStringLiteral("경로설정"), FraSvrSetup), QStringLiteral("btnPath"));
+    btnAutoNTDrv = withObjectName(new QPushButton(QStringLiteral("자동연결"), FraSvrSetup),
+                                  QStringLiteral("btnAutoNTDrv"));
     g->addWidget(btnPath, 1, 2);
     g->addWidget(btnAutoNTDrv, 3, 2);
     top->addWidget(FraSvrSetup);
 
-    lblStatus = named(new QLabel(QStringLiteral("네트워크에서 서버 자동 검색중..."), this), "lblStatus");
+    lblStatus = withObjectName(new QLabel(QStringLiteral("네트워크에서 서버 자동 검색중..."), this),
+                               QStringLiteral("lblStatus"));
     lblStatus->setStyleSheet(QStringLiteral("color: #0000c0"));
     lblStatus->hide();
     top->addWidget(lblStatus);
     auto* buttons = new QHBoxLayout;
-    btnSave = named(new QPushButton(QStringLiteral("저장(&S)"), this), "btnSave");
-    btnClose = named(new QPushButton(QStringLiteral("닫기(&C)"), this), "btnClose");
+    btnSave = withObjectName(new QPushButton(QStringLiteral("저장(&S)"), this), QStringLiteral("btnSave"));
+    btnClose = withObjectName(new QPushButton(QStringLiteral("닫기(&C)"), this), QStringLiteral("btnClose"));
     for (QPushButton* b : {btnPath, btnAutoNTDrv, btnSave, btnClose}) b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(btnSave);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "tools/network/NetEnumerator.h"
+
 struct MountTable {
     QString folder;  // where the table and the mounted folders lie
     QStringList lines;
@@ -36,5 +38,17 @@ struct MountTable {
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write("sysfs /sys sysfs rw 0 0\n/dev/sda1 / ext4 rw,relatime 0 0\n");
         for (const QString& l : lines) f.write(l.toUtf8() + '\n');
+    }
+};
+
+// Counts the disk enumerations of each container on the way to another enumerator.
+struct CountingEnumerator : NetEnumerator {
+    NetEnumerator& inner;
+    QStringList opens;
+    explicit CountingEnumerator(NetEnumerator& e) : inner(e) {}
+    bool enumerate(const NetResourceRecord* c, uint32_t type, uint32_t usage,
+                   std::vector<NetResourceRecord>& out) override {
+        if (type == netres::TypeDisk) opens << (c ? c->lpRemoteName : QString());
+        return inner.enumerate(c, type, usage, out);
     }
 };

@@ -8,18 +8,6 @@
 
 namespace {
 
-// Counts the opens of each container on the way to the mount table.
-struct Counting : NetEnumerator {
-    NetEnumerator& inner;
-    QStringList opens;
-    explicit Counting(NetEnumerator& e) : inner(e) {}
-    bool enumerate(const NetResourceRecord* c, uint32_t type, uint32_t usage,
-                   std::vector<NetResourceRecord>& out) override {
-        if (type == netres::TypeDisk) opens << (c ? c->lpRemoteName : QString());
-        return inner.enumerate(c, type, usage, out);
-    }
-};
-
 QStringList shortNames(NetResources& c) {
     QStringList out;
     for (const auto& r : c) out << r->ShortName() + QLatin1Char('/') + r->ResourceTypeName();
@@ -36,7 +24,7 @@ TEST(MountTable, SharesOfEveryKindBecomeProvidersServersAndShares) {
         t.mount(QStringLiteral("nas:/export/OrvaloII"), QStringLiteral("nfs4"), QStringLiteral("n"));
     const QString g = t.gvfsShare(QStringLiteral("srv2"), QStringLiteral("data"));
     MountTableEnumerator table(t.path());
-    Counting net(table);
+    CountingEnumerator net(table);
     NetResource root(net);
     EXPECT_EQ(shortNames(root.Children()),
               (QStringList{"Microsoft Windows 네트워크/Network", "NFS/Network"}));

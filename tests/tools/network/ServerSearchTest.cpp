@@ -94,16 +94,7 @@ TEST_F(NTSetupTest, TheWalkEntersEachLevelOnceAndSkipsARepeatedName) {
     table.mount("//srv1/OrvaloII", "cifs", "b");
     table.mount("nas:/export/x", "nfs", "n");
     MountTableEnumerator mounts(table.path());
-    struct Counting : NetEnumerator {
-        NetEnumerator& inner;
-        QStringList opens;
-        explicit Counting(NetEnumerator& e) : inner(e) {}
-        bool enumerate(const NetResourceRecord* c, uint32_t type, uint32_t usage,
-                       std::vector<NetResourceRecord>& out) override {
-            if (type == netres::TypeDisk) opens << (c ? c->lpRemoteName : QString());
-            return inner.enumerate(c, type, usage, out);
-        }
-    } net(mounts);
+    CountingEnumerator net(mounts);
     ServerSearch search(net);
     EXPECT_EQ(search.findShares(QStringLiteral("OrvaloII")),
               QStringList{QDir(table.folder).filePath("mnt/a")});
