@@ -30,12 +30,6 @@ void installEnterAsTab(QWidget* window);
 // in its destructor never call back into a half-destroyed window.
 void disconnectChildren(QObject* window);
 
-// Gives the control its object name (the name tests find it by) and returns it.
-template <class W>
-W* withObjectName(W* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-}
 // Selects the whole text of the focused field.
 void selectAllText();
 // True (after telling the user, title "필수입력", and focusing the control) when the control is

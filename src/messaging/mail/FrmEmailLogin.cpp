@@ -16,19 +16,20 @@
 #include "messaging/mail/FrmSendMail.h"
 #include "messaging/mail/MailJob.h"
 
-FrmEmailLogin::FrmEmailLogin(QWidget* parent) : QDialog(parent), m_settings(MailSettings::load()) {
-    setObjectName(QStringLiteral("FrmEmailLogin"));
-    setWindowTitle(QStringLiteral("Email 로그인"));
+FrmEmailLogin::FrmEmailLogin(QWidget* parent)
+    : FormDialog({QStringLiteral("FrmEmailLogin"), QStringLiteral("Email 로그인"), QString(), QString()},
+                 parent),
+      m_settings(MailSettings::load()) {
     auto* top = new QVBoxLayout(this);
-    PnlTitle = withObjectName(new QLabel(QStringLiteral("Member Login"), this), QStringLiteral("PnlTitle"));
+    PnlTitle = frame().named(new QLabel(QStringLiteral("Member Login"), this), QStringLiteral("PnlTitle"));
     PnlTitle->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: #1f3f7f"));
     top->addWidget(PnlTitle);
 
     auto* g = new QGridLayout;
-    txtUserName = withObjectName(new QLineEdit(this), QStringLiteral("txtUserName"));
-    txtPassword = withObjectName(new QLineEdit(this), QStringLiteral("txtPassword"));
+    txtUserName = frame().named(new QLineEdit(this), QStringLiteral("txtUserName"));
+    txtPassword = frame().named(new QLineEdit(this), QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);  // also keeps the Hangul input off
-    chkpwdSave = withObjectName(new QCheckBox(QStringLiteral("저장"), this), QStringLiteral("chkpwdSave"));
+    chkpwdSave = frame().named(new QCheckBox(QStringLiteral("저장"), this), QStringLiteral("chkpwdSave"));
     auto* idLabel = new QLabel(QStringLiteral("아이디(&U):"), this);
     idLabel->setBuddy(txtUserName);
     auto* pwLabel = new QLabel(QStringLiteral("암호(&P):"), this);
@@ -38,11 +39,11 @@ FrmEmailLogin::FrmEmailLogin(QWidget* parent) : QDialog(parent), m_settings(Mail
     g->addWidget(pwLabel, 1, 0);
     g->addWidget(txtPassword, 1, 1, 1, 2);
     g->addWidget(chkpwdSave, 1, 3);
-    txtServer = withObjectName(new QLineEdit(this), QStringLiteral("txtServer"));
-    txtPort = withObjectName(new QLineEdit(this), QStringLiteral("txtPort"));
+    txtServer = frame().named(new QLineEdit(this), QStringLiteral("txtServer"));
+    txtPort = frame().named(new QLineEdit(this), QStringLiteral("txtPort"));
     txtPort->setValidator(new QIntValidator(1, 65535, txtPort));
     txtPort->setMaximumWidth(70);
-    cboTls = withObjectName(new QComboBox(this), QStringLiteral("cboTls"));
+    cboTls = frame().named(new QComboBox(this), QStringLiteral("cboTls"));
     cboTls->addItems({QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")});
     g->addWidget(new QLabel(QStringLiteral("메일 서버(SMTP):"), this), 2, 0);
     g->addWidget(txtServer, 2, 1, 1, 3);
@@ -54,8 +55,8 @@ FrmEmailLogin::FrmEmailLogin(QWidget* parent) : QDialog(parent), m_settings(Mail
     top->addLayout(g);
 
     auto* buttons = new QHBoxLayout;
-    cmdOK = withObjectName(new QPushButton(QStringLiteral("확인"), this), QStringLiteral("cmdOK"));
-    cmdCancel = withObjectName(new QPushButton(QStringLiteral("취소"), this), QStringLiteral("cmdCancel"));
+    cmdOK = frame().named(new QPushButton(QStringLiteral("확인"), this), QStringLiteral("cmdOK"));
+    cmdCancel = frame().named(new QPushButton(QStringLiteral("취소"), this), QStringLiteral("cmdCancel"));
     cmdOK->setAutoDefault(false);  // Enter is not bound to it
     cmdCancel->setAutoDefault(false);
     buttons->addStretch();
@@ -116,7 +117,7 @@ void FrmEmailLogin::fillPassword() {
 
 bool FrmEmailLogin::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !checking()) fillPassword();
-    return QDialog::event(e);
+    return FormDialog::event(e);
 }
 
 void FrmEmailLogin::saveTickChanged(bool on) {
@@ -176,7 +177,7 @@ void FrmEmailLogin::wrongTry() {
     }
     msgInfo(QStringLiteral("비밀번호 3회이상 입력 오류!!! 종료합니다."), programTitle());
     LoginSucceeded = false;
-    QDialog::reject();
+    FormDialog::reject();
 }
 
 void FrmEmailLogin::showSendWindow() {
@@ -198,5 +199,5 @@ void FrmEmailLogin::showSendWindow() {
 void FrmEmailLogin::reject() {
     if (checking()) return;
     LoginSucceeded = false;
-    QDialog::reject();
+    FormDialog::reject();
 }

@@ -2,10 +2,10 @@
 // "Email 로그인": the user's own mail account (ID, password, server) checked by a login on the
 // server before the sending window shows. Three wrong tries are answered with a retry message,
 // the fourth closes the window. The password is remembered only while "저장" is ticked.
-#include <QDialog>
 #include <QPointer>
 #include <QThread>
 
+#include "controls/FormFrame.h"
 #include "messaging/mail/MailSettings.h"
 
 class QCheckBox;
@@ -16,7 +16,7 @@ class QPushButton;
 class FrmSendMail;
 struct MailResult;
 
-class FrmEmailLogin : public QDialog {
+class FrmEmailLogin : public FormDialog {
     Q_OBJECT
 public:
     explicit FrmEmailLogin(QWidget* parent = nullptr);

@@ -22,24 +22,24 @@ const QString kParagraph = QStringLiteral("\r\n\r\n");
 }  // namespace
 
 FrmSendMail::FrmSendMail(const MailSettings& settings, const MailLogin& login, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_login(login) {
-    setObjectName(QStringLiteral("FrmSendMail"));
-    setWindowTitle(QStringLiteral("EMail 전송"));
+    : FormDialog({QStringLiteral("FrmSendMail"), QStringLiteral("EMail 전송"), QString(), QString()}, parent),
+      m_settings(settings),
+      m_login(login) {
     auto* top = new QVBoxLayout(this);
 
-    SSPnlTop2 = withObjectName(new QWidget(this), QStringLiteral("SSPnlTop2"));
+    SSPnlTop2 = frame().named(new QWidget(this), QStringLiteral("SSPnlTop2"));
     auto* g = new QGridLayout(SSPnlTop2);
     auto row = [&](int r, const char* caption, QWidget* field) {
         g->addWidget(new QLabel(QString::fromUtf8(caption), SSPnlTop2), r, 0);
         g->addWidget(field, r, 1);
     };
-    TxtSendName = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSendName"));
-    TxtSendMail = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSendMail"));
+    TxtSendName = frame().named(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSendName"));
+    TxtSendMail = frame().named(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSendMail"));
     TxtSendMail->setReadOnly(true);
-    TxtReceName = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtReceName"));
-    TxtRecMail = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtRecMail"));
-    TxtSubject = withObjectName(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSubject"));
-    TxtDetail = withObjectName(new QPlainTextEdit(SSPnlTop2), QStringLiteral("TxtDetail"));
+    TxtReceName = frame().named(new QLineEdit(SSPnlTop2), QStringLiteral("TxtReceName"));
+    TxtRecMail = frame().named(new QLineEdit(SSPnlTop2), QStringLiteral("TxtRecMail"));
+    TxtSubject = frame().named(new QLineEdit(SSPnlTop2), QStringLiteral("TxtSubject"));
+    TxtDetail = frame().named(new QPlainTextEdit(SSPnlTop2), QStringLiteral("TxtDetail"));
     TxtDetail->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtDetail->setTabChangesFocus(true);
     row(0, "보내는 사람 명 :", TxtSendName);
@@ -55,12 +55,12 @@ FrmSendMail::FrmSendMail(const MailSettings& settings, const MailLogin& login, Q
     for (const char* note : {"○ 수신자는 첨부파일을 다운로드 후 출력가능 합니다.",
                              "○ 상대방의 E-Mail로 이미지 파일이 첨부되어 전송 됩니다."})
         g->addWidget(new QLabel(QString::fromUtf8(note), SSPnlTop2), r++, 0, 1, 2);
-    Label7 = withObjectName(new QLabel(SSPnlTop2), QStringLiteral("Label7"));
+    Label7 = frame().named(new QLabel(SSPnlTop2), QStringLiteral("Label7"));
     Label7->setStyleSheet(QStringLiteral("color: #c00000"));
     g->addWidget(Label7, r++, 0, 1, 2);
     top->addWidget(SSPnlTop2);
 
-    ProgressBar1 = withObjectName(new QProgressBar(this), QStringLiteral("ProgressBar1"));
+    ProgressBar1 = frame().named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 10);
     ProgressBar1->setValue(0);
     top->addWidget(ProgressBar1);
@@ -68,20 +68,20 @@ FrmSendMail::FrmSendMail(const MailSettings& settings, const MailLogin& login, Q
     // the buttons and, over them while sending, the warning
     auto* bottom = new QWidget(this);
     auto* stack = new QStackedLayout(bottom);
-    SSPnlTop3 = withObjectName(new QWidget(bottom), QStringLiteral("SSPnlTop3"));
+    SSPnlTop3 = frame().named(new QWidget(bottom), QStringLiteral("SSPnlTop3"));
     auto* buttons = new QHBoxLayout(SSPnlTop3);
     BtnSend =
-        withObjectName(new QPushButton(QStringLiteral("전 송 &S"), SSPnlTop3), QStringLiteral("BtnSend"));
+        frame().named(new QPushButton(QStringLiteral("전 송 &S"), SSPnlTop3), QStringLiteral("BtnSend"));
     BtnClose =
-        withObjectName(new QPushButton(QStringLiteral("취 소 &C"), SSPnlTop3), QStringLiteral("BtnClose"));
+        frame().named(new QPushButton(QStringLiteral("취 소 &C"), SSPnlTop3), QStringLiteral("BtnClose"));
     BtnSend->setAutoDefault(false);
     BtnClose->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(BtnSend);
     buttons->addWidget(BtnClose);
-    SSPnlTop4 = withObjectName(new QWidget(bottom), QStringLiteral("SSPnlTop4"));
+    SSPnlTop4 = frame().named(new QWidget(bottom), QStringLiteral("SSPnlTop4"));
     auto* warn = new QHBoxLayout(SSPnlTop4);
-    LabAten = withObjectName(
+    LabAten = frame().named(
         new QLabel(QStringLiteral("주의!!! E-Mail 전송중..다른 작업을 하지 마십시오."), SSPnlTop4),
         "LabAten");
     LabAten->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
@@ -209,7 +209,7 @@ void FrmSendMail::sent(const MailResult& r) {
 }
 
 void FrmSendMail::reject() {
-    if (!sending()) QDialog::reject();
+    if (!sending()) FormDialog::reject();
 }
 
 void FrmSendMail::closeEvent(QCloseEvent* e) {
@@ -217,5 +217,5 @@ void FrmSendMail::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    QDialog::closeEvent(e);
+    FormDialog::closeEvent(e);
 }

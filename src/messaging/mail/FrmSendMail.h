@@ -2,10 +2,10 @@
 // "EMail 전송": the previewed page as a JPEG to the customer from the user's own mail account.
 // The login window fills the public texts and the account, then shows it modally. A send runs on
 // a worker under the progress bar; success closes the window, a failure says why and stays.
-#include <QDialog>
 #include <QPointer>
 #include <QThread>
 
+#include "controls/FormFrame.h"
 #include "messaging/mail/MailSettings.h"
 #include "messaging/mail/SmtpMailer.h"
 
@@ -16,7 +16,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class FrmSendMail : public QDialog {
+class FrmSendMail : public FormDialog {
     Q_OBJECT
 public:
     FrmSendMail(const MailSettings& settings, const MailLogin& login, QWidget* parent = nullptr);

@@ -28,35 +28,35 @@ const QString kNetDrive = QStringLiteral("네트웍드라이브");
 
 }  // namespace
 
-FrmTool_NTSetup::FrmTool_NTSetup(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmTool_NTSetup"));
-    setWindowTitle(QStringLiteral("네트워크 설정"));
+FrmTool_NTSetup::FrmTool_NTSetup(QWidget* parent)
+    : FormDialog({QStringLiteral("FrmTool_NTSetup"), QStringLiteral("네트워크 설정"), QString(), QString()},
+                 parent) {
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
     top->addWidget(new QLabel(QStringLiteral("여러대의 PC를 연결하여 자료를 공유합니다."), this));
     auto* kind = new QGroupBox(QStringLiteral("내 컴퓨터 종류:"), this);
     auto* kl = new QVBoxLayout(kind);
-    optCSType[0] = withObjectName(
+    optCSType[0] = frame().named(
         new QRadioButton(QStringLiteral("&1. 서 버 - 자료가 저장되는 메인 컴퓨터"), kind), "optCSType0");
     optCSType[1] =
-        withObjectName(new QRadioButton(QStringLiteral("&2.클라이언트 - 서버에 접속하는 컴퓨터"), kind),
-                       QStringLiteral("optCSType1"));
+        frame().named(new QRadioButton(QStringLiteral("&2.클라이언트 - 서버에 접속하는 컴퓨터"), kind),
+                      QStringLiteral("optCSType1"));
     kl->addWidget(optCSType[0]);
     kl->addWidget(optCSType[1]);
     top->addWidget(kind);
-    chkAdven = withObjectName(new QCheckBox(QStringLiteral("고급설정(▼)"), this), QStringLiteral("chkAdven"));
+    chkAdven = frame().named(new QCheckBox(QStringLiteral("고급설정(▼)"), this), QStringLiteral("chkAdven"));
     top->addWidget(chkAdven);
 
-    FraSvrSetup = withObjectName(new QGroupBox(this), QStringLiteral("FraSvrSetup"));
+    FraSvrSetup = frame().named(new QGroupBox(this), QStringLiteral("FraSvrSetup"));
     auto* g = new QGridLayout(FraSvrSetup);
-    chkAutoFindSvr = withObjectName(new QCheckBox(QStringLiteral("네트워크에서 서버 자동검색"), FraSvrSetup),
-                                    QStringLiteral("chkAutoFindSvr"));
+    chkAutoFindSvr = frame().named(new QCheckBox(QStringLiteral("네트워크에서 서버 자동검색"), FraSvrSetup),
+                                   QStringLiteral("chkAutoFindSvr"));
     chkAutoFindSvr->setChecked(true);
     g->addWidget(chkAutoFindSvr, 0, 0, 1, 3);
     const char* labels[] = {"서버 경로:", "네트웍 Drive:"};
     const char* examples[] = {"입력예)  \\\\서버컴퓨터\\OrvaloII", "입력예)  H:"};
     for (int i = 0; i < 2; ++i) {
-        txtInput[i] = withObjectName(new QLineEdit(FraSvrSetup), QStringLiteral("txtInput%1").arg(i));
+        txtInput[i] = frame().named(new QLineEdit(FraSvrSetup), QStringLiteral("txtInput%1").arg(i));
         txtInput[i]->installEventFilter(this);
         g->addWidget(new QLabel(QString::fromUtf8(labels[i]), FraSvrSetup), 1 + 2 * i, 0);
         g->addWidget(txtInput[i], 1 + 2 * i, 1);
@@ -64,21 +64,21 @@ FrmTool_NTSetup::FrmTool_NTSetup(QWidget* parent) : QDialog(parent) {
     }
     txtInput[0]->setMinimumWidth(240);
     btnPath =
-        withObjectName(new QPushButton(QStringLiteral("경로설정"), FraSvrSetup), QStringLiteral("btnPath"));
-    btnAutoNTDrv = withObjectName(new QPushButton(QStringLiteral("자동연결"), FraSvrSetup),
-                                  QStringLiteral("btnAutoNTDrv"));
+        frame().named(new QPushButton(QStringLiteral("경로설정"), FraSvrSetup), QStringLiteral("btnPath"));
+    btnAutoNTDrv = frame().named(new QPushButton(QStringLiteral("자동연결"), FraSvrSetup),
+                                 QStringLiteral("btnAutoNTDrv"));
     g->addWidget(btnPath, 1, 2);
     g->addWidget(btnAutoNTDrv, 3, 2);
     top->addWidget(FraSvrSetup);
 
-    lblStatus = withObjectName(new QLabel(QStringLiteral("네트워크에서 서버 자동 검색중..."), this),
-                               QStringLiteral("lblStatus"));
+    lblStatus = frame().named(new QLabel(QStringLiteral("네트워크에서 서버 자동 검색중..."), this),
+                              QStringLiteral("lblStatus"));
     lblStatus->setStyleSheet(QStringLiteral("color: #0000c0"));
     lblStatus->hide();
     top->addWidget(lblStatus);
     auto* buttons = new QHBoxLayout;
-    btnSave = withObjectName(new QPushButton(QStringLiteral("저장(&S)"), this), QStringLiteral("btnSave"));
-    btnClose = withObjectName(new QPushButton(QStringLiteral("닫기(&C)"), this), QStringLiteral("btnClose"));
+    btnSave = frame().named(new QPushButton(QStringLiteral("저장(&S)"), this), QStringLiteral("btnSave"));
+    btnClose = frame().named(new QPushButton(QStringLiteral("닫기(&C)"), this), QStringLiteral("btnClose"));
     for (QPushButton* b : {btnPath, btnAutoNTDrv, btnSave, btnClose}) b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(btnSave);
@@ -122,7 +122,7 @@ bool FrmTool_NTSetup::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (enterAsTab(box, key)) return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return FormDialog::eventFilter(watched, event);
 }
 
 void FrmTool_NTSetup::EnableServerInputs(bool on) {

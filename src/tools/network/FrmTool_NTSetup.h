@@ -2,7 +2,7 @@
 // "네트워크 설정": this PC as the server of the shared data folder or as a client of it. Save
 // writes the share path and drive (client), the data folder and the PC kind; they take effect at
 // the next start. For a client the server's share can be found on the network by itself.
-#include <QDialog>
+#include "controls/FormFrame.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -12,7 +12,7 @@ class QPushButton;
 class QRadioButton;
 class NetEnumerator;
 
-class FrmTool_NTSetup : public QDialog {
+class FrmTool_NTSetup : public FormDialog {
     Q_OBJECT
 public:
     explicit FrmTool_NTSetup(QWidget* parent = nullptr);
