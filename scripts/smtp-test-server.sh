@@ -50,7 +50,7 @@ def parsed(content, n):
     body = msg.get_body(preferencelist=("plain",))
     info = {"from_name": sender.display_name, "from": sender.addr_spec, "to_name": to.display_name,
             "to": to.addr_spec, "subject": str(msg["Subject"]), "body": body.get_content() if body else None,
-            "attachments": []}
+            "message_id": str(msg["Message-ID"] or ""), "attachments": []}
     for i, part in enumerate(msg.iter_attachments()):
         with open(os.path.join(folder, "spool", "%d-%d.bin" % (n, i)), "wb") as f:
             f.write(part.get_payload(decode=True))

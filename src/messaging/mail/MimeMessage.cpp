@@ -86,6 +86,10 @@ QByteArray buildMimeMessage(const MailMessage& m, const QByteArray& attachment, 
     out += "From: " + mailboxHeader(m.fromName, m.fromAddress) + kCrLf;
     out += "To: " + mailboxHeader(m.toName, m.toAddress) + kCrLf;
     out += "Subject: " + encodeHeaderWord(m.subject) + kCrLf;
+    // an identifier of the message at the sender's domain, unique by the boundary and the time
+    const QString domain = m.fromAddress.trimmed().section(QLatin1Char('@'), 1);
+    out += "Message-ID: <" + QByteArray::number(when.toMSecsSinceEpoch()) + '.' + boundary.mid(2) + '@' +
+           domain.toUtf8() + '>' + kCrLf;
     out += "MIME-Version: 1.0" + kCrLf;
     out += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + kCrLf + kCrLf;
     out += "--" + boundary + kCrLf;

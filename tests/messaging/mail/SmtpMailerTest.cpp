@@ -81,6 +81,8 @@ TEST(SmtpMailer, AMessageArrivesWithItsNamesSubjectTextAndPicture) {
     EXPECT_EQ(got.value("to_name").toString(), m.toName);
     EXPECT_EQ(got.value("to").toString(), m.toAddress);
     EXPECT_EQ(got.value("subject").toString(), m.subject);
+    EXPECT_TRUE(got.value("message_id").toString().endsWith(QStringLiteral("@zorim.test>")))
+        << got.value("message_id").toString().toStdString();
     EXPECT_EQ(got.value("body").toString(), QString(m.body).replace("\n", "\r\n"))
         << got.value("body").toString().toStdString();
     const QJsonArray parts = got.value("attachments").toArray();
