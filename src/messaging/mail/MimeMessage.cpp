@@ -41,9 +41,9 @@ QByteArray encodeHeaderWord(const QString& text) {
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray piece = text.mid(i, n).toUtf8();
-        if (chunk.size() + piece.size() > 45) flush();
-        chunk += piece;
+        const QByteArray bytes = text.mid(i, n).toUtf8();
+        if (chunk.size() + bytes.size() > 45) flush();
+        chunk += bytes;
         i += n - 1;
     }
     flush();
