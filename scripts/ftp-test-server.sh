@@ -6,6 +6,7 @@
 # and the tests that need it fail saying so. The server and its folder go away when the sourcing
 # shell exits.
 zorim_ftp_start() {
+  source "$(dirname "${BASH_SOURCE[0]}")/test-certificate.sh"
   local dir pid i prev py=/usr/bin/python3
   if ! "$py" -c "import pyftpdlib, OpenSSL" 2>/dev/null || ! command -v openssl >/dev/null 2>&1; then
     echo "ftp-test-server: python3-pyftpdlib, python3-openssl or openssl is not installed; upload tests will fail" >&2
@@ -17,15 +18,8 @@ zorim_ftp_start() {
   prev="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
   trap "zorim_ftp_stop${prev:+; $prev}" EXIT
   mkdir -p "$dir/home" "$dir/log"
-  if ! {
-    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Zorim test CA" \
-      -keyout "$dir/ca.key" -out "$dir/ca.pem" &&
-      openssl req -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" -keyout "$dir/server.key" -out "$dir/server.csr" &&
-      printf 'subjectAltName=IP:127.0.0.1\n' >"$dir/san.ext" &&
-      openssl x509 -req -in "$dir/server.csr" -CA "$dir/ca.pem" -CAkey "$dir/ca.key" -CAcreateserial \
-        -days 2 -extfile "$dir/san.ext" -out "$dir/server.crt" &&
-      cat "$dir/server.crt" "$dir/server.key" >"$dir/server.pem"
-  } >"$dir/log/certs.out" 2>&1; then
+  if ! { zorim_test_certificate "$dir" "Zorim test CA" &&
+      cat "$dir/server.crt" "$dir/server.key" >"$dir/server.pem"; } 2>>"$dir/log/certs.out"; then
     echo "ftp-test-server: could not make the certificates, see $dir/log/certs.out" >&2
     return 0
   fi

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of a group of windows under Xvfb: the screenshot tests of one test program,
 # writing PNG files into the folder.
-# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging
+# Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging|mail
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png), the
@@ -35,6 +35,8 @@
 #               (import-products.png, import-customers.png)
 #   messaging   the SMS target window with ticked rows (sms-targets.png) and the personal menu
 #               over the main window (personal-menu.png)
+#   mail        the e-mail login and sending windows (mail-login.png, mail-send.png; needs the
+#               SMTP test server, started here) and the network set-up (network-setup.png)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
@@ -57,7 +59,10 @@ case "${1:-}" in
   import) dir=tools/import; target=test_tools_import; filter='ImportScreenshot.*' ;;
   messaging) dir=messaging; target=test_messaging; filter='SmsScreenshot.*'
     dir2=shell; target2=test_shell; filter2='PersonalMenuScreenshot.*' ;;
-  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging [folder]" >&2; exit 2 ;;
+  mail) dir=messaging/mail; target=test_messaging_mail; filter='MailScreenshot.*'
+    dir2=tools/network; target2=test_tools_network; filter2='NTSetupScreenshot.*'
+    source "$ROOT/scripts/smtp-test-server.sh" ;;
+  *) echo "usage: $0 slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging|mail [folder]" >&2; exit 2 ;;
 esac
 out="$(realpath -m "${2:-$ROOT/build}")"
 mkdir -p "$out"

@@ -34,6 +34,7 @@ source "$ROOT/scripts/mariadb-test-server.sh" --no-tls
 source "$ROOT/scripts/cups-test-server.sh"
 source "$ROOT/scripts/ftp-test-server.sh"
 source "$ROOT/scripts/lighttpd-test-server.sh"
+source "$ROOT/scripts/smtp-test-server.sh"
 servers_trap="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
 trap "report_rc=\$?; ${servers_trap:+$servers_trap;} (exit \$report_rc); report" EXIT
 export QT_QPA_PLATFORM=offscreen

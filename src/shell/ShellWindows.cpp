@@ -12,6 +12,7 @@
 #include "master/products/ProductWindows.h"
 #include "messaging/ScheduleWindows.h"
 #include "messaging/SmsWindows.h"
+#include "messaging/mail/MailWindows.h"
 #include "money/MoneyWindows.h"
 #include "print/statements/StatementWindows.h"
 #include "reports/ledger/FrmRPT_baln.h"
@@ -29,6 +30,7 @@
 #include "taxinvoice/FrmTax_immd.h"
 #include "taxinvoice/TaxInvoiceWindows.h"
 #include "tools/ToolWindows.h"
+#include "tools/network/NetworkWindows.h"
 
 void registerShellWindows() {
     registerAboutWindows();
@@ -74,6 +76,7 @@ void registerShellWindows() {
     });
     registerScheduleWindows();
     registerSmsWindows();
+    registerMailWindows();
     // the receipt and payment entries: mode, side, customer
     registerMenuWindowInit(QStringLiteral("FrmSlip_recv"), [](QWidget* w, const QVariantList& args) {
         initReceiptWindow(w, args.value(0).toInt(), args.value(1).toInt(), args.value(2).toString());
@@ -85,4 +88,5 @@ void registerShellWindows() {
                               args.value(2).toString());
     });
     registerToolWindows();
+    registerNetworkWindows();
 }

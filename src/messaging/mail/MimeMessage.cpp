@@ -1,0 +1,110 @@
+#include "messaging/mail/MimeMessage.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+const QByteArray kCrLf = "\r\n";
+
+bool plainAscii(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+    return true;
+}
+
+// Base64 in lines of 76 characters.
+QByteArray base64Lines(const QByteArray& data) {
+    const QByteArray b = data.toBase64();
+    QByteArray out;
+    out.reserve(b.size() + b.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < b.size(); i += 76) out += b.mid(i, 76) + kCrLf;
+    return out;
+}
+
+QByteArray quotedFileName(const QString& name) {
+    if (plainAscii(name) && !name.contains(QLatin1Char('"')) && !name.contains(QLatin1Char('\\')))
+        return '"' + name.toLatin1() + '"';
+    return '"' + encodeHeaderWord(name) + '"';
+}
+}  // namespace
+
+QByteArray encodeHeaderWord(const QString& text) {
+    if (plainAscii(text)) return text.toLatin1();
+    // words of at most 45 bytes of UTF-8 (60 characters of base64), never splitting a character
+    QByteArray out;
+    QByteArray chunk;
+    auto flush = [&] {
+        if (chunk.isEmpty()) return;
+        if (!out.isEmpty()) out += "\r\n ";
+        out += "=?UTF-8?B?" + chunk.toBase64() + "?=";
+        chunk.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray bytes = text.mid(i, n).toUtf8();
+        if (chunk.size() + bytes.size() > 45) flush();
+        chunk += bytes;
+        i += n - 1;
+    }
+    flush();
+    return out;
+}
+
+bool isPlainMailAddress(const QString& address) {
+    if (address.count(QLatin1Char('@')) != 1 || address.startsWith(QLatin1Char('@')) ||
+        address.endsWith(QLatin1Char('@')))
+        return false;
+    for (QChar c : address)
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+            c == QLatin1Char('"') || c == QLatin1Char('(') || c == QLatin1Char(')') ||
+            c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('\\'))
+            return false;
+    return true;
+}
+
+QByteArray mailboxHeader(const QString& name, const QString& address) {
+    const QString n = name.trimmed();
+    const QByteArray addr = '<' + address.trimmed().toUtf8() + '>';
+    if (n.isEmpty()) return addr;
+    if (plainAscii(n)) {
+        QString q = n;
+        q.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        return '"' + q.toLatin1() + "\" " + addr;
+    }
+    return encodeHeaderWord(n) + ' ' + addr;
+}
+
+QByteArray buildMimeMessage(const MailMessage& m, const QByteArray& attachment, const QDateTime& when,
+                            const QByteArray& boundary) {
+    const QString fileName = QFileInfo(m.attachmentPath).fileName();
+    QByteArray out;
+    const int offset = when.offsetFromUtc() / 60;
+    const QString zone =
+        QString::asprintf("%c%02d%02d", offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
+    out += "Date: " + QLocale::c().toString(when, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1() +
+           zone.toLatin1() + kCrLf;
+    out += "From: " + mailboxHeader(m.fromName, m.fromAddress) + kCrLf;
+    out += "To: " + mailboxHeader(m.toName, m.toAddress) + kCrLf;
+    out += "Subject: " + encodeHeaderWord(m.subject) + kCrLf;
+    // an identifier of the message at the sender's domain, unique by the boundary and the time
+    const QString domain = m.fromAddress.trimmed().section(QLatin1Char('@'), 1);
+    out += "Message-ID: <" + QByteArray::number(when.toMSecsSinceEpoch()) + '.' + boundary.mid(2) + '@' +
+           domain.toUtf8() + '>' + kCrLf;
+    out += "MIME-Version: 1.0" + kCrLf;
+    out += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + kCrLf + kCrLf;
+    out += "--" + boundary + kCrLf;
+    out += "Content-Type: text/plain; charset=UTF-8" + kCrLf;
+    out += "Content-Transfer-Encoding: base64" + kCrLf + kCrLf;
+    QString body = m.body;
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    out += base64Lines(body.toUtf8());
+    out += "--" + boundary + kCrLf;
+    const QByteArray quoted = quotedFileName(fileName);
+    out += "Content-Type: image/jpeg; name=" + quoted + kCrLf;
+    out += "Content-Disposition: attachment; filename=" + quoted + kCrLf;
+    out += "Content-Transfer-Encoding: base64" + kCrLf + kCrLf;
+    out += base64Lines(attachment);
+    out += "--" + boundary + "--" + kCrLf;
+    return out;
+}
