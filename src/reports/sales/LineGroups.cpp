@@ -149,7 +149,7 @@ private:
     // A value's id: a type byte, then the UTF-8 bytes of a text or the 8 bytes of a number.
     quint32 valueOf(const RowView::Cell& c) {
         char type = LineGroups::Null;
-        const char* data = nullptr;
+        const char* data = "";
         size_t n = 0;
         double d = 0;
         if (c.kind == RowView::Cell::Text) {
