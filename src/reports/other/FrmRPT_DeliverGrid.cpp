@@ -14,6 +14,7 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
+#include "reports/ReportRows.h"
 #include "reports/other/FrmRPT_Deliver.h"
 
 using namespace deliver;
@@ -148,41 +149,17 @@ void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
 
 void FrmRPT_Deliver::fillRows(const std::vector<DeliverRow>& rows) {
     SpreadGrid& g = *sp1List;
-    const int n = int(rows.size());
-    g.setMaxRows(n - 1);
-    for (int i = 0; i < n - 1; ++i) {
-        const DeliverRow& r = rows[size_t(i)];
-        const int row = i + 1;
-        for (int c = 1; c <= Count; ++c) {
-            const QVariant& v = r.cell[size_t(c)];
-            if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::Double)
-                g.setValue(c, row, v.toDouble());
-            else
-                g.setText(c, row, v.toString());
-        }
-        if (r.kind == DeliverRowKind::Subtotal) {
-            g.setCellTag(0, row, QStringLiteral("subtot"));
-            g.setBlockBackColor(1, row, Count, row, subTotalRowColor());
-            g.setBlockBold(1, row, Count, row, true);
-            g.setBlockLock(1, row, Count, row, true);
-            continue;
-        }
+    writeReportRows(g, rows, Count, [&g](int row, const DeliverRow& r) {
         parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
         if (r.printOx >= 0) {
             g.setText(Tick, row, QStringLiteral("0"));
             // a waybill issued shows light red; no mark counts as not issued
             g.setBackColor(-1, row, r.printOx == 1 ? issuedRowColor() : QColor(Qt::white));
         }
-    }
+    });
     // the date rather than the name: a narrow window keeps the ticks in sight
     g.setActiveCell(Date, 1);
-    const DeliverRow& t = rows.back();
-    addTotalRow(g, Date, true, t.cell[Date].toString(), totalRowColor());
-    const int last = g.maxRows();
-    for (int c = Date + 1; c <= Count; ++c)
-        if (t.cell[size_t(c)].typeId() == QMetaType::Double)
-            g.setValue(c, last, t.cell[size_t(c)].toDouble());
+    appendReportTotal(g, rows.back(), Date, Count);
 }
 
 void FrmRPT_Deliver::toggleTick(int row) {

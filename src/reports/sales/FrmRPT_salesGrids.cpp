@@ -14,6 +14,7 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
+#include "reports/ReportRows.h"
 #include "reports/sales/FrmRPT_sales.h"
 
 using namespace bydate;
@@ -273,33 +274,9 @@ void FrmRPT_sales::Refresh_1Sheet(const SalesFilter& f) {
 
 void FrmRPT_sales::fillByDate(const std::vector<DateRow>& rows) {
     SpreadGrid& g = *sp1List;
-    const int n = int(rows.size());
-    g.setMaxRows(n - 1);
-    for (int i = 0; i < n - 1; ++i) {
-        const DateRow& r = rows[size_t(i)];
-        const int row = i + 1;
-        for (int c = 1; c <= Count; ++c) {
-            const QVariant& v = r.cell[size_t(c)];
-            if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::Double)
-                g.setValue(c, row, v.toDouble());
-            else
-                g.setText(c, row, v.toString());
-        }
-        if (r.kind == DateRowKind::Subtotal) {
-            g.setCellTag(0, row, QStringLiteral("subtot"));
-            g.setBlockBackColor(1, row, Count, row, subTotalRowColor());
-            g.setBlockBold(1, row, Count, row, true);
-            g.setBlockLock(1, row, Count, row, true);
-        } else {
-            parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
-        }
-    }
+    writeReportRows(g, rows, Count, [&g](int row, const DateRow& r) {
+        parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
+    });
     g.setActiveCell(Name, 1);
-    const DateRow& t = rows.back();
-    addTotalRow(g, Date, true, t.cell[Date].toString(), totalRowColor());
-    const int last = g.maxRows();
-    for (int c = Date + 1; c <= Count; ++c)
-        if (t.cell[size_t(c)].typeId() == QMetaType::Double)
-            g.setValue(c, last, t.cell[size_t(c)].toDouble());
+    appendReportTotal(g, rows.back(), Date, Count);
 }
