@@ -155,9 +155,8 @@ struct GroupedCase {
     int tab, mode, months;
 };
 
-void grouped(benchmark::State& state, GroupedCase c) {
-    books();
-    FrmRPT_sales w;
+// The window on the case's months, with the tab's mode chosen.
+void prepareGrouped(FrmRPT_sales& w, GroupedCase c) {
     w.InitForm(1);
     w.hcmbBPlace->setListIndex(0);
     w.hmDate->setText1(monthStart(kBenchMonths - c.months));
@@ -165,6 +164,12 @@ void grouped(benchmark::State& state, GroupedCase c) {
     w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
     w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
     w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+}
+
+void grouped(benchmark::State& state, GroupedCase c) {
+    books();
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
     w.SSTab1->setCurrentIndex(c.tab);
     timed(state, [&] { w.query(); });
     state.counters["rows"] = w.grid(c.tab)->maxRows();
@@ -174,13 +179,7 @@ void grouped(benchmark::State& state, GroupedCase c) {
 void groupedModel(benchmark::State& state, GroupedCase c) {
     books();
     FrmRPT_sales w;
-    w.InitForm(1);
-    w.hcmbBPlace->setListIndex(0);
-    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
-    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
-    w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
-    w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+    prepareGrouped(w, c);
     const SalesFilter f = w.currentFilter();
     const GroupedOptions o = w.groupedOptions(c.tab);
     const SheetRowOptions ro = w.sheetRowOptions(c.tab);
@@ -196,13 +195,7 @@ void groupedModel(benchmark::State& state, GroupedCase c) {
 void groupedRaw(benchmark::State& state, GroupedCase c) {
     BenchDb& b = books();
     FrmRPT_sales w;
-    w.InitForm(1);
-    w.hcmbBPlace->setListIndex(0);
-    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
-    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
-    w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
-    w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+    prepareGrouped(w, c);
     const GroupedStatement st = groupedStatement(w.slipTable(), w.currentFilter(), w.groupedOptions(c.tab));
     rawRead(state, b.raw, st.sql, st.params);
 }
@@ -212,15 +205,20 @@ struct ProductCase {
     int kind, months;
 };
 
-void byProduct(benchmark::State& state, ProductCase c) {
-    books();
-    FrmRPT_sales w;
+// The window on the case's months, with the kind chosen.
+void prepareProduct(FrmRPT_sales& w, ProductCase c) {
     w.InitForm(1);
     w.hcmbBPlace->setListIndex(0);
     w.hmDate->setText1(monthStart(kBenchMonths - c.months));
     w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.SSTab1->setCurrentIndex(1);
     w.cmb2SumType->setCurrentIndex(c.kind);
+}
+
+void byProduct(benchmark::State& state, ProductCase c) {
+    books();
+    FrmRPT_sales w;
+    prepareProduct(w, c);
+    w.SSTab1->setCurrentIndex(1);
     timed(state, [&] { w.query(); });
     state.counters["rows"] = w.grid(1)->maxRows();
 }
@@ -229,11 +227,7 @@ void byProduct(benchmark::State& state, ProductCase c) {
 void byProductModel(benchmark::State& state, ProductCase c) {
     books();
     FrmRPT_sales w;
-    w.InitForm(1);
-    w.hcmbBPlace->setListIndex(0);
-    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
-    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.cmb2SumType->setCurrentIndex(c.kind);
+    prepareProduct(w, c);
     const SalesFilter f = w.currentFilter();
     const ProductOptions o = w.productOptions();
     const ProductRowOptions ro = w.productRowOptions();
@@ -251,11 +245,7 @@ void byProductModel(benchmark::State& state, ProductCase c) {
 void byProductRaw(benchmark::State& state, ProductCase c) {
     BenchDb& b = books();
     FrmRPT_sales w;
-    w.InitForm(1);
-    w.hcmbBPlace->setListIndex(0);
-    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
-    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.cmb2SumType->setCurrentIndex(c.kind);
+    prepareProduct(w, c);
     const ProductStatement st = productStatement(w.slipTable(), w.currentFilter(), w.productOptions());
     rawRead(state, b.raw, st.sql, st.params);
 }
