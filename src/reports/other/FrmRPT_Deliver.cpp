@@ -317,15 +317,10 @@ DeliverFilter FrmRPT_Deliver::currentFilter() const {
 }
 
 DeliverRowOptions FrmRPT_Deliver::rowOptions() const {
-    const ProgramOptions& p = appState().options;
     DeliverRowOptions o;
+    static_cast<DayRowOptions&>(o) =
+        dayRowOptions(appState().options, cmbBanpum->currentIndex(), fbCust->text(), m_storehouseNames);
     o.sumType = cmb1SumType->currentIndex();
-    o.sign = cmbBanpum->currentIndex() == 2 ? -1 : 1;
-    o.useBoxes = p.useBoxes() == 1;
-    o.sumMemo = p.sumSalesMemo();
-    o.oneLineSubtotal = p.showOneLineSubtotal() == 1;
-    o.customerText = fbCust->text();
-    o.storehouses = m_storehouseNames;
     return o;
 }
 

@@ -243,15 +243,10 @@ ByDateOptions FrmRPT_sales::byDateOptions() const {
 }
 
 ByDateRowOptions FrmRPT_sales::byDateRowOptions() const {
-    const ProgramOptions& p = appState().options;
     ByDateRowOptions o;
+    static_cast<DayRowOptions&>(o) =
+        dayRowOptions(appState().options, cmbBanpum->currentIndex(), fbCust->text(), m_storehouseNames);
     o.kind = cmb1SumType->currentIndex();
-    o.sign = cmbBanpum->currentIndex() == 2 ? -1 : 1;
-    o.useBoxes = p.useBoxes() == 1;
-    o.sumMemo = p.sumSalesMemo();
-    o.oneLineSubtotal = p.showOneLineSubtotal() == 1;
-    o.customerText = fbCust->text();
-    o.storehouses = m_storehouseNames;
     return o;
 }
 
