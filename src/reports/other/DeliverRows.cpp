@@ -9,9 +9,6 @@ namespace {
 QString blankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
 QString joined(const QString& a, const QString& b) { return a + QLatin1Char(' ') + b; }
 
-constexpr DayColumns kCols{Date,   Customer, PCode, Code2,  Barcode, Name, Norm,  Unit, Boxes,
-                           Pieces, Qty,      Price, Amount, Tax,     Dc,   Total, Memo};
-
 DeliverRow detailRow(const DeliverLine& l, const DeliverRowOptions& o) {
     DeliverRow r;
     r.lineKind = l.gatype;
@@ -28,11 +25,11 @@ DeliverRow detailRow(const DeliverLine& l, const DeliverRowOptions& o) {
     c[Phone] = l.detel;
     c[Mobile] = l.dehp;
     c[Storehouse] = o.storehouses.value(l.scode);
-    dayProductCells(c, kCols, l, o);
-    dayAmountCells(c, kCols, l, o.sign);
+    dayProductCells(c, kDeliverColumns, l, o);
+    dayAmountCells(c, kDeliverColumns, l, o.sign);
     c[Price] = l.price;
     c[Person] = l.uname;
-    dayMemoCell(c, kCols, l.prnbigo, o);
+    dayMemoCell(c, kDeliverColumns, l.prnbigo, o);
     c[FreightPay] = freightPayKindText(l.receipttype);
     c[DeliveryKind] = deliveryKindText(l.delivertype);
     c[Message] = l.message;
@@ -66,24 +63,24 @@ DeliverRow groupRow(const DeliverLine& l, const DeliverRowOptions& o) {
         c[Mobile] = l.chp;
         c[Person] = l.uname;
     }
-    dayAmountCells(c, kCols, l, o.sign);
+    dayAmountCells(c, kDeliverColumns, l, o.sign);
     if (o.sumType == 1) {
         c[Name] = firstOfCount(l.firstName, l.count);
         return r;
     }
-    dayProductCells(c, kCols, l, o);
+    dayProductCells(c, kDeliverColumns, l, o);
     if (l.qnt != 0) c[Price] = (l.amount + l.tax) / l.qnt;
     return r;
 }
 }  // namespace
 
-std::vector<int> deliverSumCols(const DeliverRowOptions& o) { return daySumCols(kCols, o); }
+std::vector<int> deliverSumCols(const DeliverRowOptions& o) { return daySumCols(kDeliverColumns, o); }
 
 std::vector<DeliverRow> deliverRows(const std::vector<DeliverLine>& lines, const DeliverRowOptions& o) {
     if (lines.empty() || o.sumType < 0 || o.sumType > 3) return {};
     const bool detail = o.sumType == 0;
     return dayRows<DeliverRow>(
-        lines, kCols, o, detail ? Name : Customer,
+        lines, kDeliverColumns, o, detail ? Name : Customer,
         [&](const DeliverLine& l) { return detail ? l.dealdate + QChar(0) + l.ccode : l.dealdate; },
         [&](const DeliverLine& l) { return detail ? detailRow(l, o) : groupRow(l, o); });
 }

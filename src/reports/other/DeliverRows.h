@@ -64,6 +64,12 @@ struct DeliverRow {
     std::array<QVariant, deliver::Count + 1> cell;
 };
 
+// Where the delivery report keeps what the by-date rules fill.
+inline constexpr DayColumns kDeliverColumns{
+    deliver::Date,   deliver::Customer, deliver::PCode, deliver::Code2,  deliver::Barcode, deliver::Name,
+    deliver::Norm,   deliver::Unit,     deliver::Boxes, deliver::Pieces, deliver::Qty,     deliver::Price,
+    deliver::Amount, deliver::Tax,      deliver::Dc,    deliver::Total,  deliver::Memo};
+
 struct DeliverRowOptions : DayRowOptions {
     int sumType = 0;
 };

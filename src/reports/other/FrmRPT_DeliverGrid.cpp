@@ -16,6 +16,7 @@
 #include "grid/SpreadTotals.h"
 #include "reports/ReportRows.h"
 #include "reports/other/FrmRPT_Deliver.h"
+#include "reports/sales/DaySheet.h"
 
 using namespace deliver;
 
@@ -35,17 +36,10 @@ QColor issuedRowColor() { return QColor(255, 204, 204); }
 }  // namespace
 
 void FrmRPT_Deliver::setCodeColumns(bool hideAll) {
-    const int bits = hideAll ? 0
-                             : getSetting(QStringLiteral("Config"), QStringLiteral("전표_표시상품코드"),
-                                          QStringLiteral("0"))
-                                   .toInt();
-    sp1List->setColHidden(PCode, !(bits & 1));
-    sp1List->setColHidden(Code2, !(bits & 2));
-    sp1List->setColHidden(Barcode, !((bits & 4) && appState().options.useBarcode()));
+    setProductCodeColumns(*sp1List, PCode, Code2, Barcode, hideAll);
 }
 
 void FrmRPT_Deliver::DeliverSpreadDesign() {
-    const ProgramOptions& o = appState().options;
     SpreadGrid& g = *sp1List;
     commonSpreadDesign(g, true, true, true, true, true);
     g.setMaxCols(Count);
@@ -86,23 +80,10 @@ void FrmRPT_Deliver::DeliverSpreadDesign() {
                          {"담당자전화", kStandard},
                          {"담당자HP", kStandard},
                          {"담당자ZIP", kStandard}});
-    for (int c : {Date, CCode, CompSn, Customer, PCode, Code2, Barcode, Name})
-        g.setColMerge(c, SpreadMerge::Restricted);
     setCodeColumns(false);
     for (int c : {CCode, Zip, RowKey, PersonAddress, PersonPhone, PersonMobile, PersonZip})
         g.setColHidden(c, true);
-    setNumberCell(g, Qty, o.qtyDecimals(), true, -1, true);
-    setNumberCell(g, Boxes, 0, true, -1, true);
-    setNumberCell(g, Pieces, 0, true, -1, true);
-    setNumberCell(g, Price, o.priceDecimals(), true, -1, true);
-    for (int c : {Amount, Tax, Dc, Total}) setNumberCell(g, c, o.amountDecimals(), true, -1, true);
-    if (o.sumSalesMemo()) setNumberCell(g, Memo, 0, true, -1, true);
-    if (o.useBoxes() == 0) {
-        g.setColWidth(Name, g.colWidth(Name) + 2);
-        g.setColWidth(Norm, g.colWidth(Norm) + 2);
-        g.setColHidden(Boxes, true);
-        g.setColHidden(Pieces, true);
-    }
+    designDaySheet(g, kDeliverColumns, {Date, CCode, CompSn, Customer, PCode, Code2, Barcode, Name});
     cmb1Sort->setCurrentIndex(boundedIndex(QStringLiteral("Config_Form"), kSortKey, cmb1Sort->count()));
     cmb1SumType->setCurrentIndex(boundedIndex(QStringLiteral("Config"), kSumTypeKey, cmb1SumType->count()));
     cmb1SumType_Click();

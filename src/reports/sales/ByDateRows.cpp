@@ -5,9 +5,6 @@ using namespace bydate;
 namespace {
 QString blankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
 
-constexpr DayColumns kCols{Date,   Customer, PCode, Code2,  Barcode, Name, Norm,  Unit, Boxes,
-                           Pieces, Qty,      Price, Amount, Tax,     Dc,   Total, Memo};
-
 DateRow dataRow(const DateLine& l, const ByDateRowOptions& o) {
     DateRow r;
     r.lineKind = l.gatype;
@@ -22,15 +19,15 @@ DateRow dataRow(const DateLine& l, const ByDateRowOptions& o) {
         c[Customer] = l.compalias;
     }
     c[Storehouse] = o.kind == 0 ? o.storehouses.value(l.scode) : QStringLiteral("집계");
-    dayAmountCells(c, kCols, l, o.sign);
+    dayAmountCells(c, kByDateColumns, l, o.sign);
     if (o.kind == 1) {
         c[Name] = firstOfCount(l.firstName, l.count);
         return r;
     }
-    dayProductCells(c, kCols, l, o);
+    dayProductCells(c, kByDateColumns, l, o);
     if (o.kind == 0) {
         c[Price] = l.price;
-        dayMemoCell(c, kCols, l.prnbigo, o);
+        dayMemoCell(c, kByDateColumns, l.prnbigo, o);
         c[Time] = timeText(l.dealtime);
         c[RowKey] = l.code;
     } else if (l.qnt != 0) {
@@ -45,12 +42,12 @@ QString timeText(const QString& hhmm) {
     return t.left(2) + QLatin1Char(':') + t.mid(2);
 }
 
-std::vector<int> byDateSumCols(const ByDateRowOptions& o) { return daySumCols(kCols, o); }
+std::vector<int> byDateSumCols(const ByDateRowOptions& o) { return daySumCols(kByDateColumns, o); }
 
 std::vector<DateRow> byDateRows(const std::vector<DateLine>& lines, const ByDateRowOptions& o) {
     if (lines.empty() || o.kind < 0 || o.kind > 3) return {};
     return dayRows<DateRow>(
-        lines, kCols, o, o.kind == 0 ? Name : Customer,
+        lines, kByDateColumns, o, o.kind == 0 ? Name : Customer,
         [&](const DateLine& l) { return o.kind == 0 ? l.dealdate + QChar(0) + l.ccode : l.dealdate; },
         [&](const DateLine& l) { return dataRow(l, o); });
 }

@@ -48,6 +48,12 @@ struct DateRow {
     std::array<QVariant, bydate::Count + 1> cell;
 };
 
+// Where the by-date tab keeps what the by-date rules fill.
+inline constexpr DayColumns kByDateColumns{
+    bydate::Date,   bydate::Customer, bydate::PCode, bydate::Code2,  bydate::Barcode, bydate::Name,
+    bydate::Norm,   bydate::Unit,     bydate::Boxes, bydate::Pieces, bydate::Qty,     bydate::Price,
+    bydate::Amount, bydate::Tax,      bydate::Dc,    bydate::Total,  bydate::Memo};
+
 struct ByDateRowOptions : DayRowOptions {
     int kind = 0;
 };
