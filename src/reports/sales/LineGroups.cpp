@@ -42,6 +42,7 @@ public:
     LineGroupReader(LineGroups& out, const LineGroupSpec& spec)
         : m_out(out), m_keys(size_t(spec.keys)), m_lineClasses(size_t(spec.keys)) {
         out.m_spec = spec;
+        if (spec.least > 0) m_nullValue = valueOf(RowView::Cell());
     }
 
     void line(const RowView& r) {
@@ -67,9 +68,11 @@ public:
             m_groupClasses.insert(m_groupClasses.end(), m_lineClasses.begin(), m_lineClasses.end());
             m_out.m_keys.insert(m_out.m_keys.end(), m_keys.begin(), m_keys.end());
             m_out.m_sums.resize(m_out.m_sums.size() + size_t(sums), 0.0);
+            m_out.m_least.resize(m_out.m_least.size() + size_t(m_out.m_spec.least), m_nullValue);
         }
         double* s = m_out.m_sums.data() + size_t(g) * size_t(sums);
         for (int j = 0; j < sums; ++j) s[j] += r.toDouble(keys + j);
+        if (m_out.m_spec.least > 0) takeLeast(r, g, keys + sums);
     }
 
     // The groups in the order's classes, each class ranked once; equal groups keep their
@@ -104,6 +107,32 @@ public:
 
 private:
     using Value = LineGroups::Value;
+
+    // The line's least columns for its group when its first one is less than the group's.
+    void takeLeast(const RowView& r, qint32 g, int from) {
+        const RowView::Cell key = r.cell(from);
+        if (key.kind == RowView::Cell::Null) return;
+        quint32* least = m_out.m_least.data() + size_t(g) * size_t(m_out.m_spec.least);
+        if (m_spans[least[0]].type != LineGroups::Null && !lessThan(key, least[0])) return;
+        least[0] = valueOf(key);
+        for (int j = 1; j < m_out.m_spec.least; ++j) least[j] = valueOf(r.cell(from + j));
+    }
+    // A cell against a value read before, as SQLite orders them: numbers, then texts (NOCASE).
+    bool lessThan(const RowView::Cell& c, quint32 id) const {
+        const Value& v = m_out.m_values[id];
+        const char type = c.kind == RowView::Cell::Number ? LineGroups::Number : LineGroups::Text;
+        if (type != v.type) return type < v.type;
+        if (type == LineGroups::Number) return c.number < v.number;
+        const Span& e = m_spans[id];
+        const char* b = m_bytes.constData() + e.at;
+        const size_t n = std::min(size_t(c.utf8.size()), e.size);
+        for (size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<unsigned char>(fold(c.utf8[qsizetype(i)]));
+            const auto y = static_cast<unsigned char>(fold(b[i]));
+            if (x != y) return x < y;
+        }
+        return size_t(c.utf8.size()) < e.size;
+    }
 
     // Ids by hash: open addressing over a power of two, grown at half full; the caller keeps the
     // entries and says which one matches.
@@ -230,6 +259,7 @@ private:
     HashSlots m_groups;
     std::vector<quint32> m_groupClasses;  // per group and key
     size_t m_count = 0;
+    quint32 m_nullValue = 0;  // the groups' least columns before a line gives them
 };
 
 LineGroups readLineGroups(Connection& db, const QString& sql, const QVariantList& params,

@@ -15,6 +15,9 @@ struct LineGroupSpec {
     int keys = 0;            // the statement's first columns
     int sums = 0;            // the summed columns after them
     std::vector<int> order;  // key columns the groups are sorted by, ascending
+    // columns after the sums taken from each group's line with the least value (as MIN() takes
+    // it, nulls left out) in the first of them
+    int least = 0;
 };
 
 class LineGroups {
@@ -28,6 +31,10 @@ public:
     const QString& text(int g, int k) const { return value(g, k).text; }
     double number(int g, int k) const { return value(g, k).number; }
     double sum(int g, int j) const { return m_sums[size_t(g) * size_t(m_spec.sums) + size_t(j)]; }
+    // The group's least line's column j of the spec's least columns.
+    const QString& leastText(int g, int j) const {
+        return m_values[m_least[size_t(g) * size_t(m_spec.least) + size_t(j)]].text;
+    }
 
 private:
     friend class LineGroupReader;
@@ -42,8 +49,9 @@ private:
     }
 
     LineGroupSpec m_spec;
-    std::vector<Value> m_values;  // the distinct key values read
-    std::vector<quint32> m_keys;  // per group and key: its value
+    std::vector<Value> m_values;   // the distinct key values read
+    std::vector<quint32> m_keys;   // per group and key: its value
+    std::vector<quint32> m_least;  // per group and least column: its value
     std::vector<double> m_sums;
     std::vector<int> m_order;
 };

@@ -137,6 +137,30 @@ TEST_F(LineGroupsTest, ManyGroupsEachSummedOnce) {
     for (int n = 0; n < 3000; ++n) EXPECT_EQ(got[n], QStringLiteral("c%1|%2=6").arg(n % 300).arg(n)) << n;
 }
 
+TEST_F(LineGroupsTest, EachGroupKeepsTheColumnsOfItsLineWithTheLeastValue) {
+    const QVariant none;
+    // per k1: the line of the least k2 (as MIN() takes it: nulls left out, numbers before texts,
+    // texts as NOCASE compares them) gives k2 and k2 || '!'
+    write({{"a", "b2", 1}, {"a", "B1", 2}, {"a", none, 4}, {"b", none, 8}, {"c", "9", 16}, {"c", 10, 32}});
+    LineGroupSpec spec;
+    spec.keys = 1;
+    spec.sums = 1;
+    spec.order = {0};
+    spec.least = 2;
+    const LineGroups g =
+        readLineGroups(db, QStringLiteral("SELECT k1, v, k2, k2 || '!' FROM t ORDER BY n"), {}, spec);
+    QStringList got;
+    for (int i : g.order())
+        got << g.text(i, 0) + QLatin1Char('=') + QString::number(g.sum(i, 0)) + QLatin1Char(' ') +
+                   g.leastText(i, 0) + QLatin1Char('/') + g.leastText(i, 1);
+    EXPECT_EQ(got, (QStringList{"a=7 B1/B1!", "b=8 /", "c=48 10/10!"}));
+    const Recordset r = db.query(QStringLiteral("SELECT IFNULL(MIN(k2), '') FROM t GROUP BY k1 ORDER BY k1"));
+    ASSERT_EQ(r.rowCount(), 3);
+    EXPECT_EQ(r.text(0, 0), QStringLiteral("B1"));
+    EXPECT_EQ(r.text(1, 0), QString());
+    EXPECT_EQ(r.text(2, 0), QStringLiteral("10"));
+}
+
 TEST_F(LineGroupsTest, NoLinesNoGroups) {
     write({});
     EXPECT_TRUE(groups({0, 1}).isEmpty());
