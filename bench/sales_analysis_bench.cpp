@@ -116,18 +116,15 @@ void window(benchmark::State& state, Case c) {
     state.counters["rows"] = w.sp1List->maxRows();
 }
 
-void rawTwin(benchmark::State& state, Case c) {
-    BenchDb& b = books();
-    FrmRPT_sales w;
-    prepare(w, c);
-    const SqlCondition st = byDateStatement(w.slipTable(), w.currentFilter(), w.byDateOptions());
+// A statement as raw SQLite runs it: bound, stepped, every column read as text.
+void rawRead(benchmark::State& state, sqlite3* db, const QString& sql, const QVariantList& params) {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(b.raw, st.sql.toUtf8().constData(), -1, &s, nullptr);
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr);
     qint64 rows = 0;
     timed(state, [&] {
         sqlite3_reset(s);
-        for (int i = 0; i < st.params.size(); ++i) {
-            const QVariant& v = st.params[i];
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant& v = params[i];
             if (v.typeId() == QMetaType::Int)
                 sqlite3_bind_int(s, i + 1, v.toInt());
             else {
@@ -145,14 +142,21 @@ void rawTwin(benchmark::State& state, Case c) {
     state.counters["rows"] = double(rows);
 }
 
+void rawTwin(benchmark::State& state, Case c) {
+    BenchDb& b = books();
+    FrmRPT_sales w;
+    prepare(w, c);
+    const SqlCondition st = byDateStatement(w.slipTable(), w.currentFilter(), w.byDateOptions());
+    rawRead(state, b.raw, st.sql, st.params);
+}
+
 // The grouped tabs: a tab, its mode and the months up to the last one.
 struct GroupedCase {
     int tab, mode, months;
 };
 
-void grouped(benchmark::State& state, GroupedCase c) {
-    books();
-    FrmRPT_sales w;
+// The window on the case's months, with the tab's mode chosen.
+void prepareGrouped(FrmRPT_sales& w, GroupedCase c) {
     w.InitForm(1);
     w.hcmbBPlace->setListIndex(0);
     w.hmDate->setText1(monthStart(kBenchMonths - c.months));
@@ -160,6 +164,12 @@ void grouped(benchmark::State& state, GroupedCase c) {
     w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
     w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
     w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+}
+
+void grouped(benchmark::State& state, GroupedCase c) {
+    books();
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
     w.SSTab1->setCurrentIndex(c.tab);
     timed(state, [&] { w.query(); });
     state.counters["rows"] = w.grid(c.tab)->maxRows();
@@ -169,13 +179,7 @@ void grouped(benchmark::State& state, GroupedCase c) {
 void groupedModel(benchmark::State& state, GroupedCase c) {
     books();
     FrmRPT_sales w;
-    w.InitForm(1);
-    w.hcmbBPlace->setListIndex(0);
-    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
-    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.cmb3SUMType->setCurrentIndex(c.tab == 2 ? c.mode : 0);
-    w.cmb4SumType->setCurrentIndex(c.tab == 3 ? c.mode : 0);
-    w.cmb5SumType->setCurrentIndex(c.tab == 4 ? c.mode : 0);
+    prepareGrouped(w, c);
     const SalesFilter f = w.currentFilter();
     const GroupedOptions o = w.groupedOptions(c.tab);
     const SheetRowOptions ro = w.sheetRowOptions(c.tab);
@@ -187,20 +191,34 @@ void groupedModel(benchmark::State& state, GroupedCase c) {
     state.counters["rows"] = double(rows);
 }
 
+// The grouped statement's lines as raw SQLite reads them, before they are summed.
+void groupedRaw(benchmark::State& state, GroupedCase c) {
+    BenchDb& b = books();
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
+    const GroupedStatement st = groupedStatement(w.slipTable(), w.currentFilter(), w.groupedOptions(c.tab));
+    rawRead(state, b.raw, st.sql, st.params);
+}
+
 // The by-product tab: a kind over the months up to the last one, F5 to the filled grid.
 struct ProductCase {
     int kind, months;
 };
 
-void byProduct(benchmark::State& state, ProductCase c) {
-    books();
-    FrmRPT_sales w;
+// The window on the case's months, with the kind chosen.
+void prepareProduct(FrmRPT_sales& w, ProductCase c) {
     w.InitForm(1);
     w.hcmbBPlace->setListIndex(0);
     w.hmDate->setText1(monthStart(kBenchMonths - c.months));
     w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.SSTab1->setCurrentIndex(1);
     w.cmb2SumType->setCurrentIndex(c.kind);
+}
+
+void byProduct(benchmark::State& state, ProductCase c) {
+    books();
+    FrmRPT_sales w;
+    prepareProduct(w, c);
+    w.SSTab1->setCurrentIndex(1);
     timed(state, [&] { w.query(); });
     state.counters["rows"] = w.grid(1)->maxRows();
 }
@@ -209,11 +227,7 @@ void byProduct(benchmark::State& state, ProductCase c) {
 void byProductModel(benchmark::State& state, ProductCase c) {
     books();
     FrmRPT_sales w;
-    w.InitForm(1);
-    w.hcmbBPlace->setListIndex(0);
-    w.hmDate->setText1(monthStart(kBenchMonths - c.months));
-    w.hmDate->setText2(monthEnd(kBenchMonths - 1));
-    w.cmb2SumType->setCurrentIndex(c.kind);
+    prepareProduct(w, c);
     const SalesFilter f = w.currentFilter();
     const ProductOptions o = w.productOptions();
     const ProductRowOptions ro = w.productRowOptions();
@@ -225,6 +239,15 @@ void byProductModel(benchmark::State& state, ProductCase c) {
     });
     state.counters["lines"] = double(lines);
     state.counters["rows"] = double(rows);
+}
+
+// The by-product statement's lines as raw SQLite reads them, before they are summed.
+void byProductRaw(benchmark::State& state, ProductCase c) {
+    BenchDb& b = books();
+    FrmRPT_sales w;
+    prepareProduct(w, c);
+    const ProductStatement st = productStatement(w.slipTable(), w.currentFilter(), w.productOptions());
+    rawRead(state, b.raw, st.sql, st.params);
 }
 
 // Every product with a picture of its own: a year per product fills 10,000 rows with their
@@ -293,6 +316,10 @@ BENCHMARK_CAPTURE(byProductModel, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byProductRaw, year_per_product_month, ProductCase{3, 12})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(byProductPictures)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(groupedModel, month_per_class_customer, GroupedCase{6, 0, 1})
     ->UseManualTime()
@@ -301,6 +328,9 @@ BENCHMARK_CAPTURE(groupedModel, year_pivot_per_product, GroupedCase{4, 3, 12})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(groupedModel, year_per_customer_product, GroupedCase{2, 1, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(groupedRaw, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(grouped, month_per_customer, GroupedCase{2, 0, 1})

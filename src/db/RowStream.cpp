@@ -53,6 +53,28 @@ QByteArrayView RowView::utf8(int col) const {
 
 QString RowView::text(int col) const { return QString::fromUtf8(utf8(col)); }
 
+RowView::Cell RowView::cell(int col) const {
+    // one locked call for the value; reading it is not locked again
+    sqlite3_value* v = sqlite3_column_value(m_st, col);
+    Cell c;
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            c.kind = Cell::Number;
+            c.number = sqlite3_value_double(v);
+            break;
+        default: {
+            c.kind = Cell::Text;
+            const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            c.utf8 = t ? QByteArrayView(t, sqlite3_value_bytes(v)) : QByteArrayView("", 0);
+            break;
+        }
+    }
+    return c;
+}
+
 void forEachRow(Connection& db, const QString& sql, const QVariantList& params,
                 const std::function<void(const RowView&)>& fn) {
     if (!db.handle())

@@ -12,6 +12,14 @@ struct sqlite3_stmt;
 // The current row of a streamed query; valid only inside the callback.
 class RowView {
 public:
+    // One cell read in one call: null, a number (integer or real) or a text (or blob) as UTF-8.
+    struct Cell {
+        enum Kind : char { Null, Number, Text };
+        Kind kind = Null;
+        double number = 0;
+        QByteArrayView utf8;
+    };
+    Cell cell(int col) const;
     bool isNull(int col) const;
     // A text (or blob) cell, as opposed to a number or null.
     bool isText(int col) const;

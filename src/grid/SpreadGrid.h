@@ -61,6 +61,10 @@ public:
     QString getValue(int col, int row) const;
     double getNumber(int col, int row) const;
     void setValue(int col, int row, double v);
+    // Columns 1 to lastCol of a row at once, cells[c] for column c (cells[0] unused): an invalid
+    // value leaves its cell as it is, a double is set as by setValue, any other value as its text
+    // by setText; the row's formulas are worked out once, after all of them.
+    void setRowCells(int row, const QVariant* cells, int lastCol);
     void clearText(int col, int row, int col2, int row2);
     // R1C1 formula of a cell; row -1 gives the whole column one formula.
     // An empty formula removes it and the cell keeps the value it shows.

@@ -93,6 +93,13 @@ void insertSubTotalRows(SpreadGrid& g, int row, bool bold, bool alreadyThere, bo
 
 bool isSubTotalRow(const SpreadGrid& g, int row) { return g.cellTag(0, row) == QLatin1String("subtot"); }
 
+void markSubTotalRow(SpreadGrid& g, int row, int lastCol) {
+    g.setCellTag(0, row, QStringLiteral("subtot"));
+    g.setBlockBackColor(1, row, lastCol, row, subTotalRowColor());
+    g.setBlockBold(1, row, lastCol, row, true);
+    g.setBlockLock(1, row, lastCol, row, true);
+}
+
 void insertSubTotal(SpreadGrid& g, const SubTotalSpec& s) {
     const int cum = s.cumulativeRows;
     int k = 0;

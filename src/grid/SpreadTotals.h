@@ -22,6 +22,9 @@ void restoreTotalRow(SpreadGrid& g);
 
 void insertSubTotalRows(SpreadGrid& g, int row, bool bold, bool alreadyThere, bool colour, int extra);
 bool isSubTotalRow(const SpreadGrid& g, int row);
+// A subtotal row made by a report's row builder: tagged as one, in the subtotal colour, bold
+// and locked over columns 1 to lastCol.
+void markSubTotalRow(SpreadGrid& g, int row, int lastCol);
 
 struct SubTotalSpec {
     int keyCol = 0;

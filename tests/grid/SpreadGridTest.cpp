@@ -318,3 +318,42 @@ TEST(SpreadGrid, HeaderRowsSpansAndCheckBoxes) {
     EXPECT_EQ(w.g().getText(3, 1), "");
     EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
 }
+
+TEST(SpreadGrid, RowCellsAtOnceAsCellByCell) {
+    // row 1 filled cell by cell, row 2 at once from the same values: every cell alike
+    GridWindow w(6, 2);
+    setNumberCell(w.g(), 2, 2, true);
+    setNumberCell(w.g(), 3, 0, true);
+    setNumberCell(w.g(), 5, 0, true);
+    setNumberCell(w.g(), 6, 2, true);
+    w.g().setFormula(6, -1, "RC2+RC3");
+    for (int r : {1, 2}) w.g().setText(4, r, QStringLiteral("kept"));
+    const QVariant cells[] = {QVariant(), QStringLiteral("이름"), 1234.567,           QStringLiteral("1,500"),
+                              QVariant(), QStringLiteral("abc"),  QStringLiteral("9")};
+    for (int c = 1; c <= 6; ++c) {
+        const QVariant& v = cells[c];
+        if (!v.isValid()) continue;
+        if (v.typeId() == QMetaType::Double)
+            w.g().setValue(c, 1, v.toDouble());
+        else
+            w.g().setText(c, 1, v.toString());
+    }
+    // a cell past the last column asked for is left alone
+    w.g().setRowCells(2, cells, 5);
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_EQ(w.g().getText(c, 2), w.g().getText(c, 1)) << c;
+        EXPECT_EQ(w.g().getValue(c, 2), w.g().getValue(c, 1)) << c;
+    }
+    EXPECT_EQ(w.g().getText(1, 2), QStringLiteral("이름"));
+    EXPECT_EQ(w.g().getValue(2, 2), QStringLiteral("1234.567"));
+    EXPECT_EQ(w.g().getText(4, 2), QStringLiteral("kept"));  // invalid: as it was
+    EXPECT_EQ(w.g().getText(5, 2), QString());               // a number column refuses "abc"
+    // the row's formula reads the new values
+    EXPECT_EQ(w.g().getText(6, 2), QStringLiteral("2,734.57"));
+    // a row outside the grid, and columns beyond it, change nothing
+    w.g().setRowCells(3, cells, 6);
+    const QVariant wide[] = {QVariant(), 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0};
+    w.g().setRowCells(1, wide, 8);
+    EXPECT_EQ(w.g().maxRows(), 2);
+    EXPECT_EQ(w.g().getValue(5, 1), QStringLiteral("5"));
+}

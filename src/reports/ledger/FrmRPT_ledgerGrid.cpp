@@ -90,14 +90,7 @@ void FrmRPT_ledger::fillRows(const std::vector<LedgerBase>& bases, const std::ve
     int row = 0;
     buildLedgerRows(bases, prev, lines, money, sites, listOptions(), [&](const LedgerRow& r) {
         ++row;
-        for (int c = 1; c <= col::Count; ++c) {
-            const QVariant& v = r.cells[size_t(c)];
-            if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::Double)
-                g.setValue(c, row, v.toDouble());
-            else
-                g.setText(c, row, v.toString());
-        }
+        g.setRowCells(row, r.cells.data(), col::Count);
         if (r.subtotal()) insertSubTotalRows(g, row, r.bold(), true, true, 0);
         if (r.ink != LedgerInk::Plain)
             g.setBlockForeColor(1, row, col::Count, row,

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "reports/sales/LineGroups.h"
 
 namespace {
 const char* kSums = ", COUNT(*), SUM(s.qnt), SUM(s.dc), SUM(s.tax), SUM(s.amount), SUM(s.total)";
@@ -45,7 +46,10 @@ void addContains(SqlCondition& c, const QStringList& columns, const QString& tex
 QString fromClause(const DeliverFilter& f, QVariantList& params) {
     const SalesFilter& l = f.lines;
     const bool product = f.sumType != 1 || !l.classPath.isEmpty() || l.productTax == 1 || l.productTax == 2;
-    QString w = QStringLiteral(" FROM sale AS s INNER JOIN customer AS c ON s.ccode = c.code");
+    // the sums per day and customer read their lines in the period's order, summed in the program
+    QString w = f.sumType == 1
+                    ? QStringLiteral(" FROM sale AS s CROSS JOIN customer AS c ON s.ccode = c.code")
+                    : QStringLiteral(" FROM sale AS s INNER JOIN customer AS c ON s.ccode = c.code");
     if (product)
         w += QStringLiteral(
             " LEFT JOIN product_m AS p ON s.pcode = p.code LEFT JOIN pclass AS pc ON p.classcode = pc.code");
@@ -58,6 +62,21 @@ QString fromClause(const DeliverFilter& f, QVariantList& params) {
     w += QStringLiteral(" WHERE 1 = 1") + cond.sql;
     params += cond.params;
     return w;
+}
+
+// The sums per day and customer: their keys, in the order of the line kind last but one.
+const char* const kDayCustomerKeys =
+    "SELECT s.dealdate, s.ccode, c.compsn, c.compalias, c.compname, s.gatype, c.addr1, c.addr2, c.telno1,"
+    " c.hpno, u.name";
+
+LineGroupSpec dayCustomerSpec() {
+    LineGroupSpec spec;
+    const QString keys = QString::fromLatin1(kDayCustomerKeys).mid(7);
+    spec.keys = keyCount(keys);
+    spec.sums = 6;  // lines, quantity, discount, VAT, supply, total
+    spec.order = keyIndexes(keys, QStringLiteral("s.dealdate, c.compalias, c.compname, s.ccode, s.gatype"));
+    spec.least = 3;  // the first line's code, name and specification
+    return spec;
 }
 
 QString withNorm(const QString& name, const QString& norm) {
@@ -120,19 +139,11 @@ SqlCondition deliverStatement(const DeliverFilter& f) {
             break;
         }
         case 1:
-            // the product of each group's first line read in the same statement
-            sql =
-                QStringLiteral(
-                    "SELECT g.dealdate, g.ccode, g.compsn, g.compalias, g.compname, g.gatype, g.cnt, g.q,"
-                    " g.d, g.t, g.a, g.tot, g.addr1, g.addr2, g.telno1, g.hpno, g.uname, f.pname, f.pnorm"
-                    " FROM (SELECT s.dealdate, s.ccode, c.compsn, c.compalias, c.compname, s.gatype,"
-                    " MIN(s.code) AS mincode, COUNT(*) AS cnt, SUM(s.qnt) AS q, SUM(s.dc) AS d,"
-                    " SUM(s.tax) AS t, SUM(s.amount) AS a, SUM(s.total) AS tot, c.addr1, c.addr2,"
-                    " c.telno1, c.hpno, u.name AS uname") +
-                w +
-                QStringLiteral(
-                    " GROUP BY s.dealdate, s.ccode, s.gatype) AS g LEFT JOIN sale AS f ON f.code = g.mincode"
-                    " ORDER BY g.dealdate, g.compalias, g.compname, g.ccode, g.gatype");
+            // the lines one by one, summed by readLineGroups (kDayCustomer); the customer's
+            // columns and person follow from its code; the product of each group's first line
+            // comes with the line of the least code
+            sql = QLatin1String(kDayCustomerKeys) +
+                  QStringLiteral(", 1, s.qnt, s.dc, s.tax, s.amount, s.total, s.code, s.pname, s.pnorm") + w;
             break;
         case 2:
             sql = QStringLiteral(
@@ -163,6 +174,36 @@ std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f
     const SqlCondition st = deliverStatement(f);
     if (st.sql.isEmpty()) return out;
     Transaction tr(db);
+    if (f.sumType == 1) {
+        const LineGroups groups = readLineGroups(db, st.sql, st.params, dayCustomerSpec());
+        tr.commit();
+        out.reserve(size_t(groups.size()));
+        for (int g : groups.order()) {
+            DeliverLine l;
+            l.dealdate = groups.text(g, 0);
+            l.ccode = groups.text(g, 1);
+            l.compsn = groups.text(g, 2);
+            l.compalias = groups.text(g, 3);
+            l.compname = groups.text(g, 4);
+            l.gatype = int(groups.number(g, 5));
+            l.caddr1 = groups.text(g, 6);
+            l.caddr2 = groups.text(g, 7);
+            l.ctel = groups.text(g, 8);
+            l.chp = groups.text(g, 9);
+            l.uname = groups.text(g, 10);
+            l.count = int(groups.sum(g, 0));
+            l.qnt = groups.sum(g, 1);
+            l.dc = groups.sum(g, 2);
+            l.tax = groups.sum(g, 3);
+            l.amount = groups.sum(g, 4);
+            l.total = groups.sum(g, 5);
+            l.pname = groups.leastText(g, 1);
+            l.pnorm = groups.leastText(g, 2);
+            l.firstName = withNorm(l.pname, l.pnorm);
+            out.push_back(std::move(l));
+        }
+        return out;
+    }
     forEachRow(db, st.sql, st.params, [&](const RowView& r) {
         DeliverLine l;
         int i = 0;
@@ -239,19 +280,6 @@ std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f
                 l.utel = text();
                 l.uhp = text();
                 l.uzip = text();
-                break;
-            case 1:
-                l.dealdate = text();
-                l.ccode = text();
-                l.compsn = text();
-                l.compalias = text();
-                l.compname = text();
-                l.gatype = whole();
-                sums();
-                customerContact();
-                l.pname = text();
-                l.pnorm = text();
-                l.firstName = withNorm(l.pname, l.pnorm);
                 break;
             case 2:
                 l.dealdate = text();

@@ -1,8 +1,7 @@
 #pragma once
 // The delivery report's rows from its lines, in one pass, on the by-date tab's rules: data rows in
 // query order, a subtotal after each run of one day (of one day and customer for single lines)
-// and the total row last. Cells of provisional lines are kept out of the sums: kind 1 the
-// quantity, kind 2 the supply amount, VAT and total.
+// and the total row last.
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "reports/other/DeliverQuery.h"
+#include "reports/sales/DayRows.h"
 
 namespace deliver {
 enum Col : int {
@@ -64,14 +64,14 @@ struct DeliverRow {
     std::array<QVariant, deliver::Count + 1> cell;
 };
 
-struct DeliverRowOptions {
+// Where the delivery report keeps what the by-date rules fill.
+inline constexpr DayColumns kDeliverColumns{
+    deliver::Date,   deliver::Customer, deliver::PCode, deliver::Code2,  deliver::Barcode, deliver::Name,
+    deliver::Norm,   deliver::Unit,     deliver::Boxes, deliver::Pieces, deliver::Qty,     deliver::Price,
+    deliver::Amount, deliver::Tax,      deliver::Dc,    deliver::Total,  deliver::Memo};
+
+struct DeliverRowOptions : DayRowOptions {
     int sumType = 0;
-    double sign = 1;  // -1 for the returns-only list
-    bool useBoxes = false;
-    bool sumMemo = false;
-    bool oneLineSubtotal = false;
-    QString customerText;  // the customer box, shown by the product sum
-    QHash<int, QString> storehouses;
 };
 
 std::vector<DeliverRow> deliverRows(const std::vector<DeliverLine>& lines, const DeliverRowOptions& o);

@@ -24,24 +24,15 @@
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/ProductCombos.h"
+#include "reports/ReportPanels.h"
 #include "services/Options.h"
+
+using namespace reportparts;
 
 namespace {
 const QString kName = QStringLiteral("FrmRPT_Deliver");
 const QString kChTypeKey = QStringLiteral("일자별매출_담당구분");
 
-QFrame* panel(QWidget* parent, const QString& name) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setFrameShape(QFrame::StyledPanel);
-    return p;
-}
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
-QComboBox* combo(QWidget* parent, std::initializer_list<const char*> items) {
-    auto* c = new QComboBox(parent);
-    for (const char* i : items) c->addItem(QString::fromUtf8(i));
-    return c;
-}
 // The load-place box: its text selected whole when it gets the focus, Enter to the next control.
 class LoadPlaceKeys : public QObject {
 public:
@@ -68,9 +59,6 @@ private:
     QLineEdit* m_edit;
 };
 
-void row(QHBoxLayout* l, std::initializer_list<QWidget*> ws) {
-    for (QWidget* w : ws) l->addWidget(w);
-}
 }  // namespace
 
 FrmRPT_Deliver::FrmRPT_Deliver(QWidget* parent)
@@ -234,18 +222,7 @@ void FrmRPT_Deliver::connectFilters() {
         connect(c, &QComboBox::activated, this, [this] { requery(); });
     connect(cmbPCls, &HCCombo::click, this, [this] { requery(); });
     connect(hcmbSHouse, &HCCombo::click, this, [this] { requery(); });
-    connect(hcmbBPlace, &HCCombo::click, this, [this] {
-        if (!isVisible() || loading()) return;
-        fbCust->setFilterVal(QString::number(m_busiMode) + QChar(0) + QChar(0) +
-                             QString::number(hcmbBPlace->Text2().toInt()));
-        fbCust->setText(QString());
-        query();
-    });
-    connect(fbCust, &ucFindBox::afterFind, this, [this](bool found) {
-        if (!found) return;
-        fbConst->setText(QString());
-        fbConst->setFilterVal(fbCust->code() + QChar(0) + fbCust->text());
-    });
+    connectOfficeAndCustomer(*this, hcmbBPlace, fbCust, fbConst, [this] { return m_busiMode; });
     connect(chkAmtZero, &QCheckBox::clicked, this, [this] { query(); });
     for (QRadioButton* b : opPrint)
         connect(b, &QRadioButton::clicked, this, [this] {
@@ -317,15 +294,10 @@ DeliverFilter FrmRPT_Deliver::currentFilter() const {
 }
 
 DeliverRowOptions FrmRPT_Deliver::rowOptions() const {
-    const ProgramOptions& p = appState().options;
     DeliverRowOptions o;
+    static_cast<DayRowOptions&>(o) =
+        dayRowOptions(appState().options, cmbBanpum->currentIndex(), fbCust->text(), m_storehouseNames);
     o.sumType = cmb1SumType->currentIndex();
-    o.sign = cmbBanpum->currentIndex() == 2 ? -1 : 1;
-    o.useBoxes = p.useBoxes() == 1;
-    o.sumMemo = p.sumSalesMemo();
-    o.oneLineSubtotal = p.showOneLineSubtotal() == 1;
-    o.customerText = fbCust->text();
-    o.storehouses = m_storehouseNames;
     return o;
 }
 

@@ -14,7 +14,9 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
+#include "reports/ReportRows.h"
 #include "reports/other/FrmRPT_Deliver.h"
+#include "reports/sales/DaySheet.h"
 
 using namespace deliver;
 
@@ -34,17 +36,10 @@ QColor issuedRowColor() { return QColor(255, 204, 204); }
 }  // namespace
 
 void FrmRPT_Deliver::setCodeColumns(bool hideAll) {
-    const int bits = hideAll ? 0
-                             : getSetting(QStringLiteral("Config"), QStringLiteral("전표_표시상품코드"),
-                                          QStringLiteral("0"))
-                                   .toInt();
-    sp1List->setColHidden(PCode, !(bits & 1));
-    sp1List->setColHidden(Code2, !(bits & 2));
-    sp1List->setColHidden(Barcode, !((bits & 4) && appState().options.useBarcode()));
+    setProductCodeColumns(*sp1List, PCode, Code2, Barcode, hideAll);
 }
 
 void FrmRPT_Deliver::DeliverSpreadDesign() {
-    const ProgramOptions& o = appState().options;
     SpreadGrid& g = *sp1List;
     commonSpreadDesign(g, true, true, true, true, true);
     g.setMaxCols(Count);
@@ -85,23 +80,10 @@ void FrmRPT_Deliver::DeliverSpreadDesign() {
                          {"담당자전화", kStandard},
                          {"담당자HP", kStandard},
                          {"담당자ZIP", kStandard}});
-    for (int c : {Date, CCode, CompSn, Customer, PCode, Code2, Barcode, Name})
-        g.setColMerge(c, SpreadMerge::Restricted);
     setCodeColumns(false);
     for (int c : {CCode, Zip, RowKey, PersonAddress, PersonPhone, PersonMobile, PersonZip})
         g.setColHidden(c, true);
-    setNumberCell(g, Qty, o.qtyDecimals(), true, -1, true);
-    setNumberCell(g, Boxes, 0, true, -1, true);
-    setNumberCell(g, Pieces, 0, true, -1, true);
-    setNumberCell(g, Price, o.priceDecimals(), true, -1, true);
-    for (int c : {Amount, Tax, Dc, Total}) setNumberCell(g, c, o.amountDecimals(), true, -1, true);
-    if (o.sumSalesMemo()) setNumberCell(g, Memo, 0, true, -1, true);
-    if (o.useBoxes() == 0) {
-        g.setColWidth(Name, g.colWidth(Name) + 2);
-        g.setColWidth(Norm, g.colWidth(Norm) + 2);
-        g.setColHidden(Boxes, true);
-        g.setColHidden(Pieces, true);
-    }
+    designDaySheet(g, kDeliverColumns, {Date, CCode, CompSn, Customer, PCode, Code2, Barcode, Name});
     cmb1Sort->setCurrentIndex(boundedIndex(QStringLiteral("Config_Form"), kSortKey, cmb1Sort->count()));
     cmb1SumType->setCurrentIndex(boundedIndex(QStringLiteral("Config"), kSumTypeKey, cmb1SumType->count()));
     cmb1SumType_Click();
@@ -148,41 +130,17 @@ void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
 
 void FrmRPT_Deliver::fillRows(const std::vector<DeliverRow>& rows) {
     SpreadGrid& g = *sp1List;
-    const int n = int(rows.size());
-    g.setMaxRows(n - 1);
-    for (int i = 0; i < n - 1; ++i) {
-        const DeliverRow& r = rows[size_t(i)];
-        const int row = i + 1;
-        for (int c = 1; c <= Count; ++c) {
-            const QVariant& v = r.cell[size_t(c)];
-            if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::Double)
-                g.setValue(c, row, v.toDouble());
-            else
-                g.setText(c, row, v.toString());
-        }
-        if (r.kind == DeliverRowKind::Subtotal) {
-            g.setCellTag(0, row, QStringLiteral("subtot"));
-            g.setBlockBackColor(1, row, Count, row, subTotalRowColor());
-            g.setBlockBold(1, row, Count, row, true);
-            g.setBlockLock(1, row, Count, row, true);
-            continue;
-        }
+    writeReportRows(g, rows, Count, [&g](int row, const DeliverRow& r) {
         parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
         if (r.printOx >= 0) {
             g.setText(Tick, row, QStringLiteral("0"));
             // a waybill issued shows light red; no mark counts as not issued
             g.setBackColor(-1, row, r.printOx == 1 ? issuedRowColor() : QColor(Qt::white));
         }
-    }
+    });
     // the date rather than the name: a narrow window keeps the ticks in sight
     g.setActiveCell(Date, 1);
-    const DeliverRow& t = rows.back();
-    addTotalRow(g, Date, true, t.cell[Date].toString(), totalRowColor());
-    const int last = g.maxRows();
-    for (int c = Date + 1; c <= Count; ++c)
-        if (t.cell[size_t(c)].typeId() == QMetaType::Double)
-            g.setValue(c, last, t.cell[size_t(c)].toDouble());
+    appendReportTotal(g, rows.back(), Date, Count);
 }
 
 void FrmRPT_Deliver::toggleTick(int row) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/sales/ByDateQuery.h"
+#include "reports/sales/DayRows.h"
 
 namespace bydate {
 enum Col : int {
@@ -47,14 +48,14 @@ struct DateRow {
     std::array<QVariant, bydate::Count + 1> cell;
 };
 
-struct ByDateRowOptions {
+// Where the by-date tab keeps what the by-date rules fill.
+inline constexpr DayColumns kByDateColumns{
+    bydate::Date,   bydate::Customer, bydate::PCode, bydate::Code2,  bydate::Barcode, bydate::Name,
+    bydate::Norm,   bydate::Unit,     bydate::Boxes, bydate::Pieces, bydate::Qty,     bydate::Price,
+    bydate::Amount, bydate::Tax,      bydate::Dc,    bydate::Total,  bydate::Memo};
+
+struct ByDateRowOptions : DayRowOptions {
     int kind = 0;
-    double sign = 1;  // -1 for the returns-only list
-    bool useBoxes = false;
-    bool sumMemo = false;
-    bool oneLineSubtotal = false;
-    QString customerText;  // the customer box, shown by the product kind
-    QHash<int, QString> storehouses;
 };
 
 // "0930" -> "09:30"; a shorter text is filled with blanks from the left.

@@ -29,28 +29,16 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "master/products/ProductCombos.h"
+#include "reports/ReportPanels.h"
 #include "services/Options.h"
+
+using namespace reportparts;
 
 namespace {
 const QString kName = QStringLiteral("FrmRPT_sales");
 const QString kChTypeKey = QStringLiteral("일자별매출_담당구분");
 const char* const kTabCaptions[FrmRPT_sales::kTabs] = {
     "일자별", "상품별", "업체별", "담당별", "월별", "소분류별", "소분류/거래처별", "지역/그룹별"};
-QFrame* panel(QWidget* parent, const QString& name) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setFrameShape(QFrame::StyledPanel);
-    return p;
-}
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
-QComboBox* combo(QWidget* parent, std::initializer_list<const char*> items) {
-    auto* c = new QComboBox(parent);
-    for (const char* i : items) c->addItem(QString::fromUtf8(i));
-    return c;
-}
-void row(QHBoxLayout* l, std::initializer_list<QWidget*> ws) {
-    for (QWidget* w : ws) l->addWidget(w);
-}
 }  // namespace
 
 FrmRPT_sales::FrmRPT_sales(QWidget* parent)
@@ -222,18 +210,7 @@ void FrmRPT_sales::connectFilters() {
         connect(c, &QComboBox::activated, this, [this] { requery(); });
     connect(cmbPCls, &HCCombo::click, this, [this] { requery(); });
     connect(hcmbSHouse, &HCCombo::click, this, [this] { requery(); });
-    connect(hcmbBPlace, &HCCombo::click, this, [this] {
-        if (!isVisible() || loading()) return;
-        fbCust->setFilterVal(QString::number(m_busiMode) + QChar(0) + QChar(0) +
-                             QString::number(hcmbBPlace->Text2().toInt()));
-        fbCust->setText(QString());
-        query();
-    });
-    connect(fbCust, &ucFindBox::afterFind, this, [this](bool found) {
-        if (!found) return;
-        fbConst->setText(QString());
-        fbConst->setFilterVal(fbCust->code() + QChar(0) + fbCust->text());
-    });
+    connectOfficeAndCustomer(*this, hcmbBPlace, fbCust, fbConst, [this] { return m_busiMode; });
     connect(chkViewCharge, &QCheckBox::clicked, this,
             [](bool on) { storeOption(appState().options.rptSalesChargeView, on ? 1 : 0); });
     connect(chkViewChargeAdmin, &QCheckBox::clicked, this,

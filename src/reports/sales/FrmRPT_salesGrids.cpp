@@ -14,6 +14,8 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
+#include "reports/ReportRows.h"
+#include "reports/sales/DaySheet.h"
 #include "reports/sales/FrmRPT_sales.h"
 
 using namespace bydate;
@@ -21,11 +23,6 @@ using namespace bydate;
 namespace {
 const QString kSumTypeKey = QStringLiteral("매출명세서집계방법");
 const QString kSortKey = QStringLiteral("일자별매출_정렬");
-
-int productCodeBits() {
-    return getSetting(QStringLiteral("Config"), QStringLiteral("전표_표시상품코드"), QStringLiteral("0"))
-        .toInt();
-}
 
 // A remembered index; one outside the list falls back to the first entry.
 int boundedIndex(const QString& section, const QString& key, int count) {
@@ -43,14 +40,10 @@ struct SheetDesign {
 }  // namespace
 
 void FrmRPT_sales::setCodeColumns(SpreadGrid& g, int base, int code2, int barcode, bool hideAll) {
-    const int bits = hideAll ? 0 : productCodeBits();
-    if (base) g.setColHidden(base, !(bits & 1));
-    if (code2) g.setColHidden(code2, !(bits & 2));
-    if (barcode) g.setColHidden(barcode, !((bits & 4) && appState().options.useBarcode()));
+    setProductCodeColumns(g, base, code2, barcode, hideAll);
 }
 
 void FrmRPT_sales::Init_1Sheet() {
-    const ProgramOptions& o = appState().options;
     cmb1Sort->setCurrentIndex(boundedIndex(QStringLiteral("Config_Form"), kSortKey, cmb1Sort->count()));
     SpreadGrid& g = *sp1List;
     commonSpreadDesign(g, true, true, true, true, true);
@@ -63,21 +56,8 @@ void FrmRPT_sales::Init_1Sheet() {
             {"Time", 5},      {"ROWKEY", 10}});
     g.setColHidden(CCode, true);
     g.setColHidden(RowKey, true);
-    for (int c : {Date, CCode, CompSn, Customer, PCode, Code2, Barcode, Name})
-        g.setColMerge(c, SpreadMerge::Restricted);
     setCodeColumns(g, PCode, Code2, Barcode);
-    setNumberCell(g, Qty, o.qtyDecimals(), true, -1, true);
-    setNumberCell(g, Boxes, 0, true, -1, true);
-    setNumberCell(g, Pieces, 0, true, -1, true);
-    setNumberCell(g, Price, o.priceDecimals(), true, -1, true);
-    for (int c : {Amount, Tax, Dc, Total}) setNumberCell(g, c, o.amountDecimals(), true, -1, true);
-    if (o.sumSalesMemo()) setNumberCell(g, Memo, 0, true, -1, true);
-    if (o.useBoxes() == 0) {
-        g.setColWidth(Name, g.colWidth(Name) + 2);
-        g.setColWidth(Norm, g.colWidth(Norm) + 2);
-        g.setColHidden(Boxes, true);
-        g.setColHidden(Pieces, true);
-    }
+    designDaySheet(g, kByDateColumns, {Date, CCode, CompSn, Customer, PCode, Code2, Barcode, Name});
     const int kind = boundedIndex(QStringLiteral("Config"), kSumTypeKey, cmb1SumType->count());
     cmb1SumType->setCurrentIndex(kind);
     cmb1SumType_Click();
@@ -242,15 +222,10 @@ ByDateOptions FrmRPT_sales::byDateOptions() const {
 }
 
 ByDateRowOptions FrmRPT_sales::byDateRowOptions() const {
-    const ProgramOptions& p = appState().options;
     ByDateRowOptions o;
+    static_cast<DayRowOptions&>(o) =
+        dayRowOptions(appState().options, cmbBanpum->currentIndex(), fbCust->text(), m_storehouseNames);
     o.kind = cmb1SumType->currentIndex();
-    o.sign = cmbBanpum->currentIndex() == 2 ? -1 : 1;
-    o.useBoxes = p.useBoxes() == 1;
-    o.sumMemo = p.sumSalesMemo();
-    o.oneLineSubtotal = p.showOneLineSubtotal() == 1;
-    o.customerText = fbCust->text();
-    o.storehouses = m_storehouseNames;
     return o;
 }
 
@@ -273,33 +248,9 @@ void FrmRPT_sales::Refresh_1Sheet(const SalesFilter& f) {
 
 void FrmRPT_sales::fillByDate(const std::vector<DateRow>& rows) {
     SpreadGrid& g = *sp1List;
-    const int n = int(rows.size());
-    g.setMaxRows(n - 1);
-    for (int i = 0; i < n - 1; ++i) {
-        const DateRow& r = rows[size_t(i)];
-        const int row = i + 1;
-        for (int c = 1; c <= Count; ++c) {
-            const QVariant& v = r.cell[size_t(c)];
-            if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::Double)
-                g.setValue(c, row, v.toDouble());
-            else
-                g.setText(c, row, v.toString());
-        }
-        if (r.kind == DateRowKind::Subtotal) {
-            g.setCellTag(0, row, QStringLiteral("subtot"));
-            g.setBlockBackColor(1, row, Count, row, subTotalRowColor());
-            g.setBlockBold(1, row, Count, row, true);
-            g.setBlockLock(1, row, Count, row, true);
-        } else {
-            parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
-        }
-    }
+    writeReportRows(g, rows, Count, [&g](int row, const DateRow& r) {
+        parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
+    });
     g.setActiveCell(Name, 1);
-    const DateRow& t = rows.back();
-    addTotalRow(g, Date, true, t.cell[Date].toString(), totalRowColor());
-    const int last = g.maxRows();
-    for (int c = Date + 1; c <= Count; ++c)
-        if (t.cell[size_t(c)].typeId() == QMetaType::Double)
-            g.setValue(c, last, t.cell[size_t(c)].toDouble());
+    appendReportTotal(g, rows.back(), Date, Count);
 }

@@ -19,10 +19,12 @@
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
+#include "reports/ReportPanels.h"
 #include "reports/ReportPictures.h"
 #include "reports/sales/FrmRPT_sales.h"
 
 using namespace product;
+using reportparts::combo;
 
 namespace {
 const QString kConfig = QStringLiteral("Config");
@@ -32,11 +34,6 @@ const QString kSortKey = QStringLiteral("상품별매출정렬방법");
 const QString kQntKey = QStringLiteral("상품별매출_거래수량");
 const QString kQntOpKey = QStringLiteral("상품별매출_거래수량연산");
 
-QComboBox* combo(QWidget* parent, std::initializer_list<const char*> items) {
-    auto* c = new QComboBox(parent);
-    for (const char* i : items) c->addItem(QString::fromUtf8(i));
-    return c;
-}
 int bounded(const QString& section, const QString& key, int count) {
     const int i = getSetting(section, key, QStringLiteral("0")).toInt();
     return i >= 0 && i < count ? i : 0;

@@ -19,6 +19,7 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
+#include "reports/ReportRows.h"
 #include "reports/sales/FrmRPT_sales.h"
 #include "reports/sales/MonthPivot.h"
 
@@ -333,34 +334,12 @@ void FrmRPT_sales::fillSheet(SpreadGrid& g, const std::vector<SheetRow>& rows, c
                              int activeCol, int activeRow) {
     const bool redraw = g.redraw();
     g.setRedraw(false);
-    const int n = int(rows.size());
-    g.setMaxRows(n - 1);
-    for (int i = 0; i < n - 1; ++i) {
-        const SheetRow& r = rows[size_t(i)];
-        const int row = i + 1;
-        for (int c = 1; c <= s.cols; ++c) {
-            const QVariant& v = r.cell[size_t(c)];
-            if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::Double)
-                g.setValue(c, row, v.toDouble());
-            else
-                g.setText(c, row, v.toString());
-        }
-        if (r.kind == SheetRowKind::Subtotal) {
-            g.setCellTag(0, row, QStringLiteral("subtot"));
-            g.setBlockBackColor(1, row, s.cols, row, subTotalRowColor());
-            g.setBlockBold(1, row, s.cols, row, true);
-            g.setBlockLock(1, row, s.cols, row, true);
-        } else {
-            markDealKindCells(g, row, r.lineKind, s.qtyCol, s.amountCols);
-        }
-    }
+    writeReportRows(g, rows, s.cols, [&g, &s](int row, const SheetRow& r) {
+        markDealKindCells(g, row, r.lineKind, s.qtyCol, s.amountCols);
+    });
     g.setActiveCell(activeCol, activeRow);
     // the total row is pinned with the data rows' grand totals, so a header sort keeps it last
-    const SheetRow& t = rows.back();
-    addTotalRow(g, s.totalCaptionCol, true, t.cell[size_t(s.totalCaptionCol)].toString(), totalRowColor());
-    const int last = g.maxRows();
-    for (int c : s.sumCols) g.setValue(c, last, t.cell[size_t(c)].toDouble());
+    appendReportTotal(g, rows.back(), s.totalCaptionCol, s.cols);
     g.setRedraw(redraw);
 }
 

@@ -3,35 +3,13 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "db/RowStream.h"
 
 namespace {
-enum Type : char { Null = 0, Number = 1, Text = 2 };
-
 // SQLite's NOCASE: only A-Z fold.
 inline char fold(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
-
-qint32 textLength(const char* p) {
-    qint32 n;
-    std::memcpy(&n, p + 1, sizeof n);
-    return n;
-}
-double numberAt(const char* p) {
-    double d;
-    std::memcpy(&d, p + 1, sizeof d);
-    return d;
-}
-const char* skip(const char* p) {
-    switch (*p) {
-        case Number:
-            return p + 1 + sizeof(double);
-        case Text:
-            return p + 1 + sizeof(qint32) + textLength(p);
-        default:
-            return p + 1;
-    }
-}
 
 // The terms of a list, split at the commas outside parentheses and quotes.
 QStringList terms(const QString& list) {
@@ -53,117 +31,243 @@ QStringList terms(const QString& list) {
     }
     return out;
 }
+
 }  // namespace
 
-const char* LineGroups::keyAt(int g, int k) const {
-    const char* p = m_arena.constData() + m_start[size_t(g)];
-    for (int i = 0; i < k; ++i) p = skip(p);
-    return p;
-}
-
-bool LineGroups::isNull(int g, int k) const { return *keyAt(g, k) == Null; }
-
-QString LineGroups::text(int g, int k) const {
-    const char* p = keyAt(g, k);
-    if (*p == Text) return QString::fromUtf8(p + 1 + sizeof(qint32), textLength(p));
-    if (*p == Number) return QString::number(numberAt(p), 'g', 17);
-    return {};
-}
-
-double LineGroups::number(int g, int k) const {
-    const char* p = keyAt(g, k);
-    return *p == Number ? numberAt(p) : 0;
-}
-
-int LineGroups::compare(const char* a, const char* b) {
-    if (*a != *b) return *a < *b ? -1 : 1;
-    if (*a == Number) {
-        const double x = numberAt(a), y = numberAt(b);
-        return x < y ? -1 : y < x ? 1 : 0;
+// Reads the lines into groups: each key cell becomes the id of its value as read (one string
+// per distinct text), each value belongs to the class of the values NOCASE takes as equal, and
+// a group is the classes of its keys.
+class LineGroupReader {
+public:
+    LineGroupReader(LineGroups& out, const LineGroupSpec& spec)
+        : m_out(out), m_keys(size_t(spec.keys)), m_lineClasses(size_t(spec.keys)) {
+        out.m_spec = spec;
+        if (spec.least > 0) m_nullValue = valueOf(RowView::Cell());
     }
-    if (*a == Null) return 0;
-    const qint32 na = textLength(a), nb = textLength(b);
-    const auto* ta = reinterpret_cast<const unsigned char*>(a + 1 + sizeof(qint32));
-    const auto* tb = reinterpret_cast<const unsigned char*>(b + 1 + sizeof(qint32));
-    for (qint32 i = 0, n = std::min(na, nb); i < n; ++i) {
-        const auto x = static_cast<unsigned char>(fold(char(ta[i])));
-        const auto y = static_cast<unsigned char>(fold(char(tb[i])));
-        if (x != y) return x < y ? -1 : 1;
+
+    void line(const RowView& r) {
+        const int keys = m_out.m_spec.keys, sums = m_out.m_spec.sums;
+        for (int k = 0; k < keys; ++k) {
+            const quint32 v = valueOf(r.cell(k));
+            m_keys[size_t(k)] = v;
+            m_lineClasses[size_t(k)] = m_classOfValue[v];
+        }
+        const size_t bytes = size_t(keys) * sizeof(quint32);
+        const size_t h = qHashBits(m_lineClasses.data(), bytes);
+        size_t at = 0;
+        qint32 g = m_groups.find(
+            h,
+            [&](qint32 id) {
+                return std::memcmp(m_groupClasses.data() + size_t(id) * size_t(keys), m_lineClasses.data(),
+                                   bytes) == 0;
+            },
+            at);
+        if (g < 0) {
+            g = m_groups.add(at, h);
+            ++m_count;
+            m_groupClasses.insert(m_groupClasses.end(), m_lineClasses.begin(), m_lineClasses.end());
+            m_out.m_keys.insert(m_out.m_keys.end(), m_keys.begin(), m_keys.end());
+            m_out.m_sums.resize(m_out.m_sums.size() + size_t(sums), 0.0);
+            m_out.m_least.resize(m_out.m_least.size() + size_t(m_out.m_spec.least), m_nullValue);
+        }
+        double* s = m_out.m_sums.data() + size_t(g) * size_t(sums);
+        for (int j = 0; j < sums; ++j) s[j] += r.toDouble(keys + j);
+        if (m_out.m_spec.least > 0) takeLeast(r, g, keys + sums);
     }
-    return na < nb ? -1 : na > nb ? 1 : 0;
-}
+
+    // The groups in the order's classes, each class ranked once; equal groups keep their
+    // first line's order.
+    void sort() {
+        const std::vector<int>& order = m_out.m_spec.order;
+        const int keys = m_out.m_spec.keys;
+        const size_t n = m_count;
+        std::vector<quint32> byRank(m_classKeys.size());
+        std::iota(byRank.begin(), byRank.end(), 0u);
+        std::sort(byRank.begin(), byRank.end(),
+                  [&](quint32 a, quint32 b) { return compare(m_classKeys[a], m_classKeys[b]) < 0; });
+        std::vector<quint32> rank(byRank.size());
+        for (size_t i = 0; i < byRank.size(); ++i) rank[byRank[i]] = quint32(i);
+        const size_t m = order.size();
+        std::vector<quint32> sortKeys(n * m);
+        for (size_t g = 0; g < n; ++g)
+            for (size_t i = 0; i < m; ++i)
+                sortKeys[g * m + i] = rank[m_groupClasses[g * size_t(keys) + size_t(order[i])]];
+        std::vector<int>& out = m_out.m_order;
+        out.resize(n);
+        std::iota(out.begin(), out.end(), 0);
+        if (m == 0) return;
+        std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
+            const quint32* x = sortKeys.data() + size_t(a) * m;
+            const quint32* y = sortKeys.data() + size_t(b) * m;
+            for (size_t i = 0; i < m; ++i)
+                if (x[i] != y[i]) return x[i] < y[i];
+            return false;
+        });
+    }
+
+private:
+    using Value = LineGroups::Value;
+
+    // The line's least columns for its group when its first one is less than the group's.
+    void takeLeast(const RowView& r, qint32 g, int from) {
+        const RowView::Cell key = r.cell(from);
+        if (key.kind == RowView::Cell::Null) return;
+        quint32* least = m_out.m_least.data() + size_t(g) * size_t(m_out.m_spec.least);
+        if (m_spans[least[0]].type != LineGroups::Null && !lessThan(key, least[0])) return;
+        least[0] = valueOf(key);
+        for (int j = 1; j < m_out.m_spec.least; ++j) least[j] = valueOf(r.cell(from + j));
+    }
+    // A cell against a value read before, as SQLite orders them: numbers, then texts (NOCASE).
+    bool lessThan(const RowView::Cell& c, quint32 id) const {
+        const Value& v = m_out.m_values[id];
+        const char type = c.kind == RowView::Cell::Number ? LineGroups::Number : LineGroups::Text;
+        if (type != v.type) return type < v.type;
+        if (type == LineGroups::Number) return c.number < v.number;
+        const Span& e = m_spans[id];
+        const char* b = m_bytes.constData() + e.at;
+        const size_t n = std::min(size_t(c.utf8.size()), e.size);
+        for (size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<unsigned char>(fold(c.utf8[qsizetype(i)]));
+            const auto y = static_cast<unsigned char>(fold(b[i]));
+            if (x != y) return x < y;
+        }
+        return size_t(c.utf8.size()) < e.size;
+    }
+
+    // Ids by hash: open addressing over a power of two, grown at half full; the caller keeps the
+    // entries and says which one matches.
+    class HashSlots {
+    public:
+        // The id whose entry `same` accepts, else -1 and `at` the free slot for a new one.
+        template <class Same>
+        qint32 find(size_t hash, Same&& same, size_t& at) const {
+            const size_t mask = m_slots.size() - 1;
+            for (size_t i = hash & mask;; i = (i + 1) & mask) {
+                const qint32 id = m_slots[i];
+                if (id < 0) {
+                    at = i;
+                    return -1;
+                }
+                if (m_hashes[size_t(id)] == hash && same(id)) return id;
+            }
+        }
+        // Adds the next id at the slot find gave.
+        qint32 add(size_t at, size_t hash) {
+            const auto id = qint32(m_hashes.size());
+            m_slots[at] = id;
+            m_hashes.push_back(hash);
+            if (m_hashes.size() * 2 > m_slots.size()) grow();
+            return id;
+        }
+
+    private:
+        void grow() {
+            std::vector<qint32> grown(m_slots.size() * 2, -1);
+            const size_t mask = grown.size() - 1;
+            for (size_t id = 0; id < m_hashes.size(); ++id) {
+                size_t i = m_hashes[id] & mask;
+                while (grown[i] >= 0) i = (i + 1) & mask;
+                grown[i] = qint32(id);
+            }
+            m_slots.swap(grown);
+        }
+        std::vector<qint32> m_slots = std::vector<qint32>(1024, -1);
+        std::vector<size_t> m_hashes;
+    };
+
+    // A value's id: a type byte, then the UTF-8 bytes of a text or the 8 bytes of a number.
+    quint32 valueOf(const RowView::Cell& c) {
+        char type = LineGroups::Null;
+        const char* data = "";
+        size_t n = 0;
+        double d = 0;
+        if (c.kind == RowView::Cell::Text) {
+            type = LineGroups::Text;
+            data = c.utf8.data();
+            n = size_t(c.utf8.size());
+        } else if (c.kind == RowView::Cell::Number) {
+            // 1 and 1.0 are one value, as SQLite compares them
+            type = LineGroups::Number;
+            d = c.number + 0.0;
+            data = reinterpret_cast<const char*>(&d);
+            n = sizeof d;
+        }
+        const size_t h = qHashBits(data, n, size_t(type));
+        size_t at = 0;
+        const qint32 found = m_values.find(
+            h,
+            [&](qint32 id) {
+                const Span& e = m_spans[size_t(id)];
+                return e.type == type && e.size == n && std::memcmp(m_bytes.constData() + e.at, data, n) == 0;
+            },
+            at);
+        if (found >= 0) return quint32(found);
+        const qint32 id = m_values.add(at, h);
+        m_spans.push_back({m_bytes.size(), n, type});
+        m_bytes.append(data, qsizetype(n));
+        Value v;
+        v.type = LineGroups::Type(type);
+        v.number = d;
+        if (type == LineGroups::Text) v.text = QString::fromUtf8(data, qsizetype(n));
+        if (type == LineGroups::Number) v.text = QString::number(d, 'g', 17);
+        m_out.m_values.push_back(std::move(v));
+        // its class: the type and the folded text, or the number
+        QByteArray key(1, type);
+        key.append(data, qsizetype(n));
+        if (type == LineGroups::Text)
+            for (char* p = key.data() + 1; p != key.data() + key.size(); ++p) *p = fold(*p);
+        const auto cls = m_classes.constFind(key);
+        if (cls != m_classes.cend()) {
+            m_classOfValue.push_back(*cls);
+        } else {
+            const auto next = quint32(m_classKeys.size());
+            m_classes.insert(key, next);
+            m_classKeys.push_back(key);
+            m_classOfValue.push_back(next);
+        }
+        return quint32(id);
+    }
+
+    // ORDER BY's order of two class keys: null, then numbers, then texts by their folded bytes.
+    static int compare(const QByteArray& a, const QByteArray& b) {
+        if (a[0] != b[0]) return a[0] < b[0] ? -1 : 1;
+        if (a[0] == LineGroups::Number) {
+            double x, y;
+            std::memcpy(&x, a.constData() + 1, sizeof x);
+            std::memcpy(&y, b.constData() + 1, sizeof y);
+            return x < y ? -1 : y < x ? 1 : 0;
+        }
+        const size_t na = size_t(a.size()) - 1, nb = size_t(b.size()) - 1;
+        const int c = std::memcmp(a.constData() + 1, b.constData() + 1, std::min(na, nb));
+        if (c != 0) return c;
+        return na < nb ? -1 : na > nb ? 1 : 0;
+    }
+
+    struct Span {
+        qsizetype at;
+        size_t size;
+        char type;
+    };
+    LineGroups& m_out;
+    std::vector<quint32> m_keys, m_lineClasses;  // the line being read
+    HashSlots m_values;                          // the values as read
+    std::vector<Span> m_spans;
+    QByteArray m_bytes;
+    std::vector<quint32> m_classOfValue;
+    QHash<QByteArray, quint32> m_classes;
+    std::vector<QByteArray> m_classKeys;
+    HashSlots m_groups;
+    std::vector<quint32> m_groupClasses;  // per group and key
+    size_t m_count = 0;
+    quint32 m_nullValue = 0;  // the groups' least columns before a line gives them
+};
 
 LineGroups readLineGroups(Connection& db, const QString& sql, const QVariantList& params,
                           const LineGroupSpec& spec) {
     LineGroups out;
-    out.m_spec = spec;
-    QHash<QByteArray, int> groupOf;
-    QByteArray key;
-    forEachRow(db, sql, params, [&](const RowView& r) {
-        key.resize(0);
-        bool folded = false;
-        for (int k = 0; k < spec.keys; ++k) {
-            if (r.isNull(k)) {
-                key.append(char(Null));
-            } else if (r.isText(k)) {
-                const QByteArrayView v = r.utf8(k);
-                const qint32 len = qint32(v.size());
-                key.append(char(Text)).append(reinterpret_cast<const char*>(&len), sizeof len);
-                const qsizetype at = key.size();
-                key.append(v);
-                for (char *p = key.data() + at, *e = key.data() + key.size(); p != e; ++p)
-                    if (*p >= 'A' && *p <= 'Z') {
-                        *p = fold(*p);
-                        folded = true;
-                    }
-            } else {
-                // 1 and 1.0 are one group, as SQLite compares them
-                const double d = r.toDouble(k) + 0.0;
-                key.append(char(Number)).append(reinterpret_cast<const char*>(&d), sizeof d);
-            }
-        }
-        auto it = groupOf.constFind(key);
-        int g;
-        if (it == groupOf.cend()) {
-            g = int(groupOf.size());
-            groupOf.insert(key, g);
-            out.m_start.push_back(out.m_arena.size());
-            if (!folded) {
-                out.m_arena.append(key);
-            } else {
-                // the texts as stored
-                for (int k = 0; k < spec.keys; ++k) {
-                    if (r.isNull(k)) {
-                        out.m_arena.append(char(Null));
-                    } else if (r.isText(k)) {
-                        const QByteArrayView v = r.utf8(k);
-                        const qint32 len = qint32(v.size());
-                        out.m_arena.append(char(Text))
-                            .append(reinterpret_cast<const char*>(&len), sizeof len);
-                        out.m_arena.append(v);
-                    } else {
-                        const double d = r.toDouble(k) + 0.0;
-                        out.m_arena.append(char(Number)).append(reinterpret_cast<const char*>(&d), sizeof d);
-                    }
-                }
-            }
-            out.m_sums.resize(out.m_sums.size() + size_t(spec.sums), 0.0);
-        } else {
-            g = *it;
-        }
-        double* s = out.m_sums.data() + size_t(g) * size_t(spec.sums);
-        for (int j = 0; j < spec.sums; ++j) s[j] += r.toDouble(spec.keys + j);
-    });
-    const int n = int(groupOf.size());
-    out.m_order.resize(size_t(n));
-    for (int i = 0; i < n; ++i) out.m_order[size_t(i)] = i;
-    std::stable_sort(out.m_order.begin(), out.m_order.end(), [&](int a, int b) {
-        for (int k : spec.order) {
-            const int c = LineGroups::compare(out.keyAt(a, k), out.keyAt(b, k));
-            if (c != 0) return c < 0;
-        }
-        return false;
-    });
+    LineGroupReader reader(out, spec);
+    forEachRow(db, sql, params, [&](const RowView& r) { reader.line(r); });
+    reader.sort();
     return out;
 }
 

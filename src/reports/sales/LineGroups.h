@@ -4,7 +4,7 @@
 // NOCASE collation of the tables compares them) are summed through a hash, and the groups are
 // sorted by the order's key columns as ORDER BY sorts them (null, then numbers, then texts).
 // SQLite would sort every line to group them; this reads each line once.
-#include <QByteArray>
+// Each distinct key value is kept once, so the texts of many groups share one string.
 #include <QString>
 #include <QVariantList>
 #include <vector>
@@ -15,6 +15,9 @@ struct LineGroupSpec {
     int keys = 0;            // the statement's first columns
     int sums = 0;            // the summed columns after them
     std::vector<int> order;  // key columns the groups are sorted by, ascending
+    // columns after the sums taken from each group's line with the least value (as MIN() takes
+    // it, nulls left out) in the first of them
+    int least = 0;
 };
 
 class LineGroups {
@@ -22,21 +25,33 @@ public:
     // The groups in their order.
     const std::vector<int>& order() const { return m_order; }
     int size() const { return int(m_order.size()); }
-    bool isNull(int g, int k) const;
-    QString text(int g, int k) const;
-    double number(int g, int k) const;
+    bool isNull(int g, int k) const { return value(g, k).type == Null; }
+    // A group's key as its first line has it (a number as its text); groups of one value share
+    // one string.
+    const QString& text(int g, int k) const { return value(g, k).text; }
+    double number(int g, int k) const { return value(g, k).number; }
     double sum(int g, int j) const { return m_sums[size_t(g) * size_t(m_spec.sums) + size_t(j)]; }
+    // The group's least line's column j of the spec's least columns.
+    const QString& leastText(int g, int j) const {
+        return m_values[m_least[size_t(g) * size_t(m_spec.least) + size_t(j)]].text;
+    }
 
 private:
-    friend LineGroups readLineGroups(Connection&, const QString&, const QVariantList&, const LineGroupSpec&);
-    // Each group's keys as written in the arena: a type byte, then 8 bytes of a number or the
-    // 4-byte length and UTF-8 bytes of a text.
-    const char* keyAt(int g, int k) const;
-    static int compare(const char* a, const char* b);
+    friend class LineGroupReader;
+    enum Type : char { Null = 0, Number = 1, Text = 2 };
+    struct Value {
+        Type type = Null;
+        double number = 0;
+        QString text;  // as read; a number's as text
+    };
+    const Value& value(int g, int k) const {
+        return m_values[m_keys[size_t(g) * size_t(m_spec.keys) + size_t(k)]];
+    }
 
     LineGroupSpec m_spec;
-    QByteArray m_arena;
-    std::vector<qsizetype> m_start;  // per group: where its keys begin in the arena
+    std::vector<Value> m_values;   // the distinct key values read
+    std::vector<quint32> m_keys;   // per group and key: its value
+    std::vector<quint32> m_least;  // per group and least column: its value
     std::vector<double> m_sums;
     std::vector<int> m_order;
 };
