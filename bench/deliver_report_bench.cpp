@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+#include "BenchSpread.h"
 #include "ClosingBooks.h"
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -79,25 +80,11 @@ BenchDb& books() {
     return *b;
 }
 
-template <class F>
-void timed(benchmark::State& state, F&& run) {
-    double wall = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const double c0 = cpuMs();
-        run();
-        state.SetIterationTime((cpuMs() - c0) / 1000.0);
-        wall += double(t.elapsed());
-    }
-    state.counters["wall_ms"] = wall / double(state.iterations());
-}
-
 void window(benchmark::State& state, int sumType) {
     books();
     FrmRPT_Deliver w;
     prepare(w, sumType, kBenchMonths - 1);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = w.sp1List->maxRows();
 }
 
@@ -109,7 +96,7 @@ void rawTwin(benchmark::State& state, int sumType) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(b.raw, st.sql.toUtf8().constData(), -1, &s, nullptr);
     qint64 rows = 0;
-    timed(state, [&] {
+    benchspread::cpuTimed(state, [&] {
         sqlite3_reset(s);
         for (int i = 0; i < st.params.size(); ++i) {
             const QVariant& v = st.params[i];
@@ -138,7 +125,7 @@ void model(benchmark::State& state, int sumType) {
     const DeliverFilter f = w.currentFilter();
     const DeliverRowOptions o = w.rowOptions();
     size_t lines = 0, rows = 0;
-    timed(state, [&] {
+    benchspread::cpuTimed(state, [&] {
         const auto read = readDeliverLines(mainDb(), f);
         lines = read.size();
         rows = deliverRows(read, o).size();
@@ -162,7 +149,7 @@ void waybill(benchmark::State& state) {
         }
     b.db.exec(QStringLiteral("UPDATE sale SET print_ox = 0 WHERE dealdate >= ?"),
               {monthStart(kBenchMonths - 1)});
-    timed(state, [&] { w.btnInvoice_Click(); });
+    benchspread::cpuTimed(state, [&] { w.btnInvoice_Click(); });
     state.counters["ticked"] = ticked;
     state.counters["sheet_rows"] = w.spExcel->maxRows();
     state.counters["marked"] =

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "BenchSpread.h"
 #include "ClosingBooks.h"
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -66,20 +67,6 @@ BenchDb& books() {
 QString monthStart(int m) { return dayText(kFirstDay.addMonths(m)); }
 QString monthEnd(int m) { return dayText(kFirstDay.addMonths(m + 1).addDays(-1)); }
 
-template <class F>
-void timed(benchmark::State& state, F&& run) {
-    double wall = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const double c0 = cpuMs();
-        run();
-        state.SetIterationTime((cpuMs() - c0) / 1000.0);
-        wall += double(t.elapsed());
-    }
-    state.counters["wall_ms"] = wall / double(state.iterations());
-}
-
 struct Case {
     int kind;
     bool oneCustomer;
@@ -112,7 +99,7 @@ void window(benchmark::State& state, Case c) {
     books();
     FrmRPT_sales w;
     prepare(w, c);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = w.sp1List->maxRows();
 }
 
@@ -121,7 +108,7 @@ void rawRead(benchmark::State& state, sqlite3* db, const QString& sql, const QVa
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr);
     qint64 rows = 0;
-    timed(state, [&] {
+    benchspread::cpuTimed(state, [&] {
         sqlite3_reset(s);
         for (int i = 0; i < params.size(); ++i) {
             const QVariant& v = params[i];
@@ -171,7 +158,7 @@ void grouped(benchmark::State& state, GroupedCase c) {
     FrmRPT_sales w;
     prepareGrouped(w, c);
     w.SSTab1->setCurrentIndex(c.tab);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = w.grid(c.tab)->maxRows();
 }
 
@@ -184,7 +171,7 @@ void groupedModel(benchmark::State& state, GroupedCase c) {
     const GroupedOptions o = w.groupedOptions(c.tab);
     const SheetRowOptions ro = w.sheetRowOptions(c.tab);
     size_t rows = 0;
-    timed(state, [&] {
+    benchspread::cpuTimed(state, [&] {
         const auto lines = readGroupedLines(mainDb(), w.slipTable(), f, o);
         rows = c.tab == 4 ? pivotRows(lines, o.mode, f.from, 12).size() : groupedRows(lines, ro).size();
     });
@@ -219,7 +206,7 @@ void byProduct(benchmark::State& state, ProductCase c) {
     FrmRPT_sales w;
     prepareProduct(w, c);
     w.SSTab1->setCurrentIndex(1);
-    timed(state, [&] { w.query(); });
+    benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = w.grid(1)->maxRows();
 }
 
@@ -232,7 +219,7 @@ void byProductModel(benchmark::State& state, ProductCase c) {
     const ProductOptions o = w.productOptions();
     const ProductRowOptions ro = w.productRowOptions();
     size_t rows = 0, lines = 0;
-    timed(state, [&] {
+    benchspread::cpuTimed(state, [&] {
         const auto read = readProductLines(mainDb(), w.slipTable(), f, o);
         lines = read.size();
         rows = productRows(read, ro).size();
@@ -280,7 +267,7 @@ void byProductPictures(benchmark::State& state) {
     w.cmb2SumType->setCurrentIndex(0);
     SpreadGrid& g = *w.grid(1);
     g.setColWidth(6, 6);
-    timed(state, [&] {
+    benchspread::cpuTimed(state, [&] {
         QPixmapCache::clear();
         w.query();
     });
