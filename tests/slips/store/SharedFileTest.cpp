@@ -183,6 +183,13 @@ TEST_F(SharedFileTest, MonthsClosedWhileAnotherPcTypesKeepTheirBases) {
                                         two ? QStringLiteral("2024-02") : QStringLiteral("2024-01")));
         // the other PC keeps typing into the months just closed
         tally(readWorkerLines(worker, 8));
+        // Lines it printed before the closing may still wait in the pipe: until one write was
+        // refused as closed, read on while the month is closed (every third write goes to January).
+        for (int more = 0; closed == 0 && more < 3000; ++more) {
+            const QStringList l = readWorkerLines(worker, 1);
+            if (l.isEmpty()) break;
+            tally(l);
+        }
         const QStringList bases = two ? QStringList{QStringLiteral("202402"), QStringLiteral("202403")}
                                       : QStringList{QStringLiteral("202402")};
         differing += basesUnlikeARebuild(db, bases);
