@@ -31,7 +31,7 @@ public:
     const QString& text(int g, int k) const { return value(g, k).text; }
     double number(int g, int k) const { return value(g, k).number; }
     double sum(int g, int j) const { return m_sums[size_t(g) * size_t(m_spec.sums) + size_t(j)]; }
-    // The group's least line's column j of the spec's least columns.
+    // Column j of the least columns (LineGroupSpec::least) of the group's line with the least code.
     const QString& leastText(int g, int j) const {
         return m_values[m_least[size_t(g) * size_t(m_spec.least) + size_t(j)]].text;
     }
