@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -121,6 +122,32 @@ inline BenchDb& bench(qint64 lines) {
     std::unique_ptr<BenchDb>& b = dbs[lines];
     if (!b) b = std::make_unique<BenchDb>(lines);
     return *b;
+}
+
+// A statement as raw SQLite runs it: bound, stepped, every column read as text.
+inline void rawRead(benchmark::State& state, sqlite3* db, const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr);
+    qint64 rows = 0;
+    benchspread::cpuTimed(state, [&] {
+        sqlite3_reset(s);
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant& v = params[i];
+            if (v.typeId() == QMetaType::Int)
+                sqlite3_bind_int(s, i + 1, v.toInt());
+            else {
+                const QByteArray t = v.toString().toUtf8();
+                sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int col = 0; col < sqlite3_column_count(s); ++col) sqlite3_column_text(s, col);
+            ++rows;
+        }
+    });
+    sqlite3_finalize(s);
+    state.counters["rows"] = double(rows);
 }
 
 }  // namespace closingbooks

@@ -93,28 +93,7 @@ void rawTwin(benchmark::State& state, int sumType) {
     FrmRPT_Deliver w;
     prepare(w, sumType, kBenchMonths - 1);
     const SqlCondition st = deliverStatement(w.currentFilter());
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(b.raw, st.sql.toUtf8().constData(), -1, &s, nullptr);
-    qint64 rows = 0;
-    benchspread::cpuTimed(state, [&] {
-        sqlite3_reset(s);
-        for (int i = 0; i < st.params.size(); ++i) {
-            const QVariant& v = st.params[i];
-            if (v.typeId() == QMetaType::Int)
-                sqlite3_bind_int(s, i + 1, v.toInt());
-            else {
-                const QByteArray t = v.toString().toUtf8();
-                sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-        }
-        rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int col = 0; col < sqlite3_column_count(s); ++col) sqlite3_column_text(s, col);
-            ++rows;
-        }
-    });
-    sqlite3_finalize(s);
-    state.counters["rows"] = double(rows);
+    rawRead(state, b.raw, st.sql, st.params);
 }
 
 // The same without the grid: the statement read and the row model built.

@@ -29,8 +29,9 @@
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "support/WindowActions.h"
 
-struct ScheduleWindowTest : ::testing::Test {
+struct ScheduleWindowTest : ::testing::Test, WindowActions {
     TestFolder folder;
     RecordingPresenter rec;
     std::unique_ptr<FrmTool_SCED> w;
@@ -76,13 +77,7 @@ struct ScheduleWindowTest : ::testing::Test {
         add("2030-03-25", "창립기념", 1, "", 2);
         add("2024-02-28", "2월 말 일", 1, "");
     }
-    static bool showActive(QWidget* win) {
-        win->show();
-        win->activateWindow();
-        return QTest::qWaitForWindowActive(win);
-    }
     static void settle() { QApplication::processEvents(); }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
     // Opens the calendar on the month.
     void open(int year, int month, int shareType = 1) {

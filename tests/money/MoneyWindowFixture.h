@@ -13,8 +13,9 @@
 #include "master/customers/CustomerWindows.h"
 #include "money/MoneyWindows.h"
 #include "support/ModalAnswer.h"
+#include "support/WindowActions.h"
 
-struct MoneyWindowTest : MoneyTest {
+struct MoneyWindowTest : MoneyTest, WindowActions {
     void SetUp() override {
         MoneyTest::SetUp();
         registerCustomerWindows();
@@ -24,17 +25,11 @@ struct MoneyWindowTest : MoneyTest {
         closeOpenWindows();
         MoneyTest::TearDown();
     }
-    static bool showActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w);
-    }
     static void typeInto(HCText* f, const QString& text) {
         f->txtBox()->setFocus();
         f->txtBox()->selectAll();
         typeText(text);
     }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     static QString panel(const QLabel* l) { return l->text().trimmed(); }
     static void chooseKind(QComboBox* c, const QString& caption) { c->setCurrentIndex(c->findText(caption)); }
 };

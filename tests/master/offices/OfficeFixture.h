@@ -18,8 +18,9 @@
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "support/WindowActions.h"
 
-struct OfficeTest : ::testing::Test {
+struct OfficeTest : ::testing::Test, WindowActions {
     TestFolder folder;
     RecordingPresenter rec;
 
@@ -57,16 +58,10 @@ struct OfficeTest : ::testing::Test {
         return value(sql, params).toLongLong();
     }
 
-    static bool showActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w);
-    }
     // Clicks into the box, selects what it holds and types over it.
     static void typeInto(HCText* f, const QString& text) {
         QTest::mouseClick(f->txtBox(), Qt::LeftButton);
         f->txtBox()->selectAll();
         typeText(text);
     }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 };

@@ -23,8 +23,9 @@
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "support/WindowActions.h"
 
-struct LedgerWindowTest : ::testing::Test {
+struct LedgerWindowTest : ::testing::Test, WindowActions {
     TestFolder folder;
     RecordingPresenter rec;
     std::unique_ptr<FrmRPT_ledger> w;
@@ -138,12 +139,6 @@ struct LedgerWindowTest : ::testing::Test {
         money("payment", QStringLiteral("S0001"), QStringLiteral("2026-03-12"), 5000, 0, 0, 6);
     }
 
-    static bool showActive(QWidget* x) {
-        x->show();
-        x->activateWindow();
-        return QTest::qWaitForWindowActive(x);
-    }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void open(int side = 1) {
         w = std::make_unique<FrmRPT_ledger>();
         w->InitForm(side);

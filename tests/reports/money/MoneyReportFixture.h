@@ -25,8 +25,9 @@
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "support/WindowActions.h"
 
-struct MoneyReportTest : ::testing::Test {
+struct MoneyReportTest : ::testing::Test, WindowActions {
     TestFolder folder;
     RecordingPresenter rec;
 
@@ -132,19 +133,8 @@ struct MoneyReportTest : ::testing::Test {
              QStringLiteral("2026-06-30"), 20000, 0);
     }
 
-    static bool showActive(QWidget* x) {
-        x->show();
-        x->activateWindow();
-        return QTest::qWaitForWindowActive(x);
-    }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     static void choose(QComboBox* c, int index) {
         c->setCurrentIndex(index);
         emit c->activated(index);
-    }
-    static QStringList column(const SpreadGrid& g, int col) {
-        QStringList out;
-        for (int r = 1; r <= g.maxRows(); ++r) out << g.getText(col, r);
-        return out;
     }
 };

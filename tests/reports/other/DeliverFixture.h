@@ -21,6 +21,7 @@
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "support/WindowActions.h"
 
 struct DeliverLineSeed {
     const char* code;
@@ -41,7 +42,7 @@ struct DeliverLineSeed {
     const char* pnorm = "";
 };
 
-struct DeliverTest : ::testing::Test {
+struct DeliverTest : ::testing::Test, WindowActions {
     TestFolder folder;
     RecordingPresenter rec;
 
@@ -161,24 +162,9 @@ struct DeliverTest : ::testing::Test {
         line({"261130000101", "A1", "2026-11-30", "P00001", "사이다", 1, 1000});
     }
 
-    static bool showActive(QWidget* x) {
-        x->show();
-        x->activateWindow();
-        return QTest::qWaitForWindowActive(x);
-    }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void setPeriod(HCTerm* t, const char* from, const char* to) {
-        t->setText1(QLatin1String(from));
-        t->setText2(QLatin1String(to));
-    }
     static void choose(ucFindBox* box, const QString& code, const QString& name) {
         box->setText(name);
         box->setCode(code);
-    }
-    static QStringList column(const SpreadGrid& g, int col) {
-        QStringList out;
-        for (int r = 1; r <= g.maxRows(); ++r) out << g.getText(col, r);
-        return out;
     }
     // The December filter as the window starts it: every office (administrator), no other choice.
     static DeliverFilter december() {

@@ -21,8 +21,9 @@
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "support/WindowActions.h"
 
-struct OtherReportTest : ::testing::Test {
+struct OtherReportTest : ::testing::Test, WindowActions {
     TestFolder folder;
     RecordingPresenter rec;
 
@@ -115,24 +116,9 @@ struct OtherReportTest : ::testing::Test {
         line("sale", "261005000101", "A2", "2026-10-05", "P00003", "콜라", 1, 1500);
     }
 
-    static bool showActive(QWidget* x) {
-        x->show();
-        x->activateWindow();
-        return QTest::qWaitForWindowActive(x);
-    }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void setPeriod(HCTerm* t, const char* from, const char* to) {
-        t->setText1(QLatin1String(from));
-        t->setText2(QLatin1String(to));
-    }
     static void choose(ucFindBox* box, const QString& code, const QString& name) {
         box->setText(name);
         box->setCode(code);
-    }
-    static QStringList column(const SpreadGrid& g, int col) {
-        QStringList out;
-        for (int r = 1; r <= g.maxRows(); ++r) out << g.getText(col, r);
-        return out;
     }
     int floats() const {
         int n = 0;

@@ -18,8 +18,9 @@
 #include "reports/sales/FrmRPT_sales.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
+#include "support/WindowActions.h"
 
-struct SalesWindowTest : SalesBooksTest {
+struct SalesWindowTest : SalesBooksTest, WindowActions {
     RecordingPresenter rec;
     std::unique_ptr<FrmRPT_sales> w;
 
@@ -34,11 +35,6 @@ struct SalesWindowTest : SalesBooksTest {
         closeOpenWindows();
         closeRPTFile();
         SalesBooksTest::TearDown();
-    }
-    static bool showActive(QWidget* x) {
-        x->show();
-        x->activateWindow();
-        return QTest::qWaitForWindowActive(x);
     }
     // The window of a side, shown, March and every office chosen.
     void open(int side = 1) {

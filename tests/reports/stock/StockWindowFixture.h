@@ -27,8 +27,9 @@
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "support/WindowActions.h"
 
-struct StockWindowTest : ::testing::Test {
+struct StockWindowTest : ::testing::Test, WindowActions {
     TestFolder folder;
     RecordingPresenter rec;
     int slipNo = 0;
@@ -140,23 +141,8 @@ struct StockWindowTest : ::testing::Test {
         appState().closingMonth = month;
         setOption(kClosingMonthOption, month);
     }
-    static bool showActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w);
-    }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void setPeriod(HCTerm* t, const char* from, const char* to) {
-        t->setText1(QLatin1String(from));
-        t->setText2(QLatin1String(to));
-    }
     static void choose(HCCombo* c, int code) { c->FindCODE(QString::number(code), true); }
     // The grid's texts of one column over its rows.
-    static QStringList column(const SpreadGrid& g, int col) {
-        QStringList out;
-        for (int r = 1; r <= g.maxRows(); ++r) out << g.getText(col, r);
-        return out;
-    }
     static int rowOf(const SpreadGrid& g, int col, const QString& text) {
         for (int r = 1; r <= g.maxRows(); ++r)
             if (g.getText(col, r) == text) return r;
