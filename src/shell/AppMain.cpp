@@ -20,7 +20,7 @@
 #include "shell/FrmMain.h"
 #include "shell/ProgramIcon.h"
 #include "shell/Startup.h"
-#include "shell/Translations.h"
+#include "common/widgets/Translations.h"
 
 namespace {
 
