@@ -4,10 +4,10 @@
 // one prepared statement in one transaction; tmp_product and tmp_shouse are made afresh with the
 // filter's hidden-product choice. Line kind 1 moves no stock unless provisional line kinds are in
 // use. A build answers false after a failure that was shown, or while another build runs.
+#include <functional>
+
 #include "services/BalanceAtDate.h"
 #include "services/StockFilter.h"
-
-#include <functional>
 
 class Connection;
 

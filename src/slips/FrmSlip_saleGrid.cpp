@@ -1,9 +1,9 @@
 // The slip window's line grid: its set-up, the listing into it, the entry row, the row reads,
 // the tax-invoice marks, the moves between cells and lines, and the ticking of lines.
-#include <QHeaderView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

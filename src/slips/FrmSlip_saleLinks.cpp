@@ -227,7 +227,8 @@ void FrmSlip_sale::openBuyList() {
         if (code == QLatin1String("0")) code.clear();
         if (!code.isEmpty()) name = spList->getText(PName, row);
     }
-    windowRegistry().open(sliplink::Analysis, {ownerArg(this), 0, QString(), QString(), 3, from, to, code, name});
+    windowRegistry().open(sliplink::Analysis,
+                          {ownerArg(this), 0, QString(), QString(), 3, from, to, code, name});
 }
 
 void FrmSlip_sale::OpenCustLedger(const QString& date) {

@@ -228,7 +228,8 @@ void FrmPrn_tax::connectControls() {
     connect(chkAutoSn, &QCheckBox::clicked, this, [this] { autoSnClicked(); });
     connect(chkRePrn, &QCheckBox::toggled, this, [this] { rePrnChanged(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { DeleteTaxInvoices(); });
-    for (int i = 0; i < 2; ++i) connect(optType[i], &QRadioButton::clicked, this, [this, i] { typeChosen(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(optType[i], &QRadioButton::clicked, this, [this, i] { typeChosen(i); });
     connectSetting(chk0Skip, taxset::skipZero);
     connectSetting(chkGroupConst, taxset::bySite);
     connectOptionGroup(optPrnType, 3, taxset::groupOption);

@@ -176,10 +176,11 @@ TEST_F(PrintTest, ThousandRowsOnA4MakeTheComputedPages) {
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 
     // A picture of the first page to look at, beside the test program in the build folder.
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                       pdf, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grid_print_page"))});
+    QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grid_print_page"))});
 }
 
 TEST_F(PrintTest, SpansPrintOnceAndStartAgainOnEachPage) {

@@ -417,8 +417,8 @@ TEST_F(StockReportsTest, EachBuildTellsItsStagesAndALineReadAsAStep) {
          // and the two summed issues (before and within the period)
          {1, 2, 3 + 2 + 2}},
         {[&] { return buildStockQuantities(db, rpt, f, told); },
-         {"자료 처리중(기초)...", "자료 처리중(이월입고)...", "자료 처리중(이월출고)...", "자료 처리중(기간입고)...",
-          "자료 처리중(기간출고)..."},
+         {"자료 처리중(기초)...", "자료 처리중(이월입고)...", "자료 처리중(이월출고)...",
+          "자료 처리중(기간입고)...", "자료 처리중(기간출고)..."},
          {1, 1, 1, 1, 2}},
         {[&] { return buildCarriedForward(db, rpt, f, told); },
          {"자료 처리중(기초 STEP1)...", "자료 처리중(기초 STEP2)..."},

@@ -1,8 +1,8 @@
 // Closing the main window offers the backup, and the backup command hands over and ends.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -95,7 +95,8 @@ TEST_F(MainWindowExitTest, AReportWindowGoesBeforeTheReportDatabaseAndAFailedSta
         SCOPED_TRACE(there);
         resetBackupProgramStartedForTests();
         if (!there)
-            saveSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"), folder.path(QStringLiteral("none")));
+            saveSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"),
+                        folder.path(QStringLiteral("none")));
         else
             saveSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"), standIn.path);
         FrmMain m;
@@ -106,7 +107,8 @@ TEST_F(MainWindowExitTest, AReportWindowGoesBeforeTheReportDatabaseAndAFailedSta
         rec.answer(MsgYes);  // every client closed
         rec.answer(MsgYes);  // the program ends
         m.runCommand(QStringLiteral("mnuFile_DBAS"));
-        for (const QString& t : rec.texts()) EXPECT_FALSE(t.startsWith(QStringLiteral("Error"))) << t.toStdString();
+        for (const QString& t : rec.texts())
+            EXPECT_FALSE(t.startsWith(QStringLiteral("Error"))) << t.toStdString();
         if (there) {
             EXPECT_EQ(startedWith(), (QStringList{"1", "AS"}));
             EXPECT_FALSE(m.isVisible());

@@ -33,7 +33,8 @@ QList<std::pair<qint64, QStringList>> running(const QString& program, const QStr
         bool number = false;
         const qint64 id = pid.toLongLong(&number);
         if (!number) continue;
-        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid)), env(QStringLiteral("/proc/%1/environ").arg(pid));
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid)),
+            env(QStringLiteral("/proc/%1/environ").arg(pid));
         if (!cmd.open(QIODevice::ReadOnly) || !env.open(QIODevice::ReadOnly)) continue;
         QStringList args;
         for (const QByteArray& a : cmd.readAll().split('\0')) args << QString::fromUtf8(a);
@@ -83,7 +84,8 @@ struct BuiltProgramsTest : ::testing::Test {
         presenter.answer(MsgYes);  // the program ends
         m.runCommand(QString::fromLatin1(command));
         QList<std::pair<qint64, QStringList>> found;
-        QTest::qWaitFor([&] { return !(found = running(kBackup, childSettings)).isEmpty(); }, kModalTimeoutMs);
+        QTest::qWaitFor([&] { return !(found = running(kBackup, childSettings)).isEmpty(); },
+                        kModalTimeoutMs);
         for (const auto& [pid, args] : found) ::kill(pid_t(pid), SIGKILL);
         if (found.isEmpty()) return std::nullopt;
         return found.first().second;

@@ -1,11 +1,11 @@
 // One program per operating-system user: the instance lock is the user's, whatever the
 // environment names him.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <unistd.h>
 
 #include "shell/Startup.h"
 

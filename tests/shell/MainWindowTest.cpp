@@ -259,8 +259,9 @@ TEST_F(MainFixture, OfficeAndUserMenuEntriesOpenTheirLists) {
 }
 
 TEST_F(MainFixture, AnotherUserOpensTheUserListOnHisOwnRow) {
-    mainDb().exec("INSERT INTO local_user (code, loginid, name, ocode, hidden) VALUES ('01', 'KIM', '김대리', 1, 0),"
-                  " ('02', 'LEE', '이과장', 1, 0)");
+    mainDb().exec(
+        "INSERT INTO local_user (code, loginid, name, ocode, hidden) VALUES ('01', 'KIM', '김대리', 1, 0),"
+        " ('02', 'LEE', '이과장', 1, 0)");
     appState().loginUserCode = "01";
     FrmMain m;
     m.show();
@@ -271,8 +272,8 @@ TEST_F(MainFixture, AnotherUserOpensTheUserListOnHisOwnRow) {
     QStringList codes;
     for (int r = 1; r <= users->spList->maxRows(); ++r) codes << users->spList->getText(1, r);
     EXPECT_EQ(codes, QStringList{"01"});
-    for (QWidget* w : std::initializer_list<QWidget*>{users->btnRecAdd, users->btnRecDel, users->btnQuery,
-                                                      users->htName})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{users->btnRecAdd, users->btnRecDel, users->btnQuery, users->htName})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(users->btnRecEdit->isEnabled());
     m.runCommand("mnuAllWinClose");

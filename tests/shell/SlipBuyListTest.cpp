@@ -36,7 +36,8 @@ struct SlipBuyListTest : ::testing::Test {
         mainDb().execScript(QStringLiteral(
             "INSERT INTO customer (code, ocode, compname, compalias, part, charge, hidden)"
             " VALUES ('S00001', 1, '한빛상사', '한빛상사', 1, '', 0);"
-            "INSERT INTO product_m (code, name, norm, unit, taxmode, hidden) VALUES ('P00001', '콜라', '500ml',"
+            "INSERT INTO product_m (code, name, norm, unit, taxmode, hidden) VALUES ('P00001', '콜라', "
+            "'500ml',"
             " 'EA', 1, 0);"
             "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, price, amount, tax, dc,"
             " total, dealdate, tcode, gatype, gcode, taxlistno) VALUES ('240320000101', 1, 'S00001', 1,"

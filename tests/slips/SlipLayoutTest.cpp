@@ -80,8 +80,10 @@ struct SlipLayoutTest : SlipLinksTest {
             if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().trimmed().isEmpty()) {
                 const int need = b->fontMetrics().horizontalAdvance(shown(b->text())) +
                                  (qobject_cast<QPushButton*>(b) ? 12 : 20);
-                if (b->width() < need) faults << nameOf(b) + QStringLiteral(" cut: %1 < %2").arg(b->width()).arg(need);
-            } else if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty() && l->pixmap().isNull()) {
+                if (b->width() < need)
+                    faults << nameOf(b) + QStringLiteral(" cut: %1 < %2").arg(b->width()).arg(need);
+            } else if (auto* l = qobject_cast<QLabel*>(c);
+                       l && !l->text().isEmpty() && l->pixmap().isNull()) {
                 if (l->contentsRect().width() < l->fontMetrics().horizontalAdvance(shown(l->text())))
                     faults << nameOf(l) + QStringLiteral(" cut");
             }

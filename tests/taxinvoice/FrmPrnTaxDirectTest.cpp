@@ -97,7 +97,8 @@ TEST_F(TaxDirectModeTest, ADirectInvoiceIsReprintedAndDeletedFromTheList) {
     pv.wait();
     EXPECT_EQ(printer.docs, 1) << rec.texts().join(QLatin1Char('|')).toStdString();
     bool item = false;
-    for (const PrnRecord& r : printer.records) item = item || (r.kind == PrnRecord::Text && r.text.text == "직접품목");
+    for (const PrnRecord& r : printer.records)
+        item = item || (r.kind == PrnRecord::Text && r.text.text == "직접품목");
     EXPECT_TRUE(item);
     EXPECT_EQ(heads(), 3);  // a reprint makes nothing
 

@@ -38,9 +38,9 @@ bool onlyOwnFieldsChanged(const UserRecord& t, const UserRecord& s) {
     auto same = [](const QString& a, const QString& b) { return a.trimmed() == b.trimmed(); };
     return same(t.name, s.name) && t.loginid.compare(s.loginid.trimmed(), Qt::CaseInsensitive) == 0 &&
            t.ocode == s.ocode && t.defScode == s.defScode &&
-           (same(t.serial, s.serial) || same(t.serial, maskedSerial(s.serial))) && same(t.zipcode, s.zipcode) &&
-           same(t.addr1, s.addr1) && same(t.addr2, s.addr2) && digits(t.telno) == digits(s.telno) &&
-           same(t.bigo, s.bigo) && t.hidden == s.hidden;
+           (same(t.serial, s.serial) || same(t.serial, maskedSerial(s.serial))) &&
+           same(t.zipcode, s.zipcode) && same(t.addr1, s.addr1) && same(t.addr2, s.addr2) &&
+           digits(t.telno) == digits(s.telno) && same(t.bigo, s.bigo) && t.hidden == s.hidden;
 }
 
 const QString kSelect = QStringLiteral(

@@ -46,8 +46,8 @@ TEST_F(StockBuildProgressTest, TheDailyReportShowsTheStagesOfEitherBuildAndKeeps
     } cases[] = {
         {false, {"자료 처리중(기초)...", "자료 처리중(입고)...", "자료 처리중(출고)..."}},
         {true,
-         {"자료 처리중(기초)...", "자료 처리중(이월입고)...", "자료 처리중(이월출고)...", "자료 처리중(기간입고)...",
-          "자료 처리중(기간출고)..."}},
+         {"자료 처리중(기초)...", "자료 처리중(이월입고)...", "자료 처리중(이월출고)...",
+          "자료 처리중(기간입고)...", "자료 처리중(기간출고)..."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fast);
