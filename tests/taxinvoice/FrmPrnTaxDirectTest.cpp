@@ -7,6 +7,7 @@
 #include "common/Settings.h"
 #include "controls/windows/WindowRegistry.h"
 #include "print/engine/preview/FrmPrintPreview.h"
+#include "shell/Fonts.h"
 #include "taxinvoice/DirectTaxStore.h"
 #include "taxinvoice/FrmPrn_taxopt.h"
 #include "taxinvoice/TaxInvoiceWindows.h"
@@ -102,11 +103,15 @@ TEST_F(TaxDirectModeTest, ADirectInvoiceIsReprintedAndDeletedFromTheList) {
     EXPECT_TRUE(item);
     EXPECT_EQ(heads(), 3);  // a reprint makes nothing
 
-    // F4 on the ticked invoice: both questions, then it is gone from the list and the books
+    // the delete button on the ticked invoice: both questions, then it is gone from the list
+    // and the books
     clickCell(Col::Mark, 1);
     ASSERT_EQ(tickCount(), "1");
+    ASSERT_TRUE(w->btnRecDel->isEnabled());
     rec.clear();
-    QTest::keyClick(w.get(), Qt::Key_F4);
+    rec.answer(MsgYes);  // no reissue of a direct invoice: go on
+    rec.answer(MsgYes);  // delete the ticked one
+    click(w->btnRecDel);
     ASSERT_GE(rec.entries.size(), 2u);
     EXPECT_EQ(rec.entries[0].text, "임의발행내역은 삭제후 재발행되지 않습니다. 삭제를 계속하시겠습니까?");
     EXPECT_EQ(rec.entries[1].text, "선택된 계산서 발행 자료를 삭제 하시겠습니까?");
@@ -115,3 +120,19 @@ TEST_F(TaxDirectModeTest, ADirectInvoiceIsReprintedAndDeletedFromTheList) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM taxlist_d WHERE code = ?"), {direct[0]}), 0);
     EXPECT_EQ(heads(), 2);
 }
+
+namespace {
+// A picture of the window in the direct mode, saved into the folder named by ZORIM_SCREENSHOT_DIR
+// (scripts/screenshot-windows.sh taxinvoice); skipped without it.
+TEST_F(TaxDirectModeTest, Screenshot) {
+    const QString folder = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
+    installKoreanFontSubstitutes();
+    w->move(0, 0);
+    click(w->optType[1]);
+    clickCell(Col::Mark, 1);
+    w->repaint();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->grab().save(QDir(folder).filePath(QStringLiteral("tax-invoice-direct.png")), "PNG"));
+}
+}  // namespace

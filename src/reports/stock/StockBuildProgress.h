@@ -4,12 +4,13 @@
 // inside the build) let through every few tens of milliseconds, so that the windows keep painting.
 // The window closes when this goes.
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 #include "services/StockReports.h"
 
 class FrmProgress;
-class QWidget;
 
 class StockBuildProgress {
 public:
@@ -22,6 +23,7 @@ public:
 private:
     void flush();
     std::unique_ptr<FrmProgress> m_window;
+    QPointer<QWidget> m_active;
     BuildProgress m_callbacks;
     QElapsedTimer m_shown;
     qint64 m_pending = 0;

@@ -54,7 +54,7 @@ TEST_F(StockBuildProgressTest, TheDailyReportShowsTheStagesOfEitherBuildAndKeeps
         if (w->chkFastView->isChecked() != c.fast) click(w->chkFastView);
         ProgressWatch watch;
         watch.post();
-        query();
+        query();  // F5, also after the first build
         EXPECT_EQ(watch.titles, c.titles);
         EXPECT_TRUE(watch.deliveredDuringBuild);
         EXPECT_FALSE(ProgressWatch::progressShown());
