@@ -4,7 +4,7 @@
 # Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging|mail
 #   [folder]   (default build/)
 #   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png), and at the
-#               opening size with every link (slip-design-size*.png)
+#               opening size with every link (slip-design-size.png, slip-design-size-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png), the
 #               estimate search list (estimate-search.png), the preview of the printed estimate
 #               (estimate-preview.png) and the print options (estimate-options.png)

@@ -84,10 +84,10 @@ struct BuiltProgramsTest : ::testing::Test {
         presenter.answer(MsgYes);  // the program ends
         m.runCommand(QString::fromLatin1(command));
         QList<std::pair<qint64, QStringList>> found;
-        QTest::qWaitFor([&] { return !(found = running(kBackup, childSettings)).isEmpty(); },
-                        kModalTimeoutMs);
+        if (!QTest::qWaitFor([&] { return !(found = running(kBackup, childSettings)).isEmpty(); },
+                             kModalTimeoutMs))
+            return std::nullopt;
         for (const auto& [pid, args] : found) ::kill(pid_t(pid), SIGKILL);
-        if (found.isEmpty()) return std::nullopt;
         return found.first().second;
     }
 };

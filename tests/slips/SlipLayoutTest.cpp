@@ -120,7 +120,9 @@ TEST_F(SlipLayoutTest, AtItsOpeningSizeNothingOverlapsAndEveryCaptionFits) {
         // a picture to look at (scripts/screenshot-windows.sh slips)
         if (const QString shots = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR"); !shots.isEmpty())
             slip->parentWidget()->grab().save(
-                QDir(shots).filePath(QStringLiteral("slip-design-size-links-%1.png").arg(side)), "PNG");
+                QDir(shots).filePath(side == 1 ? QStringLiteral("slip-design-size.png")
+                                               : QStringLiteral("slip-design-size-buy.png")),
+                "PNG");
         delete slip->parentWidget();
     }
 }
