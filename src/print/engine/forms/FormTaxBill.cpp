@@ -59,12 +59,12 @@ std::vector<FormStroke> strokes(bool exempt) {
 
 std::vector<FormText> texts(bool supplierCopy, bool exempt) {
     std::vector<FormText> t;
-    auto add = [&t](double x, double y, int size, const char* text) {
-        t.push_back({x, y, size, true, QString::fromUtf8(text)});
+    auto add = [&t](double x, double y, int size, const char* text, double height = 0) {
+        t.push_back({x, y, size, true, QString::fromUtf8(text), height});
     };
     add(1.5, 0.125, 18, exempt ? "계    산    서(      )" : "세 금 계 산 서(      )");
-    add(3.39, 0.125, 10, supplierCopy ? "공  급  자" : "공급받는자");
-    add(3.385, 0.25, 10, "보  관  용");
+    add(3.39, 0.125, 10, supplierCopy ? "공  급  자" : "공급받는자", 0.125);
+    add(3.385, 0.25, 10, "보  관  용", 0.25);
     add(5.14, 0.0625, 10, "책 번 호");
     add(5.14, 0.3, 10, "일련번호");
     add(6.1, 0.0625, 10, "권");
