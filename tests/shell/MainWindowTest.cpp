@@ -11,11 +11,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
 #include "common/AppState.h"
+#include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
 #include "db/Connection.h"
@@ -670,6 +672,44 @@ TEST_F(MainFixture, AboutBoxAndGuide) {
     EXPECT_EQ(m.loadedWindow("frmZorim119"), nullptr);
     m.runCommand("mnuHelpDesk_ASCenter");
     EXPECT_NE(m.loadedWindow("frmZorim119"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFixture, FirstStartFillsTheFreeScreenAndARememberedPlaceComesBackOntoIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    saveSetting("Config", "스케줄알림", "0");
+    saveSetting("Config", "시작화면", "0");
+    {
+        FrmMain m;  // no layout file yet: the first start
+        m.startUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+        EXPECT_TRUE(m.isMaximized());
+        EXPECT_TRUE(screen.contains(m.frameGeometry()));
+    }
+    // a place kept from a second screen, a window larger than this one, and a place that fits
+    const struct {
+        QRect kept;       // pixels, as the last run left the window
+        bool staysThere;  // fits the screen as it is
+    } cases[] = {
+        {{1700, 300, 1280, 800}, false},
+        {{-1500, 1200, 1280, 800}, false},
+        {{100, 50, 1900, 1300}, false},
+        {{200, 100, 1000, 700}, true},
+    };
+    for (const auto& c : cases) {
+        const QRectF twips(c.kept.x() * 15, c.kept.y() * 15, c.kept.width() * 15, c.kept.height() * 15);
+        ASSERT_TRUE(writeFormPosition(layoutFilePath("frmMain"), 0, twips));
+        FrmMain m;
+        m.startUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+        EXPECT_FALSE(m.isMaximized());
+        EXPECT_TRUE(screen.contains(m.frameGeometry())) << c.kept.x() << "," << c.kept.y();
+        if (c.staysThere) EXPECT_EQ(m.geometry().size(), c.kept.size());
+        if (c.staysThere) EXPECT_EQ(m.pos(), c.kept.topLeft());
+    }
 }
 
 }  // namespace

@@ -458,11 +458,16 @@ TEST(FormHelpers, APlacedWindowIsMovedUpOrLeftJustEnoughToBeOnTheScreen) {
     auto* edit = new QLineEdit(&host);
     edit->setGeometry(50, 40, 120, 20);
     host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_NE(host.frameGeometry(), host.geometry());  // framed, as by a window manager
     QWidget form;
     form.resize(300, 497);
     placeFormNearControl(&form, edit, 0, 3);
+    EXPECT_EQ(form.x(), edit->mapToGlobal(QPoint(0, 0)).x());  // the left edge kept
+    // not framed yet: placed so that it is on the screen once its frame is drawn
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.frameGeometry().bottom(), screen.bottom());  // up just as far as needed
-    EXPECT_EQ(form.x(), edit->mapToGlobal(QPoint(0, 0)).x());   // the left edge kept
     placeFormNearControl(&form, edit, 0, 6, (screen.width() + 100) * 15, 0);
     EXPECT_EQ(form.frameGeometry().right(), screen.right());
 
