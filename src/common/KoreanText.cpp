@@ -169,8 +169,8 @@ QStringList splitKeepingCount(const QString& text, int width, int maxLines) {
     splitByBytes(text.left(m.capturedStart()), width, name);
     while (name.size() > maxLines) name.removeLast();
     // the blank before the count stays when it had one
-    const QString gap = m.captured(0).left(m.captured(0).size() - count.size()).isEmpty() ? QString()
-                                                                                          : QStringLiteral(" ");
+    const QString gap =
+        m.captured(0).left(m.captured(0).size() - count.size()).isEmpty() ? QString() : QStringLiteral(" ");
     if (lenB(name.last() + gap + count) <= width) {
         name.last() += gap + count;
     } else if (name.size() < maxLines) {

@@ -6,7 +6,6 @@
 class QLineEdit;
 
 class SelectOnEntry : public QObject {
-    Q_OBJECT
 public:
     // Watches box (and goes away with it).
     static void install(QLineEdit* box);

@@ -445,6 +445,7 @@ void FrmMain::showOnScreen() {
     }
     fitOnScreen(this);
     show();
+    fitOnScreen(this);  // with the frame it has now
 }
 
 void FrmMain::startUp() {

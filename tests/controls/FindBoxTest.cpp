@@ -469,7 +469,9 @@ TEST_F(FindBoxForm, EnteringTheBoxByMouseOrKeySelectsItsCaptionSoTypingReplacesI
     box->setFilterVal("1");
     // by mouse, the click landing inside the caption text; by Tab and back-Tab
     const std::function<void()> entries[] = {
-        [this] { QTest::mouseClick(box->txtName(), Qt::LeftButton, {}, QPoint(12, box->txtName()->height() / 2)); },
+        [this] {
+            QTest::mouseClick(box->txtName(), Qt::LeftButton, {}, QPoint(12, box->txtName()->height() / 2));
+        },
         [] { press(Qt::Key_Tab); },
         [] { press(Qt::Key_Backtab); },
     };

@@ -706,7 +706,9 @@ TEST_F(MainFixture, FirstStartFillsTheFreeScreenAndARememberedPlaceComesBackOnto
         m.startUp();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
         EXPECT_FALSE(m.isMaximized());
-        EXPECT_TRUE(screen.contains(m.frameGeometry())) << c.kept.x() << "," << c.kept.y();
+        EXPECT_TRUE(screen.contains(m.frameGeometry()))
+            << c.kept.x() << "," << c.kept.y() << " now " << m.frameGeometry().x() << ","
+            << m.frameGeometry().y() << " " << m.frameGeometry().width() << "x" << m.frameGeometry().height();
         if (c.staysThere) EXPECT_EQ(m.geometry().size(), c.kept.size());
         if (c.staysThere) EXPECT_EQ(m.pos(), c.kept.topLeft());
     }

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <iostream>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -52,6 +53,9 @@ const FixedColumn kFixedColumns[] = {
     {"FrmRPT_baln", "spList", "사업자등록번호", "220-88-12345"},
 };
 
+// Grids that show all their columns at the window's opening size: window, grid.
+const std::pair<const char*, const char*> kWholeGrids[] = {{"FrmTool_SCED", "spList"}};
+
 QString plain(QString caption) {
     caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     return caption;
@@ -63,6 +67,10 @@ QString nameOf(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) n += QStringLiteral(" \"") + b->text() + '"';
     if (auto* l = qobject_cast<const QLabel*>(w)) n += QStringLiteral(" \"") + l->text() + '"';
     return n;
+}
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // A widget that lays out controls of the window (not the parts inside a control of its own).
@@ -114,12 +122,31 @@ struct Layout {
             for (int i = 0; i < shown.size(); ++i)
                 for (int j = i + 1; j < shown.size(); ++j)
                     if (shown[i]->geometry().intersects(shown[j]->geometry()))
-                        faults << QStringLiteral("%1 covers %2").arg(nameOf(shown[i]), nameOf(shown[j]));
+                        faults << QStringLiteral("%1 covers %2 (%3)")
+                                      .arg(nameOf(shown[i]), nameOf(shown[j]),
+                                           rectText(shown[i]->geometry()) + QStringLiteral(" / ") +
+                                               rectText(shown[j]->geometry()));
         }
         for (const QWidget* w : shown) {
             checkCaptions(w);
             if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w)) continue;
             checkChildren(w, form);
+        }
+    }
+
+    void checkWholeGrids(const QWidget* form) {
+        for (const auto& [window, grid] : kWholeGrids) {
+            if (form->objectName() != QLatin1String(window)) continue;
+            auto* g = form->findChild<SpreadGrid*>(QLatin1String(grid));
+            if (!g) continue;
+            int shown = 0;
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                if (!g->isColumnHidden(c)) shown += g->columnWidth(c);
+            if (shown > g->viewport()->width())
+                faults << QStringLiteral("%1 shows %2 px of its %3 px of columns")
+                              .arg(QLatin1String(grid))
+                              .arg(g->viewport()->width())
+                              .arg(shown);
         }
     }
 
@@ -138,7 +165,7 @@ struct Layout {
                 faults << QStringLiteral("no column %1").arg(QString::fromUtf8(c.caption));
                 continue;
             }
-            const int need = QFontMetrics(g->font()).horizontalAdvance(QString::fromUtf8(c.text));
+            const int need = QFontMetrics(g->gridFont()).horizontalAdvance(QString::fromUtf8(c.text));
             const int room = g->columnWidth(col - 1) - 4;  // the cell's text margins
             if (need > room)
                 faults << QStringLiteral("column %1 needs %2 px for %3, has %4")
@@ -176,7 +203,8 @@ QStringList faultsOf(QWidget* form, const FrmMain& m) {
     Layout l;
     QWidget* frame = form;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame = sub;
-    const QRect room = frame->isWindow() ? form->screen()->availableGeometry() : m.mdiArea()->viewport()->rect();
+    const QRect room =
+        frame->isWindow() ? form->screen()->availableGeometry() : m.mdiArea()->viewport()->rect();
     const QRect placed = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
     if (!room.contains(placed))
         l.faults << QStringLiteral("lies at %1,%2 %3x%4 outside %5x%6")
@@ -188,6 +216,7 @@ QStringList faultsOf(QWidget* form, const FrmMain& m) {
                         .arg(room.height());
     l.checkChildren(form, form);
     l.checkFixedColumns(form);
+    l.checkWholeGrids(form);
     return l.faults;
 }
 
@@ -197,8 +226,8 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     const QRect screen = m.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(m.frameGeometry()));
-    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,    MenuCmd::Show,    MenuCmd::Reload,
-                                      MenuCmd::Modal,   MenuCmd::Payment, MenuCmd::Receipt,
+    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,     MenuCmd::Show,     MenuCmd::Reload,
+                                      MenuCmd::Modal,    MenuCmd::Payment,  MenuCmd::Receipt,
                                       MenuCmd::TaxIssue, MenuCmd::Statement};
     QSet<QString> seen;
     QStringList faults;
@@ -212,7 +241,7 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
         {
             // a window shown modally is looked at while it is up, then closed
             auto modal = answerModalIfShown<QWidget>([&](QWidget* w) {
-                QTest::qWaitForWindowExposed(w);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
                 found = faultsOf(w, m);
                 checked = true;
                 w->close();
@@ -223,7 +252,7 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
         if (!checked) {
             QWidget* w = m.loadedWindow(e.window);
             if (w && w->isVisible()) {
-                QTest::qWaitForWindowExposed(w);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
                 QApplication::processEvents();
                 found = faultsOf(w, m);
                 checked = true;
@@ -234,9 +263,13 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
         QApplication::processEvents();
         if (!checked) continue;
         ++opened;
-        if (kLaidOutElsewhere.contains(e.window)) continue;
+        if (kLaidOutElsewhere.contains(e.window)) {
+            for (const QString& f : found) std::cout << "left to its own branch: " << f.toStdString() << "\n";
+            continue;
+        }
         for (const QString& f : found) faults << e.window + QStringLiteral(": ") + f;
     }
+    std::cout << opened << " windows opened\n";
     EXPECT_GT(opened, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

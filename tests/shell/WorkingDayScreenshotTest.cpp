@@ -34,10 +34,10 @@ struct WorkdayShots : ::testing::Test {
         installKoreanFontSubstitutes();
         mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
         createMainSchema(mainDb());
-        mainDb().execScript(QStringLiteral(
-            "UPDATE office SET compname = '조림상사' WHERE code = 1;"
-            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES"
-            " ('A001', '세제류', 0, 2, '01010001');"));
+        mainDb().execScript(
+            QStringLiteral("UPDATE office SET compname = '조림상사' WHERE code = 1;"
+                           "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES"
+                           " ('A001', '세제류', 0, 2, '01010001');"));
         AppState& s = appState();
         s.loginUserCode = "00";
         s.loginUserId = "ADMIN";
@@ -54,7 +54,7 @@ struct WorkdayShots : ::testing::Test {
     // The whole screen, window frames included, once what is shown has been painted.
     void shoot(const QString& name) {
         // the window manager has framed every window shown
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [] {
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (w->isVisible() && w->windowType() != Qt::Popup && w->frameGeometry() == w->geometry())
@@ -89,7 +89,7 @@ TEST_F(WorkdayShots, WindowsOfAWorkingDay) {
     {
         // the product list of an empty class opens the new product at once
         auto newProduct = answerNextModal<QWidget>([&](QWidget* w) {
-            QTest::qWaitForWindowExposed(w);
+            (void)QTest::qWaitForWindowExposed(w);
             shoot(QStringLiteral("product-new"));
             w->close();
         });
@@ -97,21 +97,32 @@ TEST_F(WorkdayShots, WindowsOfAWorkingDay) {
     }
     m.runCommand("mnuAllWinClose");
 
-    // the ledger's customer box holds its caption; a click and typing
-    open(m, "mnuSLedger", "FrmRPT_ledger");
-    QWidget* ledger = m.loadedWindow("FrmRPT_ledger");
-    ucFindBox* box = nullptr;
-    for (ucFindBox* b : ledger->findChildren<ucFindBox*>())
-        if (b->isVisible() && !b->text().isEmpty() && !box) box = b;
+    // the statement window's site box holds its caption: a click and typing
+    open(m, "mnuSpecification", "FrmPrn_sale");
+    auto* box = m.loadedWindow("FrmPrn_sale")->findChild<ucFindBox*>("fbConst");
     ASSERT_NE(box, nullptr);
+    // the user works in the window: it is active, the focus in another box
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QTest::mouseClick(m.loadedWindow("FrmPrn_sale")->findChild<ucFindBox*>("fbCust")->txtName(),
+                      Qt::LeftButton);
     QTest::mouseClick(box->txtName(), Qt::LeftButton, {}, QPoint(10, box->txtName()->height() / 2));
-    QTest::keyClicks(box->txtName(), "ABC");
-    auto* grid = ledger->findChild<SpreadGrid*>("spList");
+    for (QChar c : QStringLiteral("서울")) {
+        QTest::sendKeyEvent(QTest::Press, box->txtName(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box->txtName(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    shoot(QStringLiteral("statement-sitebox-typed"));
+    m.runCommand("mnuAllWinClose");
+
+    // the ledger's spec column with a note number
+    open(m, "mnuSLedger", "FrmRPT_ledger");
+    auto* grid = m.loadedWindow("FrmRPT_ledger")->findChild<SpreadGrid*>("spList");
     ASSERT_NE(grid, nullptr);
     grid->setMaxRows(1);
     for (int c = 1; c <= grid->maxCols(); ++c)
-        if (grid->getText(c, 0) == QStringLiteral("규  격")) grid->setText(c, 1, QStringLiteral("AB12345678"));
-    shoot(QStringLiteral("ledger-findbox-typed"));
+        if (grid->getText(c, 0) == QStringLiteral("규  격"))
+            grid->setText(c, 1, QStringLiteral("AB12345678"));
+    shoot(QStringLiteral("ledger-note-number"));
     m.runCommand("mnuAllWinClose");
 
     // lists with a fixed-width text in the column the user read cut
@@ -131,11 +142,12 @@ TEST_F(WorkdayShots, WindowsOfAWorkingDay) {
         QApplication::processEvents();
         QWidget* w = m.loadedWindow(QString::fromLatin1(l.window));
         if (!w) continue;
-        QTest::qWaitForWindowExposed(w);
+        (void)QTest::qWaitForWindowExposed(w);
         if (auto* g = w->findChild<SpreadGrid*>("spList")) {
             g->setMaxRows(std::max(1, g->maxRows()));
             for (int c = 1; c <= g->maxCols(); ++c)
-                if (g->getText(c, 0) == QString::fromUtf8(l.caption)) g->setText(c, 1, QString::fromUtf8(l.text));
+                if (g->getText(c, 0) == QString::fromUtf8(l.caption))
+                    g->setText(c, 1, QString::fromUtf8(l.text));
         }
         shoot(QString::fromLatin1(l.picture));
         m.runCommand("mnuAllWinClose");

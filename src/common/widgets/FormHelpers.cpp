@@ -47,7 +47,8 @@ QMargins knownFrameMargins() {
         if (!t->isVisible()) continue;
         const QRect f = t->frameGeometry(), g = t->geometry();
         if (f != g)
-            return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+            return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                            f.bottom() - g.bottom());
     }
     return {};
 }
@@ -226,9 +227,12 @@ void fitOnScreen(QWidget* window) {
     const QSize inner(std::min(window->width(), room.width() - frame.width()),
                       std::min(window->height(), room.height() - frame.height()));
     if (inner != window->size()) window->resize(inner);
-    const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - inner.width() - frame.width()));
-    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - inner.height() - frame.height()));
-    if (x != outer.left() || y != outer.top()) window->move(window->pos() + QPoint(x - outer.left(), y - outer.top()));
+    const int x =
+        std::max(room.left(), std::min(outer.left(), room.right() + 1 - inner.width() - frame.width()));
+    const int y =
+        std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - inner.height() - frame.height()));
+    if (x != outer.left() || y != outer.top())
+        window->move(window->pos() + QPoint(x - outer.left(), y - outer.top()));
 }
 
 bool canResizeForm(QWidget* form, int minWidthTwips, int minHeightTwips) {

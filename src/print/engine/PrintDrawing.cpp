@@ -218,7 +218,8 @@ double prnFittedFontSize(const QString& text, double fontSize, double height) {
     return size;
 }
 
-void prnFormText(double x, double y, const QString& text, qint32 colour, int fontSize, bool bold, double height) {
+void prnFormText(double x, double y, const QString& text, qint32 colour, int fontSize, bool bold,
+                 double height) {
     PrnOutput* out = drawingOutput();
     if (!out) return;
     out->setForeColor(colour);

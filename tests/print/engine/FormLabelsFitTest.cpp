@@ -51,7 +51,8 @@ void expectApartAndInside(const PdfText& pdf, QPointF origin, const Stacked& s) 
 }  // namespace
 
 TEST_F(FormTest, StackedLabelsOfTheHalfStatementTotalsRowStayApartInsideTheRow) {
-    const QString file = printToPdf([] { printFormDealListA4Half(0, 0, false, 1); }, QStringLiteral("labels.pdf"));
+    const QString file =
+        printToPdf([] { printFormDealListA4Half(0, 0, false, 1); }, QStringLiteral("labels.pdf"));
     keepForPictures(file, QStringLiteral("statement-labels.pdf"));
     const PdfText pdf = readPdfText(file);
     const QPointF origin(0.5, 0.40875);

@@ -25,7 +25,8 @@ void drawFormStrokes(const std::vector<FormStroke>& strokes, double left, double
 }
 
 void drawFormTexts(const std::vector<FormText>& texts, double left, double top, qint32 colour) {
-    for (const FormText& t : texts) prnFormText(left + t.x, top + t.y, t.text, colour, t.size, t.bold, t.height);
+    for (const FormText& t : texts)
+        prnFormText(left + t.x, top + t.y, t.text, colour, t.size, t.bold, t.height);
 }
 
 bool beginFormSheet(const char* procedure, int scaleMode) {
