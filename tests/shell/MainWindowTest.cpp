@@ -173,7 +173,10 @@ TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
             ASSERT_NE(w, nullptr) << c.window;
             auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
             ASSERT_NE(frame, nullptr);
-            EXPECT_EQ(frame->size(), c.size) << c.window;
+            // wider only where the controls of a row need more than the window's own width
+            EXPECT_EQ(frame->height(), c.size.height()) << c.window;
+            EXPECT_GE(frame->width(), c.size.width()) << c.window;
+            EXPECT_LE(frame->width(), std::max(c.size.width(), frame->minimumSizeHint().width())) << c.window;
             EXPECT_EQ(windowMenuList(m), QStringList{w->windowTitle()});
             QPointer<QMdiSubWindow> watched(frame);
             switch (way) {
