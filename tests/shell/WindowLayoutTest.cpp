@@ -20,24 +20,19 @@
 #include <QTest>
 #include <iostream>
 
-#include "common/AppState.h"
-#include "common/Settings.h"
+#include "AdminDay.h"
 #include "controls/windows/WindowRegistry.h"
-#include "db/Connection.h"
 #include "db/MainDb.h"
-#include "db/SchemaMain.h"
 #include "grid/SpreadGrid.h"
-#include "shell/Fonts.h"
 #include "shell/FrmMain.h"
 #include "shell/MainMenu.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
-#include "support/TempDir.h"
 
 namespace {
 
-// The slip windows are laid out anew on another branch; they leave this list when it lands.
-const QSet<QString> kLaidOutElsewhere = {QStringLiteral("FrmSlip_sale")};
+// Allow-list: the slip window is laid out anew on another branch; remove it when that lands.
+const QSet<QString> kAllowedUntilTheSlipLayoutLands = {QStringLiteral("FrmSlip_sale")};
 
 // Contents of a fixed width that a column shows whole: window, grid, column caption, widest text.
 struct FixedColumn {
@@ -180,21 +175,7 @@ struct Layout {
 struct LayoutFixture : ::testing::Test {
     TestFolder folder;
     RecordingPresenter presenter;
-    void SetUp() override {
-        installKoreanFontSubstitutes();
-        mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
-        createMainSchema(mainDb());
-        mainDb().exec("UPDATE office SET compname = '조림상사' WHERE code = 1");
-        AppState& s = appState();
-        s.loginUserCode = "00";
-        s.loginUserId = "ADMIN";
-        s.loginUserName = "관리자";
-        s.companyName = "조림상사";
-        s.dbFolder = folder.path("DBS");
-        saveSetting("Config", "MyMenuStartUp", "0");
-        saveSetting("Config", "스케줄알림", "0");
-        saveSetting("Config", "시작화면", "0");
-    }
+    void SetUp() override { openAdminDay(folder); }
     void TearDown() override { mainDb().close(); }
 };
 
@@ -263,7 +244,7 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
         QApplication::processEvents();
         if (!checked) continue;
         ++opened;
-        if (kLaidOutElsewhere.contains(e.window)) {
+        if (kAllowedUntilTheSlipLayoutLands.contains(e.window)) {
             for (const QString& f : found) std::cout << "left to its own branch: " << f.toStdString() << "\n";
             continue;
         }

@@ -10,18 +10,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include "common/AppState.h"
-#include "common/Settings.h"
+#include "AdminDay.h"
 #include "controls/ucFindBox.h"
-#include "db/Connection.h"
 #include "db/MainDb.h"
-#include "db/SchemaMain.h"
 #include "grid/SpreadGrid.h"
-#include "shell/Fonts.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -31,22 +26,10 @@ struct WorkdayShots : ::testing::Test {
     RecordingPresenter presenter;
     void SetUp() override {
         if (dir.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
-        installKoreanFontSubstitutes();
-        mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
-        createMainSchema(mainDb());
-        mainDb().execScript(
-            QStringLiteral("UPDATE office SET compname = '조림상사' WHERE code = 1;"
-                           "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES"
-                           " ('A001', '세제류', 0, 2, '01010001');"));
-        AppState& s = appState();
-        s.loginUserCode = "00";
-        s.loginUserId = "ADMIN";
-        s.loginUserName = "관리자";
-        s.companyName = "조림상사";
-        s.dbFolder = folder.path("DBS");
-        saveSetting("Config", "MyMenuStartUp", "0");
-        saveSetting("Config", "스케줄알림", "0");
-        saveSetting("Config", "시작화면", "0");
+        openAdminDay(folder);
+        mainDb().exec(
+            "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES"
+            " ('A001', '세제류', 0, 2, '01010001')");
     }
     void TearDown() override {
         if (!dir.isEmpty()) mainDb().close();
