@@ -1,9 +1,12 @@
 // The backup program started as the business program starts it: it waits for the release of the
 // database, and a restore stopped dead after any of its steps leaves the old or the new database.
 #include <QProcess>
+#include <cstdio>
 
 #include "BackupFixture.h"
+#include "RestorePc.h"
 #include "db/ConnectedPcs.h"
+#include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
 
 namespace {
@@ -84,11 +87,11 @@ TEST_F(BackupProgramTest, ABackupDoesNotWaitForAnotherPcButARestoreDoes) {
 
 TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase) {
     const QString zip = newArchive();
-    // steps: 1 unpacked, 2 checked, 3 dated copy made, 4 swapped in; 0 runs to the end
+    // steps: 1 unpacked, 2 checked, 3 dated copy made, 4 no PC holds it, 5 swapped in; 0 runs to the end
     const struct {
         int stopAfter;
         const char* expect;
-    } cases[] = {{1, "old"}, {2, "old"}, {3, "old"}, {4, "new"}, {0, "new"}};
+    } cases[] = {{1, "old"}, {2, "old"}, {3, "old"}, {4, "old"}, {5, "new"}, {0, "new"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stopAfter);
         makeDatabase(places.dbPath, QStringLiteral("old"));
@@ -110,6 +113,67 @@ TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
     }
+}
+
+// PCs starting one after the other while the backup program restores, round after round: each
+// opens the database and saves its lines whole, or is refused with the notice; every line a PC
+// was told it saved is in the database the restore kept as its dated copy or in the one in use.
+TEST_F(BackupProgramTest, PcsStartingWhileRestoresRunLoseNoSavedLine) {
+    withMasterRows(places.dbPath);
+    const QString made = folder.path(QStringLiteral("made.db"));
+    makeDatabase(made, QStringLiteral("new"));
+    withMasterRows(made);
+    const QString zip = folder.path(QStringLiteral("new.zip"));
+    QString error;
+    ASSERT_TRUE(packFile(made, archivedDatabaseName(), zip, error));
+
+    const QString refusal = QStringLiteral("MSG ") + restoreRunningText();
+    int duringRestores = 0, refused = 0, saves = 0;
+    QStringList saved;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        start({QStringLiteral("UNZIP"), zip});
+        int pcs = 0;
+        // (a wait of no time makes the process's state current)
+        auto running = [&] { return program.state() != QProcess::NotRunning && !program.waitForFinished(0); };
+        for (bool restoring = running(); restoring || pcs == 0; restoring = running()) {
+            Pc pc(places.dbPath, QStringLiteral("3"));
+            const QStringList first = pc.step();
+            ++pcs;
+            if (first == QStringList({refusal, QStringLiteral("REFUSED")})) {
+                ++refused;
+                continue;
+            }
+            ASSERT_EQ(first, QStringList{QStringLiteral("CONNECTED")});
+            for (int i = 0; i < 3; ++i) {
+                const QStringList l = pc.step();
+                ASSERT_EQ(l.size(), 1) << l.join('|').toStdString();
+                ASSERT_TRUE(l[0].startsWith(QLatin1String("SAVED "))) << l[0].toStdString();
+                saved << l[0].mid(6);
+                ++saves;
+                duringRestores += restoring;
+            }
+            ASSERT_TRUE(pc.p.waitForFinished(60000));
+        }
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    // every line is in the file in use or in one of the dated copies (each file began without
+    // lines, and each keeps its own numbers)
+    QStringList files{places.dbPath};
+    for (const QString& f : leftovers())
+        if (f.endsWith(QLatin1String(".bak"))) files << QDir(appState().dbFolder).filePath(f);
+    EXPECT_EQ(files.size(), 5);
+    int kept = 0;
+    for (const QString& f : files) kept += salesLines(f);
+    EXPECT_EQ(kept, saves);
+    for (const QString& code : saved) {
+        int found = 0;
+        for (const QString& f : files) found += salesLines(f, code);
+        EXPECT_GE(found, 1) << code.toStdString();
+    }
+    std::printf("[ restore race ] %d saves, %d of them while a restore ran, %d PCs refused; none lost\n",
+                saves, duringRestores, refused);
+    EXPECT_GT(saves, 0);
 }
 
 }  // namespace

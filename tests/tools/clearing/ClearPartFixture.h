@@ -15,6 +15,7 @@
 #include "tools/clearing/ClearPartChecks.h"
 #include "tools/clearing/ClearPartRun.h"
 #include "tools/repair/RepairFixture.h"
+#include "tools/repair/RepairRun.h"
 
 inline const QString kAdminPassword = QStringLiteral("Adm'n1");
 inline const QString kDbPassword = QStringLiteral("db-pass");
@@ -200,15 +201,33 @@ struct ClearPartFixture : RepairFixture {
         req.userCode = QStringLiteral("00");
         req.archiveFolder = archiveFolder();
         req.usePoints = true;
+        req.password = kAdminPassword;
+        req.today = QDate::currentDate();
+        req.connectedPcs = [](QString& names) {
+            names = QStringLiteral("THISPC\r\n");
+            return 1;
+        };
         return req;
     }
     QStringList runLog;
+    // A run whose checks pass: the full repair ran today and its question is answered Yes (and
+    // not kept among the boxes).
     clearpart::RunResult run(const clearpart::RunRequest& req,
                              std::function<void(const QString&)> checkpoint = {}) {
         clearpart::RunSink s;
         s.log = [this](const QString& t) { runLog << t; };
         s.checkpoint = std::move(checkpoint);
-        return clearpart::runClearing(mainDb(), rptDb(), req, s);
+        EXPECT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        rec.answer(MsgYes);
+        const size_t before = rec.entries.size();
+        const clearpart::RunResult res = clearpart::runClearing(mainDb(), rptDb(), req, s);
+        EXPECT_EQ(res.check.outcome, clearpart::Outcome::Passed);
+        for (auto it = rec.entries.begin() + qsizetype(before); it != rec.entries.end(); ++it)
+            if (it->kind == QLatin1String("ask")) {
+                rec.entries.erase(it);
+                break;
+            }
+        return res;
     }
     static QStringList archives() {
         return QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*")}, QDir::Files);
