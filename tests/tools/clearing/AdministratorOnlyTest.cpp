@@ -65,8 +65,9 @@ TEST_F(AdministratorOnly, EveryRunRefusesAnotherUserAndChangesNothing) {
     // the administrator's runs go through
     appState().loginUserCode = QStringLiteral("00");
     rec.clear();
-    EXPECT_TRUE(repair::runItem(sink, repair::CVorn));
+    EXPECT_TRUE(repair::runItem(sink, repair::Point));
     EXPECT_NE(dump(), before);
+    EXPECT_EQ(rec.entries.size(), 0u) << rec.lastText().toStdString();
 }
 
 }  // namespace

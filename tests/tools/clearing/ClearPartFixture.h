@@ -28,6 +28,7 @@ struct ClearPartFixture : RepairFixture {
         ASSERT_TRUE(createRPTFile(archiveFolder()));
         exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
              {credential::protect(kAdminPassword, 1000)});
+        EXPECT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
         appState().loginUserCode = QStringLiteral("00");
     }
     void TearDown() override {
@@ -66,6 +67,8 @@ struct ClearPartFixture : RepairFixture {
 
     // Slips from January to May 2024, months February to April closed.
     void books() {
+        exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
+             {credential::protect(kAdminPassword, 1000)});
         exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '둘째')"));
         exec(QStringLiteral("INSERT INTO storehouse (code, name, hidden) VALUES (2, 's2', 0), (3, 's3', 1)"));
         for (const char* p : {"P00001", "P00002", "H00001"}) product(QLatin1String(p));
