@@ -115,65 +115,71 @@ TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase
     }
 }
 
-// PCs starting one after the other while the backup program restores, round after round: each
-// opens the database and saves its lines whole, or is refused with the notice; every line a PC
-// was told it saved is in the database the restore kept as its dated copy or in the one in use.
+// PCs starting one after the other while the backup program restores, round after round: the
+// program waits for another PC, and the PCs start as soon as that one lets go. Each is refused with
+// the notice, or opens the database and saves its lines whole; after the restore one more PC
+// saves. Every line a PC was told it saved is in the database the round leaves in use.
 TEST_F(BackupProgramTest, PcsStartingWhileRestoresRunLoseNoSavedLine) {
     withMasterRows(places.dbPath);
     const QString made = folder.path(QStringLiteral("made.db"));
     makeDatabase(made, QStringLiteral("new"));
     withMasterRows(made);
+    {
+        // a backup of some size, so that unpacking and checking it take a while
+        Connection c;
+        c.open(made);
+        c.exec(QStringLiteral("CREATE TABLE filler (b BLOB)"));
+        for (int i = 0; i < 24; ++i)
+            c.exec(QStringLiteral("INSERT INTO filler VALUES (randomblob(1048576))"));
+    }
     const QString zip = folder.path(QStringLiteral("new.zip"));
     QString error;
     ASSERT_TRUE(packFile(made, archivedDatabaseName(), zip, error));
 
     const QString refusal = QStringLiteral("MSG ") + restoreRunningText();
-    int duringRestores = 0, refused = 0, saves = 0;
-    QStringList saved;
+    int duringRestores = 0, refused = 0, after = 0;
+    setComputerNameForTests(QStringLiteral("OTHERPC"));
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
+        ASSERT_TRUE(registerConnectedPC(places.dbPath));
         start({QStringLiteral("UNZIP"), zip});
-        int pcs = 0;
-        // (a wait of no time makes the process's state current)
-        auto running = [&] { return program.state() != QProcess::NotRunning && !program.waitForFinished(0); };
-        for (bool restoring = running(); restoring || pcs == 0; restoring = running()) {
+        ASSERT_TRUE(saysItWaits());
+        releaseConnectedPC();
+        int saved = 0;
+        // a PC saving three lines; false when it was refused
+        auto pcSaves = [&] {
             Pc pc(places.dbPath, QStringLiteral("3"));
             const QStringList first = pc.step();
-            ++pcs;
-            if (first == QStringList({refusal, QStringLiteral("REFUSED")})) {
-                ++refused;
-                continue;
-            }
-            ASSERT_EQ(first, QStringList{QStringLiteral("CONNECTED")});
+            if (first == QStringList({refusal, QStringLiteral("REFUSED")})) return false;
+            EXPECT_EQ(first, QStringList{QStringLiteral("CONNECTED")});
             for (int i = 0; i < 3; ++i) {
                 const QStringList l = pc.step();
-                ASSERT_EQ(l.size(), 1) << l.join('|').toStdString();
-                ASSERT_TRUE(l[0].startsWith(QLatin1String("SAVED "))) << l[0].toStdString();
-                saved << l[0].mid(6);
-                ++saves;
-                duringRestores += restoring;
+                EXPECT_EQ(l.size(), 1) << l.join('|').toStdString();
+                EXPECT_TRUE(l.value(0).startsWith(QLatin1String("SAVED "))) << l.join('|').toStdString();
+                saved += l.value(0).startsWith(QLatin1String("SAVED "));
             }
-            ASSERT_TRUE(pc.p.waitForFinished(60000));
+            EXPECT_TRUE(pc.p.waitForFinished(60000));
+            return true;
+        };
+        // (a wait of no time makes the process's state current)
+        while (program.state() != QProcess::NotRunning && !program.waitForFinished(0)) {
+            const int before = saved;
+            if (!pcSaves()) ++refused;
+            duringRestores += saved - before;
         }
         EXPECT_EQ(program.exitCode(), 0);
+        const int before = saved;
+        EXPECT_TRUE(pcSaves());
+        after += saved - before;
+        // the file the round leaves in use began without lines and holds every one saved
+        EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
+        EXPECT_EQ(salesLines(places.dbPath), saved);
     }
-    // every line is in the file in use or in one of the dated copies (each file began without
-    // lines, and each keeps its own numbers)
-    QStringList files{places.dbPath};
-    for (const QString& f : leftovers())
-        if (f.endsWith(QLatin1String(".bak"))) files << QDir(appState().dbFolder).filePath(f);
-    EXPECT_EQ(files.size(), 5);
-    int kept = 0;
-    for (const QString& f : files) kept += salesLines(f);
-    EXPECT_EQ(kept, saves);
-    for (const QString& code : saved) {
-        int found = 0;
-        for (const QString& f : files) found += salesLines(f, code);
-        EXPECT_GE(found, 1) << code.toStdString();
-    }
-    std::printf("[ restore race ] %d saves, %d of them while a restore ran, %d PCs refused; none lost\n",
-                saves, duringRestores, refused);
-    EXPECT_GT(saves, 0);
+    std::printf(
+        "[ restore race ] %d PCs started while a restore ran: %d refused, %d lines saved meanwhile;"
+        " %d saved after the restores; none lost\n",
+        refused + duringRestores / 3, refused, duringRestores, after);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
