@@ -112,8 +112,8 @@ TEST_F(RestoreJobTest, AnEntryLargerThanItSaysStopsTheUnpackingAndChangesNothing
 TEST_F(RestoreJobTest, AnEntryLargerThanTheFreeSpaceIsNotUnpacked) {
     const QString zip = archiveOf(QStringLiteral("new"));
     const qint64 room = QStorageInfo(appState().dbFolder).bytesAvailable();
-    if (room >= qint64(0xffffffffu)) GTEST_SKIP() << "more free space than an entry can state";
-    stateEntrySize(zip, 0xffffffffu);
+    if (room >= qint64(0xfffffffeu)) GTEST_SKIP() << "more free space than an entry can state";
+    stateEntrySize(zip, 0xfffffffeu);  // 0xffffffff would point to a zip64 field
     const RestoreResult r = restoreDatabase(zip, places.dbPath);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, QStringLiteral("디스크 공간이 모자라 백업 파일을 풀 수 없어 복원하지 않았습니다."));
