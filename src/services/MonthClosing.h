@@ -14,6 +14,9 @@ inline const QString kClosingMonthOption = QStringLiteral("마감년월");
 
 // "관리자만 사용할 수 있는 기능입니다."
 QString closingAdminOnlyText();
+// Administrator-only work (closings, reopenings, the import), whichever window asks: false for
+// the administrator, else the warning of that text and true.
+bool refusedToNonAdministrator();
 
 class MonthClosing {
 public:
