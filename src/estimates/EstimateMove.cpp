@@ -24,7 +24,8 @@ QString moveDoneText() { return QStringLiteral("정상적으로 처리되었습�
 
 QString moveAgainQuestion() {
     return QStringLiteral(
-        "이미 매출 또는 주문으로 넘긴 자료입니다. 정말로 다시 넘기겠습니까?\r\n중복처리될수 있음에 유의 바랍니다.");
+        "이미 매출 또는 주문으로 넘긴 자료입니다. 정말로 다시 넘기겠습니까?\r\n중복처리될수 있음에 유의 "
+        "바랍니다.");
 }
 
 QString moveAgainTitle() { return QStringLiteral("견적서->매출(주문)"); }

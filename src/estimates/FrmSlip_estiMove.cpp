@@ -100,7 +100,8 @@ void FrmSlip_esti::moveEstimate(int index) {
             progress.SetFormMode(QStringLiteral("견적서=>") + word + QStringLiteral(" 처리중..."),
                                  qint64(in.rows.size()));
             const auto step = [&progress] { progress.ProgInc(); };
-            report = toSale ? moveEstimateToSale(mainDb(), in, step) : moveEstimateToOrder(mainDb(), in, step);
+            report =
+                toSale ? moveEstimateToSale(mainDb(), in, step) : moveEstimateToOrder(mainDb(), in, step);
             progress.close();
         }
         if (!report.movedElsewhere) break;

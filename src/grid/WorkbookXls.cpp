@@ -85,18 +85,18 @@ public:
         QString why;
         SheetCells sheet;
         const bool whole = run.end == ChildRun::End::Answered && readAnswer(run.body, [&](QDataStream& s) {
-            s >> ok >> why;
-            if (!ok) return;
-            quint32 rows = 0;
-            s >> rows;
-            if (rows > quint32(kMaxRows)) return s.setStatus(QDataStream::ReadCorruptData);
-            sheet.cells.reserve(rows);
-            for (quint32 r = 0; r < rows && s.status() == QDataStream::Ok; ++r) {
-                QStringList row;
-                s >> row;
-                sheet.cells.push_back(std::move(row));
-            }
-        });
+                               s >> ok >> why;
+                               if (!ok) return;
+                               quint32 rows = 0;
+                               s >> rows;
+                               if (rows > quint32(kMaxRows)) return s.setStatus(QDataStream::ReadCorruptData);
+                               sheet.cells.reserve(rows);
+                               for (quint32 r = 0; r < rows && s.status() == QDataStream::Ok; ++r) {
+                                   QStringList row;
+                                   s >> row;
+                                   sheet.cells.push_back(std::move(row));
+                               }
+                           });
         if (!whole || !withinLimits(sheet)) {
             m_error = damagedWorkbookText();
             return std::nullopt;

@@ -185,9 +185,9 @@ void FrmSlip_sale::ShowAddedLine(const QString& saleCode) {
         if (spList->getText(SaleNo, r).trimmed() == saleCode) return;
     Recordset rs;
     try {
-        rs = mainDb().query(QStringLiteral("SELECT ccode, dealdate FROM ") + m_sTable +
-                                QStringLiteral(" WHERE code = ?"),
-                            {saleCode});
+        rs = mainDb().query(
+            QStringLiteral("SELECT ccode, dealdate FROM ") + m_sTable + QStringLiteral(" WHERE code = ?"),
+            {saleCode});
     } catch (const DbError& e) {
         showErrorInfo(e.sql(), e.code(), e.message());
         return;

@@ -157,7 +157,7 @@ TEST_F(EstimateMoveTest, TheVatFreeModeComputesTheVatByTheChoice) {
                  {EstimateVatKind::Included, 9091, 909, 10000},
                  {EstimateVatKind::Exempt, 10000, 0, 10000}};
     for (const Case& c : cases) {
-        mainDb().exec(QStringLiteral("DELETE FROM sale"));
+        mainDb().execScript(QStringLiteral("DELETE FROM sale; UPDATE estimate_m SET state = 0;"));
         EstimateMoveInput in = input();
         in.vatHide = true;
         in.vatKind = c.kind;
@@ -271,6 +271,7 @@ TEST_F(EstimateMoveTest, AnOrderHasItsHeadAndLinesNumberedByRow) {
     EXPECT_EQ(value(QStringLiteral("SELECT state FROM estimate_m WHERE code = ?"), {code}).toInt(), 2);
 
     // a failed line takes the head back too
+    in.shownState = EstimateState::MovedToOrder;
     mainDb().exec(QStringLiteral(
         "CREATE TRIGGER t BEFORE INSERT ON ordbook_d WHEN NEW.seq = 2 BEGIN SELECT RAISE(ABORT, 'x'); END"));
     const QString before = everything();
@@ -278,6 +279,39 @@ TEST_F(EstimateMoveTest, AnOrderHasItsHeadAndLinesNumberedByRow) {
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.failedRow, 2);
     EXPECT_EQ(everything(), before);
+}
+
+TEST_F(EstimateMoveTest, AMoveOfAnEstimateMovedSinceItWasShownWritesNothingAndTellsItsState) {
+    // shown open, moved to an order meanwhile; shown as moved to sales, stored open
+    ASSERT_TRUE(moveEstimateToOrder(mainDb(), input()).ok);
+    const struct {
+        EstimateState shown;
+        int stored;
+        EstimateState found;
+    } cases[] = {{EstimateState::Open, 2, EstimateState::MovedToOrder},
+                 {EstimateState::MovedToSale, 2, EstimateState::MovedToOrder},
+                 {EstimateState::MovedToOrder, 0, EstimateState::Open}};
+    for (const auto& c : cases) {
+        mainDb().exec(QStringLiteral("UPDATE estimate_m SET state = ?"), {c.stored});
+        EstimateMoveInput in = input();
+        in.shownState = c.shown;
+        const QString before = everything();
+        for (const EstimateMoveReport& r :
+             {moveEstimateToSale(mainDb(), in), moveEstimateToOrder(mainDb(), in)}) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.movedElsewhere);
+            EXPECT_EQ(r.foundState, c.found);
+            EXPECT_EQ(r.why, moveAgainQuestion());
+            EXPECT_TRUE(r.codes.isEmpty());
+        }
+        EXPECT_EQ(everything(), before);
+    }
+    // the state found moves
+    EstimateMoveInput in = input();
+    in.shownState = EstimateState::Open;
+    const EstimateMoveReport r = moveEstimateToSale(mainDb(), in);
+    EXPECT_TRUE(r.ok) << r.why.toStdString();
+    EXPECT_EQ(r.codes.size(), 4);
 }
 
 namespace {
@@ -354,8 +388,8 @@ TEST_F(EstimateMoveTest, TwoProcessesMovingTheSameOpenEstimatesMoveEachOnceAndAs
     EXPECT_EQ(balance("S00001"), num(QStringLiteral("SELECT SUM(total) FROM sale WHERE ccode = 'S00001'")));
     EXPECT_EQ(balance("S00001"), kEstimates * 4950.0);
     for (const char* p : {"P00001", "P00003"})
-        EXPECT_EQ(stock(p), 100 - num(QStringLiteral("SELECT SUM(qnt) FROM sale WHERE pcode = ?"),
-                                      {QLatin1String(p)}))
+        EXPECT_EQ(stock(p),
+                  100 - num(QStringLiteral("SELECT SUM(qnt) FROM sale WHERE pcode = ?"), {QLatin1String(p)}))
             << p;
     EXPECT_EQ(stock("P00001"), 100 - kEstimates);
     EXPECT_EQ(stock("P00003"), 100 - 2 * kEstimates);

@@ -113,9 +113,9 @@ TEST_F(EstimateMoveWindowTest, AnEstimateMovedElsewhereMeanwhileIsAskedAboutAndM
     other.date = QStringLiteral("2024-04-09");
     other.rows = {EstimateMoveRow{}};
     ASSERT_TRUE(moveEstimateToOrder(mainDb(), other).ok);
-    const QString again =
-        QStringLiteral("이미 매출 또는 주문으로 넘긴 자료입니다. 정말로 다시 넘기겠습니까?\r\n중복처리될수 있음에 "
-                       "유의 바랍니다.");
+    const QString again = QStringLiteral(
+        "이미 매출 또는 주문으로 넘긴 자료입니다. 정말로 다시 넘기겠습니까?\r\n중복처리될수 있음에 "
+        "유의 바랍니다.");
 
     // Yes to the first question, the date, then No to the one about the move made meanwhile
     rec.answer(MsgYes);

@@ -34,7 +34,9 @@ QString readThrough(const QString& path, QString* error) {
 // Names another program as the helper for the scope of the test.
 struct StandInHelper {
     QByteArray before = qgetenv("ZORIM_XLS_READER");
-    explicit StandInHelper(const QString& program) { qputenv("ZORIM_XLS_READER", QFile::encodeName(program)); }
+    explicit StandInHelper(const QString& program) {
+        qputenv("ZORIM_XLS_READER", QFile::encodeName(program));
+    }
     ~StandInHelper() {
         qputenv("ZORIM_XLS_READER", before);
         workbook::setXlsTimeLimit(60000);
@@ -57,7 +59,8 @@ const char* kNamesAnswer =
     R"(printf '\x5a\x58\x4c\x31\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x02\x00\x41\x45\x4e\x44\x21')";
 
 TEST(XlsHelper, FilesThatCrashFreeXlEndAsDamagedAndThisProcessGoesOn) {
-    for (const char* name : {"xls-freexl-overread.xls", "xls-freexl-heap-overread.xls", "xls-freexl-segv.xls"}) {
+    for (const char* name :
+         {"xls-freexl-overread.xls", "xls-freexl-heap-overread.xls", "xls-freexl-segv.xls"}) {
         const QString path = QDir(QStringLiteral(ZORIM_XLS_CORPUS)).filePath(QString::fromLatin1(name));
         ASSERT_TRUE(QFile::exists(path)) << name;
         QString error;
@@ -86,8 +89,10 @@ TEST(XlsHelper, AHelperThatCrashesExitsAnswersBadlyOrHangsMakesTheFileDamaged) {
     TestFolder folder;
     const QString path = folder.path(QStringLiteral("book.xls"));
     ASSERT_TRUE(writeXlsWorkbook(path, {{QStringLiteral("A"), {{"x"}}}}));
-    const std::string probeThen = std::string("if [ \"$1\" = probe ]; then ") + kProbeAnswer + "; exit 0; fi; ";
-    const std::string namesThen = probeThen + "if [ \"$1\" = names ]; then " + kNamesAnswer + "; exit 0; fi; ";
+    const std::string probeThen =
+        std::string("if [ \"$1\" = probe ]; then ") + kProbeAnswer + "; exit 0; fi; ";
+    const std::string namesThen =
+        probeThen + "if [ \"$1\" = names ]; then " + kNamesAnswer + "; exit 0; fi; ";
     const struct {
         const char* what;
         std::string body;
@@ -108,8 +113,8 @@ TEST(XlsHelper, AHelperThatCrashesExitsAnswersBadlyOrHangsMakesTheFileDamaged) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        const StandInHelper helper(script(folder, QByteArray::number(++n).prepend("helper").constData(),
-                                          c.body.c_str()));
+        const StandInHelper helper(
+            script(folder, QByteArray::number(++n).prepend("helper").constData(), c.body.c_str()));
         workbook::setXlsTimeLimit(2000);
         QString error;
         EXPECT_EQ(readThrough(path, &error), QString::fromLatin1(c.step)) << c.what;

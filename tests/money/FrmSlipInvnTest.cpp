@@ -1,10 +1,9 @@
 // The stock adjustment window through its mode, fields and buttons, with the stock afterwards,
 // and its per-office password gate.
-#include <limits>
-#include <string>
-
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
+#include <string>
 
 #include "MoneyWindowFixture.h"
 #include "common/Credential.h"
@@ -191,9 +190,9 @@ TEST_F(StockAdjustTest, NumbersNoColumnCanHoldAreRefusedAndTheStockStaysANumber)
     const struct {
         double qty, price;
         const char* field;
-    } cases[] = {{nan, 0, "조정수량"},   {inf, 0, "조정수량"},   {-inf, 0, "조정수량"},
-                 {1e300, 0, "조정수량"}, {1e15, 0, "조정수량"},  {5, nan, "단가"},
-                 {5, inf, "단가"},       {5, -1e300, "단가"},    {1e12, 0, "조정수량"}};
+    } cases[] = {{nan, 0, "조정수량"},   {inf, 0, "조정수량"},  {-inf, 0, "조정수량"},
+                 {1e300, 0, "조정수량"}, {1e15, 0, "조정수량"}, {5, nan, "단가"},
+                 {5, inf, "단가"},       {5, -1e300, "단가"},   {1e12, 0, "조정수량"}};
     const qint64 code = recorded(2, 1);
     const QString before = invnEdit();
     for (const auto& c : cases) {

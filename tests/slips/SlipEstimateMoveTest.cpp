@@ -43,8 +43,8 @@ struct SlipEstimateMoveTest : SlipWindowTest {
     // Moves a stored estimate of the customer into sales at the date through the estimate window.
     QStringList moveEstimate(const char* customer, const char* date) {
         EstimateStore store(mainDb());
-        const EstimateWriteResult r =
-            store.insertFirstLine(estimateHead(customer), estimateLine("P00001", 2, 500), QStringLiteral("01"));
+        const EstimateWriteResult r = store.insertFirstLine(
+            estimateHead(customer), estimateLine("P00001", 2, 500), QStringLiteral("01"));
         EXPECT_TRUE(r.ok);
         EXPECT_TRUE(store.insertLine(r.code, estimateLine("P00002", 1, 2000)));
         esti = std::make_unique<FrmSlip_esti>();

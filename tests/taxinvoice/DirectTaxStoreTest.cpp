@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TaxFixture.h"
-#include "taxinvoice/DirectLineAmounts.h"
 #include "common/StoredNumber.h"
+#include "taxinvoice/DirectLineAmounts.h"
 #include "taxinvoice/DirectTaxStore.h"
 
 using namespace directtax;

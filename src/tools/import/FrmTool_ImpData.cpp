@@ -310,8 +310,9 @@ void FrmTool_ImpData::LoadExcelFile(const QString& path) {
     QString error;
     m_book = workbook::open(path, &error);
     if (!m_book) {
-        msgInfo(error == workbook::damagedWorkbookText() ? error
-                                                          : QStringLiteral("엑셀파일의 정보를 알수 없습니다."));
+        msgInfo(error == workbook::damagedWorkbookText()
+                    ? error
+                    : QStringLiteral("엑셀파일의 정보를 알수 없습니다."));
         return;
     }
     cmbSheet->clear();

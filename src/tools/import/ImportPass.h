@@ -73,7 +73,7 @@ protected:
     PassSettings m_s;
     int m_done = 0;
     int m_written = 0;
-    bool m_aborted = false;  // a batch could not be committed: the pass stops
+    bool m_aborted = false;   // a batch could not be committed: the pass stops
     int m_unstorableRow = 0;  // the last row holding a number no column can hold
 
 private:

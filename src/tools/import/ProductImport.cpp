@@ -7,9 +7,9 @@
 #include "common/Rounding.h"
 #include "common/messages.h"
 #include "db/Codes.h"
+#include "services/MonthClosing.h"
 #include "services/Options.h"
 #include "services/RunningValues.h"
-#include "services/MonthClosing.h"
 #include "services/ServiceSql.h"
 #include "tools/import/ImportFields.h"
 

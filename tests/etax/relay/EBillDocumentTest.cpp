@@ -300,7 +300,8 @@ TEST(EBillDocument, CharactersXmlCannotCarryAreDroppedAndTheDocumentReads) {
     } cases[] = {
         {QStringLiteral("A") + QChar(0x01) + QStringLiteral("B"), QStringLiteral("AB")},
         {QChar(0x00) + QStringLiteral("상사"), QStringLiteral("상사")},
-        {QStringLiteral("x") + QChar(0x0B) + QChar(0x0C) + QChar(0x1F) + QStringLiteral("y"), QStringLiteral("xy")},
+        {QStringLiteral("x") + QChar(0x0B) + QChar(0x0C) + QChar(0x1F) + QStringLiteral("y"),
+         QStringLiteral("xy")},
         {QStringLiteral("끝") + QChar(0xFFFE) + QChar(0xFFFF), QStringLiteral("끝")},
         {QStringLiteral("외") + high + QStringLiteral("짝"), QStringLiteral("외짝")},
         {QStringLiteral("외") + low + QStringLiteral("짝"), QStringLiteral("외짝")},
@@ -318,13 +319,16 @@ TEST(EBillDocument, CharactersXmlCannotCarryAreDroppedAndTheDocumentReads) {
         QStringList names, descriptions;
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement) continue;
-            if (reader.name() == QLatin1String("NameText")) names << reader.readElementText();
-            else if (reader.name() == QLatin1String("DescriptionText")) descriptions << reader.readElementText();
+            if (reader.name() == QLatin1String("NameText"))
+                names << reader.readElementText();
+            else if (reader.name() == QLatin1String("DescriptionText"))
+                descriptions << reader.readElementText();
         }
-        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " for "
-                                        << c.name.toUtf8().toHex().toStdString();
+        EXPECT_FALSE(reader.hasError())
+            << reader.errorString().toStdString() << " for " << c.name.toUtf8().toHex().toStdString();
         EXPECT_TRUE(names.contains(c.written)) << c.name.toUtf8().toHex().toStdString();
-        EXPECT_TRUE(names.contains(QStringLiteral("품목") + c.written)) << c.name.toUtf8().toHex().toStdString();
+        EXPECT_TRUE(names.contains(QStringLiteral("품목") + c.written))
+            << c.name.toUtf8().toHex().toStdString();
         EXPECT_TRUE(descriptions.contains(c.written)) << c.name.toUtf8().toHex().toStdString();
     }
 }

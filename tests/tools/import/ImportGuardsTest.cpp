@@ -10,8 +10,9 @@ using namespace dataimport;
 
 namespace {
 QString unstorable(int row, const char* field, const char* text) {
-    return QStringLiteral("%1행의 %2 값은 저장할 수 없는 숫자입니다.(-999,999,999,999 ~ 999,999,999,999)"
-                          " 이 행은 가져오지 않습니다. -> %3")
+    return QStringLiteral(
+               "%1행의 %2 값은 저장할 수 없는 숫자입니다.(-999,999,999,999 ~ 999,999,999,999)"
+               " 이 행은 가져오지 않습니다. -> %3")
         .arg(row)
         .arg(QString::fromUtf8(field), QString::fromUtf8(text));
 }
@@ -25,9 +26,9 @@ TEST_F(ImportTest, ProductNumbersNoColumnCanHoldLeaveTheirRowOut) {
              {"다섯", "A5", 100, 200, 1, 0, "-1000000000000"},
              {"여섯", "A6", 999999999999.0, -999999999999.0, 7, 5, 0}});
     run({MsgYes});
-    for (const QString& line :
-         {unstorable(1, "매출가", "1e+300"), unstorable(2, "기초재고", "1e+15"), unstorable(3, "다중단가1", "-1e+300"),
-          unstorable(4, "매입가", "1E+300"), unstorable(5, "적정재고량(최소)", "-1000000000000")})
+    for (const QString& line : {unstorable(1, "매출가", "1e+300"), unstorable(2, "기초재고", "1e+15"),
+                                unstorable(3, "다중단가1", "-1e+300"), unstorable(4, "매입가", "1E+300"),
+                                unstorable(5, "적정재고량(최소)", "-1000000000000")})
         EXPECT_TRUE(log().contains(line)) << line.toStdString() << "\n" << log().toStdString();
     EXPECT_TRUE(log().contains(QStringLiteral("1건의 자료를 가져오기 하였습니다.")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(code) FROM product_m WHERE code <> '000000'")),
