@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
@@ -34,12 +35,34 @@ bool takeFields(const QString& line, int count, QStringList& fields, QString& re
     return true;
 }
 
-bool numbers(const QStringList& f, int from, int count, std::vector<double>& out) {
+// What a number field of a layout line may hold: a whole page and more in cm for a place,
+// sizes and counts a printed page can show. Counts are cast to int only within these.
+struct Range {
+    double low, high;
+    const char* name;
+};
+constexpr Range kPlace{-100, 100, "위치"}, kStep{0, 100, "줄 간격"}, kFontSize{1, 200, "글자 크기"},
+    kPen{0, 100, "선 굵기"}, kLineCount{0, 1000, "줄 수"}, kByteCount{0, 10000, "글자 수"},
+    kBandRows{1, 1000, "행 수"};
+
+// The fields from "from" on, one per range; false when one is no number or out of its range
+// (then *outOfRange tells which, else it stays empty).
+bool numbers(const QStringList& f, int from, std::initializer_list<Range> ranges, std::vector<double>& out,
+             QString* outOfRange) {
     out.clear();
-    for (int i = from; i < from + count; ++i) {
+    int i = from;
+    for (const Range& r : ranges) {
         bool ok = false;
-        out.push_back(f.value(i).toDouble(&ok));
+        const double v = f.value(i++).toDouble(&ok);
         if (!ok) return false;
+        if (!std::isfinite(v) || v < r.low || v > r.high) {
+            *outOfRange = QStringLiteral("%1 %2은(는) %3 ~ %4 사이여야 합니다.")
+                              .arg(QString::fromUtf8(r.name), f.value(i - 1))
+                              .arg(r.low)
+                              .arg(r.high);
+            return false;
+        }
+        out.push_back(v);
     }
     return true;
 }
@@ -147,35 +170,41 @@ std::optional<EstimateLayout> parseEstimateLayout(const QString& text, QString& 
         QString rest;
         std::vector<double> v;
         EstimateLayoutItem it;
+        QString range;
         bool ok = false;
         if (kind == QLatin1String("margins")) {
-            ok = takeFields(l, 3, f, rest) && numbers(f, 1, 2, v);
+            ok = takeFields(l, 3, f, rest) && numbers(f, 1, {kPlace, kPlace}, v, &range);
             if (ok) lay.marginTop = v[0], lay.marginLeft = v[1];
         } else if (kind == QLatin1String("text")) {
-            ok = takeFields(l, 5, f, rest) && numbers(f, 1, 3, v) && flags(f.value(4), it);
+            ok = takeFields(l, 5, f, rest) && numbers(f, 1, {kPlace, kPlace, kFontSize}, v, &range) &&
+                 flags(f.value(4), it);
             it.kind = EstimateLayoutItem::Text;
             if (ok) it.x = v[0], it.y = v[1], it.size = int(v[2]);
         } else if (kind == QLatin1String("lines")) {
-            ok = takeFields(l, 6, f, rest) && numbers(f, 1, 5, v);
+            ok = takeFields(l, 6, f, rest) &&
+                 numbers(f, 1, {kPlace, kPlace, kFontSize, kLineCount, kByteCount}, v, &range);
             if (ok) {
                 it.kind = EstimateLayoutItem::Lines;
                 it.x = v[0], it.y = v[1], it.size = int(v[2]), it.maxLines = int(v[3]), it.bytes = int(v[4]);
             }
         } else if (kind == QLatin1String("line") || kind == QLatin1String("box")) {
-            ok = takeFields(l, 6, f, rest) && numbers(f, 1, 5, v) && rest.isEmpty();
+            ok = takeFields(l, 6, f, rest) &&
+                 numbers(f, 1, {kPlace, kPlace, kPlace, kPlace, kPen}, v, &range) && rest.isEmpty();
             if (ok) {
                 it.kind = kind == QLatin1String("line") ? EstimateLayoutItem::Line : EstimateLayoutItem::Box;
                 it.x = v[0], it.y = v[1], it.x2 = v[2], it.y2 = v[3], it.width = int(v[4]);
             }
         } else if (kind == QLatin1String("band")) {
-            ok = !band && takeFields(l, 4, f, rest) && numbers(f, 1, 3, v) && rest.isEmpty() && v[2] >= 1;
+            ok = !band && takeFields(l, 4, f, rest) && numbers(f, 1, {kPlace, kStep, kBandRows}, v, &range) &&
+                 rest.isEmpty();
             if (ok) lay.bandY = v[0], lay.bandStep = v[1], lay.bandRows = int(v[2]), band = true;
         } else if (kind == QLatin1String("cell")) {
-            ok = band && takeFields(l, 4, f, rest) && numbers(f, 1, 2, v) && flags(f.value(3), it);
+            ok = band && takeFields(l, 4, f, rest) && numbers(f, 1, {kPlace, kFontSize}, v, &range) &&
+                 flags(f.value(3), it);
             it.kind = EstimateLayoutItem::Cell;
             if (ok) it.x = v[0], it.size = int(v[1]);
         } else if (kind == QLatin1String("end")) {
-            ok = band && takeFields(l, 3, f, rest) && numbers(f, 1, 2, v);
+            ok = band && takeFields(l, 3, f, rest) && numbers(f, 1, {kPlace, kFontSize}, v, &range);
             it.kind = EstimateLayoutItem::End;
             if (ok) it.x = v[0], it.size = int(v[1]);
         }
@@ -186,6 +215,7 @@ std::optional<EstimateLayout> parseEstimateLayout(const QString& text, QString& 
         }
         if (!ok) {
             why = QStringLiteral("견적서 양식의 %1번째 줄을 읽을 수 없습니다.").arg(n + 1);
+            if (!range.isEmpty()) why += QLatin1Char(' ') + range;
             return std::nullopt;
         }
         if (kind != QLatin1String("margins") && kind != QLatin1String("band")) lay.items.push_back(it);

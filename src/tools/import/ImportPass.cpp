@@ -33,7 +33,7 @@ double ImportPass::number(int row, int field, const QString& word) {
         addLog(QStringLiteral("%1행의 %2 값은 저장할 수 없는 숫자입니다.(-999,999,999,999 ~ 999,999,999,999)"
                               " 이 행은 가져오지 않습니다. -> %3")
                    .arg(row)
-                   .arg(word, t));
+                   .arg(word, QString::number(v, 'g', 15)));
         m_unstorableRow = row;
         return 0;
     }

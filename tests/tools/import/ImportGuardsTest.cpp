@@ -25,9 +25,9 @@ TEST_F(ImportTest, ProductNumbersNoColumnCanHoldLeaveTheirRowOut) {
              {"넷", "A4", "1E+300", 200, 1, 0, 0},
              {"다섯", "A5", 100, 200, 1, 0, "-1000000000000"},
              {"여섯", "A6", 999999999999.0, -999999999999.0, 7, 5, 0}});
-    run({MsgYes});
+    run({MsgYes});  // the check found the rows
     for (const QString& line : {unstorable(1, "매출가", "1e+300"), unstorable(2, "기초재고", "1e+15"),
-                                unstorable(3, "다중단가1", "-1e+300"), unstorable(4, "매입가", "1E+300"),
+                                unstorable(3, "다중단가1", "-1e+300"), unstorable(4, "매입가", "1e+300"),
                                 unstorable(5, "적정재고량(최소)", "-1000000000000")})
         EXPECT_TRUE(log().contains(line)) << line.toStdString() << "\n" << log().toStdString();
     EXPECT_TRUE(log().contains(QStringLiteral("1건의 자료를 가져오기 하였습니다.")));
@@ -45,7 +45,8 @@ TEST_F(ImportTest, ACustomersOpeningBalanceNoColumnCanHoldLeavesItsRowOut) {
              {"큰잔액", 1, 1e300, "C1"},
              {"보통", 1, 2000, "C2"},
              {"큰구분", 1e20, 0, "C3"}});
-    run({MsgYes});
+    w->cmbVATType->setCurrentIndex(1);
+    run({MsgYes});  // the check found the two rows
     EXPECT_TRUE(log().contains(unstorable(1, "기초잔액", "1e+300"))) << log().toStdString();
     EXPECT_TRUE(log().contains(unstorable(3, "거래구분", "1e+20"))) << log().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(code) FROM customer")), QStringLiteral("C2"));
