@@ -23,7 +23,7 @@ RUNS="${FUZZ_RUNS:-4000}"
 SEED=1
 BUILD="$ROOT/build/fuzz"
 CXX_BIN="${FUZZ_CXX:-clang++}"
-TARGETS="${FUZZ_TARGETS:-cp949 ini layout dates numbers headerfooter formula xlsx xls relayanswer}"
+TARGETS="${FUZZ_TARGETS:-cp949 ini layout dates numbers headerfooter formula xlsx xls relayanswer estimatelayout}"
 cmake -S "$ROOT/tests/fuzz" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$CXX_BIN" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-2}"
