@@ -9,6 +9,7 @@
 #include "grid/Workbook.h"
 #include "support/TempDir.h"
 #include "support/WorkbookFiles.h"
+#include "support/XlsHelperStandIn.h"
 
 namespace {
 
@@ -29,28 +30,6 @@ QString readThrough(const QString& path, QString* error) {
             return QStringLiteral("sheet %1").arg(i);
         }
     return QStringLiteral("read");
-}
-
-// Names another program as the helper for the scope of the test.
-struct StandInHelper {
-    QByteArray before = qgetenv("ZORIM_XLS_READER");
-    explicit StandInHelper(const QString& program) {
-        qputenv("ZORIM_XLS_READER", QFile::encodeName(program));
-    }
-    ~StandInHelper() {
-        qputenv("ZORIM_XLS_READER", before);
-        workbook::setXlsTimeLimit(60000);
-    }
-};
-
-QString script(const TestFolder& folder, const char* name, const char* body) {
-    const QString path = folder.path(QString::fromLatin1(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("#!/bin/bash\n") + body + '\n');
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
 }
 
 // The helper's framed answers: an empty one (probe), and the sheet names ["A"].
@@ -113,15 +92,14 @@ TEST(XlsHelper, AHelperThatCrashesExitsAnswersBadlyOrHangsMakesTheFileDamaged) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        const StandInHelper helper(
-            script(folder, QByteArray::number(++n).prepend("helper").constData(), c.body.c_str()));
+        const XlsHelperStandIn helper(folder.path(QStringLiteral("helper%1").arg(++n)), c.body.c_str());
         workbook::setXlsTimeLimit(2000);
         QString error;
         EXPECT_EQ(readThrough(path, &error), QString::fromLatin1(c.step)) << c.what;
         EXPECT_EQ(error, workbook::damagedWorkbookText()) << c.what;
     }
     // no helper at all
-    const StandInHelper missing(folder.path(QStringLiteral("none/zorim-xlsread")));
+    const XlsHelperStandIn missing(folder.path(QStringLiteral("none/zorim-xlsread")), nullptr);
     QString error;
     EXPECT_EQ(readThrough(path, &error), QStringLiteral("probe"));
     EXPECT_EQ(error, workbook::damagedWorkbookText());

@@ -2,6 +2,7 @@
 // field and leaving their row out, and a run by anyone but the administrator.
 #include "ImportFixture.h"
 #include "services/MonthClosing.h"
+#include "support/XlsHelperStandIn.h"
 #include "tools/import/CustomerImport.h"
 #include "tools/import/ImportFields.h"
 #include "tools/import/ProductImport.h"
@@ -85,20 +86,14 @@ TEST_F(ImportTest, TheImportRunsRefuseAnyoneButTheAdministrator) {
 }
 TEST_F(ImportTest, AnXlsFileWhoseReadingCrashesIsToldDamagedAndTheWindowStays) {
     // the reading helper crashes on whatever it is given
-    const QString helper = folder.path(QStringLiteral("crashing-helper"));
-    QFile f(helper);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/bash\nkill -SEGV $$\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray before = qgetenv("ZORIM_XLS_READER");
-    qputenv("ZORIM_XLS_READER", QFile::encodeName(helper));
+    auto helper =
+        std::make_unique<XlsHelperStandIn>(folder.path(QStringLiteral("crashing-helper")), "kill -SEGV $$");
     const QString path = folder.path(QStringLiteral("sheet.xls"));
     ASSERT_TRUE(writeXlsWorkbook(path, {{QStringLiteral("자료"), {{"상품명"}, {"하나"}}}}));
     open(0);
     w->txtPathExcel->setText(path);
     QTest::mouseClick(w->btnFileLoad, Qt::LeftButton);
-    qputenv("ZORIM_XLS_READER", before);
+    helper.reset();
     EXPECT_EQ(rec.lastText(), workbook::damagedWorkbookText());
     EXPECT_TRUE(w->isVisible());
     // the same file read by the real helper loads
