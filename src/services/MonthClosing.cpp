@@ -8,6 +8,7 @@
 namespace {
 // "2009-05" -> "200905"
 QString compact(const QString& dashed) { return QString(dashed).remove(QLatin1Char('-')); }
+
 }  // namespace
 
 QString closingAdminOnlyText() { return QStringLiteral("관리자만 사용할 수 있는 기능입니다."); }

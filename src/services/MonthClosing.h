@@ -14,8 +14,9 @@ inline const QString kClosingMonthOption = QStringLiteral("마감년월");
 
 // "관리자만 사용할 수 있는 기능입니다."
 QString closingAdminOnlyText();
-// Administrator-only work (closings, reopenings, the import), whichever window asks: false for
-// the administrator, else the warning of that text and true.
+// The refusal of work that is the administrator's whichever window asks (closings, clearings,
+// repairs, imports): true, after the warning with the text above, when the user logged in is
+// not the administrator.
 bool refusedToNonAdministrator();
 
 class MonthClosing {
