@@ -40,6 +40,7 @@ struct FixedColumn {
 };
 const FixedColumn kFixedColumns[] = {
     {"FrmPrn_tax", "spList", "발행일", "2026-12-17"},
+    {"FrmPrn_tax", "spList", "거래일자", "2026-12-17"},
     {"FrmPrn_sale", "spList", "거래번호", "261217000100"},
     {"FrmRPT_ledger", "spList", "규  격", "AB12345678"},
     {"FrmRPT_baln", "spList", "사업자등록번호", "220-88-12345"},
