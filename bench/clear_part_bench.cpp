@@ -16,14 +16,7 @@ namespace {
 
 constexpr qint64 kLines = 1000000;
 
-closingbooks::BenchDb& books() {
-    static closingbooks::BenchDb& b = []() -> closingbooks::BenchDb& {
-        closingbooks::BenchDb& d = closingbooks::bench(kLines);
-        d.db.exec(QStringLiteral("ANALYZE"));
-        return d;
-    }();
-    return b;
-}
+closingbooks::BenchDb& books() { return closingbooks::bench(kLines); }
 
 void BM_ClearOldestYear(benchmark::State& state) {
     closingbooks::BenchDb& b = books();

@@ -65,7 +65,6 @@ void prepare() {
     }
     CountingSink first;
     repair::runPasses(first, allItems());  // puts the benchmark database right once
-    db.exec(QStringLiteral("ANALYZE"));
 }
 
 void BM_RepairFullRun(benchmark::State& state) {
