@@ -1,9 +1,12 @@
-// The clearing of old slips on the closing benchmark's books (1,000,000 lines from 2009 on):
-// the oldest year cleared, archive and carry-forward included, on a fresh copy each time.
+// The clearing of old slips on the closing benchmark's books (1,000,000 and 3,000,000 lines from
+// 2009 on): the oldest year cleared, archive and carry-forward included, on a fresh copy each
+// time; timed in wall time, with the wall cost per cleared slip line beside it.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
@@ -14,12 +17,11 @@
 
 namespace {
 
-constexpr qint64 kLines = 1000000;
-
-closingbooks::BenchDb& books() { return closingbooks::bench(kLines); }
-
 void BM_ClearOldestYear(benchmark::State& state) {
-    closingbooks::BenchDb& b = books();
+    closingbooks::BenchDb& b = closingbooks::bench(state.range(0));
+    const qint64 cleared =
+        b.count(QStringLiteral("SELECT (SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01') +"
+                               " (SELECT COUNT(*) FROM buy WHERE dealdate < '2010-01-01')"));
     QTemporaryDir dir;
     Connection rpt;
     rpt.open(dir.filePath(QStringLiteral("dbReport.db")), Connection::Mode::Create);
@@ -32,6 +34,7 @@ void BM_ClearOldestYear(benchmark::State& state) {
     req.archiveFolder = dir.filePath(QStringLiteral("DBS"));
     req.usePoints = true;
     qint64 left = -1;
+    double wall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         mainDb().close();
@@ -40,22 +43,29 @@ void BM_ClearOldestYear(benchmark::State& state) {
         QFile::copy(b.db.path(), copy);
         mainDb().open(copy);
         state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
         const clearpart::RunResult res = clearpart::runClearing(mainDb(), rpt, req, {});
+        wall += double(t.nsecsElapsed()) / 1e3;
         if (!res.failed.isEmpty() || res.archivePath.isEmpty()) state.SkipWithError("a target failed");
         left = mainDb()
                    .scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01'"))
                    .toLongLong();
     }
     mainDb().close();
-    if (left != 0) state.SkipWithError("old lines left");
+    state.counters["cleared_lines"] = double(cleared);
+    state.counters["wall_us_per_line"] =
+        wall / double(state.iterations()) / double(std::max<qint64>(cleared, 1));
+    if (left != 0 || cleared == 0) state.SkipWithError("old lines left or none to clear");
 }
 
 }  // namespace
 
 BENCHMARK(BM_ClearOldestYear)
+    ->Arg(1000000)
+    ->Arg(3000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3)
-    ->Apply(benchspread::spread);
+    ->Apply(benchspread::spread3);
 
 BENCHMARK_MAIN();
