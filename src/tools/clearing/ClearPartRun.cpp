@@ -70,7 +70,35 @@ void deleteOldRows(Connection& db, int target, const RunRequest& req, const RunS
     }
 }
 
+namespace {
+
+// A page cache of 512 MB while the run lasts: each deleted line leaves eleven indexes, whose pages
+// outgrow the connection's usual 32 MB on large books and would be read and spilled again and again.
+class LongWorkCache {
+public:
+    explicit LongWorkCache(Connection& db) : m_db(db) {
+        m_before = db.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong();
+        db.execScript(QStringLiteral("PRAGMA cache_size = -524288"));
+    }
+    ~LongWorkCache() {
+        try {
+            m_db.execScript(QStringLiteral("PRAGMA cache_size = %1").arg(m_before));
+        } catch (const DbError&) {
+            // the connection keeps the larger cache; nothing is lost
+        }
+    }
+    LongWorkCache(const LongWorkCache&) = delete;
+    LongWorkCache& operator=(const LongWorkCache&) = delete;
+
+private:
+    Connection& m_db;
+    qint64 m_before = 0;
+};
+
+}  // namespace
+
 RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, const RunSink& sink) {
+    const LongWorkCache cache(db);
     RunResult res;
     QString archive;
     bool archiveTried = false;
