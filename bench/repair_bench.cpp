@@ -1,7 +1,9 @@
 // The check-and-repair run on the slip benchmarks' database (1,000,000 sales lines) with
-// 200,000 purchase lines and 50,000 stock adjustments added, made right once so that nothing is
-// left to repair: the full run of every pass (target under 20 s) and the stock recount alone
-// (target under 5 s). Each run checks that it only found everything normal.
+// 200,000 purchase lines, 50,000 stock adjustments and 10,000 stock rows in all, made right once
+// so that nothing is left to repair: the full run of every pass (target under 20 s) and the
+// stock recount alone (target under 5 s), each checking that it only found everything normal;
+// and the recount that repairs all 10,000 stock rows, put one off before each run (target under
+// 1 s wall), timed by its CPU with the wall time beside it.
 #include <benchmark/benchmark.h>
 
 #include "BenchDb.h"
@@ -61,6 +63,11 @@ void prepare() {
         // The slip database keeps totals of amount x 1.1; rounded as the line-total pass rounds them,
         // so that the run that puts the database right writes balances and stock, not every line.
         db.exec(QStringLiteral("UPDATE sale SET total = ROUND(amount + tax - dc)"));
+        // storehouses 2 to 5 of every product: 10,000 stock rows
+        db.exec(
+            QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) SELECT 1, s.n, p.code, 0"
+                           " FROM product_m p, (SELECT 2 AS n UNION ALL SELECT 3 UNION ALL SELECT 4"
+                           " UNION ALL SELECT 5) s WHERE p.code LIKE 'P%'"));
         tr.commit();
     }
     CountingSink first;
@@ -85,8 +92,33 @@ void BM_RepairStockRecount(benchmark::State& state) {
     }
 }
 
+void BM_RepairStockRows(benchmark::State& state) {
+    prepare();
+    Connection& db = mainDb();
+    const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM invn_real")).toInt();
+    if (rows != 10000) state.SkipWithError("the books do not have 10,000 stock rows");
+    double wall = 0;
+    for (auto _ : state) {
+        db.exec(QStringLiteral("UPDATE invn_real SET qnt = qnt + 1"));
+        CountingSink sink;
+        QElapsedTimer t;
+        t.start();
+        const double c0 = benchspread::processCpuMs();
+        repair::runItem(sink, repair::CVorn);
+        state.SetIterationTime((benchspread::processCpuMs() - c0) / 1000.0);
+        wall += double(t.elapsed());
+        if (sink.notNormal != rows) state.SkipWithError("the recount did not repair every row");
+    }
+    state.counters["wall_ms"] = wall / double(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BM_RepairStockRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Apply(benchspread::spread3);
 BENCHMARK(BM_RepairFullRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(benchspread::spread3);
 BENCHMARK(BM_RepairStockRecount)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(benchspread::spread3);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "db/JetFunctions.h"
+#include "db/RestoreMark.h"
 
 // ---------------------------------------------------------------- DbError
 
@@ -251,6 +252,9 @@ void Connection::raise(int rc, const QString& sql) const {
     const char* msg = m_db ? sqlite3_errmsg(m_db) : "no database connection";
     int ext = m_db ? sqlite3_extended_errcode(m_db) : rc;
     if ((ext & 0xff) != (rc & 0xff)) ext = rc;
+    // the file was replaced under this connection: SQLite writes nothing more, the PC says why
+    if (ext == SQLITE_READONLY_DBMOVED)
+        throw DbError(DbError::Kind::ReadOnly, ext, databaseReplacedText(), sql);
     throw DbError(kindOf(ext, msg), ext, QString::fromUtf8(msg), sql);
 }
 

@@ -8,8 +8,10 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
+#include "db/DbErrorText.h"
 #include "db/DbPassword.h"
 #include "db/MainDb.h"
+#include "db/RestoreMark.h"
 #include "db/SqlLog.h"
 #include "db/Statistics.h"
 
@@ -40,11 +42,20 @@ bool openChecked(Connection& c, const QString& path, const QString& password, Co
     }
 }
 
-void reportExecFailure(int number, const QString& description, const QString& sql, bool readOnlyKind,
-                       bool quiet, QIODevice* errorFile) {
+enum class Failure { Plain, ReadOnly, Replaced };
+
+Failure failureOf(const DbError& e) {
+    if (databaseWasReplaced(e)) return Failure::Replaced;
+    return e.kind() == DbError::Kind::ReadOnly ? Failure::ReadOnly : Failure::Plain;
+}
+
+void reportExecFailure(int number, const QString& description, const QString& sql, Failure kind, bool quiet,
+                       QIODevice* errorFile) {
     if (!quiet) {
-        if (readOnlyKind)
+        if (kind == Failure::ReadOnly)
             msgPlain(kReadOnlyText);
+        else if (kind == Failure::Replaced)
+            msgWarn(description);
         else
             msgPlain(QStringLiteral("Error ") + QString::number(number) + QStringLiteral(": ") + description);
     }
@@ -61,7 +72,7 @@ int runExec(Connection& c, const QString& sql, const QVariantList* params, bool 
     try {
         changed = params ? c.exec(sql, *params) : c.exec(sql);
     } catch (const DbError& e) {
-        reportExecFailure(e.code(), e.message(), sql, e.kind() == DbError::Kind::ReadOnly, quiet, errorFile);
+        reportExecFailure(e.code(), e.message(), sql, failureOf(e), quiet, errorFile);
         if (passOn) throw;
         changed = 0;
     }
@@ -69,7 +80,7 @@ int runExec(Connection& c, const QString& sql, const QVariantList* params, bool 
         QString err;
         if (!writeSqlLog(sql, &err)) {
             // 75: path or file access error
-            reportExecFailure(75, err, sql, false, quiet, errorFile);
+            reportExecFailure(75, err, sql, Failure::Plain, quiet, errorFile);
             if (passOn) throw DbError(DbError::Kind::Other, 75, err, sql);
         }
     }
@@ -109,11 +120,19 @@ bool runQuery(Connection& c, Recordset& rs, const QString& sql, const QVariantLi
 bool dbConnect(const QString& path, const QString& password, bool readOnly, bool sqlLog) {
     appState().dbReadOnly = readOnly;
     appState().sqlLogEnabled = sqlLog;
-    releaseConnectedPC();
-    if (!openChecked(mainDb(), path, password,
-                     readOnly ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite))
-        return false;
+    // this PC is counted before it looks for a restore's mark, as the restore takes its mark
+    // before it counts the PCs
     registerConnectedPC(path);
+    if (restoreRunning(path)) {
+        releaseConnectedPC();
+        msgInfo(restoreRunningText());
+        return false;
+    }
+    if (!openChecked(mainDb(), path, password,
+                     readOnly ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite)) {
+        releaseConnectedPC();
+        return false;
+    }
     return true;
 }
 

@@ -9,15 +9,15 @@ namespace {
 // "2009-05" -> "200905"
 QString compact(const QString& dashed) { return QString(dashed).remove(QLatin1Char('-')); }
 
-// Closings and reopenings are the administrator's, whichever window asks.
+}  // namespace
+
+QString closingAdminOnlyText() { return QStringLiteral("관리자만 사용할 수 있는 기능입니다."); }
+
 bool refusedToNonAdministrator() {
     if (appState().isAdmin()) return false;
     msgWarn(closingAdminOnlyText());
     return true;
 }
-}  // namespace
-
-QString closingAdminOnlyText() { return QStringLiteral("관리자만 사용할 수 있는 기능입니다."); }
 
 MonthClosing::MonthClosing(Connection& db, monthbase::LotCosting costing) : m_db(db), m_costing(costing) {}
 

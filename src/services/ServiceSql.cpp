@@ -4,6 +4,7 @@
 
 #include "common/Val.h"
 #include "common/messages.h"
+#include "db/DbErrorText.h"
 #include "db/SqlExec.h"
 
 namespace svc {
@@ -13,6 +14,10 @@ QString busySavingText() {
 }
 
 void showStatementFailure(const DbError& e) {
+    if (databaseWasReplaced(e)) {
+        msgWarn(e.message());
+        return;
+    }
     if (e.kind() == DbError::Kind::ReadOnly) {
         msgPlain(QStringLiteral("읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다."));
         return;
@@ -21,7 +26,7 @@ void showStatementFailure(const DbError& e) {
         msgInfo(busySavingText());
         return;
     }
-    msgPlain(QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") + e.message());
+    msgPlain(shownText(e));
 }
 
 void showModuleError(const DbError& e, const QString& procedure, const QString& module) {

@@ -16,6 +16,7 @@
 #include "controls/HCCombo.h"
 #include "controls/ProgressDialog.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "services/ServiceSql.h"
@@ -193,8 +194,7 @@ bool FrmSlip_sale::ChangeLineWarehouse(const QString& saleCode, int row, const Q
     try {
         moved = moveLineStorehouse(mainDb(), m_iBusiMode, saleCode, int(val(newCode)));
     } catch (const DbError& e) {
-        msgInfo(QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.\r\n\r\nError ") +
-                QString::number(e.code()) + QStringLiteral(": ") + e.message());
+        msgInfo(QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.\r\n\r\n") + shownText(e));
         spList->setFocus();
         return false;
     }

@@ -4,6 +4,7 @@
 #include "common/RecordNotices.h"
 #include "common/StoredNumber.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "taxinvoice/TaxInvoiceStore.h"
 #include "taxinvoice/TaxNumbering.h"
 
@@ -74,8 +75,7 @@ PurchaseMakeOutcome PurchaseTaxStore::make(std::vector<PurchaseTaxLine>& lines,
             out.why = s.why;
             return out;
         } catch (const DbError& e) {
-            out.why = taxNumberingFailedText() + QStringLiteral("\r\n\r\nError ") +
-                      QString::number(e.code()) + QStringLiteral(": ") + e.message();
+            out.why = taxNumberingFailedText() + QStringLiteral("\r\n\r\n") + shownText(e);
             return out;
         }
         const QString serialText = QStringLiteral("%1").arg(serial, 6, 10, QLatin1Char('0'));

@@ -4,6 +4,7 @@
 #include "common/RecordNotices.h"
 #include "common/StoredNumber.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 
 QString taxNumberingFailedText() { return QStringLiteral("계산서 번호 부여중 오류가 발생했습니다."); }
 QString taxDeleteFailedText() { return QStringLiteral("발행내역 삭제중 오류가 발생했습니다."); }
@@ -107,8 +108,7 @@ TaxMakeOutcome TaxInvoiceStore::make(std::vector<TaxIssueRow>& rows, const TaxMa
             return out;
         } catch (const DbError& e) {
             out.ok = false;
-            out.why = taxNumberingFailedText() + QStringLiteral("\r\n\r\nError ") +
-                      QString::number(e.code()) + QStringLiteral(": ") + e.message();
+            out.why = taxNumberingFailedText() + QStringLiteral("\r\n\r\n") + shownText(e);
             return out;
         }
         first = false;

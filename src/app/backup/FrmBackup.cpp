@@ -100,6 +100,14 @@ bool FrmBackup::automatic() const {
 
 void FrmBackup::poll() {
     if (m_running || !m_poll.isActive()) return;
+    if (m_kind == BackupJobKind::Restore && !m_mark) {
+        auto mark = std::make_unique<RestoreMark>(m_places.dbPath);
+        if (!mark->held()) {  // another PC is restoring
+            emit waiting();
+            return;
+        }
+        m_mark = std::move(mark);
+    }
     // a restore replaces the file every PC uses; a backup needs only this PC's program gone
     if (!databaseReleased(m_places.dbPath, m_kind == BackupJobKind::Restore)) {
         emit waiting();

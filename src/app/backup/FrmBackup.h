@@ -1,9 +1,12 @@
 #pragma once
 // The backup program's window: it waits until the business program has let go of the database
-// (with a cancel), then runs the job of its command line and shows how it went.
+// (with a cancel; a restore holds its mark meanwhile, so that no PC starts), then runs the job of its command
+// line and shows how it went.
 #include <QDialog>
 #include <QTimer>
+#include <memory>
 
+#include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupPlaces.h"
 
 class QLabel;
@@ -42,6 +45,7 @@ private:
     QString m_archive;
     BackupPlaces m_places;
     QTimer m_poll;
+    std::unique_ptr<RestoreMark> m_mark;  // a restore's, from the first wait to the window's end
     bool m_running = false;
     bool m_ok = false;
 };

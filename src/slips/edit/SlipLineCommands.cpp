@@ -1,6 +1,7 @@
 #include "slips/edit/SlipLineCommands.h"
 
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "services/MonthClosing.h"
 #include "services/ServiceSql.h"
 #include "services/SetMaking.h"
@@ -38,9 +39,7 @@ LineDateChange changeLineDate(Connection& db, int side, const QString& code, con
         t.commit();
         r.ok = true;
     } catch (const DbError& e) {
-        r.why = svc::isBusy(e) ? svc::busySavingText()
-                               : QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") +
-                                     e.message();
+        r.why = svc::isBusy(e) ? svc::busySavingText() : shownText(e);
     }
     return r;
 }

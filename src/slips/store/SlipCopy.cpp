@@ -10,6 +10,7 @@
 #include "common/messages.h"
 #include "db/Codes.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "services/Lookups.h"
 #include "services/MonthClosing.h"
 #include "services/Prices.h"
@@ -53,8 +54,7 @@ QString blankText(const char* what) {
 }
 
 QString dbFailureText(const DbError& e) {
-    return slipSaveFailedText() + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) +
-           QStringLiteral(": ") + e.message();
+    return slipSaveFailedText() + QStringLiteral("\r\n\r\n") + shownText(e);
 }
 }  // namespace
 
@@ -76,7 +76,7 @@ bool SlipCopy::prepare(QString& why) {
         m_saleDc = rs.toDouble(0, 0);
         m_priceLevel = int(rs.toInt(0, 1));
     } catch (const DbError& e) {
-        why = QStringLiteral("Error ") + QString::number(e.code()) + QStringLiteral(": ") + e.message();
+        why = shownText(e);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "db/Codes.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "services/MonthClosing.h"
 #include "services/ServiceSql.h"
 #include "slips/store/DeferredMessages.h"
@@ -128,9 +129,7 @@ bool SlipLineStore::commit(const SlipContext&, SlipSaveResult& result, const QSt
     } catch (const Refusal& r) {
         why = r.text;
     } catch (const DbError& e) {
-        why = svc::isBusy(e) ? svc::busySavingText()
-                             : failText + QStringLiteral("\r\n\r\nError ") + QString::number(e.code()) +
-                                   QStringLiteral(": ") + e.message();
+        why = svc::isBusy(e) ? svc::busySavingText() : failText + QStringLiteral("\r\n\r\n") + shownText(e);
     }
     if (!why.isEmpty()) {
         held.discard();

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <thread>
 
 #include "tools/backupjobs/DatabaseCheck.h"
@@ -81,25 +83,48 @@ bool unpackFile(const QString& archive, const QString& nameInside, const QString
         return false;
     }
     bool ok = false;
-    zip_file_t* f = zip_fopen(z, nameInside.toUtf8().constData(), 0);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const QByteArray inside = nameInside.toUtf8();
+    const bool sized = zip_stat(z, inside.constData(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+    zip_file_t* f = sized ? zip_fopen(z, inside.constData(), 0) : nullptr;
     QFile out(target);
     if (!f) {
         error = QStringLiteral("백업 파일에 데이터베이스가 없습니다.");
     } else if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error = QStringLiteral("파일을 만들 수 없습니다: ") + target;
     } else {
+        // never more than the entry says it holds, nor more than the disk has room for
+        const qint64 declared = qint64(qMin<zip_uint64_t>(st.size, zip_uint64_t(INT64_MAX)));
+        const qint64 room = QStorageInfo(QFileInfo(target).absolutePath()).bytesAvailable();
+        error = unpackLimitText(declared, room, 0);
         char buf[1 << 16];
-        zip_int64_t n;
-        ok = true;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            if (out.write(buf, n) != n) ok = false;
+        zip_int64_t n = 0;
+        qint64 written = 0;
+        ok = error.isEmpty();
+        while (ok && (n = zip_fread(f, buf, sizeof buf)) > 0) {
+            written += n;
+            error = unpackLimitText(declared, room, written);
+            if (!error.isEmpty() || out.write(buf, n) != n) ok = false;
+        }
         if (n < 0) ok = false;
         ok = ok && out.flush();
-        if (!ok) error = QStringLiteral("백업 파일을 풀 수 없습니다.");
+        if (!ok && error.isEmpty()) error = QStringLiteral("백업 파일을 풀 수 없습니다.");
+        out.close();
+        if (!ok) out.remove();
     }
     if (f) zip_fclose(f);
     zip_discard(z);
     return ok;
+}
+
+QString unpackLimitText(qint64 declared, qint64 room, qint64 written) {
+    if (written > declared)
+        return QStringLiteral(
+            "백업 파일의 데이터베이스가 적힌 크기보다 커서 풀기를 멈추고 복원하지 않았습니다.");
+    if (room >= 0 && qMax(written, declared) > room)
+        return QStringLiteral("디스크 공간이 모자라 백업 파일을 풀 수 없어 복원하지 않았습니다.");
+    return {};
 }
 
 BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder) {

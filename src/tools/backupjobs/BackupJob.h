@@ -21,5 +21,9 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder);
 bool copyDatabaseOnline(const QString& from, const QString& to, QString& error);
 // Packs one file into a new zip archive (under the given name inside it).
 bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error);
-// Unpacks the named file of an archive into target.
+// Unpacks the named file of an archive into target. It stops when the bytes written pass the
+// entry's declared size or the free space of target's folder; a failure removes target.
 bool unpackFile(const QString& archive, const QString& nameInside, const QString& target, QString& error);
+// Why unpacking stops with written bytes of an entry of the declared size and room bytes free
+// (room < 0: not known); empty while it may go on.
+QString unpackLimitText(qint64 declared, qint64 room, qint64 written);

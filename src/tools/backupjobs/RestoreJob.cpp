@@ -3,11 +3,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <filesystem>
 #include <system_error>
 
+#include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/DatabaseCheck.h"
+#include "tools/backupjobs/ReleaseWait.h"
 
 namespace {
 
@@ -36,6 +39,12 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
         r.error = QStringLiteral(
             "데이터베이스 옆에 끝나지 않은 저널 파일이 있습니다. 업무 프로그램을 한 번 실행한 "
             "후 다시 복원하세요.");
+        return r;
+    }
+    // held for the whole work: a PC that starts meanwhile does not open the database
+    const RestoreMark mark(dbPath);
+    if (!mark.held()) {
+        r.error = QStringLiteral("다른 PC에서 백업 데이터를 복원하고 있습니다.");
         return r;
     }
     const QString fresh = restoringFile(dbPath);
@@ -70,12 +79,26 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
             return fail(QStringLiteral("현재 데이터베이스를 보관할 수 없습니다."));
     }
     step(3);
+    // a PC that is starting holds its lock file for a moment before it sees the mark and goes
+    bool released = databaseReleased(dbPath, true);
+    for (int i = 0; !released && i < 5; ++i) {
+        QThread::msleep(100);
+        released = databaseReleased(dbPath, true);
+    }
+    if (!released) {
+        if (!r.keptCopy.isEmpty()) QFile::remove(r.keptCopy);
+        r.keptCopy.clear();
+        return fail(
+            QStringLiteral("다른 PC가 데이터베이스를 사용하고 있어 복원하지 않았습니다.\r\n"
+                           "모든 PC의 프로그램을 종료한 후 다시 복원하세요."));
+    }
+    step(4);
     std::error_code ec;
     std::filesystem::rename(fsPath(fresh), fsPath(dbPath), ec);  // replaces the file in one step
     if (ec)
         return fail(QStringLiteral("새 데이터베이스로 바꿀 수 없습니다: ") +
                     QString::fromStdString(ec.message()));
-    step(4);
+    step(5);
     r.ok = true;
     return r;
 }

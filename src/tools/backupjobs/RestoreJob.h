@@ -1,7 +1,7 @@
 #pragma once
-// A restore that never leaves a half-restored database: the archive is unpacked into a new file
-// beside the database and checked, the current file is kept as a dated copy (hard link or copy),
-// and one rename within the folder puts the new file in place. Any failure changes nothing.
+// A restore that never leaves a half-restored database nor replaces one a PC is using: the archive is
+// unpacked into a new file beside the database and checked, the current file is kept as a dated copy (hard
+// link or copy), and one rename within the folder puts the new file in place. Any failure changes nothing.
 #include <QString>
 #include <functional>
 
@@ -17,7 +17,10 @@ struct RestoreResult {
     QString error;     // why nothing was changed, in Korean
 };
 
-// Steps: 1 unpacked into the new file, 2 checked, 3 dated copy made, 4 swapped in.
+// The restore mark is held from the start to the end; the swap is made only when no PC holds the
+// database right before it.
+// Steps: 1 unpacked into the new file, 2 checked, 3 dated copy made, 4 no PC holds the database,
+// 5 swapped in.
 RestoreResult restoreDatabase(const QString& archive, const QString& dbPath,
                               const RestoreOptions& options = {});
 // The new file a restore unpacks into, beside the database.

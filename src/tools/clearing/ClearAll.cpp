@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/SqlExec.h"
+#include "services/MonthClosing.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ void DeletePClass(Connection& db) {
 }
 
 bool clearAllData(Connection& db, const ClearAllChoice& choice, const std::function<void(int)>& progress) {
+    if (refusedToNonAdministrator()) return false;
     ClearAllChoice c = choice;
     if (c.all) c.customers = c.products = c.classes = true;
     QList<Step> steps = fixedSteps();
@@ -172,6 +174,9 @@ bool clearAllData(Connection& db, const ClearAllChoice& choice, const std::funct
             run(db, s);
             if (countsAsStep(s.sql)) advance();
         }
+        // the cash-book links of the notes go with the notes (a file from before them has none)
+        if (db.tableExists(QStringLiteral("billnote_cash")))
+            run(db, {QStringLiteral("DELETE FROM billnote_cash"), {}});
         if (c.classes) {
             DeletePClass(db);
             advance();

@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "services/MonthClosing.h"
 #include "tools/clearing/ClearPartChecks.h"
 
 namespace clearpart {
@@ -100,6 +101,19 @@ private:
 RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, const RunSink& sink) {
     const LongWorkCache cache(db);
     RunResult res;
+    if (refusedToNonAdministrator()) return res;
+    res.check =
+        checkRequest(db, {req.userCode, req.password, req.cutOff, req.selected, req.custCode, req.today},
+                     req.connectedPcs);
+    if (res.check.outcome != Outcome::Passed) return res;
+    // the lock the checks set goes on every way out of the run
+    struct Unlock {
+        Connection& db;
+        ~Unlock() {
+            if (!systemLock(db, LockNone)) msgWarn(QStringLiteral("시스템 차단해제 실패!"));
+        }
+    } unlock{db};
+    if (sink.started) sink.started();
     QString archive;
     bool archiveTried = false;
     bool archiveUsed = false;

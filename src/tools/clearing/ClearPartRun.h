@@ -1,11 +1,15 @@
 #pragma once
-// The run of the clearing of old slips, after its checks: per target, the archive of the rows to
-// go (once per run), then the carry-forward and the deletions in one transaction.
+// The run of the clearing of old slips: the administrator's refusal and the checks first (the run
+// goes on only when they pass, and the system lock they set is cleared at its end), then per
+// target the archive of the rows to go (once per run), the carry-forward and the deletions in
+// one transaction.
 #include <QList>
 #include <QString>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "tools/clearing/ClearPartChecks.h"
 
 class Connection;
 
@@ -18,6 +22,7 @@ struct RunSink {
     std::function<void(int bar, int value, int maximum)> progress;
     std::function<void(const QString&)> caption;
     std::function<void(const QString& step)> checkpoint;
+    std::function<void()> started;  // the checks passed, the run begins
 };
 
 struct RunRequest {
@@ -28,9 +33,14 @@ struct RunRequest {
     QString archiveFolder;
     int currentOffice = 1;
     bool usePoints = false;
+    // for the checks
+    QString password;  // the administrator's password as typed
+    QDate today;
+    ConnectedPcCounter connectedPcs;
 };
 
 struct RunResult {
+    CheckResult check;        // the checks' outcome; nothing ran unless it is Passed
     QString archivePath;      // the archive kept, empty when none
     QList<int> done, failed;  // targets committed / rolled back or skipped
 };

@@ -161,14 +161,42 @@ void FrmTool_ClearPart::AddLog(const QString& text) {
 
 void FrmTool_ClearPart::btnDeleteClick() {
     if (m_running) return;
-    clearpart::Request req;
-    req.userCode = appState().loginUserCode;
-    req.password = htPwd->text();
-    req.cutOff = hdDate->text();
-    req.selected = selectedTargets();
-    req.custCode = fbCust->code();
-    req.today = QDate::currentDate();
-    const clearpart::CheckResult check = clearpart::checkRequest(mainDb(), req, m_pcs);
+    if (!appState().isAdmin()) {
+        msgInfo(
+            QStringLiteral("이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n"
+                           "관리자로 로그인후 다시 시도 하세요."));
+        return;
+    }
+    clearpart::RunRequest run;
+    run.userCode = appState().loginUserCode;
+    run.password = htPwd->text();
+    run.cutOff = hdDate->text();
+    run.selected = selectedTargets();
+    run.custCode = fbCust->code();
+    run.today = QDate::currentDate();
+    run.connectedPcs = m_pcs;
+    run.archiveFolder = QDir(appState().programFolder).filePath(QStringLiteral("DBS"));
+    run.currentOffice = appState().loginOffice;
+    run.usePoints = appState().options.usePoints.value();
+    clearpart::RunSink sink;
+    sink.log = [this](const QString& t) { AddLog(t); };
+    sink.progress = [this](int bar, int value, int maximum) {
+        ProgressBar1[bar]->setMaximum(qMax(maximum, 1));
+        ProgressBar1[bar]->setValue(qMin(value, qMax(maximum, 1)));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    sink.caption = [this](const QString& t) { setWindowTitle(t); };
+    bool started = false;
+    sink.started = [&] {
+        started = true;
+        m_running = true;
+        txtLog->clear();
+        ProgressBar1[0]->setValue(0);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    };
+    const clearpart::RunResult res = clearpart::runClearing(mainDb(), rptDb(), run, sink);
+    if (started) QApplication::restoreOverrideCursor();
+    const clearpart::CheckResult& check = res.check;
     if (check.startRead) {
         lblStartDate->setText(check.start.caption());
         startDateTag = check.start.valid ? check.start.date : QString();
@@ -190,37 +218,6 @@ void FrmTool_ClearPart::btnDeleteClick() {
             return;
         case clearpart::Outcome::Passed:
             break;
-    }
-
-    m_running = true;
-    txtLog->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    clearpart::RunRequest run;
-    run.cutOff = req.cutOff;
-    run.custCode = req.custCode;
-    run.selected = req.selected;
-    run.userCode = req.userCode;
-    run.archiveFolder = QDir(appState().programFolder).filePath(QStringLiteral("DBS"));
-    run.currentOffice = appState().loginOffice;
-    run.usePoints = appState().options.usePoints.value();
-    clearpart::RunSink sink;
-    sink.log = [this](const QString& t) { AddLog(t); };
-    sink.progress = [this](int bar, int value, int maximum) {
-        ProgressBar1[bar]->setMaximum(qMax(maximum, 1));
-        ProgressBar1[bar]->setValue(qMin(value, qMax(maximum, 1)));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    sink.caption = [this](const QString& t) { setWindowTitle(t); };
-    ProgressBar1[0]->setValue(0);
-    {
-        // the lock goes on every way out of the run
-        struct Unlock {
-            ~Unlock() {
-                QApplication::restoreOverrideCursor();
-                if (!systemLock(mainDb(), LockNone)) msgWarn(QStringLiteral("시스템 차단해제 실패!"));
-            }
-        } unlock;
-        clearpart::runClearing(mainDb(), rptDb(), run, sink);
     }
     m_running = false;
     msgInfo(QStringLiteral("삭제가 완료되었습니다."));

@@ -200,7 +200,7 @@ void FrmTool_Repair::btnRepairSetClick() {
     if (m_running) return;
     m_running = true;
     WindowSink sink(*this);
-    repair::rprSet(sink);
+    repair::runSet(sink);
     m_running = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The check-and-repair passes. Each recomputes derived values from the rows they come from,
 // writes only what differs, reports through the sink and answers whether the run goes on.
-// A correction of several statements runs in one transaction; a failed statement has shown its
+// They are run through RepairRun, which holds a write transaction around each; a correction of
+// several statements runs in one (nested) transaction; a failed statement has shown its
 // box, leaves the row as it was and is logged as an error line.
 #include "tools/repair/RepairSink.h"
 

@@ -1,7 +1,10 @@
 #include "tools/repair/RepairRun.h"
 
 #include "common/AppState.h"
+#include "db/MainDb.h"
+#include "services/MonthClosing.h"
 #include "services/Options.h"
+#include "tools/repair/PassSupport.h"
 #include "tools/repair/RepairPasses.h"
 
 QStringList repair::itemCaptions() {
@@ -23,7 +26,25 @@ int repair::overallMaximum(const QSet<int>& selected) {
     return int(selected.size()) + (selected.contains(CBaln) ? 1 : 0);
 }
 
-bool repair::runItem(RepairSink& sink, int item) {
+namespace {
+
+// One pass reads and writes under one write lock, so that no save of another PC falls between
+// its reading of a total and its writing of it, and its writes are one commit.
+template <class F>
+bool inPassTransaction(const char* pass, F&& work) {
+    try {
+        Transaction t(mainDb());
+        const bool goOn = work();
+        t.commit();
+        return goOn;
+    } catch (const DbError& e) {
+        repair::showPassError(e, pass);
+        return false;
+    }
+}
+
+bool runPass(RepairSink& sink, int item) {
+    using namespace repair;
     switch (item) {
         case OffSet:
             return rprOffSet(sink);
@@ -54,7 +75,20 @@ bool repair::runItem(RepairSink& sink, int item) {
     }
 }
 
+}  // namespace
+
+bool repair::runItem(RepairSink& sink, int item) {
+    if (refusedToNonAdministrator()) return false;
+    return inPassTransaction("runItem", [&] { return runPass(sink, item); });
+}
+
+bool repair::runSet(RepairSink& sink) {
+    if (refusedToNonAdministrator()) return false;
+    return inPassTransaction("rprSet", [&] { return rprSet(sink); });
+}
+
 bool repair::runPasses(RepairSink& sink, const QSet<int>& selected) {
+    if (refusedToNonAdministrator()) return false;
     for (int item : kRunOrder)
         if (selected.contains(item) && !runItem(sink, item)) return false;
     return true;

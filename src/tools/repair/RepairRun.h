@@ -33,10 +33,14 @@ inline constexpr std::array<int, kItemCount> kRunOrder = {FloatError,   OffSet, 
                                                           Point,        BillNote,     DupProduct, ErrTotal};
 // The overall bar's maximum: one per item, two for the balances (both sides).
 int overallMaximum(const QSet<int>& selected);
+// The runs are the administrator's (refused otherwise, as the month closing refuses), and each
+// item's pass reads and writes inside one write transaction.
 // Runs the selected items' passes in the fixed order; false as soon as one answers false.
 bool runPasses(RepairSink& sink, const QSet<int>& selected);
 // Runs one item's pass (the balances for both sides).
 bool runItem(RepairSink& sink, int item);
+// Runs the set makings' pass.
+bool runSet(RepairSink& sink);
 
 // The date of the last full run as stored now (null when none is stored).
 QDate lastRepairAllDate();

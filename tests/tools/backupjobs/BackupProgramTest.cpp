@@ -1,9 +1,12 @@
 // The backup program started as the business program starts it: it waits for the release of the
 // database, and a restore stopped dead after any of its steps leaves the old or the new database.
 #include <QProcess>
+#include <cstdio>
 
 #include "BackupFixture.h"
+#include "RestorePc.h"
 #include "db/ConnectedPcs.h"
+#include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
 
 namespace {
@@ -84,11 +87,11 @@ TEST_F(BackupProgramTest, ABackupDoesNotWaitForAnotherPcButARestoreDoes) {
 
 TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase) {
     const QString zip = newArchive();
-    // steps: 1 unpacked, 2 checked, 3 dated copy made, 4 swapped in; 0 runs to the end
+    // steps: 1 unpacked, 2 checked, 3 dated copy made, 4 no PC holds it, 5 swapped in; 0 runs to the end
     const struct {
         int stopAfter;
         const char* expect;
-    } cases[] = {{1, "old"}, {2, "old"}, {3, "old"}, {4, "new"}, {0, "new"}};
+    } cases[] = {{1, "old"}, {2, "old"}, {3, "old"}, {4, "old"}, {5, "new"}, {0, "new"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stopAfter);
         makeDatabase(places.dbPath, QStringLiteral("old"));
@@ -110,6 +113,73 @@ TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
     }
+}
+
+// PCs starting one after the other while the backup program restores, round after round: the
+// program waits for another PC, and the PCs start as soon as that one lets go. Each is refused with
+// the notice, or opens the database and saves its lines whole; after the restore one more PC
+// saves. Every line a PC was told it saved is in the database the round leaves in use.
+TEST_F(BackupProgramTest, PcsStartingWhileRestoresRunLoseNoSavedLine) {
+    withMasterRows(places.dbPath);
+    const QString made = folder.path(QStringLiteral("made.db"));
+    makeDatabase(made, QStringLiteral("new"));
+    withMasterRows(made);
+    {
+        // a backup of some size, so that unpacking and checking it take a while
+        Connection c;
+        c.open(made);
+        c.exec(QStringLiteral("CREATE TABLE filler (b BLOB)"));
+        for (int i = 0; i < 24; ++i)
+            c.exec(QStringLiteral("INSERT INTO filler VALUES (randomblob(1048576))"));
+    }
+    const QString zip = folder.path(QStringLiteral("new.zip"));
+    QString error;
+    ASSERT_TRUE(packFile(made, archivedDatabaseName(), zip, error));
+
+    const QString refusal = QStringLiteral("MSG ") + restoreRunningText();
+    int duringRestores = 0, refused = 0, after = 0;
+    setComputerNameForTests(QStringLiteral("OTHERPC"));
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(registerConnectedPC(places.dbPath));
+        start({QStringLiteral("UNZIP"), zip});
+        ASSERT_TRUE(saysItWaits());
+        releaseConnectedPC();
+        int saved = 0;
+        // a PC saving three lines; false when it was refused
+        auto pcSaves = [&] {
+            Pc pc(places.dbPath, QStringLiteral("3"));
+            const QStringList first = pc.step();
+            if (first == QStringList({refusal, QStringLiteral("REFUSED")})) return false;
+            EXPECT_EQ(first, QStringList{QStringLiteral("CONNECTED")});
+            for (int i = 0; i < 3; ++i) {
+                const QStringList l = pc.step();
+                EXPECT_EQ(l.size(), 1) << l.join('|').toStdString();
+                EXPECT_TRUE(l.value(0).startsWith(QLatin1String("SAVED "))) << l.join('|').toStdString();
+                saved += l.value(0).startsWith(QLatin1String("SAVED "));
+            }
+            EXPECT_TRUE(pc.p.waitForFinished(60000));
+            return true;
+        };
+        // (a wait of no time makes the process's state current)
+        while (program.state() != QProcess::NotRunning && !program.waitForFinished(0)) {
+            const int before = saved;
+            if (!pcSaves()) ++refused;
+            duringRestores += saved - before;
+        }
+        EXPECT_EQ(program.exitCode(), 0);
+        const int before = saved;
+        EXPECT_TRUE(pcSaves());
+        after += saved - before;
+        // the file the round leaves in use began without lines and holds every one saved
+        EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
+        EXPECT_EQ(salesLines(places.dbPath), saved);
+    }
+    std::printf(
+        "[ restore race ] %d PCs started while a restore ran: %d refused, %d lines saved meanwhile;"
+        " %d saved after the restores; none lost\n",
+        refused + duringRestores / 3, refused, duringRestores, after);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

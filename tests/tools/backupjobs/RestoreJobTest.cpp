@@ -1,4 +1,6 @@
 // Restores that either put the backup in place whole or change nothing.
+#include <QStorageInfo>
+
 #include "BackupFixture.h"
 #include "db/DbPassword.h"
 #include "tools/backupjobs/BackupJob.h"
@@ -72,6 +74,51 @@ TEST_F(RestoreJobTest, RefusalsChangeNothing) {
         QFile::remove(journal);
         EXPECT_EQ(leftovers(), QStringList());
     }
+}
+
+// The uncompressed size an archive states for its entry, written over in the local and the
+// central header (the data stays as it is).
+void stateEntrySize(const QString& zip, quint32 size) {
+    QFile f(zip);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i) b[at + i] = char((size >> (8 * i)) & 0xff);
+    };
+    ASSERT_TRUE(b.startsWith(QByteArray("PK\x03\x04", 4)));
+    put(22);
+    const qsizetype central = b.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    put(central + 24);
+    f.seek(0);
+    f.write(b);
+}
+
+TEST_F(RestoreJobTest, AnEntryLargerThanItSaysStopsTheUnpackingAndChangesNothing) {
+    const QString zip = archiveOf(QStringLiteral("new"));
+    const qint64 whole = QFileInfo(folder.path(QStringLiteral("made.db"))).size();
+    ASSERT_GT(whole, 1 << 17);
+    stateEntrySize(zip, quint32(whole / 4));
+    const QByteArray old = bytes(places.dbPath);
+    const RestoreResult r = restoreDatabase(zip, places.dbPath);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(
+        r.error,
+        QStringLiteral("백업 파일의 데이터베이스가 적힌 크기보다 커서 풀기를 멈추고 복원하지 않았습니다."));
+    EXPECT_EQ(bytes(places.dbPath), old);
+    EXPECT_EQ(leftovers(), QStringList());  // the partial file is gone
+}
+
+TEST_F(RestoreJobTest, AnEntryLargerThanTheFreeSpaceIsNotUnpacked) {
+    const QString zip = archiveOf(QStringLiteral("new"));
+    const qint64 room = QStorageInfo(appState().dbFolder).bytesAvailable();
+    if (room >= qint64(0xfffffffeu)) GTEST_SKIP() << "more free space than an entry can state";
+    stateEntrySize(zip, 0xfffffffeu);  // 0xffffffff would point to a zip64 field
+    const RestoreResult r = restoreDatabase(zip, places.dbPath);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("디스크 공간이 모자라 백업 파일을 풀 수 없어 복원하지 않았습니다."));
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST_F(RestoreJobTest, AnotherPasswordIsAskedForUntilItOpensTheBackup) {

@@ -73,6 +73,7 @@ struct ClearAllTest : ::testing::Test {
         exec("INSERT INTO payment (code, ocode, ccode) VALUES (1, 1, 'B00001')");
         exec("INSERT INTO receive (code, ocode, ccode) VALUES (1, 1, 'B00001')");
         exec("INSERT INTO billnote (code, ocode, ccode) VALUES (1, 1, 'B00001')");
+        exec("INSERT INTO billnote_cash (notecode, cashcode) VALUES ('1', 1)");
         exec("INSERT INTO cashbook (ocode) VALUES (1)");
         exec(
             "INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('000000', 'B00001', 3, 4), "
@@ -151,9 +152,9 @@ TEST_F(ClearAllTest, EachChoiceLeavesTheTablesAsItShould) {
         EXPECT_EQ(form.ProgressBar1->maximum(), c.steps);
         EXPECT_EQ(form.ProgressBar1->value(), c.steps);
         EXPECT_TRUE(form.isVisible());
-        for (const char* t : {"sale", "buy", "aslist", "payment", "receive", "billnote", "cashbook",
-                              "estimate_m", "estimate_d", "ordbook_m", "ordbook_d", "invn_edit", "sale_log",
-                              "taxlist_m", "taxlist_d", "makelist_m", "makelist_d", "invn_move"})
+        for (const char* t : {"sale", "buy", "aslist", "payment", "receive", "billnote", "billnote_cash",
+                              "cashbook", "estimate_m", "estimate_d", "ordbook_m", "ordbook_d", "invn_edit",
+                              "sale_log", "taxlist_m", "taxlist_d", "makelist_m", "makelist_d", "invn_move"})
             EXPECT_EQ(rows(t), 0) << t;
         EXPECT_EQ(
             count(

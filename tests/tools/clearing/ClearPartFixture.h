@@ -15,6 +15,7 @@
 #include "tools/clearing/ClearPartChecks.h"
 #include "tools/clearing/ClearPartRun.h"
 #include "tools/repair/RepairFixture.h"
+#include "tools/repair/RepairRun.h"
 
 inline const QString kAdminPassword = QStringLiteral("Adm'n1");
 inline const QString kDbPassword = QStringLiteral("db-pass");
@@ -27,6 +28,7 @@ struct ClearPartFixture : RepairFixture {
         ASSERT_TRUE(createRPTFile(archiveFolder()));
         exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
              {credential::protect(kAdminPassword, 1000)});
+        EXPECT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
         appState().loginUserCode = QStringLiteral("00");
     }
     void TearDown() override {
@@ -65,6 +67,8 @@ struct ClearPartFixture : RepairFixture {
 
     // Slips from January to May 2024, months February to April closed.
     void books() {
+        exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
+             {credential::protect(kAdminPassword, 1000)});
         exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '둘째')"));
         exec(QStringLiteral("INSERT INTO storehouse (code, name, hidden) VALUES (2, 's2', 0), (3, 's3', 1)"));
         for (const char* p : {"P00001", "P00002", "H00001"}) product(QLatin1String(p));
@@ -200,15 +204,33 @@ struct ClearPartFixture : RepairFixture {
         req.userCode = QStringLiteral("00");
         req.archiveFolder = archiveFolder();
         req.usePoints = true;
+        req.password = kAdminPassword;
+        req.today = QDate::currentDate();
+        req.connectedPcs = [](QString& names) {
+            names = QStringLiteral("THISPC\r\n");
+            return 1;
+        };
         return req;
     }
     QStringList runLog;
+    // A run whose checks pass: the full repair ran today and its question is answered Yes (and
+    // not kept among the boxes).
     clearpart::RunResult run(const clearpart::RunRequest& req,
                              std::function<void(const QString&)> checkpoint = {}) {
         clearpart::RunSink s;
         s.log = [this](const QString& t) { runLog << t; };
         s.checkpoint = std::move(checkpoint);
-        return clearpart::runClearing(mainDb(), rptDb(), req, s);
+        EXPECT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        rec.answer(MsgYes);
+        const size_t before = rec.entries.size();
+        const clearpart::RunResult res = clearpart::runClearing(mainDb(), rptDb(), req, s);
+        EXPECT_EQ(res.check.outcome, clearpart::Outcome::Passed);
+        for (auto it = rec.entries.begin() + qsizetype(before); it != rec.entries.end(); ++it)
+            if (it->kind == QLatin1String("ask")) {
+                rec.entries.erase(it);
+                break;
+            }
+        return res;
     }
     static QStringList archives() {
         return QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*")}, QDir::Files);

@@ -183,7 +183,7 @@ TEST_F(ClearPartRun, TheArchiveHoldsTheClearedRowsAndNoSecrets) {
         {"makelist_d", QStringLiteral("code IN (SELECT code FROM makelist_m WHERE dealdate < '2024-03-15')")},
         {"cust_base", QStringLiteral("1")},
         {"customer", QStringLiteral("1")},
-        {"options", QStringLiteral("optname <> '시스템차단토큰'")}};
+        {"options", QStringLiteral("optname NOT LIKE '시스템차단%'")}};
     std::map<std::string, qint64> counts;
     for (const Want& w : wants)
         counts[w.table] =
@@ -201,9 +201,13 @@ TEST_F(ClearPartRun, TheArchiveHoldsTheClearedRowsAndNoSecrets) {
     Connection arc;
     ASSERT_TRUE(openJetConnectionReadOnly(arc, res.archivePath, kDbPassword));
     EXPECT_TRUE(arc.isReadOnly());
+    // the options as they were (the run's own system lock, set by its checks, aside)
     for (const Want& w : wants)
-        EXPECT_EQ(arc.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(w.table)).toLongLong(),
-                  counts[w.table])
+        EXPECT_EQ(
+            arc.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(w.table) +
+                       (w.table == std::string("options") ? QStringLiteral(" WHERE ") + w.where : QString()))
+                .toLongLong(),
+            counts[w.table])
             << w.table;
     EXPECT_EQ(arc.scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate >= '2024-03-15'")).toInt(),
               0);

@@ -35,6 +35,7 @@ struct RepairFixture : ::testing::Test {
     void SetUp() override {
         openNewMainDb();
         appState().loginOffice = 1;
+        appState().loginUserCode = QStringLiteral("00");  // the runs are the administrator's
     }
     void TearDown() override { mainDb().close(); }
 
