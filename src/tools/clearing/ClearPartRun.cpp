@@ -99,13 +99,13 @@ private:
 }  // namespace
 
 RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, const RunSink& sink) {
-    const LongWorkCache cache(db);
     RunResult res;
     if (refusedToNonAdministrator()) return res;
     res.check =
         checkRequest(db, {req.userCode, req.password, req.cutOff, req.selected, req.custCode, req.today},
                      req.connectedPcs);
     if (res.check.outcome != Outcome::Passed) return res;
+    const LongWorkCache cache(db);
     // the lock the checks set goes on every way out of the run
     struct Unlock {
         Connection& db;
