@@ -10,14 +10,29 @@
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "common/AppState.h"
+#include "common/Credential.h"
+#include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SchemaFiles.h"
 #include "tools/clearing/ClearPartChecks.h"
 #include "tools/clearing/ClearPartRun.h"
+#include "tools/repair/RepairRun.h"
 
 namespace {
 
+// Answers every question Yes and shows nothing.
+class YesPresenter : public Presenter {
+public:
+    void box(Icon, const QString&, const QString&) override {}
+    int ask(const QString&, const QString&, bool, int) override { return MsgYes; }
+    void floatNotice(const QString&, int) override {}
+};
+
 void BM_ClearOldestYear(benchmark::State& state) {
+    YesPresenter yes;
+    setPresenter(&yes);
+    appState().loginUserCode = QStringLiteral("00");  // the administrator's run
     closingbooks::BenchDb& b = closingbooks::bench(state.range(0));
     const qint64 cleared =
         b.count(QStringLiteral("SELECT (SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01') +"
@@ -33,6 +48,12 @@ void BM_ClearOldestYear(benchmark::State& state) {
     req.userCode = QStringLiteral("00");
     req.archiveFolder = dir.filePath(QStringLiteral("DBS"));
     req.usePoints = true;
+    req.password = QStringLiteral("bench");
+    req.today = QDate::currentDate();
+    req.connectedPcs = [](QString& names) {
+        names = QStringLiteral("THISPC\r\n");
+        return 1;
+    };
     qint64 left = -1;
     double wall = 0;
     for (auto _ : state) {
@@ -42,17 +63,22 @@ void BM_ClearOldestYear(benchmark::State& state) {
         QDir(req.archiveFolder).removeRecursively();
         QFile::copy(b.db.path(), copy);
         mainDb().open(copy);
+        mainDb().exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
+                      {credential::protect(req.password, 1000)});
+        repair::storeLastRepairAllDate(req.today);
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         const clearpart::RunResult res = clearpart::runClearing(mainDb(), rpt, req, {});
         wall += double(t.nsecsElapsed()) / 1e3;
+        if (res.check.outcome != clearpart::Outcome::Passed) state.SkipWithError("the checks refused");
         if (!res.failed.isEmpty() || res.archivePath.isEmpty()) state.SkipWithError("a target failed");
         left = mainDb()
                    .scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01'"))
                    .toLongLong();
     }
     mainDb().close();
+    setPresenter(nullptr);
     state.counters["cleared_lines"] = double(cleared);
     state.counters["wall_us_per_line"] =
         wall / double(state.iterations()) / double(std::max<qint64>(cleared, 1));
