@@ -21,6 +21,7 @@
 #include "BenchSpread.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
+#include "db/Upgrade.h"
 
 namespace closingbooks {
 
@@ -64,6 +65,9 @@ struct BenchDb {
         const qint64 perMonth = total / months;
         if (!kept.isEmpty() && QFile::exists(kept) && QFile::copy(kept, path)) {
             db.open(path, Connection::Mode::ReadWrite);
+            // as the program starts on it: the indexes of this build made, retired ones dropped
+            upgradeDatabaseStructure(
+                db, [](QString& names) { return names.clear(), 1; }, UpgradeHooks{});
             lines = perMonth * months;
             monthLines.assign(size_t(months), perMonth);
         } else {
