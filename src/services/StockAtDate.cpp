@@ -191,7 +191,23 @@ void addDigest(QCryptographicHash& h, const Recordset& rs) {
 struct CopyMark {
     QByteArray digest;
     qint64 products = -1, storehouses = -1, dataVersion = -1;
+    // the business database as the copy read it: no commit of another connection since
+    // (data_version) and no row changed by this one (total_changes) leave the copy as it is
+    QString source;
+    qint64 sourceVersion = -1, sourceChanges = -1;
+    int office = 0;
+    bool hidden = false;
 };
+
+struct SourceState {
+    QString path;
+    qint64 version, changes;
+};
+
+SourceState sourceState(Connection& db) {
+    return {db.path(), db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(),
+            db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong()};
+}
 
 std::mutex g_marksLock;
 std::map<QString, CopyMark>& copyMarks() {
@@ -202,8 +218,16 @@ std::map<QString, CopyMark>& copyMarks() {
 qint64 dataVersion(Connection& rpt) { return rpt.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); }
 
 CopyMark currentMark(Connection& rpt, const QByteArray& digest) {
-    return {digest, rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM tmp_product")).toLongLong(),
-            rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM tmp_shouse")).toLongLong(), dataVersion(rpt)};
+    CopyMark m;
+    m.digest = digest;
+    m.products = rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM tmp_product")).toLongLong();
+    m.storehouses = rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM tmp_shouse")).toLongLong();
+    m.dataVersion = dataVersion(rpt);
+    return m;
+}
+
+bool sameCopy(const CopyMark& a, const CopyMark& b) {
+    return a.products == b.products && a.storehouses == b.storehouses && a.dataVersion == b.dataVersion;
 }
 
 }  // namespace
@@ -229,6 +253,17 @@ void loadTmpSHouse(Connection& db, Connection& rpt) {
 
 void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
                       const ProgressFn& progress) {
+    const SourceState source = sourceState(db);
+    {
+        std::lock_guard<std::mutex> lock(g_marksLock);
+        const CopyMark& last = copyMarks()[rpt.path()];
+        if (last.source == source.path && last.sourceVersion == source.version &&
+            last.sourceChanges == source.changes && last.office == currentOffice &&
+            last.hidden == includeHidden && sameCopy(currentMark(rpt, last.digest), last)) {
+            if (progress) progress(int(last.products), int(last.products));
+            return;  // nothing the copies come from has changed
+        }
+    }
     const Recordset products = readProducts(db, currentOffice, includeHidden);
     const Recordset storehouses = readStorehouses(db);
     QCryptographicHash h(QCryptographicHash::Sha1);
@@ -238,9 +273,17 @@ void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool i
     std::lock_guard<std::mutex> lock(g_marksLock);
     CopyMark& last = copyMarks()[rpt.path()];
     const CopyMark now = currentMark(rpt, digest);
-    if (now.digest == last.digest && now.products == last.products && now.storehouses == last.storehouses &&
-        now.dataVersion == last.dataVersion && now.products == products.rowCount() &&
+    auto remember = [&](CopyMark m) {
+        m.source = source.path;
+        m.sourceVersion = source.version;
+        m.sourceChanges = source.changes;
+        m.office = currentOffice;
+        m.hidden = includeHidden;
+        last = m;
+    };
+    if (now.digest == last.digest && sameCopy(now, last) && now.products == products.rowCount() &&
         now.storehouses == storehouses.rowCount()) {
+        remember(now);
         if (progress) progress(products.rowCount(), products.rowCount());
         return;  // the copies hold these rows already
     }
@@ -251,5 +294,5 @@ void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool i
     writeProducts(rpt, products, progress);
     writeStorehouses(rpt, storehouses);
     tr.commit();
-    if (rpt.transactionDepth() == 0) last = currentMark(rpt, digest);  // a caller's rollback may undo it
+    if (rpt.transactionDepth() == 0) remember(currentMark(rpt, digest));  // a caller's rollback may undo it
 }
