@@ -10,6 +10,7 @@
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/Credential.h"
 #include "common/messages.h"
@@ -20,14 +21,6 @@
 #include "tools/repair/RepairRun.h"
 
 namespace {
-
-// Answers every question Yes and shows nothing.
-class YesPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override {}
-    int ask(const QString&, const QString&, bool, int) override { return MsgYes; }
-    void floatNotice(const QString&, int) override {}
-};
 
 void BM_ClearOldestYear(benchmark::State& state) {
     YesPresenter yes;

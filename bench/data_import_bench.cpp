@@ -11,6 +11,7 @@
 #include "BenchDb.h"
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "SilentPresenter.h"
 #include "grid/Workbook.h"
 #include "tools/import/CustomerImport.h"
 #include "tools/import/ImportFields.h"
@@ -167,7 +168,8 @@ bool writeXlsx(const QString& path, const QStringList& titles, const std::vector
 
 constexpr int kBigRows = 10000;
 
-// 10,000 new products from an .xlsx file into the books of 1,000,000 lines.
+// 10,000 new products from an .xlsx file into the books of 1,000,000 lines, committed every
+// range(0) rows (0: the import's own batch).
 void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
     closingbooks::BenchDb& b = closingbooks::bench(1000000, closingbooks::kReportMonths);
     static QTemporaryDir dir;
@@ -193,6 +195,8 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
         return;
     }
     const std::vector<int> columns = autoMatch(DataType::Products, titles);
+    YesPresenter yes;  // the books hold products already: imported all the same
+    setPresenter(&yes);
     double readMs = 0, checkMs = 0, writeCpu = 0, writeWall = 0;
     int written = 0;
     for (auto _ : state) {
@@ -214,6 +218,7 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
         s.office = 1;
         readDefaultClass(mainDb(), &s.defaultClassCode, &s.defaultClassPath);
         ProductImport imp(mainDb(), *sheet, s);
+        if (state.range(0) > 0) imp.batchSize = int(state.range(0));
         const double c1 = benchspread::processCpuMs();
         readMs += c1 - c0;
         imp.run(false);
@@ -236,15 +241,19 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
         mainDb().exec(QStringLiteral("DELETE FROM pclass WHERE name LIKE '새분류%'"));
         state.ResumeTiming();
     }
+    setPresenter(nullptr);
     const double n = double(state.iterations());
     state.counters["read_cpu_ms"] = readMs / n;
     state.counters["check_cpu_ms"] = checkMs / n;
     state.counters["write_cpu_ms"] = writeCpu / n;
     state.counters["write_wall_ms"] = writeWall / n;
     state.counters["rows"] = written;
+    state.counters["batch"] = state.range(0) > 0 ? double(state.range(0)) : 0;
     if (written != kBigRows) state.SkipWithError("not every product was written");
 }
 BENCHMARK(BM_TenThousandProductsFromXlsxIntoLargeBooks)
+    ->Arg(50)
+    ->Arg(0)
     ->Iterations(1)
     ->Apply(benchspread::spread3)
     ->UseManualTime()

@@ -17,6 +17,7 @@
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
@@ -34,14 +35,6 @@
 namespace {
 
 using namespace closingbooks;
-
-// Answers every question Yes and shows nothing.
-class YesPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override {}
-    int ask(const QString&, const QString&, bool, int) override { return 6; }
-    void floatNotice(const QString&, int) override {}
-};
 
 constexpr qint64 kLines = 1000000;
 
