@@ -23,7 +23,7 @@ RUNS="${FUZZ_RUNS:-4000}"
 SEED=1
 BUILD="$ROOT/build/fuzz"
 CXX_BIN="${FUZZ_CXX:-clang++}"
-TARGETS="${FUZZ_TARGETS:-cp949 ini layout dates numbers headerfooter formula xlsx xls relayanswer}"
+TARGETS="${FUZZ_TARGETS:-cp949 ini layout dates numbers headerfooter formula xlsx xls relayanswer estimatelayout}"
 cmake -S "$ROOT/tests/fuzz" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$CXX_BIN" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-2}"
@@ -37,8 +37,9 @@ for target in $TARGETS; do
   log="$BUILD/fuzz_$target.log"
   # A legacy workbook is a compound file of 512-byte sectors: its smallest file is over 4 KB.
   maxlen=4096 runs="$RUNS"
-  # A legacy workbook goes through FreeXL, whose string reading over-reads the stack on some
-  # damaged files (found by this target): the replay runs its stored inputs without mutations.
+  # A legacy workbook is read by the helper zorim-xlsread in a child process (FreeXL over-reads and
+  # crashes on some damaged files, found by this target and kept in its corpus): every input starts
+  # that helper, so the replay runs the stored inputs without mutations.
   [ "$target" = xls ] && maxlen=8192 runs=0
   if [ "$MODE" = replay ]; then
     # New units go to a fresh folder, so the stored corpus alone decides what runs.

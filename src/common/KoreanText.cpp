@@ -1,5 +1,6 @@
 #include "common/KoreanText.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 #include "common/Cp949.h"
@@ -148,6 +149,37 @@ int splitByBytes(const QString& text, int width, QStringList& lines) {
     }
     if (lines.isEmpty()) lines << QString();
     return static_cast<int>(lines.size());
+}
+
+QStringList splitKeepingCount(const QString& text, int width, int maxLines) {
+    width = std::max(width, 2);
+    maxLines = std::max(maxLines, 1);
+    QStringList lines;
+    splitByBytes(text, width, lines);
+    static const QRegularExpression countAtEnd(QStringLiteral("\\s*외\\s*\\d+건$"));
+    const QRegularExpressionMatch m = countAtEnd.match(text);
+    const QString count = m.captured(0).trimmed();
+    if (!m.hasMatch() || m.capturedStart() == 0 || lenB(count) > width) {
+        while (lines.size() > maxLines) lines.removeLast();
+        return lines;
+    }
+    if (lines.size() <= maxLines && lines.last().endsWith(count)) return lines;
+    // the name's lines, the last of them shortened to leave room for the count
+    QStringList name;
+    splitByBytes(text.left(m.capturedStart()), width, name);
+    while (name.size() > maxLines) name.removeLast();
+    // the blank before the count stays when it had one
+    const QString gap =
+        m.captured(0).left(m.captured(0).size() - count.size()).isEmpty() ? QString() : QStringLiteral(" ");
+    if (lenB(name.last() + gap + count) <= width) {
+        name.last() += gap + count;
+    } else if (name.size() < maxLines) {
+        name << count;
+    } else {
+        const QString last = leftB(name.takeLast(), width - lenB(gap + count), true).trimmed();
+        name << (last.isEmpty() ? count : last + gap + count);
+    }
+    return name;
 }
 
 bool containsText(const QString& text, const QString& part) {

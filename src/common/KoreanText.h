@@ -24,6 +24,9 @@ QString fitToByteWidth(const QString& text, int width);
 QString wrapTextByBytes(const QString& text, int width);
 // Lines of at most width bytes; answers their number (at least 1: an empty text gives one empty line).
 int splitByBytes(const QString& text, int width, QStringList& lines);
+// At most maxLines lines of width bytes. A text that ends in a count (" 외 6건") keeps it whole on
+// its last line: where the text does not fit so, it is shortened before the count.
+QStringList splitKeepingCount(const QString& text, int width, int maxLines);
 // True when part is not empty and occurs in text (exact comparison).
 bool containsText(const QString& text, const QString& part);
 // Empty for the database null, else the value as text (numbers with up to 15 significant digits).

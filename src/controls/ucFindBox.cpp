@@ -11,6 +11,7 @@
 #include "controls/ControlChars.h"
 #include "controls/FindBoxList.h"
 #include "controls/MultiSelectDialog.h"
+#include "controls/SelectOnEntry.h"
 #include "controls/windows/FindDriver.h"
 #include "db/Connection.h"
 #include "services/Lookups.h"
@@ -43,6 +44,7 @@ ucFindBox::ucFindBox(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);  // before the proxy, which would take it over
     setFocusProxy(m_name);
     m_name->installEventFilter(this);
+    SelectOnEntry::install(m_name);
     connect(m_name, &QLineEdit::textChanged, this, &ucFindBox::onTextChanged);
     connect(m_multi, &QToolButton::clicked, this, &ucFindBox::openMultiSelect);
     resize(px(4770), qMax(px(345), m_name->sizeHint().height()));
@@ -115,7 +117,6 @@ bool ucFindBox::eventFilter(QObject* o, QEvent* e) {
         }
         case QEvent::FocusIn:
             if (!isControlFocusChange(e)) break;
-            m_name->selectAll();
             setImeMode(m_imeMode);
             m_focus.enter([this](quint32 c) { paintBack(c); });
             break;

@@ -19,6 +19,8 @@
 
 #include "estimates/EstimateReportValues.h"
 
+class QRegularExpression;
+
 class Connection;
 class Recordset;
 
@@ -41,7 +43,10 @@ struct EstimateLayout {
 
 // The layout of the file; nullopt with why when the file is missing or no such layout.
 std::optional<EstimateLayout> readEstimateLayout(const QString& path, QString& why);
+// The text of a layout file; a number out of its field's range is refused with its line.
 std::optional<EstimateLayout> parseEstimateLayout(const QString& text, QString& why);
+// A placeholder of a layout text: "{name}" or "{name:form}".
+const QRegularExpression& estimateLayoutPlaceholder();
 
 // What a layout prints of one estimate.
 struct EstimateLayoutData {

@@ -6,6 +6,7 @@
 
 #include "common/AppState.h"
 #include "common/KoreanText.h"
+#include "common/RecordNotices.h"
 #include "common/Rounding.h"
 #include "common/StoredNumber.h"
 #include "db/Codes.h"
@@ -20,6 +21,14 @@
 #include "slips/store/SlipLineStore.h"
 
 QString moveDoneText() { return QStringLiteral("정상적으로 처리되었습니다."); }
+
+QString moveAgainQuestion() {
+    return QStringLiteral(
+        "이미 매출 또는 주문으로 넘긴 자료입니다. 정말로 다시 넘기겠습니까?\r\n중복처리될수 있음에 유의 "
+        "바랍니다.");
+}
+
+QString moveAgainTitle() { return QStringLiteral("견적서->매출(주문)"); }
 
 SaleAmounts saleAmountsOf(const EstimateMoveRow& row, EstimateVatKind vatKind, bool vatHide,
                           int amountDecimals, int vatRounding) {
@@ -54,6 +63,9 @@ namespace {
 struct Refused {
     QString text;
 };
+struct MovedElsewhere {
+    EstimateState state;
+};
 
 const QString kOrderMasterFailed = QStringLiteral("주문자료 저장중 Master에서 오류가 발생했습니다.");
 const QString kDetailFailed = QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.");
@@ -79,10 +91,21 @@ void refuseClosedMonth(Connection& db, const QString& date) {
     if (month <= MonthClosing(db).storedClosingMonth()) throw Refused{slipClosedMonthText()};
 }
 
+const QString kNoEstimate = QStringLiteral("견적서를 찾을 수 없습니다.");
+
+// The state as stored, read inside the move's transaction: another PC may have moved it.
+void refuseMovedElsewhere(Connection& db, const EstimateMoveInput& in) {
+    const QVariant v =
+        db.scalar(QStringLiteral("SELECT state FROM estimate_m WHERE code = ?"), {in.estimateCode});
+    if (v.isNull()) throw Refused{kNoEstimate};
+    const auto state = EstimateState(v.toInt());
+    if (state != in.shownState) throw MovedElsewhere{state};
+}
+
 void setState(Connection& db, const QString& code, EstimateState state) {
     if (executeParamsOn(db, QStringLiteral("UPDATE estimate_m SET state = ? WHERE code = ?"),
                         {int(state), code}, false, true) != 1)
-        throw Refused{QStringLiteral("견적서를 찾을 수 없습니다.")};
+        throw Refused{kNoEstimate};
 }
 
 // The person in charge: the site's when there is one, else the customer's.
@@ -96,7 +119,8 @@ QString chargeOf(Connection& db, const EstimateMoveInput& in) {
 
 // Runs work in one transaction with the messages held; fills report.why on failure.
 template <class Work>
-void inTransaction(Connection& db, EstimateMoveReport& report, const Work& work) {
+void inTransaction(Connection& db, const QString& estimateCode, EstimateMoveReport& report,
+                   const Work& work) {
     DeferredMessages held;
     int at = 0;
     try {
@@ -104,6 +128,10 @@ void inTransaction(Connection& db, EstimateMoveReport& report, const Work& work)
         work(at);
         t.commit();
         report.ok = true;
+    } catch (const MovedElsewhere& e) {
+        report.movedElsewhere = true;
+        report.foundState = e.state;
+        report.why = moveAgainQuestion();
     } catch (const Refused& e) {
         report.why = rowText(at, e.text);
     } catch (const DbError& e) {
@@ -112,6 +140,9 @@ void inTransaction(Connection& db, EstimateMoveReport& report, const Work& work)
     report.failedRow = report.ok ? 0 : at;
     if (report.ok) {
         held.release();
+        for (const QString& code : report.codes)
+            recordNotices().announceSaved(RecordKind::Slip, code, ChangeMode::Added);
+        recordNotices().announceSaved(RecordKind::Estimate, estimateCode, ChangeMode::Edited);
     } else {
         held.discard();
         report.codes.clear();
@@ -126,7 +157,8 @@ EstimateMoveReport moveEstimateToSale(Connection& db, const EstimateMoveInput& i
     const auto& opt = appState().options;
     // set makings follow as the slip lines' do, and also with automatic production
     const bool autoMaking = !slipfx::setMakingOn(1) && opt.useAutoProduction();
-    inTransaction(db, report, [&](int& at) {
+    inTransaction(db, in.estimateCode, report, [&](int& at) {
+        refuseMovedElsewhere(db, in);
         refuseClosedMonth(db, in.date);
         const QString charge = chargeOf(db, in);
         for (const EstimateMoveRow& r : in.rows) {
@@ -172,7 +204,8 @@ EstimateMoveReport moveEstimateToSale(Connection& db, const EstimateMoveInput& i
 EstimateMoveReport moveEstimateToOrder(Connection& db, const EstimateMoveInput& in,
                                        const std::function<void()>& step) {
     EstimateMoveReport report;
-    inTransaction(db, report, [&](int& at) {
+    inTransaction(db, in.estimateCode, report, [&](int& at) {
+        refuseMovedElsewhere(db, in);
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmm"));
         if (executeParamsOn(
                 db,

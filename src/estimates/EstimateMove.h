@@ -34,6 +34,8 @@ struct EstimateMoveInput {
     QString userCode = QStringLiteral("00");
     int amountDecimals = 0;
     int vatRounding = 0;
+    // The estimate's state as the window showed it; a move finding another one writes nothing.
+    EstimateState shownState = EstimateState::Open;
     std::vector<EstimateMoveRow> rows;
 };
 
@@ -52,10 +54,15 @@ struct EstimateMoveReport {
     int failedRow = 0;   // the grid row that stopped the move, 0 for the move as a whole
     QStringList codes;   // the sales line codes, in row order
     qint64 orderNo = 0;  // the order's number
+    // The estimate was moved elsewhere since the window showed it: nothing was written, and
+    // foundState is its state now.
+    bool movedElsewhere = false;
+    EstimateState foundState = EstimateState::Open;
     explicit operator bool() const { return ok; }
 };
 
-// step() follows each written row (inside the transaction).
+// step() follows each written row (inside the transaction). A move to sales announces its new
+// lines (slips added) and both announce the estimate, after the commit.
 EstimateMoveReport moveEstimateToSale(Connection& db, const EstimateMoveInput& in,
                                       const std::function<void()>& step = {});
 EstimateMoveReport moveEstimateToOrder(Connection& db, const EstimateMoveInput& in,
@@ -63,6 +70,9 @@ EstimateMoveReport moveEstimateToOrder(Connection& db, const EstimateMoveInput& 
 
 // "정상적으로 처리되었습니다."
 QString moveDoneText();
+// The question before moving an estimate moved before, No preset.
+QString moveAgainQuestion();
+QString moveAgainTitle();
 
 // A date typed into the move's date box ("2024-1-5", "2024-01-05", "20240105", "2024.1.5",
 // "2024/1/5") as "YYYY-MM-DD"; empty when it is no date.

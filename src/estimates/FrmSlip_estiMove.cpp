@@ -58,11 +58,7 @@ void FrmSlip_esti::moveEstimate(int index) {
                     QStringLiteral("로 자동등록 하시겠습니까?\r\n등록시 모든 내역이 한꺼번에 처리 됩니다."),
                 QStringLiteral("견적서->") + word, true) != MsgYes)
             return;
-    } else if (msgAsk(
-                   QStringLiteral(
-                       "이미 매출 또는 주문으로 넘긴 자료입니다. 정말로 다시 넘기겠습니까?\r\n중복처리될수 "
-                       "있음에 유의 바랍니다."),
-                   QStringLiteral("견적서->매출(주문)"), false) != MsgYes) {
+    } else if (msgAsk(moveAgainQuestion(), moveAgainTitle(), false) != MsgYes) {
         return;
     }
     EstimateMoveInput in;
@@ -96,14 +92,23 @@ void FrmSlip_esti::moveEstimate(int index) {
         m.vat = l.vat;
         in.rows.push_back(m);
     }
+    in.shownState = EstimateState(m_iEstiState);
     EstimateMoveReport report;
-    {
-        FrmProgress progress(this);
-        progress.SetFormMode(QStringLiteral("견적서=>") + word + QStringLiteral(" 처리중..."),
-                             qint64(in.rows.size()));
-        const auto step = [&progress] { progress.ProgInc(); };
-        report = toSale ? moveEstimateToSale(mainDb(), in, step) : moveEstimateToOrder(mainDb(), in, step);
-        progress.close();
+    for (;;) {
+        {
+            FrmProgress progress(this);
+            progress.SetFormMode(QStringLiteral("견적서=>") + word + QStringLiteral(" 처리중..."),
+                                 qint64(in.rows.size()));
+            const auto step = [&progress] { progress.ProgInc(); };
+            report =
+                toSale ? moveEstimateToSale(mainDb(), in, step) : moveEstimateToOrder(mainDb(), in, step);
+            progress.close();
+        }
+        if (!report.movedElsewhere) break;
+        // moved by another PC meanwhile: nothing was written; again only when asked
+        m_iEstiState = int(report.foundState);
+        if (msgAsk(moveAgainQuestion(), moveAgainTitle(), false) != MsgYes) return;
+        in.shownState = report.foundState;
     }
     if (!report) {
         msgInfo(report.why);

@@ -79,9 +79,11 @@ Probe probe(const QString& path, Format* format) {
     const QByteArray head = f.read(8);
     f.close();
     Format fmt = Format::None;
-    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        fmt = xlsReadable(path) ? Format::Xls : Format::None;
-    else if (head.startsWith("PK\x03\x04"))
+    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        const Probe p = xlsProbe(path);
+        if (p != Probe::Workbook) return p;
+        fmt = Format::Xls;
+    } else if (head.startsWith("PK\x03\x04"))
         fmt = xlsxReadable(path) ? Format::Xlsx : Format::None;
     if (format) *format = fmt;
     return fmt == Format::None ? Probe::NotWorkbook : Probe::Workbook;
@@ -93,6 +95,7 @@ std::unique_ptr<Reader> open(const QString& path, QString* error) {
     if (p != Probe::Workbook) {
         if (error)
             *error = p == Probe::CannotOpen ? QStringLiteral("cannot open the file")
+                     : p == Probe::Damaged  ? damagedWorkbookText()
                                             : QStringLiteral("not a workbook");
         return nullptr;
     }

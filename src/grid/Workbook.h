@@ -13,7 +13,8 @@
 
 namespace workbook {
 
-enum class Probe { NotWorkbook, Workbook, CannotOpen };
+// Damaged: a legacy workbook whose reading crashed, failed or ran past its time limit.
+enum class Probe { NotWorkbook, Workbook, CannotOpen, Damaged };
 enum class Format { None, Xls, Xlsx };
 
 // Whether the file is a workbook this reader can open, by its content, not its name.
@@ -50,6 +51,12 @@ std::unique_ptr<Reader> open(const QString& path, QString* error = nullptr);
 
 // From memory, for the fuzz targets and tests: the bytes of an .xlsx file.
 std::unique_ptr<Reader> openXlsxBytes(const QByteArray& bytes, QString* error = nullptr);
+
+// "엑셀파일이 손상되어 읽을 수 없습니다.": the error of a workbook whose reading crashed, failed
+// or ran past its time limit, shown as it stands.
+QString damagedWorkbookText();
+// The time the .xls reading helper has for one answer (60 s; tests shorten it).
+void setXlsTimeLimit(int ms);
 
 // Plain decimal text of a number cell.
 QString numberText(double v);

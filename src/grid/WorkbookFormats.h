@@ -7,7 +7,8 @@
 
 namespace workbook {
 
-bool xlsReadable(const QString& path);
+// A legacy workbook, through the reading helper.
+Probe xlsProbe(const QString& path);
 bool xlsxReadable(const QString& path);
 std::unique_ptr<Reader> openXls(const QString& path, QString* error);
 std::unique_ptr<Reader> openXlsxFile(const QString& path, QString* error);

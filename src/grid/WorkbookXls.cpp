@@ -1,29 +1,76 @@
-// Legacy .xls workbooks through FreeXL.
-#include <freexl.h>
-
-#include <QFile>
+// Legacy .xls workbooks, read by the helper zorim-xlsread in a child process: FreeXL over-reads
+// and crashes on some damaged files, and such a file must not take the program down. A crash,
+// an exit other than the answer, a broken answer or the time limit make the file unreadable.
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QProcess>
 
 #include "grid/WorkbookFormats.h"
+#include "grid/XlsChildProtocol.h"
 
 namespace workbook {
 
 namespace {
 
-QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+// A damaged file may make FreeXL loop; an honest sheet of the largest size is read far sooner.
+int g_timeLimitMs = 60000;
+
+QString helperPath() {
+    const QString chosen = qEnvironmentVariable(xlschild::kProgramVariable);
+    if (!chosen.isEmpty()) return chosen;
+#ifdef Q_OS_WIN
+    const QString file = QStringLiteral("zorim-xlsread.exe");
+#else
+    const QString file = QStringLiteral("zorim-xlsread");
+#endif
+    return QDir(QCoreApplication::applicationDirPath()).filePath(file);
+}
+
+struct ChildRun {
+    enum class End { Answered, NotWorkbook, Damaged } end = End::Damaged;
+    QByteArray body;  // the answer between the frame marks
+};
+
+ChildRun runHelper(const QStringList& args) {
+    ChildRun run;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(helperPath(), args);
+    if (!p.waitForStarted(g_timeLimitMs)) return run;
+    if (p.state() != QProcess::NotRunning && !p.waitForFinished(g_timeLimitMs)) {
+        p.kill();
+        p.waitForFinished(g_timeLimitMs);
+        return run;
+    }
+    if (p.exitStatus() != QProcess::NormalExit) return run;
+    if (p.exitCode() == xlschild::kNotWorkbook) {
+        run.end = ChildRun::End::NotWorkbook;
+        return run;
+    }
+    if (p.exitCode() != 0) return run;
+    run.body = p.readAllStandardOutput();
+    run.end = ChildRun::End::Answered;
+    return run;
+}
+
+// Reads the framed answer; false when it is broken or incomplete.
+bool readAnswer(const QByteArray& bytes, const std::function<void(QDataStream&)>& body) {
+    QDataStream s(bytes);
+    s.setVersion(QDataStream::Qt_6_0);
+    quint32 start = 0, end = 0;
+    s >> start;
+    if (start != xlschild::kFrameStart) return false;
+    body(s);
+    s >> end;
+    return s.status() == QDataStream::Ok && end == xlschild::kFrameEnd && s.atEnd();
+}
 
 class XlsReader : public Reader {
 public:
-    explicit XlsReader(const void* h) : m_h(h) {
-        unsigned int count = 0;
-        if (freexl_get_info(m_h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
-        for (unsigned int i = 0; i < count && i < 65535; ++i) {
-            const char* name = nullptr;
-            if (freexl_get_worksheet_name(m_h, static_cast<unsigned short>(i), &name) != FREEXL_OK)
-                name = nullptr;
-            m_names << (name ? QString::fromUtf8(name) : QStringLiteral("Sheet%1").arg(i + 1));
-        }
-    }
-    ~XlsReader() override { freexl_close(m_h); }
+    XlsReader(QString path, QStringList names) : m_path(std::move(path)), m_names(std::move(names)) {}
 
     QStringList sheetNames() const override { return m_names; }
 
@@ -33,71 +80,79 @@ public:
             m_error = QStringLiteral("no sheet %1").arg(index);
             return std::nullopt;
         }
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(m_h, static_cast<unsigned short>(index)) != FREEXL_OK ||
-            freexl_worksheet_dimensions(m_h, &rows, &cols) != FREEXL_OK) {
-            m_error = QStringLiteral("the sheet cannot be read");
+        const ChildRun run = runHelper({QStringLiteral("sheet"), QString::number(index), m_path});
+        bool ok = false;
+        QString why;
+        SheetCells sheet;
+        const bool whole = run.end == ChildRun::End::Answered && readAnswer(run.body, [&](QDataStream& s) {
+                               s >> ok >> why;
+                               if (!ok) return;
+                               quint32 rows = 0;
+                               s >> rows;
+                               if (rows > quint32(kMaxRows)) return s.setStatus(QDataStream::ReadCorruptData);
+                               sheet.cells.reserve(rows);
+                               for (quint32 r = 0; r < rows && s.status() == QDataStream::Ok; ++r) {
+                                   QStringList row;
+                                   s >> row;
+                                   sheet.cells.push_back(std::move(row));
+                               }
+                           });
+        if (!whole || !withinLimits(sheet)) {
+            m_error = damagedWorkbookText();
             return std::nullopt;
         }
-        if (qint64(rows) * cols > kMaxCells) {
-            m_error = QStringLiteral("sheet too large: %1 rows, %2 columns").arg(rows).arg(cols);
+        if (!ok) {
+            m_error = why;
             return std::nullopt;
         }
-        std::map<std::pair<int, int>, QString> sparse;
-        for (unsigned int r = 0; r < rows && r < unsigned(kMaxRows); ++r)
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                if (freexl_get_cell_value(m_h, r, c, &v) != FREEXL_OK) continue;
-                const QString t = cellText(v);
-                if (!t.isEmpty()) sparse[{int(r), int(c)}] = t;
-            }
-        return denseSheet(sparse, &m_error);
+        return sheet;
     }
 
 private:
-    static QString cellText(const FreeXL_CellValue& v) {
-        switch (v.type) {
-            case FREEXL_CELL_INT:
-                return QString::number(v.value.int_value);
-            case FREEXL_CELL_DOUBLE:
-                return numberText(v.value.double_value);
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_TIME:
-                return v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:  // "yyyy-MM-dd hh:mm:ss": the day alone
-                return v.value.text_value ? QString::fromUtf8(v.value.text_value).left(10) : QString();
-            default:
-                return {};
-        }
+    // The helper's table as it makes it: rows of one width within the cell limit.
+    static bool withinLimits(const SheetCells& sheet) {
+        const int cols = sheet.usedCols();
+        if (cols > kMaxCols || qint64(sheet.usedRows()) * cols > kMaxCells) return false;
+        for (const QStringList& row : sheet.cells)
+            if (row.size() != cols) return false;
+        return true;
     }
 
-    const void* m_h;
+    QString m_path;
     QStringList m_names;
 };
 
 }  // namespace
 
-bool xlsReadable(const QString& path) {
-    const void* h = nullptr;
-    unsigned int count = 0;
-    const bool ok = freexl_open_info(nativePath(path).constData(), &h) == FREEXL_OK &&
-                    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) == FREEXL_OK;
-    if (h) freexl_close(h);
-    return ok;
+void setXlsTimeLimit(int ms) { g_timeLimitMs = ms; }
+
+QString damagedWorkbookText() { return QStringLiteral("엑셀파일이 손상되어 읽을 수 없습니다."); }
+
+Probe xlsProbe(const QString& path) {
+    const ChildRun run = runHelper({QStringLiteral("probe"), path});
+    switch (run.end) {
+        case ChildRun::End::Answered:
+            return readAnswer(run.body, [](QDataStream&) {}) ? Probe::Workbook : Probe::Damaged;
+        case ChildRun::End::NotWorkbook:
+            return Probe::NotWorkbook;
+        case ChildRun::End::Damaged:
+            break;
+    }
+    return Probe::Damaged;
 }
 
 std::unique_ptr<Reader> openXls(const QString& path, QString* error) {
-    const void* h = nullptr;
-    const int rc = freexl_open(nativePath(path).constData(), &h);
-    if (rc != FREEXL_OK) {
-        if (h) freexl_close(h);
-        if (error) *error = QStringLiteral("the workbook cannot be read (%1)").arg(rc);
+    const ChildRun run = runHelper({QStringLiteral("names"), path});
+    bool ok = false;
+    QString why;
+    QStringList names;
+    const bool whole = run.end == ChildRun::End::Answered &&
+                       readAnswer(run.body, [&](QDataStream& s) { s >> ok >> why >> names; });
+    if (!whole || !ok) {
+        if (error) *error = whole ? why : damagedWorkbookText();
         return nullptr;
     }
-    return std::make_unique<XlsReader>(h);
+    return std::make_unique<XlsReader>(path, names);
 }
 
 }  // namespace workbook

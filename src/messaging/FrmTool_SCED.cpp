@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -48,6 +49,10 @@ FrmTool_SCED::FrmTool_SCED(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("스케줄"));
     buildControls();
     prepareGrid();
+    // the seven day columns side by side at the opening size
+    int columns = 2 * spList->frameWidth() + spList->verticalScrollBar()->sizeHint().width() + 8;
+    for (int c = 1; c <= 7; ++c) columns += spList->columnWidth(c - 1);
+    resize(std::max(width(), columns), height());
 
     // opening
     chkShowmsg->setChecked(

@@ -2,6 +2,7 @@
 
 #include "common/KoreanText.h"
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/LoggedStatement.h"
@@ -59,6 +60,9 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
                                           {stockPasswordOption(r.ocode)});
         if (!stockGateOpen(gate.isNull() ? QString() : gate.toString(), m_gateEntry))
             throw Refused{stockGateClosedText()};
+        // a NaN would pass the zero check and make the stock row NULL for good
+        const QString bad = unstorableNumberRefusal({{"조정수량", r.qnt}, {"단가", r.price}});
+        if (!bad.isEmpty()) throw Refused{bad, isStorableNumber(r.qnt) ? -1 : int(FieldQty)};
         if (r.qnt == 0) throw Refused{receiptNotSavedText(), FieldQty};
         if (r.pcode.trimmed().isEmpty()) throw Refused{stockAdjustNoProductText()};
         if (mode == 1) {

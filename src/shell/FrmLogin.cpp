@@ -20,6 +20,7 @@
 #include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "controls/SelectOnEntry.h"
 #include "db/Connection.h"
 #include "shell/LoginService.h"
 
@@ -130,6 +131,7 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
         m_pass->setFocus();
     });
     m_user->lineEdit()->installEventFilter(this);
+    SelectOnEntry::install(m_user->lineEdit());
     m_pass->installEventFilter(this);
     m_homeLink->installEventFilter(this);
     m_loading = false;
@@ -174,8 +176,6 @@ void FrmLogin::onSavePwdClicked() {
 
 bool FrmLogin::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
-        if (o == m_user->lineEdit())
-            QMetaObject::invokeMethod(m_user->lineEdit(), "selectAll", Qt::QueuedConnection);
         if (o == m_pass) QMetaObject::invokeMethod(m_pass, "selectAll", Qt::QueuedConnection);
     } else if (e->type() == QEvent::KeyPress && o == m_user->lineEdit()) {
         auto* k = static_cast<QKeyEvent*>(e);

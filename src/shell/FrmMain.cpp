@@ -108,6 +108,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_mdi);
     resize(1280, 800);
     // the size and place of the last run (kept only from a normal window), maximised or not
+    m_placeRemembered = readFormPosition(layoutFilePath(objectName())).has_value();
     loadFormIni(this);
     setMainWindowProvider([this] { return static_cast<QWidget*>(this); });
     registerShellWindows();
@@ -436,8 +437,19 @@ bool FrmMain::eventFilter(QObject* o, QEvent* e) {
 
 // ---- start-up ----
 
-void FrmMain::startUp() {
+void FrmMain::showOnScreen() {
+    // the first start takes the whole free screen; a remembered place comes back onto a screen
+    if (!m_placeRemembered) {
+        showMaximized();
+        return;
+    }
+    fitOnScreen(this);
     show();
+    fitOnScreen(this);  // with the frame it has now
+}
+
+void FrmMain::startUp() {
+    showOnScreen();
     loadStep("office", [this] { checkFirstRunOffice(); });
     CheckSched();
     loadStep("start screen", [this] { runStartScreen(); });

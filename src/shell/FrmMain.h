@@ -30,6 +30,8 @@ public:
     // Shows the window and runs the start-up actions: first-run office check, schedule
     // reminder, start screen, personal menu, weekly plan, start program, scanner port.
     void startUp();
+    // Shows the window wholly on a screen: maximised at the first start, else where it was last.
+    void showOnScreen();
 
     // Runs the command of a menu entry (by its control name, "(index)" for arrays).
     void runCommand(const QString& entryKey);
@@ -103,6 +105,7 @@ private:
     void openManual();
 
     QMdiArea* m_mdi;
+    bool m_placeRemembered = false;  // the layout file held a place of the last run
     QToolBar* m_toolbar = nullptr;
     QLabel* m_userPanel = nullptr;
     QLabel* m_networkMark = nullptr;

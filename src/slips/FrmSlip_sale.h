@@ -58,6 +58,8 @@ public:
 
     // A line whose statement number changed elsewhere: its statement column is read again.
     void SyncDealNo(const QString& saleCode);
+    // A line added elsewhere: the lines are read again when it belongs to the customer and days shown.
+    void ShowAddedLine(const QString& saleCode);
 
     int side() const { return m_iBusiMode; }
     QString table() const { return m_sTable; }

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVariant>
 #include <memory>
 
@@ -66,6 +67,8 @@ void FrmSlip_sale::setupLinks() {
     // statements numbered or taken back elsewhere
     connect(&recordNotices(), &RecordNotices::saved, this, [this](const RecordChange& c) {
         if (c.kind == RecordKind::Slip && c.mode == ChangeMode::Edited) SyncDealNo(c.code);
+        // lines written elsewhere (an estimate moved into sales) for the customer and days shown
+        if (c.kind == RecordKind::Slip && c.mode == ChangeMode::Added) ShowAddedLine(c.code);
         // invoices made or deleted elsewhere: the marks of the lines shown
         if (c.kind == RecordKind::TaxInvoice) Refresh_TaxInfo();
     });
@@ -174,6 +177,25 @@ void FrmSlip_sale::SyncDealNo(const QString& saleCode) {
         }
         return;
     }
+}
+
+void FrmSlip_sale::ShowAddedLine(const QString& saleCode) {
+    if (fbCust->code().isEmpty()) return;
+    for (int r = 1; r < spList->maxRows(); ++r)
+        if (spList->getText(SaleNo, r).trimmed() == saleCode) return;
+    Recordset rs;
+    try {
+        rs = mainDb().query(
+            QStringLiteral("SELECT ccode, dealdate FROM ") + m_sTable + QStringLiteral(" WHERE code = ?"),
+            {saleCode});
+    } catch (const DbError& e) {
+        showErrorInfo(e.sql(), e.code(), e.message());
+        return;
+    }
+    if (rs.rowCount() == 0 || rs.text(0, 0) != fbCust->code()) return;
+    const QString date = rs.text(0, 1).left(10);
+    const bool shown = optListDay[0]->isChecked() ? date == slipDate() : date.left(7) == btnDate->text();
+    if (shown) LoadSlipLines(false, QString());
 }
 
 void FrmSlip_sale::openTaxInvoice() {

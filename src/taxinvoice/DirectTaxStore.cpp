@@ -4,6 +4,7 @@
 
 #include "common/KoreanText.h"
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "db/Connection.h"
 #include "taxinvoice/TaxNumbering.h"
 
@@ -13,14 +14,13 @@ namespace {
 
 // Byte widths of the text columns.
 constexpr int kItemBytes = 50, kUnitBytes = 50, kRemarkBytes = 255, kDateBytes = 10;
-constexpr double kMaxAmount = 1e15;
 
 QString cut(const QString& text, int bytes) { return lenB(text) > bytes ? leftB(text, bytes, true) : text; }
 
-bool numberOk(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxAmount; }
-
-bool lineNumbersOk(const Line& l) {
-    return numberOk(l.quantity) && numberOk(l.price) && numberOk(l.supply) && numberOk(l.vat);
+// The refusal of a line holding a number no column can hold; empty when it holds none.
+QString lineRefusal(const Line& l) {
+    return unstorableNumberRefusal(
+        {{"수량", l.quantity}, {"단가", l.price}, {"공급가액", l.supply}, {"세액", l.vat}});
 }
 
 QVariantList lineValues(const QString& code, int seq, const Line& l) {
@@ -39,68 +39,77 @@ const QString kInsertLine = QStringLiteral(
     "INSERT INTO taxlist_d (code, seq, dealdate, pname, unit, qnt, price, amount, tax)"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-// The stored column and its kind (text width in bytes, 0 for a number).
-std::pair<const char*, int> column(LineColumn c) {
+// The stored column, its kind (text width in bytes, 0 for a number) and its caption.
+struct Column {
+    const char* name;
+    int bytes;
+    const char* caption;
+};
+
+Column column(LineColumn c) {
     switch (c) {
         case LineColumn::DealDate:
-            return {"dealdate", kDateBytes};
+            return {"dealdate", kDateBytes, "일자"};
         case LineColumn::Item:
-            return {"pname", kItemBytes};
+            return {"pname", kItemBytes, "품목"};
         case LineColumn::Unit:
-            return {"unit", kUnitBytes};
+            return {"unit", kUnitBytes, "규격"};
         case LineColumn::Quantity:
-            return {"qnt", 0};
+            return {"qnt", 0, "수량"};
         case LineColumn::Price:
-            return {"price", 0};
+            return {"price", 0, "단가"};
         case LineColumn::Supply:
-            return {"amount", 0};
+            return {"amount", 0, "공급가액"};
         case LineColumn::Vat:
-            return {"tax", 0};
+            return {"tax", 0, "세액"};
     }
-    return {"", 0};
+    return {"", 0, ""};
 }
 
-std::pair<const char*, int> column(HeadColumn c) {
+Column column(HeadColumn c) {
     switch (c) {
         case HeadColumn::IssueDate:
-            return {"issuedate", kDateBytes};
+            return {"issuedate", kDateBytes, "작성일자"};
         case HeadColumn::Remark:
-            return {"bigo", kRemarkBytes};
+            return {"bigo", kRemarkBytes, "비고"};
         case HeadColumn::Serial:
-            return {"taxsn", 0};
+            return {"taxsn", 0, "일련번호"};
         case HeadColumn::Book:
-            return {"bookno", 0};
+            return {"bookno", 0, "권"};
         case HeadColumn::Issue:
-            return {"issueno", 0};
+            return {"issueno", 0, "호"};
         case HeadColumn::Card:
-            return {"iscard", 0};
+            return {"iscard", 0, "카드"};
         case HeadColumn::TaxType:
-            return {"taxtype", 0};
+            return {"taxtype", 0, "과세구분"};
         case HeadColumn::Receipt:
-            return {"recved", 0};
+            return {"recved", 0, "영수/청구"};
         case HeadColumn::Office:
-            return {"ocode", 0};
+            return {"ocode", 0, "사업장"};
         case HeadColumn::Customer:
-            return {"ccode", 6};
+            return {"ccode", 6, "거래처"};
     }
-    return {"", 0};
+    return {"", 0, ""};
 }
 
-// One UPDATE of the given columns; nullopt when a number is out of range.
+// One UPDATE of the given columns; nullopt, with the refusal, when a number is no storable one.
 template <class C>
 std::optional<int> update(Connection& db, const char* table, const QString& where, const QVariantList& keys,
-                          const std::vector<std::pair<C, QVariant>>& values) {
+                          const std::vector<std::pair<C, QVariant>>& values, QString& refusal) {
     QStringList sets;
     QVariantList params;
     for (const auto& [c, v] : values) {
-        const auto [name, bytes] = column(c);
-        sets << QStringLiteral("%1 = ?").arg(QLatin1String(name));
-        if (bytes > 0) {
-            params << cut(v.toString(), bytes);
+        const Column col = column(c);
+        sets << QStringLiteral("%1 = ?").arg(QLatin1String(col.name));
+        if (col.bytes > 0) {
+            params << cut(v.toString(), col.bytes);
         } else {
             bool ok = false;
             const double d = v.toDouble(&ok);
-            if (!ok || !numberOk(d)) return std::nullopt;
+            if (!ok || !isStorableNumber(d)) {
+                refusal = unstorableNumberText(QString::fromUtf8(col.caption));
+                return std::nullopt;
+            }
             params << d;
         }
     }
@@ -149,8 +158,9 @@ std::vector<Line> Store::lines(const QString& code) const {
 
 QString Store::createWithFirstLine(const Head& h, const Line& first, const QString& userCode) {
     m_error.clear();
-    if (!lineNumbersOk(first)) {
-        m_error = QStringLiteral("number out of range");
+    m_refusal = lineRefusal(first);
+    if (!m_refusal.isEmpty()) {
+        m_error = m_refusal;
         return {};
     }
     try {
@@ -178,8 +188,9 @@ QString Store::createWithFirstLine(const Head& h, const Line& first, const QStri
 
 int Store::addLine(const QString& code, const Line& line) {
     m_error.clear();
-    if (!lineNumbersOk(line)) {
-        m_error = QStringLiteral("number out of range");
+    m_refusal = lineRefusal(line);
+    if (!m_refusal.isEmpty()) {
+        m_error = m_refusal;
         return -1;
     }
     try {
@@ -207,9 +218,11 @@ int Store::addLine(const QString& code, const Line& line) {
 bool Store::updateLine(const QString& code, int seq,
                        const std::vector<std::pair<LineColumn, QVariant>>& values) {
     m_error.clear();
+    m_refusal.clear();
     try {
-        const auto n = update(m_db, "taxlist_d", QStringLiteral("code = ? AND seq = ?"), {code, seq}, values);
-        if (!n) m_error = QStringLiteral("number out of range");
+        const auto n =
+            update(m_db, "taxlist_d", QStringLiteral("code = ? AND seq = ?"), {code, seq}, values, m_refusal);
+        if (!n) m_error = m_refusal;
         return n.value_or(0) > 0;
     } catch (const DbError& e) {
         m_error = e.message();
@@ -219,9 +232,10 @@ bool Store::updateLine(const QString& code, int seq,
 
 bool Store::updateHead(const QString& code, const std::vector<std::pair<HeadColumn, QVariant>>& values) {
     m_error.clear();
+    m_refusal.clear();
     try {
-        const auto n = update(m_db, "taxlist_m", QStringLiteral("code = ?"), {code}, values);
-        if (!n) m_error = QStringLiteral("number out of range");
+        const auto n = update(m_db, "taxlist_m", QStringLiteral("code = ?"), {code}, values, m_refusal);
+        if (!n) m_error = m_refusal;
         if (n.value_or(0) > 0)
             recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Edited);
         return n.value_or(0) > 0;

@@ -57,10 +57,14 @@ public:
     bool deleteInvoice(const QString& code);
 
     QString error() const { return m_error; }
+    // The Korean text the window shows when the last write was refused for a number no column
+    // can hold; empty otherwise.
+    QString refusal() const { return m_refusal; }
 
 private:
     Connection& m_db;
     QString m_error;
+    QString m_refusal;
 };
 
 }  // namespace directtax

@@ -265,7 +265,8 @@ bool FrmTax_immd::saveNewLine(int row) {
         // the head as the screen holds it, with its first line in one transaction
         const QString c = store.createWithFirstLine(headOfScreen(), line, appState().loginUserCode);
         if (c.isEmpty()) {
-            msgWarn(QStringLiteral("자료 저장중 Master에서 오류가 발생했습니다."));
+            msgWarn(store.refusal().isEmpty() ? QStringLiteral("자료 저장중 Master에서 오류가 발생했습니다.")
+                                              : store.refusal());
             setCode(QString());
             return false;
         }
@@ -274,7 +275,8 @@ bool FrmTax_immd::saveNewLine(int row) {
     } else {
         seq = store.addLine(code(), line);
         if (seq < 0) {
-            msgWarn(QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다."));
+            msgWarn(store.refusal().isEmpty() ? QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.")
+                                              : store.refusal());
             return false;
         }
     }
@@ -322,8 +324,10 @@ bool FrmTax_immd::updateDetail(int col, int row, const QString& newText) {
         values.emplace_back(LineColumn::Supply, a->supply);
         values.emplace_back(LineColumn::Vat, a->vat);
     }
-    if (!directtax::Store(mainDb()).updateLine(code(), seq, values)) {
-        msgWarn(QStringLiteral("자료를 수정하는 중 오류가 발생했습니다."));
+    directtax::Store store(mainDb());
+    if (!store.updateLine(code(), seq, values)) {
+        msgWarn(store.refusal().isEmpty() ? QStringLiteral("자료를 수정하는 중 오류가 발생했습니다.")
+                                          : store.refusal());
         return false;
     }
     return true;

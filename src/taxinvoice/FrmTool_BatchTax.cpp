@@ -221,12 +221,18 @@ void FrmTool_BatchTax::OpenWorkbook(const QString& path) {
         case workbook::Probe::CannotOpen:
             msgInfo(QStringLiteral("파일을 열수 없습니다. 열려있는 엑셀파일을 닫아 주세요."));
             return;
+        case workbook::Probe::Damaged:
+            msgInfo(workbook::damagedWorkbookText());
+            return;
         case workbook::Probe::Workbook:
             break;
     }
-    m_book = workbook::open(path);
+    QString error;
+    m_book = workbook::open(path, &error);
     if (!m_book) {
-        msgInfo(QStringLiteral("엑셀파일의 정보를 알수 없습니다."));
+        msgInfo(error == workbook::damagedWorkbookText()
+                    ? error
+                    : QStringLiteral("엑셀파일의 정보를 알수 없습니다."));
         return;
     }
     cmbSheet->clear();
@@ -242,7 +248,9 @@ void FrmTool_BatchTax::loadSheet(int index) {
     if (!m_book) return;
     std::optional<workbook::SheetCells> cells = m_book->readSheet(index);
     if (!cells) {
-        msgInfo(QStringLiteral("엑셀파일 불러오기를 실패했습니다."));
+        msgInfo(m_book->error() == workbook::damagedWorkbookText()
+                    ? m_book->error()
+                    : QStringLiteral("엑셀파일 불러오기를 실패했습니다."));
         return;
     }
     m_data = std::move(*cells);

@@ -53,11 +53,11 @@ void setupTaxIssueGrid(SpreadGrid& g, const ProgramOptions& o) {
     g.setMaxRows(0);
     listSpreadDesign(g, col(Col::Mark), true, false);
     setSpreadColumns(
-        g, {{" ", 3.25},       {"업체코드", 7},     {"거래처", 15}, {"발행일", 8.5}, {"일련번호", 7},
-            {"거래일자", 8.5}, {"상품명/규격", 16}, {"단위", 5},    {"수량", 5},     {"단가", 7},
-            {"공급가액", 9},   {"부가세", 8},       {"합계액", 9},  {"비고", 10},    {"발행구분", 8},
-            {"etaxno1", 8},    {"etaxno2", 8},      {"전표NO", 12}, {"공란수", 6},   {"계산서번호", 12},
-            {"권", 4.5},       {"호", 4.5},         {"PNAME", 8},   {"PNORM", 8},    {"공사코드", 8}});
+        g, {{" ", 3.25},       {"업체코드", 7},     {"거래처", 15}, {"발행일", 10.5}, {"일련번호", 7},
+            {"거래일자", 8.5}, {"상품명/규격", 16}, {"단위", 5},    {"수량", 5},      {"단가", 7},
+            {"공급가액", 9},   {"부가세", 8},       {"합계액", 9},  {"비고", 10},     {"발행구분", 8},
+            {"etaxno1", 8},    {"etaxno2", 8},      {"전표NO", 12}, {"공란수", 6},    {"계산서번호", 12},
+            {"권", 4.5},       {"호", 4.5},         {"PNAME", 8},   {"PNORM", 8},     {"공사코드", 8}});
     g.setCellType(col(Col::Mark), -1, SpreadCellType::of(SpreadCellKind::CheckBox));
     setNumberCell(g, col(Col::Qnt), o.qtyDecimals(), true);
     setNumberCell(g, col(Col::Price), o.priceDecimals(), true);

@@ -463,3 +463,31 @@ TEST(FindBoxCodes, QuotedCodeListsParse) {
 }
 
 }  // namespace
+
+TEST_F(FindBoxForm, EnteringTheBoxByMouseOrKeySelectsItsCaptionSoTypingReplacesIt) {
+    ListPicker::records = {rec({"000003", "서울상사"})};
+    box->setFilterVal("1");
+    // by mouse, the click landing inside the caption text; by Tab and back-Tab
+    const std::function<void()> entries[] = {
+        [this] {
+            QTest::mouseClick(box->txtName(), Qt::LeftButton, {}, QPoint(12, box->txtName()->height() / 2));
+        },
+        [] { press(Qt::Key_Tab); },
+        [] { press(Qt::Key_Backtab); },
+    };
+    int entry = 0;
+    for (const auto& enter : entries) {
+        box->setText("거래처");
+        (entry == 1 ? static_cast<QWidget*>(before) : after)->setFocus();  // Tab comes from before
+        settle();
+        enter();
+        ASSERT_EQ(focused(), box->txtName()) << entry;
+        EXPECT_EQ(box->txtName()->selectedText(), "거래처") << entry;
+        typeText("서울");
+        EXPECT_EQ(box->text(), "서울") << entry;
+        ++entry;
+    }
+    // a second click inside the focused box places the caret, as in any text box
+    QTest::mouseClick(box->txtName(), Qt::LeftButton, {}, QPoint(4, box->txtName()->height() / 2));
+    EXPECT_FALSE(box->txtName()->hasSelectedText());
+}

@@ -157,7 +157,7 @@ TEST_F(EstimateMoveTest, TheVatFreeModeComputesTheVatByTheChoice) {
                  {EstimateVatKind::Included, 9091, 909, 10000},
                  {EstimateVatKind::Exempt, 10000, 0, 10000}};
     for (const Case& c : cases) {
-        mainDb().exec(QStringLiteral("DELETE FROM sale"));
+        mainDb().execScript(QStringLiteral("DELETE FROM sale; UPDATE estimate_m SET state = 0;"));
         EstimateMoveInput in = input();
         in.vatHide = true;
         in.vatKind = c.kind;
@@ -271,6 +271,7 @@ TEST_F(EstimateMoveTest, AnOrderHasItsHeadAndLinesNumberedByRow) {
     EXPECT_EQ(value(QStringLiteral("SELECT state FROM estimate_m WHERE code = ?"), {code}).toInt(), 2);
 
     // a failed line takes the head back too
+    in.shownState = EstimateState::MovedToOrder;
     mainDb().exec(QStringLiteral(
         "CREATE TRIGGER t BEFORE INSERT ON ordbook_d WHEN NEW.seq = 2 BEGIN SELECT RAISE(ABORT, 'x'); END"));
     const QString before = everything();
@@ -280,19 +281,58 @@ TEST_F(EstimateMoveTest, AnOrderHasItsHeadAndLinesNumberedByRow) {
     EXPECT_EQ(everything(), before);
 }
 
-TEST_F(EstimateMoveTest, TwoProcessesMovingAtOnceNeverShareACodeAndKeepTheRunningValues) {
-    // three lines of 1 x 500 (P00001) and 2 x 2000, 3 x 2000 (P00003)
-    const QString three = stored(3);
-    constexpr int kMoves = 5;
+TEST_F(EstimateMoveTest, AMoveOfAnEstimateMovedSinceItWasShownWritesNothingAndTellsItsState) {
+    // shown open, moved to an order meanwhile; shown as moved to sales, stored open
+    ASSERT_TRUE(moveEstimateToOrder(mainDb(), input()).ok);
+    const struct {
+        EstimateState shown;
+        int stored;
+        EstimateState found;
+    } cases[] = {{EstimateState::Open, 2, EstimateState::MovedToOrder},
+                 {EstimateState::MovedToSale, 2, EstimateState::MovedToOrder},
+                 {EstimateState::MovedToOrder, 0, EstimateState::Open}};
+    for (const auto& c : cases) {
+        mainDb().exec(QStringLiteral("UPDATE estimate_m SET state = ?"), {c.stored});
+        EstimateMoveInput in = input();
+        in.shownState = c.shown;
+        const QString before = everything();
+        for (const EstimateMoveReport& r :
+             {moveEstimateToSale(mainDb(), in), moveEstimateToOrder(mainDb(), in)}) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.movedElsewhere);
+            EXPECT_EQ(r.foundState, c.found);
+            EXPECT_EQ(r.why, moveAgainQuestion());
+            EXPECT_TRUE(r.codes.isEmpty());
+        }
+        EXPECT_EQ(everything(), before);
+    }
+    // the state found moves
+    EstimateMoveInput in = input();
+    in.shownState = EstimateState::Open;
+    const EstimateMoveReport r = moveEstimateToSale(mainDb(), in);
+    EXPECT_TRUE(r.ok) << r.why.toStdString();
+    EXPECT_EQ(r.codes.size(), 4);
+}
+
+namespace {
+struct WorkerRun {
+    QStringList made;   // the sales line codes
+    QStringList asked;  // the estimates asked about
+    int stops = 0;
+};
+
+// Two PCs moving the given estimates at once, each the given number of times.
+WorkerRun runTwoWorkers(const QStringList& codes, int moves, const char* answer) {
     const QString worker = QCoreApplication::applicationDirPath() + QStringLiteral("/estimate_move_worker");
     QProcess p[2];
+    WorkerRun run;
     for (QProcess& w : p) {
-        w.start(worker, {mainDb().path(), QStringLiteral("07"), three, QString::number(kMoves)});
-        ASSERT_TRUE(w.waitForStarted(60000));
+        w.start(worker, {mainDb().path(), QStringLiteral("07"), codes.join(QLatin1Char(',')),
+                         QString::number(moves), QLatin1String(answer)});
+        if (!w.waitForStarted(60000)) ADD_FAILURE() << "worker did not start";
     }
-    for (QProcess& w : p) ASSERT_EQ(readWorkerLines(w, 1), QStringList{"READY"});
+    for (QProcess& w : p) EXPECT_EQ(readWorkerLines(w, 1), QStringList{"READY"});
     for (QProcess& w : p) w.write("go\n");
-    QStringList made;
     for (QProcess& w : p) {
         QStringList lines;
         while (lines.isEmpty() || lines.last() != QLatin1String("END")) {
@@ -300,15 +340,57 @@ TEST_F(EstimateMoveTest, TwoProcessesMovingAtOnceNeverShareACodeAndKeepTheRunnin
             if (got.isEmpty()) break;
             lines += got;
         }
-        ASSERT_TRUE(w.waitForFinished(60000));
-        EXPECT_FALSE(lines.contains(QStringLiteral("STOP")));
-        for (const QString& l : lines)
-            if (l.startsWith(QLatin1String("MADE "))) made << l.mid(5);
+        EXPECT_TRUE(w.waitForFinished(60000));
+        for (const QString& l : lines) {
+            if (l.startsWith(QLatin1String("MADE "))) run.made << l.mid(5);
+            if (l.startsWith(QLatin1String("ASKED "))) run.asked << l.mid(6);
+            if (l.startsWith(QLatin1String("STOP"))) ++run.stops;
+        }
     }
+    return run;
+}
+}  // namespace
+
+TEST_F(EstimateMoveTest, TwoProcessesMovingAtOnceNeverShareACodeAndKeepTheRunningValues) {
+    // three lines of 1 x 500 (P00001) and 2 x 2000, 3 x 2000 (P00003); each PC answers Yes
+    const QString three = stored(3);
+    constexpr int kMoves = 5;
+    const WorkerRun run = runTwoWorkers({three}, kMoves, "yes");
+    const QStringList& made = run.made;
+    EXPECT_EQ(run.stops, 0);
     EXPECT_EQ(made.size(), 2 * kMoves * 3);
     EXPECT_EQ(QSet<QString>(made.begin(), made.end()).size(), made.size());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM sale")).toInt(), made.size());
     EXPECT_EQ(balance("S00001"), num(QStringLiteral("SELECT SUM(total) FROM sale")));
     EXPECT_EQ(stock("P00001"), 100 - 2 * kMoves * 1);
     EXPECT_EQ(stock("P00003"), 100 - 2 * kMoves * 5);
+}
+
+TEST_F(EstimateMoveTest, TwoProcessesMovingTheSameOpenEstimatesMoveEachOnceAndAskTheOther) {
+    // two PCs showing the same 20 open estimates of two lines move each of them; the one that
+    // comes second is asked and answers No
+    constexpr int kEstimates = 20;
+    QStringList codes;
+    for (int i = 0; i < kEstimates; ++i) codes << stored(2);
+    const WorkerRun run = runTwoWorkers(codes, 1, "no");
+    EXPECT_EQ(run.stops, 0);
+    EXPECT_EQ(run.made.size(), kEstimates * 2);
+    QStringList asked = run.asked;
+    asked.sort();
+    EXPECT_EQ(asked, [&] {
+        QStringList c = codes;
+        c.sort();
+        return c;
+    }());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM sale")).toInt(), kEstimates * 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM estimate_m WHERE state = 1")).toInt(), kEstimates);
+    // the running values agree with a recount of the lines
+    EXPECT_EQ(balance("S00001"), num(QStringLiteral("SELECT SUM(total) FROM sale WHERE ccode = 'S00001'")));
+    EXPECT_EQ(balance("S00001"), kEstimates * 4950.0);
+    for (const char* p : {"P00001", "P00003"})
+        EXPECT_EQ(stock(p),
+                  100 - num(QStringLiteral("SELECT SUM(qnt) FROM sale WHERE pcode = ?"), {QLatin1String(p)}))
+            << p;
+    EXPECT_EQ(stock("P00001"), 100 - kEstimates);
+    EXPECT_EQ(stock("P00003"), 100 - 2 * kEstimates);
 }

@@ -50,6 +50,29 @@ TEST(EstimateLayoutFile, LinesThatAreNoItemsAreRefusedWithTheirLine) {
         {"ZORIM-LAYOUT 1\ntext 1 1 9 - {sale.amount}", "견적서 양식의 2번째 줄을 읽을 수 없습니다."},
         {"ZORIM-LAYOUT 1\ntext 1 1 9 q x", "견적서 양식의 2번째 줄을 읽을 수 없습니다."},
         {"ZORIM-LAYOUT 1\nfoo 1 1", "견적서 양식의 2번째 줄을 읽을 수 없습니다."},
+        // numbers out of their field's range, never cast
+        {"ZORIM-LAYOUT 1\nband 8 0.5 3000000000",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 행 수 3000000000은(는) 1 ~ 1000 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nband 8 0.5 0",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 행 수 0은(는) 1 ~ 1000 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\n\ntext 1 1 1e300 - a",
+         "견적서 양식의 3번째 줄을 읽을 수 없습니다. 글자 크기 1e300은(는) 1 ~ 200 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\ntext inf 1 9 - a",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 위치 inf은(는) -100 ~ 100 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nmargins nan 1",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 위치 nan은(는) -100 ~ 100 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nlines 1 1 9 6 -84 {estimate_m.bigo}",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 글자 수 -84은(는) 0 ~ 10000 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nlines 1 1 9 1e10 84 x",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 줄 수 1e10은(는) 0 ~ 1000 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nbox 0 0 18 27 -2147483649",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 선 굵기 -2147483649은(는) 0 ~ 100 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nband 8 1e308 20",
+         "견적서 양식의 2번째 줄을 읽을 수 없습니다. 줄 간격 1e308은(는) 0 ~ 100 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nband 8 0.5 20\ncell 1 -9 - x",
+         "견적서 양식의 3번째 줄을 읽을 수 없습니다. 글자 크기 -9은(는) 1 ~ 200 사이여야 합니다."},
+        {"ZORIM-LAYOUT 1\nband 8 0.5 20\nend 1 9999999999 x",
+         "견적서 양식의 3번째 줄을 읽을 수 없습니다. 글자 크기 9999999999은(는) 1 ~ 200 사이여야 합니다."},
     };
     for (const auto& c : cases) {
         QString why;
@@ -70,6 +93,15 @@ TEST(EstimateLayoutFile, LinesThatAreNoItemsAreRefusedWithTheirLine) {
     EXPECT_TRUE(ok->items[0].bold);
     EXPECT_EQ(ok->items[0].text, QStringLiteral("{견적금액} {estimate_m.title}"));
     EXPECT_EQ(ok->bandRows, 10);
+    // the ends of each range are taken
+    const auto edges = parseEstimateLayout(
+        QStringLiteral("ZORIM-LAYOUT 1\nmargins -100 100\ntext 0 0 200 - a\nlines 0 0 1 1000 10000 x\n"
+                       "box 0 0 1 1 100\nband 0 0 1000\ncell 0 1 - {no}"),
+        why);
+    ASSERT_TRUE(edges.has_value()) << why.toStdString();
+    EXPECT_EQ(edges->bandRows, 1000);
+    EXPECT_EQ(edges->items[1].maxLines, 1000);
+    EXPECT_EQ(edges->items[2].width, 100);
 }
 
 TEST_F(EstimateReportTest, EachLayoutPrintsItsNamedValuesAndTheEstimatesColumns) {

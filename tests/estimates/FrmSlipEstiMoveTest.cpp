@@ -6,6 +6,7 @@
 #include "EstimateWindowFixture.h"
 #include "controls/DateControls.h"
 #include "controls/HCTerm.h"
+#include "estimates/EstimateMove.h"
 #include "estimates/FrmEsti_sel.h"
 #include "slips/store/SlipCopy.h"
 #include "support/ModalAnswer.h"
@@ -102,6 +103,40 @@ TEST_F(EstimateMoveWindowTest, TheSaleMoveAsksForADateAgainUntilItIsOneAndThenWr
     rec.answer(MsgYes);
     moveWith(0, {"2024-04-11"});
     EXPECT_EQ(count("sale"), 6);
+}
+
+TEST_F(EstimateMoveWindowTest, AnEstimateMovedElsewhereMeanwhileIsAskedAboutAndMovedAgainOnlyOnYes) {
+    // another window moves the shown estimate into an order after this one showed it open
+    EstimateMoveInput other;
+    other.estimateCode = code;
+    other.customerCode = QStringLiteral("S00001");
+    other.date = QStringLiteral("2024-04-09");
+    other.rows = {EstimateMoveRow{}};
+    ASSERT_TRUE(moveEstimateToOrder(mainDb(), other).ok);
+    const QString again = QStringLiteral(
+        "이미 매출 또는 주문으로 넘긴 자료입니다. 정말로 다시 넘기겠습니까?\r\n중복처리될수 있음에 "
+        "유의 바랍니다.");
+
+    // Yes to the first question, the date, then No to the one about the move made meanwhile
+    rec.answer(MsgYes);
+    rec.answer(MsgNo);
+    moveWith(0, {"2024-04-10"});
+    ASSERT_EQ(rec.entries.size(), 2u);
+    EXPECT_EQ(rec.entries[1].text, again);
+    EXPECT_EQ(rec.entries[1].title, QStringLiteral("견적서->매출(주문)"));
+    EXPECT_EQ(rec.entries[1].defaultAnswer, int(MsgNo));
+    EXPECT_EQ(count("sale"), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT state FROM estimate_m")).toInt(), 2);
+    EXPECT_EQ(w->estimateState(), 2);
+
+    // Yes moves it: the window now knows it as moved and asks that question first
+    rec.clear();
+    rec.answer(MsgYes);
+    moveWith(0, {"2024-04-10"});
+    EXPECT_EQ(rec.entries[0].text, again);
+    EXPECT_EQ(rec.lastText(), kDone);
+    EXPECT_EQ(count("sale"), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT state FROM estimate_m")).toInt(), 1);
 }
 
 TEST_F(EstimateMoveWindowTest, ACancelledDateOrAClosedMonthWritesNothing) {

@@ -1,9 +1,13 @@
-// Legacy .xls workbooks from a file: probing, opening and every sheet read within its limits.
+// Legacy .xls workbooks from a file: probing, opening and every sheet read within its limits,
+// through the reading helper in its child process (built beside this target), as the program
+// reads them. A damaged file may crash the helper; it never takes this process down.
 #include "FuzzSupport.h"
 #include "grid/Workbook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::SilentPresenter silent;
+    static const bool helper = [] { return qputenv("ZORIM_XLS_READER", ZORIM_XLS_READER); }();
+    (void)helper;
     const QString path = fuzz::writeFile("input.xls", fuzz::bytes(data, size));
     workbook::Format fmt = workbook::Format::None;
     if (workbook::probe(path, &fmt) != workbook::Probe::Workbook) return 0;

@@ -2,9 +2,12 @@
 // and its per-office password gate.
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
+#include <string>
 
 #include "MoneyWindowFixture.h"
 #include "common/Credential.h"
+#include "common/StoredNumber.h"
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
 #include "controls/InputDialogs.h"
@@ -179,6 +182,39 @@ TEST_F(StockAdjustTest, ClosedMonthsZeroQuantitiesAndMissingProductsWriteNothing
     typeInto(w.htQty, QStringLiteral("1"));
     press(Qt::Key_F2);
     EXPECT_DOUBLE_EQ(stock(1), stockBefore + 1);
+}
+
+TEST_F(StockAdjustTest, NumbersNoColumnCanHoldAreRefusedAndTheStockStaysANumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double qty, price;
+        const char* field;
+    } cases[] = {{nan, 0, "조정수량"},   {inf, 0, "조정수량"},  {-inf, 0, "조정수량"},
+                 {1e300, 0, "조정수량"}, {1e15, 0, "조정수량"}, {5, nan, "단가"},
+                 {5, inf, "단가"},       {5, -1e300, "단가"},   {1e12, 0, "조정수량"}};
+    const qint64 code = recorded(2, 1);
+    const QString before = invnEdit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field + std::to_string(c.qty) + " " + std::to_string(c.price));
+        for (int mode : {1, 2}) {
+            StockAdjustRecord r;
+            r.code = mode == 2 ? code : 0;
+            r.dealdate = QStringLiteral("2026-03-10");
+            r.scode = 1;
+            r.pcode = QStringLiteral("P00001");
+            r.qnt = c.qty;
+            r.price = c.price;
+            rec.clear();
+            const auto saved = StockAdjustStore(mainDb()).save(r, mode);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(saved.refusal, unstorableNumberText(QString::fromUtf8(c.field)));
+            EXPECT_EQ(rec.texts(), QStringList{unstorableNumberText(QString::fromUtf8(c.field))});
+            EXPECT_EQ(invnEdit(), before);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM invn_real WHERE qnt IS NULL")), 0);
+            EXPECT_DOUBLE_EQ(stock(1), 12);
+        }
+    }
 }
 
 TEST_F(StockAdjustTest, AFailedStockWriteTakesTheRowBackToo) {

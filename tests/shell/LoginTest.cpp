@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -158,6 +159,28 @@ TEST_F(LoginFixture, EmptyIdIsNotATry) {
     w.btnLogin()->click();
     EXPECT_EQ(w.tries(), 0);
     EXPECT_EQ(presenter.lastText(), QStringLiteral("사용자 ID를 입력하세요."));
+}
+
+TEST_F(LoginFixture, EnteringTheIdBoxByMouseOrKeySelectsTheIdSoTypingReplacesIt) {
+    FrmLogin w(db);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* id = w.cmbUser()->lineEdit();
+    for (bool byMouse : {true, false}) {
+        w.cmbUser()->setEditText("ADMIN");
+        w.txtPass()->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.txtPass()->hasFocus(); }, kModalTimeoutMs));
+        if (byMouse)
+            QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(8, id->height() / 2));
+        else
+            QTest::keyClick(w.txtPass(), Qt::Key_Backtab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return id->hasFocus(); }, kModalTimeoutMs)) << byMouse;
+        QApplication::processEvents();
+        EXPECT_EQ(id->selectedText(), "ADMIN") << byMouse;
+        QTest::keyClicks(id, "kim");
+        EXPECT_EQ(w.cmbUser()->currentText(), "KIM") << byMouse;
+    }
 }
 
 TEST_F(LoginFixture, RememberedIdAndPasswordFromTheSecretStore) {

@@ -11,11 +11,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
 #include "common/AppState.h"
+#include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
 #include "db/Connection.h"
@@ -171,7 +173,10 @@ TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
             ASSERT_NE(w, nullptr) << c.window;
             auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
             ASSERT_NE(frame, nullptr);
-            EXPECT_EQ(frame->size(), c.size) << c.window;
+            // wider only where the controls of a row need more than the window's own width
+            EXPECT_EQ(frame->height(), c.size.height()) << c.window;
+            EXPECT_GE(frame->width(), c.size.width()) << c.window;
+            EXPECT_LE(frame->width(), std::max(c.size.width(), frame->minimumSizeHint().width())) << c.window;
             EXPECT_EQ(windowMenuList(m), QStringList{w->windowTitle()});
             QPointer<QMdiSubWindow> watched(frame);
             switch (way) {
@@ -670,6 +675,46 @@ TEST_F(MainFixture, AboutBoxAndGuide) {
     EXPECT_EQ(m.loadedWindow("frmZorim119"), nullptr);
     m.runCommand("mnuHelpDesk_ASCenter");
     EXPECT_NE(m.loadedWindow("frmZorim119"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFixture, FirstStartFillsTheFreeScreenAndARememberedPlaceComesBackOntoIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    saveSetting("Config", "스케줄알림", "0");
+    saveSetting("Config", "시작화면", "0");
+    {
+        FrmMain m;  // no layout file yet: the first start
+        m.startUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+        EXPECT_TRUE(m.isMaximized());
+        EXPECT_TRUE(screen.contains(m.frameGeometry()));
+    }
+    // a place kept from a second screen, a window larger than this one, and a place that fits
+    const struct {
+        QRect kept;       // pixels, as the last run left the window
+        bool staysThere;  // fits the screen as it is
+    } cases[] = {
+        {{1700, 300, 1280, 800}, false},
+        {{-1500, 1200, 1280, 800}, false},
+        {{100, 50, 1900, 1300}, false},
+        {{200, 100, 1000, 700}, true},
+    };
+    for (const auto& c : cases) {
+        const QRectF twips(c.kept.x() * 15, c.kept.y() * 15, c.kept.width() * 15, c.kept.height() * 15);
+        ASSERT_TRUE(writeFormPosition(layoutFilePath("frmMain"), 0, twips));
+        FrmMain m;
+        m.startUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+        EXPECT_FALSE(m.isMaximized());
+        EXPECT_TRUE(screen.contains(m.frameGeometry()))
+            << c.kept.x() << "," << c.kept.y() << " now " << m.frameGeometry().x() << ","
+            << m.frameGeometry().y() << " " << m.frameGeometry().width() << "x" << m.frameGeometry().height();
+        if (c.staysThere) EXPECT_EQ(m.geometry().size(), c.kept.size());
+        if (c.staysThere) EXPECT_EQ(m.pos(), c.kept.topLeft());
+    }
 }
 
 }  // namespace

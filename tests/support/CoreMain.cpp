@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    // the .xls reading helper of this build, unless the caller named one
+    if (qEnvironmentVariableIsEmpty("ZORIM_XLS_READER")) qputenv("ZORIM_XLS_READER", ZORIM_XLS_READER);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

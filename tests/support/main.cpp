@@ -28,6 +28,8 @@ QByteArray platformWithScreen(const QString& config) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // the .xls reading helper of this build, unless the caller named one
+    if (qEnvironmentVariableIsEmpty("ZORIM_XLS_READER")) qputenv("ZORIM_XLS_READER", ZORIM_XLS_READER);
     const QString config = screenConfig();
     qputenv("QT_QPA_PLATFORM", platformWithScreen(config));
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TaxFixture.h"
+#include "common/StoredNumber.h"
 #include "taxinvoice/DirectLineAmounts.h"
 #include "taxinvoice/DirectTaxStore.h"
 
@@ -135,7 +136,18 @@ TEST_F(DirectStore, TheHeadComesWithItsFirstLineOrNotAtAll) {
     // Numbers out of range are refused before anything is written.
     EXPECT_TRUE(
         store.createWithFirstLine(newHead(), line("볼트", 1, 1e300, 1, 0), QStringLiteral("07")).isEmpty());
+    EXPECT_EQ(store.refusal(), unstorableNumberText(QStringLiteral("단가")));
+    EXPECT_EQ(store.error(), store.refusal());
     EXPECT_EQ(store.addLine(code, line("볼트", std::nan(""), 1, 1, 0)), -1);
+    EXPECT_EQ(store.refusal(), unstorableNumberText(QStringLiteral("수량")));
+    EXPECT_EQ(store.addLine(code, line("볼트", 1, 1, 1, HUGE_VAL)), -1);
+    EXPECT_EQ(store.refusal(), unstorableNumberText(QStringLiteral("세액")));
+    EXPECT_FALSE(store.updateLine(code, 1, {{LineColumn::Supply, 1e13}}));
+    EXPECT_EQ(store.refusal(), unstorableNumberText(QStringLiteral("공급가액")));
+    EXPECT_EQ(store.lines(code)[0].supply, 1000);
+    // a refusal does not outlive the next write
+    EXPECT_TRUE(store.updateLine(code, 1, {{LineColumn::Supply, 999999999999.0}}));
+    EXPECT_TRUE(store.refusal().isEmpty());
     EXPECT_EQ(heads(), 1);
 }
 

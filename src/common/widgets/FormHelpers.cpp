@@ -40,6 +40,32 @@ QWidget* frameOf(QWidget* form) {
     return form;
 }
 
+// The frame a window manager draws around a window of the program: that of any framed window
+// shown (none known without one, or where windows have no frame).
+QMargins knownFrameMargins() {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (!t->isVisible()) continue;
+        const QRect f = t->frameGeometry(), g = t->geometry();
+        if (f != g)
+            return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                            f.bottom() - g.bottom());
+    }
+    return {};
+}
+
+// The rectangle the window takes on the screen with its frame. A new window is not framed yet:
+// it is placed by its frame's corner and takes the frame of the program's framed windows.
+QRect outerGeometry(QWidget* frame) {
+    const QRect f = frame->frameGeometry();
+    if (!frame->isWindow() || f != frame->geometry()) return f;
+    const Qt::WindowType type = frame->windowType();
+    if ((frame->windowFlags() & Qt::FramelessWindowHint) || type == Qt::Popup || type == Qt::ToolTip ||
+        type == Qt::SplashScreen)
+        return f;
+    const QMargins m = knownFrameMargins();
+    return QRect(frame->pos(), frame->size().grownBy(m));
+}
+
 QRect screenRect(QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect(0, 0, 1024, 768);
@@ -124,8 +150,9 @@ bool checkRequired(QWidget* control, const QString& label, bool zeroIsEmpty) {
 void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlign, int dx, int dy) {
     if (!form) return;
     QWidget* frame = frameOf(form);
-    const int fw = frame->frameGeometry().width();
-    const int fh = frame->frameGeometry().height();
+    const QRect outer = outerGeometry(frame);
+    const int fw = outer.width();
+    const int fh = outer.height();
     int x = 0, y = 0;
     if (!control) {
         const QRect s = screenRect(frame);
@@ -134,7 +161,7 @@ void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlig
     } else {
         QPoint c = control->mapToGlobal(QPoint(0, 0));
         // An MDI child is placed in the coordinates of its area.
-        if (frame->parentWidget()) c = frame->parentWidget()->mapFromGlobal(c);
+        if (!frame->isWindow() && frame->parentWidget()) c = frame->parentWidget()->mapFromGlobal(c);
         const int cw = control->width(), ch = control->height();
         switch (hAlign) {
             case 0:
@@ -182,11 +209,30 @@ void keepOnScreen(QWidget* form) {
         QScreen* s = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
         room = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     }
-    const QRect f = frame->frameGeometry();
+    const QRect f = outerGeometry(frame);
     // up or left just as far as needed, never past the top or left edge
     const int x = std::max(room.left(), std::min(f.left(), room.right() + 1 - f.width()));
     const int y = std::max(room.top(), std::min(f.top(), room.bottom() + 1 - f.height()));
     if (x != f.left() || y != f.top()) frame->move(frame->pos() + QPoint(x - f.left(), y - f.top()));
+}
+
+void fitOnScreen(QWidget* window) {
+    if (!window || !window->isWindow() || window->isMaximized() || window->isMinimized()) return;
+    const QRect outer = outerGeometry(window);
+    QScreen* s = QGuiApplication::screenAt(outer.center());
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect room = s->availableGeometry();
+    const QSize frame = outer.size() - window->size();
+    const QSize inner(std::min(window->width(), room.width() - frame.width()),
+                      std::min(window->height(), room.height() - frame.height()));
+    if (inner != window->size()) window->resize(inner);
+    const int x =
+        std::max(room.left(), std::min(outer.left(), room.right() + 1 - inner.width() - frame.width()));
+    const int y =
+        std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - inner.height() - frame.height()));
+    if (x != outer.left() || y != outer.top())
+        window->move(window->pos() + QPoint(x - outer.left(), y - outer.top()));
 }
 
 bool canResizeForm(QWidget* form, int minWidthTwips, int minHeightTwips) {

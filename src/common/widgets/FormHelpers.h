@@ -45,6 +45,9 @@ void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlig
 // Moves a normal form up or left just as far as it takes to be wholly inside its MDI area or
 // on its screen (down or right only when it starts above or left of it).
 void keepOnScreen(QWidget* form);
+// Brings a normal window of its own back onto a screen: onto the one under its centre (the
+// primary one when none is), smaller where it is larger than that screen's free area.
+void fitOnScreen(QWidget* window);
 // False for a minimised or empty form; enlarges a normal form below the minimum (twips;
 // negative = 4635 wide, 5000 high). The caller lays out its controls only when true.
 bool canResizeForm(QWidget* form, int minWidthTwips = -1, int minHeightTwips = -1);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -57,6 +58,12 @@ QMdiSubWindow* addMdiChild(QMdiArea* area, QWidget* window) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(window->windowTitle());
     if (sized) frame->resize(size);
+    // never smaller than its controls need side by side (the frame's title and edges added)
+    QSize least = frame->minimumSizeHint();
+    const QSize inner = frame->layout() ? frame->layout()->minimumSize() : QSize();
+    if (window->minimumSizeHint().isValid() && inner.isValid())
+        least = least.expandedTo(window->minimumSizeHint() + (least - inner));
+    frame->resize(frame->size().expandedTo(least));
     if (placed) frame->move(at);
     new FrameCloser(frame, window);
     return frame;

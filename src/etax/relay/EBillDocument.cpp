@@ -29,10 +29,26 @@ private:
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 }  // namespace
 
+namespace {
+// What XML 1.0 cannot carry: C0 controls but tab, LF and CR, U+FFFE and U+FFFF.
+bool forbiddenInXml(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF;
+}
+}  // namespace
+
 QString xmlEscaped(const QString& text, bool attribute) {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // a surrogate pair stands; a lone surrogate and a forbidden character are dropped
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        if (c.isSurrogate() || forbiddenInXml(c)) continue;
         if (c == QLatin1Char('&'))
             out += QStringLiteral("&amp;");
         else if (c == QLatin1Char('<'))

@@ -6,7 +6,9 @@
 
 #include "etax/ETaxRelay.h"
 
-// The text with "&", "<" and ">" as entity references (and '"' too for an attribute value).
+// The text with "&", "<" and ">" as entity references (and '"' too for an attribute value),
+// without what XML 1.0 cannot carry: C0 controls but tab, LF and CR, U+FFFE, U+FFFF and lone
+// surrogates are dropped.
 QString xmlEscaped(const QString& text, bool attribute = false);
 // A number in plain decimal form: no grouping, "." before a fraction, none for whole values,
 // at most 15 significant digits.

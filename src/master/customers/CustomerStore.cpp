@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/LoggedStatement.h"
@@ -110,6 +111,15 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
     out.record = r;
     out.shiftBuy = currency(r.custBaseBuy) - currency(edit ? ctx.loadedBaseBuy : 0);
     out.shiftSale = currency(r.custBaseSale) - currency(edit ? ctx.loadedBaseSale : 0);
+    const QString bad = unstorableNumberRefusal({{"할인율", r.saleDc},
+                                                 {"여신한도", r.limitbaln},
+                                                 {"마감할인율", r.endsalerate},
+                                                 {"기초매입잔액", r.custBaseBuy},
+                                                 {"기초매출잔액", r.custBaseSale}});
+    if (!bad.isEmpty()) {
+        msgInfo(bad);
+        return out;
+    }
     try {
         Transaction t(m_db);
         if (!edit && ctx.codeRule != CustomerCodeRule::Typed) {

@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "common/SqlSearch.h"
+#include "common/StoredNumber.h"
 #include "common/Val.h"
 #include "db/Connection.h"
 
@@ -114,6 +115,10 @@ FieldTarget targetOf(EditableField f) {
 bool IncentiveStore::saveProductField(const ProductFieldEdit& e) {
     const FieldTarget t = targetOf(e.field);
     const QVariant value = t.number ? QVariant(val(e.text)) : QVariant(e.text);
+    if (t.number && !isStorableNumber(value.toDouble())) return false;
+    if (e.salePrice && !isStorableNumber(*e.salePrice)) return false;
+    for (const auto& rebased : e.rebasedInputs)
+        if (!isStorableNumber(rebased.second)) return false;
     Transaction tr(m_db);
     const int n =
         t.master
@@ -137,6 +142,7 @@ bool IncentiveStore::saveProductField(const ProductFieldEdit& e) {
 
 std::optional<qint64> IncentiveStore::saveLevel(qint64 code, const QString& product, int level,
                                                 bool methodColumn, int method, double price) {
+    if (!isStorableNumber(price)) return std::nullopt;
     const QString now = incentiveTimestamp();
     if (code != 0) {
         const int n =

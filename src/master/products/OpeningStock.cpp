@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QVariantList>
 
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/BaseMonths.h"
 #include "db/Connection.h"
@@ -110,6 +111,10 @@ bool OpeningStock::writeOpeningQty(const QString& pcode, double diff, int office
 }
 
 bool OpeningStock::saveOpeningQty(const QString& pcode, double diff, int office, int storehouse) {
+    if (!isStorableNumber(diff)) {
+        msgInfo(unstorableNumberText(QStringLiteral("기초재고수량")));
+        return false;
+    }
     bool closed = false;
     const bool stored = writeOpeningQty(pcode, diff, office, storehouse, closed);
     // The message waits until the transaction is over: no lock is held while it shows.
@@ -121,6 +126,10 @@ bool OpeningStock::saveOpeningQty(const QString& pcode, double diff, int office,
 }
 
 bool OpeningStock::saveOpeningPrice(const QString& pcode, double price, int office, int storehouse) {
+    if (!isStorableNumber(price)) {
+        msgInfo(unstorableNumberText(QStringLiteral("기초재고단가")));
+        return false;
+    }
     try {
         return m_db.exec(QStringLiteral("WITH RECURSIVE %1 UPDATE invn_base SET price = ? WHERE yyyymm IN %2"
                                         " AND pcode = ? AND ocode = ? AND scode = ? AND indate = ?")

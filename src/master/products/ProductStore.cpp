@@ -7,6 +7,7 @@
 #include "common/NumberFormat.h"
 #include "common/ProgramOptions.h"
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "common/messages.h"
 #include "db/BaseMonths.h"
 #include "db/Codes.h"
@@ -269,6 +270,16 @@ std::optional<ProductSaveResult> ProductStore::validate(const ProductRecord& p,
                       ProductField::Staff);
     if (lenB(p.unit) > 10)
         return refuse(QStringLiteral("단위의 최대길이는 영문10자(한글5자)입니다."), ProductField::Unit);
+    const QString bad = unstorableNumberRefusal({{"매입가", p.buyprice},
+                                                 {"매출가", p.saleprice},
+                                                 {"기준입고가", p.baseprice},
+                                                 {"판매가", p.sellingprice},
+                                                 {"적정재고(최소)", p.safeqnt},
+                                                 {"적정재고(최대)", p.safeqntmax},
+                                                 {"내품수량", p.packqnt},
+                                                 {"매입가율", p.buypricepct},
+                                                 {"매출가율", p.salepricepct}});
+    if (!bad.isEmpty()) return refuse(bad, ProductField::None);
     return std::nullopt;
 }
 

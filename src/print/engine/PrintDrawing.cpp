@@ -54,8 +54,7 @@ void prnText(double y, double x, const QString& text, int fontSize, bool bold, i
 }
 
 void prnTextTwoLines(const QString& text, int bytesPerLine, double y, double x) {
-    QStringList pieces;
-    splitByBytes(text, bytesPerLine, pieces);
+    const QStringList pieces = splitKeepingCount(text, bytesPerLine, 2);
     if (pieces.size() < 2) {
         prnText(y + 0.2, x, pieces.value(0), 0, false, 0);
         return;
@@ -163,8 +162,7 @@ void printTextFitAbs(const QString& text, int bytesPerLine, double y, double x, 
     }
     // a box narrower than a double-byte character still takes one character a line
     bytesPerLine = std::max(bytesPerLine, 2);
-    QStringList pieces;
-    splitByBytes(text, bytesPerLine, pieces);
+    const QStringList pieces = splitKeepingCount(text, bytesPerLine, 2);
     if (pieces.size() >= 2) {
         printTextAbs(x, y - 0.2, pieces.at(0), 0, fontSize, bold, QString(), 0);
         printTextAbs(x, y + 0.2, pieces.at(1), 0, fontSize, bold, QString(), 0);
@@ -210,12 +208,23 @@ void prnFormLine(double x1, double y1, double x2, double y2, int width, qint32 c
         out->box(x1, y1, x2, y2, colour, false);
 }
 
-void prnFormText(double x, double y, const QString& text, qint32 colour, int fontSize, bool bold) {
+double prnFittedFontSize(const QString& text, double fontSize, double height) {
+    PrnOutput* out = drawingOutput();
+    if (!out || height <= 0 || fontSize <= 0) return fontSize;
+    constexpr double kSmallest = 4;
+    double size = fontSize;
+    out->setFontSize(size);
+    while (size > kSmallest && out->textHeight(text) > height) out->setFontSize(size -= 0.5);
+    return size;
+}
+
+void prnFormText(double x, double y, const QString& text, qint32 colour, int fontSize, bool bold,
+                 double height) {
     PrnOutput* out = drawingOutput();
     if (!out) return;
     out->setForeColor(colour);
-    if (fontSize > 0) out->setFontSize(fontSize);
     out->setFontBold(boldFor(bold));
+    if (fontSize > 0) out->setFontSize(prnFittedFontSize(text, fontSize, height));
     out->setCurrentX(x);
     out->setCurrentY(y);
     out->print(text);

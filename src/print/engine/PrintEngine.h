@@ -60,6 +60,7 @@ double prnTextHeight(const QString& text);
 void prnMoveTo(double y, double x);
 void prnText(double y, double x, const QString& text, int fontSize = 0, bool bold = false, int align = 0,
              double rightX = 0);
+// Up to two lines of bytesPerLine; a trailing count (" 외 6건") is never broken.
 void prnTextTwoLines(const QString& text, int bytesPerLine, double y, double x);
 void prnTextLines(const QString& text, double y, double x, int maxLines = 0);
 void prnLine(double y1, double x1, double y2, double x2, int width = 1, qint32 colour = 0, bool box = false);
@@ -79,7 +80,12 @@ void printPictureAbs(const QImage& picture, double x, double y, double width, do
 // Form positions (no margins)
 void prnFormLine(double x1, double y1, double x2, double y2, int width, qint32 colour, bool lineOnly = false,
                  int drawStyle = 0);
-void prnFormText(double x, double y, const QString& text, qint32 colour, int fontSize, bool bold);
+// A text given the height of its line step or box (scale units, 0 none) is drawn at the largest
+// size up to fontSize, in half points, whose line fits that height.
+void prnFormText(double x, double y, const QString& text, qint32 colour, int fontSize, bool bold,
+                 double height = 0);
+// The size prnFormText draws text at with the output's font: fontSize when the line fits height.
+double prnFittedFontSize(const QString& text, double fontSize, double height);
 
 // The pen width on a preview: half, rounded to the even neighbour, at least 1.
 int previewPenWidth(int width);

@@ -97,7 +97,7 @@ void FrmPrn_sale::buildControls() {
 
     hmDate->setMinimumWidth(hmDate->sizeHint().width());
     fbCust->setMinimumWidth(200);
-    fbConst->setMaximumWidth(160);
+    fbConst->setFixedWidth(160);  // the caption "현장명" whole beside the code panel
     auto* top = hbox({new QLabel(QStringLiteral("기간:"), pnlTop), hmDate,
                       new QLabel(QStringLiteral("거래처:"), pnlTop), fbCust, fbConst, btnQuery, stretch,
                       btnPrint, btnExcel, btnClose});

@@ -97,7 +97,10 @@ void FrmPrn_sale::showDealNumbers() {
 
 void FrmPrn_sale::IssueDealListNo() {
     readBack();
-    StatementNumbering(mainDb(), numberingContext()).issue(m_rows);
+    if (StatementNumbering(mainDb(), numberingContext()).issue(m_rows).takenElsewhere) {
+        QueryStatementLines();
+        return;
+    }
     showDealNumbers();
 }
 

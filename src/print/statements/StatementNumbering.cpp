@@ -56,11 +56,16 @@ void StatementNumbering::announce(const QStringList& codes) const {
     for (const QString& c : codes) recordNotices().announceSaved(RecordKind::Slip, c, ChangeMode::Edited);
 }
 
+QString statementTakenElsewhereText() {
+    return QStringLiteral("다른 PC에서 방금 명세표 번호를 부여한 자료가 있습니다. 목록을 다시 조회합니다.");
+}
+
 NumberingOutcome StatementNumbering::issue(std::vector<StatementRow>& rows) {
     NumberingOutcome out;
     const std::vector<size_t> ticked = tickedRows(rows);
     const QString update =
         QStringLiteral("UPDATE %1 SET deallistno = ? WHERE code = ? AND deallistno = ''").arg(m_ctx.table);
+    const QString numberOf = QStringLiteral("SELECT deallistno FROM %1 WHERE code = ?").arg(m_ctx.table);
     const QString stamp = QStringLiteral(
                               "UPDATE %1 SET deallistno = ? WHERE dealdate = ? AND ccode = ? AND ocode = ?"
                               " AND deallistno = ''")
@@ -76,7 +81,7 @@ NumberingOutcome StatementNumbering::issue(std::vector<StatementRow>& rows) {
         while (end < ticked.size() && keyOf(end) == keyOf(i)) ++end;
         const StatementRow& first = rows[ticked[i]];
         QString number;
-        bool overflow = false;
+        bool overflow = false, taken = false;
         const bool done = inTransaction(m_db, [&] {
             const QString serial = getNextSlipNumber(m_db, m_ctx.table, QStringLiteral("deallistno"), 10,
                                                      statementNumberPrefix(first.dealDate));
@@ -85,8 +90,13 @@ NumberingOutcome StatementNumbering::issue(std::vector<StatementRow>& rows) {
                 return false;
             }
             number = serial + m_ctx.userCode;
-            for (size_t k = i; k < end; ++k)
-                if (m_db.exec(update, {number, lineKey(rows[ticked[k]].slipCode)}) != 1) return false;
+            for (size_t k = i; k < end; ++k) {
+                const QVariant key = lineKey(rows[ticked[k]].slipCode);
+                if (m_db.exec(update, {number, key}) == 1) continue;
+                // read in this transaction: a number another PC gave the line since the list was read
+                taken = !m_db.scalar(numberOf, {key}).toString().isEmpty();
+                return false;
+            }
             if (sales()) m_db.exec(stamp, {number, first.dealDate, first.ccode, m_ctx.office});
             return true;
         });
@@ -101,7 +111,12 @@ NumberingOutcome StatementNumbering::issue(std::vector<StatementRow>& rows) {
             announce(codes);
         } else {
             ++out.failures;
-            if (!overflow) msgInfo(QStringLiteral("명세표 번호 부여중 오류가 발생했습니다."));
+            if (taken) {
+                if (!out.takenElsewhere) msgInfo(statementTakenElsewhereText());
+                out.takenElsewhere = true;
+            } else if (!overflow) {
+                msgInfo(QStringLiteral("명세표 번호 부여중 오류가 발생했습니다."));
+            }
         }
         i = end;
     }

@@ -25,14 +25,21 @@ struct NumberingOutcome {
     QStringList lineCodes;  // lines numbered or freed
     QStringList numbers;    // statements numbered or freed
     int failures = 0;       // statements left as they were
+    // A line was numbered by another PC since the list was read: its statement was left as it
+    // was and the list should be read again.
+    bool takenElsewhere = false;
 };
+
+// "다른 PC에서 방금 명세표 번호를 부여한 자료가 있습니다. 목록을 다시 조회합니다."
+QString statementTakenElsewhereText();
 
 class StatementNumbering {
 public:
     StatementNumbering(Connection& db, NumberingContext ctx) : m_db(db), m_ctx(std::move(ctx)) {}
 
     // Numbers the ticked rows, one number per run of ticked rows with one customer text (and,
-    // daily, one date); the rows get their numbers.
+    // daily, one date); the rows get their numbers. A statement one of whose lines another PC
+    // numbered meanwhile is left as it was, told once with statementTakenElsewhereText().
     NumberingOutcome issue(std::vector<StatementRow>& rows);
     // Reprint: receipts of the statement's day without a number take the statement's number
     // (sales only).

@@ -81,10 +81,14 @@ bool StatementRun::runDealListPrint(StatementRunRequest& req) {
         }
     }
     StatementNumbering numbering(m_db, req.numbering);
-    if (req.issuedView)
+    if (req.issuedView) {
         numbering.stampReprintReceipts(*req.rows);
-    else
-        numbering.issue(*req.rows);
+    } else if (numbering.issue(*req.rows).takenElsewhere) {
+        // the list is stale: this run's numbers go back and the list is read again, nothing printed
+        numbering.cancel(*req.rows);
+        m_ui.requery();
+        return true;
+    }
     if (answer == 2) {
         m_ui.requery();
         return true;

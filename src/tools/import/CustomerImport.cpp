@@ -7,6 +7,7 @@
 #include "common/Rounding.h"
 #include "common/messages.h"
 #include "db/Codes.h"
+#include "services/MonthClosing.h"
 #include "services/ServiceSql.h"
 #include "tools/import/ImportFields.h"
 
@@ -44,6 +45,8 @@ void CustomerImport::run(bool write) {
     m_done = 0;
     m_written = 0;
     m_aborted = false;
+    // the administrator's work, whichever window asks
+    if (write && refusedToNonAdministrator()) return;
     rowRolledBack();
     if (write &&
         m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE ocode = ? OR custshare = 1"),
@@ -89,7 +92,7 @@ void CustomerImport::run(bool write) {
                 QStringLiteral("%1행의 코드 길이가 너무 길어 가져오기 작업이 중단됩니다.(최대 6자)").arg(r));
             break;
         }
-        if (write) writeRow(r, [&] { return writeCustomer(x); });
+        if (write && !unstorableRow(r)) writeRow(r, [&] { return writeCustomer(x); });
         step();
     }
     if (!write) return;

@@ -1,6 +1,7 @@
 #include "tools/import/ImportPass.h"
 
 #include "common/KoreanText.h"
+#include "common/StoredNumber.h"
 #include "common/Val.h"
 #include "common/messages.h"
 #include "services/ServiceSql.h"
@@ -28,6 +29,14 @@ double ImportPass::number(int row, int field, const QString& word) {
     bool wholly = true;
     const double v = sheetVal(t, &wholly);
     if (!wholly) addLog(QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
+    if (!isStorableNumber(v)) {
+        addLog(QStringLiteral("%1행의 %2 값은 저장할 수 없는 숫자입니다.(-999,999,999,999 ~ 999,999,999,999)"
+                              " 이 행은 가져오지 않습니다. -> %3")
+                   .arg(row)
+                   .arg(word, QString::number(v, 'g', 15)));
+        m_unstorableRow = row;
+        return 0;
+    }
     return v;
 }
 

@@ -47,7 +47,10 @@ protected:
     QString text(int row, int field) const;
     // A numeric field by the spreadsheet rule (0 when unmapped); a text that is not wholly a
     // number is logged under the field's word and read as the number at its start.
+    // A number no column can hold (not finite, beyond the stored range) is logged with its row
+    // and field, read as 0, and refuses the row (unstorableRow).
     double number(int row, int field, const QString& word);
+    bool unstorableRow(int row) const { return m_unstorableRow == row; }
     // The length cut: a text longer than maxBytes (CP949) is logged and cut, then trimmed.
     void cutFieldLength(QString& text, int maxBytes, const QString& label, int row, bool logIt = true);
     void addLog(const QString& line) const;
@@ -71,7 +74,8 @@ protected:
     PassSettings m_s;
     int m_done = 0;
     int m_written = 0;
-    bool m_aborted = false;  // a batch could not be committed: the pass stops
+    bool m_aborted = false;   // a batch could not be committed: the pass stops
+    int m_unstorableRow = 0;  // the last row holding a number no column can hold
 
 private:
     std::optional<Transaction> m_batch;

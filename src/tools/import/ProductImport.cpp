@@ -7,6 +7,7 @@
 #include "common/Rounding.h"
 #include "common/messages.h"
 #include "db/Codes.h"
+#include "services/MonthClosing.h"
 #include "services/Options.h"
 #include "services/RunningValues.h"
 #include "services/ServiceSql.h"
@@ -62,6 +63,8 @@ void ProductImport::run(bool write) {
     m_done = 0;
     m_written = 0;
     m_aborted = false;
+    // the administrator's work, whichever window asks
+    if (write && refusedToNonAdministrator()) return;
     m_hasPrevClass = false;
     if (write && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m")).toLongLong() > 1 &&
         msgAsk(QStringLiteral(
@@ -114,7 +117,7 @@ void ProductImport::run(bool write) {
                     .toLongLong() <= 0)
                 x.supplier.clear();
         }
-        if (write) writeRow(r, [&] { return writeProduct(x); });
+        if (write && !unstorableRow(r)) writeRow(r, [&] { return writeProduct(x); });
         step();
     }
     if (!write) return;

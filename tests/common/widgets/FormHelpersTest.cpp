@@ -121,10 +121,13 @@ TEST(FormHelpers, PlaceNearControlAndMinimumSize) {
     auto* edit = new QLineEdit(&host);
     edit->setGeometry(50, 40, 120, 20);
     host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     QWidget popup;
     popup.resize(200, 100);
     placeFormNearControl(&popup, edit, 1, 3, 0, 0);
     const QPoint c = edit->mapToGlobal(QPoint(0, 0));
+    popup.show();  // its frame, once drawn, ends at the control's right edge
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
     EXPECT_EQ(popup.frameGeometry().right() + 1, c.x() + edit->width());
     EXPECT_EQ(popup.pos().y(), c.y() + edit->height());
     placeFormNearControl(&popup, edit, 0, 6, 150, 300);  // dx, dy in twips: 10 and 20 pixels
@@ -458,11 +461,16 @@ TEST(FormHelpers, APlacedWindowIsMovedUpOrLeftJustEnoughToBeOnTheScreen) {
     auto* edit = new QLineEdit(&host);
     edit->setGeometry(50, 40, 120, 20);
     host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_NE(host.frameGeometry(), host.geometry());  // framed, as by a window manager
     QWidget form;
     form.resize(300, 497);
     placeFormNearControl(&form, edit, 0, 3);
+    EXPECT_EQ(form.x(), edit->mapToGlobal(QPoint(0, 0)).x());  // the left edge kept
+    // not framed yet: placed so that it is on the screen once its frame is drawn
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.frameGeometry().bottom(), screen.bottom());  // up just as far as needed
-    EXPECT_EQ(form.x(), edit->mapToGlobal(QPoint(0, 0)).x());   // the left edge kept
     placeFormNearControl(&form, edit, 0, 6, (screen.width() + 100) * 15, 0);
     EXPECT_EQ(form.frameGeometry().right(), screen.right());
 

@@ -1,9 +1,13 @@
-// One PC moving an estimate into sales on a shared database file, for the two-process test.
-// Arguments: the database file, the user code, the estimate code, the number of moves. Says
-// "READY" once open, waits for a line on its input, then moves the stored lines that many
-// times and prints "MADE code" per sales line, "STOP" after a failed move and "END".
+// One PC moving estimates into sales on a shared database file, for the two-process tests.
+// Arguments: the database file, the user code, the estimate codes (comma separated), the number
+// of moves of each, and the answer to the question about an estimate moved elsewhere meanwhile
+// ("yes" moves it again, anything else leaves it). Each estimate is taken with the state it has
+// when the worker opens, as a window shows it. Says "READY" once open, waits for a line on its
+// input, then prints "MADE code" per sales line, "ASKED estimate" per question, "STOP" after a
+// failed move and "END".
 #include <QCoreApplication>
 #include <QTextStream>
+#include <vector>
 
 #include "common/messages.h"
 #include "db/MainDb.h"
@@ -11,22 +15,15 @@
 #include "estimates/EstimateStore.h"
 #include "support/PrintingPresenter.h"
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 5) return 2;
-    QTextStream out(stdout);
-    PrintingPresenter presenter(out);
-    setPresenter(&presenter);
-    mainDb().open(args[1]);
-    const auto record = EstimateStore(mainDb()).load(args[3]);
-    if (!record) return 3;
+namespace {
+EstimateMoveInput inputOf(const QString& code, const EstimateRecord& record, const QString& user) {
     EstimateMoveInput in;
-    in.estimateCode = args[3];
-    in.customerCode = record->head.customerCode;
+    in.estimateCode = code;
+    in.customerCode = record.head.customerCode;
     in.date = QStringLiteral("2024-04-10");
-    in.userCode = args[2];
-    for (const EstimateLine& l : record->lines) {
+    in.userCode = user;
+    in.shownState = EstimateState(record.head.state);
+    for (const EstimateLine& l : record.lines) {
         EstimateMoveRow r;
         r.row = l.seq;
         r.productCode = l.productCode;
@@ -37,16 +34,46 @@ int main(int argc, char** argv) {
         r.vat = l.vat;
         in.rows.push_back(r);
     }
+    return in;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 5) return 2;
+    const bool again = args.value(5) == QLatin1String("yes");
+    QTextStream out(stdout);
+    PrintingPresenter presenter(out);
+    setPresenter(&presenter);
+    mainDb().open(args[1]);
+    std::vector<EstimateMoveInput> inputs;
+    for (const QString& code : args[3].split(QLatin1Char(','))) {
+        const auto record = EstimateStore(mainDb()).load(code);
+        if (!record) return 3;
+        inputs.push_back(inputOf(code, *record, args[2]));
+    }
     out << "READY\n";
     out.flush();
     QTextStream input(stdin);
     input.readLine();
-    for (int i = 0; i < args[4].toInt(); ++i) {
-        const EstimateMoveReport r = moveEstimateToSale(mainDb(), in);
-        for (const QString& code : r.codes) out << "MADE " << code << '\n';
-        if (!r) {
-            out << "STOP\n";
-            break;
+    bool stopped = false;
+    for (EstimateMoveInput& in : inputs) {
+        for (int i = 0; i < args[4].toInt() && !stopped; ++i) {
+            EstimateMoveReport r = moveEstimateToSale(mainDb(), in);
+            while (r.movedElsewhere) {
+                out << "ASKED " << in.estimateCode << '\n';
+                if (!again) break;
+                in.shownState = r.foundState;
+                r = moveEstimateToSale(mainDb(), in);
+            }
+            for (const QString& code : r.codes) out << "MADE " << code << '\n';
+            if (r.movedElsewhere) break;
+            if (!r) {
+                out << "STOP " << r.why << '\n';
+                stopped = true;
+            }
+            in.shownState = EstimateState::MovedToSale;
         }
     }
     out << "END\n";

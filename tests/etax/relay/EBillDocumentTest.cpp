@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include "etax/relay/EBillDocument.h"
 
@@ -289,6 +290,47 @@ TEST(EBillDocument, TextsAreEscapedAndWrittenAsTheyStand) {
     EXPECT_TRUE(doc.contains(QStringLiteral("<TypeCode>\"도소매\"</TypeCode>")));
     EXPECT_TRUE(doc.contains(QStringLiteral("<NameText>콜라 &gt; 사이다 &amp; 물</NameText>")));
     EXPECT_EQ(xmlEscaped(QStringLiteral("a\"b&"), true), QStringLiteral("a&quot;b&amp;"));
+}
+
+TEST(EBillDocument, CharactersXmlCannotCarryAreDroppedAndTheDocumentReads) {
+    const QChar high(0xD83D), low(0xDE00);  // U+1F600 as a pair
+    const struct {
+        QString name;
+        QString written;
+    } cases[] = {
+        {QStringLiteral("A") + QChar(0x01) + QStringLiteral("B"), QStringLiteral("AB")},
+        {QChar(0x00) + QStringLiteral("상사"), QStringLiteral("상사")},
+        {QStringLiteral("x") + QChar(0x0B) + QChar(0x0C) + QChar(0x1F) + QStringLiteral("y"),
+         QStringLiteral("xy")},
+        {QStringLiteral("끝") + QChar(0xFFFE) + QChar(0xFFFF), QStringLiteral("끝")},
+        {QStringLiteral("외") + high + QStringLiteral("짝"), QStringLiteral("외짝")},
+        {QStringLiteral("외") + low + QStringLiteral("짝"), QStringLiteral("외짝")},
+        {QStringLiteral("웃음") + high + low, QStringLiteral("웃음") + high + low},
+        {QStringLiteral("탭\t그대로"), QStringLiteral("탭\t그대로")},
+        {QStringLiteral("<&") + QChar(0x07) + QStringLiteral(">"), QStringLiteral("<&>")},
+    };
+    for (const auto& c : cases) {
+        EBillRecord b = filled();
+        b.recipientName = c.name;
+        b.remark = c.name;
+        b.lineName[0] = QStringLiteral("품목") + c.name;
+        const QString doc = buildEBillDocument(b, kBuilt);
+        QXmlStreamReader reader(doc);
+        QStringList names, descriptions;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+            if (reader.name() == QLatin1String("NameText"))
+                names << reader.readElementText();
+            else if (reader.name() == QLatin1String("DescriptionText"))
+                descriptions << reader.readElementText();
+        }
+        EXPECT_FALSE(reader.hasError())
+            << reader.errorString().toStdString() << " for " << c.name.toUtf8().toHex().toStdString();
+        EXPECT_TRUE(names.contains(c.written)) << c.name.toUtf8().toHex().toStdString();
+        EXPECT_TRUE(names.contains(QStringLiteral("품목") + c.written))
+            << c.name.toUtf8().toHex().toStdString();
+        EXPECT_TRUE(descriptions.contains(c.written)) << c.name.toUtf8().toHex().toStdString();
+    }
 }
 
 TEST(EBillDocument, NumbersInPlainDecimalForm) {

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "CustomerFixture.h"
+#include "common/StoredNumber.h"
 #include "common/TextEscape.h"
 #include "db/Connection.h"
 #include "db/SqlLog.h"
@@ -280,6 +281,26 @@ TEST_F(CustomerStoreTest, AFailedMonthBaseUndoesTheWholeSave) {
               QStringLiteral("기존상사"));
     EXPECT_EQ(value(QStringLiteral("SELECT curn_baln_sale FROM customer WHERE code = 'OLD001'")).toDouble(),
               0);
+}
+
+TEST_F(CustomerStoreTest, NumbersNoColumnCanHoldAreRefusedBeforeAnythingIsWritten) {
+    const struct {
+        double CustomerRecord::*field;
+        double value;
+        const char* caption;
+    } cases[] = {{&CustomerRecord::custBaseSale, 1e300, "기초매출잔액"},
+                 {&CustomerRecord::custBaseBuy, std::nan(""), "기초매입잔액"},
+                 {&CustomerRecord::limitbaln, HUGE_VAL, "여신한도"},
+                 {&CustomerRecord::saleDc, -1e13, "할인율"}};
+    for (const auto& c : cases) {
+        rec.clear();
+        CustomerRecord r = sample(QStringLiteral("큰수상사"));
+        r.*c.field = c.value;
+        EXPECT_FALSE(store.save(r, added(CustomerCodeRule::Automatic)).saved) << c.caption;
+        EXPECT_EQ(rec.texts(), QStringList{unstorableNumberText(QString::fromUtf8(c.caption))});
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM customer WHERE compname = '큰수상사'")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cust_base WHERE ccode <> 'OLD001'")), 0);
+    }
 }
 
 TEST_F(CustomerStoreTest, OrderIdIsUniqueOverAllOfficesUnlessItWasLoaded) {

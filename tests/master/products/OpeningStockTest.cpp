@@ -1,6 +1,7 @@
 // Opening stock rows on a real database: listing, quantity and price changes, the month lock.
 #include "ProductListFixture.h"
 #include "common/AppState.h"
+#include "common/StoredNumber.h"
 #include "master/products/OpeningStock.h"
 
 namespace {
@@ -103,6 +104,25 @@ TEST_F(OpeningStockTest, QuantityChangeMovesOpeningAndCurrentStockTogether) {
     EXPECT_EQ(baseQnt(QStringLiteral("P00001"), 2), 0);  // other office untouched
     EXPECT_FALSE(s.saveOpeningQty(QStringLiteral("P00001"), 0, 1, 1));
     EXPECT_TRUE(rec.entries.empty());
+}
+
+TEST_F(OpeningStockTest, NumbersNoColumnCanHoldAreRefusedAndWriteNothing) {
+    OpeningStock s(mainDb());
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, 1e15}) {
+        rec.clear();
+        EXPECT_FALSE(s.saveOpeningQty(QStringLiteral("P00001"), v, 1, 1)) << v;
+        EXPECT_EQ(rec.texts(), QStringList{unstorableNumberText(QStringLiteral("기초재고수량"))});
+        rec.clear();
+        EXPECT_FALSE(s.saveOpeningPrice(QStringLiteral("P00001"), v, 1, 1)) << v;
+        EXPECT_EQ(rec.texts(), QStringList{unstorableNumberText(QStringLiteral("기초재고단가"))});
+        EXPECT_EQ(baseQnt(QStringLiteral("P00001")), 10);
+        EXPECT_EQ(realQnt(QStringLiteral("P00001")), 10);
+    }
+    EXPECT_EQ(
+        mainDb()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM invn_base WHERE price IS NULL OR ABS(price) > 1e12"))
+            .toInt(),
+        0);
 }
 
 TEST_F(OpeningStockTest, FailingCurrentStockWriteLeavesBothTablesUnchanged) {

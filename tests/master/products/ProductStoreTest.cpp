@@ -4,6 +4,7 @@
 
 #include "ProductSaveFixture.h"
 #include "common/RecordNotices.h"
+#include "common/StoredNumber.h"
 #include "master/products/ProductStore.h"
 
 namespace {
@@ -445,6 +446,14 @@ TEST_F(ProductStoreTest, RefusalsNameTheFieldAndWriteNothing) {
          QStringLiteral("단위의 최대길이는 영문10자(한글5자)입니다."), ProductField::Unit},
         {"no code", [](ProductRecord& p, ProductSaveContext&) { p.code.clear(); },
          QStringLiteral("[코드") + required, ProductField::Code},
+        {"a sale price of 1e300", [](ProductRecord& p, ProductSaveContext&) { p.saleprice = 1e300; },
+         unstorableNumberText(QStringLiteral("매출가")), ProductField::None},
+        {"a buy price of NaN", [](ProductRecord& p, ProductSaveContext&) { p.buyprice = std::nan(""); },
+         unstorableNumberText(QStringLiteral("매입가")), ProductField::None},
+        {"an infinite safe stock", [](ProductRecord& p, ProductSaveContext&) { p.safeqntmax = -HUGE_VAL; },
+         unstorableNumberText(QStringLiteral("적정재고(최대)")), ProductField::None},
+        {"a pack count of 1e15", [](ProductRecord& p, ProductSaveContext&) { p.packqnt = 1e15; },
+         unstorableNumberText(QStringLiteral("내품수량")), ProductField::None},
     };
     for (const Case& c : cases) {
         rec.clear();

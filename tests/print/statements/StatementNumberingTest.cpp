@@ -115,11 +115,28 @@ TEST_F(StatementTest, SerialsCountOnPerDateAndStopPastFFFF) {
 TEST_F(StatementTest, AStatementOneOfWhoseLinesIsGoneIsNotNumberedAtAll) {
     std::vector<StatementRow> rows = listed(march());
     for (StatementRow& r : rows) r.ticked = true;
+    // the second line was deleted meanwhile
+    mainDb().exec(QStringLiteral("DELETE FROM sale WHERE code = '260301000207'"));
+    const NumberingOutcome out = StatementNumbering(mainDb(), context()).issue(rows);
+    EXPECT_EQ(out.failures, 1);
+    EXPECT_FALSE(out.takenElsewhere);
+    EXPECT_EQ(rec.texts(), QStringList{"명세표 번호 부여중 오류가 발생했습니다."});
+    EXPECT_EQ(dealNoOf(QStringLiteral("sale"), QStringLiteral("260301000107")), "");  // rolled back
+    EXPECT_EQ(rows[0].dealNo, "");
+    EXPECT_EQ(receiptNumbers(QStringLiteral("C00001")), (QStringList{"", ""}));
+    EXPECT_EQ(dealNoOf(QStringLiteral("sale"), QStringLiteral("260302000207")), "260302000107");
+}
+
+TEST_F(StatementTest, AStatementAnotherPcNumberedMeanwhileIsToldAndLeftAsItWas) {
+    std::vector<StatementRow> rows = listed(march());
+    for (StatementRow& r : rows) r.ticked = true;
     // another PC numbered the second line meanwhile
     mainDb().exec(QStringLiteral("UPDATE sale SET deallistno = '260301000111' WHERE code = '260301000207'"));
     const NumberingOutcome out = StatementNumbering(mainDb(), context()).issue(rows);
     EXPECT_EQ(out.failures, 1);
-    EXPECT_EQ(rec.texts(), QStringList{"명세표 번호 부여중 오류가 발생했습니다."});
+    EXPECT_TRUE(out.takenElsewhere);
+    EXPECT_EQ(rec.texts(),
+              QStringList{"다른 PC에서 방금 명세표 번호를 부여한 자료가 있습니다. 목록을 다시 조회합니다."});
     EXPECT_EQ(dealNoOf(QStringLiteral("sale"), QStringLiteral("260301000107")), "");  // rolled back
     EXPECT_EQ(rows[0].dealNo, "");
     EXPECT_EQ(receiptNumbers(QStringLiteral("C00001")), (QStringList{"", ""}));

@@ -2,9 +2,17 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 
-#include "StatementFixture.h"
+#include "RecordingBands.h"
+#include "RegisteredBands.h"
+#include "StatementWindowFixture.h"
+#include "print/engine/PrnSurfaces.h"
+#include "print/statements/FrmPrn_saleopt.h"
+#include "print/statements/StatementNumbering.h"
+#include "print/statements/StatementRun.h"
+#include "print/statements/StatementSettings.h"
 #include "support/WorkerLines.h"
 
 TEST_F(StatementTest, TwoProcessesNumberingForOneUserCodeNeverShareANumber) {
@@ -50,4 +58,71 @@ TEST_F(StatementTest, TwoProcessesNumberingForOneUserCodeNeverShareANumber) {
                   .scalar(QStringLiteral("SELECT COUNT(DISTINCT deallistno) FROM sale WHERE code LIKE 'W%'"))
                   .toInt(),
               2 * n / 3);
+}
+
+namespace {
+// A PC that numbers the lines W0001..W<n> as statements of three lines and ends.
+void numberElsewhere(int n) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/statement_number_worker"),
+            {mainDb().path(), QStringLiteral("08"), QStringLiteral("1"), QString::number(n)});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    ASSERT_EQ(readWorkerLines(p, 1), QStringList{"READY"});
+    p.write("go\n");
+    const QStringList lines = readWorkerLines(p, n);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    for (const QString& l : lines) EXPECT_FALSE(l.endsWith(QLatin1String(" -"))) << l.toStdString();
+}
+
+int unnumbered() {
+    return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE deallistno = ''")).toInt();
+}
+}  // namespace
+
+struct StatementLosingRaceTest : StatementWindowTest {
+    RegisteredBands bands{RegisteredBands::all(), recordingBands()};
+    RecordingOutput printer{true};
+    void SetUp() override {
+        StatementWindowTest::SetUp();
+        saveStatementSetting(stmtset::skipPreview, QStringLiteral("1"));
+        // three lines of a customer of their own in the listed month, numbered by the other PC
+        for (int i = 1; i <= 3; ++i)
+            line(QStringLiteral("sale"), QStringLiteral("W%1").arg(i, 4, 10, QLatin1Char('0')),
+                 QStringLiteral("2026-03-09"), QStringLiteral("C00001"), QStringLiteral("P00001"), 1, 100, 0,
+                 0);
+        open();
+        w->printRun().printerTarget = &printer;
+        w->rightsCheck = [](const QString&, const QString&) { return true; };
+        query();
+        click(w->chkAllSel);
+        ASSERT_TRUE(column(stmt::Col::SlipCode).contains(QStringLiteral("W0001")));
+        rec.clear();
+    }
+    bool listed(const char* code) { return column(stmt::Col::SlipCode).contains(QLatin1String(code)); }
+};
+
+TEST_F(StatementLosingRaceTest, ThePcLosingANumberingRaceIsToldAndListsAgainWithoutPrinting) {
+    const int before = unnumbered();
+    numberElsewhere(3);
+    {
+        auto a = answerNextModal<FrmPrn_saleopt>(
+            [](FrmPrn_saleopt* d) { QTest::mouseClick(d->btnPrint, Qt::LeftButton); });
+        click(w->btnPrint);
+    }
+    EXPECT_EQ(rec.texts(), QStringList{statementTakenElsewhereText()});
+    EXPECT_EQ(w->printRun().printed.documents, 0);
+    // this PC's own numbers of the run went back; the other's stand
+    EXPECT_EQ(unnumbered(), before - 3);
+    EXPECT_EQ(dealNoOf(QStringLiteral("sale"), QStringLiteral("W0001")).right(2), QStringLiteral("08"));
+    // the list was read again: the lines numbered elsewhere are no longer offered
+    EXPECT_FALSE(listed("W0001"));
+    EXPECT_TRUE(listed("260301000107"));
+}
+
+TEST_F(StatementLosingRaceTest, NumberingWithoutPrintingTellsTheLoserAndListsAgain) {
+    numberElsewhere(3);
+    w->IssueDealListNo();
+    EXPECT_EQ(rec.texts(), QStringList{statementTakenElsewhereText()});
+    EXPECT_FALSE(listed("W0001"));
+    EXPECT_EQ(dealNoOf(QStringLiteral("sale"), QStringLiteral("W0003")).right(2), QStringLiteral("08"));
 }

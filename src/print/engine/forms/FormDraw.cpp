@@ -6,7 +6,11 @@
 void addColumn(std::vector<FormText>& to, double x, std::initializer_list<double> ys, int size, bool bold,
                std::initializer_list<const char*> texts) {
     auto t = texts.begin();
-    for (double y : ys) to.push_back({x, y, size, bold, QString::fromUtf8(*t++)});
+    const std::vector<double> y(ys);
+    for (size_t i = 0; i < y.size(); ++i) {
+        const double step = i + 1 < y.size() ? y[i + 1] - y[i] : i > 0 ? y[i] - y[i - 1] : 0;
+        to.push_back({x, y[i], size, bold, QString::fromUtf8(*t++), step});
+    }
 }
 
 void addRow(std::vector<FormText>& to, std::initializer_list<double> xs, double y, int size, bool bold,
@@ -21,7 +25,8 @@ void drawFormStrokes(const std::vector<FormStroke>& strokes, double left, double
 }
 
 void drawFormTexts(const std::vector<FormText>& texts, double left, double top, qint32 colour) {
-    for (const FormText& t : texts) prnFormText(left + t.x, top + t.y, t.text, colour, t.size, t.bold);
+    for (const FormText& t : texts)
+        prnFormText(left + t.x, top + t.y, t.text, colour, t.size, t.bold, t.height);
 }
 
 bool beginFormSheet(const char* procedure, int scaleMode) {

@@ -20,9 +20,11 @@ struct FormText {
     int size;
     bool bold;
     QString text;
+    double height = 0;  // its line step or box: the text is drawn no taller (0 = any height)
 };
 
-// Texts that stand one under the other (same x, one y each) or side by side (one x each, same y).
+// Texts that stand one under the other (same x, one y each; each as high as the step to the
+// next, the last as its predecessor's) or side by side (one x each, same y).
 void addColumn(std::vector<FormText>& to, double x, std::initializer_list<double> ys, int size, bool bold,
                std::initializer_list<const char*> texts);
 void addRow(std::vector<FormText>& to, std::initializer_list<double> xs, double y, int size, bool bold,

@@ -1,5 +1,7 @@
 #include "print/engine/forms/FormTaxBill.h"
 
+#include <algorithm>
+
 #include "print/engine/PrintEngine.h"
 #include "print/engine/forms/FormDraw.h"
 
@@ -59,12 +61,12 @@ std::vector<FormStroke> strokes(bool exempt) {
 
 std::vector<FormText> texts(bool supplierCopy, bool exempt) {
     std::vector<FormText> t;
-    auto add = [&t](double x, double y, int size, const char* text) {
-        t.push_back({x, y, size, true, QString::fromUtf8(text)});
+    auto add = [&t](double x, double y, int size, const char* text, double height = 0) {
+        t.push_back({x, y, size, true, QString::fromUtf8(text), height});
     };
     add(1.5, 0.125, 18, exempt ? "계    산    서(      )" : "세 금 계 산 서(      )");
-    add(3.39, 0.125, 10, supplierCopy ? "공  급  자" : "공급받는자");
-    add(3.385, 0.25, 10, "보  관  용");
+    add(3.39, 0.125, 10, supplierCopy ? "공  급  자" : "공급받는자", 0.125);
+    add(3.385, 0.25, 10, "보  관  용", 0.25);
     add(5.14, 0.0625, 10, "책 번 호");
     add(5.14, 0.3, 10, "일련번호");
     add(6.1, 0.0625, 10, "권");
@@ -79,6 +81,9 @@ std::vector<FormText> texts(bool supplierCopy, bool exempt) {
     addColumn(t, 3.34, {0.7, 0.9, 1.1, 1.3, 1.5}, 10, true, {"공", "급", "받", "는", "자"});
     addColumn(t, 3.55, {0.6, 0.87, 1.02, 1.23, 1.35, 1.58}, 10, true,
               {"등록번호", "상    호", "(법인명)", "사 업 장", "주    소", "업    태"});
+    // the address label ends on the row's rule
+    for (FormText& f : t)
+        if (f.text == QStringLiteral("주    소")) f.height = std::min(f.height, 1.5 - f.y);
     addColumn(t, 5.72, {0.87, 1.02}, 10, true, {"성", "명"});
     add(6.58, 0.97, 8, "(인)");
     addColumn(t, 5.34, {1.52, 1.66}, 10, true, {"종", "목"});

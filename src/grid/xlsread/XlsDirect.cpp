@@ -1,0 +1,103 @@
+#include "grid/xlsread/XlsDirect.h"
+
+#include <freexl.h>
+
+#include <QFile>
+
+#include "grid/WorkbookFormats.h"
+
+namespace xlsdirect {
+
+namespace {
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+QString cellText(const FreeXL_CellValue& v) {
+    switch (v.type) {
+        case FREEXL_CELL_INT:
+            return QString::number(v.value.int_value);
+        case FREEXL_CELL_DOUBLE:
+            return workbook::numberText(v.value.double_value);
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+        case FREEXL_CELL_TIME:
+            return v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
+        case FREEXL_CELL_DATE:
+        case FREEXL_CELL_DATETIME:  // "yyyy-MM-dd hh:mm:ss": the day alone
+            return v.value.text_value ? QString::fromUtf8(v.value.text_value).left(10) : QString();
+        default:
+            return {};
+    }
+}
+
+// An open workbook, closed on leaving.
+struct Handle {
+    const void* h = nullptr;
+    ~Handle() {
+        if (h) freexl_close(h);
+    }
+};
+
+bool openBook(const QString& path, Handle& book, QString* error) {
+    const int rc = freexl_open(nativePath(path).constData(), &book.h);
+    if (rc == FREEXL_OK) return true;
+    if (error) *error = QStringLiteral("the workbook cannot be read (%1)").arg(rc);
+    return false;
+}
+
+}  // namespace
+
+bool readable(const QString& path) {
+    Handle book;
+    unsigned int count = 0;
+    return freexl_open_info(nativePath(path).constData(), &book.h) == FREEXL_OK &&
+           freexl_get_info(book.h, FREEXL_BIFF_SHEET_COUNT, &count) == FREEXL_OK;
+}
+
+std::optional<QStringList> sheetNames(const QString& path, QString* error) {
+    Handle book;
+    if (!openBook(path, book, error)) return std::nullopt;
+    unsigned int count = 0;
+    if (freexl_get_info(book.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
+    QStringList names;
+    for (unsigned int i = 0; i < count && i < 65535; ++i) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(book.h, static_cast<unsigned short>(i), &name) != FREEXL_OK)
+            name = nullptr;
+        names << (name ? QString::fromUtf8(name) : QStringLiteral("Sheet%1").arg(i + 1));
+    }
+    return names;
+}
+
+std::optional<workbook::SheetCells> readSheet(const QString& path, int index, QString* error) {
+    Handle book;
+    if (!openBook(path, book, error)) return std::nullopt;
+    unsigned int count = 0;
+    if (freexl_get_info(book.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
+    if (index < 0 || unsigned(index) >= count || index > 65535) {
+        if (error) *error = QStringLiteral("no sheet %1").arg(index);
+        return std::nullopt;
+    }
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    if (freexl_select_active_worksheet(book.h, static_cast<unsigned short>(index)) != FREEXL_OK ||
+        freexl_worksheet_dimensions(book.h, &rows, &cols) != FREEXL_OK) {
+        if (error) *error = QStringLiteral("the sheet cannot be read");
+        return std::nullopt;
+    }
+    if (qint64(rows) * cols > workbook::kMaxCells) {
+        if (error) *error = QStringLiteral("sheet too large: %1 rows, %2 columns").arg(rows).arg(cols);
+        return std::nullopt;
+    }
+    std::map<std::pair<int, int>, QString> sparse;
+    for (unsigned int r = 0; r < rows && r < unsigned(workbook::kMaxRows); ++r)
+        for (unsigned short c = 0; c < cols; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(book.h, r, c, &v) != FREEXL_OK) continue;
+            const QString t = cellText(v);
+            if (!t.isEmpty()) sparse[{int(r), int(c)}] = t;
+        }
+    return workbook::denseSheet(sparse, error);
+}
+
+}  // namespace xlsdirect

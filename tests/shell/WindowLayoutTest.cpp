@@ -1,0 +1,258 @@
+// Every window a menu entry opens, at its opening size on the test's 1600x1000 screen: it lies
+// inside the screen (an MDI child inside the MDI area), no two sibling controls cover each other,
+// no caption is wider than its control, and the columns of fixed-width contents hold them whole.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <iostream>
+
+#include "AdminDay.h"
+#include "controls/windows/WindowRegistry.h"
+#include "db/MainDb.h"
+#include "grid/SpreadGrid.h"
+#include "shell/FrmMain.h"
+#include "shell/MainMenu.h"
+#include "support/ModalAnswer.h"
+#include "support/RecordingPresenter.h"
+
+namespace {
+
+// Allow-list: the slip window is laid out anew on another branch; remove it when that lands.
+const QSet<QString> kAllowedUntilTheSlipLayoutLands = {QStringLiteral("FrmSlip_sale")};
+
+// Contents of a fixed width that a column shows whole: window, grid, column caption, widest text.
+struct FixedColumn {
+    const char* window;
+    const char* grid;
+    const char* caption;
+    const char* text;
+};
+const FixedColumn kFixedColumns[] = {
+    {"FrmPrn_tax", "spList", "발행일", "2026-12-17"},
+    {"FrmPrn_sale", "spList", "거래번호", "261217000100"},
+    {"FrmRPT_ledger", "spList", "규  격", "AB12345678"},
+    {"FrmRPT_baln", "spList", "사업자등록번호", "220-88-12345"},
+};
+
+// Grids that show all their columns at the window's opening size: window, grid.
+const std::pair<const char*, const char*> kWholeGrids[] = {{"FrmTool_SCED", "spList"}};
+
+QString plain(QString caption) {
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption;
+}
+
+QString nameOf(const QWidget* w) {
+    QString n = w->objectName();
+    if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) n += QStringLiteral(" \"") + b->text() + '"';
+    if (auto* l = qobject_cast<const QLabel*>(w)) n += QStringLiteral(" \"") + l->text() + '"';
+    return n;
+}
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A widget that lays out controls of the window (not the parts inside a control of its own).
+bool holdsControls(const QWidget* w, const QWidget* form) {
+    if (w == form) return true;
+    const QByteArray cls = w->metaObject()->className();
+    return cls == "QWidget" || cls == "QFrame" || cls == "QGroupBox";
+}
+
+struct Layout {
+    QStringList faults;
+
+    void checkCaptions(const QWidget* w) {
+        const QFontMetrics fm(w->font());
+        int need = 0, room = w->width();
+        QString text;
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().contains('<') ||
+                l->text().contains('\n'))
+                return;
+            text = plain(l->text());
+            need = fm.horizontalAdvance(text);
+            room = l->contentsRect().width() - 2 * l->margin() - l->indent();
+        } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+            text = static_cast<const QAbstractButton*>(w)->text();
+            need = w->sizeHint().width();
+        } else if (auto* b = qobject_cast<const QPushButton*>(w)) {
+            text = plain(b->text());
+            need = fm.horizontalAdvance(text) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 4;
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            if (e->echoMode() != QLineEdit::Normal) return;
+            text = e->text();
+            const QMargins m = e->textMargins();
+            need = fm.horizontalAdvance(text) + m.left() + m.right() + 4;
+            room = e->contentsRect().width();
+        }
+        if (!text.trimmed().isEmpty() && need > room)
+            faults << QStringLiteral("%1 needs %2 px, has %3").arg(nameOf(w)).arg(need).arg(room);
+    }
+
+    void checkChildren(const QWidget* parent, const QWidget* form) {
+        QList<const QWidget*> shown;
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(form) || w->width() <= 0 || w->height() <= 0) continue;
+            shown << w;
+        }
+        if (holdsControls(parent, form)) {
+            for (int i = 0; i < shown.size(); ++i)
+                for (int j = i + 1; j < shown.size(); ++j)
+                    if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                        faults << QStringLiteral("%1 covers %2 (%3)")
+                                      .arg(nameOf(shown[i]), nameOf(shown[j]),
+                                           rectText(shown[i]->geometry()) + QStringLiteral(" / ") +
+                                               rectText(shown[j]->geometry()));
+        }
+        for (const QWidget* w : shown) {
+            checkCaptions(w);
+            if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w)) continue;
+            checkChildren(w, form);
+        }
+    }
+
+    void checkWholeGrids(const QWidget* form) {
+        for (const auto& [window, grid] : kWholeGrids) {
+            if (form->objectName() != QLatin1String(window)) continue;
+            auto* g = form->findChild<SpreadGrid*>(QLatin1String(grid));
+            if (!g) continue;
+            int shown = 0;
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                if (!g->isColumnHidden(c)) shown += g->columnWidth(c);
+            if (shown > g->viewport()->width())
+                faults << QStringLiteral("%1 shows %2 px of its %3 px of columns")
+                              .arg(QLatin1String(grid))
+                              .arg(g->viewport()->width())
+                              .arg(shown);
+        }
+    }
+
+    void checkFixedColumns(const QWidget* form) {
+        for (const FixedColumn& c : kFixedColumns) {
+            if (form->objectName() != QLatin1String(c.window)) continue;
+            auto* g = form->findChild<SpreadGrid*>(QLatin1String(c.grid));
+            if (!g) {
+                faults << QStringLiteral("no grid %1").arg(QLatin1String(c.grid));
+                continue;
+            }
+            int col = 0;
+            for (int k = 1; k <= g->maxCols() && col == 0; ++k)
+                if (g->getText(k, 0) == QString::fromUtf8(c.caption)) col = k;
+            if (col == 0) {
+                faults << QStringLiteral("no column %1").arg(QString::fromUtf8(c.caption));
+                continue;
+            }
+            const int need = QFontMetrics(g->gridFont()).horizontalAdvance(QString::fromUtf8(c.text));
+            const int room = g->columnWidth(col - 1) - 4;  // the cell's text margins
+            if (need > room)
+                faults << QStringLiteral("column %1 needs %2 px for %3, has %4")
+                              .arg(QString::fromUtf8(c.caption))
+                              .arg(need)
+                              .arg(QString::fromUtf8(c.text))
+                              .arg(room);
+        }
+    }
+};
+
+struct LayoutFixture : ::testing::Test {
+    TestFolder folder;
+    RecordingPresenter presenter;
+    void SetUp() override { openAdminDay(folder); }
+    void TearDown() override { mainDb().close(); }
+};
+
+// What is wrong with the window's place and controls; empty when nothing is.
+QStringList faultsOf(QWidget* form, const FrmMain& m) {
+    Layout l;
+    QWidget* frame = form;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame = sub;
+    const QRect room =
+        frame->isWindow() ? form->screen()->availableGeometry() : m.mdiArea()->viewport()->rect();
+    const QRect placed = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
+    if (!room.contains(placed))
+        l.faults << QStringLiteral("lies at %1,%2 %3x%4 outside %5x%6")
+                        .arg(placed.x())
+                        .arg(placed.y())
+                        .arg(placed.width())
+                        .arg(placed.height())
+                        .arg(room.width())
+                        .arg(room.height());
+    l.checkChildren(form, form);
+    l.checkFixedColumns(form);
+    l.checkWholeGrids(form);
+    return l.faults;
+}
+
+TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
+    FrmMain m;
+    m.startUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const QRect screen = m.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(m.frameGeometry()));
+    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,     MenuCmd::Show,     MenuCmd::Reload,
+                                      MenuCmd::Modal,    MenuCmd::Payment,  MenuCmd::Receipt,
+                                      MenuCmd::TaxIssue, MenuCmd::Statement};
+    QSet<QString> seen;
+    QStringList faults;
+    int opened = 0;
+    for (const MenuEntry& e : mainMenuEntries()) {
+        if (!windowCmds.contains(e.cmd) || !windowRegistry().isAvailable(e.window) || seen.contains(e.window))
+            continue;
+        seen << e.window;
+        QStringList found;
+        bool checked = false;
+        {
+            // a window shown modally is looked at while it is up, then closed
+            auto modal = answerModalIfShown<QWidget>([&](QWidget* w) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
+                found = faultsOf(w, m);
+                checked = true;
+                w->close();
+            });
+            m.runCommand(e.key);
+            QApplication::processEvents();
+        }
+        if (!checked) {
+            QWidget* w = m.loadedWindow(e.window);
+            if (w && w->isVisible()) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
+                QApplication::processEvents();
+                found = faultsOf(w, m);
+                checked = true;
+            }
+        }
+        closeOpenWindows();
+        m.runCommand("mnuAllWinClose");
+        QApplication::processEvents();
+        if (!checked) continue;
+        ++opened;
+        if (kAllowedUntilTheSlipLayoutLands.contains(e.window)) {
+            for (const QString& f : found) std::cout << "left to its own branch: " << f.toStdString() << "\n";
+            continue;
+        }
+        for (const QString& f : found) faults << e.window + QStringLiteral(": ") + f;
+    }
+    std::cout << opened << " windows opened\n";
+    EXPECT_GT(opened, 40);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+}  // namespace
