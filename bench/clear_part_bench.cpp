@@ -37,7 +37,8 @@ void BM_ClearOldestYear(benchmark::State& state) {
     const QString copy = dir.filePath(QStringLiteral("dbMain.db"));
     clearpart::RunRequest req;
     req.cutOff = QStringLiteral("2010-01-01");
-    req.selected = {clearpart::Orders, clearpart::Estimates, clearpart::Slips, clearpart::CashBook};
+    // the cash book clears at most three months at a time: left out of a year's run
+    req.selected = {clearpart::Orders, clearpart::Estimates, clearpart::Slips};
     req.userCode = QStringLiteral("00");
     req.archiveFolder = dir.filePath(QStringLiteral("DBS"));
     req.usePoints = true;
