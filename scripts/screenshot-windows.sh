@@ -3,7 +3,8 @@
 # writing PNG files into the folder.
 # Usage: scripts/screenshot-windows.sh slips|statements|taxinvoice|directtax|taxrecords|estimates|stock|ledger|money|other|analyses|clearing|repair|backup|etaxmember|etaxrelay|import|messaging|mail
 #   [folder]   (default build/)
-#   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png)
+#   slips       the sales and purchase slip windows (slip-sale.png, slip-buy.png), and at the
+#               opening size with every link (slip-design-size.png, slip-design-size-buy.png)
 #   estimates   the estimate window with a stored estimate of three lines (estimate.png), the
 #               estimate search list (estimate-search.png), the preview of the printed estimate
 #               (estimate-preview.png) and the print options (estimate-options.png)
@@ -40,9 +41,9 @@
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 case "${1:-}" in
-  slips) dir=slips; target=test_slips; filter='SlipScreenshot.*' ;;
+  slips) dir=slips; target=test_slips; filter='SlipScreenshot.*:SlipLayoutTest.*' ;;
   statements) dir=print/statements; target=test_print_statements; filter='StatementScreenshot.*' ;;
-  taxinvoice) dir=taxinvoice; target=test_taxinvoice; filter='TaxScreenshot.*' ;;
+  taxinvoice) dir=taxinvoice; target=test_taxinvoice; filter='TaxScreenshot.*:TaxDirectModeTest.Screenshot' ;;
   directtax) dir=taxinvoice; target=test_taxinvoice; filter='DirectTaxScreenshot.*' ;;
   taxrecords) dir=taxinvoice; target=test_taxinvoice; filter='TaxRecordsScreenshot.*' ;;
   estimates) dir=estimates; target=test_estimates; filter='EstimateScreenshot.*' ;;

@@ -24,7 +24,7 @@ step build
 # is enough debug information for the sanitizers' reports.
 cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON -DZORIM_WERROR=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
 step_end
 # The servers' EXIT traps replace ours: report from the ctest step on by hand.

@@ -80,3 +80,8 @@ void FrmProgress::ProgInc() {
     m_blocks.step();
     showBars();
 }
+
+void FrmProgress::ProgIncBy(qint64 steps) {
+    for (qint64 i = 0; i < steps; ++i) m_blocks.step();
+    showBars();
+}

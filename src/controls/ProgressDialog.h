@@ -21,6 +21,8 @@ public:
     // Caption and ranges; shows the window without making it modal and lets it paint.
     void SetFormMode(const QString& title, qint64 maxval);
     void ProgInc();
+    // As many steps at once, the bars drawn once.
+    void ProgIncBy(qint64 steps);
     const ProgressBlocks& blocks() const { return m_blocks; }
     QProgressBar* bar(int i) const { return m_bar[i]; }
 

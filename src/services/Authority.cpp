@@ -14,8 +14,6 @@ const QStringList& adminOnlyKeys() {
         QStringLiteral("FRMTOOL_CLEARPART"),
         QStringLiteral("FRMTOOL_REPAIR"),
         QStringLiteral("FRMTOOL_IMPDATA"),
-        QStringLiteral("FRMLUSER_ADMIN"),
-        QStringLiteral("FRMLUSER_SAVE"),
         QStringLiteral("FRMOPTIONS"),
         QStringLiteral("FRMNTSETUP"),
         kRightBackup.toUpper(),

@@ -115,8 +115,9 @@ struct LotBooks {
 };
 
 void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklots::LotEngine& engine,
-              LotBooks& books) {
+              LotBooks& books, const BuildProgress& pr) {
     const ReadRange range = readRange(db, f.start);
+    pr.begin(QStringLiteral("자료 처리중(기초)..."));
     if (!range.base.isEmpty()) {
         QVariantList p{range.base};
         const QString sql = QStringLiteral(
@@ -127,6 +128,7 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
         forEachRow(db, sql, p, [&](const RowView& r) {
             engine.carry(r.text(0), int(r.toInt(1)), int(r.toInt(2)), r.text(5), r.toDouble(3),
                          r.toDouble(4));
+            pr.advance();
         });
     }
     const int lineKind = excludedLineKind(f);
@@ -139,7 +141,10 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
             sql += QStringLiteral(" AND s.gatype <> ?");
             p << lineKind;
         }
-        forEachRow(db, sql + stockConditions(f, side, p), p, fn);
+        forEachRow(db, sql + stockConditions(f, side, p), p, [&](const RowView& r) {
+            fn(r);
+            pr.advance();
+        });
     };
     const QString inCols =
         QStringLiteral("s.pcode, s.ocode, s.scode, s.qnt, s.price, %1, s.dealdate, s.code");
@@ -151,6 +156,7 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
                                 r.toDouble(5)});
         });
     };
+    pr.begin(QStringLiteral("자료 처리중(입고)..."));
     in(1, inCols.arg(QStringLiteral("s.total") + vat), QStringLiteral("buy s"), StockSide::Plain, QString(),
        true);
     in(2, QStringLiteral("s.pcode, s.ocode_i, s.scode_i, s.qnt, s.price, 0, s.dealdate, s.code"),
@@ -166,6 +172,7 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
     // outgoing quantities summed per product, storehouse, period part and kind
     std::unordered_map<qint64, size_t> sums;
     const QString cut = f.start.isEmpty() ? QStringLiteral("9999") : f.start;
+    pr.begin(QStringLiteral("자료 처리중(출고)..."));
     auto out = [&](int kind, const QString& cols, const QString& from, StockSide side, const QString& cond,
                    bool slip) {
         read(cols, from, side, cond, slip, {cut}, [&](const RowView& r) {
@@ -189,22 +196,26 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
 
 // Feeds the lines read to the engine in the order of the walk: incoming per product and
 // storehouse by date, kind and line, then the outgoing sums by period part and kind.
-void walkLots(LotBooks& books, stocklots::LotEngine& engine) {
+void walkLots(LotBooks& books, stocklots::LotEngine& engine, const BuildProgress& pr) {
     const std::vector<int> code = books.codes.ranks(), date = books.dates.ranks();
     std::stable_sort(books.in.begin(), books.in.end(), [&](const InRow& x, const InRow& y) {
         return std::tie(code[size_t(x.pcode)], x.scode, date[size_t(x.date)], x.kind, x.code) <
                std::tie(code[size_t(y.pcode)], y.scode, date[size_t(y.date)], y.kind, y.code);
     });
-    for (const InRow& r : books.in)
+    for (const InRow& r : books.in) {
         engine.receive(stocklots::InKind(r.kind), books.codes.text(r.pcode), r.ocode, r.scode,
                        books.dates.text(r.date), r.qnt, r.price, r.value);
+        pr.advance();
+    }
     engine.settle();
     std::sort(books.out.begin(), books.out.end(), [&](const OutSum& x, const OutSum& y) {
         return std::tie(code[size_t(x.pcode)], x.scode, x.sect, x.kind) <
                std::tie(code[size_t(y.pcode)], y.scode, y.sect, y.kind);
     });
-    for (const OutSum& o : books.out)
+    for (const OutSum& o : books.out) {
         engine.issue(books.codes.text(o.pcode), 0, o.scode, o.sect == 0, stocklots::fromUnits(o.qnt));
+        pr.advance();
+    }
 }
 
 // invnlist emptied and written in one transaction of rpt, many rows a statement.
@@ -242,7 +253,8 @@ bool runBuild(Connection& db, Connection& rpt, const StockFilter& f, const char*
 
 }  // namespace
 
-bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int priceDecimals) {
+bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int priceDecimals,
+                    const BuildProgress& progress) {
     return runBuild(db, rpt, f, "CreateReport", [&] {
         QHash<QString, double> prices;
         stocklots::LotEngine engine(
@@ -252,9 +264,9 @@ bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int p
         {
             ReadSnapshot snap(db);
             prices = buyPrices(db, f.userOffice);
-            readLots(db, f, f.noBuyVat ? QStringLiteral(" - s.tax") : QString(), engine, books);
+            readLots(db, f, f.noBuyVat ? QStringLiteral(" - s.tax") : QString(), engine, books, progress);
         }
-        walkLots(books, engine);
+        walkLots(books, engine, progress);
         InvnListWriter w(
             rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"));
         for (const auto& [g, l] : engine.lotsInOrder())
@@ -336,12 +348,14 @@ void forEachMovement(
 
 }  // namespace
 
-bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f) {
+bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f,
+                          const BuildProgress& progress) {
     return runBuild(db, rpt, f, "CreateReport2", [&] {
         QuantitySums sums;
         {
             ReadSnapshot snap(db);
             const ReadRange range = readRange(db, f.start);
+            progress.begin(QStringLiteral("자료 처리중(기초)..."));
             if (!range.base.isEmpty()) {
                 QVariantList p{range.base};
                 forEachRow(
@@ -350,23 +364,41 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f)
                         stockConditions(f, StockSide::Plain, p),
                     p, [&](const RowView& r) {
                         sums.row(r.utf8(0), int(r.toInt(1)), 0).pre += toUnits(r.toDouble(2));
+                        progress.advance();
                     });
             }
-            // slip lines go in or out by their kind, the other movements by their sign
+            // slip lines go in or out by their kind, the other movements by their sign; the
+            // carried days (all of them without a start) before the period, in each the
+            // incoming parts before the outgoing ones
             const QString cut = f.start.isEmpty() ? QStringLiteral("9999") : f.start;
-            forEachMovement(
-                db, f, range.from, f.end, cut, excludedLineKind(f),
-                [](const StockMovementPart&) { return true; },
-                [&](const StockMovementPart& m, QByteArrayView pcode, int scode, bool before, Units q) {
-                    const bool in = m.slipLine ? m.sign > 0 : q > 0;
-                    auto& row = sums.row(pcode, scode, (before ? 1 : 3) + (in ? 0 : 1));
-                    if (before)
-                        row.pre += q;
-                    else if (in)
-                        row.in += q;
-                    else
-                        row.out -= q;
-                });
+            const QString carriedTo = f.start.isEmpty() ? f.end : monthbase::dayBefore(f.start);
+            const struct {
+                const char* title;
+                QString from, to;
+                bool incoming;
+            } passes[] = {{"자료 처리중(이월입고)...", range.from, carriedTo, true},
+                          {"자료 처리중(이월출고)...", range.from, carriedTo, false},
+                          {"자료 처리중(기간입고)...", f.start, f.end, true},
+                          {"자료 처리중(기간출고)...", f.start, f.end, false}};
+            for (const auto& pass : passes) {
+                const bool period = &pass >= passes + 2;
+                if (period && f.start.isEmpty()) continue;
+                progress.begin(QString::fromUtf8(pass.title));
+                forEachMovement(
+                    db, f, pass.from, pass.to, cut, excludedLineKind(f),
+                    [&](const StockMovementPart& m) { return (m.sign > 0) == pass.incoming; },
+                    [&](const StockMovementPart& m, QByteArrayView pcode, int scode, bool before, Units q) {
+                        const bool in = m.slipLine ? m.sign > 0 : q > 0;
+                        auto& row = sums.row(pcode, scode, (before ? 1 : 3) + (in ? 0 : 1));
+                        if (before)
+                            row.pre += q;
+                        else if (in)
+                            row.in += q;
+                        else
+                            row.out -= q;
+                        progress.advance();
+                    });
+            }
         }
         InvnListWriter w(
             rpt, QStringLiteral("pcode, scode, indate, preqnt, inqnt, outqnt, curqnt, price, amount"));
@@ -387,7 +419,8 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f)
     });
 }
 
-bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) {
+bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
+                         const BuildProgress& progress) {
     return runBuild(db, rpt, f, "CreateReport", [&] {
         QuantitySums sums;
         {
@@ -398,11 +431,16 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) 
             const QString last =
                 f.start.isEmpty() ? QStringLiteral("0000-00-00") : monthbase::dayBefore(f.start);
             QVariantList p{base};
+            progress.begin(QStringLiteral("자료 처리중(기초 STEP1)..."));
             forEachRow(
                 db,
                 QStringLiteral("SELECT s.pcode, s.qnt FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
                     stockConditions(f, StockSide::Plain, p),
-                p, [&](const RowView& r) { sums.row(r.utf8(0), -1, 0).pre += toUnits(r.toDouble(1)); });
+                p, [&](const RowView& r) {
+                    sums.row(r.utf8(0), -1, 0).pre += toUnits(r.toDouble(1));
+                    progress.advance();
+                });
+            progress.begin(QStringLiteral("자료 처리중(기초 STEP2)..."));
             // a transfer within all offices and storehouses adds and takes the same
             const bool transfers = f.office > 0 || f.storehouse > 0;
             int part = 0;
@@ -416,6 +454,7 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f) 
                 [&](const StockMovementPart& m, QByteArrayView pcode, int, bool, Units q) {
                     if (&m != current) current = &m, ++part;
                     sums.row(pcode, -1, part).pre += q;
+                    progress.advance();
                 });
         }
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"));

@@ -28,14 +28,20 @@ void registerAnalysisOpener(FrmMain& main) {
         w->InitForm(a.value(1).toInt());
         w->fbCust->setText(a.value(3).toString());
         w->fbCust->setCode(a.value(2).toString());
-        if (a.value(4).toInt() == 2) w->cmbBanpum->setCurrentIndex(2);
+        const int mode = a.value(4).toInt();
+        if (mode == 2 || mode == 3) w->cmbBanpum->setCurrentIndex(mode == 2 ? 2 : 1);
         const bool period = a.size() >= 7;
         if (period) {
             w->hmDate->setText1(a.value(5).toString());
             w->hmDate->setText2(a.value(6).toString());
         }
+        if (!a.value(7).toString().isEmpty()) {
+            w->fbProd->setText(a.value(8).toString());
+            w->fbProd->setCode(a.value(7).toString());
+        }
         formFocus(w);
-        if (period) w->PublicRefresh();
+        // the purchase list only presets its filters
+        if (period && mode != 3) w->PublicRefresh();
         return QVariant(true);
     });
 }

@@ -10,6 +10,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/QtPresenter.h"
+#include "common/widgets/Translations.h"
 #include "db/Databases.h"
 #include "db/MainDb.h"
 #include "etax/ETaxServer.h"
@@ -20,7 +21,6 @@
 #include "shell/FrmMain.h"
 #include "shell/ProgramIcon.h"
 #include "shell/Startup.h"
-#include "shell/Translations.h"
 
 namespace {
 

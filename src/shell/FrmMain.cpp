@@ -708,11 +708,13 @@ void FrmMain::backupOrRestore(const MenuEntry& e) {
     if (msgAsk(QStringLiteral("모든 클라이언트를 종료후 처리하세요.\r\n모두 종료하였습니까?"), QString(),
                false) != MsgYes)
         return;
-    closeRPTFile();
+    // once the user agrees, the launcher unloads the other windows (which read the report
+    // database) before it starts the program; the report database is closed after them
     const QString folder = QDir::toNativeSeparators(appState().dbFolder) + QDir::separator();
-    const QVariantList args = restore ? QVariantList{e.args.value(0), QString(), folder}
-                                      : QVariantList{e.args.value(0), false, QString(), folder};
+    const QVariantList args = restore ? QVariantList{e.args.value(0), kMainName, folder}
+                                      : QVariantList{e.args.value(0), false, kMainName, folder};
     const std::optional<QVariant> started = windowRegistry().open(launcher, args);
+    closeRPTFile();
     if (started && started->toBool()) {
         close();
         return;

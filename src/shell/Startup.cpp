@@ -6,6 +6,10 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/Val.h"
@@ -49,10 +53,20 @@ QString serverNotFoundText() {
 QLockFile* g_instanceLock = nullptr;
 }  // namespace
 
-bool Startup::anotherInstanceRunning() {
+QString Startup::instanceLockPath() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    static QLockFile lock(
-        QDir(dir).filePath(QStringLiteral("zorim-%1.lock").arg(qEnvironmentVariable("USER"))));
+#ifdef Q_OS_WIN
+    // the temporary folder is the user's own
+    const QString user = QDir::home().dirName();
+#else
+    // the user id, which every process has, unlike the login name's variables
+    const QString user = QString::number(::getuid());
+#endif
+    return QDir(dir).filePath(QStringLiteral("zorim-%1.lock").arg(user));
+}
+
+bool Startup::anotherInstanceRunning() {
+    static QLockFile lock(instanceLockPath());
     g_instanceLock = &lock;
     lock.setStaleLockTime(0);
     // a program that is just ending gives its lock up within moments

@@ -9,6 +9,8 @@ class Startup {
 public:
     // True when another instance of the program runs for this user.
     static bool anotherInstanceRunning();
+    // The one-instance lock's file, named after the operating system's user.
+    static QString instanceLockPath();
     // Gives the one-instance lock up once the program has ended its work.
     static void releaseInstanceLock();
     // DbPassword from the configuration (Config/DbPassword); the start sets it before initApp.

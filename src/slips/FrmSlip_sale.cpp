@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +36,12 @@ QPushButton* makeButton(FormFrame& f, const QString& caption, const QString& nam
     return b;
 }
 
-// A button no wider than its caption needs, so that the top strip fits the design width.
+// A button as wide as its caption needs (the style's wider minimum set aside), so that the top
+// strip fits the design width without its controls overlapping.
 void fitToCaption(QPushButton* b) {
-    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text().trimmed()) + 20);
+    const int w = b->fontMetrics().horizontalAdvance(b->text().trimmed()) + 16;
+    b->setMinimumWidth(w);
+    b->setMaximumWidth(w);
 }
 
 QLabel* makePanel(FormFrame& f, const QString& name, QWidget* parent, int width) {
@@ -165,21 +169,27 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     for (QPushButton* b : {btnMemo, btnBlockMode, btnSetup, btnClose}) fitToCaption(b);
     lay->addLayout(row1);
 
+    // customer panels in three short rows, the totals, and the commands in three rows of three
     auto* row2 = new QHBoxLayout;
+    row2->setSpacing(4);
     auto* info = new QVBoxLayout;
+    info->setSpacing(2);
     auto* infoRow = new QHBoxLayout;
+    auto* infoRow2 = new QHBoxLayout;
+    for (QHBoxLayout* r : {infoRow, infoRow2}) r->setSpacing(2);
     pnlInfo[0] = makePanel(frame(), QStringLiteral("pnlInfo_0"), top, 50);
     infoRow->addWidget(pnlInfo[0]);
     // a phone panel holds a whole mobile number with its letter
     const int phoneWidth = top->fontMetrics().horizontalAdvance(QStringLiteral("H.010-0000-0000")) + 10;
     for (int i : {1, 2, 8}) {
         pnlInfo[i] = makePanel(frame(), QStringLiteral("pnlInfo_%1").arg(i), top, phoneWidth);
-        infoRow->addWidget(pnlInfo[i]);
+        (i == 8 ? infoRow2 : infoRow)->addWidget(pnlInfo[i]);
     }
     btnTel = makeButton(frame(), QStringLiteral("전화"), QStringLiteral("btnTel"), top);
     btnSMS = makeButton(frame(), QStringLiteral("SMS"), QStringLiteral("btnSMS"), top);
-    infoRow->addWidget(btnTel);
-    infoRow->addWidget(btnSMS);
+    infoRow2->addWidget(btnTel);
+    infoRow2->addWidget(btnSMS);
+    infoRow2->addStretch();
     fitToCaption(btnTel);
     fitToCaption(btnSMS);
     txtInput2 = frame().named(new QLineEdit(top), QStringLiteral("txtInput_2"));
@@ -189,9 +199,11 @@ void FrmSlip_sale::buildTop(QWidget* top) {
         e->hide();
     }
     info->addLayout(infoRow);
+    info->addLayout(infoRow2);
     pnlCustInfoAdv = frame().named(new QFrame(top), QStringLiteral("pnlCustInfoAdv"));
     auto* adv = new QHBoxLayout(pnlCustInfoAdv);
     adv->setContentsMargins(0, 0, 0, 0);
+    adv->setSpacing(2);
     adv->addWidget(new QLabel(QStringLiteral("거래처 추가 정보"), pnlCustInfoAdv));
     for (int i = 4; i <= 7; ++i) {
         pnlInfo[i] = makePanel(frame(), QStringLiteral("pnlInfo_%1").arg(i), pnlCustInfoAdv, 50);
@@ -200,29 +212,38 @@ void FrmSlip_sale::buildTop(QWidget* top) {
     pnlInfo[3] = makePanel(frame(), QStringLiteral("pnlInfo_3"), pnlCustInfoAdv, 0);
     pnlInfo[3]->hide();
     info->addWidget(pnlCustInfoAdv);
+    info->addStretch();
     row2->addLayout(info);
     spSum = frame().named(new SpreadGrid(top), QStringLiteral("spSum"));
     spSum->setMinimumSize(470, 82);
     spSum->setMaximumHeight(86);
     row2->addWidget(spSum, 1);
-    auto* cmds = new QVBoxLayout;
-    auto* cmdRow1 = new QHBoxLayout;
-    auto* cmdRow2 = new QHBoxLayout;
     btnDel = makeButton(frame(), QStringLiteral("삭제 F4"), QStringLiteral("btnDel"), top);
     btnPay = makeButton(frame(), QStringLiteral("입금 F5  "), QStringLiteral("btnPay"), top);
     btnLinkForm = makeButton(frame(), QStringLiteral("연결"), QStringLiteral("btnLinkForm"), top);
     btnPrnSale = makeButton(frame(), QStringLiteral("명세표"), QStringLiteral("btnPrnSale"), top);
     btnPrnTax = makeButton(frame(), QStringLiteral("계산서"), QStringLiteral("btnPrnTax"), top);
+    btnBuyList = makeButton(frame(), QStringLiteral("매입현황"), QStringLiteral("btnBuyList"), top);
     btnExcel = makeButton(frame(), QStringLiteral("엑셀"), QStringLiteral("btnExcel"), top);
     btnPrnSale->setToolTip(QStringLiteral("F10"));
     btnPrnTax->setToolTip(QStringLiteral("F11"));
-    for (QPushButton* b : {btnDel, btnPay, btnLinkForm}) cmdRow1->addWidget(b);
-    for (QPushButton* b : {btnPrnSale, btnPrnTax, btnExcel}) cmdRow2->addWidget(b);
-    for (QPushButton* b : {btnDel, btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnExcel}) fitToCaption(b);
-    cmds->addLayout(cmdRow1);
-    cmds->addLayout(cmdRow2);
+    btnBuyList->setToolTip(QStringLiteral("유형별 매입현황"));
+    // the slip's commands, then the reports of its lines, then the export
+    auto* cmds = new QGridLayout;
+    cmds->setSpacing(2);
+    QPushButton* const grid[3][3] = {
+        {btnDel, btnPay, btnLinkForm}, {btnPrnSale, btnPrnTax, btnBuyList}, {btnExcel, nullptr, nullptr}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (grid[r][c]) cmds->addWidget(grid[r][c], r, c);
+    cmds->setRowStretch(3, 1);
     row2->addLayout(cmds);
     lay->addLayout(row2);
+}
+
+void FrmSlip_sale::fitCommands() {
+    for (QPushButton* b : {btnDel, btnPay, btnLinkForm, btnPrnSale, btnPrnTax, btnBuyList, btnExcel})
+        fitToCaption(b);
 }
 
 void FrmSlip_sale::buildBottom(QWidget* bottom) {

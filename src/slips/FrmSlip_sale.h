@@ -99,6 +99,7 @@ public:
     QPushButton* btnPrnSale = nullptr;
     QPushButton* btnPrnTax = nullptr;
     QPushButton* btnExcel = nullptr;
+    QPushButton* btnBuyList = nullptr;
     SpreadGrid* spSum = nullptr;
     SpreadGrid* spList = nullptr;
     QComboBox* cmbSort = nullptr;
@@ -149,6 +150,8 @@ private:
     void formLoad();
     void setupSlipGrid();
     void setupSumGrid();
+    // Widens a totals column whose title would not fit on one line (the balance with points).
+    void fitSumTitles();
     void applyShape();
     void firstActivate();
     void activationChanged(bool active);
@@ -169,6 +172,10 @@ private:
     void printStatement();
     void openTaxInvoice();
     void OpenTradeList(int mode);
+    // The purchase analysis of the slip's period and the current line's product, returns left out.
+    void openBuyList();
+    // The command buttons as wide as their captions, once the side has set them.
+    void fitCommands();
     void OpenCustLedger(const QString& date);
     void openPriceList();
     void filterByProduct();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +124,17 @@ void FrmSlip_sale::setupSumGrid() {
     g.setLock(7, 3, false);
     g.setText(7, 3, QStringLiteral("집계 보기"));
     g.setActiveCell(7, 3);
+}
+
+void FrmSlip_sale::fitSumTitles() {
+    SpreadGrid& g = *spSum;
+    QHeaderView* h = g.horizontalHeader();
+    // pixels per width unit, from a figure column
+    const double perUnit = (h->sectionSize(1) - 4) / g.colWidth(2);
+    for (int c = 2; c <= g.maxCols(); ++c) {
+        const int need = h->fontMetrics().horizontalAdvance(g.headerText(c, 0)) + 10;
+        if (h->sectionSize(c - 1) < need) g.setColWidth(c, (need - 4) / perUnit);
+    }
 }
 
 SlipListFilter FrmSlip_sale::listFilter() const {

@@ -212,6 +212,8 @@ void FrmSlip_sale::InitForm(int busiMode, const QString& sCCode, const QString& 
             spList->setCellType(DeliverType, -1, SpreadCellType::combo(deliveryKindItems()));
         }
     }
+    fitSumTitles();
+    fitCommands();
     applyShape();
     showLinks();
     fbUser->setText(QString());

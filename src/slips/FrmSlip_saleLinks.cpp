@@ -2,6 +2,7 @@
 // popup of related windows, price history, product filter, spreadsheet export, SMS and the
 // shipping list. A link is offered only while its opener is registered (a window registered
 // without one, as the statement window before it prints, is not a link).
+#include <QDate>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,7 @@ void FrmSlip_sale::setupLinks() {
     connect(btnPrnSale, &QPushButton::clicked, this, [this] { printStatement(); });
     connect(btnPrnTax, &QPushButton::clicked, this, [this] { openTaxInvoice(); });
     connect(btnLinkForm, &QPushButton::clicked, this, [this] { showLinkMenu(); });
+    connect(btnBuyList, &QPushButton::clicked, this, [this] { openBuyList(); });
     connect(btnPriceList, &QPushButton::clicked, this, [this] { openPriceList(); });
     connect(btnFindProd, &QPushButton::clicked, this, [this] { filterByProduct(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] {
@@ -84,6 +86,7 @@ void FrmSlip_sale::showLinks() {
     offer(btnPriceList, windowRegistry().hasWindow(sliplink::PriceHistory));
     offer(btnSMS, available(sliplink::Sms));
     offer(btnLinkForm, !linkMenuItems().isEmpty());
+    offer(btnBuyList, available(sliplink::Analysis));
 }
 
 QStringList FrmSlip_sale::linkMenuItems() const {
@@ -226,6 +229,27 @@ void FrmSlip_sale::OpenTradeList(int mode) {
         return;
     windowRegistry().open(sliplink::Analysis,
                           {ownerArg(this), m_iBusiMode, fbCust->code(), fbCust->text(), mode});
+}
+
+void FrmSlip_sale::openBuyList() {
+    if (!available(sliplink::Analysis)) return;
+    if (!passAuthority(QStringLiteral("FrmRPT_sale_date_B"), QStringLiteral("유형별 매입현황"))) return;
+    // the slip's day, or its month in the month view
+    QString from = slipDate(), to = from;
+    if (optListDay[1]->isChecked()) {
+        const QDate first = QDate::fromString(btnDate->text() + QStringLiteral("-01"), Qt::ISODate);
+        from = first.toString(Qt::ISODate);
+        to = first.addMonths(1).addDays(-1).toString(Qt::ISODate);
+    }
+    const int row = spList->activeRow();
+    QString code, name;
+    if (spList->maxRows() > 0 && row >= 1) {
+        code = spList->getText(PCode, row).trimmed();
+        if (code == QLatin1String("0")) code.clear();
+        if (!code.isEmpty()) name = spList->getText(PName, row);
+    }
+    windowRegistry().open(sliplink::Analysis,
+                          {ownerArg(this), 0, QString(), QString(), 3, from, to, code, name});
 }
 
 void FrmSlip_sale::OpenCustLedger(const QString& date) {

@@ -20,7 +20,8 @@ inline const QString TaxInvoice = QStringLiteral("FrmPrn_tax");
 inline const QString BuyTaxInvoice = QStringLiteral("FrmTax_buy");
 // opener: owner, side, date ("" = the ledger's own period), customer code, customer name
 inline const QString Ledger = QStringLiteral("FrmRPT_ledger");
-// opener: owner, side, customer code, customer name, mode (1 deals, 2 returns only)
+// opener: owner, side, customer code, customer name, mode (1 deals, 2 returns only, 3 returns
+// left out); then optionally the period from and to (queried except in mode 3), product code and name
 inline const QString Analysis = QStringLiteral("FrmRPT_sales");
 // opener: telephone numbers, name, kind (0 SMS), message -> true when the sender started
 inline const QString Sms = QStringLiteral("TransSMS");

@@ -127,8 +127,8 @@ void FrmPrn_tax::buildControls() {
     btnDataImp = commandButton(L("가져오기"), L("btnDataImp"), pnlTop2);
     spList = named(new SpreadGrid(pnlList), L("spList"));
 
-    // the direct invoices come with their entry window
-    for (QWidget* w : std::initializer_list<QWidget*>{optType[0], optType[1], btnDataImp}) w->hide();
+    // the batch issue belongs to the direct invoices' mode
+    btnDataImp->hide();
     btnRecDel->setEnabled(false);
     btnETaxManage->setVisible(windowRegistry().hasOpener(QStringLiteral("FrmETax_manage")));
     if (!sitesOn()) {
@@ -151,7 +151,6 @@ void FrmPrn_tax::layoutControls() {
     pnlTop->setLayout(top);
 
     QFrame* types = optionBox(pnlOptions, {optType[0], optType[1]});
-    types->setVisible(false);
     QFrame* groupings = optionBox(pnlOptions, {optPrnType[0], optPrnType[1], optPrnType[2]});
     QFrame* vats = optionBox(pnlOptions, {label("VAT:", pnlOptions), optVat[0], optVat[1], optVat[2]});
     for (QRadioButton* const* group : {optPrnType, optVat}) {
@@ -229,6 +228,8 @@ void FrmPrn_tax::connectControls() {
     connect(chkAutoSn, &QCheckBox::clicked, this, [this] { autoSnClicked(); });
     connect(chkRePrn, &QCheckBox::toggled, this, [this] { rePrnChanged(); });
     connect(btnRecDel, &QPushButton::clicked, this, [this] { DeleteTaxInvoices(); });
+    for (int i = 0; i < 2; ++i)
+        connect(optType[i], &QRadioButton::clicked, this, [this, i] { typeChosen(i); });
     connectSetting(chk0Skip, taxset::skipZero);
     connectSetting(chkGroupConst, taxset::bySite);
     connectOptionGroup(optPrnType, 3, taxset::groupOption);
@@ -279,7 +280,22 @@ void FrmPrn_tax::openDirect(int office, int vatIndex) {
         hcmbBPlace->setProperty("tag", QString());
     }
     optVat[vatIndex == 2 ? 2 : 1]->setChecked(true);
-    btnDataImp->setVisible(windowRegistry().hasOpener(QStringLiteral("FrmTool_BatchTax")));
+    optType[1]->setChecked(true);
+    showBatchIssue(true);
+}
+
+void FrmPrn_tax::showBatchIssue(bool direct) {
+    btnDataImp->setVisible(direct && windowRegistry().hasOpener(QStringLiteral("FrmTool_BatchTax")));
+}
+
+void FrmPrn_tax::typeChosen(int type) {
+    if (type == 0) chkRePrn->setEnabled(true);
+    showBatchIssue(type == 1);
+    // the issued invoices of the chosen kind, listed without starting a print
+    m_iImmdMode = type;
+    m_sParentForm = QStringLiteral("frmtax_list");
+    m_bActivatePending = true;
+    activateOnce();
 }
 
 void FrmPrn_tax::openFor(const QString& date, const QString& custCode, const QString& custName,

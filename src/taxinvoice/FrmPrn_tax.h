@@ -138,6 +138,9 @@ private:
     void connectSetting(QCheckBox* box, const TaxSettingKey& key);
     void connectOptionGroup(QRadioButton* const* group, int n, const TaxSettingKey& key);
     void activateOnce();
+    // "일반" (0) or "임의" (1): the issued invoices of that kind listed at once.
+    void typeChosen(int type);
+    void showBatchIssue(bool direct);
     void autoSnClicked();
     void rePrnChanged();
     void showIssuedListQuietly();

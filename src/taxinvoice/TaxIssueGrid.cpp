@@ -24,11 +24,15 @@ bool isNumberCol(Col c) {
     }
 }
 
+// (plain numbers: GCC takes a reset std::optional for a maybe-uninitialized one)
 struct Sums {
-    std::optional<double> qnt;
-    double supply = 0, vat = 0, total = 0;
+    bool anyQnt = false;
+    double qnt = 0, supply = 0, vat = 0, total = 0;
     void add(const TaxIssueRow& r) {
-        if (r.qnt) qnt = qnt.value_or(0) + *r.qnt;
+        if (r.qnt) {
+            anyQnt = true;
+            qnt += *r.qnt;
+        }
         supply += r.supply;
         vat += r.vat;
         total += r.total;
@@ -40,7 +44,7 @@ TaxIssueRow sumRow(TaxIssueRow::Kind kind, const QString& caption, const Sums& s
     r.kind = kind;
     r.custName = caption;
     r.issueDate = r.serial = r.invoiceCode = QString();
-    r.qnt = s.qnt;
+    r.qnt = s.anyQnt ? std::optional<double>(s.qnt) : std::nullopt;
     r.supply = s.supply;
     r.vat = s.vat;
     r.total = s.total;

@@ -2,6 +2,7 @@
 // and printing to a PDF file when no printer is installed.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QPrinter>
@@ -174,11 +175,12 @@ TEST_F(PrintTest, ThousandRowsOnA4MakeTheComputedPages) {
     ASSERT_EQ(seen.size(), 1000);
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 
-    // A picture of the first page to look at, beside the test program.
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                       pdf, QStringLiteral("grid_print_page")});
+    // A picture of the first page to look at, beside the test program in the build folder.
+    QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grid_print_page"))});
 }
 
 TEST_F(PrintTest, SpansPrintOnceAndStartAgainOnEachPage) {

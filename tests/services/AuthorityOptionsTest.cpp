@@ -18,7 +18,7 @@ TEST_F(ServicesTest, RightsAnswerByKeyAndUser) {
         {"SaleSumHide", false, false},     {"FrmTool_LockMon", true, false},
         {"FRMTOOL_CLEARALL", true, false}, {"frmtool_clearpart", true, false},
         {"FrmTool_Repair", true, false},   {"FrmTool_ImpData", true, false},
-        {"FrmLUser_admin", true, false},   {"FrmLUser_save", true, false},
+        {"FrmLUser_admin", true, true},    {"FrmLUser_save", true, true},
         {"frmOptions", true, false},       {"FrmNTSetup", true, false},
         {"FrmTool_Backup", true, false},   {"FrmTool_Restore", true, false},
         {"FrmTool_Update", true, false},   {"frmOptions2", true, true},

@@ -133,8 +133,9 @@ struct StockPropertyTest : StockReportsFixture {
                 const Figures g = it == got[i].end() ? Figures{} : it->second;
                 EXPECT_NEAR(g.pre, w.pre, 1e-9) << when << " " << i << " " << k.toStdString();
                 EXPECT_NEAR(g.cur, w.cur, 1e-9) << when << " " << i << " " << k.toStdString();
-                if (oneOffice)
+                if (oneOffice) {
                     EXPECT_NEAR(g.value, w.value, 1e-6) << when << " " << i << " " << k.toStdString();
+                }
             }
         }
     }

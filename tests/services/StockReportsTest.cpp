@@ -456,3 +456,47 @@ TEST_F(StockReportsTest, AFailedBuildKeepsTheListAsItWas) {
 }
 
 }  // namespace
+
+TEST_F(StockReportsTest, EachBuildTellsItsStagesAndALineReadAsAStep) {
+    item(a, 90);
+    baseLot("200902", a, QStringLiteral("2009-01-05"), 100, 4);
+    slip("buy", "2009-02-03", a, 2, 100, 0, 200);   // carried in
+    slip("sale", "2009-02-04", a, 1, 100, 0, 100);  // carried out
+    slip("buy", "2009-02-14", a, 10, 100, 0, 1000);
+    slip("sale", "2009-02-15", a, 3, 100, 0, 300);
+    slip("sale", "2009-02-16", a, 2, 100, 0, 200);
+    QStringList titles;
+    QList<int> steps;
+    BuildProgress told;
+    told.stage = [&](const QString& t, qint64) {
+        titles << t;
+        steps << 0;
+    };
+    told.step = [&] { ++steps.last(); };
+    const StockFilter f = period("2009-02-10", "2009-02-28");
+    const struct {
+        std::function<bool()> build;
+        QStringList titles;
+        QList<int> steps;
+    } cases[] = {
+        {[&] { return buildFifoStock(db, rpt, f, 0, told); },
+         {"자료 처리중(기초)...", "자료 처리중(입고)...", "자료 처리중(출고)..."},
+         // one base lot; two receipts read; three sales read, then the walk of the two receipts
+         // and the two summed issues (before and within the period)
+         {1, 2, 3 + 2 + 2}},
+        {[&] { return buildStockQuantities(db, rpt, f, told); },
+         {"자료 처리중(기초)...", "자료 처리중(이월입고)...", "자료 처리중(이월출고)...",
+          "자료 처리중(기간입고)...", "자료 처리중(기간출고)..."},
+         {1, 1, 1, 1, 2}},
+        {[&] { return buildCarriedForward(db, rpt, f, told); },
+         {"자료 처리중(기초 STEP1)...", "자료 처리중(기초 STEP2)..."},
+         {1, 2}},
+    };
+    for (const auto& c : cases) {
+        titles.clear();
+        steps.clear();
+        ASSERT_TRUE(c.build());
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(steps, c.steps) << titles.join(QLatin1Char('|')).toStdString();
+    }
+}

@@ -1,6 +1,7 @@
 // Closing the main window offers the backup, and the backup command hands over and ends.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "common/Settings.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
+#include "db/ReportDb.h"
 #include "db/SchemaMain.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
@@ -85,6 +87,43 @@ TEST_F(MainWindowExitTest, TheBackupCommandStartsTheProgramAndEndsWithoutTheProm
     EXPECT_EQ(openModalWindow(), nullptr);
     ASSERT_EQ(rec.entries.size(), 2u);
     EXPECT_EQ(rec.entries[1].title, QStringLiteral("데이터 백업(AS)"));
+}
+
+TEST_F(MainWindowExitTest, AReportWindowGoesBeforeTheReportDatabaseAndAFailedStartMakesItAfresh) {
+    ASSERT_TRUE(createRPTFile(folder.path(QStringLiteral("DBS"))));
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there);
+        resetBackupProgramStartedForTests();
+        if (!there)
+            saveSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"),
+                        folder.path(QStringLiteral("none")));
+        else
+            saveSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"), standIn.path);
+        FrmMain m;
+        m.show();
+        m.runCommand(QStringLiteral("mnuStock"));
+        ASSERT_NE(m.loadedWindow(QStringLiteral("FrmRPT_invn")), nullptr);
+        rec.clear();
+        rec.answer(MsgYes);  // every client closed
+        rec.answer(MsgYes);  // the program ends
+        m.runCommand(QStringLiteral("mnuFile_DBAS"));
+        for (const QString& t : rec.texts())
+            EXPECT_FALSE(t.startsWith(QStringLiteral("Error"))) << t.toStdString();
+        if (there) {
+            EXPECT_EQ(startedWith(), (QStringList{"1", "AS"}));
+            EXPECT_FALSE(m.isVisible());
+            continue;
+        }
+        EXPECT_TRUE(rec.lastText().startsWith(QStringLiteral("데이터백업 프로그램을 찾을 수 없습니다.")));
+        // the report database made afresh: the open report window still clears its tables
+        EXPECT_TRUE(rptDb().isOpen());
+        rec.clear();
+        m.loadedWindow(QStringLiteral("FrmRPT_invn"))->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(rec.entries.empty()) << rec.texts().join('|').toStdString();
+        m.runCommand(QStringLiteral("mnuAllWinClose"));
+    }
+    closeRPTFile();
 }
 
 }  // namespace

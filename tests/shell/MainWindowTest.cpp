@@ -23,6 +23,8 @@
 #include "db/Connection.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "grid/SpreadGrid.h"
+#include "master/offices/FrmLUser_admin.h"
 #include "master/offices/FrmOffice_save.h"
 #include "shell/AboutWindows.h"
 #include "shell/BackgroundView.h"
@@ -259,6 +261,29 @@ TEST_F(MainFixture, OfficeAndUserMenuEntriesOpenTheirLists) {
     EXPECT_EQ(m.mdiArea()->subWindowList().size(), 2);
     m.runCommand("mnuAllWinClose");
     QApplication::processEvents();
+}
+
+TEST_F(MainFixture, AnotherUserOpensTheUserListOnHisOwnRow) {
+    mainDb().exec(
+        "INSERT INTO local_user (code, loginid, name, ocode, hidden) VALUES ('01', 'KIM', '김대리', 1, 0),"
+        " ('02', 'LEE', '이과장', 1, 0)");
+    appState().loginUserCode = "01";
+    FrmMain m;
+    m.show();
+    m.runCommand("mnuCharge");
+    EXPECT_TRUE(presenter.entries.empty()) << presenter.texts().join('|').toStdString();
+    auto* users = qobject_cast<FrmLUser_admin*>(m.loadedWindow("FrmLUser_admin"));
+    ASSERT_NE(users, nullptr);
+    QStringList codes;
+    for (int r = 1; r <= users->spList->maxRows(); ++r) codes << users->spList->getText(1, r);
+    EXPECT_EQ(codes, QStringList{"01"});
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{users->btnRecAdd, users->btnRecDel, users->btnQuery, users->htName})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(users->btnRecEdit->isEnabled());
+    m.runCommand("mnuAllWinClose");
+    QApplication::processEvents();
+    appState().loginUserCode = "00";
 }
 
 TEST_F(MainFixture, EntriesWithoutCommandDoNothing) {

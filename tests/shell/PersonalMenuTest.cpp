@@ -21,6 +21,7 @@
 #include "messaging/FrmTool_TMenu.h"
 #include "shell/FrmMain.h"
 #include "shell/MainMenu.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -234,15 +235,15 @@ TEST_F(PersonalMenuTest, ARefusedRightIsRefusedThereToo) {
     appState().loginUserCode = "01";
     FrmTool_TMenu* w = restart();
     ASSERT_NE(w, nullptr);
-    select(w, "mnuCharge");
+    select(w, "mnuDataRecovery");
     key(w, Qt::Key_Return);
-    EXPECT_EQ(m->loadedWindow("FrmLUser_admin"), nullptr);
     ASSERT_EQ(presenter.entries.size(), 1u);
     EXPECT_EQ(presenter.entries[0].text, QStringLiteral("관리자만 사용할 수 있는 기능입니다."));
+    EXPECT_EQ(openModalWindow(), nullptr);
     // as the menu item itself
-    m->menuAction("mnuCharge")->trigger();
+    m->menuAction("mnuDataRecovery")->trigger();
     EXPECT_EQ(presenter.entries.size(), 2u);
-    EXPECT_EQ(m->loadedWindow("FrmLUser_admin"), nullptr);
+    EXPECT_EQ(openModalWindow(), nullptr);
 }
 
 TEST_F(PersonalMenuTest, TheStartUpBoxWritesTheSetting) {

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTranslator>
 
-#include "shell/Translations.h"
+#include "common/widgets/Translations.h"
 
 TEST(Translations, StandardButtonsAndFileDialogAreKorean) {
     ASSERT_TRUE(installKoreanTranslations(*qApp));

@@ -31,9 +31,6 @@
 
 namespace {
 
-// Allow-list: the slip window is laid out anew on another branch; remove it when that lands.
-const QSet<QString> kAllowedUntilTheSlipLayoutLands = {QStringLiteral("FrmSlip_sale")};
-
 // Contents of a fixed width that a column shows whole: window, grid, column caption, widest text.
 struct FixedColumn {
     const char* window;
@@ -244,10 +241,6 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
         QApplication::processEvents();
         if (!checked) continue;
         ++opened;
-        if (kAllowedUntilTheSlipLayoutLands.contains(e.window)) {
-            for (const QString& f : found) std::cout << "left to its own branch: " << f.toStdString() << "\n";
-            continue;
-        }
         for (const QString& f : found) faults << e.window + QStringLiteral(": ") + f;
     }
     std::cout << opened << " windows opened\n";

@@ -1,12 +1,9 @@
 // Pictures of both sides of the slip window with a customer's month listed, saved into the
 // folder named by ZORIM_SCREENSHOT_DIR (scripts/screenshot-windows.sh slips runs it under Xvfb);
 // skipped without it.
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 
 #include "SlipWindowFixture.h"
-#include "common/widgets/MdiChild.h"
 #include "shell/Fonts.h"
 
 namespace {
@@ -27,26 +24,5 @@ TEST_F(SlipScreenshot, BothSides) {
         const QPixmap shot = w->grab();
         ASSERT_TRUE(shot.save(QDir(folder).filePath(QString::fromLatin1(file)), "PNG"));
     }
-}
-}  // namespace
-
-namespace {
-TEST_F(SlipScreenshot, AtTheDesignSize) {
-    const QString folder = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "ZORIM_SCREENSHOT_DIR not set";
-    installKoreanFontSubstitutes();
-    // in the main window's area, its frame at the size the window gives itself as it loads
-    QMdiArea area;
-    area.resize(1600, 1000);
-    area.show();
-    auto* slip = new FrmSlip_sale;
-    slip->InitForm(1, QStringLiteral("S00001"), QStringLiteral("한빛상사"), QStringLiteral("2024-03"),
-                   QString());
-    QMdiSubWindow* frame = addMdiChild(&area, slip);
-    frame->move(0, 0);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    settle();
-    ASSERT_TRUE(frame->grab().save(QDir(folder).filePath(QStringLiteral("slip-design-size.png")), "PNG"));
 }
 }  // namespace

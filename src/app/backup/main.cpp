@@ -3,16 +3,14 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "BackupProgram.h"
 #include "FrmBackup.h"
-#include "common/Settings.h"
 #include "common/widgets/QtPresenter.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtPresenter();
-    // the tests keep their settings in a folder of their own
-    if (const QString folder = qEnvironmentVariable("ZORIM_SETTINGS_FOLDER"); !folder.isEmpty())
-        setSettingsFolderForTests(folder);
+    setUpBackupProgram(app);
     QStringList args = app.arguments();
     args.removeFirst();
     const BackupJobKind kind = jobOfArguments(args);

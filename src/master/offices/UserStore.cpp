@@ -25,6 +25,24 @@ const Probe kProbes[] = {
     {"aslist", "regucode", "AS관리"},       {"aslist", "charge", "AS관리"},
 };
 
+QString digits(const QString& s) {
+    QString d;
+    for (QChar c : s)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// Whether a user's own record as typed differs from the stored one only where he may change
+// it (mobile phone, password, PDA flag); his registration number may come back masked.
+bool onlyOwnFieldsChanged(const UserRecord& t, const UserRecord& s) {
+    auto same = [](const QString& a, const QString& b) { return a.trimmed() == b.trimmed(); };
+    return same(t.name, s.name) && t.loginid.compare(s.loginid.trimmed(), Qt::CaseInsensitive) == 0 &&
+           t.ocode == s.ocode && t.defScode == s.defScode &&
+           (same(t.serial, s.serial) || same(t.serial, maskedSerial(s.serial))) &&
+           same(t.zipcode, s.zipcode) && same(t.addr1, s.addr1) && same(t.addr2, s.addr2) &&
+           digits(t.telno) == digits(s.telno) && same(t.bigo, s.bigo) && t.hidden == s.hidden;
+}
+
 const QString kSelect = QStringLiteral(
     "SELECT code, loginid, name, ocode, def_scode, serial, zipcode, addr1, addr2, telno, hpno, bigo, pdause, "
     "hidden"
@@ -109,6 +127,13 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
     const QString pwd = credential::protect(r.newPassword);
     try {
         Transaction t(m_db);
+        if (limited && !admin) {
+            const std::optional<UserRecord> stored = load(r.code);
+            if (!stored || !onlyOwnFieldsChanged(r, *stored)) {
+                msgInfo(userRightsText());
+                throw Refused{UserFocus::None};
+            }
+        }
         if (!limited && !r.loginid.isEmpty() &&
             m_db.scalar(
                     QStringLiteral("SELECT COUNT(*) FROM local_user WHERE UPPER(loginid) = ? AND code <> ?"),

@@ -115,7 +115,7 @@ void FrmRPT_sales::buildTabPanels() {
     make(5, {chkSum, new QLabel(QStringLiteral("정렬:"), p), opt6Sort[0], opt6Sort[1]});
     p = pnlTab[6];
     opt7Sort = options(p, QStringLiteral("opt7Sort"), "코드순", "이름순");
-    make(6, {new QLabel(QStringLiteral("정렬:"), p), opt7Sort[0], opt7Sort[1]});
+    make(6, {new QLabel(QStringLiteral("소분류 정렬:"), p), opt7Sort[0], opt7Sort[1]});
     p = pnlTab[7];
     opt8Sort = options(p, QStringLiteral("opt8Sort"), "이름순", "코드순");
     make(7, {new QLabel(QStringLiteral("정렬:"), p), opt8Sort[0], opt8Sort[1]});

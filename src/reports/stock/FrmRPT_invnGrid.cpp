@@ -16,6 +16,7 @@
 #include "reports/stock/FrmRPT_invn.h"
 #include "reports/stock/InvnQuery.h"
 #include "reports/stock/InvnRows.h"
+#include "reports/stock/StockBuildProgress.h"
 #include "services/StockReports.h"
 
 using Col = FrmRPT_invn::Col;
@@ -85,9 +86,13 @@ void FrmRPT_invn::runQuery() {
     const int active = g.activeRow();
     g.setMaxRows(0);
     const InvnFilter f = currentFilter();
-    const bool built = f.fastView
-                           ? buildStockQuantities(mainDb(), rptDb(), f.build)
-                           : buildFifoStock(mainDb(), rptDb(), f.build, appState().options.priceDecimals());
+    bool built = false;
+    {
+        const StockBuildProgress progress(this);
+        built = f.fastView ? buildStockQuantities(mainDb(), rptDb(), f.build, progress.callbacks())
+                           : buildFifoStock(mainDb(), rptDb(), f.build, appState().options.priceDecimals(),
+                                            progress.callbacks());
+    }
     if (!built) return;
     std::vector<InvnRow> rows;
     try {

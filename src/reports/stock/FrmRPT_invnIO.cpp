@@ -23,6 +23,7 @@
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
 #include "master/products/ProductCombos.h"
+#include "reports/stock/StockBuildProgress.h"
 #include "reports/stock/StockOfficeRight.h"
 #include "services/Authority.h"
 #include "services/StockReports.h"
@@ -229,7 +230,12 @@ void FrmRPT_invnIO::runQuery() {
             msgInfo(invnIONoLinesText());
             return;
         }
-        if (!buildCarriedForward(mainDb(), rptDb(), f.build)) return;
+        bool built = false;
+        {
+            const StockBuildProgress progress(this);
+            built = buildCarriedForward(mainDb(), rptDb(), f.build, progress.callbacks());
+        }
+        if (!built) return;
         const QHash<QString, double> carried = readCarriedForward(rptDb());
         const IONames names = readIONames(mainDb());
         rows = inOut ? ledgerInOut(receipts, issues, carried, names)

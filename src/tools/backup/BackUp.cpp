@@ -45,14 +45,18 @@ QString closingQuestion(const QString& what) {
 bool BackupProgramStarted() { return g_started; }
 void resetBackupProgramStartedForTests() { g_started = false; }
 
-QString backupProgramPath() {
+QString backupProgramIn(const QString& programFolder) {
 #ifdef Q_OS_WIN
     const QString file = QStringLiteral("zorim-backup.exe");
 #else
     const QString file = QStringLiteral("zorim-backup");
 #endif
-    const QString def = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-    return getSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"), def);
+    return QDir(programFolder).filePath(file);
+}
+
+QString backupProgramPath() {
+    return getSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"),
+                      backupProgramIn(QCoreApplication::applicationDirPath()));
 }
 
 QStringList getBackupArgs(int mode) {

@@ -11,6 +11,8 @@ void resetBackupProgramStartedForTests();
 
 // The backup program: the setting Config/BackupProgram, by default zorim-backup beside this program.
 QString backupProgramPath();
+// zorim-backup (zorim-backup.exe) in the business program's folder.
+QString backupProgramIn(const QString& programFolder);
 
 // Arguments and the caption word of each mode (0 disk, 1 server, 2 after-service, 3 automatic disk).
 QStringList getBackupArgs(int mode);

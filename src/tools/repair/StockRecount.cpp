@@ -1,59 +1,115 @@
 // The current stock recount.
 #include "tools/repair/StockRecount.h"
 
+#include <cmath>
+
 #include "db/MainDb.h"
+#include "db/RowStream.h"
 #include "services/ServiceSql.h"
 #include "tools/repair/PassSupport.h"
 #include "tools/repair/RepairPasses.h"
 
-QString repair::stockTotalsSql() {
-    const QString n = QStringLiteral(" AND qnt <> 0 AND pcode <> '000000' GROUP BY pcode, ocode, scode");
-    return QStringLiteral(
-               "SELECT pcode, ocode, scode, SUM(qnt) AS sumqnt FROM invn_base WHERE yyyymm = '000000'") +
-           n + QStringLiteral(" UNION ALL SELECT pcode, ocode, scode, SUM(qnt) FROM buy WHERE gatype <> 1") +
-           n +
-           QStringLiteral(
-               " UNION ALL SELECT pcode, ocode_i AS ocode, scode_i AS scode, SUM(qnt) FROM invn_move"
-               " WHERE qnt <> 0 AND pcode <> '000000' GROUP BY pcode, ocode_i, scode_i") +
-           QStringLiteral(
-               " UNION ALL SELECT pcode, ocode_o AS ocode, scode_o AS scode, SUM(qnt) * -1 FROM invn_move"
-               " WHERE qnt <> 0 AND pcode <> '000000' GROUP BY pcode, ocode_o, scode_o") +
-           QStringLiteral(" UNION ALL SELECT pcode, ocode, scode, SUM(qnt) FROM invn_edit WHERE qnt > 0") +
-           n +
-           QStringLiteral(
-               " UNION ALL SELECT pcode, ocode, scode, SUM(qnt) FROM makelist_m WHERE maketype <> 1") +
-           n +
-           QStringLiteral(
-               " UNION ALL SELECT pcode, ocode, scode, SUM(qnt) * -1 FROM sale WHERE gatype <> 1") +
-           n +
-           QStringLiteral(" UNION ALL SELECT pcode, ocode, scode, SUM(qnt) FROM invn_edit WHERE qnt < 0") +
-           n +
-           QStringLiteral(
-               " UNION ALL SELECT d.pcode, m.ocode, m.scode, SUM(d.qnt) * -1 FROM makelist_m AS m,"
-               " makelist_d AS d WHERE m.code = d.code AND m.maketype <> 2 AND d.qnt <> 0"
-               " AND d.pcode <> '000000' GROUP BY d.pcode, m.ocode, m.scode") +
-           QStringLiteral(" ORDER BY 1, 2, 3");
+namespace {
+
+// One movement source: its rows of product, office, storehouse and quantity, and the sign the
+// quantity takes in the stock. Each reads a covering index of its table.
+struct Source {
+    const char* sql;
+    int sign;
+};
+
+const Source kSources[] = {
+    {"SELECT pcode, ocode, scode, qnt FROM invn_base WHERE yyyymm = '000000'"
+     " AND qnt <> 0 AND pcode <> '000000'",
+     1},
+    {"SELECT pcode, ocode, scode, qnt FROM buy WHERE gatype <> 1 AND qnt <> 0 AND pcode <> '000000'", 1},
+    {"SELECT pcode, ocode_i, scode_i, qnt FROM invn_move WHERE qnt <> 0 AND pcode <> '000000'", 1},
+    {"SELECT pcode, ocode_o, scode_o, qnt FROM invn_move WHERE qnt <> 0 AND pcode <> '000000'", -1},
+    {"SELECT pcode, ocode, scode, qnt FROM invn_edit WHERE qnt > 0 AND pcode <> '000000'", 1},
+    {"SELECT pcode, ocode, scode, qnt FROM makelist_m WHERE maketype <> 1 AND qnt <> 0"
+     " AND pcode <> '000000'",
+     1},
+    {"SELECT pcode, ocode, scode, qnt FROM sale WHERE gatype <> 1 AND qnt <> 0 AND pcode <> '000000'", -1},
+    {"SELECT pcode, ocode, scode, qnt FROM invn_edit WHERE qnt < 0 AND pcode <> '000000'", 1},
+    {"SELECT d.pcode, m.ocode, m.scode, d.qnt FROM makelist_m AS m, makelist_d AS d WHERE m.code = d.code"
+     " AND m.maketype <> 2 AND d.qnt <> 0 AND d.pcode <> '000000'",
+     -1},
+};
+
+// A key of one source's sums: a null office or storehouse groups apart from a zero one.
+struct Group {
+    repair::StockKey key;
+    unsigned char nulls = 0;
+    friend bool operator==(const Group&, const Group&) = default;
+};
+
+struct GroupHash {
+    size_t operator()(const Group& g) const { return repair::StockKeyHash()(g.key) + g.nulls; }
+};
+
+// A compensated sum (Neumaier), as SQLite's SUM() adds reals.
+struct Sum {
+    double value = 0, error = 0;
+    void add(double x) {
+        const double t = value + x;
+        error += std::fabs(value) >= std::fabs(x) ? (value - t) + x : (x - t) + value;
+        value = t;
+    }
+    double total() const { return value + error; }
+};
+
+// A code cell as a whole number, as a fetched row reads one (a null is 0).
+qint64 cellInt(const RowView::Cell& c) {
+    switch (c.kind) {
+        case RowView::Cell::Number:
+            return qint64(c.number);
+        case RowView::Cell::Text:
+            return c.utf8.toByteArray().trimmed().toLongLong();
+        default:
+            return 0;
+    }
 }
 
-QHash<QString, Fixed4> repair::readStockTotals() {
-    const Recordset rs = mainDb().query(stockTotalsSql());
-    QHash<QString, Fixed4> out;
-    out.reserve(rs.rowCount());
-    for (int i = 0; i < rs.rowCount(); ++i)
-        out[stockKey(rs.text(i, 0), rs.toInt(i, 1), rs.toInt(i, 2))] += rs.toDouble(i, 3);
+}  // namespace
+
+void repair::setStockProduct(StockKey& k, std::string_view code) {
+    k.product.assign(code);
+    for (char& c : k.product)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+}
+
+repair::StockTotals repair::readStockTotals(Connection& db) {
+    StockTotals out;
+    std::unordered_map<Group, Sum, GroupHash> sums;
+    Group g;
+    for (const Source& s : kSources) {
+        sums.clear();
+        forEachRow(db, QString::fromLatin1(s.sql), {}, [&](const RowView& r) {
+            // one call per cell: each call into SQLite takes the connection's lock
+            const RowView::Cell code = r.cell(0), office = r.cell(1), house = r.cell(2);
+            const QByteArrayView text = code.kind == RowView::Cell::Text ? code.utf8 : r.utf8(0);
+            setStockProduct(g.key, std::string_view(text.data(), size_t(text.size())));
+            g.key.office = cellInt(office);
+            g.key.house = cellInt(house);
+            g.nulls =
+                (office.kind == RowView::Cell::Null ? 1 : 0) | (house.kind == RowView::Cell::Null ? 2 : 0);
+            sums[g].add(r.toDouble(3));
+        });
+        for (const auto& [group, sum] : sums) out[group.key] += sum.total() * s.sign;
+    }
     return out;
 }
 
 bool repair::rprCVorn(RepairSink& sink) {
     sink.stepOverall();
     Recordset rows;
-    QHash<QString, Fixed4> totals;
+    StockTotals totals;
     try {
         rows =
             mainDb().query(QStringLiteral("SELECT code, pcode, ocode, scode, qnt FROM invn_real"
                                           " ORDER BY pcode, ocode, scode, code"));
         if (rows.rowCount() == 0) return true;
-        totals = readStockTotals();
+        totals = readStockTotals(mainDb());
     } catch (const DbError& e) {
         showPassError(e, "rprCVorn");
         return true;
@@ -61,10 +117,15 @@ bool repair::rprCVorn(RepairSink& sink) {
     const int n = rows.rowCount();
     sink.startCurrent(n);
     bool differed = false;
+    StockKey key;
     for (int i = 0; i < n; ++i) {
         const QString product = rows.text(i, 1);
         const qint64 office = rows.toInt(i, 2), house = rows.toInt(i, 3);
-        const Fixed4 total = totals.value(stockKey(product, office, house));
+        setStockProduct(key, product.toUtf8().toStdString());
+        key.office = office;
+        key.house = house;
+        const auto found = totals.find(key);
+        const Fixed4 total = found == totals.end() ? Fixed4() : found->second;
         const double old = rows.toDouble(i, 4);
         if (rows.isNull(i, 4) || total.toDouble() != old) {
             differed = true;

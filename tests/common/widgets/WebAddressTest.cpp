@@ -28,7 +28,9 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
         opened.clear();
         EXPECT_EQ(navigateURL(QString::fromLatin1(c.url)), c.opens) << c.url;
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.url;
-        if (c.opens) EXPECT_EQ(opened[0].scheme().left(4), "http") << c.url;
+        if (c.opens) {
+            EXPECT_EQ(opened[0].scheme().left(4), "http") << c.url;
+        }
     }
     setUrlOpener({});
 }

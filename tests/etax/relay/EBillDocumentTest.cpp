@@ -182,7 +182,9 @@ TEST(EBillDocument, TheTaxTotalStandsOnlyForTaxedAndZeroRatedTypes) {
         const QStringList s = shape(buildEBillDocument(b, kBuilt));
         const bool has = s.filter(QStringLiteral("TaxTotalAmount")).size() == 1;
         EXPECT_EQ(has, *c.line != 0) << c.type;
-        if (*c.line) EXPECT_TRUE(s.contains(QString::fromLatin1(c.line))) << c.type;
+        if (*c.line) {
+            EXPECT_TRUE(s.contains(QString::fromLatin1(c.line))) << c.type;
+        }
         EXPECT_TRUE(s.contains("3 TypeCode=" + QString::fromLatin1(c.type)));
     }
 }
@@ -232,10 +234,11 @@ TEST(EBillDocument, DescriptionAndSubPlaceNumbersPresentOrLeftOut) {
         EXPECT_EQ(doc, c.document) << c.remark;
         const QStringList invoicer = between("3 InvoicerParty", "3 /InvoicerParty");
         EXPECT_EQ(invoicer.contains("4 SpecifiedOrganization"), !c.invoicerOrg.isEmpty()) << c.supplierSub;
-        if (!c.invoicerOrg.isEmpty())
+        if (!c.invoicerOrg.isEmpty()) {
             EXPECT_EQ(between("4 SpecifiedOrganization", "4 /SpecifiedOrganization",
                               int(s.indexOf("3 InvoicerParty"))),
                       c.invoicerOrg);
+        }
         EXPECT_EQ(
             between("4 SpecifiedOrganization", "4 /SpecifiedOrganization", int(s.indexOf("3 InvoiceeParty"))),
             c.invoiceeOrg)

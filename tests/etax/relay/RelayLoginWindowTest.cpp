@@ -183,7 +183,9 @@ TEST_F(RelayLoginTest, OnlyHttpsPagesAreOpened) {
         ASSERT_TRUE(show(&w));
         QTest::mouseClick(w.btnCharge, Qt::LeftButton);
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.address;
-        if (c.opens) EXPECT_EQ(opened[0].toString(), QString::fromLatin1(c.address));
+        if (c.opens) {
+            EXPECT_EQ(opened[0].toString(), QString::fromLatin1(c.address));
+        }
         EXPECT_EQ(rec.entries.size(), c.opens ? 0u : 1u) << c.address;
     }
 }

@@ -37,9 +37,10 @@ struct RelayScreenshot : ::testing::Test {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         for (QWidget* c : w->findChildren<QWidget*>())
-            if (c->isVisible())
+            if (c->isVisible()) {
                 EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())))
                     << name << " " << c->objectName().toStdString();
+            }
         ASSERT_TRUE(w->grab().save(QDir(shots).filePath(QString::fromLatin1(name)), "PNG")) << name;
     }
 };

@@ -280,3 +280,61 @@ TEST_F(UserWindowTest, PickerShowsOthersOnlyCodeAndNameToOtherUsers) {
     ASSERT_EQ(admin.FindRecords(QStringLiteral("김영업")), 1);
     EXPECT_EQ(admin.spList->getText(col(UserCol::Contact), 1), QStringLiteral("02-111-2222"));
 }
+
+TEST_F(UserWindowTest, TheStoreTakesFromAnotherUserOnlyHisOwnMobilePasswordAndPdaFlag) {
+    appState().loginUserCode = QStringLiteral("01");
+    UserStore store(mainDb());
+    const std::optional<UserRecord> own = store.load(QStringLiteral("01"));
+    ASSERT_TRUE(own);
+    const std::optional<UserRecord> admin = store.load(QStringLiteral("00"));
+    ASSERT_TRUE(admin);
+    auto changed = [&](std::function<void(UserRecord&)> f) {
+        UserRecord r = *own;
+        f(r);
+        return r;
+    };
+    UserRecord fresh;
+    fresh.code = QStringLiteral("07");
+    fresh.name = QStringLiteral("새사람");
+    const struct {
+        const char* what;
+        UserRecord record;
+        int mode;
+    } refused[] = {
+        {"adding", fresh, 1},
+        {"another's row", *admin, 2},
+        {"own name", changed([](UserRecord& r) { r.name = QStringLiteral("딴이름"); }), 2},
+        {"own login id", changed([](UserRecord& r) { r.loginid = QStringLiteral("NEWID"); }), 2},
+        {"own telephone", changed([](UserRecord& r) { r.telno = QStringLiteral("02-999-9999"); }), 2},
+        {"own office", changed([](UserRecord& r) { r.ocode = 2; }), 2},
+        {"own address", changed([](UserRecord& r) { r.addr1 = QStringLiteral("부산"); }), 2},
+        {"own memo", changed([](UserRecord& r) { r.bigo = QStringLiteral("관리"); }), 2},
+        {"own hidden flag", changed([](UserRecord& r) { r.hidden = 1; }), 2},
+        {"own registration number", changed([](UserRecord& r) { r.serial = QStringLiteral("900101-2"); }), 2},
+    };
+    const QString before = stored("01", "name") + stored("01", "telno") + stored("01", "hpno");
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        rec.clear();
+        EXPECT_FALSE(store.save(c.record, UserSaveContext{c.mode, QStringLiteral("01")}).saved);
+        EXPECT_EQ(rec.texts(), QStringList{userRightsText()});
+    }
+    EXPECT_EQ(stored("01", "name") + stored("01", "telno") + stored("01", "hpno"), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM local_user"), 5);
+    EXPECT_EQ(stored("00", "name"), admin->name);
+
+    // his mobile phone, password and PDA flag, with the number as the dialog shows it masked
+    UserRecord mine = changed([](UserRecord& r) {
+        r.hpno = QStringLiteral("010-5555-6666");
+        r.newPassword = QStringLiteral("MINE");
+        r.pdause = 1;
+        r.serial = maskedSerial(r.serial);
+    });
+    rec.clear();
+    EXPECT_TRUE(store.save(mine, UserSaveContext{2, QStringLiteral("01")}).saved);
+    EXPECT_TRUE(rec.entries.empty());
+    EXPECT_EQ(stored("01", "hpno"), QStringLiteral("010-5555-6666"));
+    EXPECT_EQ(stored("01", "pdause"), "1");
+    EXPECT_TRUE(credential::matches(stored("01", "loginpwd"), "MINE"));
+    EXPECT_EQ(stored("01", "serial"), QStringLiteral("800101-1234567"));
+}

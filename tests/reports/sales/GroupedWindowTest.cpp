@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -91,6 +92,17 @@ TEST_F(GroupedWindowTest, OptionsStoreAndQueryOnlyWhileVisible) {
     EXPECT_EQ(getSetting(QStringLiteral("Config_Form"), QStringLiteral("담당별매출_거래중지숨김")),
               QStringLiteral("1"));
     EXPECT_EQ(sheet(3).getText(3, 1), QStringLiteral("전체"));
+    // the sort options' labels of the class and group tabs
+    const struct {
+        QRadioButton* option;
+        const char* label;
+    } sorts[] = {{w->opt6Sort[0], "정렬:"}, {w->opt7Sort[0], "소분류 정렬:"}, {w->opt8Sort[0], "정렬:"}};
+    for (const auto& s : sorts) {
+        QStringList labels;
+        for (QLabel* l : s.option->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            labels << l->text();
+        EXPECT_EQ(labels, QStringList{QString::fromUtf8(s.label)}) << s.label;
+    }
 }
 
 TEST_F(GroupedWindowTest, SubClassTabsShareTheClassOrder) {

@@ -247,8 +247,12 @@ TEST_F(SharedFileTest, KilledCopyLeavesAllLinesOrNone) {
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         const qint64 now =
             db.scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE input_type = 40")).toLongLong();
-        if (c.pauseAt > 0) EXPECT_EQ(now, copied);
-        if (c.killedAt == 0) EXPECT_EQ(now, copied + n);
+        if (c.pauseAt > 0) {
+            EXPECT_EQ(now, copied);
+        }
+        if (c.killedAt == 0) {
+            EXPECT_EQ(now, copied + n);
+        }
         EXPECT_TRUE(now == copied || now == copied + n) << now - copied << " of " << n << " lines";
         copied = now;
         const QStringList diff = recountDifferences(db);

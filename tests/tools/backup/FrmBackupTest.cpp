@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
+#include "BackupProgram.h"
 #include "FrmBackup.h"
 #include "common/BackupHandOver.h"
 #include "db/ConnectedPcs.h"
@@ -57,6 +60,30 @@ TEST_F(FrmBackupTest, OnceReleasedTheDiskBackupStartsWithItsButton) {
     EXPECT_EQ(backups().size(), 1);
     EXPECT_TRUE(form.lblState->text().startsWith(QStringLiteral("백업이 완료되었습니다")));
     EXPECT_TRUE(form.isVisible());  // the user reads the result and closes it
+}
+
+TEST_F(FrmBackupTest, TheRestoresFileDialogSpeaksKorean) {
+    setUpBackupProgram(*qApp);
+    FrmBackup form(BackupJobKind::Restore, QString());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnStart->isEnabled(); }, kModalTimeoutMs));
+    QStringList labels, buttons;
+    auto files = answerNextModal<QFileDialog>([&](QFileDialog* d) {
+        for (QLabel* l : d->findChildren<QLabel*>()) labels << l->text();
+        for (QPushButton* b : d->findChildren<QPushButton*>()) buttons << b->text();
+        d->reject();
+    });
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    files.wait();
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    ASSERT_FALSE(labels.isEmpty());
+    for (const char* english : {"Look in:", "File &name:", "Files of type:"})
+        EXPECT_FALSE(labels.contains(QString::fromLatin1(english))) << english;
+    EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("취소"))) << buttons.join('|').toStdString();
 }
 
 TEST(BackupWindowScreenshot, TheWindow) {

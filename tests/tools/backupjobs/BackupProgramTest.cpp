@@ -105,8 +105,9 @@ TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase
         EXPECT_EQ(marker(places.dbPath), QString::fromLatin1(c.expect));
         // the dated copy, once made, is the whole old database
         for (const QString& f : leftovers())
-            if (f.endsWith(QLatin1String(".bak")))
+            if (f.endsWith(QLatin1String(".bak"))) {
                 EXPECT_EQ(marker(QDir(appState().dbFolder).filePath(f)), "old");
+            }
         // a new restore after the stop goes through
         start({QStringLiteral("UNZIP"), zip});
         ASSERT_TRUE(program.waitForFinished(kWait));

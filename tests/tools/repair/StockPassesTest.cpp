@@ -148,6 +148,49 @@ TEST_F(StockPasses, StockIsRecountedFromEveryMovement) {
     EXPECT_EQ(takeLines(), QStringList{QStringLiteral("[○정상] 모든 상품의 현재고가 정상입니다.")});
 }
 
+// Product codes compare without case, and each kind of movement is summed per key before the
+// four-decimal rounding, as the grouped sums are.
+TEST_F(StockPasses, StockKeysIgnoreCaseAndEachKindIsRoundedOnce) {
+    struct Line {
+        const char* table;
+        const char* product;
+        double qnt;
+    };
+    const Line lines[] = {
+        {"buy", "p00010", 2},        {"buy", "P00010", 3},        {"sale", "p00010", 1},
+        {"buy", "P00011", 4},        {"buy", "P00012", 0.00004},  {"buy", "P00012", 0.00004},
+        {"buy", "P00012", 0.00004},  {"sale", "P00013", 0.00004}, {"sale", "P00013", 0.00004},
+        {"sale", "p00013", 0.00004},
+    };
+    int serial = 0;
+    for (const Line& l : lines)
+        line(l.table, QStringLiteral("L%1").arg(++serial), QStringLiteral("C00001"),
+             QString::fromLatin1(l.product), l.qnt, 0);
+    const StockCase cases[] = {
+        {"P00010", 0, 2 + 3 - 1},
+        {"p00011", 0, 4},  // a stock row written in lower case
+        {"P00012", 0, 0.0001},
+        {"P00013", 0, -0.0001},
+    };
+    for (const StockCase& k : cases) stockRow(QString::fromLatin1(k.product), 1, 1, k.stored);
+    EXPECT_TRUE(repair::rprCVorn(sink));
+    EXPECT_EQ(
+        takeLines(),
+        (QStringList{
+            QStringLiteral("[☆복구] 재고량 복구: 상품코드=P00010, 사업장코드=1,창고코드=1  0 -> 4"),
+            QStringLiteral("[☆복구] 재고량 복구: 상품코드=p00011, 사업장코드=1,창고코드=1  0 -> 4"),
+            QStringLiteral("[☆복구] 재고량 복구: 상품코드=P00012, 사업장코드=1,창고코드=1  0 -> 0.0001"),
+            QStringLiteral("[☆복구] 재고량 복구: 상품코드=P00013, 사업장코드=1,창고코드=1  0 -> -0.0001"),
+        }));
+    for (const StockCase& k : cases)
+        EXPECT_EQ(num(QStringLiteral("SELECT qnt FROM invn_real WHERE pcode = ?"),
+                      {QString::fromLatin1(k.product)}),
+                  k.expected)
+            << k.product;
+    repair::rprCVorn(sink);
+    EXPECT_EQ(takeLines(), QStringList{QStringLiteral("[○정상] 모든 상품의 현재고가 정상입니다.")});
+}
+
 TEST_F(StockPasses, AnEmptyStockTableEndsWithoutALine) {
     EXPECT_TRUE(repair::rprCVorn(sink));
     EXPECT_TRUE(sink.lines.isEmpty());
