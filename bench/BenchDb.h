@@ -1,7 +1,8 @@
 #pragma once
 // What every database benchmark shares: a new business database in a temporary folder (the
-// settings beside it), made once per program, finished with the planner's statistics and a
-// login of office 1, and the program's main.
+// settings beside it), made once per program, finished with a login of office 1, and the
+// program's main. No benchmark runs ANALYZE: the program itself keeps no statistics but those
+// of PRAGMA optimize after a closing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,9 +26,8 @@ inline Connection& openNew(const QTemporaryDir& dir) {
     return db;
 }
 
-// After the rows are in: statistics for the planner, then the user logs in at office 1.
+// After the rows are in: the user logs in at office 1.
 inline void finish(const QString& userCode) {
-    mainDb().exec(QStringLiteral("ANALYZE"));
     appState().loginOffice = 1;
     appState().loginUserCode = userCode;
 }

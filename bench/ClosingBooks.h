@@ -1,10 +1,15 @@
 #pragma once
 // The closing benchmark's books: 2,000 customers, 10,000 products with opening stock and a
-// number of slip lines spread evenly over 96 months, with money and adjustments; one database
-// per size, made when a benchmark first needs it.
+// number of slip lines spread evenly over 96 months (the closings) or 24 months (the month
+// reports: about 41,700 lines a month at 1,000,000), with money and adjustments; one database per
+// size, made when a benchmark first needs it. Customers and products are drawn with a skew: a
+// fifth of them carry four fifths of the lines. With ZORIM_BENCH_DATA naming a folder, the made
+// books are kept there and later runs start from a copy of them.
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <ctime>
@@ -16,10 +21,12 @@
 #include "BenchSpread.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
+#include "db/Upgrade.h"
 
 namespace closingbooks {
 
 constexpr int kCustomers = 2000, kProducts = 10000, kMonths = 96;
+constexpr int kReportMonths = 24;  // the month reports' books
 const QDate kFirstDay(2009, 1, 1);
 
 inline double cpuMs() { return benchspread::processCpuMs(); }
@@ -27,22 +34,55 @@ inline double cpuMs() { return benchspread::processCpuMs(); }
 inline QString code(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 inline QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
+// 1..n, four draws in five from the first fifth; the codes of that fifth are scattered over 1..n.
+inline int skewed(std::mt19937& rnd, int n) {
+    const int hot = n / 5;
+    const int i = rnd() % 5 != 0 ? int(rnd() % unsigned(hot)) : hot + int(rnd() % unsigned(n - hot));
+    return int((qint64(i) * 7919) % n) + 1;  // 7919 is prime to both counts
+}
+
+// The folder that keeps made books between runs; empty when none is named.
+inline QString keptBooksFolder() { return qEnvironmentVariable("ZORIM_BENCH_DATA"); }
+
 struct BenchDb {
     QTemporaryDir dir;
     Connection db;
     sqlite3* raw = nullptr;
     std::mt19937 rnd{7};
     qint64 lines = 0;  // slip lines written
-    int closed = 0;    // months closed so far
+    int months = kMonths;
+    int closed = 0;  // months closed so far
     std::vector<qint64> monthLines;
 
-    // The books of `total` lines over the months, written once.
-    explicit BenchDb(qint64 total) {
-        db.open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
-        createMainSchema(db);
-        masters();
-        const qint64 perMonth = total / kMonths;
-        for (int m = 0; m < kMonths; ++m) month(m, perMonth);
+    // The books of `total` lines over `monthCount` months, written once (or copied from the kept ones).
+    explicit BenchDb(qint64 total, int monthCount = kMonths) : months(monthCount) {
+        const QString path = dir.filePath(QStringLiteral("dbMain.db"));
+        const QString folder = keptBooksFolder();
+        const QString kept =
+            folder.isEmpty()
+                ? QString()
+                : QDir(folder).filePath(QStringLiteral("closing-%1-%2-v2.db").arg(total).arg(monthCount));
+        const qint64 perMonth = total / months;
+        if (!kept.isEmpty() && QFile::exists(kept) && QFile::copy(kept, path)) {
+            db.open(path, Connection::Mode::ReadWrite);
+            // as the program starts on it: the indexes of this build made, retired ones dropped
+            upgradeDatabaseStructure(
+                db, [](QString& names) { return names.clear(), 1; }, UpgradeHooks{});
+            lines = perMonth * months;
+            monthLines.assign(size_t(months), perMonth);
+        } else {
+            db.open(path, Connection::Mode::Create);
+            createMainSchema(db);
+            masters();
+            for (int m = 0; m < months; ++m) month(m, perMonth);
+            if (!kept.isEmpty()) {
+                QDir().mkpath(folder);
+                const QString part = kept + QStringLiteral(".part");
+                QFile::remove(part);
+                db.exec(QStringLiteral("VACUUM INTO ?"), {part});
+                QFile::rename(part, kept);
+            }
+        }
         sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(raw, 30000);
         sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the layer opens
@@ -96,7 +136,7 @@ struct BenchDb {
         const int days = first.daysInMonth();
         for (qint64 i = 0; i < n; ++i, ++lines) {
             const QString date = dayText(first.addDays(int(i * days / n)));
-            const int p = int(rnd() % kProducts) + 1, c = int(rnd() % kCustomers) + 1;
+            const int p = skewed(rnd, kProducts), c = skewed(rnd, kCustomers);
             const double qnt = 1 + rnd() % 10, price = 100 + p % 900;
             const bool isBuy = rnd() % 100 < 45;
             PreparedStatement& st = isBuy ? buy : sale;
@@ -110,17 +150,20 @@ struct BenchDb {
         monthLines.push_back(n);
     }
     // The first day after the written months: the stock at it counts every line.
-    QString endDate() const { return dayText(kFirstDay.addMonths(kMonths)); }
+    QString endDate() const { return dayText(kFirstDay.addMonths(months)); }
+    // The first and last day of the last written month.
+    QString lastMonthStart() const { return dayText(kFirstDay.addMonths(months - 1)); }
+    QString lastMonthEnd() const { return dayText(kFirstDay.addMonths(months).addDays(-1)); }
     qint64 count(const QString& sql, const QVariantList& params = {}) {
         return db.scalar(sql, params).toLongLong();
     }
 };
 
 // One database per size, made when a benchmark first needs it.
-inline BenchDb& bench(qint64 lines) {
-    static std::map<qint64, std::unique_ptr<BenchDb>> dbs;
-    std::unique_ptr<BenchDb>& b = dbs[lines];
-    if (!b) b = std::make_unique<BenchDb>(lines);
+inline BenchDb& bench(qint64 lines, int months = kMonths) {
+    static std::map<std::pair<qint64, int>, std::unique_ptr<BenchDb>> dbs;
+    std::unique_ptr<BenchDb>& b = dbs[{lines, months}];
+    if (!b) b = std::make_unique<BenchDb>(lines, months);
     return *b;
 }
 
@@ -148,6 +191,7 @@ inline void rawRead(benchmark::State& state, sqlite3* db, const QString& sql, co
     });
     sqlite3_finalize(s);
     state.counters["rows"] = double(rows);
+    if (rows == 0) state.SkipWithError("the statement read nothing");
 }
 
 }  // namespace closingbooks

@@ -1,5 +1,5 @@
 #pragma once
-// A presenter for benchmarks: every question takes its default answer, messages are counted.
+// Presenters for benchmarks: every question takes its default answer (or Yes), messages are counted.
 #include "common/messages.h"
 
 class SilentPresenter : public Presenter {
@@ -8,4 +8,10 @@ public:
     int ask(const QString&, const QString&, bool, int def) override { return def; }
     void floatNotice(const QString&, int) override {}
     int boxes = 0;
+};
+
+// Every question answered Yes.
+class YesPresenter : public SilentPresenter {
+public:
+    int ask(const QString&, const QString&, bool, int) override { return MsgYes; }
 };

@@ -13,15 +13,7 @@ namespace {
 
 constexpr qint64 kLines = 1000000;
 
-// The books with the planner's statistics, as the program keeps them (ANALYZE after the rows are in).
-closingbooks::BenchDb& books() {
-    static closingbooks::BenchDb& b = [] -> closingbooks::BenchDb& {
-        closingbooks::BenchDb& d = closingbooks::bench(kLines);
-        d.db.exec(QStringLiteral("ANALYZE"));
-        return d;
-    }();
-    return b;
-}
+closingbooks::BenchDb& books() { return closingbooks::bench(kLines); }
 
 struct Scratch {
     QTemporaryDir dir;

@@ -1,32 +1,35 @@
-// The clearing of old slips on the closing benchmark's books (1,000,000 lines from 2009 on):
-// the oldest year cleared, archive and carry-forward included, on a fresh copy each time.
+// The clearing of old slips on the closing benchmark's books (1,000,000 and 3,000,000 lines from
+// 2009 on): the oldest year cleared, archive and carry-forward included, on a fresh copy each
+// time; timed in wall time, with the wall cost per cleared slip line beside it.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "SilentPresenter.h"
+#include "common/AppState.h"
+#include "common/Credential.h"
+#include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SchemaFiles.h"
 #include "tools/clearing/ClearPartChecks.h"
 #include "tools/clearing/ClearPartRun.h"
+#include "tools/repair/RepairRun.h"
 
 namespace {
 
-constexpr qint64 kLines = 1000000;
-
-closingbooks::BenchDb& books() {
-    static closingbooks::BenchDb& b = []() -> closingbooks::BenchDb& {
-        closingbooks::BenchDb& d = closingbooks::bench(kLines);
-        d.db.exec(QStringLiteral("ANALYZE"));
-        return d;
-    }();
-    return b;
-}
-
 void BM_ClearOldestYear(benchmark::State& state) {
-    closingbooks::BenchDb& b = books();
+    YesPresenter yes;
+    setPresenter(&yes);
+    appState().loginUserCode = QStringLiteral("00");  // the administrator's run
+    closingbooks::BenchDb& b = closingbooks::bench(state.range(0));
+    const qint64 cleared =
+        b.count(QStringLiteral("SELECT (SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01') +"
+                               " (SELECT COUNT(*) FROM buy WHERE dealdate < '2010-01-01')"));
     QTemporaryDir dir;
     Connection rpt;
     rpt.open(dir.filePath(QStringLiteral("dbReport.db")), Connection::Mode::Create);
@@ -34,11 +37,19 @@ void BM_ClearOldestYear(benchmark::State& state) {
     const QString copy = dir.filePath(QStringLiteral("dbMain.db"));
     clearpart::RunRequest req;
     req.cutOff = QStringLiteral("2010-01-01");
-    req.selected = {clearpart::Orders, clearpart::Estimates, clearpart::Slips, clearpart::CashBook};
+    // the cash book clears at most three months at a time: left out of a year's run
+    req.selected = {clearpart::Orders, clearpart::Estimates, clearpart::Slips};
     req.userCode = QStringLiteral("00");
     req.archiveFolder = dir.filePath(QStringLiteral("DBS"));
     req.usePoints = true;
+    req.password = QStringLiteral("bench");
+    req.today = QDate::currentDate();
+    req.connectedPcs = [](QString& names) {
+        names = QStringLiteral("THISPC\r\n");
+        return 1;
+    };
     qint64 left = -1;
+    double wall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         mainDb().close();
@@ -46,23 +57,35 @@ void BM_ClearOldestYear(benchmark::State& state) {
         QDir(req.archiveFolder).removeRecursively();
         QFile::copy(b.db.path(), copy);
         mainDb().open(copy);
+        mainDb().exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
+                      {credential::protect(req.password, 1000)});
+        repair::storeLastRepairAllDate(req.today);
         state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
         const clearpart::RunResult res = clearpart::runClearing(mainDb(), rpt, req, {});
+        wall += double(t.nsecsElapsed()) / 1e3;
+        if (res.check.outcome != clearpart::Outcome::Passed) state.SkipWithError("the checks refused");
         if (!res.failed.isEmpty() || res.archivePath.isEmpty()) state.SkipWithError("a target failed");
         left = mainDb()
                    .scalar(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01'"))
                    .toLongLong();
     }
     mainDb().close();
-    if (left != 0) state.SkipWithError("old lines left");
+    setPresenter(nullptr);
+    state.counters["cleared_lines"] = double(cleared);
+    state.counters["wall_us_per_line"] =
+        wall / double(state.iterations()) / double(std::max<qint64>(cleared, 1));
+    if (left != 0 || cleared == 0) state.SkipWithError("old lines left or none to clear");
 }
 
 }  // namespace
 
 BENCHMARK(BM_ClearOldestYear)
+    ->Arg(1000000)
+    ->Arg(3000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3)
-    ->Apply(benchspread::spread);
+    ->Apply(benchspread::spread3);
 
 BENCHMARK_MAIN();

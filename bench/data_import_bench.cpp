@@ -1,7 +1,18 @@
 // The spreadsheet import: 5,000 product rows (two offices, three storehouses, five price levels,
 // 50 classes) and 5,000 customer rows (20 groups, two closed months), each checked and imported;
-// the rows written are taken back outside the timing.
+// the rows written are taken back outside the timing. And 10,000 products read from an .xlsx file
+// into the closing benchmark's books of 1,000,000 lines: the read, the check and the write, the
+// write's wall time beside its CPU time.
+#include <zip.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+
 #include "BenchDb.h"
+#include "BenchSpread.h"
+#include "ClosingBooks.h"
+#include "SilentPresenter.h"
+#include "grid/Workbook.h"
 #include "tools/import/CustomerImport.h"
 #include "tools/import/ImportFields.h"
 #include "tools/import/ProductImport.h"
@@ -99,6 +110,154 @@ void BM_FiveThousandCustomersCheckedAndImported(benchmark::State& state) {
     state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_FiveThousandCustomersCheckedAndImported)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A workbook of one sheet with inline texts, as a spreadsheet program writes it.
+bool writeXlsx(const QString& path, const QStringList& titles, const std::vector<QStringList>& rows) {
+    auto esc = [](const QString& t) { return t.toHtmlEscaped().toUtf8(); };
+    QByteArray sheet =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    auto row = [&](const QStringList& cells) {
+        sheet += "<row>";
+        for (const QString& c : cells) sheet += "<c t=\"inlineStr\"><is><t>" + esc(c) + "</t></is></c>";
+        sheet += "</row>";
+    };
+    row(titles);
+    for (const QStringList& r : rows) row(r);
+    sheet += "</sheetData></worksheet>";
+    const std::pair<const char*, QByteArray> parts[] = {
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default "
+         "Extension=\"xml\" "
+         "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+         "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/></"
+         "Types>"},
+        {"_rels/.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+         "Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
+         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets><sheet "
+         "name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml", sheet},
+    };
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) return false;
+    for (const auto& [name, bytes] : parts) {
+        zip_source_t* src = zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!src || zip_file_add(z, name, src, ZIP_FL_OVERWRITE) < 0) {
+            zip_discard(z);
+            return false;
+        }
+    }
+    return zip_close(z) == 0;  // the buffers live until here
+}
+
+constexpr int kBigRows = 10000;
+
+// 10,000 new products from an .xlsx file into the books of 1,000,000 lines, committed every
+// range(0) rows (0: the import's own batch).
+void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
+    closingbooks::BenchDb& b = closingbooks::bench(1000000, closingbooks::kReportMonths);
+    static QTemporaryDir dir;
+    resetAppState();
+    appState().programFolder = dir.path();
+    setSettingsFolderForTests(dir.filePath(QStringLiteral("settings")));
+    appState().loginOffice = 1;
+    appState().loginUserCode = QStringLiteral("00");
+    if (mainDb().path() != b.db.path()) {
+        mainDb().close();
+        mainDb().open(b.db.path(), Connection::Mode::ReadWrite);
+    }
+    const QStringList titles = {"상품명", "규격", "바코드", "분류명", "매입가", "매출가", "기초재고", "단위"};
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= kBigRows; ++r)
+        rows.push_back({QStringLiteral("새상품%1").arg(r), QStringLiteral("1kg"),
+                        QStringLiteral("990%1").arg(r, 7, 10, QLatin1Char('0')),
+                        QStringLiteral("새분류%1").arg(r / 200), QString::number(1000 + r),
+                        QString::number(1500 + r), QString::number(r % 10), QStringLiteral("EA")});
+    const QString file = dir.filePath(QStringLiteral("products.xlsx"));
+    if (!writeXlsx(file, titles, rows)) {
+        state.SkipWithError("the workbook could not be written");
+        return;
+    }
+    const std::vector<int> columns = autoMatch(DataType::Products, titles);
+    YesPresenter yes;  // the books hold products already: imported all the same
+    setPresenter(&yes);
+    double readMs = 0, checkMs = 0, writeCpu = 0, writeWall = 0;
+    int written = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double c0 = benchspread::processCpuMs();
+        std::unique_ptr<workbook::Reader> book = workbook::open(file);
+        std::optional<workbook::SheetCells> sheet = book ? book->readSheet(0) : std::nullopt;
+        if (!sheet || sheet->usedRows() != kBigRows + 1) {
+            state.SkipWithError("the workbook could not be read");
+            return;
+        }
+        sheet->cells.erase(sheet->cells.begin());  // the title row
+        ProductSettings s;
+        s.columns = columns;
+        s.startRow = 1;
+        s.endRow = kBigRows;
+        s.progressTotal = kBigRows;
+        s.office = 1;
+        readDefaultClass(mainDb(), &s.defaultClassCode, &s.defaultClassPath);
+        ProductImport imp(mainDb(), *sheet, s);
+        if (state.range(0) > 0) imp.batchSize = int(state.range(0));
+        const double c1 = benchspread::processCpuMs();
+        readMs += c1 - c0;
+        imp.run(false);
+        const double c2 = benchspread::processCpuMs();
+        checkMs += c2 - c1;
+        const qint64 w0 = t.nsecsElapsed();
+        imp.run(true);
+        writeWall += double(t.nsecsElapsed() - w0) / 1e6;
+        const double c3 = benchspread::processCpuMs();
+        writeCpu += c3 - c2;
+        state.SetIterationTime((c3 - c0) / 1000.0);
+        written = imp.written();
+        state.PauseTiming();
+        for (const char* table : {"product_d", "invn_base", "invn_real", "multy_price"})
+            mainDb().exec(
+                QStringLiteral("DELETE FROM %1 WHERE pcode IN (SELECT code FROM product_m WHERE name"
+                               " LIKE '새상품%')")
+                    .arg(QLatin1String(table)));
+        mainDb().exec(QStringLiteral("DELETE FROM product_m WHERE name LIKE '새상품%'"));
+        mainDb().exec(QStringLiteral("DELETE FROM pclass WHERE name LIKE '새분류%'"));
+        state.ResumeTiming();
+    }
+    setPresenter(nullptr);
+    const double n = double(state.iterations());
+    state.counters["read_cpu_ms"] = readMs / n;
+    state.counters["check_cpu_ms"] = checkMs / n;
+    state.counters["write_cpu_ms"] = writeCpu / n;
+    state.counters["write_wall_ms"] = writeWall / n;
+    state.counters["rows"] = written;
+    state.counters["batch"] = state.range(0) > 0 ? double(state.range(0)) : 0;
+    if (written != kBigRows) state.SkipWithError("not every product was written");
+}
+BENCHMARK(BM_TenThousandProductsFromXlsxIntoLargeBooks)
+    ->Arg(50)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Apply(benchspread::spread3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

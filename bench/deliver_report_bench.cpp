@@ -64,7 +64,6 @@ BenchDb& books() {
             " delivertype = CAST(code AS INTEGER) % 5, message = '부재시 경비실',"
             " print_ox = CASE CAST(code AS INTEGER) % 7 WHEN 0 THEN NULL WHEN 1 THEN 1 WHEN 2 THEN 1"
             " ELSE 0 END, dealtime = '0930'"));
-        b->db.exec(QStringLiteral("ANALYZE"));
         mainDb().open(b->db.path(), Connection::Mode::ReadWrite);
         appState().programFolder = program.path();
         appState().loginUserCode = QStringLiteral("00");

@@ -70,7 +70,6 @@ struct Estimates {
         add(kShown, QStringLiteral("2024-06-01"), 0, kShownLines);
         add(kMoved, QStringLiteral("2024-06-02"), 1, kMovedLines);
         tr.commit();
-        db.exec(QStringLiteral("ANALYZE"));
     }
 };
 

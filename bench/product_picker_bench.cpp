@@ -81,7 +81,6 @@ struct Database {
                 .exec();
         }
         tr.commit();
-        db.exec(QStringLiteral("ANALYZE"));
         appState().loginOffice = 1;
         appState().loginUserCode = QStringLiteral("01");
         appState().options.searchTradedProducts.set(true);

@@ -72,7 +72,6 @@ void prepare() {
     }
     CountingSink first;
     repair::runPasses(first, allItems());  // puts the benchmark database right once
-    db.exec(QStringLiteral("ANALYZE"));
 }
 
 void BM_RepairFullRun(benchmark::State& state) {

@@ -51,7 +51,6 @@ BenchDb& books() {
             QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
                            "('0001', '기본', 0, 2, '00010000')"));
         b->db.exec(QStringLiteral("UPDATE customer SET compalias = compname"));
-        b->db.exec(QStringLiteral("ANALYZE"));
         mainDb().open(b->db.path(), Connection::Mode::ReadWrite);
         static QTemporaryDir rpt;
         createRPTFile(rpt.path());

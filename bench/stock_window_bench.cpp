@@ -1,19 +1,23 @@
-// The daily stock report and the adjustment list as windows on the closing benchmark's books
-// (10,000 products, 1,000,000 lines over 96 months): F5 to a filled grid of every product and
-// storehouse for the last month, first with no month closed, then with every month before it
-// closed; the adjustment list of the last year (beside a raw SQLite twin of its query); 100
-// selected adjustments deleted; the in-and-out ledger of one product over the whole history and
-// of every product for the last month in both orders. Timed in CPU time of this process (the machine may be
-// shared); the wall time is a counter.
+// The daily stock report and the adjustment list as windows on the closing benchmark's month
+// books (10,000 products, 1,000,000 lines over 24 months, about 41,700 a month): F5 to a filled
+// grid of every product and storehouse for the last month, first with no month closed, then with
+// every month before it closed; the adjustment list of the last year (beside a raw SQLite twin
+// of its query); 100 selected adjustments deleted; the in-and-out ledger of one product over the
+// whole history and of every product for the last month in both orders, on books of 100,000,
+// 1,000,000 and 3,000,000 lines, beside a raw SQLite twin that runs the same line statement and
+// carried quantities and builds the same rows as text cells. Timed in CPU time of this process
+// (the machine may be shared); the wall time is a counter. Minimum and median of 3 repetitions.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <array>
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
@@ -25,34 +29,32 @@
 #include "reports/stock/FrmRPT_invn.h"
 #include "reports/stock/FrmRPT_invnIO.h"
 #include "reports/stock/FrmRPT_invnedit.h"
+#include "reports/stock/InvnIOQuery.h"
 #include "services/MonthClosing.h"
 
 namespace {
 
 using namespace closingbooks;
 
-// Answers every question Yes and shows nothing.
-class YesPresenter : public Presenter {
-public:
-    void box(Icon, const QString&, const QString&) override {}
-    int ask(const QString&, const QString&, bool, int) override { return 6; }
-    void floatNotice(const QString&, int) override {}
-};
+constexpr qint64 kLines = 1000000;
 
-BenchDb& books() {
-    BenchDb& b = bench(1000000);
-    static bool opened = false;
-    if (!opened) {
-        mainDb().open(b.db.path(), Connection::Mode::ReadWrite);
+// The month books of that size as the program's database.
+BenchDb& books(qint64 lines = kLines) {
+    BenchDb& b = bench(lines, kReportMonths);
+    static bool rptMade = false;
+    if (!rptMade) {
         static QTemporaryDir rpt;
         createRPTFile(rpt.path());
-        opened = true;
+        rptMade = true;
+    }
+    if (!mainDb().isOpen() || mainDb().path() != b.db.path()) {
+        mainDb().close();
+        mainDb().open(b.db.path(), Connection::Mode::ReadWrite);
     }
     return b;
 }
 
-QString lastMonthStart() { return dayText(kFirstDay.addMonths(kMonths - 1)); }
-QString lastMonthEnd() { return dayText(kFirstDay.addMonths(kMonths).addDays(-1)); }
+int allButLast() { return kReportMonths - 1; }
 
 void reportQuery(benchmark::State& state, int closedWanted) {
     BenchDb& b = books();
@@ -62,26 +64,26 @@ void reportQuery(benchmark::State& state, int closedWanted) {
     }
     appState().closingMonth = MonthClosing(mainDb()).storedClosingMonth();
     FrmRPT_invn w;
-    w.hmDate->setText1(lastMonthStart());
-    w.hmDate->setText2(lastMonthEnd());
+    w.hmDate->setText1(b.lastMonthStart());
+    w.hmDate->setText2(b.lastMonthEnd());
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
+    if (w.spList->maxRows() == 0) state.SkipWithError("the grid is empty");
     state.SetLabel(closedWanted ? "F5, month before closed" : "F5, no month closed");
 }
 
 void BM_ReportNoClosing(benchmark::State& state) { reportQuery(state, 0); }
-void BM_ReportMonthBeforeClosed(benchmark::State& state) { reportQuery(state, kMonths - 1); }
+void BM_ReportMonthBeforeClosed(benchmark::State& state) { reportQuery(state, allButLast()); }
 
 // The in-and-out ledger: every product for the last month, or one product over the whole history.
-void ledgerQuery(benchmark::State& state, int closedWanted, bool inOut, const QString& pcode) {
-    BenchDb& b = books();
+void ledgerQuery(benchmark::State& state, BenchDb& b, int closedWanted, bool inOut, const QString& pcode) {
     if (b.closed != closedWanted) {
         state.SkipWithError("the books are not in the state this benchmark needs");
         return;
     }
     FrmRPT_invnIO w;
-    w.hmDate->setText1(lastMonthStart());
-    w.hmDate->setText2(lastMonthEnd());
+    w.hmDate->setText1(b.lastMonthStart());
+    w.hmDate->setText2(b.lastMonthEnd());
     w.hcmbBPlace->FindCODE(QStringLiteral("1"), true);
     w.hcmbSHouse->FindCODE(QStringLiteral("1"), true);
     w.optSort[inOut ? 1 : 0]->setChecked(true);
@@ -91,18 +93,108 @@ void ledgerQuery(benchmark::State& state, int closedWanted, bool inOut, const QS
     }
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
+    state.counters["lines"] = double(b.lines);
+    if (w.spList->maxRows() == 0) state.SkipWithError("the grid is empty");
 }
 
-void BM_LedgerOneProductWholeHistory(benchmark::State& state) { ledgerQuery(state, 0, false, code(1)); }
-void BM_LedgerMonthDateOrder(benchmark::State& state) { ledgerQuery(state, kMonths - 1, false, QString()); }
-void BM_LedgerMonthInOutOrder(benchmark::State& state) { ledgerQuery(state, kMonths - 1, true, QString()); }
+void BM_LedgerOneProductWholeHistory(benchmark::State& state) {
+    ledgerQuery(state, books(), 0, false, code(1));
+}
+void BM_LedgerMonthDateOrder(benchmark::State& state) {
+    ledgerQuery(state, books(state.range(0)), allButLast(), false, QString());
+}
+void BM_LedgerMonthInOutOrder(benchmark::State& state) {
+    ledgerQuery(state, books(state.range(0)), allButLast(), true, QString());
+}
+
+// The raw twin of the ledger in date order: the window's line statement and the carried
+// quantities of the month's lots, stepped with plain sqlite3, built into rows of text cells: a
+// carried row per product, a row per line with its running stock, a subtotal per product.
+void BM_LedgerMonthRawTwin(benchmark::State& state) {
+    BenchDb& b = books(state.range(0));
+    if (b.closed != allButLast()) {
+        state.SkipWithError("the books are not in the state this benchmark needs");
+        return;
+    }
+    InvnIOFilter f;
+    f.build.start = b.lastMonthStart();
+    f.build.end = b.lastMonthEnd();
+    f.build.office = 1;
+    f.build.storehouse = 1;
+    f.build.userOffice = 1;
+    QVariantList params;
+    const QByteArray lineSql = invnIOLinesSql(f, 0, 7, params).toUtf8();
+    sqlite3_stmt* lineSt = nullptr;
+    sqlite3_stmt* lotSt = nullptr;
+    sqlite3_prepare_v2(b.raw, lineSql.constData(), -1, &lineSt, nullptr);
+    sqlite3_prepare_v2(b.raw,
+                       "SELECT pcode, qnt FROM invn_base WHERE yyyymm = (SELECT MAX(yyyymm) FROM invn_base"
+                       " WHERE yyyymm <= ?) AND ocode = 1 AND scode = 1 AND qnt <> 0",
+                       -1, &lotSt, nullptr);
+    const QByteArray month = b.lastMonthStart().left(7).remove(4, 1).toUtf8();
+    using Row = std::array<QString, 10>;
+    std::vector<Row> rows;
+    auto text = [](sqlite3_stmt* s, int col) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
+                                 sqlite3_column_bytes(s, col));
+    };
+    auto number = [](double v) { return QString::number(v, 'f', 0); };
+    benchspread::cpuTimed(state, [&] {
+        rows.clear();
+        QHash<QString, double> carried;
+        sqlite3_reset(lotSt);
+        sqlite3_bind_text(lotSt, 1, month.constData(), int(month.size()), SQLITE_STATIC);
+        while (sqlite3_step(lotSt) == SQLITE_ROW) carried[text(lotSt, 0)] += sqlite3_column_double(lotSt, 1);
+        sqlite3_reset(lineSt);
+        for (int i = 0; i < params.size(); ++i) {
+            if (params[i].typeId() == QMetaType::Int) {
+                sqlite3_bind_int(lineSt, i + 1, params[i].toInt());
+            } else {
+                const QByteArray t = params[i].toString().toUtf8();
+                sqlite3_bind_text(lineSt, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        QString product;
+        double stock = 0, in = 0, out = 0;
+        auto subtotal = [&] {
+            if (!product.isEmpty())
+                rows.push_back({QString(), QString(), QString(), QString(), QString(), QStringLiteral("소계"),
+                                QString(), number(in), number(out), number(stock)});
+        };
+        while (sqlite3_step(lineSt) == SQLITE_ROW) {
+            const QString pcode = text(lineSt, 0);
+            if (pcode != product) {
+                subtotal();
+                product = pcode;
+                stock = carried.value(pcode);
+                in = out = 0;
+                rows.push_back({pcode, text(lineSt, 10), text(lineSt, 11), text(lineSt, 1), text(lineSt, 2),
+                                QStringLiteral("[전기이월]"), QString(), QString(), QString(),
+                                number(stock)});
+            }
+            const bool receipt = sqlite3_column_int(lineSt, 4) < 4;
+            const double q = sqlite3_column_double(lineSt, 7);
+            (receipt ? in : out) += q;
+            stock += receipt ? q : -q;
+            rows.push_back({pcode, text(lineSt, 10), text(lineSt, 11), text(lineSt, 1), text(lineSt, 2),
+                            text(lineSt, 3), text(lineSt, 8), receipt ? number(q) : QString(),
+                            receipt ? QString() : number(q), number(stock)});
+        }
+        subtotal();
+    });
+    sqlite3_finalize(lineSt);
+    sqlite3_finalize(lotSt);
+    state.counters["rows"] = double(rows.size());
+    state.counters["lines"] = double(b.lines);
+    if (rows.empty()) state.SkipWithError("the twin built no rows");
+}
 
 void BM_CloseAllButLast(benchmark::State& state) {
-    BenchDb& b = books();
+    BenchDb& b = books(state.range(0));
     MonthClosing closing(b.db);
     for (auto _ : state) {
         const double c0 = cpuMs();
-        while (b.closed < kMonths - 1) {
+        while (b.closed < allButLast()) {
             const QString m = kFirstDay.addMonths(b.closed).toString(QStringLiteral("yyyy-MM"));
             if (!closing.closeMonths(m, m)) state.SkipWithError("closing refused");
             ++b.closed;
@@ -112,8 +204,8 @@ void BM_CloseAllButLast(benchmark::State& state) {
 }
 
 void listYear(FrmRPT_invnedit& w) {
-    w.hmDate->setText1(dayText(kFirstDay.addMonths(kMonths - 12)));
-    w.hmDate->setText2(lastMonthEnd());
+    w.hmDate->setText1(dayText(kFirstDay.addMonths(kReportMonths - 12)));
+    w.hmDate->setText2(books().lastMonthEnd());
     w.hcmbSHouse->setListIndex(0);
 }
 
@@ -123,12 +215,14 @@ void BM_AdjustmentListOfAYear(benchmark::State& state) {
     listYear(w);
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
+    if (w.spList->maxRows() == 0) state.SkipWithError("the grid is empty");
 }
 
 // The raw SQLite twin of the list's query.
 void BM_AdjustmentListRawTwin(benchmark::State& state) {
     BenchDb& b = books();
-    const QByteArray from = dayText(kFirstDay.addMonths(kMonths - 12)).toUtf8(), to = lastMonthEnd().toUtf8();
+    const QByteArray from = dayText(kFirstDay.addMonths(kReportMonths - 12)).toUtf8(),
+                     to = b.lastMonthEnd().toUtf8();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(
         b.raw,
@@ -147,6 +241,7 @@ void BM_AdjustmentListRawTwin(benchmark::State& state) {
     });
     sqlite3_finalize(st);
     state.counters["rows"] = double(rows);
+    if (rows == 0) state.SkipWithError("the statement read nothing");
 }
 
 void BM_Delete100Adjustments(benchmark::State& state) {
@@ -162,12 +257,14 @@ void BM_Delete100Adjustments(benchmark::State& state) {
         w.query();
         for (int r = 1; r <= 100; ++r) w.spList->selectRow(r, true);
         state.ResumeTiming();
+        const int before = w.spList->maxRows();
         QElapsedTimer t;
         t.start();
         const double c0 = cpuMs();
         w.DeleteSelected();
         state.SetIterationTime((cpuMs() - c0) / 1000.0);
         wall += double(t.elapsed());
+        if (before - w.spList->maxRows() != 100) state.SkipWithError("not 100 rows deleted");
     }
     state.counters["wall_ms"] = wall / double(state.iterations());
     setPresenter(nullptr);
@@ -175,15 +272,22 @@ void BM_Delete100Adjustments(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ReportNoClosing)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LedgerOneProductWholeHistory)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AdjustmentListOfAYear)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AdjustmentListRawTwin)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Delete100Adjustments)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CloseAllButLast)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportMonthBeforeClosed)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LedgerMonthDateOrder)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LedgerMonthInOutOrder)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Minimum and median of 3 repetitions, in this order: the states each needs come in turn.
+void timed(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Apply(benchspread::spread3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(100000)->Arg(kLines)->Arg(3000000); }
+
+BENCHMARK(BM_ReportNoClosing)->Apply(timed);
+BENCHMARK(BM_LedgerOneProductWholeHistory)->Apply(timed);
+BENCHMARK(BM_AdjustmentListOfAYear)->Apply(timed);
+BENCHMARK(BM_AdjustmentListRawTwin)->Apply(timed);
+BENCHMARK(BM_Delete100Adjustments)->Apply(timed);
+BENCHMARK(BM_CloseAllButLast)->Apply(sizes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportMonthBeforeClosed)->Apply(timed);
+BENCHMARK(BM_LedgerMonthDateOrder)->Apply(sizes)->Apply(timed);
+BENCHMARK(BM_LedgerMonthRawTwin)->Apply(sizes)->Apply(timed);
+BENCHMARK(BM_LedgerMonthInOutOrder)->Apply(sizes)->Apply(timed);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

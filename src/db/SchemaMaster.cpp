@@ -168,6 +168,8 @@ void addMasterTables(std::vector<SchemaTable>& out) {
                       .index("ccode")
                       // covers what the analysis window's line reads join of a line's product
                       .index("code classcode taxmode code2 bcode unit packqnt pic1")
+                      // covers the stock reports' list of the products shown (not hidden) with a class
+                      .index("hidden classcode code")
                       .take());
 
     out.push_back(TableDef("product_d")

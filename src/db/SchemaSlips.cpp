@@ -40,8 +40,10 @@ SchemaTable slipLineTable(const char* name, bool sales) {
         .col("input_type", "TINYINT", 60, "0")
         .key("code")
         .fk(sales ? "fk_sale_type" : "fk_buy_type", "tcode", "saletype", 7)
-        // on sales it also covers the month closing's sums and finds its returns
-        .index(sales ? "dealdate qnt gatype pcode ocode scode" : "dealdate")
+        // on sales it also covers the month closing's sums and finds its returns; on purchases it
+        // covers the first-in-first-out build's read of the incoming lines
+        .index(sales ? "dealdate qnt gatype pcode ocode scode"
+                     : "dealdate gatype ocode scode pcode qnt price total tax code")
         // covers the analysis window's period reads of lines, summed by the program
         .index(
             "dealdate tcode ocode scode ccode pcode gatype qnt price amount tax dc total charge pname pnorm")

@@ -107,8 +107,10 @@ bool dbPatchMdb(Connection& db, int stored, const ConnectedPcCounter& connectedP
 }
 
 // Indexes this program no longer keeps: the lots index by product made a month closing rewrite
-// pages all over it; the sales date index gave way to one that covers the closing's sums.
-const char* const kRetiredIndexes[] = {"ix_invn_base_pcode_ocode_scode", "ix_sale_dealdate"};
+// pages all over it; the sales date index gave way to one that covers the closing's sums, the
+// purchases' to one that covers the first-in-first-out build's read.
+const char* const kRetiredIndexes[] = {"ix_invn_base_pcode_ocode_scode", "ix_sale_dealdate",
+                                       "ix_buy_dealdate"};
 
 // Indexes that the structure gained after a database was made at the current version (lookups
 // and sums of later releases) are made on the next start, and retired ones dropped; nothing is

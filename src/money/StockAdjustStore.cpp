@@ -102,23 +102,30 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
     return SaveResult<StockAdjustRecord>::ok(r);
 }
 
-StockAdjustStore::Removal StockAdjustStore::remove(qint64 code) {
-    std::optional<StockAdjustRecord> r;
+StockAdjustStore::Removal StockAdjustStore::remove(qint64 code) { return removeAll({code}).result; }
+
+StockAdjustStore::Removals StockAdjustStore::removeAll(const std::vector<qint64>& codes) {
+    size_t i = 0;
     try {
         Transaction t(m_db);
-        r = load(code);
-        if (!r) return Removal::Missing;
-        if (isClosedMonth(r->dealdate, MonthClosing(m_db).storedClosingMonth())) return Removal::ClosedMonth;
-        if (execLogged(m_db, QStringLiteral("DELETE FROM invn_edit WHERE code = ?"), {code}) == 0)
-            return Removal::Missing;
-        svc::applyStock(r->pcode, -r->qnt, r->scode, r->ocode);
+        const QString closing = MonthClosing(m_db).storedClosingMonth();
+        for (; i < codes.size(); ++i) {
+            const std::optional<StockAdjustRecord> r = load(codes[i]);
+            if (!r) return {Removal::Missing, i};
+            if (isClosedMonth(r->dealdate, closing)) return {Removal::ClosedMonth, i};
+            if (execLogged(m_db, QStringLiteral("DELETE FROM invn_edit WHERE code = ?"), {codes[i]}) == 0)
+                return {Removal::Missing, i};
+            svc::applyStock(r->pcode, -r->qnt, r->scode, r->ocode);
+        }
         t.commit();
     } catch (const svc::ReportedDbError&) {
-        return Removal::Failed;
+        return {Removal::Failed, i};
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
-        return Removal::Failed;
+        return {Removal::Failed, i};
     }
-    recordNotices().announceRemoved(RecordKind::Other, QStringLiteral("invn_edit:") + QString::number(code));
-    return Removal::Removed;
+    for (qint64 code : codes)
+        recordNotices().announceRemoved(RecordKind::Other,
+                                        QStringLiteral("invn_edit:") + QString::number(code));
+    return {};
 }

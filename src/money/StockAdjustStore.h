@@ -2,6 +2,7 @@
 // Saving a stock adjustment (table invn_edit): the row and the stock it moves are one
 // transaction, with the closed-month check and the loaded row read inside it.
 #include <optional>
+#include <vector>
 
 #include "common/SaveResult.h"
 
@@ -38,6 +39,13 @@ public:
     // itself. Missing: no such row (another PC deleted it first); nothing is shown, nothing
     // changes except on Removed. A database failure is shown and answers Failed.
     Removal remove(qint64 code);
+    // The rows with those codes deleted as remove does, all in one transaction: either every row
+    // goes (Removed) or none does, and `at` names the code that stopped it.
+    struct Removals {
+        Removal result = Removal::Removed;
+        size_t at = 0;
+    };
+    Removals removeAll(const std::vector<qint64>& codes);
     // The password the user passed the gate with ("" when none was asked).
     void setGateEntry(const QString& entry) { m_gateEntry = entry; }
 

@@ -62,6 +62,17 @@ qint64 parseCode(const QString& text, bool* ok) {
 
 QString plainNumber(double v) { return sqlNumber(v); }
 
-QString nowStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString nowStamp() {
+    // The text changes once a second; the local time reads the time zone file each call, which
+    // cost a slip copy more than a tenth of its CPU when every line stamped its own.
+    thread_local qint64 second = -1;
+    thread_local QString text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        second = now;
+        text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return text;
+}
 
 }  // namespace svc

@@ -1,7 +1,10 @@
 #include "services/StockAtDate.h"
 
+#include <QCryptographicHash>
 #include <QVariantList>
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -119,9 +122,8 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
 
 namespace {
 
-void copyProducts(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
-                  const ProgressFn& progress) {
-    Recordset rs = db.query(
+Recordset readProducts(Connection& db, int currentOffice, bool includeHidden) {
+    return db.query(
         QStringLiteral(
             "SELECT p.code, p.code2, p.bcode, p.name, p.norm, p.packqnt, p.bigo, p.classcode, c.name,"
             " p.bmanage, p.unit, p.pic1, d.buyprice, d.saleprice, d.loadplace, d.salecharge"
@@ -129,6 +131,13 @@ void copyProducts(Connection& db, Connection& rpt, int currentOffice, bool inclu
             " JOIN product_d d ON d.pcode = p.code AND d.ocode = ?%1 ORDER BY p.code")
             .arg(includeHidden ? QString() : QStringLiteral(" WHERE p.hidden = 0")),
         {currentOffice});
+}
+
+Recordset readStorehouses(Connection& db) {
+    return db.query(QStringLiteral("SELECT code, name FROM storehouse WHERE hidden = 0 ORDER BY code"));
+}
+
+void writeProducts(Connection& rpt, const Recordset& rs, const ProgressFn& progress) {
     const int total = rs.rowCount();
     if (progress) progress(0, total);
     Transaction tr(rpt);
@@ -146,9 +155,7 @@ void copyProducts(Connection& db, Connection& rpt, int currentOffice, bool inclu
     tr.commit();
 }
 
-void copyStorehouses(Connection& db, Connection& rpt) {
-    Recordset rs =
-        db.query(QStringLiteral("SELECT code, name FROM storehouse WHERE hidden = 0 ORDER BY code"));
+void writeStorehouses(Connection& rpt, const Recordset& rs) {
     Transaction tr(rpt);
     PreparedStatement ins = rpt.prepare(QStringLiteral("INSERT INTO tmp_shouse (code, name) VALUES (?, ?)"));
     for (int r = 0; r < rs.rowCount(); ++r) {
@@ -156,6 +163,71 @@ void copyStorehouses(Connection& db, Connection& rpt) {
         ins.exec();
     }
     tr.commit();
+}
+
+void copyProducts(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
+                  const ProgressFn& progress) {
+    writeProducts(rpt, readProducts(db, currentOffice, includeHidden), progress);
+}
+
+void copyStorehouses(Connection& db, Connection& rpt) { writeStorehouses(rpt, readStorehouses(db)); }
+
+// Every value of the rows with its kind, so that equal digests mean equal copies.
+void addDigest(QCryptographicHash& h, const Recordset& rs) {
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        for (int c = 0; c < rs.columnCount(); ++c) {
+            const QVariant v = rs.value(r, c);
+            h.addData(v.isNull() ? QByteArrayView("\x01") : QByteArrayView(v.typeName()));
+            h.addData(v.toString().toUtf8());
+            h.addData(QByteArrayView("\x1f"));
+        }
+        h.addData(QByteArrayView("\x1e"));
+    }
+    h.addData(QByteArrayView("\x1d"));
+}
+
+// What the last copy wrote into a report database: its digest, its row counts and the file's
+// data version after it (another connection's write changes that; this one's is seen by counts).
+struct CopyMark {
+    QByteArray digest;
+    qint64 products = -1, storehouses = -1, dataVersion = -1;
+    // the business database as the copy read it: no commit of another connection since
+    // (data_version) and no row changed by this one (total_changes) leave the copy as it is
+    QString source;
+    qint64 sourceVersion = -1, sourceChanges = -1;
+    int office = 0;
+    bool hidden = false;
+};
+
+struct SourceState {
+    QString path;
+    qint64 version, changes;
+};
+
+SourceState sourceState(Connection& db) {
+    return {db.path(), db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(),
+            db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong()};
+}
+
+std::mutex g_marksLock;
+std::map<QString, CopyMark>& copyMarks() {
+    static std::map<QString, CopyMark> marks;
+    return marks;
+}
+
+qint64 dataVersion(Connection& rpt) { return rpt.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); }
+
+CopyMark currentMark(Connection& rpt, const QByteArray& digest) {
+    CopyMark m;
+    m.digest = digest;
+    m.products = rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM tmp_product")).toLongLong();
+    m.storehouses = rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM tmp_shouse")).toLongLong();
+    m.dataVersion = dataVersion(rpt);
+    return m;
+}
+
+bool sameCopy(const CopyMark& a, const CopyMark& b) {
+    return a.products == b.products && a.storehouses == b.storehouses && a.dataVersion == b.dataVersion;
 }
 
 }  // namespace
@@ -181,10 +253,46 @@ void loadTmpSHouse(Connection& db, Connection& rpt) {
 
 void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
                       const ProgressFn& progress) {
+    const SourceState source = sourceState(db);
+    {
+        std::lock_guard<std::mutex> lock(g_marksLock);
+        const CopyMark& last = copyMarks()[rpt.path()];
+        if (last.source == source.path && last.sourceVersion == source.version &&
+            last.sourceChanges == source.changes && last.office == currentOffice &&
+            last.hidden == includeHidden && sameCopy(currentMark(rpt, last.digest), last)) {
+            if (progress) progress(int(last.products), int(last.products));
+            return;  // nothing the copies come from has changed
+        }
+    }
+    const Recordset products = readProducts(db, currentOffice, includeHidden);
+    const Recordset storehouses = readStorehouses(db);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    addDigest(h, products);
+    addDigest(h, storehouses);
+    const QByteArray digest = h.result();
+    std::lock_guard<std::mutex> lock(g_marksLock);
+    CopyMark& last = copyMarks()[rpt.path()];
+    const CopyMark now = currentMark(rpt, digest);
+    auto remember = [&](CopyMark m) {
+        m.source = source.path;
+        m.sourceVersion = source.version;
+        m.sourceChanges = source.changes;
+        m.office = currentOffice;
+        m.hidden = includeHidden;
+        last = m;
+    };
+    if (now.digest == last.digest && sameCopy(now, last) && now.products == products.rowCount() &&
+        now.storehouses == storehouses.rowCount()) {
+        remember(now);
+        if (progress) progress(products.rowCount(), products.rowCount());
+        return;  // the copies hold these rows already
+    }
+    last = CopyMark();
     Transaction tr(rpt);
     rpt.exec(QStringLiteral("DELETE FROM tmp_product"));
     rpt.exec(QStringLiteral("DELETE FROM tmp_shouse"));
-    copyProducts(db, rpt, currentOffice, includeHidden, progress);
-    copyStorehouses(db, rpt);
+    writeProducts(rpt, products, progress);
+    writeStorehouses(rpt, storehouses);
     tr.commit();
+    if (rpt.transactionDepth() == 0) remember(currentMark(rpt, digest));  // a caller's rollback may undo it
 }

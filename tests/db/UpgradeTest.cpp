@@ -297,6 +297,9 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
         "DROP INDEX ix_invn_move_ocode_o_scode_o_dealdate_pcode_qnt;"
         "DROP INDEX ix_sale_dealdate_qnt_gatype_pcode_ocode_scode;"
         "DROP INDEX ix_invn_base_yyyymm_ocode_scode_pcode_qnt;"
+        "DROP INDEX ix_product_m_hidden_classcode_code;"
+        "DROP INDEX ix_buy_dealdate_gatype_ocode_scode_pcode_qnt_price_total_tax_code;"
+        "CREATE INDEX ix_buy_dealdate ON buy (dealdate);"                                   // retired
         "CREATE INDEX ix_sale_dealdate ON sale (dealdate);"                                 // retired
         "CREATE INDEX ix_invn_base_pcode_ocode_scode ON invn_base (pcode, ocode, scode)");  // retired
     const QString rows = dumpRows(db);
@@ -323,6 +326,25 @@ TEST_F(UpgradeFixture, CurrentVersionGetsTheIndexesOfThisProgram) {
         " AND scode = 1 AND qnt <> 0");
     EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX ix_invn_base_yyyymm_ocode_scode_pcode_qnt"))
         << plan.text(0, "detail").toStdString();
+    // the first-in-first-out build's read of the purchases of a period
+    plan = db.query(
+        "EXPLAIN QUERY PLAN SELECT s.pcode, s.ocode, s.scode, s.qnt, s.price, s.total - s.tax, s.dealdate,"
+        " s.code FROM buy s WHERE s.dealdate >= '2009-01-01' AND s.dealdate <= '2009-01-31' AND s.gatype <> "
+        "1");
+    EXPECT_TRUE(plan.text(0, "detail").contains("COVERING INDEX ix_buy_dealdate_"))
+        << plan.text(0, "detail").toStdString();
+    // the stock reports' list of shown products with a class, in either join order
+    for (const char* sql : {"SELECT p.code FROM product_m p JOIN pclass pc ON pc.code = p.classcode"
+                            " WHERE p.hidden = 0",
+                            "SELECT p.code FROM pclass pc CROSS JOIN product_m p ON pc.code = p.classcode"
+                            " WHERE p.hidden = 0"}) {
+        plan = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        QString detail;
+        for (int r = 0; r < plan.rowCount(); ++r) detail += plan.text(r, "detail") + "; ";
+        EXPECT_TRUE(detail.contains("COVERING INDEX ix_product_m_hidden_classcode_code"))
+            << detail.toStdString();
+        EXPECT_FALSE(detail.contains("AUTOMATIC")) << detail.toStdString();
+    }
 }
 
 TEST_F(UpgradeFixture, NewerDatabaseAsksForAReinstallAndStaysUntouched) {

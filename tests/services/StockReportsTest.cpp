@@ -374,6 +374,74 @@ TEST_F(StockReportsTest, ScratchCopiesAreMadeAfreshAtEachBuild) {
     }
 }
 
+TEST_F(StockReportsTest, ScratchCopiesAreWrittenOnlyWhenTheyWouldDiffer) {
+    item(a, 90);
+    item(b, 40);
+    rpt.exec(QStringLiteral("CREATE TABLE copied (pcode VARCHAR(6))"));
+    rpt.exec(
+        QStringLiteral("CREATE TRIGGER t_copied AFTER INSERT ON tmp_product BEGIN INSERT INTO copied VALUES "
+                       "(new.code); END"));
+    auto written = [&] {
+        const int n = rpt.scalar(QStringLiteral("SELECT COUNT(*) FROM copied")).toInt();
+        rpt.exec(QStringLiteral("DELETE FROM copied"));
+        return n;
+    };
+    auto copy = [&](const QString& code, const char* column) {
+        return rpt.scalar(
+            QStringLiteral("SELECT %1 FROM tmp_product WHERE code = ?").arg(QLatin1String(column)), {code});
+    };
+    StockFilter f = period("2009-01-01", "2009-01-31");
+    ASSERT_TRUE(buildCarriedForward(db, rpt, f));
+    EXPECT_EQ(written(), 2);
+    Connection other;  // another connection to this PC's report file
+    other.open(rpt.path(), Connection::Mode::ReadWrite);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int copies;  // products written by the next build
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, 0, [&] { EXPECT_EQ(copy(a, "name").toString(), a); }},
+        {"a product renamed",
+         [&] { db.exec(QStringLiteral("UPDATE product_m SET name = 'new' WHERE code = ?"), {a}); }, 2,
+         [&] { EXPECT_EQ(copy(a, "name").toString(), QStringLiteral("new")); }},
+        {"an office price changed",
+         [&] {
+             db.exec(QStringLiteral("UPDATE product_d SET buyprice = 77 WHERE pcode = ? AND ocode = 1"), {b});
+         },
+         2, [&] { EXPECT_EQ(copy(b, "buyprice").toDouble(), 77); }},
+        {"a storehouse renamed",
+         [&] { db.exec(QStringLiteral("UPDATE storehouse SET name = 'x' WHERE code = 1")); }, 2,
+         [&] {
+             EXPECT_EQ(rpt.scalar(QStringLiteral("SELECT name FROM tmp_shouse WHERE code = 1")).toString(),
+                       QStringLiteral("x"));
+         }},
+        {"the window emptied the copies", [&] { rpt.exec(QStringLiteral("DELETE FROM tmp_product")); }, 2,
+         [&] { EXPECT_EQ(copy(b, "code").toString(), b); }},
+        {"another connection changed a copy",
+         [&] { other.exec(QStringLiteral("UPDATE tmp_product SET name = 'stale' WHERE code = ?"), {b}); }, 2,
+         [&] { EXPECT_EQ(copy(b, "name").toString(), b); }},
+        {"a product hidden, hidden ones asked for: the same rows",
+         [&] {
+             db.exec(QStringLiteral("UPDATE product_m SET hidden = 1 WHERE code = ?"), {b});
+             f.includeHidden = true;
+         },
+         0, [&] { EXPECT_EQ(copy(b, "code").toString(), b); }},
+        {"hidden products no longer asked for", [&] { f.includeHidden = false; }, 1,
+         [&] { EXPECT_FALSE(copy(b, "code").isValid()); }},
+        {"nothing changed again", [] {}, 0,
+         [&] { EXPECT_EQ(copy(a, "name").toString(), QStringLiteral("new")); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        ASSERT_TRUE(buildCarriedForward(db, rpt, f)) << c.name;
+        EXPECT_EQ(written(), c.copies) << c.name;
+        c.check();
+    }
+    EXPECT_TRUE(rec.entries.empty());
+}
+
 TEST_F(StockReportsTest, AFailedBuildKeepsTheListAsItWas) {
     item(a, 90);
     slip("buy", "2009-01-02", a, 10, 100, 0, 1000);

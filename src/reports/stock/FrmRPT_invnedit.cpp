@@ -219,24 +219,29 @@ void FrmRPT_invnedit::DeleteSelected() {
         g.setFocus();
         return;
     }
-    FrmProgress progress(this);
-    progress.SetFormMode(QStringLiteral("자료 삭제중..."), qint64(rows.size()));
-    StockAdjustStore store(mainDb());
-    int deleted = 0;
-    for (int original : rows) {
-        int row = original - deleted;
+    std::vector<qint64> codes;
+    for (int row : rows) {
         const qint32 code = GetRowCode(row);
         if (code == 0) {
             msgInfo(QStringLiteral("해당라인의 코드를 찾을 수 없습니다. Row: ") + QString::number(row));
-            break;
+            g.setFocus();
+            return;
         }
-        const auto done = store.remove(code);
-        if (done == StockAdjustStore::Removal::Missing) msgWarn(invnEditGoneText());
-        if (done == StockAdjustStore::Removal::ClosedMonth) msgInfo(closedMonthText());
-        if (done != StockAdjustStore::Removal::Removed) break;
-        deleteSpreadRow(g, row, false, true);
-        ++deleted;
-        progress.ProgInc();
+        codes.push_back(code);
+    }
+    FrmProgress progress(this);
+    progress.SetFormMode(QStringLiteral("자료 삭제중..."), qint64(rows.size()));
+    // every chosen row or none, in one transaction
+    const StockAdjustStore::Removals done = StockAdjustStore(mainDb()).removeAll(codes);
+    if (done.result == StockAdjustStore::Removal::Missing) msgWarn(invnEditGoneText());
+    if (done.result == StockAdjustStore::Removal::ClosedMonth) msgInfo(closedMonthText());
+    int deleted = 0;
+    if (done.result == StockAdjustStore::Removal::Removed) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            deleteSpreadRow(g, *it, false, true);
+            ++deleted;
+            progress.ProgInc();
+        }
     }
     progress.close();
     showFloatMsg(QString::number(deleted) + QStringLiteral("건의 자료를 삭제하였습니다."), 500);

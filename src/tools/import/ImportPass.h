@@ -32,8 +32,9 @@ public:
     std::function<void(int done, int total)> progress;
     std::function<void(int row)> rowWritten;  // after the commit of the row's batch
 
-    // Rows committed together; a row failing alone is rolled back to its savepoint.
-    int batchSize = 50;
+    // Rows committed together (a commit costs more than a thousand rows' writes on large books);
+    // a row failing alone is rolled back to its savepoint.
+    int batchSize = 1000;
 
     // The check pass (write false) or the import pass.
     virtual void run(bool write) = 0;

@@ -193,20 +193,51 @@ TEST_F(InvnEditTest, TheAdministratorDeletingAnotherOfficesAdjustmentMovesThatOf
     EXPECT_EQ(stock(1, 1, QStringLiteral("P00003")), office1);
 }
 
-TEST_F(InvnEditTest, ARowAnotherPcDeletedFirstIsReportedAndTheRunStops) {
+TEST_F(InvnEditTest, ARowAnotherPcDeletedFirstIsReportedAndNoneIsDeleted) {
     open();
     query();
     const double before = stock(1, 2, QStringLiteral("P00002"));
+    const double cider0 = stock(1, 1, QStringLiteral("P00001"));
     ASSERT_EQ(StockAdjustStore(mainDb()).remove(cola), StockAdjustStore::Removal::Removed);  // the other PC
     EXPECT_EQ(stock(1, 2, QStringLiteral("P00002")), before + 3);
     click(w->ChkAll);
     deleteAnswered();
     EXPECT_TRUE(rec.texts().contains(invnEditGoneText()));
-    EXPECT_FALSE(exists(cider));                                   // the row above went first
-    EXPECT_TRUE(exists(other));                                    // the run stopped at the missing row
+    EXPECT_TRUE(exists(cider));  // the rows around the missing one stay: one run, one transaction
+    EXPECT_TRUE(exists(other));
     EXPECT_EQ(stock(1, 2, QStringLiteral("P00002")), before + 3);  // taken back once only
-    EXPECT_EQ(codes(), QStringList({s(cola), s(other)}));
-    EXPECT_EQ(rec.lastText(), QStringLiteral("1건의 자료를 삭제하였습니다."));
+    EXPECT_EQ(stock(1, 1, QStringLiteral("P00001")), cider0);
+    EXPECT_EQ(codes(), QStringList({s(cider), s(cola), s(other)}));
+    EXPECT_EQ(rec.lastText(), QStringLiteral("0건의 자료를 삭제하였습니다."));
+}
+
+TEST_F(InvnEditTest, TheStoreDeletesEveryRowOrNone) {
+    closeMonth(QStringLiteral("202601"));
+    StockAdjustStore store(mainDb());
+    const double p1 = stock(1, 1, QStringLiteral("P00001")), p2 = stock(1, 2, QStringLiteral("P00002"));
+    struct Case {
+        const char* name;
+        std::vector<qint64> codes;
+        StockAdjustStore::Removal result;
+        size_t at;
+    };
+    const std::vector<Case> refused = {
+        {"a missing row last", {cider, cola, 999}, StockAdjustStore::Removal::Missing, 2},
+        {"a closed month's row between", {cider, jan, cola}, StockAdjustStore::Removal::ClosedMonth, 1},
+        {"the same row twice", {cola, cola}, StockAdjustStore::Removal::Missing, 1},
+    };
+    for (const Case& c : refused) {
+        const StockAdjustStore::Removals done = store.removeAll(c.codes);
+        EXPECT_EQ(done.result, c.result) << c.name;
+        EXPECT_EQ(done.at, c.at) << c.name;
+        EXPECT_TRUE(exists(cider) && exists(cola) && exists(jan)) << c.name;
+        EXPECT_EQ(stock(1, 1, QStringLiteral("P00001")), p1) << c.name;
+        EXPECT_EQ(stock(1, 2, QStringLiteral("P00002")), p2) << c.name;
+    }
+    EXPECT_EQ(store.removeAll({cider, cola}).result, StockAdjustStore::Removal::Removed);
+    EXPECT_FALSE(exists(cider));
+    EXPECT_FALSE(exists(cola));
+    EXPECT_EQ(stock(1, 2, QStringLiteral("P00002")), p2 + 3);
 }
 
 TEST_F(InvnEditTest, TheStoreReadsTheRowAndTheClosingMonthItself) {

@@ -243,6 +243,8 @@ TEST_F(ClearPartRun, AFailureAtAnyStepLeavesItsTargetAsItWas) {
             });
         EXPECT_EQ(res.failed, QList<int>{Slips});
         EXPECT_EQ(res.done, QList<int>{Orders});
+        // the run's larger page cache ends with it
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -32768);
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ordbook_m")), orders);
         exec(QStringLiteral("DELETE FROM ordbook_d WHERE ordno NOT IN (SELECT ordno FROM ordbook_m)"));
         // the orders aside, every row is as it was
