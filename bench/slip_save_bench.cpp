@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "services/MonthClosing.h"
 #include "slips/store/SlipCopy.h"
 #include "slips/store/SlipLineStore.h"
 
@@ -214,7 +215,8 @@ BENCHMARK(BM_CopyOrFiveSaves)
     ->Unit(benchmark::kMillisecond);
 
 // The raw twin of the copy: the same 100 lines, stock moves and balance in one transaction
-// through prepared statements, without the copy's checks, codes and prices.
+// through prepared statements, with the reads the copy makes inside it (the closed month, the
+// customer, the date's last code) and without its prices.
 void BM_RawCopyTwin(benchmark::State& state) {
     BigDb& d = big();
     Connection& db = mainDb();
@@ -225,27 +227,45 @@ void BM_RawCopyTwin(benchmark::State& state) {
             const QString date = dayOf(day * 37 + 11);
             const QString cust = custCode(day++ % kCustomers);
             Transaction t(db);
+            const QString closed = db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"),
+                                             {kClosingMonthOption})
+                                       .toString();
+            if (QString(date).remove(QLatin1Char('-')).left(6) <= closed) {
+                state.SkipWithError("closed month");
+                break;
+            }
+            const QString charge =
+                db.scalar(QStringLiteral("SELECT charge FROM customer WHERE code = ?"), {cust}).toString();
+            const QString prefix = QDate::fromString(date, Qt::ISODate).toString(QStringLiteral("yyMMdd"));
+            const qint64 top =
+                db.scalar(QStringLiteral("SELECT MAX(code) FROM sale WHERE code >= ? AND code < ? AND"
+                                         " length(code) = 12"),
+                          {prefix, prefix + QLatin1Char('~')})
+                    .toString()
+                    .mid(6, 4)
+                    .toLongLong();
             PreparedStatement line =
                 db.prepare(QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, "
                                           "qnt, price, amount, tax, dc, "
                                           "total, dealdate, charge, regucode, boxqnt, piceqnt, delcarcode, "
                                           "cartage, tcode, gcode, dealtime, "
                                           "cost, input_type) VALUES (?, 1, ?, 1, ?, '상품', 'M8', 3, 1000, "
-                                          "3000, 300, 0, 3300, ?, '', '01', "
+                                          "3000, 300, 0, 3300, ?, ?, '01', "
                                           "0, 0, 0, 0, 1, 0, '1200', 0, 40)"));
             PreparedStatement stock =
                 db.prepare(QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE pcode = "
                                           "? AND ocode = 1 AND scode = 1"));
-            const QString prefix = QDate::fromString(date, Qt::ISODate).toString(QStringLiteral("yyMMdd"));
             for (int i = 0; i < 100; ++i) {
-                const QString code = prefix + QString::number(9000 + i).rightJustified(4, QLatin1Char('0')) +
+                const QString code = prefix +
+                                     QString::number(top + 1 + i).rightJustified(4, QLatin1Char('0')) +
                                      QStringLiteral("01");
-                line.bindAll({code, cust, prodCode(i % kProducts), date}).exec();
+                line.bindAll({code, cust, prodCode(i % kProducts), date, charge}).exec();
                 stock.bindAll({-3.0, QStringLiteral("2026-01-01 00:00:00"), prodCode(i % kProducts)}).exec();
             }
             db.exec(
-                QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale + 330000 WHERE code = ?"),
-                {cust});
+                QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale + 330000, lastmodify = ?"
+                               " WHERE code = ?"),
+                {QStringLiteral("2026-01-01 00:00:00"), cust});
             t.commit();
         } catch (const DbError& e) {
             state.SkipWithError(e.message().toStdString().c_str());

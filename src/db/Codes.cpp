@@ -98,12 +98,20 @@ QString getNextNumericCode(const QString& table, const QString& column, int leng
 
 QString getNextNumericCode(Connection& db, const QString& table, const QString& column, int length,
                            const QString& condition) {
+    return numericCodeAfter(largestNumericCode(db, table, column, length, condition), length);
+}
+
+QVariant largestNumericCode(Connection& db, const QString& table, const QString& column, int length,
+                            const QString& condition) {
     const QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table +
                         QStringLiteral(" WHERE LEN(") + column + QStringLiteral(") = ") +
                         QString::number(length) + QStringLiteral(" AND ISNUMERIC(") + column +
                         QLatin1Char(')') + where(condition, false);
-    const QVariant v = firstValue(db, sql);
-    const qint64 next = v.isValid() ? valInt(v.toString()) + 1 : 1;
+    return firstValue(db, sql);
+}
+
+QString numericCodeAfter(const QVariant& largest, int length) {
+    const qint64 next = largest.isValid() ? valInt(largest.toString()) + 1 : 1;
     return padded(QString::number(next), length);
 }
 

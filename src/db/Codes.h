@@ -2,6 +2,7 @@
 // Counts, maxima and next codes on mainDb() or the connection given. Query failures are not caught (DbError
 // goes on). An extra condition is SQL text without WHERE (its values already quoted), may be empty.
 #include <QString>
+#include <QVariant>
 
 class Connection;
 
@@ -15,6 +16,10 @@ QString getNextNumericCode(const QString& table, const QString& column, int leng
                            const QString& condition = QString());
 QString getNextNumericCode(Connection& db, const QString& table, const QString& column, int length,
                            const QString& condition = QString());
+// The two halves of it: the largest numeric code of that length (invalid for none), and the code after one.
+QVariant largestNumericCode(Connection& db, const QString& table, const QString& column, int length,
+                            const QString& condition = QString());
+QString numericCodeAfter(const QVariant& largest, int length);
 // Next code of the total length beginning with the prefix; the prefix itself when it is as long;
 // the empty text (after a box) when the tail ran past all nines.
 QString getNextPrefixedCode(const QString& table, const QString& column, int totalLength,

@@ -119,6 +119,10 @@ SlipCopyPrice SlipCopy::priceOf(const SlipCopySource& src) {
 
 QString SlipCopy::refusalOf(const SlipCopySource& src) const {
     if (src.productCode.trimmed().isEmpty()) return blankText("상품");
+    return targetRefusal();
+}
+
+QString SlipCopy::targetRefusal() const {
     if (m_to.custCode.trimmed().isEmpty()) return blankText("거래처");
     if (!QDate::fromString(m_to.date, QStringLiteral("yyyy-MM-dd")).isValid())
         return QStringLiteral("존재하지 않는 날짜입니다.");
@@ -141,30 +145,29 @@ QString SlipCopy::RecCopy(const SlipCopySource& src, const SlipCopyPrice& p, con
     }
     if (newCode.isEmpty()) throw Refusal{lineCodeFullText()};
     m_lastCode = newCode;
-    std::vector<std::pair<const char*, QVariant>> row{
-        {"code", newCode},
-        {"ocode", m_to.office},
-        {"ccode", m_to.custCode},
-        {"scode", m_to.storehouse},
-        {"pcode", src.productCode},
-        {"pname", src.productName},
-        {"pnorm", src.spec},
-        {"qnt", src.quantity},
-        {"price", p.price},
-        {"amount", supply},
-        {"tax", vat},
-        {"dc", p.dc},
-        {"total", total},
-        {"dealdate", m_to.date},
-        {"charge", charge},
-        {"regucode", m_set.userCode},
-        {"boxqnt", 0.0},
-        {"piceqnt", 0.0},
-        {"delcarcode", src.carCode},
-        {"cartage", src.fare},
-        {"tcode", 1},
-        {"gcode", m_to.siteCode},
-        {"dealtime", QTime::currentTime().toString(QStringLiteral("HHmm"))}};
+    std::vector<std::pair<const char*, QVariant>> row{{"code", newCode},
+                                                      {"ocode", m_to.office},
+                                                      {"ccode", m_to.custCode},
+                                                      {"scode", m_to.storehouse},
+                                                      {"pcode", src.productCode},
+                                                      {"pname", src.productName},
+                                                      {"pnorm", src.spec},
+                                                      {"qnt", src.quantity},
+                                                      {"price", p.price},
+                                                      {"amount", supply},
+                                                      {"tax", vat},
+                                                      {"dc", p.dc},
+                                                      {"total", total},
+                                                      {"dealdate", m_to.date},
+                                                      {"charge", charge},
+                                                      {"regucode", m_set.userCode},
+                                                      {"boxqnt", 0.0},
+                                                      {"piceqnt", 0.0},
+                                                      {"delcarcode", src.carCode},
+                                                      {"cartage", src.fare},
+                                                      {"tcode", 1},
+                                                      {"gcode", m_to.siteCode},
+                                                      {"dealtime", m_dealTime}};
     if (m_to.side == 1) {
         // as a typed line: no cost yet
         row.emplace_back("cost", 0.0);
@@ -206,8 +209,9 @@ SlipCopyReport SlipCopy::copy(const std::vector<SlipCopySource>& rows, const std
     };
     QString why;
     if (!prepare(why)) return stopAt(nullptr, why);
+    const QString targetWhy = targetRefusal();  // the same for every row
     for (const SlipCopySource& src : rows) {
-        why = refusalOf(src);
+        why = src.productCode.trimmed().isEmpty() ? blankText("상품") : targetWhy;
         if (!why.isEmpty()) return stopAt(&src, why);
     }
     // price questions come before the transaction, so that no PC waits on an open lock
@@ -219,6 +223,7 @@ SlipCopyReport SlipCopy::copy(const std::vector<SlipCopySource>& rows, const std
     m_lastCode.clear();
     m_insert = PreparedStatement();
     m_copiedTotal = 0;
+    m_dealTime = QTime::currentTime().toString(QStringLiteral("HHmm"));  // one copy, one time
     const SlipCopySource* at = nullptr;
     QStringList codes;
     try {

@@ -77,6 +77,8 @@ private:
     // Writes one priced row inside the open transaction and applies its effects; answers the
     // new code. Throws on a refusal or a failed write.
     QString RecCopy(const SlipCopySource& src, const SlipCopyPrice& p, const QString& charge);
+    // Why no row can be copied to the target (an empty customer, a date that does not exist).
+    QString targetRefusal() const;
 
     Connection& m_db;
     SlipCopyTarget m_to;
@@ -86,6 +88,7 @@ private:
     QString m_lastCode;          // the code of the line written last in the open copy
     PreparedStatement m_insert;  // the open copy's line insert
     double m_copiedTotal = 0;    // the open copy's sum of line totals
+    QString m_dealTime;          // the open copy's time of its lines ("HHmm")
 };
 
 // Copies the rows, all or none; step() follows each written line.

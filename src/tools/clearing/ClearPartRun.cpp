@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/LongWork.h"
 #include "services/MonthClosing.h"
 #include "tools/clearing/ClearPartChecks.h"
 
@@ -71,32 +72,9 @@ void deleteOldRows(Connection& db, int target, const RunRequest& req, const RunS
     }
 }
 
-namespace {
-
 // A page cache of 512 MB while the run lasts: each deleted line leaves eleven indexes, whose pages
 // outgrow the connection's usual 32 MB on large books and would be read and spilled again and again.
-class LongWorkCache {
-public:
-    explicit LongWorkCache(Connection& db) : m_db(db) {
-        m_before = db.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong();
-        db.execScript(QStringLiteral("PRAGMA cache_size = -524288"));
-    }
-    ~LongWorkCache() {
-        try {
-            m_db.execScript(QStringLiteral("PRAGMA cache_size = %1").arg(m_before));
-        } catch (const DbError&) {
-            // the connection keeps the larger cache; nothing is lost
-        }
-    }
-    LongWorkCache(const LongWorkCache&) = delete;
-    LongWorkCache& operator=(const LongWorkCache&) = delete;
-
-private:
-    Connection& m_db;
-    qint64 m_before = 0;
-};
-
-}  // namespace
+constexpr qint64 kClearingCacheKib = 524288;
 
 RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, const RunSink& sink) {
     RunResult res;
@@ -105,7 +83,7 @@ RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, co
         checkRequest(db, {req.userCode, req.password, req.cutOff, req.selected, req.custCode, req.today},
                      req.connectedPcs);
     if (res.check.outcome != Outcome::Passed) return res;
-    const LongWorkCache cache(db);
+    const LongWork longWork(db, kClearingCacheKib);
     // the lock the checks set goes on every way out of the run
     struct Unlock {
         Connection& db;

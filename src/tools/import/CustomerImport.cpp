@@ -56,6 +56,7 @@ void CustomerImport::run(bool write) {
             "이미 거래처가 입력되어 있습니다.\r\n\r\n동일한 거래처가 중복생성 될 수 있습니다.\r\n\r\n"
             "그래도, 가져오기 하시겠습니까?")) != MsgYes)
         return;
+    const std::optional<LongWork> settings = longWork(write);
     if (progress) progress(0, m_s.progressTotal);
     for (int r = m_s.startRow; r <= m_s.endRow && !m_aborted; ++r) {
         Row x;

@@ -8,6 +8,10 @@
 
 namespace dataimport {
 
+namespace {
+constexpr qint64 kLongWorkCacheKib = 131072;
+}
+
 QString notSavedMessage() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
 
 ImportPass::ImportPass(Connection& db, const workbook::SheetCells& rows, PassSettings settings)
@@ -53,6 +57,11 @@ void ImportPass::cutFieldLength(QString& t, int maxBytes, const QString& label, 
 
 void ImportPass::addLog(const QString& line) const {
     if (log) log(line);
+}
+
+std::optional<LongWork> ImportPass::longWork(bool write) const {
+    if (!write) return std::nullopt;
+    return std::optional<LongWork>(std::in_place, m_db, kLongWorkCacheKib, true);
 }
 
 void ImportPass::step() {

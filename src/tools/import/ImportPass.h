@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/Connection.h"
+#include "db/LongWork.h"
 #include "grid/Workbook.h"
 
 namespace dataimport {
@@ -55,6 +56,9 @@ protected:
     void cutFieldLength(QString& text, int maxBytes, const QString& label, int row, bool logIt = true);
     void addLog(const QString& line) const;
     void step();
+    // The import pass's connection settings while it writes: a larger page cache, and each row's
+    // savepoint journaled in memory, not in a temporary file written page by page.
+    std::optional<LongWork> longWork(bool write) const;
 
     enum class RowResult { Written, Skipped, Refused };
     // Runs the writes of one row in its savepoint, inside the open batch (opened when none is).

@@ -19,8 +19,8 @@ using namespace prod;
 
 namespace {
 const QString kPlaceholderClass = QStringLiteral("기본 소분류");
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 QString word(int field) { return fieldWord(DataType::Products, field); }
+constexpr int kCodeLength = 6;
 }  // namespace
 
 void readDefaultClass(Connection& db, QString* code, QString* path) {
@@ -66,11 +66,14 @@ void ProductImport::run(bool write) {
     // the administrator's work, whichever window asks
     if (write && refusedToNonAdministrator()) return;
     m_hasPrevClass = false;
+    m_largestCodeBatch = -1;
+    m_today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (write && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m")).toLongLong() > 1 &&
         msgAsk(QStringLiteral(
             "이미 상품이 입력되어 있습니다.\r\n\r\n동일한 상품이 중복생성 될 수 있습니다.\r\n\r\n"
             "그래도, 가져오기 하시겠습니까?")) != MsgYes)
         return;
+    const std::optional<LongWork> settings = longWork(write);
     if (progress) progress(0, m_s.progressTotal);
     renamePlaceholderClass();
     m_barcodeMax = readNow(appState().options.barcodeFieldLength);
@@ -125,7 +128,31 @@ void ProductImport::run(bool write) {
     addLog(QStringLiteral("%1건의 자료를 가져오기 하였습니다.").arg(m_written));
 }
 
-void ProductImport::rowRolledBack() { m_hasPrevClass = false; }
+void ProductImport::rowRolledBack() {
+    m_hasPrevClass = false;
+    m_largestCodeBatch = -1;
+}
+
+QString ProductImport::nextProductCode() {
+    if (m_largestCodeBatch != batchNumber()) {
+        m_largestCode =
+            largestNumericCode(m_db, QStringLiteral("product_m"), QStringLiteral("code"), kCodeLength);
+        m_largestCodeBatch = batchNumber();
+    }
+    return numericCodeAfter(m_largestCode, kCodeLength);
+}
+
+// A code of this batch's own making (all digits) is the largest when it sorts after it; any other
+// code is read again.
+void ProductImport::productInserted(const QString& code, bool generated) {
+    if (m_largestCodeBatch != batchNumber()) return;
+    if (!generated) {
+        m_largestCodeBatch = -1;
+    } else if (code.size() == kCodeLength &&
+               (!m_largestCode.isValid() || code.toUtf8() > m_largestCode.toString().toUtf8())) {
+        m_largestCode = code;
+    }
+}
 
 QString ProductImport::classCode(const QString& name) {
     if (!mapped(ClassName)) return m_p.defaultClassCode;
@@ -164,8 +191,8 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
     } else {
         code = r.code;
     }
-    if (code.isEmpty())
-        code = getNextNumericCode(m_db, QStringLiteral("product_m"), QStringLiteral("code"), 6);
+    const bool generated = code.isEmpty();
+    if (generated) code = nextProductCode();
     const QString now = svc::nowStamp();
     const int office = m_s.office;
     auto insertPrice = [&](int k) {
@@ -182,8 +209,9 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
                                " classcode, unit, bmanage, regdate, lastmodify, bigo, ccode, qcode, hidden)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0)"),
                 {code, r.code2, r.barcode, r.name, r.norm, r.taxMode, r.packQnt, cls, r.unit, r.managed,
-                 today(), now, r.note, r.supplier}) == 0)
+                 m_today, now, r.note, r.supplier}) == 0)
             return RowResult::Refused;
+        productInserted(code, generated);
         m_db.exec(
             QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, baseprice, safeqnt,"
                            " safeqntmax) SELECT ?, code, ?, ?, ?, ?, ? FROM office ORDER BY code"),

@@ -27,12 +27,18 @@ private:
     void renamePlaceholderClass();
     RowResult writeProduct(const Row& r);
     QString classCode(const QString& name);
+    QString nextProductCode();
+    void productInserted(const QString& code, bool generated);
     void rowRolledBack() override;
 
     ProductSettings m_p;
     int m_barcodeMax = 20;
     bool m_hasPrevClass = false;
     QString m_prevClassName, m_prevClassCode;
+    QString m_today;
+    // The largest numeric product code as the open batch left it (no other PC writes meanwhile).
+    QVariant m_largestCode;
+    int m_largestCodeBatch = -1;
 };
 
 }  // namespace dataimport
