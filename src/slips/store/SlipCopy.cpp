@@ -117,11 +117,6 @@ SlipCopyPrice SlipCopy::priceOf(const SlipCopySource& src) {
     return p;
 }
 
-QString SlipCopy::refusalOf(const SlipCopySource& src) const {
-    if (src.productCode.trimmed().isEmpty()) return blankText("상품");
-    return targetRefusal();
-}
-
 QString SlipCopy::targetRefusal() const {
     if (m_to.custCode.trimmed().isEmpty()) return blankText("거래처");
     if (!QDate::fromString(m_to.date, QStringLiteral("yyyy-MM-dd")).isValid())

@@ -64,9 +64,9 @@ public:
     // Mode 1 reads the customer's discount rate and price level first; false (why set) when
     // the customer is missing.
     bool prepare(QString& why);
-    // Why a row cannot be copied (an empty product or customer, a date that does not exist);
-    // empty when it can.
-    QString refusalOf(const SlipCopySource& src) const;
+    // Why no row can be copied to the target (an empty customer, a date that does not exist);
+    // empty when they can. A row without a product is refused before it.
+    QString targetRefusal() const;
     // The price and discount of the line by the price mode (mode 1 may ask about a special price).
     SlipCopyPrice priceOf(const SlipCopySource& src);
     // Checks and prices every row, then writes them all in one transaction; step() follows each
@@ -77,8 +77,6 @@ private:
     // Writes one priced row inside the open transaction and applies its effects; answers the
     // new code. Throws on a refusal or a failed write.
     QString RecCopy(const SlipCopySource& src, const SlipCopyPrice& p, const QString& charge);
-    // Why no row can be copied to the target (an empty customer, a date that does not exist).
-    QString targetRefusal() const;
 
     Connection& m_db;
     SlipCopyTarget m_to;
