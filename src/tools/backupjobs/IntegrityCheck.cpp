@@ -1,0 +1,303 @@
+#include "tools/backupjobs/IntegrityCheck.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+struct IntegrityCheck::Piece {
+    enum Kind { Pages, Index, Table } kind = Pages;
+    QString table, index;
+    QStringList keys;      // the index's key columns, quoted, each with its collation
+    QStringList keyNames;  // the same without the collation
+    bool unique = false;
+    qint64 cost = 0;
+};
+
+namespace {
+
+QString ident(const QString& name) {
+    QString q = name;
+    return QLatin1Char('"') + q.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// Two 64-bit lanes over a row's values, each finished so that their sums over rows do not cancel.
+struct RowHash {
+    quint64 a = 0xcbf29ce484222325ull, b = 0x84222325cbf29ce4ull;
+    void byte(unsigned char c) {
+        a = (a ^ c) * 0x100000001b3ull;
+        b = (b ^ c) * 0x9e3779b97f4a7c15ull;
+    }
+    void bytes(const unsigned char* p, int n) {
+        for (int i = 0; i < n; ++i) byte(p[i]);
+    }
+    void word(quint64 v) {
+        for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(v >> (8 * i)));
+    }
+    static quint64 finish(quint64 x) {
+        x ^= x >> 30;
+        x *= 0xbf58476d1ce4e5b9ull;
+        x ^= x >> 27;
+        x *= 0x94d049bb133111ebull;
+        return x ^ (x >> 31);
+    }
+};
+
+// The same value hashes alike whether a record keeps it as an integer or as a real.
+void addValue(RowHash& h, sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            h.byte(1);
+            h.word(quint64(sqlite3_value_int64(v)));
+            break;
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_value_double(v);
+            if (d == std::floor(d) && std::fabs(d) < 9.2e18) {
+                h.byte(1);
+                h.word(quint64(qint64(d)));
+            } else {
+                quint64 bits;
+                std::memcpy(&bits, &d, sizeof bits);
+                h.byte(2);
+                h.word(bits);
+            }
+            break;
+        }
+        case SQLITE_TEXT:
+            h.byte(3);
+            h.bytes(sqlite3_value_text(v), sqlite3_value_bytes(v));
+            h.byte(0);
+            break;
+        case SQLITE_BLOB:
+            h.byte(4);
+            h.bytes(static_cast<const unsigned char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+            h.byte(0);
+            break;
+        default:
+            h.byte(5);
+    }
+}
+
+struct Sums {
+    quint64 a, b;
+};
+
+void fingerprintStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* s = static_cast<Sums*>(sqlite3_aggregate_context(ctx, sizeof(Sums)));
+    if (!s) return sqlite3_result_error_nomem(ctx);
+    RowHash h;
+    for (int i = 0; i < argc; ++i) addValue(h, argv[i]);
+    s->a += RowHash::finish(h.a);
+    s->b += RowHash::finish(h.b ^ 0x5851f42d4c957f2dull);
+}
+
+void fingerprintFinal(sqlite3_context* ctx) {
+    auto* s = static_cast<Sums*>(sqlite3_aggregate_context(ctx, 0));
+    const QByteArray t =
+        s ? QByteArray::number(s->a, 16) + ':' + QByteArray::number(s->b, 16) : QByteArrayLiteral("0:0");
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+// A read-only connection with the whole file mapped, one read transaction, the fingerprint known.
+sqlite3* openReader(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    const qint64 bytes = qMin<qint64>(QFileInfo(path).size() + (4 << 20), qint64(1) << 30);
+    const QByteArray pragmas =
+        QByteArrayLiteral("PRAGMA mmap_size = ") + QByteArray::number(bytes) + "; PRAGMA cache_size = -65536;";
+    sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "zorim_fingerprint", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                               fingerprintStep, fingerprintFinal, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    return db;
+}
+
+// Every row of a statement as text, one a line in out; false when it fails.
+bool rows(sqlite3* db, const QString& sql, QStringList& out, QString* error = nullptr) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QStringList cells;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        out << cells.join(QLatin1Char('|'));
+    }
+    if (rc != SQLITE_DONE && error) *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+QStringList column(sqlite3* db, const QString& sql, QString* error) {
+    QStringList out;
+    rows(db, sql, out, error);
+    return out;
+}
+
+// Problems a check pragma reports; empty when it says "ok".
+QStringList problems(sqlite3* db, const QString& pragma) {
+    QStringList out;
+    QString error;
+    if (!rows(db, pragma, out, &error)) return {error};
+    return out == QStringList{QStringLiteral("ok")} ? QStringList() : out;
+}
+
+// Tables whose rows the pieces cannot hash as their indexes do.
+bool needsWholeCheck(const QString& createSql) {
+    const QString s = createSql.toUpper();
+    return s.contains(QLatin1String("CHECK")) || s.contains(QLatin1String("WITHOUT ROWID")) ||
+           s.contains(QLatin1String("STRICT"));
+}
+
+}  // namespace
+
+IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
+    sqlite3* db = openReader(m_path);
+    if (!db) {
+        m_planError = QStringLiteral("unable to open database file");
+        return;
+    }
+    QString error;
+    QStringList tables;
+    rows(db,
+         QStringLiteral("SELECT name, sql LIKE 'CREATE VIRTUAL%', sql FROM sqlite_schema WHERE type = 'table' "
+                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
+         tables, &error);
+    qint64 total = 0;
+    for (const QString& line : tables) {
+        const QString name = line.section(QLatin1Char('|'), 0, 0);
+        if (line.section(QLatin1Char('|'), 1, 1) == QLatin1String("1")) continue;  // quick_check covers it
+        const qint64 rowCount =
+            column(db, QStringLiteral("SELECT max(rowid) FROM %1").arg(ident(name)), nullptr).value(0).toLongLong();
+        total += rowCount;
+        std::vector<std::unique_ptr<Piece>> indexes;
+        bool whole = needsWholeCheck(line.section(QLatin1Char('|'), 2));
+        QStringList list;
+        rows(db, QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(%1)").arg(ident(name)), list,
+             &error);
+        for (const QString& ix : list) {
+            auto p = std::make_unique<Piece>();
+            p->kind = Piece::Index;
+            p->table = name;
+            p->index = ix.section(QLatin1Char('|'), 0, 0);
+            p->unique = ix.section(QLatin1Char('|'), 1, 1) == QLatin1String("1");
+            p->cost = rowCount;
+            whole = whole || ix.section(QLatin1Char('|'), 2, 2) == QLatin1String("1");
+            QStringList keys;
+            rows(db,
+                 QStringLiteral("SELECT cid, name, coll FROM pragma_index_xinfo(%1) WHERE key = 1 ORDER BY seqno")
+                     .arg(ident(p->index)),
+                 keys, &error);
+            for (const QString& k : keys) {
+                whole = whole || k.section(QLatin1Char('|'), 0, 0).toInt() < 0;  // an expression
+                const QString col = ident(k.section(QLatin1Char('|'), 1, 1));
+                p->keyNames << col;
+                p->keys << col + QStringLiteral(" COLLATE ") + ident(k.section(QLatin1Char('|'), 2, 2));
+            }
+            whole = whole || keys.isEmpty();
+            indexes.push_back(std::move(p));
+        }
+        if (whole) {
+            auto p = std::make_unique<Piece>();
+            p->kind = Piece::Table;
+            p->table = name;
+            p->cost = rowCount * qint64(indexes.size() + 1);
+            m_pieces.push_back(std::move(p));
+        } else {
+            for (auto& p : indexes) m_pieces.push_back(std::move(p));
+        }
+    }
+    if (!error.isEmpty()) m_planError = error;
+    auto pages = std::make_unique<Piece>();
+    pages->cost = total + 1;
+    m_pieces.push_back(std::move(pages));
+    // the longest first, so that the last pieces to finish are short
+    std::stable_sort(m_pieces.begin(), m_pieces.end(), [](const auto& x, const auto& y) { return x->cost > y->cost; });
+    sqlite3_close_v2(db);
+}
+
+IntegrityCheck::~IntegrityCheck() { finish(); }
+
+void IntegrityCheck::start(int threads) {
+    if (!m_planError.isEmpty()) return;
+    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { work(); });
+}
+
+void IntegrityCheck::work() {
+    sqlite3* db = nullptr;
+    for (size_t i; (i = m_next++) < m_pieces.size();) {
+        if (!db && !(db = openReader(m_path))) {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_problems << QStringLiteral("unable to open database file");
+            return;
+        }
+        run(db, *m_pieces[i]);
+    }
+    sqlite3_close_v2(db);
+}
+
+void IntegrityCheck::run(sqlite3* db, Piece& p) {
+    QStringList found;
+    bool suspect = false;
+    if (p.kind == Piece::Pages) {
+        found = problems(db, QStringLiteral("PRAGMA quick_check"));
+    } else if (p.kind == Piece::Table) {
+        found = problems(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(ident(p.table)));
+    } else {
+        // the index holds exactly the table's rows: as many entries, the same keys and row ids
+        const QString values = p.keyNames.join(QStringLiteral(", ")) + QStringLiteral(", rowid");
+        const QString table = ident(p.table);
+        QStringList fromTable, fromIndex, twice;
+        suspect = !rows(db,
+                        QStringLiteral("SELECT count(*), zorim_fingerprint(%1) FROM %2 NOT INDEXED").arg(values, table),
+                        fromTable) ||
+                  !rows(db,
+                        QStringLiteral("SELECT count(*), zorim_fingerprint(%1) FROM %2 INDEXED BY %3")
+                            .arg(values, table, ident(p.index)),
+                        fromIndex) ||
+                  fromTable != fromIndex;
+        if (!suspect && p.unique) {
+            const QString set = p.keyNames.join(QStringLiteral(" IS NOT NULL AND ")) + QStringLiteral(" IS NOT NULL");
+            suspect = !rows(db,
+                            QStringLiteral("SELECT 1 FROM %1 INDEXED BY %2 WHERE %3 GROUP BY %4 "
+                                           "HAVING count(*) > 1 LIMIT 1")
+                                .arg(table, ident(p.index), set, p.keys.join(QStringLiteral(", "))),
+                            twice) ||
+                      !twice.isEmpty();
+        }
+    }
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_problems << found;
+    if (suspect) m_suspects.insert(p.table);
+}
+
+QString IntegrityCheck::finish() {
+    if (!m_planError.isEmpty()) return m_planError;
+    if (m_threads.empty()) work();
+    for (std::thread& t : m_threads) t.join();
+    m_threads.clear();
+    if (!m_suspects.empty()) {
+        // the words of SQLite's own check of each table whose index did not match
+        if (sqlite3* db = openReader(m_path)) {
+            for (const QString& t : m_suspects)
+                m_problems << problems(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(ident(t)));
+            sqlite3_close_v2(db);
+        }
+        m_suspects.clear();
+    }
+    return m_problems.isEmpty() ? QStringLiteral("ok") : m_problems.join(QLatin1Char('\n'));
+}
+
+QString checkIntegrity(const QString& path, int threads) {
+    IntegrityCheck c(path);
+    c.start(threads);
+    return c.finish();
+}
