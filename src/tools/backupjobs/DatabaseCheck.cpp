@@ -21,7 +21,9 @@ DatabaseCheck checkDatabaseFile(const QString& path, IntegrityCheck& integrity) 
         c.open(path, Connection::Mode::ReadOnly);
         const QString problems = integrity.finish();
         if (problems != QLatin1String("ok")) {
-            r.error = QStringLiteral("데이터베이스 검사에 실패했습니다: ") + problems;
+            // the first problem, as SQLite's check puts it
+            r.error = QStringLiteral("데이터베이스 검사에 실패했습니다: ") +
+                      problems.section(QLatin1Char('\n'), 0, 0);
             return r;
         }
         if (!c.tableExists(QStringLiteral("dbversion"))) {

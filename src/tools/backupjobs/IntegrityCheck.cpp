@@ -8,10 +8,13 @@
 #include <cstring>
 
 struct IntegrityCheck::Piece {
-    enum Kind { Pages, Index, Table } kind = Pages;
+    // every page; a table's rows hashed as each of its indexes keeps them; one index; one table whole
+    enum Kind { Pages, Rows, Index, Table } kind = Pages;
     QString table, index;
-    QStringList keys;      // the index's key columns, quoted, each with its collation
-    QStringList keyNames;  // the same without the collation
+    std::vector<Piece*> indexes;   // of a table's rows
+    QString fromTable, fromIndex;  // an index's count and fingerprint, from each side
+    QStringList keys;              // the index's key columns, quoted, each with its collation
+    QStringList keyNames;          // the same without the collation
     bool unique = false;
     qint64 cost = 0;
 };
@@ -23,18 +26,25 @@ QString ident(const QString& name) {
     return QLatin1Char('"') + q.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// Two 64-bit lanes over a row's values, each finished so that their sums over rows do not cancel.
+// Two 64-bit lanes over a row's values, a word at a time, each finished so that their sums over
+// rows do not cancel.
 struct RowHash {
     quint64 a = 0xcbf29ce484222325ull, b = 0x84222325cbf29ce4ull;
-    void byte(unsigned char c) {
-        a = (a ^ c) * 0x100000001b3ull;
-        b = (b ^ c) * 0x9e3779b97f4a7c15ull;
+    void word(quint64 v) {
+        a = (a ^ v) * 0x100000001b3ull;
+        a ^= a >> 32;
+        b = (b ^ v) * 0x9e3779b97f4a7c15ull;
+        b ^= b >> 29;
     }
     void bytes(const unsigned char* p, int n) {
-        for (int i = 0; i < n; ++i) byte(p[i]);
-    }
-    void word(quint64 v) {
-        for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(v >> (8 * i)));
+        quint64 w;
+        for (; n >= 8; p += 8, n -= 8) {
+            std::memcpy(&w, p, 8);
+            word(w);
+        }
+        w = 0;
+        std::memcpy(&w, p, size_t(n));
+        word(w ^ (quint64(n) << 56));
     }
     static quint64 finish(quint64 x) {
         x ^= x >> 30;
@@ -49,34 +59,32 @@ struct RowHash {
 void addValue(RowHash& h, sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            h.byte(1);
+            h.word(1);
             h.word(quint64(sqlite3_value_int64(v)));
             break;
         case SQLITE_FLOAT: {
             const double d = sqlite3_value_double(v);
             if (d == std::floor(d) && std::fabs(d) < 9.2e18) {
-                h.byte(1);
+                h.word(1);
                 h.word(quint64(qint64(d)));
             } else {
                 quint64 bits;
                 std::memcpy(&bits, &d, sizeof bits);
-                h.byte(2);
+                h.word(2);
                 h.word(bits);
             }
             break;
         }
         case SQLITE_TEXT:
-            h.byte(3);
+            h.word(3);
             h.bytes(sqlite3_value_text(v), sqlite3_value_bytes(v));
-            h.byte(0);
             break;
         case SQLITE_BLOB:
-            h.byte(4);
+            h.word(4);
             h.bytes(static_cast<const unsigned char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
-            h.byte(0);
             break;
         default:
-            h.byte(5);
+            h.word(5);
     }
 }
 
@@ -108,11 +116,11 @@ sqlite3* openReader(const QString& path) {
         return nullptr;
     }
     const qint64 bytes = qMin<qint64>(QFileInfo(path).size() + (4 << 20), qint64(1) << 30);
-    const QByteArray pragmas =
-        QByteArrayLiteral("PRAGMA mmap_size = ") + QByteArray::number(bytes) + "; PRAGMA cache_size = -65536;";
+    const QByteArray pragmas = QByteArrayLiteral("PRAGMA mmap_size = ") + QByteArray::number(bytes) +
+                               "; PRAGMA cache_size = -65536;";
     sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "zorim_fingerprint", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
-                               fingerprintStep, fingerprintFinal, nullptr);
+    sqlite3_create_function_v2(db, "zorim_fingerprint", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               nullptr, fingerprintStep, fingerprintFinal, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     return db;
 }
@@ -167,22 +175,26 @@ IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
     }
     QString error;
     QStringList tables;
-    rows(db,
-         QStringLiteral("SELECT name, sql LIKE 'CREATE VIRTUAL%', sql FROM sqlite_schema WHERE type = 'table' "
-                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
-         tables, &error);
+    rows(
+        db,
+        QStringLiteral("SELECT name, sql LIKE 'CREATE VIRTUAL%', sql FROM sqlite_schema WHERE type = 'table' "
+                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
+        tables, &error);
     qint64 total = 0;
     for (const QString& line : tables) {
         const QString name = line.section(QLatin1Char('|'), 0, 0);
         if (line.section(QLatin1Char('|'), 1, 1) == QLatin1String("1")) continue;  // quick_check covers it
         const qint64 rowCount =
-            column(db, QStringLiteral("SELECT max(rowid) FROM %1").arg(ident(name)), nullptr).value(0).toLongLong();
+            column(db, QStringLiteral("SELECT max(rowid) FROM %1").arg(ident(name)), nullptr)
+                .value(0)
+                .toLongLong();
         total += rowCount;
         std::vector<std::unique_ptr<Piece>> indexes;
         bool whole = needsWholeCheck(line.section(QLatin1Char('|'), 2));
         QStringList list;
-        rows(db, QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(%1)").arg(ident(name)), list,
-             &error);
+        rows(db,
+             QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(%1)").arg(ident(name)),
+             list, &error);
         for (const QString& ix : list) {
             auto p = std::make_unique<Piece>();
             p->kind = Piece::Index;
@@ -193,7 +205,8 @@ IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
             whole = whole || ix.section(QLatin1Char('|'), 2, 2) == QLatin1String("1");
             QStringList keys;
             rows(db,
-                 QStringLiteral("SELECT cid, name, coll FROM pragma_index_xinfo(%1) WHERE key = 1 ORDER BY seqno")
+                 QStringLiteral(
+                     "SELECT cid, name, coll FROM pragma_index_xinfo(%1) WHERE key = 1 ORDER BY seqno")
                      .arg(ident(p->index)),
                  keys, &error);
             for (const QString& k : keys) {
@@ -211,16 +224,25 @@ IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
             p->table = name;
             p->cost = rowCount * qint64(indexes.size() + 1);
             m_pieces.push_back(std::move(p));
-        } else {
-            for (auto& p : indexes) m_pieces.push_back(std::move(p));
+        } else if (!indexes.empty()) {
+            auto p = std::make_unique<Piece>();
+            p->kind = Piece::Rows;
+            p->table = name;
+            p->cost = rowCount * qint64(indexes.size());
+            for (auto& ix : indexes) {
+                p->indexes.push_back(ix.get());
+                m_pieces.push_back(std::move(ix));
+            }
+            m_pieces.push_back(std::move(p));
         }
     }
     if (!error.isEmpty()) m_planError = error;
     auto pages = std::make_unique<Piece>();
-    pages->cost = total + 1;
+    pages->cost = total * 4 + 1;
     m_pieces.push_back(std::move(pages));
     // the longest first, so that the last pieces to finish are short
-    std::stable_sort(m_pieces.begin(), m_pieces.end(), [](const auto& x, const auto& y) { return x->cost > y->cost; });
+    std::stable_sort(m_pieces.begin(), m_pieces.end(),
+                     [](const auto& x, const auto& y) { return x->cost > y->cost; });
     sqlite3_close_v2(db);
 }
 
@@ -251,21 +273,34 @@ void IntegrityCheck::run(sqlite3* db, Piece& p) {
         found = problems(db, QStringLiteral("PRAGMA quick_check"));
     } else if (p.kind == Piece::Table) {
         found = problems(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(ident(p.table)));
+    } else if (p.kind == Piece::Rows) {
+        // the table read once: its row count and, for each index, what the index should hold
+        QStringList select{QStringLiteral("count(*)")};
+        for (const Piece* ix : p.indexes)
+            select << QStringLiteral("zorim_fingerprint(%1, rowid)")
+                          .arg(ix->keyNames.join(QStringLiteral(", ")));
+        QStringList line;
+        if (rows(db,
+                 QStringLiteral("SELECT %1 FROM %2 NOT INDEXED")
+                     .arg(select.join(QStringLiteral(", ")), ident(p.table)),
+                 line) &&
+            line.size() == 1) {
+            const QStringList cells = line[0].split(QLatin1Char('|'));
+            for (size_t j = 0; j < p.indexes.size() && int(j) + 1 < cells.size(); ++j)
+                p.indexes[j]->fromTable = cells[0] + QLatin1Char('|') + cells[int(j) + 1];
+        }
     } else {
-        // the index holds exactly the table's rows: as many entries, the same keys and row ids
-        const QString values = p.keyNames.join(QStringLiteral(", ")) + QStringLiteral(", rowid");
+        // the index read alone: as many entries as rows, the same keys and row ids
         const QString table = ident(p.table);
-        QStringList fromTable, fromIndex, twice;
+        QStringList fromIndex, twice;
         suspect = !rows(db,
-                        QStringLiteral("SELECT count(*), zorim_fingerprint(%1) FROM %2 NOT INDEXED").arg(values, table),
-                        fromTable) ||
-                  !rows(db,
-                        QStringLiteral("SELECT count(*), zorim_fingerprint(%1) FROM %2 INDEXED BY %3")
-                            .arg(values, table, ident(p.index)),
-                        fromIndex) ||
-                  fromTable != fromIndex;
+                        QStringLiteral("SELECT count(*), zorim_fingerprint(%1, rowid) FROM %2 INDEXED BY %3")
+                            .arg(p.keyNames.join(QStringLiteral(", ")), table, ident(p.index)),
+                        fromIndex);
+        p.fromIndex = fromIndex.value(0);
         if (!suspect && p.unique) {
-            const QString set = p.keyNames.join(QStringLiteral(" IS NOT NULL AND ")) + QStringLiteral(" IS NOT NULL");
+            const QString set =
+                p.keyNames.join(QStringLiteral(" IS NOT NULL AND ")) + QStringLiteral(" IS NOT NULL");
             suspect = !rows(db,
                             QStringLiteral("SELECT 1 FROM %1 INDEXED BY %2 WHERE %3 GROUP BY %4 "
                                            "HAVING count(*) > 1 LIMIT 1")
@@ -281,9 +316,12 @@ void IntegrityCheck::run(sqlite3* db, Piece& p) {
 
 QString IntegrityCheck::finish() {
     if (!m_planError.isEmpty()) return m_planError;
+    if (!m_result.isEmpty()) return m_result;
     if (m_threads.empty()) work();
     for (std::thread& t : m_threads) t.join();
     m_threads.clear();
+    for (const auto& p : m_pieces)
+        if (p->kind == Piece::Index && p->fromTable != p->fromIndex) m_suspects.insert(p->table);
     if (!m_suspects.empty()) {
         // the words of SQLite's own check of each table whose index did not match
         if (sqlite3* db = openReader(m_path)) {
@@ -293,7 +331,8 @@ QString IntegrityCheck::finish() {
         }
         m_suspects.clear();
     }
-    return m_problems.isEmpty() ? QStringLiteral("ok") : m_problems.join(QLatin1Char('\n'));
+    m_result = m_problems.isEmpty() ? QStringLiteral("ok") : m_problems.join(QLatin1Char('\n'));
+    return m_result;
 }
 
 QString checkIntegrity(const QString& path, int threads) {

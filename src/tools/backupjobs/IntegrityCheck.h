@@ -42,6 +42,7 @@ private:
     std::mutex m_lock;
     std::set<QString> m_suspects;  // tables to check whole with integrity_check
     QStringList m_problems;
+    QString m_result;  // once finished
 };
 
 // The check with the given number of threads, start to finish.

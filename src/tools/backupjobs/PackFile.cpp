@@ -81,9 +81,7 @@ struct Pieces {
     }
 };
 
-void put16(QByteArray& b, quint32 v) {
-    b.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
-}
+void put16(QByteArray& b, quint32 v) { b.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); }
 void put32(QByteArray& b, quint32 v) {
     put16(b, v & 0xffff);
     put16(b, v >> 16);
@@ -240,8 +238,8 @@ bool packFile(const QString& file, const QString& nameInside, const QString& arc
     // a file that did not fit the plain header is refused rather than written wrong
     ok = ok && (e.zip64 || (e.packed < 0xffffffffu && e.size < 0xffffffffu));
     const quint64 at = quint64(out.pos());
-    ok = ok && out.write(directory(e, at)) > 0 && out.seek(0) && out.write(localHeader(e)) > 0 && out.flush() &&
-         ::fsync(out.handle()) == 0;
+    ok = ok && out.write(directory(e, at)) > 0 && out.seek(0) && out.write(localHeader(e)) > 0 &&
+         out.flush() && ::fsync(out.handle()) == 0;
     out.close();
     if (!ok) {
         out.remove();
