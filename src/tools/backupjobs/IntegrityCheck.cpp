@@ -42,9 +42,9 @@ struct RowHash {
             std::memcpy(&w, p, 8);
             word(w);
         }
-        w = 0;
-        std::memcpy(&w, p, size_t(n));
-        word(w ^ (quint64(n) << 56));
+        w = quint64(n) << 56;  // the tail gathered in a register, with the length
+        for (int i = 0; i < n; ++i) w ^= quint64(p[i]) << (8 * i);
+        word(w);
     }
     static quint64 finish(quint64 x) {
         x ^= x >> 30;

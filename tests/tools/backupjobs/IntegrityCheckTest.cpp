@@ -45,7 +45,8 @@ struct IntegrityCheckTest : ::testing::Test {
         c.open(path);
         QList<int> roots;
         for (const QString& n : names)
-            roots << c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"), {n}).toInt();
+            roots
+                << c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"), {n}).toInt();
         c.execScript(QStringLiteral("PRAGMA writable_schema = ON;"));
         for (int i = 0; i < names.size(); ++i)
             c.exec(QStringLiteral("UPDATE sqlite_schema SET rootpage = ? WHERE name = ?"),
@@ -57,7 +58,8 @@ struct IntegrityCheckTest : ::testing::Test {
 QString rowsOfT(int n) {
     return QStringLiteral(
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-               "INSERT INTO t (a, b, c) SELECT i, i % 7, CASE WHEN i % 5 = 0 THEN NULL ELSE 'Name' || (i % 13) "
+               "INSERT INTO t (a, b, c) SELECT i, i % 7, CASE WHEN i % 5 = 0 THEN NULL ELSE 'Name' || (i % "
+               "13) "
                "END FROM n;")
         .arg(n);
 }
@@ -70,8 +72,9 @@ TEST_F(IntegrityCheckTest, EveryDamageToAnIndexIsFoundInTheWordsOfSqlitesOwnChec
         QString sqlAfter;  // run with the schema writable, the roots already moved
     } cases[] = {
         {"two indexes of a table swapped",
-         QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER, c TEXT COLLATE NOCASE); CREATE INDEX t_a ON t (a);"
-                        "CREATE INDEX t_c ON t (c, b);"),
+         QStringLiteral(
+             "CREATE TABLE t (a INTEGER, b INTEGER, c TEXT COLLATE NOCASE); CREATE INDEX t_a ON t (a);"
+             "CREATE INDEX t_c ON t (c, b);"),
          {QStringLiteral("t_a"), QStringLiteral("t_c")},
          {}},
         {"an index emptied, an empty table's index filled",
@@ -83,16 +86,18 @@ TEST_F(IntegrityCheckTest, EveryDamageToAnIndexIsFoundInTheWordsOfSqlitesOwnChec
          QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER, c TEXT); CREATE UNIQUE INDEX t_u ON t (a);"
                         "CREATE INDEX t_n ON t (b);"),
          {QStringLiteral("t_u"), QStringLiteral("t_n")},
-         QStringLiteral("UPDATE sqlite_schema SET sql = 'CREATE UNIQUE INDEX t_u ON t (b)' WHERE name = 't_u';"
-                        "UPDATE sqlite_schema SET sql = 'CREATE INDEX t_n ON t (a)' WHERE name = 't_n';")},
+         QStringLiteral(
+             "UPDATE sqlite_schema SET sql = 'CREATE UNIQUE INDEX t_u ON t (b)' WHERE name = 't_u';"
+             "UPDATE sqlite_schema SET sql = 'CREATE INDEX t_n ON t (a)' WHERE name = 't_n';")},
         {"expression indexes swapped",
          QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER, c TEXT); CREATE INDEX t_x ON t (a + 1);"
                         "CREATE INDEX t_y ON t (b * 2);"),
          {QStringLiteral("t_x"), QStringLiteral("t_y")},
          {}},
         {"partial indexes swapped",
-         QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER, c TEXT); CREATE INDEX t_p ON t (a) WHERE b > 2;"
-                        "CREATE INDEX t_q ON t (a) WHERE b < 5;"),
+         QStringLiteral(
+             "CREATE TABLE t (a INTEGER, b INTEGER, c TEXT); CREATE INDEX t_p ON t (a) WHERE b > 2;"
+             "CREATE INDEX t_q ON t (a) WHERE b < 5;"),
          {QStringLiteral("t_p"), QStringLiteral("t_q")},
          {}},
     };
@@ -115,7 +120,8 @@ TEST_F(IntegrityCheckTest, EveryDamageToAnIndexIsFoundInTheWordsOfSqlitesOwnChec
 }
 
 TEST_F(IntegrityCheckTest, ADamagedPageIsFound) {
-    make(QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER, c TEXT); CREATE INDEX t_b ON t (b);") + rowsOfT(600));
+    make(QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER, c TEXT); CREATE INDEX t_b ON t (b);") +
+         rowsOfT(600));
     int root = 0, pageSize = 0;
     {
         Connection c;

@@ -54,8 +54,10 @@ TEST_F(PackFileTest, EveryUnzipToolReadsTheArchiveBackWhole) {
         int threads;
         bool zip64;
     } cases[] = {
-        {"empty file", 0, 4, false},          {"less than a piece", 70000, 4, false},
-        {"many pieces, one thread", 5300000, 1, false}, {"many pieces, four threads", 5300000, 4, false},
+        {"empty file", 0, 4, false},
+        {"less than a piece", 70000, 4, false},
+        {"many pieces, one thread", 5300000, 1, false},
+        {"many pieces, four threads", 5300000, 4, false},
         {"zip64 sizes", 2500000, 3, true},
     };
     for (const Case& c : cases) {
@@ -70,14 +72,15 @@ TEST_F(PackFileTest, EveryUnzipToolReadsTheArchiveBackWhole) {
         const QString tested = run(QStringLiteral("unzip"), {QStringLiteral("-t"), zip}, code);
         EXPECT_EQ(code, 0) << tested.toStdString();
         EXPECT_TRUE(tested.contains(QStringLiteral("No errors detected"))) << tested.toStdString();
-        const QString python = run(QStringLiteral("python3"),
-                                   {QStringLiteral("-c"),
-                                    QStringLiteral("import hashlib, sys, zipfile\n"
-                                                   "z = zipfile.ZipFile(sys.argv[1])\n"
-                                                   "assert z.testzip() is None\n"
-                                                   "print(z.namelist()[0], hashlib.md5(z.read('dbMain.db')).hexdigest())"),
-                                    zip},
-                                   code);
+        const QString python =
+            run(QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import hashlib, sys, zipfile\n"
+                                "z = zipfile.ZipFile(sys.argv[1])\n"
+                                "assert z.testzip() is None\n"
+                                "print(z.namelist()[0], hashlib.md5(z.read('dbMain.db')).hexdigest())"),
+                 zip},
+                code);
         EXPECT_EQ(code, 0) << python.toStdString();
         EXPECT_EQ(python.trimmed(), QStringLiteral("dbMain.db ") + md5(original));
         const QString back = folder.path(QStringLiteral("back.bin"));
