@@ -20,6 +20,8 @@ bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) 
         sqlite3_open_v2(to.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
             SQLITE_OK) {
         sqlite3_busy_timeout(src, 30000);
+        // the pages read from the mapped file rather than by a system call each
+        sqlite3_exec(src, "PRAGMA mmap_size = 1073741824;", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(dst, 30000);
         // the copy is a scratch file, packed and removed: no journal, no syncing of its pages
         sqlite3_exec(dst, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);

@@ -1,13 +1,12 @@
 // A zip archive of one file, its deflate made by several threads: the file is cut into pieces, each
 // compressed alone and ended on a byte boundary by a sync flush (the last one finished), so that
 // the pieces written one after another are one deflate stream; their CRCs are combined.
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <QDateTime>
 #include <QFile>
-#include <QtEndian>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -29,7 +28,7 @@ struct Piece {
 
 // The pieces in flight: workers take the next one while it is within the window of the writer.
 struct Pieces {
-    int fd = -1;
+    QString file;
     qint64 size = 0, count = 0, next = 0, written = 0, window = 0;
     std::vector<Piece> ring;
     std::mutex lock;
@@ -40,6 +39,8 @@ struct Pieces {
 
     void work() {
         z_stream z{};
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return fail();
         if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return fail();
         QByteArray in(int(kPiece), Qt::Uninitialized);
         for (;;) {
@@ -53,7 +54,7 @@ struct Pieces {
             Piece p;
             const qint64 from = n * kPiece;
             p.length = qMin(kPiece, size - from);
-            p.ok = ::pread(fd, in.data(), size_t(p.length), from) == p.length;
+            p.ok = source.seek(from) && source.read(in.data(), p.length) == p.length;
             if (p.ok) {
                 p.crc = crc32(0L, reinterpret_cast<const Bytef*>(in.constData()), uInt(p.length));
                 p.packed.resize(int(deflateBound(&z, uLong(p.length)) + 64));
@@ -192,26 +193,26 @@ qint64 packZip64From = qint64(0xffffffffu) - (qint64(64) << 20);  // a margin fo
 
 bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error,
               int threads) {
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-    QFile out(archive);
-    if (fd < 0 || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (fd >= 0) ::close(fd);
-        error = fd < 0 ? QStringLiteral("파일을 열 수 없습니다: ") + file
-                       : QStringLiteral("압축 파일을 만들 수 없습니다: ") + archive;
+    // written under a temporary name, synced to the disk and renamed when whole
+    QSaveFile out(archive);
+    const qint64 size = QFileInfo(file).size();
+    if (!QFileInfo(file).isFile() || !out.open(QIODevice::WriteOnly)) {
+        error = !QFileInfo(file).isFile() ? QStringLiteral("파일을 열 수 없습니다: ") + file
+                                          : QStringLiteral("압축 파일을 만들 수 없습니다: ") + archive;
         return false;
     }
     Pieces pieces;
-    pieces.fd = fd;
-    pieces.size = qint64(::lseek(fd, 0, SEEK_END));
-    pieces.count = qMax<qint64>(1, (pieces.size + kPiece - 1) / kPiece);
+    pieces.file = file;
+    pieces.size = size;
+    pieces.count = qMax<qint64>(1, (size + kPiece - 1) / kPiece);
     pieces.window = qMax(1, threads) * 4;
     pieces.ring.resize(size_t(pieces.window));
     Entry e;
     e.name = nameInside.toUtf8();
-    e.size = quint64(qMax<qint64>(0, pieces.size));
-    e.zip64 = pieces.size >= packZip64From;
+    e.size = quint64(size);
+    e.zip64 = size >= packZip64From;
     stampNow(e);
-    bool ok = pieces.size >= 0 && out.write(localHeader(e)) > 0;
+    bool ok = out.write(localHeader(e)) > 0;
     std::vector<std::thread> workers;
     for (int i = 0; i < qMax(1, threads); ++i) workers.emplace_back([&pieces] { pieces.work(); });
     uLong crc = crc32(0L, nullptr, 0);
@@ -233,16 +234,14 @@ bool packFile(const QString& file, const QString& nameInside, const QString& arc
     ok = ok && !pieces.stop && pieces.written == pieces.count;
     pieces.fail();  // the workers stop whatever is left
     for (std::thread& t : workers) t.join();
-    ::close(fd);
     e.crc = quint32(crc);
     // a file that did not fit the plain header is refused rather than written wrong
     ok = ok && (e.zip64 || (e.packed < 0xffffffffu && e.size < 0xffffffffu));
     const quint64 at = quint64(out.pos());
-    ok = ok && out.write(directory(e, at)) > 0 && out.seek(0) && out.write(localHeader(e)) > 0 &&
-         out.flush() && ::fsync(out.handle()) == 0;
-    out.close();
+    ok =
+        ok && out.write(directory(e, at)) > 0 && out.seek(0) && out.write(localHeader(e)) > 0 && out.commit();
     if (!ok) {
-        out.remove();
+        out.cancelWriting();
         error = QStringLiteral("백업 파일을 압축할 수 없습니다: ") + archive;
     }
     return ok;
