@@ -4,8 +4,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+
+#include "tools/backupjobs/Fingerprint.h"
 
 struct IntegrityCheck::Piece {
     // every page; a table's rows hashed as each of its indexes keeps them; one index; one table whole
@@ -21,94 +21,14 @@ struct IntegrityCheck::Piece {
 
 namespace {
 
+constexpr QChar kCell(0x1f);  // between the cells of a row read as text
+
 QString ident(const QString& name) {
     QString q = name;
     return QLatin1Char('"') + q.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// Two 64-bit lanes over a row's values, a word at a time, each finished so that their sums over
-// rows do not cancel.
-struct RowHash {
-    quint64 a = 0xcbf29ce484222325ull, b = 0x84222325cbf29ce4ull;
-    void word(quint64 v) {
-        a = (a ^ v) * 0x100000001b3ull;
-        a ^= a >> 32;
-        b = (b ^ v) * 0x9e3779b97f4a7c15ull;
-        b ^= b >> 29;
-    }
-    void bytes(const unsigned char* p, int n) {
-        quint64 w;
-        for (; n >= 8; p += 8, n -= 8) {
-            std::memcpy(&w, p, 8);
-            word(w);
-        }
-        w = quint64(n) << 56;  // the tail gathered in a register, with the length
-        for (int i = 0; i < n; ++i) w ^= quint64(p[i]) << (8 * i);
-        word(w);
-    }
-    static quint64 finish(quint64 x) {
-        x ^= x >> 30;
-        x *= 0xbf58476d1ce4e5b9ull;
-        x ^= x >> 27;
-        x *= 0x94d049bb133111ebull;
-        return x ^ (x >> 31);
-    }
-};
-
-// The same value hashes alike whether a record keeps it as an integer or as a real.
-void addValue(RowHash& h, sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            h.word(1);
-            h.word(quint64(sqlite3_value_int64(v)));
-            break;
-        case SQLITE_FLOAT: {
-            const double d = sqlite3_value_double(v);
-            if (d == std::floor(d) && std::fabs(d) < 9.2e18) {
-                h.word(1);
-                h.word(quint64(qint64(d)));
-            } else {
-                quint64 bits;
-                std::memcpy(&bits, &d, sizeof bits);
-                h.word(2);
-                h.word(bits);
-            }
-            break;
-        }
-        case SQLITE_TEXT:
-            h.word(3);
-            h.bytes(sqlite3_value_text(v), sqlite3_value_bytes(v));
-            break;
-        case SQLITE_BLOB:
-            h.word(4);
-            h.bytes(static_cast<const unsigned char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
-            break;
-        default:
-            h.word(5);
-    }
-}
-
-struct Sums {
-    quint64 a, b;
-};
-
-void fingerprintStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    auto* s = static_cast<Sums*>(sqlite3_aggregate_context(ctx, sizeof(Sums)));
-    if (!s) return sqlite3_result_error_nomem(ctx);
-    RowHash h;
-    for (int i = 0; i < argc; ++i) addValue(h, argv[i]);
-    s->a += RowHash::finish(h.a);
-    s->b += RowHash::finish(h.b ^ 0x5851f42d4c957f2dull);
-}
-
-void fingerprintFinal(sqlite3_context* ctx) {
-    auto* s = static_cast<Sums*>(sqlite3_aggregate_context(ctx, 0));
-    const QByteArray t =
-        s ? QByteArray::number(s->a, 16) + ':' + QByteArray::number(s->b, 16) : QByteArrayLiteral("0:0");
-    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-}
-
-// A read-only connection with the whole file mapped, one read transaction, the fingerprint known.
+// A read-only connection with the whole file mapped, one read transaction, the fingerprints known.
 sqlite3* openReader(const QString& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -119,8 +39,7 @@ sqlite3* openReader(const QString& path) {
     const QByteArray pragmas = QByteArrayLiteral("PRAGMA mmap_size = ") + QByteArray::number(bytes) +
                                "; PRAGMA cache_size = -65536;";
     sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "zorim_fingerprint", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               nullptr, fingerprintStep, fingerprintFinal, nullptr);
+    addFingerprints(db);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     return db;
 }
@@ -137,7 +56,7 @@ bool rows(sqlite3* db, const QString& sql, QStringList& out, QString* error = nu
         QStringList cells;
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-        out << cells.join(QLatin1Char('|'));
+        out << cells.join(kCell);
     }
     if (rc != SQLITE_DONE && error) *error = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(st);
@@ -158,11 +77,9 @@ QStringList problems(sqlite3* db, const QString& pragma) {
     return out == QStringList{QStringLiteral("ok")} ? QStringList() : out;
 }
 
-// Tables whose rows the pieces cannot hash as their indexes do.
+// A table with CHECK constraints, which only the table's whole check tests.
 bool needsWholeCheck(const QString& createSql) {
-    const QString s = createSql.toUpper();
-    return s.contains(QLatin1String("CHECK")) || s.contains(QLatin1String("WITHOUT ROWID")) ||
-           s.contains(QLatin1String("STRICT"));
+    return createSql.contains(QLatin1String("CHECK"), Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -175,22 +92,24 @@ IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
     }
     QString error;
     QStringList tables;
-    rows(
-        db,
-        QStringLiteral("SELECT name, sql LIKE 'CREATE VIRTUAL%', sql FROM sqlite_schema WHERE type = 'table' "
-                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
-        tables, &error);
+    rows(db,
+         QStringLiteral(
+             "SELECT s.name, s.sql LIKE 'CREATE VIRTUAL%', t.wr OR t.strict, s.sql FROM sqlite_schema s "
+             "LEFT JOIN pragma_table_list t ON t.schema = 'main' AND t.name = s.name "
+             "WHERE s.type = 'table' AND s.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY s.name"),
+         tables, &error);
     qint64 total = 0;
     for (const QString& line : tables) {
-        const QString name = line.section(QLatin1Char('|'), 0, 0);
-        if (line.section(QLatin1Char('|'), 1, 1) == QLatin1String("1")) continue;  // quick_check covers it
+        const QString name = line.section(kCell, 0, 0);
+        if (line.section(kCell, 1, 1) == QLatin1String("1")) continue;  // quick_check covers it
         const qint64 rowCount =
             column(db, QStringLiteral("SELECT max(rowid) FROM %1").arg(ident(name)), nullptr)
                 .value(0)
                 .toLongLong();
         total += rowCount;
         std::vector<std::unique_ptr<Piece>> indexes;
-        bool whole = needsWholeCheck(line.section(QLatin1Char('|'), 2));
+        bool whole =
+            line.section(kCell, 2, 2) == QLatin1String("1") || needsWholeCheck(line.section(kCell, 3));
         QStringList list;
         rows(db,
              QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(%1)").arg(ident(name)),
@@ -199,10 +118,10 @@ IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
             auto p = std::make_unique<Piece>();
             p->kind = Piece::Index;
             p->table = name;
-            p->index = ix.section(QLatin1Char('|'), 0, 0);
-            p->unique = ix.section(QLatin1Char('|'), 1, 1) == QLatin1String("1");
+            p->index = ix.section(kCell, 0, 0);
+            p->unique = ix.section(kCell, 1, 1) == QLatin1String("1");
             p->cost = rowCount;
-            whole = whole || ix.section(QLatin1Char('|'), 2, 2) == QLatin1String("1");
+            whole = whole || ix.section(kCell, 2, 2) == QLatin1String("1");
             QStringList keys;
             rows(db,
                  QStringLiteral(
@@ -210,10 +129,10 @@ IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
                      .arg(ident(p->index)),
                  keys, &error);
             for (const QString& k : keys) {
-                whole = whole || k.section(QLatin1Char('|'), 0, 0).toInt() < 0;  // an expression
-                const QString col = ident(k.section(QLatin1Char('|'), 1, 1));
+                whole = whole || k.section(kCell, 0, 0).toInt() < 0;  // an expression
+                const QString col = ident(k.section(kCell, 1, 1));
                 p->keyNames << col;
-                p->keys << col + QStringLiteral(" COLLATE ") + ident(k.section(QLatin1Char('|'), 2, 2));
+                p->keys << col + QStringLiteral(" COLLATE ") + ident(k.section(kCell, 2, 2));
             }
             whole = whole || keys.isEmpty();
             indexes.push_back(std::move(p));
@@ -274,21 +193,31 @@ void IntegrityCheck::run(sqlite3* db, Piece& p) {
     } else if (p.kind == Piece::Table) {
         found = problems(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(ident(p.table)));
     } else if (p.kind == Piece::Rows) {
-        // the table read once: its row count and, for each index, what the index should hold
-        QStringList select{QStringLiteral("count(*)")};
-        for (const Piece* ix : p.indexes)
-            select << QStringLiteral("zorim_fingerprint(%1, rowid)")
-                          .arg(ix->keyNames.join(QStringLiteral(", ")));
+        // the table read once, each column hashed once: its row count and, for each index, what
+        // the index should hold
+        QStringList columns;
+        RowLists lists;
+        for (const Piece* ix : p.indexes) {
+            std::vector<int> pick;
+            for (const QString& k : ix->keyNames) {
+                if (!columns.contains(k)) columns << k;
+                pick.push_back(int(columns.indexOf(k)));
+            }
+            lists.picks.push_back(std::move(pick));
+        }
+        for (std::vector<int>& pick : lists.picks) pick.push_back(int(columns.size()));  // the row id
+        useRowLists(db, &lists);
         QStringList line;
         if (rows(db,
-                 QStringLiteral("SELECT %1 FROM %2 NOT INDEXED")
-                     .arg(select.join(QStringLiteral(", ")), ident(p.table)),
+                 QStringLiteral("SELECT count(*), zorim_rows(%1, rowid) FROM %2 NOT INDEXED")
+                     .arg(columns.join(QStringLiteral(", ")), ident(p.table)),
                  line) &&
             line.size() == 1) {
-            const QStringList cells = line[0].split(QLatin1Char('|'));
+            const QStringList cells = line[0].split(kCell);
             for (size_t j = 0; j < p.indexes.size() && int(j) + 1 < cells.size(); ++j)
-                p.indexes[j]->fromTable = cells[0] + QLatin1Char('|') + cells[int(j) + 1];
+                p.indexes[j]->fromTable = cells[0] + kCell + cells[int(j) + 1];
         }
+        useRowLists(db, nullptr);
     } else {
         // the index read alone: as many entries as rows, the same keys and row ids
         const QString table = ident(p.table);

@@ -41,7 +41,7 @@ struct Pieces {
         z_stream z{};
         QFile source(file);
         if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return fail();
-        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return fail();
+        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return fail();
         QByteArray in(int(kPiece), Qt::Uninitialized);
         for (;;) {
             qint64 n;
