@@ -129,11 +129,11 @@ void rowsFinal(sqlite3_context* ctx) {
 }  // namespace
 
 void addFingerprints(sqlite3* db) {
-    sqlite3_create_function_v2(db, "zorim_fingerprint", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
-                               fingerprintStep, fingerprintFinal, nullptr);
+    sqlite3_create_function_v2(db, "zorim_fingerprint", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               nullptr, fingerprintStep, fingerprintFinal, nullptr);
 }
 
 void useRowLists(sqlite3* db, const RowLists* lists) {
-    sqlite3_create_function_v2(db, "zorim_rows", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, const_cast<RowLists*>(lists),
-                               nullptr, rowsStep, rowsFinal, nullptr);
+    sqlite3_create_function_v2(db, "zorim_rows", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                               const_cast<RowLists*>(lists), nullptr, rowsStep, rowsFinal, nullptr);
 }

@@ -110,12 +110,12 @@ QByteArray sizesField(const Entry& e) {
     return b;
 }
 
-QByteArray localHeader(const Entry& e) {
-    QByteArray b;
-    put32(b, 0x04034b50);
+// What the local header and the central directory both say of the entry, from the version needed
+// to the length of the extra field.
+void entryFields(QByteArray& b, const Entry& e) {
     put16(b, e.zip64 ? 45 : 20);
     put16(b, 0x0800);  // the name in UTF-8
-    put16(b, 8);
+    put16(b, 8);       // deflated
     put16(b, e.time);
     put16(b, e.date);
     put32(b, e.crc);
@@ -123,6 +123,12 @@ QByteArray localHeader(const Entry& e) {
     put32(b, e.zip64 ? 0xffffffffu : quint32(e.size));
     put16(b, quint32(e.name.size()));
     put16(b, e.zip64 ? 20 : 0);
+}
+
+QByteArray localHeader(const Entry& e) {
+    QByteArray b;
+    put32(b, 0x04034b50);
+    entryFields(b, e);
     b.append(e.name);
     if (e.zip64) b.append(sizesField(e));
     return b;
@@ -133,25 +139,17 @@ QByteArray directory(const Entry& e, quint64 at) {
     QByteArray b;
     put32(b, 0x02014b50);
     put16(b, 0x0300 | (e.zip64 ? 45 : 20));  // made on Unix
-    put16(b, e.zip64 ? 45 : 20);
-    put16(b, 0x0800);
-    put16(b, 8);
-    put16(b, e.time);
-    put16(b, e.date);
-    put32(b, e.crc);
-    put32(b, e.zip64 ? 0xffffffffu : quint32(e.packed));
-    put32(b, e.zip64 ? 0xffffffffu : quint32(e.size));
-    put16(b, quint32(e.name.size()));
-    put16(b, e.zip64 ? 20 : 0);
-    put16(b, 0);
-    put16(b, 0);
-    put16(b, 0);
-    put32(b, 0100644u << 16);
-    put32(b, 0);
+    entryFields(b, e);
+    put16(b, 0);               // no comment
+    put16(b, 0);               // disk 0
+    put16(b, 0);               // internal attributes
+    put32(b, 0100644u << 16);  // a plain file, rw-r--r--
+    put32(b, 0);               // its local header at the start
     b.append(e.name);
     if (e.zip64) b.append(sizesField(e));
     const quint64 dirSize = quint64(b.size());
     if (e.zip64) {
+        // the zip64 end record and its locator
         const quint64 record = at + dirSize;
         put32(b, 0x06064b50);
         put64(b, 44);
