@@ -165,7 +165,10 @@ IntegrityCheck::IntegrityCheck(QString path) : m_path(std::move(path)) {
     sqlite3_close_v2(db);
 }
 
-IntegrityCheck::~IntegrityCheck() { finish(); }
+IntegrityCheck::~IntegrityCheck() {
+    m_next = m_pieces.size();  // no piece is taken any more
+    for (std::thread& t : m_threads) t.join();
+}
 
 void IntegrityCheck::start(int threads) {
     if (!m_planError.isEmpty()) return;
