@@ -30,7 +30,8 @@ ProductSettings nameAndCode(int rows) {
 
 TEST_F(ImportTest, NewProductCodesFollowTheLargestCodeAsEachRowFindsIt) {
     Connection& db = mainDb();
-    db.exec(QStringLiteral("INSERT INTO product_m (code, name) VALUES ('000003', '있음'), ('ABCDEF', '문자')"));
+    db.exec(
+        QStringLiteral("INSERT INTO product_m (code, name) VALUES ('000003', '있음'), ('ABCDEF', '문자')"));
     db.exec(
         QStringLiteral("CREATE TRIGGER refuse_bad BEFORE INSERT ON product_d WHEN (SELECT name FROM product_m"
                        " WHERE code = NEW.pcode) = '실패' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -54,11 +55,11 @@ TEST_F(ImportTest, NewProductCodesFollowTheLargestCodeAsEachRowFindsIt) {
         imp.batchSize = batch;
         imp.run(true);
         EXPECT_EQ(imp.written(), 7) << batch;
-        EXPECT_EQ(
-            scalar(QStringLiteral("SELECT group_concat(name || ':' || code, ',') FROM (SELECT * FROM product_m"
-                                  " WHERE code NOT IN ('000000', '000003', 'ABCDEF') ORDER BY rowid)"))
-                .toString(),
-            QStringLiteral("가:000004,나:000010,다:000011,라:000012,마:12345,바:000013,사:000014"))
+        EXPECT_EQ(scalar(QStringLiteral(
+                             "SELECT group_concat(name || ':' || code, ',') FROM (SELECT * FROM product_m"
+                             " WHERE code NOT IN ('000000', '000003', 'ABCDEF') ORDER BY rowid)"))
+                      .toString(),
+                  QStringLiteral("가:000004,나:000010,다:000011,라:000012,마:12345,바:000013,사:000014"))
             << batch;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE pcode = '000012'")), 2) << batch;
     }
