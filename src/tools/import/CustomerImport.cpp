@@ -93,7 +93,11 @@ void CustomerImport::run(bool write) {
                 QStringLiteral("%1행의 코드 길이가 너무 길어 가져오기 작업이 중단됩니다.(최대 6자)").arg(r));
             break;
         }
-        if (write && !unstorableRow(r)) writeRow(r, [&] { return writeCustomer(x); });
+        if (write && !unstorableRow(r))
+            writeRow(r, [this, x] {
+                Row y = x;  // the code it makes is made again if the row is written again
+                return writeCustomer(y);
+            });
         step();
     }
     if (!write) return;

@@ -56,7 +56,7 @@ void ImportPass::cutFieldLength(QString& t, int maxBytes, const QString& label, 
 }
 
 void ImportPass::addLog(const QString& line) const {
-    if (log) log(line);
+    if (log && !m_quiet) log(line);
 }
 
 std::optional<LongWork> ImportPass::longWork(bool write) const {
@@ -69,35 +69,71 @@ void ImportPass::step() {
     if (progress) progress(m_done, m_s.progressTotal);
 }
 
-ImportPass::RowResult ImportPass::writeRow(int row, const std::function<RowResult()>& writes) {
-    RowResult result = RowResult::Refused;
+ImportPass::RowResult ImportPass::attempt(const std::function<RowResult()>& writes) {
     try {
         if (!m_batch) {
             m_batch.emplace(m_db);
             ++m_batchNumber;
         }
-        Transaction savepoint(m_db);
-        result = writes();
-        if (result != RowResult::Refused) savepoint.commit();
+        return writes();
     } catch (const svc::ReportedDbError&) {
-        result = RowResult::Refused;
+        return RowResult::Refused;
     } catch (const DbError& e) {
         svc::showStatementFailure(e);
-        result = RowResult::Refused;
+        return RowResult::Refused;
     }
+}
+
+ImportPass::RowResult ImportPass::writeRow(int row, std::function<RowResult()> writes) {
+    const RowResult result = attempt(writes);
     if (result == RowResult::Refused) {
+        const bool begun = m_batch.has_value();
+        m_batch.reset();  // the row's writes go back with its batch
+        m_pending.clear();
         rowRolledBack();
         msgInfo(notSavedMessage());
-        if (!m_batch) m_aborted = true;  // the batch itself could not begin
+        if (!begun) {
+            m_aborted = true;  // the batch itself could not begin
+            m_batchWrites.clear();
+            m_batchRows = 0;
+            return result;
+        }
+        writeBatchAgain();
         return result;
     }
     if (result == RowResult::Written) m_pending.push_back(row);
+    m_batchWrites.push_back({row, std::move(writes)});
     if (++m_batchRows >= batchSize && !commitBatch()) return RowResult::Refused;
     return result;
 }
 
+void ImportPass::writeBatchAgain() {
+    std::vector<BatchRow> again;
+    again.swap(m_batchWrites);
+    m_batchRows = 0;
+    m_quiet = true;
+    for (BatchRow& b : again) {
+        const RowResult r = attempt(b.writes);
+        if (r == RowResult::Refused) {
+            // what was written once fails now: the batch goes, and the pass stops
+            m_batch.reset();
+            m_pending.clear();
+            m_batchWrites.clear();
+            m_batchRows = 0;
+            rowRolledBack();
+            m_aborted = true;
+            break;
+        }
+        if (r == RowResult::Written) m_pending.push_back(b.row);
+        m_batchWrites.push_back(std::move(b));
+        ++m_batchRows;
+    }
+    m_quiet = false;
+}
+
 bool ImportPass::commitBatch() {
     m_batchRows = 0;
+    m_batchWrites.clear();
     if (!m_batch) return true;
     try {
         m_batch->commit();

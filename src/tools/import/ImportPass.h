@@ -1,8 +1,9 @@
 #pragma once
 // What the product and the customer import share: the data rows of one sheet read as cell texts
 // through a column map, the range of rows, the log lines, the length cut, numbers read by the
-// spreadsheet rule, and the writing of rows: each row one savepoint (it lands whole or not at
-// all), the rows committed in short batches, a row told as written only once committed.
+// spreadsheet rule, and the writing of rows: each row lands whole or not at all (a failed row
+// takes its batch back, whose earlier rows are written again), the rows committed in short
+// batches, a row told as written only once committed.
 // GUI-free: the window takes log lines, progress and written rows through the callbacks.
 #include <QString>
 #include <functional>
@@ -61,11 +62,13 @@ protected:
     std::optional<LongWork> longWork(bool write) const;
 
     enum class RowResult { Written, Skipped, Refused };
-    // Runs the writes of one row in its savepoint, inside the open batch (opened when none is).
-    // Written rows count once their batch is committed; a skipped row keeps what it wrote (a new
-    // class or group) and is not counted; a refused row or a failed statement keeps nothing of
-    // the row, after the failure box and the refusal message.
-    RowResult writeRow(int row, const std::function<RowResult()>& writes);
+    // Runs the writes of one row inside the open batch (opened when none is). Written rows count
+    // once their batch is committed; a skipped row keeps what it wrote (a new class or group) and
+    // is not counted; a refused row or a failed statement keeps nothing of the row, after the
+    // failure box and the refusal message: the batch is rolled back and its earlier rows are
+    // written again without their log lines (no savepoint a row: each costs a copy of every page
+    // the row touches). The writes must hold their row's values, as they may run twice.
+    RowResult writeRow(int row, std::function<RowResult()> writes);
     // Commits the open batch and tells its rows; false when the commit failed (its rows are lost).
     bool commitBatch();
     // Counts the batches begun, so that a pass may keep what it read inside the current one.
@@ -82,7 +85,18 @@ protected:
     int m_unstorableRow = 0;  // the last row holding a number no column can hold
 
 private:
+    struct BatchRow {
+        int row;
+        std::function<RowResult()> writes;
+    };
+    // The writes in the open batch, a failed statement's box shown; Refused when they failed.
+    RowResult attempt(const std::function<RowResult()>& writes);
+    // After a failed row: the batch rolled back and its earlier rows written again.
+    void writeBatchAgain();
+
     std::optional<Transaction> m_batch;
+    std::vector<BatchRow> m_batchWrites;  // the open batch's rows, written or skipped
+    bool m_quiet = false;                 // no log lines while a batch is written again
     std::vector<int> m_pending;
     int m_batchRows = 0;
     int m_batchNumber = 0;

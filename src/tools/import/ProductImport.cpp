@@ -120,7 +120,7 @@ void ProductImport::run(bool write) {
                     .toLongLong() <= 0)
                 x.supplier.clear();
         }
-        if (write && !unstorableRow(r)) writeRow(r, [&] { return writeProduct(x); });
+        if (write && !unstorableRow(r)) writeRow(r, [this, x] { return writeProduct(x); });
         step();
     }
     if (!write) return;
