@@ -35,7 +35,7 @@ public:
     std::function<void(int row)> rowWritten;  // after the commit of the row's batch
 
     // Rows committed together (a commit costs more than a thousand rows' writes on large books);
-    // a row failing alone is rolled back to its savepoint.
+    // a failing row takes its batch back, and the batch's earlier rows are written again.
     int batchSize = 1000;
 
     // The check pass (write false) or the import pass.
@@ -57,8 +57,8 @@ protected:
     void cutFieldLength(QString& text, int maxBytes, const QString& label, int row, bool logIt = true);
     void addLog(const QString& line) const;
     void step();
-    // The import pass's connection settings while it writes: a larger page cache, and each row's
-    // savepoint journaled in memory, not in a temporary file written page by page.
+    // The import pass's connection settings while it writes: a larger page cache, and the
+    // statements' journals in memory, not in a temporary file written page by page.
     std::optional<LongWork> longWork(bool write) const;
 
     enum class RowResult { Written, Skipped, Refused };
@@ -73,7 +73,7 @@ protected:
     bool commitBatch();
     // Counts the batches begun, so that a pass may keep what it read inside the current one.
     int batchNumber() const { return m_batchNumber; }
-    // Called when a row's savepoint was rolled back, so the pass forgets what that row made.
+    // Called when a row's writes were rolled back, so the pass forgets what that row made.
     virtual void rowRolledBack() {}
 
     Connection& m_db;
