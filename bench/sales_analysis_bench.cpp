@@ -427,74 +427,107 @@ void byProductPictures(benchmark::State& state) {
 BENCHMARK_CAPTURE(byProduct, month_per_product, ProductCase{0, 1})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProduct, month_per_product_customer, ProductCase{1, 1})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProduct, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProductModel, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProductRaw, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(byProductPictures)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK(byProductPictures)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedModel, month_per_class_customer, GroupedCase{6, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedModel, year_pivot_per_product, GroupedCase{4, 3, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedModel, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedRaw, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_customer, GroupedCase{2, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_person_customer, GroupedCase{3, 1, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_class_product, GroupedCase{5, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_class_customer, GroupedCase{6, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, year_pivot_per_product, GroupedCase{4, 3, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedTwin, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedPeak, year_per_customer_product, GroupedCase{2, 1, 12})
     ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(window, month_lines, Case{0, false})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rawTwin, month_lines, Case{0, false})->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(rawTwin, month_lines, Case{0, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(window, month_per_day_customer, Case{1, false})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, Case{1, false})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(window, customer_year, Case{0, true})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rawTwin, customer_year, Case{0, true})->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(window, customer_year, Case{0, true})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(rawTwin, customer_year, Case{0, true})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 
 }  // namespace
 
