@@ -2,9 +2,10 @@
 // over 24 months (about 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines
 // and summed per day and customer, one customer's lines of the last year and the year per customer and
 // product; each beside a raw SQLite twin of its statement that keeps its rows as text cells. Timed in CPU
-// time of this process (the machine may be shared); the wall time is a counter, and peak_mb the highest
-// resident size of the process while the window's timed runs ran. The timed queries follow one untimed
-// query of another month.
+// time of this process (the machine may be shared); the wall time is a counter. groupedPeak gives the
+// highest resident size of the process during one F5 of the biggest report (peak_mb, from the kernel's
+// high-water mark reset just before it) beside the size before it (base_mb). The timed queries follow
+// one untimed query of another month.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
