@@ -1,9 +1,14 @@
-// The analysis window's by-date, by-product and grouped tabs on books of 1,000,000 slip lines over 24 months
-// (about 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines and summed per
-// day and customer, and one customer's lines of the last year; each beside a raw SQLite twin of its
-// statement. Timed in CPU time of this process (the machine may be shared); the wall time is a counter. The
-// timed queries follow one untimed query of another month.
+// The analysis window's by-date, by-product and grouped tabs on the shared books of 1,000,000 slip lines
+// over 24 months (about 41,700 lines a month, both sides): F5 to a filled grid for the last month as lines
+// and summed per day and customer, one customer's lines of the last year and the year per customer and
+// product; each beside a raw SQLite twin of its statement that keeps its rows as text cells. Timed in CPU
+// time of this process (the machine may be shared); the wall time is a counter. groupedPeak gives the
+// highest resident size of the process during one F5 of the biggest report (peak_mb, from the kernel's
+// high-water mark reset just before it) beside the size before it (base_mb). The timed queries follow
+// one untimed query of another month.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +18,10 @@
 #include <QPixmapCache>
 #include <QScrollBar>
 #include <QTabBar>
+#include <charconv>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
@@ -31,7 +40,7 @@
 namespace {
 
 using namespace closingbooks;
-constexpr int kBenchMonths = 24;
+constexpr int kBenchMonths = kReportMonths;
 
 class QuietPresenter : public Presenter {
 public:
@@ -45,8 +54,7 @@ void warmUp();
 BenchDb& books() {
     static std::unique_ptr<BenchDb> b;
     if (!b) {
-        b = std::make_unique<BenchDb>(0);
-        for (int m = 0; m < kBenchMonths; ++m) b->month(m, 1000000 / kBenchMonths);
+        b = std::make_unique<BenchDb>(1000000, kReportMonths);
         b->db.exec(
             QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
                            "('0001', '기본', 0, 2, '00010000')"));
@@ -94,12 +102,80 @@ void warmUp() {
     w.query();
 }
 
+// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMb(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    return 0;
+}
+
+// The process's peak resident size while `run` ran, its high-water mark reset after the memory
+// freed before was given back: as peak_mb, the resident size before as base_mb.
+template <class F>
+void peakMeasured(benchmark::State& state, F&& run) {
+    double base = 0, peak = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        base = statusMb("VmRSS");
+        run();
+        peak = statusMb("VmHWM");
+    }
+    state.counters["base_mb"] = base;
+    state.counters["peak_mb"] = peak;
+}
+
+// The raw twin of a statement: bound, stepped, each row kept as text cells by `row`, then
+// `finish` adds what follows the last one.
+using TextRows = std::vector<std::vector<std::string>>;
+template <class Row, class Finish>
+void rawRows(benchmark::State& state, sqlite3* db, const QString& sql, const QVariantList& params, Row&& row,
+             Finish&& finish) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr);
+    TextRows rows;
+    benchspread::cpuTimed(state, [&] {
+        rows = TextRows();
+        sqlite3_reset(s);
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant& v = params[i];
+            if (v.typeId() == QMetaType::Int) {
+                sqlite3_bind_int(s, i + 1, v.toInt());
+            } else {
+                const QByteArray t = v.toString().toUtf8();
+                sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        while (sqlite3_step(s) == SQLITE_ROW) row(s, rows);
+        finish(rows);
+    });
+    sqlite3_finalize(s);
+    state.counters["rows"] = double(rows.size());
+    if (rows.empty()) state.SkipWithError("the statement read nothing");
+}
+
+std::string columnText(sqlite3_stmt* s, int col) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+    return t ? std::string(t, size_t(sqlite3_column_bytes(s, col))) : std::string();
+}
+
+// Every column of the row as a text cell.
+void allColumns(sqlite3_stmt* s, TextRows& rows) {
+    std::vector<std::string>& r = rows.emplace_back();
+    const int n = sqlite3_column_count(s);
+    r.reserve(size_t(n));
+    for (int col = 0; col < n; ++col) r.push_back(columnText(s, col));
+}
+
 void window(benchmark::State& state, Case c) {
     books();
     FrmRPT_sales w;
     prepare(w, c);
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = w.sp1List->maxRows();
+    if (w.sp1List->maxRows() == 0) state.SkipWithError("the grid is empty");
 }
 
 void rawTwin(benchmark::State& state, Case c) {
@@ -107,7 +183,7 @@ void rawTwin(benchmark::State& state, Case c) {
     FrmRPT_sales w;
     prepare(w, c);
     const SqlCondition st = byDateStatement(w.slipTable(), w.currentFilter(), w.byDateOptions());
-    rawRead(state, b.raw, st.sql, st.params);
+    rawRows(state, b.raw, st.sql, st.params, allColumns, [](TextRows&) {});
 }
 
 // The grouped tabs: a tab, its mode and the months up to the last one.
@@ -133,6 +209,95 @@ void grouped(benchmark::State& state, GroupedCase c) {
     w.SSTab1->setCurrentIndex(c.tab);
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = w.grid(c.tab)->maxRows();
+    if (w.grid(c.tab)->maxRows() == 0) state.SkipWithError("the grid is empty");
+}
+
+// The memory of the same: one F5 on a fresh window.
+void groupedPeak(benchmark::State& state, GroupedCase c) {
+    books();
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
+    w.SSTab1->setCurrentIndex(c.tab);
+    peakMeasured(state, [&] { w.query(); });
+    state.counters["rows"] = w.grid(c.tab)->maxRows();
+    if (w.grid(c.tab)->maxRows() == 0) state.SkipWithError("the grid is empty");
+}
+
+// The per-customer tab's statement as the GROUP BY it stands for (same groups, sums and sort),
+// run by raw SQLite; its rows kept as the grid's text cells (code, name, product code, name,
+// specification and unit, the date, the five sums), a subtotal row after each customer of two
+// rows or more and the total row last.
+void groupedTwin(benchmark::State& state, GroupedCase c) {
+    BenchDb& b = books();
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
+    const SalesFilter f = w.currentFilter();
+    QString keys = QStringLiteral("c.compalias, c.compname, s.ccode");
+    QString extra;
+    if (c.mode == 1) {
+        keys += QStringLiteral(", s.pcode, s.pname, s.pnorm, p.unit");
+        extra = QStringLiteral(", s.pname, s.pnorm, s.pcode");
+    } else if (c.mode == 2) {
+        keys += QStringLiteral(", s.dealdate");
+        extra = QStringLiteral(", s.dealdate");
+    }
+    QVariantList params;
+    const QString source = salesSource(w.slipTable(), f, QString(), params);
+    const SqlCondition common = buildSalesCondition(f);
+    params += common.params;
+    const QString sql =
+        QStringLiteral("SELECT ") + keys +
+        QStringLiteral(", s.gatype, SUM(s.qnt), SUM(s.amount), SUM(s.tax), SUM(s.dc), SUM(s.total)") +
+        source + common.sql + QStringLiteral(" GROUP BY ") + keys +
+        QStringLiteral(", s.gatype ORDER BY c.compalias, c.compname, s.ccode, s.gatype") + extra;
+    const int nKeys = c.mode == 1 ? 7 : c.mode == 2 ? 4 : 3;
+    std::string customer;
+    int runRows = 0;
+    double run[5] = {}, all[5] = {};
+    auto number = [](double v) {
+        char buf[32];
+        return std::string(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+    };
+    auto sumRow = [&](TextRows& rows, const char* caption, const double* v) {
+        std::vector<std::string>& r = rows.emplace_back(13);
+        r[2] = caption;
+        for (int i = 0; i < 5; ++i) r[size_t(8 + i)] = number(v[i]);
+    };
+    auto closeRun = [&](TextRows& rows) {
+        if (runRows >= 2) sumRow(rows, "[소 계]", run);
+        runRows = 0;
+        std::fill(std::begin(run), std::end(run), 0.0);
+    };
+    auto row = [&](sqlite3_stmt* s, TextRows& rows) {
+        if (rows.empty()) {
+            customer.clear();
+            runRows = 0;
+            std::fill(std::begin(run), std::end(run), 0.0);
+            std::fill(std::begin(all), std::end(all), 0.0);
+        }
+        std::string code = columnText(s, 2);
+        if (runRows > 0 && code != customer) closeRun(rows);
+        std::vector<std::string>& r = rows.emplace_back(13);
+        r[1] = code;
+        r[2] = columnText(s, 0);
+        if (c.mode == 1)
+            for (int i = 0; i < 4; ++i) r[size_t(3 + i)] = columnText(s, 3 + i);
+        if (c.mode == 2) r[7] = columnText(s, 3);
+        const bool provisional = sqlite3_column_int(s, nKeys) == 2;
+        for (int i = 0; i < 5; ++i) {
+            r[size_t(8 + i)] = columnText(s, nKeys + 1 + i);
+            if (provisional && i != 3) continue;
+            const double v = sqlite3_column_double(s, nKeys + 1 + i);
+            run[i] += v;
+            all[i] += v;
+        }
+        customer = std::move(code);
+        ++runRows;
+    };
+    rawRows(state, b.raw, sql, params, row, [&](TextRows& rows) {
+        closeRun(rows);
+        sumRow(rows, "[합 계]", all);
+    });
 }
 
 // The same without the grid: the statement read and the row model built.
@@ -263,68 +428,107 @@ void byProductPictures(benchmark::State& state) {
 BENCHMARK_CAPTURE(byProduct, month_per_product, ProductCase{0, 1})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProduct, month_per_product_customer, ProductCase{1, 1})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProduct, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProductModel, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(byProductRaw, year_per_product_month, ProductCase{3, 12})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(byProductPictures)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK(byProductPictures)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedModel, month_per_class_customer, GroupedCase{6, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedModel, year_pivot_per_product, GroupedCase{4, 3, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedModel, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedRaw, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_customer, GroupedCase{2, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_person_customer, GroupedCase{3, 1, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_class_product, GroupedCase{5, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, month_per_class_customer, GroupedCase{6, 0, 1})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, year_pivot_per_product, GroupedCase{4, 3, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(grouped, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedTwin, year_per_customer_product, GroupedCase{2, 1, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedPeak, year_per_customer_product, GroupedCase{2, 1, 12})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(window, month_lines, Case{0, false})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rawTwin, month_lines, Case{0, false})->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(rawTwin, month_lines, Case{0, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(window, month_per_day_customer, Case{1, false})
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, Case{1, false})
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(window, customer_year, Case{0, true})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rawTwin, customer_year, Case{0, true})->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(window, customer_year, Case{0, true})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(rawTwin, customer_year, Case{0, true})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 
 }  // namespace
 

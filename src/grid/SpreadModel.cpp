@@ -162,9 +162,12 @@ QString SpreadModel::displayText(int c, int r) const {
     if (!x || x->kind() == SpreadCell::Empty) return QString();
     const SpreadCellType& t = typeAt(c, r);
     if (!t.isNumeric() || t.kind == SpreadCellKind::CheckBox)
-        return x->kind() == SpreadCell::Number ? QString::number(x->num, 'g', 15) : x->text;
-    double v = x->num;
-    if (x->kind() == SpreadCell::Text && !parseNumber(x->text, v)) return x->text;
+        return x->kind() == SpreadCell::Number ? QString::number(x->number(), 'g', 15) : x->text();
+    double v = x->number();
+    if (x->kind() == SpreadCell::Text) {
+        const QString text = x->text();
+        if (!parseNumber(text, v)) return text;
+    }
     if (t.kind == SpreadCellKind::Percent) return formatNumber(v * 100, t.decimals, false) + u'%';
     return formatNumber(v, t.decimals, t.separator);
 }
@@ -173,11 +176,12 @@ QString SpreadModel::valueText(int c, int r) const {
     const SpreadCell* x = cell(c, r);
     if (!x || x->kind() == SpreadCell::Empty) return QString();
     if (x->kind() == SpreadCell::Text) {
+        const QString text = x->text();
         double v;
-        if (typeAt(c, r).isNumeric() && parseNumber(x->text, v)) return QString::number(v, 'g', 15);
-        return x->text;
+        if (typeAt(c, r).isNumeric() && parseNumber(text, v)) return QString::number(v, 'g', 15);
+        return text;
     }
-    return std::isnan(x->num) ? QString() : QString::number(x->num, 'g', 15);
+    return QString::number(x->number(), 'g', 15);
 }
 
 QString SpreadModel::editText(int c, int r) const {
@@ -195,15 +199,15 @@ double SpreadModel::number(int c, int r) const {
     if (!x) return 0;
     double v = 0;
     if (x->kind() == SpreadCell::Number)
-        v = x->num;
-    else if (x->kind() == SpreadCell::Text && !parseNumber(x->text, v))
+        v = x->number();
+    else if (x->kind() == SpreadCell::Text && !parseNumber(x->text(), v))
         v = 0;
     return std::isnan(v) ? 0 : v;
 }
 
 bool SpreadModel::isEmptyCell(int c, int r) const {
     const SpreadCell* x = cell(c, r);
-    return !x || x->kind() == SpreadCell::Empty || (x->kind() == SpreadCell::Text && x->text.isEmpty());
+    return !x || x->kind() == SpreadCell::Empty;
 }
 
 bool SpreadModel::storeText(int c, int r, const QString& text) {
@@ -221,8 +225,7 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
             return false;
         SpreadCell* x = cell(c, r, true);
         if (!x) return false;
-        x->text.clear();
-        x->num = t.kind == SpreadCellKind::Percent ? v : roundTo(v, t.decimals);
+        x->setNumber(t.kind == SpreadCellKind::Percent ? v : roundTo(v, t.decimals));
         return true;
     }
     if (text.isEmpty()) {
@@ -231,15 +234,14 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
     }
     SpreadCell* x = cell(c, r, true);
     if (!x) return false;
-    x->text = t.maxLength > 0 ? text.left(t.maxLength) : text;
+    x->setText(t.maxLength > 0 ? text.left(t.maxLength) : text);
     return true;
 }
 
 void SpreadModel::storeNumber(int c, int r, double v) {
     SpreadCell* x = cell(c, r, true);
     if (!x) return;
-    x->text.clear();
-    x->num = v;
+    x->setNumber(v);
 }
 
 bool SpreadModel::mergedWithAbove(int c, int r) const {

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "grid/SpreadCell.h"
 #include "grid/SpreadFormula.h"
 #include "grid/SpreadTypes.h"
 
@@ -28,15 +29,6 @@ struct SpreadFmt {
     FmtSlot<QRgb> back, fore;
     FmtSlot<bool> bold;
     FmtSlot<float> fontSize;
-};
-
-// 32 bytes: a text cell holds a non-null text, a number cell a null text and a number,
-// an empty cell neither (the number is NaN).
-struct SpreadCell {
-    enum Kind : quint8 { Empty, Text, Number };
-    QString text;
-    double num = std::numeric_limits<double>::quiet_NaN();
-    Kind kind() const { return !text.isNull() ? Text : std::isnan(num) ? Empty : Number; }
 };
 
 struct SpreadCellExtra {

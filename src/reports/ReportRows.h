@@ -7,21 +7,31 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadTotals.h"
 
-// All rows but the last, each written at once: subtotal rows get their look, and `dress(row,
-// r)` finishes each data row (its line-kind marks, ...).
+// One row written at once into grid row `row`: a subtotal row gets its look, and `dress(row, r)`
+// finishes a data row (its line-kind marks, ...).
+template <class Row, class Dress>
+void writeReportRow(SpreadGrid& g, int row, const Row& r, int cols, Dress&& dress) {
+    g.setRowCells(row, r.cell.data(), cols);
+    if (r.kind == decltype(r.kind)::Subtotal)
+        markSubTotalRow(g, row, cols);
+    else
+        dress(row, r);
+}
+
+// The same as a new last row, for rows written as they are made.
+template <class Row, class Dress>
+void appendReportRow(SpreadGrid& g, const Row& r, int cols, Dress&& dress) {
+    const int row = g.maxRows() + 1;
+    g.setMaxRows(row);
+    writeReportRow(g, row, r, cols, dress);
+}
+
+// All rows but the last.
 template <class Rows, class Dress>
 void writeReportRows(SpreadGrid& g, const Rows& rows, int cols, Dress&& dress) {
     const int n = int(rows.size()) - 1;
     g.setMaxRows(n);
-    for (int i = 0; i < n; ++i) {
-        const auto& r = rows[size_t(i)];
-        const int row = i + 1;
-        g.setRowCells(row, r.cell.data(), cols);
-        if (r.kind == decltype(r.kind)::Subtotal)
-            markSubTotalRow(g, row, cols);
-        else
-            dress(row, r);
-    }
+    for (int i = 0; i < n; ++i) writeReportRow(g, i + 1, rows[size_t(i)], cols, dress);
 }
 
 // The last row as the pinned total row: its caption and its numbers.

@@ -310,24 +310,41 @@ void FrmRPT_sales::refreshGrouped(int tab, const SalesFilter& f) {
     SpreadGrid& g = *m_grids[size_t(tab)];
     const int remembered = g.activeRow();
     g.setMaxRows(0);
-    std::vector<GroupedLine> lines;
+    // each row written as its line comes, so that neither the lines nor the rows are kept
+    GroupedRowBuilder rows(sheetRowOptions(tab));
+    const SheetLayout& s = rows.layout();
+    auto dress = [&g, &s](int row, const SheetRow& r) {
+        markDealKindCells(g, row, r.lineKind, s.qtyCol, s.amountCols);
+    };
+    const bool redraw = g.redraw();
+    g.setRedraw(false);
+    SheetRow subtotal, total;
     try {
-        lines = readGroupedLines(mainDb(), m_slipTable, f, groupedOptions(tab));
+        forEachGroupedLine(mainDb(), m_slipTable, f, groupedOptions(tab), [&](const GroupedLine& l) {
+            if (rows.add(l, subtotal)) appendReportRow(g, subtotal, s.cols, dress);
+            appendReportRow(g, rows.last(), s.cols, dress);
+        });
     } catch (const DbError& e) {
+        g.setMaxRows(0);
+        g.setRedraw(redraw);
         showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_%1Sheet").arg(tab + 1),
                          QStringLiteral("Form FrmRPT_sales"));
         return;
     }
-    if (lines.empty()) {
+    if (rows.dataRows() == 0) {
+        g.setMaxRows(0);
+        g.setRedraw(redraw);
         noticeEmpty();
         return;
     }
-    const SheetRowOptions o = sheetRowOptions(tab);
-    const int dataRows = int(lines.size());
+    if (rows.finish(subtotal, total)) appendReportRow(g, subtotal, s.cols, dress);
     int activeRow = 1;
     // the group tab keeps its active row while it still exists
-    if (tab == ByGroup && remembered >= 1 && remembered <= dataRows) activeRow = remembered;
-    fillSheet(g, groupedRows(lines, o), sheetLayout(o), tab == ByPerson ? 5 : 2, activeRow);
+    if (tab == ByGroup && remembered >= 1 && remembered <= rows.dataRows()) activeRow = remembered;
+    g.setActiveCell(tab == ByPerson ? 5 : 2, activeRow);
+    // the total row is pinned with the data rows' grand totals, so a header sort keeps it last
+    appendReportTotal(g, total, s.totalCaptionCol, s.cols);
+    g.setRedraw(redraw);
 }
 
 void FrmRPT_sales::fillSheet(SpreadGrid& g, const std::vector<SheetRow>& rows, const SheetLayout& s,

@@ -282,18 +282,16 @@ GroupedStatement groupedStatement(const QString& table, const SalesFilter& f, co
     }
 }
 
-std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, const SalesFilter& f,
-                                          const GroupedOptions& o) {
-    std::vector<GroupedLine> out;
+void forEachGroupedLine(Connection& db, const QString& table, const SalesFilter& f, const GroupedOptions& o,
+                        const std::function<void(const GroupedLine&)>& take) {
     const GroupedStatement st = groupedStatement(table, f, o);
-    if (st.sql.isEmpty()) return out;
+    if (st.sql.isEmpty()) return;
     Transaction tr(db);
+    GroupedLine l;
     if (st.summed) {
         const LineGroups groups = readLineGroups(db, st.sql, st.params, st.spec);
         tr.commit();
-        out.reserve(size_t(groups.size()));
         for (int g : groups.order()) {
-            GroupedLine l;
             for (int i = 0; i < st.keys; ++i) {
                 l.key[size_t(i)] = groups.text(g, i);
                 l.keyNull[size_t(i)] = groups.isNull(g, i);
@@ -309,12 +307,11 @@ std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, 
                 l.total = groups.sum(g, 4);
                 if (st.bonus) l.bonus = groups.sum(g, 5);
             }
-            out.push_back(std::move(l));
+            take(l);
         }
-        return out;
+        return;
     }
     forEachRow(db, st.sql, st.params, [&](const RowView& r) {
-        GroupedLine l;
         for (int i = 0; i < st.keys; ++i) {
             l.key[size_t(i)] = r.text(i);
             l.keyNull[size_t(i)] = r.isNull(i);
@@ -331,8 +328,14 @@ std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, 
             l.total = r.toDouble(at + 4);
             if (st.bonus) l.bonus = r.toDouble(at + 5);
         }
-        out.push_back(std::move(l));
+        take(l);
     });
     tr.commit();
+}
+
+std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, const SalesFilter& f,
+                                          const GroupedOptions& o) {
+    std::vector<GroupedLine> out;
+    forEachGroupedLine(db, table, f, o, [&out](const GroupedLine& l) { out.push_back(l); });
     return out;
 }

@@ -3,6 +3,7 @@
 // sub-class and customer, per customer group) and their one read into key texts and sums.
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "reports/sales/LineGroups.h"
@@ -54,6 +55,9 @@ QString salesLineSource(const QString& table, const SalesFilter& f, const QStrin
 
 // Tab ByGroup reads only its own subset of the filter.
 GroupedStatement groupedStatement(const QString& table, const SalesFilter& f, const GroupedOptions& o);
-// Runs it in one read; throws DbError.
+// Runs it in one read, giving each line in the statement's order to `take`; throws DbError.
+void forEachGroupedLine(Connection& db, const QString& table, const SalesFilter& f, const GroupedOptions& o,
+                        const std::function<void(const GroupedLine&)>& take);
+// The same, its lines kept.
 std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, const SalesFilter& f,
                                           const GroupedOptions& o);

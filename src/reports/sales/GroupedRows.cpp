@@ -1,6 +1,7 @@
 #include "reports/sales/GroupedRows.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace sales;
 
@@ -78,19 +79,6 @@ void byGroup(const GroupedLine& l, std::vector<QVariant>& c) {
     c[7] = l.total;
 }
 
-struct Sums {
-    std::vector<double> v;
-    explicit Sums(int cols) : v(size_t(cols + 1), 0.0) {}
-    void add(const SheetRow& r, const SheetLayout& s) {
-        for (int c : s.sumCols) {
-            if (r.lineKind == 2 && (c == s.qtyCol || std::find(s.amountCols.begin(), s.amountCols.end(), c) !=
-                                                         s.amountCols.end()))
-                continue;
-            const QVariant& x = r.cell[size_t(c)];
-            if (x.typeId() == QMetaType::Double) v[size_t(c)] += x.toDouble();
-        }
-    }
-};
 }  // namespace
 
 namespace {
@@ -139,68 +127,92 @@ SheetLayout sheetLayout(const SheetRowOptions& o) {
     return s;
 }
 
+GroupedRowBuilder::GroupedRowBuilder(const SheetRowOptions& o)
+    : m_o(o), m_layout(sheetLayout(o)), m_all(size_t(m_layout.cols + 1), 0.0), m_run(m_all) {}
+
+void GroupedRowBuilder::sum(const SheetRow& r, std::vector<double>& to) const {
+    const SheetLayout& s = m_layout;
+    for (int c : s.sumCols) {
+        if (r.lineKind == 2 &&
+            (c == s.qtyCol || std::find(s.amountCols.begin(), s.amountCols.end(), c) != s.amountCols.end()))
+            continue;
+        const QVariant& x = r.cell[size_t(c)];
+        if (x.typeId() == QMetaType::Double) to[size_t(c)] += x.toDouble();
+    }
+}
+
+bool GroupedRowBuilder::closeRun(SheetRow& t, bool twoRows) {
+    const SheetLayout& s = m_layout;
+    const int rows = std::exchange(m_runRows, 0);
+    const std::vector<double> run = std::exchange(m_run, std::vector<double>(m_all.size(), 0.0));
+    if (!s.subtotals || rows == 0 || !twoRows) return false;
+    if (rows < 2 && !(m_o.oneLineSubtotal && rows == 1)) return false;
+    if (m_runKey.contains(QStringLiteral("[전기이월]"))) return false;
+    t = SheetRow();
+    t.kind = SheetRowKind::Subtotal;
+    t.cell.resize(size_t(s.cols + 1));
+    if (s.writeKey) t.cell[size_t(s.keyCol)] = m_runKey;
+    for (int c : s.copyCols) t.cell[size_t(c)] = m_last.cell[size_t(c)];
+    t.cell[size_t(s.subCaptionCol)] = s.subCaption;
+    for (int c : s.sumCols) t.cell[size_t(c)] = run[size_t(c)];
+    return true;
+}
+
+bool GroupedRowBuilder::add(const GroupedLine& l, SheetRow& subtotal) {
+    const SheetLayout& s = m_layout;
+    SheetRow r;
+    r.lineKind = l.gatype;
+    r.cell.resize(size_t(s.cols + 1));
+    switch (m_o.tab) {
+        case ByCustomer:
+            byCustomer(l, m_o, r.cell);
+            break;
+        case ByPerson:
+            byPerson(l, m_o, r.cell);
+            break;
+        case ByClass:
+            byClass(l, m_o, r.cell);
+            break;
+        case ByClassCustomer:
+            byClassCustomer(l, r.cell);
+            break;
+        default:
+            byGroup(l, r.cell);
+            break;
+    }
+    QString key = r.cell[size_t(s.keyCol)].toString();
+    // a run closed before this row: two data rows at least
+    const bool closed = m_runRows > 0 && key != m_runKey && closeRun(subtotal, true);
+    m_runKey = std::move(key);
+    sum(r, m_run);
+    sum(r, m_all);
+    ++m_runRows;
+    ++m_dataRows;
+    m_last = std::move(r);
+    return closed;
+}
+
+bool GroupedRowBuilder::finish(SheetRow& subtotal, SheetRow& total) {
+    const bool closed = closeRun(subtotal, m_dataRows >= 2);
+    total = SheetRow();
+    total.kind = SheetRowKind::Total;
+    total.cell.resize(size_t(m_layout.cols + 1));
+    total.cell[size_t(m_layout.totalCaptionCol)] = QStringLiteral("[합 계]");
+    for (int c : m_layout.sumCols) total.cell[size_t(c)] = m_all[size_t(c)];
+    return closed;
+}
+
 std::vector<SheetRow> groupedRows(const std::vector<GroupedLine>& lines, const SheetRowOptions& o) {
     std::vector<SheetRow> out;
-    const SheetLayout s = sheetLayout(o);
-    if (lines.empty() || s.cols == 0) return out;
-    const bool subtotals = s.subtotals && lines.size() >= 2;
-    out.reserve(lines.size() + (subtotals ? lines.size() / 2 : 0) + 1);
-    Sums all(s.cols), run(s.cols);
-    int runRows = 0;
-    QString runKey;
-    auto closeRun = [&] {
-        if (!subtotals || runRows == 0) return;
-        if (runRows < 2 && !(o.oneLineSubtotal && runRows == 1)) return;
-        if (runKey.contains(QStringLiteral("[전기이월]"))) return;
-        const SheetRow& last = out.back();
-        SheetRow t;
-        t.kind = SheetRowKind::Subtotal;
-        t.cell.resize(size_t(s.cols + 1));
-        if (s.writeKey) t.cell[size_t(s.keyCol)] = runKey;
-        for (int c : s.copyCols) t.cell[size_t(c)] = last.cell[size_t(c)];
-        t.cell[size_t(s.subCaptionCol)] = s.subCaption;
-        for (int c : s.sumCols) t.cell[size_t(c)] = run.v[size_t(c)];
-        out.push_back(std::move(t));
-    };
+    if (lines.empty() || sheetLayout(o).cols == 0) return out;
+    GroupedRowBuilder b(o);
+    out.reserve(lines.size() + lines.size() / 2 + 1);
+    SheetRow subtotal, total;
     for (const GroupedLine& l : lines) {
-        SheetRow r;
-        r.lineKind = l.gatype;
-        r.cell.resize(size_t(s.cols + 1));
-        switch (o.tab) {
-            case ByCustomer:
-                byCustomer(l, o, r.cell);
-                break;
-            case ByPerson:
-                byPerson(l, o, r.cell);
-                break;
-            case ByClass:
-                byClass(l, o, r.cell);
-                break;
-            case ByClassCustomer:
-                byClassCustomer(l, r.cell);
-                break;
-            default:
-                byGroup(l, r.cell);
-                break;
-        }
-        const QString key = r.cell[size_t(s.keyCol)].toString();
-        if (runRows > 0 && key != runKey) {
-            closeRun();
-            run = Sums(s.cols);
-            runRows = 0;
-        }
-        runKey = key;
-        run.add(r, s);
-        all.add(r, s);
-        ++runRows;
-        out.push_back(std::move(r));
+        if (b.add(l, subtotal)) out.push_back(std::move(subtotal));
+        out.push_back(b.last());
     }
-    closeRun();
-    SheetRow t;
-    t.kind = SheetRowKind::Total;
-    t.cell.resize(size_t(s.cols + 1));
-    t.cell[size_t(s.totalCaptionCol)] = QStringLiteral("[합 계]");
-    for (int c : s.sumCols) t.cell[size_t(c)] = all.v[size_t(c)];
-    out.push_back(std::move(t));
+    if (b.finish(subtotal, total)) out.push_back(std::move(subtotal));
+    out.push_back(std::move(total));
     return out;
 }

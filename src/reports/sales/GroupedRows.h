@@ -44,4 +44,30 @@ struct SheetLayout {
 };
 
 SheetLayout sheetLayout(const SheetRowOptions& o);
+
+// The rows made one line at a time, so that none but the last needs to be kept: each line gives
+// its data row (last()), after the subtotal of the run it ends where one is due.
+class GroupedRowBuilder {
+public:
+    explicit GroupedRowBuilder(const SheetRowOptions& o);
+    const SheetLayout& layout() const { return m_layout; }
+    // The line's data row made; true when `subtotal` was set to the row before it.
+    bool add(const GroupedLine& l, SheetRow& subtotal);
+    const SheetRow& last() const { return m_last; }
+    int dataRows() const { return m_dataRows; }
+    // After the last line: true when `subtotal` was set to the last run's; `total` is the total row.
+    bool finish(SheetRow& subtotal, SheetRow& total);
+
+private:
+    void sum(const SheetRow& r, std::vector<double>& to) const;
+    bool closeRun(SheetRow& t, bool twoRows);
+
+    SheetRowOptions m_o;
+    SheetLayout m_layout;
+    std::vector<double> m_all, m_run;  // by column
+    int m_runRows = 0, m_dataRows = 0;
+    QString m_runKey;
+    SheetRow m_last;
+};
+
 std::vector<SheetRow> groupedRows(const std::vector<GroupedLine>& lines, const SheetRowOptions& o);

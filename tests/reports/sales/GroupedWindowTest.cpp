@@ -105,6 +105,70 @@ TEST_F(GroupedWindowTest, OptionsStoreAndQueryOnlyWhileVisible) {
     }
 }
 
+// The rows are written into the grid as the lines are read: every mode gives its data rows, the
+// subtotal after each run that has one and the one total row, with the sums of the lines.
+TEST_F(GroupedWindowTest, PerCustomerRowsSubtotalsAndTotalInTheGrid) {
+    struct Case {
+        const char* name;
+        int mode;
+        bool provisional;
+        int oneLine;
+        int col;
+        QStringList shape;
+        int subtotalRow;
+        double subtotalSupply;
+    } cases[] = {
+        {"no subtotal", 0, false, 0, 1, {"K4", "K1", "K1", "K2", "K3", "T"}, 0, 0},
+        {"one-row groups too",
+         0,
+         true,
+         1,
+         1,
+         {"K4", "S", "K1", "K1", "S", "K2", "S", "K3", "S", "T"},
+         2,
+         1700},
+        {"per product",
+         1,
+         false,
+         0,
+         4,
+         {"볼펜", "연필", "S", "사이다", "콜라", "새우깡", "S", "새우깡", "사이다", "T"},
+         3,
+         1700},
+        {"per day",
+         2,
+         false,
+         0,
+         7,
+         {"2026-03-10", "2026-03-11", "S", "2026-03-02", "2026-03-03", "S", "2026-03-02", "2026-03-03", "T"},
+         3,
+         1700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        appState().options.useProvisionalSales.set(c.provisional);
+        appState().options.showOneLineSubtotal.set(c.oneLine);
+        open();
+        toTab(2);
+        choose(w->cmb3SUMType, c.mode);
+        SpreadGrid& s = sheet(2);
+        QStringList shape;
+        for (int r = 1; r <= s.maxRows(); ++r)
+            shape << (r == s.maxRows()                               ? QStringLiteral("T")
+                      : s.getText(2, r) == QStringLiteral("[소 계]") ? QStringLiteral("S")
+                                                                     : s.getText(c.col, r));
+        EXPECT_EQ(shape, c.shape);
+        EXPECT_EQ(totalRows(s, 2), 1);
+        const int last = s.maxRows();
+        EXPECT_DOUBLE_EQ(s.getNumber(8, last), 43);
+        EXPECT_DOUBLE_EQ(s.getNumber(9, last), 42200);
+        EXPECT_DOUBLE_EQ(s.getNumber(11, last), 600);
+        EXPECT_DOUBLE_EQ(s.getNumber(12, last), 45920);
+        if (c.subtotalRow > 0) EXPECT_DOUBLE_EQ(s.getNumber(9, c.subtotalRow), c.subtotalSupply);
+        w.reset();
+    }
+}
+
 TEST_F(GroupedWindowTest, SubClassTabsShareTheClassOrder) {
     open();
     toTab(5);
