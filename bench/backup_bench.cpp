@@ -1,92 +1,157 @@
-// The backup program on the slip benchmarks' database (1,000,000 sales lines): a packed backup,
-// and a restore of it (unpacked, checked, the old file kept, swapped in).
+// The backup program on the month reports' books of 1,000,000 lines (24 months): a packed backup
+// and a restore of it (unpacked, checked, the old file kept, swapped in), beside a copy of the
+// same file by the operating system with its fsync. Wall time is the figure; cpu_s beside it is
+// the CPU of every thread of the program.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <filesystem>
 
-#include "SlipBenchDb.h"
+#include "BenchDb.h"
+#include "BenchSpread.h"
+#include "ClosingBooks.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/DatabaseCheck.h"
 #include "tools/backupjobs/RestoreJob.h"
 
 namespace {
 
-QString g_archive;
+constexpr qint64 kLines = 1000000;
+
+closingbooks::BenchDb& books() { return closingbooks::bench(kLines, closingbooks::kReportMonths); }
+QString booksFile() { return books().dir.filePath(QStringLiteral("dbMain.db")); }
+QString scratch(const QString& name) { return books().dir.filePath(name); }
+
+// Each timed run's wall time is the benchmark's; its CPU over all threads goes to cpu_s.
+template <class F>
+void timed(benchmark::State& state, F&& run) {
+    double cpu = 0;
+    for (auto _ : state) {
+        const double c0 = benchspread::processCpuMs();
+        run();
+        cpu += benchspread::processCpuMs() - c0;
+    }
+    state.counters["cpu_s"] = cpu / 1000.0 / double(state.iterations());
+    state.counters["MB"] = double(QFileInfo(booksFile()).size()) / 1e6;
+}
+
+// The archive the restore benchmark unpacks, made once.
+const QString& archive() {
+    static const QString made = [] {
+        const BackupResult b = backupDatabase(booksFile(), scratch(QStringLiteral("kept-backup")));
+        return b.ok ? b.archive : QString();
+    }();
+    return made;
+}
+
+void BM_CopyAndSync(benchmark::State& state) {
+    const QString to = scratch(QStringLiteral("os-copy.db"));
+    timed(state, [&] {
+        std::error_code ec;
+        std::filesystem::copy_file(booksFile().toStdString(), to.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY);
+        if (ec || fd < 0 || ::fsync(fd) != 0) state.SkipWithError("the copy failed");
+        if (fd >= 0) ::close(fd);
+        state.PauseTiming();
+        QFile::remove(to);
+        state.ResumeTiming();
+    });
+}
+BENCHMARK(BM_CopyAndSync)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Apply(benchspread::spread3);
 
 void BM_PackedBackup(benchmark::State& state) {
-    slipbench::Database& d = slipbench::database();
-    mainDb().close();
-    const QString db = d.dir.filePath(QStringLiteral("dbMain.db"));
-    const QString folder = d.dir.filePath(QStringLiteral("backups"));
-    for (auto _ : state) {
-        const BackupResult b = backupDatabase(db, folder);
+    const QString folder = scratch(QStringLiteral("backups"));
+    QString made;
+    timed(state, [&] {
+        const BackupResult b = backupDatabase(booksFile(), folder);
         if (!b.ok) state.SkipWithError(b.error.toUtf8().constData());
         state.PauseTiming();
-        if (!g_archive.isEmpty()) QFile::remove(g_archive);
-        g_archive = b.archive;
+        made = b.archive;
+        state.counters["zip MB"] = double(QFileInfo(made).size()) / 1e6;
+        QFile::remove(made);
         state.ResumeTiming();
-    }
-    state.counters["MB"] = double(QFileInfo(db).size()) / 1e6;
-    state.counters["zip MB"] = double(QFileInfo(g_archive).size()) / 1e6;
+    });
 }
-BENCHMARK(BM_PackedBackup)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_PackedBackup)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Apply(benchspread::spread3);
 
 void BM_RestoreCheckAndSwap(benchmark::State& state) {
-    slipbench::Database& d = slipbench::database();
-    const QString target = d.dir.filePath(QStringLiteral("restored/dbMain.db"));
+    const QString target = scratch(QStringLiteral("restored/dbMain.db"));
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::copy(d.dir.filePath(QStringLiteral("dbMain.db")), target);
-    for (auto _ : state) {
-        const RestoreResult r = restoreDatabase(g_archive, target);
+    QFile::copy(booksFile(), target);
+    if (archive().isEmpty()) state.SkipWithError("no backup to restore");
+    timed(state, [&] {
+        const RestoreResult r = restoreDatabase(archive(), target);
         if (!r.ok) state.SkipWithError(r.error.toUtf8().constData());
         state.PauseTiming();
         QFile::remove(r.keptCopy);
         state.ResumeTiming();
-    }
+    });
 }
-BENCHMARK(BM_RestoreCheckAndSwap)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_RestoreCheckAndSwap)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Apply(benchspread::spread3);
 
 // The phases apart: the online copy, the check of a file, packing it and unpacking it.
 void BM_PhaseOnlineCopy(benchmark::State& state) {
-    slipbench::Database& d = slipbench::database();
-    const QString copy = d.dir.filePath(QStringLiteral("phase-copy.db"));
-    for (auto _ : state) {
+    const QString copy = scratch(QStringLiteral("phase-copy.db"));
+    timed(state, [&] {
         QString error;
-        if (!copyDatabaseOnline(d.dir.filePath(QStringLiteral("dbMain.db")), copy, error))
-            state.SkipWithError(error.toUtf8().constData());
+        if (!copyDatabaseOnline(booksFile(), copy, error)) state.SkipWithError(error.toUtf8().constData());
         state.PauseTiming();
         QFile::remove(copy);
         state.ResumeTiming();
-    }
+    });
 }
-BENCHMARK(BM_PhaseOnlineCopy)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PhaseOnlineCopy)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Apply(benchspread::spread3);
 
 void BM_PhaseCheck(benchmark::State& state) {
-    slipbench::Database& d = slipbench::database();
-    for (auto _ : state) {
-        const DatabaseCheck c = checkDatabaseFile(d.dir.filePath(QStringLiteral("dbMain.db")));
+    timed(state, [&] {
+        const DatabaseCheck c = checkDatabaseFile(booksFile());
         if (!c.ok) state.SkipWithError(c.error.toUtf8().constData());
-    }
+    });
 }
-BENCHMARK(BM_PhaseCheck)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PhaseCheck)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->Apply(benchspread::spread3);
 
 void BM_PhasePackAndUnpack(benchmark::State& state) {
-    slipbench::Database& d = slipbench::database();
-    const QString zip = d.dir.filePath(QStringLiteral("phase.zip"));
-    const QString out = d.dir.filePath(QStringLiteral("phase-out.db"));
+    const QString zip = scratch(QStringLiteral("phase.zip"));
+    const QString out = scratch(QStringLiteral("phase-out.db"));
     const bool unpack = state.range(0) == 1;
     QString error;
-    if (unpack && !packFile(d.dir.filePath(QStringLiteral("dbMain.db")), archivedDatabaseName(), zip, error))
+    if (unpack && !packFile(booksFile(), archivedDatabaseName(), zip, error))
         state.SkipWithError(error.toUtf8().constData());
-    for (auto _ : state) {
+    timed(state, [&] {
         const bool ok = unpack ? unpackFile(zip, archivedDatabaseName(), out, error)
-                               : packFile(d.dir.filePath(QStringLiteral("dbMain.db")), archivedDatabaseName(),
-                                          zip, error);
+                               : packFile(booksFile(), archivedDatabaseName(), zip, error);
         if (!ok) state.SkipWithError(error.toUtf8().constData());
-    }
+    });
     QFile::remove(zip);
     QFile::remove(out);
 }
-BENCHMARK(BM_PhasePackAndUnpack)->ArgName("unpack")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PhasePackAndUnpack)
+    ->ArgName("unpack")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Apply(benchspread::spread3);
 
 }  // namespace
 

@@ -8,15 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <thread>
 
 #include "tools/backupjobs/DatabaseCheck.h"
-
-namespace {
-
-QString zipError(zip_t* z) { return QString::fromUtf8(zip_strerror(z)); }
-
-}  // namespace
+#include "tools/backupjobs/IntegrityCheck.h"
 
 bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) {
     sqlite3* src = nullptr;
@@ -26,6 +20,8 @@ bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) 
         sqlite3_open_v2(to.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
             SQLITE_OK) {
         sqlite3_busy_timeout(src, 30000);
+        // the pages read from the mapped file rather than by a system call each
+        sqlite3_exec(src, "PRAGMA mmap_size = 1073741824;", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(dst, 30000);
         // the copy is a scratch file, packed and removed: no journal, no syncing of its pages
         sqlite3_exec(dst, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
@@ -48,31 +44,6 @@ bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) 
 QString backupArchiveName() {
     return QStringLiteral("zorim-") +
            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".zip");
-}
-
-bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error) {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!z) {
-        error = QStringLiteral("압축 파일을 만들 수 없습니다: ") + archive;
-        return false;
-    }
-    zip_source_t* s = zip_source_file(z, QFile::encodeName(file).constData(), 0, -1);
-    const zip_int64_t index =
-        s ? zip_file_add(z, nameInside.toUtf8().constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
-    // the fastest deflate level: a database packs well at any level, and the user waits for it
-    if (index < 0 || zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
-        error = zipError(z);
-        if (s && index < 0) zip_source_free(s);  // once added, the archive owns it
-        zip_discard(z);
-        return false;
-    }
-    if (zip_close(z) < 0) {
-        error = zipError(z);
-        zip_discard(z);
-        return false;
-    }
-    return true;
 }
 
 bool unpackFile(const QString& archive, const QString& nameInside, const QString& target, QString& error) {
@@ -141,13 +112,14 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder) 
     if (!copyDatabaseOnline(dbPath, copy, r.error)) {
         r.error = QStringLiteral("데이터베이스를 복사할 수 없습니다: ") + r.error;
     } else {
-        // the check and the packing read the copy side by side; the archive is kept only when
-        // the check passes
-        DatabaseCheck check;
-        std::thread checking([&check, &copy] { check = checkDatabaseFile(copy); });
+        // the check and the packing read the copy side by side, two threads each; the packing's
+        // go on checking when it is done. The archive is kept only when the check passes.
+        IntegrityCheck integrity(copy);
+        integrity.start(kBackupThreads / 2);
         QString packError;
-        const bool packed = packFile(copy, archivedDatabaseName(), partial, packError);
-        checking.join();
+        const bool packed = packFile(copy, archivedDatabaseName(), partial, packError, kBackupThreads / 2);
+        integrity.start(kBackupThreads / 2);
+        const DatabaseCheck check = checkDatabaseFile(copy, integrity);
         if (!check.ok) {
             r.error = check.error;
         } else if (packed && QFile::rename(partial, archive)) {

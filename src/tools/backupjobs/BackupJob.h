@@ -19,8 +19,14 @@ inline QString archivedDatabaseName() { return QStringLiteral("dbMain.db"); }
 BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder);
 // SQLite's online backup of the database into a new file, one committed state.
 bool copyDatabaseOnline(const QString& from, const QString& to, QString& error);
-// Packs one file into a new zip archive (under the given name inside it).
-bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error);
+// Threads a backup or a restore keeps busy at most (the check and the packing together).
+constexpr int kBackupThreads = 4;
+// Packs one file into a new zip archive (under the given name inside it), deflated by the given
+// number of threads, and syncs it to the disk.
+bool packFile(const QString& file, const QString& nameInside, const QString& archive, QString& error,
+              int threads = kBackupThreads);
+// Files from this size on get zip64 sizes (tests lower it).
+extern qint64 packZip64From;
 // Unpacks the named file of an archive into target. It stops when the bytes written pass the
 // entry's declared size or the free space of target's folder; a failure removes target.
 bool unpackFile(const QString& archive, const QString& nameInside, const QString& target, QString& error);

@@ -5,27 +5,25 @@
 #include "db/Connection.h"
 #include "db/DbPassword.h"
 #include "db/SchemaMain.h"
-
-namespace {
-
-// The whole file (up to 1 GiB) mapped and in the page cache: the check reads every index page
-// many times, and reading them through the file costs a system call each.
-QString wholeFileCache(const QString& path) {
-    const qint64 kib = qMin<qint64>(QFileInfo(path).size() / 1024 + 4096, 1 << 20);
-    return QStringLiteral("PRAGMA cache_size = -%1; PRAGMA mmap_size = %2;").arg(kib).arg(kib * 1024);
-}
-
-}  // namespace
+#include "tools/backupjobs/BackupJob.h"
+#include "tools/backupjobs/IntegrityCheck.h"
 
 DatabaseCheck checkDatabaseFile(const QString& path) {
+    IntegrityCheck integrity(path);
+    integrity.start(kBackupThreads);
+    return checkDatabaseFile(path, integrity);
+}
+
+DatabaseCheck checkDatabaseFile(const QString& path, IntegrityCheck& integrity) {
     DatabaseCheck r;
     try {
         Connection c;
         c.open(path, Connection::Mode::ReadOnly);
-        c.execScript(wholeFileCache(path));
-        const QString integrity = c.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
-        if (integrity != QLatin1String("ok")) {
-            r.error = QStringLiteral("데이터베이스 검사에 실패했습니다: ") + integrity;
+        const QString problems = integrity.finish();
+        if (problems != QLatin1String("ok")) {
+            // the first problem, as SQLite's check puts it
+            r.error = QStringLiteral("데이터베이스 검사에 실패했습니다: ") +
+                      problems.section(QLatin1Char('\n'), 0, 0);
             return r;
         }
         if (!c.tableExists(QStringLiteral("dbversion"))) {

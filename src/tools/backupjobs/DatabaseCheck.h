@@ -9,9 +9,13 @@ struct DatabaseCheck {
     QString error;             // why it failed, in Korean
 };
 
-// Opens the file read-only: PRAGMA integrity_check and the structure version, which must be one
-// this program opens (not newer than its own).
+class IntegrityCheck;
+
+// Opens the file read-only: the full integrity check (on several connections) and the structure
+// version, which must be one this program opens (not newer than its own).
 DatabaseCheck checkDatabaseFile(const QString& path);
+// The same with an integrity check of the file already started, waited for here.
+DatabaseCheck checkDatabaseFile(const QString& path, IntegrityCheck& integrity);
 // Whether the password opens the file (true when it keeps none).
 bool databasePasswordOpens(const QString& path, const QString& password);
 // A journal beside the file that SQLite would have to roll back first.
