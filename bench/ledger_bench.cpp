@@ -1,6 +1,9 @@
 // The customer ledger on the slip benchmark's database (1,000,000 lines, 400 customers): one
 // customer's month of 3,000 lines in "상세", every customer's month, and the carried balances of
-// all customers with no month closed.
+// all customers with no month closed. Then "매출처 원장" of every customer for the last month of
+// the closing benchmark's month books (2,000 customers, 100,000, 1,000,000 and 3,000,000 lines
+// over 24 months, every month before it closed): F5 to a filled grid in CPU time, beside a raw
+// SQLite twin that runs the window's statements and builds the same rows as text cells.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,11 +12,14 @@
 
 #include "BenchDb.h"
 #include "BenchSpread.h"
+#include "ClosingBooks.h"
+#include "LedgerTwin.h"
 #include "SlipBenchDb.h"
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadGrid.h"
 #include "reports/ledger/FrmRPT_ledger.h"
+#include "services/MonthClosing.h"
 
 namespace {
 
@@ -70,10 +76,76 @@ void BM_LedgerCarriedBalancesOfAll(benchmark::State& state) {
     if (n < size_t(slipbench::kCustomers)) state.SkipWithError("customers missing");
 }
 
+// The month books of that size as the program's database, every month before the last closed.
+closingbooks::BenchDb& monthBooks(qint64 lines) {
+    using namespace closingbooks;
+    BenchDb& b = bench(lines, kReportMonths);
+    if (!mainDb().isOpen() || mainDb().path() != b.db.path()) {
+        mainDb().close();
+        mainDb().open(b.db.path(), Connection::Mode::ReadWrite);
+    }
+    appState().loginUserCode = QStringLiteral("00");  // the administrator closes
+    if (b.closed == 0) {
+        const QString from = kFirstDay.toString(QStringLiteral("yyyy-MM"));
+        const QString to = kFirstDay.addMonths(kReportMonths - 2).toString(QStringLiteral("yyyy-MM"));
+        if (MonthClosing(b.db).closeMonths(from, to)) b.closed = kReportMonths - 1;
+    }
+    appState().loginOffice = 1;
+    appState().closingMonth = MonthClosing(mainDb()).storedClosingMonth();
+    return b;
+}
+
+void BM_LedgerMonthOfAll(benchmark::State& state) {
+    closingbooks::BenchDb& b = monthBooks(state.range(0));
+    if (b.closed != closingbooks::kReportMonths - 1) {
+        state.SkipWithError("the months were not closed");
+        return;
+    }
+    FrmRPT_ledger w;
+    w.InitForm(1);
+    w.show();
+    w.hmDate->setText1(b.lastMonthStart());
+    w.hmDate->setText2(b.lastMonthEnd());
+    w.cboSUMType->setCurrentIndex(0);
+    QApplication::processEvents();
+    benchspread::cpuTimed(state, [&] { w.Refresh_Sheet(); });
+    state.counters["rows"] = double(w.spList->maxRows());
+    state.counters["lines"] = double(b.lines);
+    // the grand total's closing balance, to be the twin's
+    state.counters["closing"] = w.spList->getNumber(ledgercol::Balance, w.spList->maxRows());
+    if (w.spList->maxRows() == 0) state.SkipWithError("the grid is empty");
+}
+
+void BM_LedgerMonthOfAllRawTwin(benchmark::State& state) {
+    closingbooks::BenchDb& b = monthBooks(state.range(0));
+    if (b.closed != closingbooks::kReportMonths - 1) {
+        state.SkipWithError("the months were not closed");
+        return;
+    }
+    LedgerFilter f;
+    f.side = 1;
+    f.office = f.currentOffice = 1;
+    f.dateFrom = b.lastMonthStart();
+    f.dateTo = b.lastMonthEnd();
+    ledgertwin::Twin twin(b.raw, f, ledgerBaseMonth(b.db, f));
+    benchspread::cpuTimed(state, [&] { twin.run(); });
+    state.counters["rows"] = double(twin.rows.size());
+    state.counters["lines"] = double(b.lines);
+    state.counters["closing"] = twin.closing;
+    if (twin.rows.empty()) state.SkipWithError("the twin built no rows");
+}
+
 }  // namespace
+
+void monthSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100000)->Arg(1000000)->Arg(3000000)->Iterations(1)->Apply(benchspread::spread3);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 BENCHMARK(BM_LedgerOneCustomerMonth)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_LedgerEveryCustomerMonth)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_LedgerCarriedBalancesOfAll)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
+BENCHMARK(BM_LedgerMonthOfAll)->Apply(monthSizes);
+BENCHMARK(BM_LedgerMonthOfAllRawTwin)->Apply(monthSizes);
 
 int main(int argc, char** argv) { return benchdb::run(argc, argv); }

@@ -5,8 +5,9 @@
 // of its query); 100 selected adjustments deleted; the in-and-out ledger of one product over the
 // whole history and of every product for the last month in both orders, on books of 100,000,
 // 1,000,000 and 3,000,000 lines, beside a raw SQLite twin that runs the same line statement and
-// carried quantities and builds the same rows as text cells. Timed in CPU time of this process
-// (the machine may be shared); the wall time is a counter. Minimum and median of 3 repetitions.
+// carried quantities and builds the same rows as text cells, the total row too. Timed in CPU time
+// of this process (the machine may be shared); the wall time is a counter. Minimum and median of
+// 3 repetitions.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -109,7 +110,8 @@ void BM_LedgerMonthInOutOrder(benchmark::State& state) {
 
 // The raw twin of the ledger in date order: the window's line statement and the carried
 // quantities of the month's lots, stepped with plain sqlite3, built into rows of text cells: a
-// carried row per product, a row per line with its running stock, a subtotal per product.
+// carried row per product, a row per line with its running stock, a subtotal per product and the
+// total of the list.
 void BM_LedgerMonthRawTwin(benchmark::State& state) {
     BenchDb& b = books(state.range(0));
     if (b.closed != allButLast()) {
@@ -155,7 +157,7 @@ void BM_LedgerMonthRawTwin(benchmark::State& state) {
             }
         }
         QString product;
-        double stock = 0, in = 0, out = 0;
+        double stock = 0, in = 0, out = 0, carriedAll = 0, inAll = 0, outAll = 0;
         auto subtotal = [&] {
             if (!product.isEmpty())
                 rows.push_back({QString(), QString(), QString(), QString(), QString(), QStringLiteral("소계"),
@@ -167,6 +169,7 @@ void BM_LedgerMonthRawTwin(benchmark::State& state) {
                 subtotal();
                 product = pcode;
                 stock = carried.value(pcode);
+                carriedAll += stock;
                 in = out = 0;
                 rows.push_back({pcode, text(lineSt, 10), text(lineSt, 11), text(lineSt, 1), text(lineSt, 2),
                                 QStringLiteral("[전기이월]"), QString(), QString(), QString(),
@@ -175,12 +178,16 @@ void BM_LedgerMonthRawTwin(benchmark::State& state) {
             const bool receipt = sqlite3_column_int(lineSt, 4) < 4;
             const double q = sqlite3_column_double(lineSt, 7);
             (receipt ? in : out) += q;
+            (receipt ? inAll : outAll) += q;
             stock += receipt ? q : -q;
             rows.push_back({pcode, text(lineSt, 10), text(lineSt, 11), text(lineSt, 1), text(lineSt, 2),
                             text(lineSt, 3), text(lineSt, 8), receipt ? number(q) : QString(),
                             receipt ? QString() : number(q), number(stock)});
         }
         subtotal();
+        rows.push_back({QString(), QString(), QString(), QStringLiteral("[합 계]"), QString(),
+                        QStringLiteral("이월계:"), number(carriedAll), number(inAll), number(outAll),
+                        number(carriedAll + inAll - outAll)});
     });
     sqlite3_finalize(lineSt);
     sqlite3_finalize(lotSt);

@@ -51,9 +51,10 @@ bool createRPTFile(const QString& folder) {
         return false;
     }
     if (!openJetConnection(rptDb(), path, QString())) return false;
-    // A scratch file of this run only: no need to survive a power loss.
+    // A scratch file of this run only: no need to survive a power loss, its rollback journal in
+    // memory.
     try {
-        rptDb().execScript(QStringLiteral("PRAGMA synchronous = OFF;"));
+        rptDb().execScript(QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;"));
     } catch (const DbError&) {
     }
     return true;

@@ -88,7 +88,9 @@ void insertSubTotalRows(SpreadGrid& g, int row, bool bold, bool alreadyThere, bo
             g.setRowHeight(r, h);
         }
     }
-    if (colour) g.setBlockBackColor(1, row, g.maxCols(), row + extra, subTotalRowColor());
+    // each row's own colour, the same on every column as one per cell, kept once
+    if (colour)
+        for (int r = row; r <= row + extra; ++r) g.setBackColor(-1, r, subTotalRowColor());
 }
 
 bool isSubTotalRow(const SpreadGrid& g, int row) { return g.cellTag(0, row) == QLatin1String("subtot"); }

@@ -95,9 +95,7 @@ QString siteGroupBy(const LedgerFilter& f) { return f.siteWise ? QStringLiteral(
 
 }  // namespace
 
-std::vector<LedgerBase> readLedgerBases(Connection& db, const LedgerFilter& f, const QString& baseMonth) {
-    std::vector<LedgerBase> out;
-    if (baseMonth.isEmpty()) return out;
+LedgerSql ledgerBasesSql(const LedgerFilter& f, const QString& baseMonth) {
     const LedgerSql cond = ledgerCustomerCondition(f);
     LedgerSql q;
     if (f.siteWise) {
@@ -110,6 +108,13 @@ std::vector<LedgerBase> readLedgerBases(Connection& db, const LedgerFilter& f, c
     }
     q.add(f.byName ? QStringLiteral(" ORDER BY compalias, code, gcode")
                    : QStringLiteral(" ORDER BY code, gcode"));
+    return q;
+}
+
+std::vector<LedgerBase> readLedgerBases(Connection& db, const LedgerFilter& f, const QString& baseMonth) {
+    std::vector<LedgerBase> out;
+    if (baseMonth.isEmpty()) return out;
+    const LedgerSql q = ledgerBasesSql(f, baseMonth);
     const Recordset rs = db.query(q.text, q.params);
     out.reserve(size_t(rs.rowCount()));
     for (int r = 0; r < rs.rowCount(); ++r) {
@@ -130,9 +135,7 @@ std::vector<LedgerBase> readLedgerBases(Connection& db, const LedgerFilter& f, c
     return out;
 }
 
-std::vector<LedgerPrev> readLedgerPrev(Connection& db, const LedgerFilter& f, const QString& baseMonth) {
-    std::vector<LedgerPrev> out;
-    if (f.hasProduct()) return out;
+LedgerSql ledgerPrevSql(const LedgerFilter& f, const QString& baseMonth) {
     const QVariantList range{ledgerPrevFrom(f, baseMonth), ledgerPrevTo(f)};
     const LedgerSql cond = ledgerCustomerCondition(f);
     const LedgerSql site = ledgerSiteCondition(f);
@@ -151,6 +154,13 @@ std::vector<LedgerPrev> readLedgerPrev(Connection& db, const LedgerFilter& f, co
           range);
     q.add(cond).add(site).add(QStringLiteral(" GROUP BY c.code") + siteGroupBy(f));
     q.add(QStringLiteral(" ORDER BY ccode, gcode"));
+    return q;
+}
+
+std::vector<LedgerPrev> readLedgerPrev(Connection& db, const LedgerFilter& f, const QString& baseMonth) {
+    std::vector<LedgerPrev> out;
+    if (f.hasProduct()) return out;
+    const LedgerSql q = ledgerPrevSql(f, baseMonth);
     const Recordset rs = db.query(q.text, q.params);
     out.reserve(size_t(rs.rowCount()));
     for (int r = 0; r < rs.rowCount(); ++r) out.push_back({rs.text(r, 0), rs.toInt(r, 1), rs.toDouble(r, 2)});

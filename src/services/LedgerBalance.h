@@ -78,9 +78,11 @@ QString ledgerPrevFrom(const LedgerFilter& f, const QString& baseMonth);
 QString ledgerPrevTo(const LedgerFilter& f);
 
 // The customers (and sites) in the ledger's order with their base balance. Throws DbError.
+LedgerSql ledgerBasesSql(const LedgerFilter& f, const QString& baseMonth);
 std::vector<LedgerBase> readLedgerBases(Connection& db, const LedgerFilter& f, const QString& baseMonth);
 // The movements before the period per customer (and site), ordered by customer and site; empty
 // with a product filter. Throws DbError.
+LedgerSql ledgerPrevSql(const LedgerFilter& f, const QString& baseMonth);
 std::vector<LedgerPrev> readLedgerPrev(Connection& db, const LedgerFilter& f, const QString& baseMonth);
 
 struct LedgerCarried {

@@ -44,7 +44,7 @@ QString storehouseColumn(StockSide side) {
 
 int excludedLineKind(const StockFilter& f) { return f.provisionalInUse ? f.provisionalChoice + 1 : 1; }
 
-QString stockConditions(const StockFilter& f, StockSide side, QVariantList& params) {
+QString placeConditions(const StockFilter& f, StockSide side, QVariantList& params) {
     QString sql;
     // one product's few lines are read by the product index, never by the place indexes
     const QString place = f.pcode.isEmpty() ? QStringLiteral(" AND %1 = ?") : QStringLiteral(" AND +%1 = ?");
@@ -58,33 +58,43 @@ QString stockConditions(const StockFilter& f, StockSide side, QVariantList& para
     }
     const QString product =
         side == StockSide::Component ? QStringLiteral("d.pcode") : QStringLiteral("s.pcode");
-    // the product must exist with its class; hidden, name and class narrow it
-    QStringList products;
-    QVariantList productParams;
-    if (!f.includeHidden) products << QStringLiteral("p.hidden = 0");
     if (!f.pcode.isEmpty()) {
         sql += QStringLiteral(" AND %1 = ?").arg(product);
         params << f.pcode;
-        products << QStringLiteral("p.code = ?");
-        productParams << f.pcode;
     } else {
         sql += QStringLiteral(" AND %1 <> '000000'").arg(product);
+    }
+    return sql;
+}
+
+QString productListSql(const StockFilter& f, QVariantList& params) {
+    // the product must exist with its class; hidden, name and class narrow it
+    QStringList products;
+    if (!f.includeHidden) products << QStringLiteral("p.hidden = 0");
+    if (!f.pcode.isEmpty()) {
+        products << QStringLiteral("p.code = ?");
+        params << f.pcode;
+    } else {
         if (!f.namePattern.isEmpty()) {
             products << QStringLiteral("p.name LIKE ?");
-            productParams << f.namePattern;
+            params << f.namePattern;
         }
         if (!f.classPath.isEmpty()) {
             products << QStringLiteral("pc.fullpath LIKE ?");
-            productParams << f.classPath + QLatin1Char('%');
+            params << f.classPath + QLatin1Char('%');
         }
     }
+    return QStringLiteral("SELECT p.code FROM product_m p JOIN pclass pc ON pc.code = p.classcode") +
+           (products.isEmpty() ? QString()
+                               : QStringLiteral(" WHERE ") + products.join(QStringLiteral(" AND ")));
+}
+
+QString stockConditions(const StockFilter& f, StockSide side, QVariantList& params) {
+    QString sql = placeConditions(f, side, params);
+    const QString product =
+        side == StockSide::Component ? QStringLiteral("d.pcode") : QStringLiteral("s.pcode");
     // "+" keeps the product list from choosing the table's product index: the date and place
     // indexes read a period's lines in order
-    sql += QStringLiteral(
-               " AND +%1 IN (SELECT p.code FROM product_m p JOIN pclass pc ON pc.code = p.classcode%2)")
-               .arg(product, products.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral(" WHERE ") + products.join(QStringLiteral(" AND ")));
-    params << productParams;
+    sql += QStringLiteral(" AND +%1 IN (").arg(product) + productListSql(f, params) + QLatin1Char(')');
     return sql;
 }

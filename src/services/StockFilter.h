@@ -31,6 +31,11 @@ int excludedLineKind(const StockFilter& f);
 // " AND ..." for the product, office and storehouse choices on that side (the component's
 // product on Component); the values are appended to params.
 QString stockConditions(const StockFilter& f, StockSide side, QVariantList& params);
+// The same without the product list: the caller keeps the rows of listed products only.
+QString placeConditions(const StockFilter& f, StockSide side, QVariantList& params);
+// The list of the listed products' codes (hidden, the chosen product, name and class) as a
+// statement on product_m p and pclass pc, its values appended to params.
+QString productListSql(const StockFilter& f, QVariantList& params);
 
 // One stock movement kind: product and quantity columns, table (s has the date and the place),
 // side, own condition, sign in the stock; slip lines follow the line kind and customer filters.

@@ -11,6 +11,8 @@
 #include "db/BatchInsert.h"
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "services/InternedTexts.h"
+#include "services/ListedProducts.h"
 #include "services/MonthBase.h"
 #include "services/StockAtDate.h"
 #include "services/StockLots.h"
@@ -69,32 +71,6 @@ ReadRange readRange(Connection& db, const QString& start) {
     return {base, monthbase::firstDayOfBase(base)};
 }
 
-// Texts met by a build (product codes, dates), each held once, with their order.
-class Interned {
-public:
-    int id(QByteArrayView utf8) {
-        m_key.assign(utf8.data(), size_t(utf8.size()));
-        auto [it, added] = m_ids.try_emplace(m_key, int(m_texts.size()));
-        if (added) m_texts.push_back(QString::fromUtf8(utf8));
-        return it->second;
-    }
-    const QString& text(int id) const { return m_texts[size_t(id)]; }
-    // The rank of every id in text order.
-    std::vector<int> ranks() const {
-        std::vector<int> order(m_texts.size()), rank(m_texts.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-        std::sort(order.begin(), order.end(),
-                  [this](int x, int y) { return m_texts[size_t(x)] < m_texts[size_t(y)]; });
-        for (size_t i = 0; i < order.size(); ++i) rank[size_t(order[i])] = int(i);
-        return rank;
-    }
-
-private:
-    std::unordered_map<std::string, int> m_ids;
-    std::vector<QString> m_texts;
-    std::string m_key;
-};
-
 struct InRow {
     int pcode, ocode, scode, date, kind;
     qint64 code;
@@ -109,13 +85,24 @@ struct OutSum {
 // What the first-in-first-out build reads: the incoming lines and the outgoing sums, put in the
 // order of the walk here rather than sorted by the database.
 struct LotBooks {
-    Interned codes, dates;
+    InternedTexts codes, dates;
     std::vector<InRow> in;
     std::vector<OutSum> out;
+    std::vector<signed char> shown;  // per code: -1 not yet asked, 0 not listed, 1 listed
+
+    // The code of a row's product, or -1 when the filter does not list it.
+    int listedCode(const ListedProducts& listed, QByteArrayView pcode) {
+        const int id = codes.id(pcode);
+        if (size_t(id) >= shown.size()) shown.resize(size_t(id) + 1, -1);
+        signed char& s = shown[size_t(id)];
+        if (s < 0) s = listed.contains(pcode) ? 1 : 0;
+        return s ? id : -1;
+    }
 };
 
-void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklots::LotEngine& engine,
-              LotBooks& books, const BuildProgress& pr) {
+// The products are narrowed here by the listed ones, not by a product list in every statement.
+void readLots(Connection& db, const StockFilter& f, const QString& vat, const ListedProducts& listed,
+              stocklots::LotEngine& engine, LotBooks& books, const BuildProgress& pr) {
     const ReadRange range = readRange(db, f.start);
     pr.begin(QStringLiteral("자료 처리중(기초)..."));
     if (!range.base.isEmpty()) {
@@ -123,9 +110,10 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
         const QString sql = QStringLiteral(
                                 "SELECT s.pcode, s.ocode, s.scode, s.price, s.qnt, s.indate"
                                 " FROM invn_base s WHERE s.yyyymm = ?") +
-                            stockConditions(f, StockSide::Plain, p) +
+                            placeConditions(f, StockSide::Plain, p) +
                             QStringLiteral(" ORDER BY s.pcode, s.scode, s.indate, s.code");
         forEachRow(db, sql, p, [&](const RowView& r) {
+            if (!listed.contains(r.utf8(0))) return;
             engine.carry(r.text(0), int(r.toInt(1)), int(r.toInt(2)), r.text(5), r.toDouble(3),
                          r.toDouble(4));
             pr.advance();
@@ -141,7 +129,7 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
             sql += QStringLiteral(" AND s.gatype <> ?");
             p << lineKind;
         }
-        forEachRow(db, sql + stockConditions(f, side, p), p, [&](const RowView& r) {
+        forEachRow(db, sql + placeConditions(f, side, p), p, [&](const RowView& r) {
             fn(r);
             pr.advance();
         });
@@ -151,9 +139,10 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
     auto in = [&](int kind, const QString& cols, const QString& from, StockSide side, const QString& cond,
                   bool slip) {
         read(cols, from, side, cond, slip, {}, [&](const RowView& r) {
-            books.in.push_back({books.codes.id(r.utf8(0)), int(r.toInt(1)), int(r.toInt(2)),
-                                books.dates.id(r.utf8(6)), kind, r.toInt(7), r.toDouble(3), r.toDouble(4),
-                                r.toDouble(5)});
+            const int pcode = books.listedCode(listed, r.utf8(0));
+            if (pcode < 0) return;
+            books.in.push_back({pcode, int(r.toInt(1)), int(r.toInt(2)), books.dates.id(r.utf8(6)), kind,
+                                r.toInt(7), r.toDouble(3), r.toDouble(4), r.toDouble(5)});
         });
     };
     pr.begin(QStringLiteral("자료 처리중(입고)..."));
@@ -176,7 +165,9 @@ void readLots(Connection& db, const StockFilter& f, const QString& vat, stocklot
     auto out = [&](int kind, const QString& cols, const QString& from, StockSide side, const QString& cond,
                    bool slip) {
         read(cols, from, side, cond, slip, {cut}, [&](const RowView& r) {
-            const int pcode = books.codes.id(r.utf8(0)), scode = int(r.toInt(1)), sect = r.toInt(2) ? 0 : 1;
+            const int pcode = books.listedCode(listed, r.utf8(0));
+            if (pcode < 0) return;
+            const int scode = int(r.toInt(1)), sect = r.toInt(2) ? 0 : 1;
             const qint64 key = (qint64(pcode) << 32) | (qint64(quint32(scode)) << 4) | (sect << 3) | kind;
             auto [it, added] = sums.try_emplace(key, books.out.size());
             if (added) books.out.push_back({pcode, scode, sect, kind, 0});
@@ -264,7 +255,8 @@ bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int p
         {
             ReadSnapshot snap(db);
             prices = buyPrices(db, f.userOffice);
-            readLots(db, f, f.noBuyVat ? QStringLiteral(" - s.tax") : QString(), engine, books, progress);
+            readLots(db, f, f.noBuyVat ? QStringLiteral(" - s.tax") : QString(), *listedProducts(db, f),
+                     engine, books, progress);
         }
         walkLots(books, engine, progress);
         InvnListWriter w(
@@ -315,18 +307,20 @@ public:
     }
 
 private:
-    Interned m_codes;
+    InternedTexts m_codes;
     std::unordered_map<qint64, size_t> m_index;
     std::vector<Row> m_rows;
 };
 
 // Every movement of the parts dated from..to: product, storehouse, whether it is dated before
 // `cut`, and its signed quantity in units. Slip lines leave out lineKind; a part is skipped when
-// `use` says so.
+// `use` says so. With `listed` the rows of other products are left out here rather than by the
+// product list in the statement.
 void forEachMovement(
     Connection& db, const StockFilter& f, const QString& from, const QString& to, const QString& cut,
     int lineKind, const std::function<bool(const StockMovementPart&)>& use,
-    const std::function<void(const StockMovementPart&, QByteArrayView, int, bool, Units)>& fn) {
+    const std::function<void(const StockMovementPart&, QByteArrayView, int, bool, Units)>& fn,
+    const ListedProducts* listed = nullptr) {
     for (const StockMovementPart& m : stockMovementParts()) {
         if (!use(m)) continue;
         QVariantList p{cut, from, to};
@@ -339,9 +333,11 @@ void forEachMovement(
             sql += QStringLiteral(" AND s.gatype <> ?");
             p << lineKind;
         }
-        sql += stockConditions(f, m.side, p);
+        sql += listed ? placeConditions(f, m.side, p) : stockConditions(f, m.side, p);
         forEachRow(db, sql, p, [&](const RowView& r) {
-            fn(m, r.utf8(0), int(r.toInt(3)), r.toInt(2) != 0, m.sign * toUnits(r.toDouble(1)));
+            const QByteArrayView pcode = r.utf8(0);
+            if (listed && !listed->contains(pcode)) return;
+            fn(m, pcode, int(r.toInt(3)), r.toInt(2) != 0, m.sign * toUnits(r.toDouble(1)));
         });
     }
 }
@@ -430,16 +426,21 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
                                      : monthbase::lastBaseMonth(db, QStringLiteral("invn_base"), f.start);
             const QString last =
                 f.start.isEmpty() ? QStringLiteral("0000-00-00") : monthbase::dayBefore(f.start);
+            // the listed products read once while the books stay as they were
+            const std::shared_ptr<const ListedProducts> listed = listedProducts(db, f);
             QVariantList p{base};
             progress.begin(QStringLiteral("자료 처리중(기초 STEP1)..."));
-            forEachRow(
-                db,
-                QStringLiteral("SELECT s.pcode, s.qnt FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
-                    stockConditions(f, StockSide::Plain, p),
-                p, [&](const RowView& r) {
-                    sums.row(r.utf8(0), -1, 0).pre += toUnits(r.toDouble(1));
-                    progress.advance();
-                });
+            // summed per product by the database, the lots of a place read in product order
+            forEachRow(db,
+                       QStringLiteral(
+                           "SELECT s.pcode, SUM(s.qnt) FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
+                           placeConditions(f, StockSide::Plain, p) + QStringLiteral(" GROUP BY s.pcode"),
+                       p, [&](const RowView& r) {
+                           const QByteArrayView pcode = r.utf8(0);
+                           if (!listed->contains(pcode)) return;
+                           sums.row(pcode, -1, 0).pre += toUnits(r.toDouble(1));
+                           progress.advance();
+                       });
             progress.begin(QStringLiteral("자료 처리중(기초 STEP2)..."));
             // a transfer within all offices and storehouses adds and takes the same
             const bool transfers = f.office > 0 || f.storehouse > 0;
@@ -455,7 +456,8 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
                     if (&m != current) current = &m, ++part;
                     sums.row(pcode, -1, part).pre += q;
                     progress.advance();
-                });
+                },
+                listed.get());
         }
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"));
         for (const auto* r : sums.inOrder())

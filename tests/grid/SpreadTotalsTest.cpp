@@ -118,6 +118,11 @@ TEST(SpreadTotals, InsertSubTotalRowsTagsExistingRows) {
     EXPECT_TRUE(isSubTotalRow(w.g(), 2));
     EXPECT_TRUE(isSubTotalRow(w.g(), 3));
     EXPECT_TRUE(w.g().fontBold(1, 3));
+    for (int c : {1, 2}) {  // every column of the rows in the subtotal colour, the row above not
+        EXPECT_EQ(w.g().backColor(c, 2), subTotalRowColor()) << c;
+        EXPECT_EQ(w.g().backColor(c, 3), subTotalRowColor()) << c;
+        EXPECT_NE(w.g().backColor(c, 1), subTotalRowColor()) << c;
+    }
     EXPECT_EQ(w.column(1), (QStringList{"a", "b", "c"}));
 }
 

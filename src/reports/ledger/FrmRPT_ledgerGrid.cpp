@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -82,19 +83,23 @@ void FrmRPT_ledger::fillRows(const std::vector<LedgerBase>& bases, const std::ve
     // drawing off: the grid tells its view once at the end, not per cell
     const bool redraw = g.redraw();
     g.setRedraw(false);
-    // each row written as the list makes it: room for the most rows, the rest cut at the end
-    g.setMaxRows(int(ledgerRowBound(bases, lines, money)));
+    // each row written as the list makes it: room made a step of rows at a time (never beyond
+    // the most rows the sets can give), the rest cut at the end
+    const int bound = int(ledgerRowBound(bases, lines, money));
+    constexpr int kStep = 4096;
+    g.setMaxRows(std::min(bound, kStep));
     const double height = g.rowHeight(-1) > 0 ? g.rowHeight(-1) : g.rowHeight(1);
     const std::vector<int> amounts{col::Amount, col::Tax, col::Total};
     const bool type3 = appState().options.businessType() == 3;
     int row = 0;
     buildLedgerRows(bases, prev, lines, money, sites, listOptions(), [&](const LedgerRow& r) {
         ++row;
+        if (row > g.maxRows()) g.setMaxRows(std::min(bound, row + kStep - 1));
         g.setRowCells(row, r.cells.data(), col::Count);
         if (r.subtotal()) insertSubTotalRows(g, row, r.bold(), true, true, 0);
+        // the whole row's ink (every column of the grid), kept once for the row
         if (r.ink != LedgerInk::Plain)
-            g.setBlockForeColor(1, row, col::Count, row,
-                                r.ink == LedgerInk::Carried ? kCarriedInk : kMoneyInk);
+            g.setForeColor(-1, row, r.ink == LedgerInk::Carried ? kCarriedInk : kMoneyInk);
         if (r.kind == LedgerRowKind::Slip) {
             if (r.lineKind != 0) markDealKindCells(g, row, r.lineKind, col::Qnt, amounts);
             if (type3) g.setFormula(col::PriceRate, row, QStringLiteral("RC17/RC15"));

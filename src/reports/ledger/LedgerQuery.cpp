@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "db/RowTexts.h"
 
 namespace {
 
@@ -89,22 +90,25 @@ LedgerSql ledgerLinesSql(const LedgerFilter& f) {
 std::vector<LedgerLine> readLedgerLines(Connection& db, const LedgerFilter& f) {
     const LedgerSql q = ledgerLinesSql(f);
     std::vector<LedgerLine> out;
-    // streamed into the lines, without a record set of every cell between
+    // streamed into the lines, without a record set of every cell between; the texts that
+    // repeat (by customer and date) or come back (products, units) are made once
+    RepeatedText ccode, dealdate;
+    KnownTexts memo, pcode, pcode2, bcode, pname, pnorm, punit;
     forEachRow(db, q.text, q.params, [&](const RowView& r) {
         LedgerLine l;
-        l.ccode = r.text(0);
-        l.dealdate = r.text(1);
-        l.prnbigo = r.text(2);
+        l.ccode = ccode(r.utf8(0));
+        l.dealdate = dealdate(r.utf8(1));
+        l.prnbigo = memo(r.utf8(2));
         l.gatype = int(r.toInt(3));
         l.gcode = r.toInt(4);
-        l.pcode = r.text(5);
-        l.pcode2 = r.text(6);
-        l.bcode = r.text(7);
-        l.pname = r.text(8);
-        l.pnorm = r.text(9);
+        l.pcode = pcode(r.utf8(5));
+        l.pcode2 = pcode2(r.utf8(6));
+        l.bcode = bcode(r.utf8(7));
+        l.pname = pname(r.utf8(8));
+        l.pnorm = pnorm(r.utf8(9));
         l.price = r.toDouble(10);
         l.packqnt = r.toDouble(11);
-        l.punit = r.text(12);
+        l.punit = punit(r.utf8(12));
         l.qnt = r.toDouble(13);
         l.weight = r.toDouble(14);
         l.amount = r.toDouble(15);
@@ -117,9 +121,7 @@ std::vector<LedgerLine> readLedgerLines(Connection& db, const LedgerFilter& f) {
     return out;
 }
 
-std::vector<LedgerMoney> readLedgerMoney(Connection& db, const LedgerFilter& f) {
-    std::vector<LedgerMoney> out;
-    if (f.hasProduct()) return out;
+LedgerSql ledgerMoneySql(const LedgerFilter& f) {
     LedgerSql q;
     q.add(QStringLiteral("SELECT s.ccode") + siteSelect(f) +
           QStringLiteral(", s.dealdate, s.type, s.dc, s.amount, s.bigo, s.usepoint, s.submemo FROM ") +
@@ -129,6 +131,13 @@ std::vector<LedgerMoney> readLedgerMoney(Connection& db, const LedgerFilter& f) 
     q.add(ledgerSiteCondition(f)).add(ledgerCustomerCondition(f));
     q.add(QStringLiteral(" ORDER BY s.ccode") + (f.siteWise ? QStringLiteral(", s.gcode, s.dealdate, s.code")
                                                             : QStringLiteral(", s.dealdate, s.code")));
+    return q;
+}
+
+std::vector<LedgerMoney> readLedgerMoney(Connection& db, const LedgerFilter& f) {
+    std::vector<LedgerMoney> out;
+    if (f.hasProduct()) return out;
+    const LedgerSql q = ledgerMoneySql(f);
     forEachRow(db, q.text, q.params, [&](const RowView& r) {
         LedgerMoney m;
         m.ccode = r.text(0);

@@ -34,6 +34,7 @@ struct LedgerSite {
 LedgerSql ledgerLinesSql(const LedgerFilter& f);
 std::vector<LedgerLine> readLedgerLines(Connection& db, const LedgerFilter& f);
 // The period's receipts or payments; empty with a product filter. Throws DbError.
+LedgerSql ledgerMoneySql(const LedgerFilter& f);
 std::vector<LedgerMoney> readLedgerMoney(Connection& db, const LedgerFilter& f);
 // The sites of the chosen customers, or of the current office. Throws DbError.
 std::vector<LedgerSite> readLedgerSites(Connection& db, const LedgerFilter& f);

@@ -168,14 +168,14 @@ private:
         QString day, month;
         const QString none = QStringLiteral("9999-99-99");
         while (lineLeft() || cashLeft()) {
-            const QString slipDate = lineLeft() ? m_lines[m_line].dealdate : none;
-            const QString cashDate = cashLeft() ? m_money[m_cash].dealdate : none;
-            const QString date = qMin(slipDate, cashDate);
+            const QString& slipDate = lineLeft() ? m_lines[m_line].dealdate : none;
+            const QString& cashDate = cashLeft() ? m_money[m_cash].dealdate : none;
+            const QString& date = qMin(slipDate, cashDate);
             if (date != day) {
                 if (!day.isEmpty()) dayTotal(day);
                 day = date;
             }
-            if (date.left(7) != month) {
+            if (QStringView(date).left(7) != month) {
                 if (!month.isEmpty()) monthTotal(month);
                 month = date.left(7);
             }

@@ -272,8 +272,9 @@ void FrmRPT_invnIO::fillRows(const std::vector<IORow>& rows) {
                 g.setText(c(Col::Name), row, r.pname);
             else
                 g.setCellTag(0, row, QStringLiteral("subtot"));
-            g.setBlockBackColor(1, row, c(Col::Count), row, total ? totalRowColor() : subTotalRowColor());
-            g.setBlockBold(1, row, c(Col::Count), row, true);
+            // the whole row's colour and weight (every column of the grid), kept once for the row
+            g.setBackColor(-1, row, total ? totalRowColor() : subTotalRowColor());
+            g.setFontBold(-1, row, true);
             continue;
         }
         g.setText(c(Col::Code), row, r.pcode);
@@ -287,7 +288,7 @@ void FrmRPT_invnIO::fillRows(const std::vector<IORow>& rows) {
         else if (r.mark == IOMark::Price)
             g.setForeColor(c(Col::Price), row, kMarkBlue);
         else if (r.mark == IOMark::Row)
-            g.setBlockForeColor(1, row, c(Col::Count), row, kMarkBlue);
+            g.setForeColor(-1, row, kMarkBlue);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "db/RowTexts.h"
 
 namespace {
 
@@ -97,19 +98,22 @@ std::vector<IOLine> readInvnIOLines(Connection& db, const InvnIOFilter& f, int f
     QVariantList params;
     const QString sql = invnIOLinesSql(f, first, last, params);
     std::vector<IOLine> out;
+    // the texts shared between lines, not one of each per line
+    RepeatedText pcode, pname, pnorm, code2, bcode;
+    KnownTexts dates, details;
     forEachRow(db, sql, params, [&](const RowView& r) {
         IOLine l;
-        l.pcode = r.text(0);
-        l.pname = r.text(1);
-        l.pnorm = r.text(2);
-        l.dealdate = r.text(3);
+        l.pcode = pcode(r.utf8(0));
+        l.pname = pname(r.utf8(1));
+        l.pnorm = pnorm(r.utf8(2));
+        l.dealdate = dates(r.utf8(3));
         l.sect = int(r.toInt(4));
         l.price = r.toDouble(6);
         l.qnt = r.toDouble(7);
-        l.compalias = r.text(8);
+        l.compalias = details(r.utf8(8));
         l.tcode = int(r.toInt(9));
-        l.code2 = r.text(10);
-        l.bcode = r.text(11);
+        l.code2 = code2(r.utf8(10));
+        l.bcode = bcode(r.utf8(11));
         l.otherOffice = int(r.toInt(12));
         if (!r.isNull(13)) l.setQnt = r.toDouble(13);
         out.push_back(std::move(l));
