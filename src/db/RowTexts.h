@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 class RepeatedText {
@@ -27,13 +28,16 @@ private:
 class KnownTexts {
 public:
     const QString& operator()(QByteArrayView utf8) {
-        m_key.assign(utf8.data(), size_t(utf8.size()));
-        auto [it, added] = m_texts.try_emplace(m_key);
-        if (added) it->second = QString::fromUtf8(utf8);
-        return it->second;
+        // looked up by the bytes themselves: a key is made only for a text not seen before
+        const std::string_view key(utf8.data(), size_t(utf8.size()));
+        if (const auto it = m_texts.find(key); it != m_texts.end()) return it->second;
+        return m_texts.emplace(std::string(key), QString::fromUtf8(utf8)).first->second;
     }
 
 private:
-    std::unordered_map<std::string, QString> m_texts;
-    std::string m_key;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
 };

@@ -344,9 +344,10 @@ void FrmRPT_ledger::Refresh_Sheet() {
     std::vector<LedgerSite> sites;
     QString step = QStringLiteral("Refresh_Sheet_1_RsBase");
     try {
-        bases = readLedgerBases(mainDb(), f, ledgerBaseMonth(mainDb(), f));
+        const QString baseMonth = ledgerBaseMonth(mainDb(), f);
+        bases = readLedgerBases(mainDb(), f, baseMonth);
         step = QStringLiteral("Refresh_Sheet_2_RsPrev");
-        prev = readLedgerPrev(mainDb(), f, ledgerBaseMonth(mainDb(), f));
+        prev = readLedgerPrev(mainDb(), f, baseMonth);
         step = QStringLiteral("Refresh_Sheet_3_RsSale");
         lines = readLedgerLines(mainDb(), f);
         step = QStringLiteral("Refresh_Sheet_4_RsRecv");

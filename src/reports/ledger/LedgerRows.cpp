@@ -128,9 +128,15 @@ private:
 
     LedgerRow& next(LedgerRowKind kind, bool customer = true) {
         flush();
-        m_cur = LedgerRow();
-        m_open = true;
+        // the row's storage used again: only the cells the last row wrote are emptied
         LedgerRow& r = m_cur;
+        for (QVariant& c : r.cells)
+            if (c.isValid()) c = QVariant();
+        r.lineKind = 0;
+        r.ink = LedgerInk::Plain;
+        r.spanFrom = r.spanTo = 0;
+        r.heightFactor = 1;
+        m_open = true;
         r.kind = kind;
         if (customer) {
             r.cells[col::Code] = m_head.code;
