@@ -1,0 +1,142 @@
+#include "reports/sales/CustomerProductLines.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "db/Connection.h"
+#include "db/RowStream.h"
+
+using namespace sales;
+
+namespace {
+// A code as SQLite's NOCASE compares it: only A-Z fold.
+QString folded(QString s) {
+    for (QChar& ch : s)
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ch = QChar(ch.unicode() + ('a' - 'A'));
+    return s;
+}
+
+struct Text {
+    QString text;
+    bool null = true;
+};
+
+Text textOf(const RowView& r, int col) { return {r.text(col), r.isNull(col)}; }
+
+struct Customer {
+    Text alias, name;
+};
+
+// ORDER BY's order of two texts: null first, then by code points with A-Z folded.
+int compareText(const QString& a, bool aNull, const QString& b, bool bNull) {
+    if (aNull || bNull) return int(bNull) - int(aNull);
+    auto unit = [](char16_t u) -> int {
+        if (u >= 'A' && u <= 'Z') return u + ('a' - 'A');
+        // surrogates after the rest of the plane, so that the order is the code points'
+        if (u >= 0xD800 && u <= 0xDFFF) return u + 0x2000;
+        return u >= 0xE000 ? u - 0x800 : u;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int x = unit(a[i].unicode()), y = unit(b[i].unicode());
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+}  // namespace
+
+bool customerProductLinesApply(const SalesFilter& f, const GroupedOptions& o) {
+    if (o.tab != ByCustomer || o.mode != 1 || productDetailJoined(f)) return false;
+    static const QRegularExpression joined(QStringLiteral("(^|[^A-Za-z0-9_.])(c|p|pc|d)\\."));
+    return !buildSalesCondition(f).sql.contains(joined);
+}
+
+void forEachCustomerProductLine(Connection& db, const QString& table, const SalesFilter& f,
+                                const GroupedOptions& o, const std::function<void(const GroupedLine&)>& take) {
+    const SqlCondition cond = buildSalesCondition(f);
+    const QString keys = QStringLiteral("s.ccode, s.pcode, s.pname, s.pnorm, s.gatype");
+    LineGroupSpec spec;
+    spec.keys = 5;
+    spec.sums = 5;
+    Transaction tr(db);
+    QHash<QString, Customer> customers;
+    forEachRow(db, QStringLiteral("SELECT code, compalias, compname FROM customer"), {},
+               [&](const RowView& r) {
+                   if (!r.isNull(0)) customers.insert(folded(r.text(0)), {textOf(r, 1), textOf(r, 2)});
+               });
+    QHash<QString, bool> classes;
+    forEachRow(db, QStringLiteral("SELECT code FROM pclass"), {}, [&](const RowView& r) {
+        if (!r.isNull(0)) classes.insert(folded(r.text(0)), true);
+    });
+    QHash<QString, Text> units;  // products with a class
+    forEachRow(db, QStringLiteral("SELECT code, classcode, unit FROM product_m"), {}, [&](const RowView& r) {
+        if (!r.isNull(0) && !r.isNull(1) && classes.contains(folded(r.text(1))))
+            units.insert(folded(r.text(0)), textOf(r, 2));
+    });
+    const LineGroups groups =
+        readLineGroups(db,
+                       QStringLiteral("SELECT ") + keys + QStringLiteral(", s.qnt, s.dc, s.tax, s.amount, s.total FROM ") +
+                           table + QStringLiteral(" AS s WHERE 1") + cond.sql,
+                       cond.params, spec);
+    tr.commit();
+
+    struct Group {
+        int g;
+        const Customer* c;
+        const Text* unit;
+    };
+    std::vector<Group> kept;
+    kept.reserve(size_t(groups.size()));
+    for (int g : groups.order()) {
+        if (groups.isNull(g, 0) || groups.isNull(g, 1)) continue;
+        const auto c = customers.constFind(folded(groups.text(g, 0)));
+        const auto u = units.constFind(folded(groups.text(g, 1)));
+        if (c == customers.cend() || u == units.cend()) continue;
+        kept.push_back({g, &*c, &*u});
+    }
+    auto key = [&](const Group& x, int k, bool& null) -> const QString& {
+        null = groups.isNull(x.g, k);
+        return groups.text(x.g, k);
+    };
+    auto byKey = [&](const Group& a, const Group& b, int k) {
+        bool an, bn;
+        const QString& at = key(a, k, an);
+        const QString& bt = key(b, k, bn);
+        return compareText(at, an, bt, bn);
+    };
+    std::sort(kept.begin(), kept.end(), [&](const Group& a, const Group& b) {
+        int r = 0;
+        if (o.sort != 1) {
+            r = compareText(a.c->alias.text, a.c->alias.null, b.c->alias.text, b.c->alias.null);
+            if (r == 0) r = compareText(a.c->name.text, a.c->name.null, b.c->name.text, b.c->name.null);
+        }
+        if (r == 0) r = byKey(a, b, 0);
+        if (r == 0) {
+            const double x = groups.number(a.g, 4), y = groups.number(b.g, 4);
+            r = x < y ? -1 : x > y ? 1 : 0;
+        }
+        for (int k : {2, 3, 1})
+            if (r == 0) r = byKey(a, b, k);
+        return r < 0;
+    });
+
+    GroupedLine l;
+    auto set = [&l](int i, const QString& text, bool null) {
+        l.key[size_t(i)] = text;
+        l.keyNull[size_t(i)] = null;
+    };
+    for (const Group& x : kept) {
+        set(0, x.c->alias.text, x.c->alias.null);
+        set(1, x.c->name.text, x.c->name.null);
+        for (int k = 0; k < 4; ++k) set(2 + k, groups.text(x.g, k), groups.isNull(x.g, k));
+        set(6, x.unit->text, x.unit->null);
+        l.gatype = int(groups.number(x.g, 4));
+        l.qnt = groups.sum(x.g, 0);
+        l.dc = groups.sum(x.g, 1);
+        l.tax = groups.sum(x.g, 2);
+        l.amount = groups.sum(x.g, 3);
+        l.total = groups.sum(x.g, 4);
+        take(l);
+    }
+}
