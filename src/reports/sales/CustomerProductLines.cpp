@@ -26,6 +26,7 @@ Text textOf(const RowView& r, int col) { return {r.text(col), r.isNull(col)}; }
 
 struct Customer {
     Text alias, name;
+    int rank = 0;
 };
 
 // ORDER BY's order of two texts: null first, then by code points with A-Z folded.
@@ -53,17 +54,19 @@ bool customerProductLinesApply(const SalesFilter& f, const GroupedOptions& o) {
 }
 
 void forEachCustomerProductLine(Connection& db, const QString& table, const SalesFilter& f,
-                                const GroupedOptions& o, const std::function<void(const GroupedLine&)>& take) {
+                                const GroupedOptions& o,
+                                const std::function<void(const GroupedLine&)>& take) {
     const SqlCondition cond = buildSalesCondition(f);
     const QString keys = QStringLiteral("s.ccode, s.pcode, s.pname, s.pnorm, s.gatype");
     LineGroupSpec spec;
     spec.keys = 5;
     spec.sums = 5;
+    spec.order = {0, 4, 2, 3, 1};
     Transaction tr(db);
     QHash<QString, Customer> customers;
     forEachRow(db, QStringLiteral("SELECT code, compalias, compname FROM customer"), {},
                [&](const RowView& r) {
-                   if (!r.isNull(0)) customers.insert(folded(r.text(0)), {textOf(r, 1), textOf(r, 2)});
+                   if (!r.isNull(0)) customers.insert(folded(r.text(0)), {textOf(r, 1), textOf(r, 2), 0});
                });
     QHash<QString, bool> classes;
     forEachRow(db, QStringLiteral("SELECT code FROM pclass"), {}, [&](const RowView& r) {
@@ -74,11 +77,11 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
         if (!r.isNull(0) && !r.isNull(1) && classes.contains(folded(r.text(1))))
             units.insert(folded(r.text(0)), textOf(r, 2));
     });
-    const LineGroups groups =
-        readLineGroups(db,
-                       QStringLiteral("SELECT ") + keys + QStringLiteral(", s.qnt, s.dc, s.tax, s.amount, s.total FROM ") +
-                           table + QStringLiteral(" AS s WHERE 1") + cond.sql,
-                       cond.params, spec);
+    const LineGroups groups = readLineGroups(
+        db,
+        QStringLiteral("SELECT ") + keys + QStringLiteral(", s.qnt, s.dc, s.tax, s.amount, s.total FROM ") +
+            table + QStringLiteral(" AS s WHERE 1") + cond.sql,
+        cond.params, spec);
     tr.commit();
 
     struct Group {
@@ -95,31 +98,25 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
         if (c == customers.cend() || u == units.cend()) continue;
         kept.push_back({g, &*c, &*u});
     }
-    auto key = [&](const Group& x, int k, bool& null) -> const QString& {
-        null = groups.isNull(x.g, k);
-        return groups.text(x.g, k);
-    };
-    auto byKey = [&](const Group& a, const Group& b, int k) {
-        bool an, bn;
-        const QString& at = key(a, k, an);
-        const QString& bt = key(b, k, bn);
-        return compareText(at, an, bt, bn);
-    };
-    std::sort(kept.begin(), kept.end(), [&](const Group& a, const Group& b) {
-        int r = 0;
-        if (o.sort != 1) {
-            r = compareText(a.c->alias.text, a.c->alias.null, b.c->alias.text, b.c->alias.null);
-            if (r == 0) r = compareText(a.c->name.text, a.c->name.null, b.c->name.text, b.c->name.null);
-        }
-        if (r == 0) r = byKey(a, b, 0);
-        if (r == 0) {
-            const double x = groups.number(a.g, 4), y = groups.number(b.g, 4);
-            r = x < y ? -1 : x > y ? 1 : 0;
-        }
-        for (int k : {2, 3, 1})
-            if (r == 0) r = byKey(a, b, k);
-        return r < 0;
-    });
+    // The groups come by code, kind, name, standard and product code; by name the customers'
+    // rank (alias, name, code) goes first.
+    if (o.sort != 1) {
+        std::vector<std::pair<QString, Customer*>> byName;
+        byName.reserve(size_t(customers.size()));
+        for (auto it = customers.begin(); it != customers.end(); ++it)
+            byName.emplace_back(it.key(), &it.value());
+        std::sort(byName.begin(), byName.end(), [](const auto& a, const auto& b) {
+            const Customer& x = *a.second;
+            const Customer& y = *b.second;
+            int r = compareText(x.alias.text, x.alias.null, y.alias.text, y.alias.null);
+            if (r == 0) r = compareText(x.name.text, x.name.null, y.name.text, y.name.null);
+            if (r == 0) r = compareText(a.first, false, b.first, false);
+            return r < 0;
+        });
+        for (size_t i = 0; i < byName.size(); ++i) byName[i].second->rank = int(i);
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const Group& a, const Group& b) { return a.c->rank < b.c->rank; });
+    }
 
     GroupedLine l;
     auto set = [&l](int i, const QString& text, bool null) {

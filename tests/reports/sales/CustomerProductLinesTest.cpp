@@ -13,7 +13,13 @@ QStringList linesOf(const std::function<void(const std::function<void(const Grou
         QString s;
         for (int i = 0; i < 7; ++i)
             s += (l.keyNull[size_t(i)] ? QStringLiteral("<null>") : l.key[size_t(i)]) + QLatin1Char('|');
-        s += QStringLiteral("%1|%2|%3|%4|%5|%6").arg(l.gatype).arg(l.qnt).arg(l.dc).arg(l.tax).arg(l.amount).arg(l.total);
+        s += QStringLiteral("%1|%2|%3|%4|%5|%6")
+                 .arg(l.gatype)
+                 .arg(l.qnt)
+                 .arg(l.dc)
+                 .arg(l.tax)
+                 .arg(l.amount)
+                 .arg(l.total);
         out << s;
     });
     return out;
@@ -22,8 +28,9 @@ QStringList linesOf(const std::function<void(const std::function<void(const Grou
 struct CustomerProductLinesTest : GroupedBooksTest {
     void SetUp() override {
         GroupedBooksTest::SetUp();
-        exec(QStringLiteral("INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES"
-                            " ('AB01', '기타', 0, 2, '03010100')"));
+        exec(
+            QStringLiteral("INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES"
+                           " ('AB01', '기타', 0, 2, '03010100')"));
         product("P6", "없는분류", "", "0999", 1, 0, "01", "");
         product("P7", "분류없음", "", "0101", 1, 0, "01", "");
         exec(QStringLiteral("UPDATE product_m SET classcode = NULL WHERE code = 'P7'"));
@@ -62,11 +69,16 @@ TEST_F(CustomerProductLinesTest, EveryFilterGivesTheJoinedStatementsGroups) {
         {"product name pattern", [](SalesFilter& f) { f.productPattern = QStringLiteral("%콜%"); }, true},
         {"one customer", [](SalesFilter& f) { f.customer = QStringLiteral("K1"); }, true},
         {"customers chosen",
-         [](SalesFilter& f) { f.customers = {QStringLiteral("K1"), QStringLiteral("K3")}; }, true},
-        {"person credited", [](SalesFilter& f) {
+         [](SalesFilter& f) {
+             f.customers = {QStringLiteral("K1"), QStringLiteral("K3")};
+         },
+         true},
+        {"person credited",
+         [](SalesFilter& f) {
              f.personColumn = 1;
              f.person = QStringLiteral("01");
-         }, true},
+         },
+         true},
         {"customer's person", [](SalesFilter& f) { f.person = QStringLiteral("02"); }, false},
         {"office", [](SalesFilter& f) { f.office = 2; }, false},
         {"customer group", [](SalesFilter& f) { f.group = 2; }, false},
@@ -109,7 +121,8 @@ TEST_F(CustomerProductLinesTest, MissingMastersLeaveTheirLinesOutAndCasesMeetOne
         forEachCustomerProductLine(mainDb(), QStringLiteral("sale"), march(), o, take);
     });
     const QString all = read.join(QLatin1Char('\n'));
-    for (const char* gone : {"|P6|", "|P7|", "|P9|", "K9|"}) EXPECT_FALSE(all.contains(QLatin1String(gone))) << gone;
+    for (const char* gone : {"|P6|", "|P7|", "|P9|", "K9|"})
+        EXPECT_FALSE(all.contains(QLatin1String(gone))) << gone;
     // the lowercase class code finds its class; the customer without an alias keeps its null
     EXPECT_TRUE(all.contains(QStringLiteral("<null>|마바유통|k3|P8|소문자분류|"))) << all.toStdString();
     int k1p1 = 0;
