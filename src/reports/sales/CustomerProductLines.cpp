@@ -53,11 +53,20 @@ bool customerProductLinesApply(const SalesFilter& f, const GroupedOptions& o) {
     return !buildSalesCondition(f).sql.contains(joined);
 }
 
+QString customerProductLinesSql(const QString& table, const SalesFilter& f, QVariantList& params) {
+    const SqlCondition cond = buildSalesCondition(f);
+    params += cond.params;
+    return QStringLiteral(
+               "SELECT s.ccode, s.pcode, s.pname, s.pnorm, s.gatype, s.qnt, s.dc, s.tax, s.amount, s.total "
+               "FROM ") +
+           table + QStringLiteral(" AS s WHERE 1") + cond.sql;
+}
+
 void forEachCustomerProductLine(Connection& db, const QString& table, const SalesFilter& f,
                                 const GroupedOptions& o,
                                 const std::function<void(const GroupedLine&)>& take) {
-    const SqlCondition cond = buildSalesCondition(f);
-    const QString keys = QStringLiteral("s.ccode, s.pcode, s.pname, s.pnorm, s.gatype");
+    QVariantList params;
+    const QString sql = customerProductLinesSql(table, f, params);
     LineGroupSpec spec;
     spec.keys = 5;
     spec.sums = 5;
@@ -77,11 +86,7 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
         if (!r.isNull(0) && !r.isNull(1) && classes.contains(folded(r.text(1))))
             units.insert(folded(r.text(0)), textOf(r, 2));
     });
-    const LineGroups groups = readLineGroups(
-        db,
-        QStringLiteral("SELECT ") + keys + QStringLiteral(", s.qnt, s.dc, s.tax, s.amount, s.total FROM ") +
-            table + QStringLiteral(" AS s WHERE 1") + cond.sql,
-        cond.params, spec);
+    const LineGroups groups = readLineGroups(db, sql, params, spec);
     tr.commit();
 
     struct Group {

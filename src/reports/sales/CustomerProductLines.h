@@ -8,6 +8,8 @@
 // Whether the filter and options can be read this way: the filter names no customer, product,
 // class or product-location column.
 bool customerProductLinesApply(const SalesFilter& f, const GroupedOptions& o);
+// The lines' statement: their keys then the summed columns.
+QString customerProductLinesSql(const QString& table, const SalesFilter& f, QVariantList& params);
 // Gives each group in the joined statement's order to `take`. Throws DbError.
 void forEachCustomerProductLine(Connection& db, const QString& table, const SalesFilter& f,
                                 const GroupedOptions& o, const std::function<void(const GroupedLine&)>& take);
