@@ -34,6 +34,7 @@
 #include "db/ReportDb.h"
 #include "grid/SpreadGrid.h"
 #include "reports/sales/ByDateQuery.h"
+#include "reports/sales/CustomerProductLines.h"
 #include "reports/sales/FrmRPT_sales.h"
 #include "reports/sales/MonthPivot.h"
 
@@ -325,6 +326,16 @@ void groupedRaw(benchmark::State& state, GroupedCase c) {
     rawRead(state, b.raw, st.sql, st.params);
 }
 
+// The lines the per-customer, per-product mode reads without joins, as raw SQLite reads them.
+void groupedLinesRaw(benchmark::State& state, GroupedCase c) {
+    BenchDb& b = books();
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
+    QVariantList params;
+    const QString sql = customerProductLinesSql(w.slipTable(), w.currentFilter(), params);
+    rawRead(state, b.raw, sql, params);
+}
+
 // The by-product tab: a kind over the months up to the last one, F5 to the filled grid.
 struct ProductCase {
     int kind, months;
@@ -468,6 +479,10 @@ BENCHMARK_CAPTURE(groupedModel, year_per_customer_product, GroupedCase{2, 1, 12}
     ->Unit(benchmark::kMillisecond)
     ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedRaw, year_per_customer_product, GroupedCase{2, 1, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedLinesRaw, year_per_customer_product, GroupedCase{2, 1, 12})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(benchspread::spread3);

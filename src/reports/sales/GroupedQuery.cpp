@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "reports/sales/CustomerProductLines.h"
 #include "reports/sales/LineGroups.h"
 
 using namespace sales;
@@ -284,7 +285,12 @@ GroupedStatement groupedStatement(const QString& table, const SalesFilter& f, co
 
 void forEachGroupedLine(Connection& db, const QString& table, const SalesFilter& f, const GroupedOptions& o,
                         const std::function<void(const GroupedLine&)>& take) {
-    const GroupedStatement st = groupedStatement(table, f, o);
+    if (customerProductLinesApply(f, o)) return forEachCustomerProductLine(db, table, f, o, take);
+    forEachStatementLine(db, groupedStatement(table, f, o), take);
+}
+
+void forEachStatementLine(Connection& db, const GroupedStatement& st,
+                          const std::function<void(const GroupedLine&)>& take) {
     if (st.sql.isEmpty()) return;
     Transaction tr(db);
     GroupedLine l;

@@ -58,6 +58,9 @@ GroupedStatement groupedStatement(const QString& table, const SalesFilter& f, co
 // Runs it in one read, giving each line in the statement's order to `take`; throws DbError.
 void forEachGroupedLine(Connection& db, const QString& table, const SalesFilter& f, const GroupedOptions& o,
                         const std::function<void(const GroupedLine&)>& take);
+// The statement's lines, joined as it says.
+void forEachStatementLine(Connection& db, const GroupedStatement& st,
+                          const std::function<void(const GroupedLine&)>& take);
 // The same, its lines kept.
 std::vector<GroupedLine> readGroupedLines(Connection& db, const QString& table, const SalesFilter& f,
                                           const GroupedOptions& o);

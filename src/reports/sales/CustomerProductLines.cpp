@@ -1,0 +1,144 @@
+#include "reports/sales/CustomerProductLines.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "db/Connection.h"
+#include "db/RowStream.h"
+
+using namespace sales;
+
+namespace {
+// A code as SQLite's NOCASE compares it: only A-Z fold.
+QString folded(QString s) {
+    for (QChar& ch : s)
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ch = QChar(ch.unicode() + ('a' - 'A'));
+    return s;
+}
+
+struct Text {
+    QString text;
+    bool null = true;
+};
+
+Text textOf(const RowView& r, int col) { return {r.text(col), r.isNull(col)}; }
+
+struct Customer {
+    Text alias, name;
+    int rank = 0;
+};
+
+// ORDER BY's order of two texts: null first, then by code points with A-Z folded.
+int compareText(const QString& a, bool aNull, const QString& b, bool bNull) {
+    if (aNull || bNull) return int(bNull) - int(aNull);
+    auto unit = [](char16_t u) -> int {
+        if (u >= 'A' && u <= 'Z') return u + ('a' - 'A');
+        // surrogates after the rest of the plane, so that the order is the code points'
+        if (u >= 0xD800 && u <= 0xDFFF) return u + 0x2000;
+        return u >= 0xE000 ? u - 0x800 : u;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int x = unit(a[i].unicode()), y = unit(b[i].unicode());
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+}  // namespace
+
+bool customerProductLinesApply(const SalesFilter& f, const GroupedOptions& o) {
+    if (o.tab != ByCustomer || o.mode != 1 || productDetailJoined(f)) return false;
+    static const QRegularExpression joined(QStringLiteral("(^|[^A-Za-z0-9_.])(c|p|pc|d)\\."));
+    return !buildSalesCondition(f).sql.contains(joined);
+}
+
+QString customerProductLinesSql(const QString& table, const SalesFilter& f, QVariantList& params) {
+    const SqlCondition cond = buildSalesCondition(f);
+    params += cond.params;
+    return QStringLiteral(
+               "SELECT s.ccode, s.pcode, s.pname, s.pnorm, s.gatype, s.qnt, s.dc, s.tax, s.amount, s.total "
+               "FROM ") +
+           table + QStringLiteral(" AS s WHERE 1") + cond.sql;
+}
+
+void forEachCustomerProductLine(Connection& db, const QString& table, const SalesFilter& f,
+                                const GroupedOptions& o,
+                                const std::function<void(const GroupedLine&)>& take) {
+    QVariantList params;
+    const QString sql = customerProductLinesSql(table, f, params);
+    LineGroupSpec spec;
+    spec.keys = 5;
+    spec.sums = 5;
+    spec.order = {0, 4, 2, 3, 1};
+    Transaction tr(db);
+    QHash<QString, Customer> customers;
+    forEachRow(db, QStringLiteral("SELECT code, compalias, compname FROM customer"), {},
+               [&](const RowView& r) {
+                   if (!r.isNull(0)) customers.insert(folded(r.text(0)), {textOf(r, 1), textOf(r, 2), 0});
+               });
+    QHash<QString, bool> classes;
+    forEachRow(db, QStringLiteral("SELECT code FROM pclass"), {}, [&](const RowView& r) {
+        if (!r.isNull(0)) classes.insert(folded(r.text(0)), true);
+    });
+    QHash<QString, Text> units;  // products with a class
+    forEachRow(db, QStringLiteral("SELECT code, classcode, unit FROM product_m"), {}, [&](const RowView& r) {
+        if (!r.isNull(0) && !r.isNull(1) && classes.contains(folded(r.text(1))))
+            units.insert(folded(r.text(0)), textOf(r, 2));
+    });
+    const LineGroups groups = readLineGroups(db, sql, params, spec);
+    tr.commit();
+
+    struct Group {
+        int g;
+        const Customer* c;
+        const Text* unit;
+    };
+    std::vector<Group> kept;
+    kept.reserve(size_t(groups.size()));
+    for (int g : groups.order()) {
+        if (groups.isNull(g, 0) || groups.isNull(g, 1)) continue;
+        const auto c = customers.constFind(folded(groups.text(g, 0)));
+        const auto u = units.constFind(folded(groups.text(g, 1)));
+        if (c == customers.cend() || u == units.cend()) continue;
+        kept.push_back({g, &*c, &*u});
+    }
+    // The groups come by code, kind, name, standard and product code; by name the customers'
+    // rank (alias, name, code) goes first.
+    if (o.sort != 1) {
+        std::vector<std::pair<QString, Customer*>> byName;
+        byName.reserve(size_t(customers.size()));
+        for (auto it = customers.begin(); it != customers.end(); ++it)
+            byName.emplace_back(it.key(), &it.value());
+        std::sort(byName.begin(), byName.end(), [](const auto& a, const auto& b) {
+            const Customer& x = *a.second;
+            const Customer& y = *b.second;
+            int r = compareText(x.alias.text, x.alias.null, y.alias.text, y.alias.null);
+            if (r == 0) r = compareText(x.name.text, x.name.null, y.name.text, y.name.null);
+            if (r == 0) r = compareText(a.first, false, b.first, false);
+            return r < 0;
+        });
+        for (size_t i = 0; i < byName.size(); ++i) byName[i].second->rank = int(i);
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const Group& a, const Group& b) { return a.c->rank < b.c->rank; });
+    }
+
+    GroupedLine l;
+    auto set = [&l](int i, const QString& text, bool null) {
+        l.key[size_t(i)] = text;
+        l.keyNull[size_t(i)] = null;
+    };
+    for (const Group& x : kept) {
+        set(0, x.c->alias.text, x.c->alias.null);
+        set(1, x.c->name.text, x.c->name.null);
+        for (int k = 0; k < 4; ++k) set(2 + k, groups.text(x.g, k), groups.isNull(x.g, k));
+        set(6, x.unit->text, x.unit->null);
+        l.gatype = int(groups.number(x.g, 4));
+        l.qnt = groups.sum(x.g, 0);
+        l.dc = groups.sum(x.g, 1);
+        l.tax = groups.sum(x.g, 2);
+        l.amount = groups.sum(x.g, 3);
+        l.total = groups.sum(x.g, 4);
+        take(l);
+    }
+}
