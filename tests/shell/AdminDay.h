@@ -9,8 +9,8 @@
 #include "shell/Fonts.h"
 #include "support/TempDir.h"
 
-inline void openAdminDay(TestFolder& folder) {
-    installKoreanFontSubstitutes();
+// A new database with the administrator logged in and the personal menu kept from start-up.
+inline void openAdminBooks(TestFolder& folder) {
     mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
     createMainSchema(mainDb());
     mainDb().exec("UPDATE office SET compname = '조림상사' WHERE code = 1");
@@ -19,8 +19,13 @@ inline void openAdminDay(TestFolder& folder) {
     s.loginUserId = "ADMIN";
     s.loginUserName = "관리자";
     s.companyName = "조림상사";
-    s.dbFolder = folder.path("DBS");
     saveSetting("Config", "MyMenuStartUp", "0");
+}
+
+inline void openAdminDay(TestFolder& folder) {
+    installKoreanFontSubstitutes();
+    openAdminBooks(folder);
+    appState().dbFolder = folder.path("DBS");
     saveSetting("Config", "스케줄알림", "0");
     saveSetting("Config", "시작화면", "0");
 }

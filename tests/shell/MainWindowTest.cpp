@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "AdminDay.h"
 #include "common/AppState.h"
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
@@ -48,17 +49,7 @@ struct RecordedWindow : QWidget {
 struct MainFixture : ::testing::Test {
     TestFolder folder;
     RecordingPresenter presenter;
-    void SetUp() override {
-        mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
-        createMainSchema(mainDb());
-        mainDb().exec("UPDATE office SET compname = '조림상사' WHERE code = 1");
-        AppState& s = appState();
-        s.loginUserCode = "00";
-        s.loginUserId = "ADMIN";
-        s.loginUserName = "관리자";
-        s.companyName = "조림상사";
-        saveSetting("Config", "MyMenuStartUp", "0");
-    }
+    void SetUp() override { openAdminBooks(folder); }
     void TearDown() override { mainDb().close(); }
 
     // Registers name so that each made instance records its initialisation calls.

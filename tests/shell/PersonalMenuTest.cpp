@@ -14,6 +14,7 @@
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
+#include "AdminDay.h"
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "db/MainDb.h"
@@ -32,17 +33,7 @@ struct PersonalMenuTest : ::testing::Test {
     RecordingPresenter presenter;
     std::unique_ptr<FrmMain> m;
 
-    void SetUp() override {
-        mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
-        createMainSchema(mainDb());
-        mainDb().exec("UPDATE office SET compname = '조림상사' WHERE code = 1");
-        AppState& s = appState();
-        s.loginUserCode = "00";
-        s.loginUserId = "ADMIN";
-        s.loginUserName = "관리자";
-        s.companyName = "조림상사";
-        saveSetting("Config", "MyMenuStartUp", "0");
-    }
+    void SetUp() override { openAdminBooks(folder); }
     void TearDown() override {
         m.reset();
         mainDb().close();
