@@ -5,18 +5,12 @@
 #include <algorithm>
 
 #include "db/Connection.h"
+#include "db/NoCase.h"
 #include "db/RowStream.h"
 
 using namespace sales;
 
 namespace {
-// A code as SQLite's NOCASE compares it: only A-Z fold.
-QString folded(QString s) {
-    for (QChar& ch : s)
-        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ch = QChar(ch.unicode() + ('a' - 'A'));
-    return s;
-}
-
 struct Text {
     QString text;
     bool null = true;
@@ -32,18 +26,7 @@ struct Customer {
 // ORDER BY's order of two texts: null first, then by code points with A-Z folded.
 int compareText(const QString& a, bool aNull, const QString& b, bool bNull) {
     if (aNull || bNull) return int(bNull) - int(aNull);
-    auto unit = [](char16_t u) -> int {
-        if (u >= 'A' && u <= 'Z') return u + ('a' - 'A');
-        // surrogates after the rest of the plane, so that the order is the code points'
-        if (u >= 0xD800 && u <= 0xDFFF) return u + 0x2000;
-        return u >= 0xE000 ? u - 0x800 : u;
-    };
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int x = unit(a[i].unicode()), y = unit(b[i].unicode());
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    return compareNoCase(QStringView(a), QStringView(b));
 }
 }  // namespace
 
@@ -75,16 +58,17 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
     QHash<QString, Customer> customers;
     forEachRow(db, QStringLiteral("SELECT code, compalias, compname FROM customer"), {},
                [&](const RowView& r) {
-                   if (!r.isNull(0)) customers.insert(folded(r.text(0)), {textOf(r, 1), textOf(r, 2), 0});
+                   if (!r.isNull(0))
+                       customers.insert(foldedNoCase(r.text(0)), {textOf(r, 1), textOf(r, 2), 0});
                });
     QHash<QString, bool> classes;
     forEachRow(db, QStringLiteral("SELECT code FROM pclass"), {}, [&](const RowView& r) {
-        if (!r.isNull(0)) classes.insert(folded(r.text(0)), true);
+        if (!r.isNull(0)) classes.insert(foldedNoCase(r.text(0)), true);
     });
     QHash<QString, Text> units;  // products with a class
     forEachRow(db, QStringLiteral("SELECT code, classcode, unit FROM product_m"), {}, [&](const RowView& r) {
-        if (!r.isNull(0) && !r.isNull(1) && classes.contains(folded(r.text(1))))
-            units.insert(folded(r.text(0)), textOf(r, 2));
+        if (!r.isNull(0) && !r.isNull(1) && classes.contains(foldedNoCase(r.text(1))))
+            units.insert(foldedNoCase(r.text(0)), textOf(r, 2));
     });
     const LineGroups groups = readLineGroups(db, sql, params, spec);
     tr.commit();
@@ -98,8 +82,8 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
     kept.reserve(size_t(groups.size()));
     for (int g : groups.order()) {
         if (groups.isNull(g, 0) || groups.isNull(g, 1)) continue;
-        const auto c = customers.constFind(folded(groups.text(g, 0)));
-        const auto u = units.constFind(folded(groups.text(g, 1)));
+        const auto c = customers.constFind(foldedNoCase(groups.text(g, 0)));
+        const auto u = units.constFind(foldedNoCase(groups.text(g, 1)));
         if (c == customers.cend() || u == units.cend()) continue;
         kept.push_back({g, &*c, &*u});
     }

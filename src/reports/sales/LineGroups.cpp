@@ -5,12 +5,10 @@
 #include <cstring>
 #include <numeric>
 
+#include "db/NoCase.h"
 #include "db/RowStream.h"
 
 namespace {
-// SQLite's NOCASE: only A-Z fold.
-inline char fold(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
-
 // The terms of a list, split at the commas outside parentheses and quotes.
 QStringList terms(const QString& list) {
     QStringList out;
@@ -127,8 +125,8 @@ private:
         const char* b = m_bytes.constData() + e.at;
         const size_t n = std::min(size_t(c.utf8.size()), e.size);
         for (size_t i = 0; i < n; ++i) {
-            const auto x = static_cast<unsigned char>(fold(c.utf8[qsizetype(i)]));
-            const auto y = static_cast<unsigned char>(fold(b[i]));
+            const auto x = static_cast<unsigned char>(foldNoCase(c.utf8[qsizetype(i)]));
+            const auto y = static_cast<unsigned char>(foldNoCase(b[i]));
             if (x != y) return x < y;
         }
         return size_t(c.utf8.size()) < e.size;
@@ -215,7 +213,7 @@ private:
         QByteArray key(1, type);
         key.append(data, qsizetype(n));
         if (type == LineGroups::Text)
-            for (char* p = key.data() + 1; p != key.data() + key.size(); ++p) *p = fold(*p);
+            for (char* p = key.data() + 1; p != key.data() + key.size(); ++p) *p = foldNoCase(*p);
         const auto cls = m_classes.constFind(key);
         if (cls != m_classes.cend()) {
             m_classOfValue.push_back(*cls);

@@ -1,27 +1,12 @@
 #include "reports/stock/InvnIOLedger.h"
 
-#include <QByteArray>
 #include <algorithm>
 
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
+#include "db/NoCase.h"
 
 namespace {
-
-// SQLite's NOCASE: bytes compared with ASCII letters folded, the shorter first on a tie.
-int compareNoCase(const QString& a, const QString& b) {
-    const QByteArray x = a.toUtf8(), y = b.toUtf8();
-    const qsizetype n = std::min(x.size(), y.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        auto fold = [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u >= 'A' && u <= 'Z' ? u + 32 : u;
-        };
-        const int d = int(fold(x[i])) - int(fold(y[i]));
-        if (d != 0) return d;
-    }
-    return int(x.size() - y.size());
-}
 
 QString normOf(const IOLine& l) { return l.pnorm.isEmpty() ? QStringLiteral(" ") : l.pnorm; }
 
@@ -120,9 +105,10 @@ QString transferText(const IOLine& l, const IONames& names, bool in) {
 }  // namespace
 
 int compareIOProducts(const IOLine& a, const IOLine& b) {
-    if (const int d = compareNoCase(a.pname, b.pname)) return d;
-    if (const int d = compareNoCase(a.pnorm, b.pnorm)) return d;
-    return compareNoCase(a.pcode, b.pcode);
+    // as SQLite's NOCASE orders their UTF-8 bytes
+    if (const int d = compareNoCase(QStringView(a.pname), QStringView(b.pname))) return d;
+    if (const int d = compareNoCase(QStringView(a.pnorm), QStringView(b.pnorm))) return d;
+    return compareNoCase(QStringView(a.pcode), QStringView(b.pcode));
 }
 
 QString ioDetail(const IOLine& l, const IONames& names) {

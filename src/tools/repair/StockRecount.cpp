@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "db/MainDb.h"
+#include "db/NoCase.h"
 #include "db/RowStream.h"
 #include "services/ServiceSql.h"
 #include "tools/repair/PassSupport.h"
@@ -73,9 +74,7 @@ qint64 cellInt(const RowView::Cell& c) {
 }  // namespace
 
 void repair::setStockProduct(StockKey& k, std::string_view code) {
-    k.product.assign(code);
-    for (char& c : k.product)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    foldNoCase(QByteArrayView(code.data(), qsizetype(code.size())), k.product);
 }
 
 repair::StockTotals repair::readStockTotals(Connection& db) {
