@@ -1,39 +1,19 @@
 #include "services/ListedProducts.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <map>
 #include <mutex>
 
 #include "db/Connection.h"
+#include "db/NoCase.h"
 #include "db/RowStream.h"
 
-BooksStamp booksStamp(Connection& db) {
-    BooksStamp s;
-    s.connection = db.handle();
-    s.path = db.path();
-    s.version = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-    s.changes = db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
-    const QFileInfo file(s.path);
-    s.size = file.size();
-    s.made = file.birthTime().isValid() ? file.birthTime().toMSecsSinceEpoch() : -1;
-    s.modified = file.lastModified().toMSecsSinceEpoch();
-    return s;
-}
-
-void ListedProducts::fold(QByteArrayView code, std::string& into) {
-    into.assign(code.data(), size_t(code.size()));
-    for (char& c : into)
-        if (c >= 'A' && c <= 'Z') c = char(c + ('a' - 'A'));
-}
-
 bool ListedProducts::contains(QByteArrayView code) const {
-    fold(code, m_key);
+    foldNoCase(code, m_key);
     return m_codes.find(QByteArrayView(m_key.data(), qsizetype(m_key.size()))) >= 0;
 }
 
 void ListedProducts::add(QByteArrayView code) {
-    fold(code, m_key);
+    foldNoCase(code, m_key);
     m_codes.id(QByteArrayView(m_key.data(), qsizetype(m_key.size())));
 }
 

@@ -7,23 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "services/BooksStamp.h"
 #include "services/InternedTexts.h"
 #include "services/StockFilter.h"
 
 class Connection;
-
-// What a connection's database was at a moment: another connection's commit changes the data
-// version, this connection's own writes the count of changes; a file put in its place (a
-// restore, then the connection opened again) its times and size.
-struct BooksStamp {
-    const void* connection = nullptr;
-    QString path;
-    qint64 version = -1, changes = -1;
-    qint64 size = -1, made = -1, modified = -1;
-    bool operator==(const BooksStamp&) const = default;
-};
-// Throws DbError.
-BooksStamp booksStamp(Connection& db);
 
 class ListedProducts {
 public:
@@ -32,7 +20,6 @@ public:
     void add(QByteArrayView code);
 
 private:
-    static void fold(QByteArrayView code, std::string& into);
     InternedTexts m_codes;  // folded
     mutable std::string m_key;
 };

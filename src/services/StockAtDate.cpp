@@ -10,20 +10,15 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/NoCase.h"
 #include "db/RowStream.h"
+#include "services/BooksStamp.h"
 #include "services/MonthBase.h"
 #include "services/StockFilter.h"
 
 namespace {
 
 const QString kModule = QStringLiteral("Module modMain_SQL");
-
-// Product codes compare without case (ASCII), as the code columns do.
-void setCodeKey(std::string& k, QByteArrayView code) {
-    k.assign(code.data(), size_t(code.size()));
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-}
 
 struct ProductSum {
     double qnt = 0;
@@ -42,7 +37,7 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
     sums.reserve(16384);
     std::string key;
     auto add = [&](QByteArrayView code, double q, bool base) {
-        setCodeKey(key, code);
+        foldNoCase(code, key);  // codes compare without case, as the code columns do
         ProductSum& s = sums[key];
         s.qnt += q;
         s.fromBase = s.fromBase || base;
@@ -80,7 +75,7 @@ std::vector<StockAtDateRow> stockAtDate(Connection& db, const QString& date, int
                                   " LEFT JOIN product_d d ON d.pcode = p.code AND d.ocode = ?") +
                        (includeHidden ? QString() : QStringLiteral(" WHERE p.hidden = 0")),
                    {currentOffice}, [&](const RowView& r) {
-                       setCodeKey(key, r.utf8(0));
+                       foldNoCase(r.utf8(0), key);
                        auto it = sums.find(key);
                        if (it == sums.end()) return;
                        const ProductSum& s = it->second;
@@ -191,23 +186,11 @@ void addDigest(QCryptographicHash& h, const Recordset& rs) {
 struct CopyMark {
     QByteArray digest;
     qint64 products = -1, storehouses = -1, dataVersion = -1;
-    // the business database as the copy read it: no commit of another connection since
-    // (data_version) and no row changed by this one (total_changes) leave the copy as it is
-    QString source;
-    qint64 sourceVersion = -1, sourceChanges = -1;
+    // the business database as the copy read it: the same stamp leaves the copy as it is
+    BooksStamp source;
     int office = 0;
     bool hidden = false;
 };
-
-struct SourceState {
-    QString path;
-    qint64 version, changes;
-};
-
-SourceState sourceState(Connection& db) {
-    return {db.path(), db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong(),
-            db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong()};
-}
 
 std::mutex g_marksLock;
 std::map<QString, CopyMark>& copyMarks() {
@@ -253,13 +236,12 @@ void loadTmpSHouse(Connection& db, Connection& rpt) {
 
 void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool includeHidden,
                       const ProgressFn& progress) {
-    const SourceState source = sourceState(db);
+    const BooksStamp source = booksStamp(db);
     {
         std::lock_guard<std::mutex> lock(g_marksLock);
         const CopyMark& last = copyMarks()[rpt.path()];
-        if (last.source == source.path && last.sourceVersion == source.version &&
-            last.sourceChanges == source.changes && last.office == currentOffice &&
-            last.hidden == includeHidden && sameCopy(currentMark(rpt, last.digest), last)) {
+        if (last.source == source && last.office == currentOffice && last.hidden == includeHidden &&
+            sameCopy(currentMark(rpt, last.digest), last)) {
             if (progress) progress(int(last.products), int(last.products));
             return;  // nothing the copies come from has changed
         }
@@ -274,9 +256,7 @@ void refreshTmpCopies(Connection& db, Connection& rpt, int currentOffice, bool i
     CopyMark& last = copyMarks()[rpt.path()];
     const CopyMark now = currentMark(rpt, digest);
     auto remember = [&](CopyMark m) {
-        m.source = source.path;
-        m.sourceVersion = source.version;
-        m.sourceChanges = source.changes;
+        m.source = source;
         m.office = currentOffice;
         m.hidden = includeHidden;
         last = m;
