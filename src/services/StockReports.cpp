@@ -294,6 +294,13 @@ public:
         return m_rows[it->second];
     }
     const QString& code(const Row& r) const { return m_codes.text(r.pcode); }
+    // The quantity before the period per code (each code has one row per storehouse).
+    QHash<QString, double> totals() const {
+        QHash<QString, double> out;
+        out.reserve(qsizetype(m_rows.size()));
+        for (const Row& r : m_rows) out[m_codes.text(r.pcode)] += fromUnits(r.pre);
+        return out;
+    }
     std::vector<const Row*> inOrder() const {
         const std::vector<int> rank = m_codes.ranks();
         std::vector<const Row*> out;
@@ -415,53 +422,72 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f,
     });
 }
 
+namespace {
+
+// The quantity carried into the period per product, read in one state of the books.
+void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress& progress,
+                       QuantitySums& sums) {
+    ReadSnapshot snap(db);
+    const QString base = f.start.isEmpty()
+                             ? monthbase::kOpeningMonth
+                             : monthbase::lastBaseMonth(db, QStringLiteral("invn_base"), f.start);
+    const QString last = f.start.isEmpty() ? QStringLiteral("0000-00-00") : monthbase::dayBefore(f.start);
+    // the listed products read once while the books stay as they were
+    const std::shared_ptr<const ListedProducts> listed = listedProducts(db, f);
+    QVariantList p{base};
+    progress.begin(QStringLiteral("자료 처리중(기초 STEP1)..."));
+    // summed per product by the database, the lots of a place read in product order
+    forEachRow(
+        db,
+        QStringLiteral("SELECT s.pcode, SUM(s.qnt) FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
+            placeConditions(f, StockSide::Plain, p) + QStringLiteral(" GROUP BY s.pcode"),
+        p, [&](const RowView& r) {
+            const QByteArrayView pcode = r.utf8(0);
+            if (!listed->contains(pcode)) return;
+            sums.row(pcode, -1, 0).pre += toUnits(r.toDouble(1));
+            progress.advance();
+        });
+    progress.begin(QStringLiteral("자료 처리중(기초 STEP2)..."));
+    // a transfer within all offices and storehouses adds and takes the same
+    const bool transfers = f.office > 0 || f.storehouse > 0;
+    int part = 0;
+    const StockMovementPart* current = nullptr;
+    forEachMovement(
+        db, f, monthbase::firstDayOfBase(base), last, last, 1,
+        [&](const StockMovementPart& m) {
+            const bool transfer = m.side == StockSide::TransferIn || m.side == StockSide::TransferOut;
+            return transfers || !transfer;
+        },
+        [&](const StockMovementPart& m, QByteArrayView pcode, int, bool, Units q) {
+            if (&m != current) current = &m, ++part;
+            sums.row(pcode, -1, part).pre += q;
+            progress.advance();
+        },
+        listed.get());
+}
+
+}  // namespace
+
 bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
                          const BuildProgress& progress) {
     return runBuild(db, rpt, f, "CreateReport", [&] {
         QuantitySums sums;
-        {
-            ReadSnapshot snap(db);
-            const QString base = f.start.isEmpty()
-                                     ? monthbase::kOpeningMonth
-                                     : monthbase::lastBaseMonth(db, QStringLiteral("invn_base"), f.start);
-            const QString last =
-                f.start.isEmpty() ? QStringLiteral("0000-00-00") : monthbase::dayBefore(f.start);
-            // the listed products read once while the books stay as they were
-            const std::shared_ptr<const ListedProducts> listed = listedProducts(db, f);
-            QVariantList p{base};
-            progress.begin(QStringLiteral("자료 처리중(기초 STEP1)..."));
-            // summed per product by the database, the lots of a place read in product order
-            forEachRow(db,
-                       QStringLiteral(
-                           "SELECT s.pcode, SUM(s.qnt) FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
-                           placeConditions(f, StockSide::Plain, p) + QStringLiteral(" GROUP BY s.pcode"),
-                       p, [&](const RowView& r) {
-                           const QByteArrayView pcode = r.utf8(0);
-                           if (!listed->contains(pcode)) return;
-                           sums.row(pcode, -1, 0).pre += toUnits(r.toDouble(1));
-                           progress.advance();
-                       });
-            progress.begin(QStringLiteral("자료 처리중(기초 STEP2)..."));
-            // a transfer within all offices and storehouses adds and takes the same
-            const bool transfers = f.office > 0 || f.storehouse > 0;
-            int part = 0;
-            const StockMovementPart* current = nullptr;
-            forEachMovement(
-                db, f, monthbase::firstDayOfBase(base), last, last, 1,
-                [&](const StockMovementPart& m) {
-                    const bool transfer = m.side == StockSide::TransferIn || m.side == StockSide::TransferOut;
-                    return transfers || !transfer;
-                },
-                [&](const StockMovementPart& m, QByteArrayView pcode, int, bool, Units q) {
-                    if (&m != current) current = &m, ++part;
-                    sums.row(pcode, -1, part).pre += q;
-                    progress.advance();
-                },
-                listed.get());
-        }
+        sumCarriedForward(db, f, progress, sums);
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"));
         for (const auto* r : sums.inOrder())
             w.row().text(sums.code(*r)).text(QString()).real(fromUnits(r->pre)).endRow();
         w.commit();
     });
+}
+
+std::optional<QHash<QString, double>> carriedForward(Connection& db, const StockFilter& f,
+                                                     const BuildProgress& progress) {
+    try {
+        QuantitySums sums;
+        sumCarriedForward(db, f, progress, sums);
+        return sums.totals();
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("CreateReport"), kForm);
+        return std::nullopt;
+    }
 }

@@ -4,7 +4,9 @@
 // one prepared statement in one transaction; tmp_product and tmp_shouse are made afresh with the
 // filter's hidden-product choice. Line kind 1 moves no stock unless provisional line kinds are in
 // use. A build answers false after a failure that was shown, or while another build runs.
+#include <QHash>
 #include <functional>
+#include <optional>
 
 #include "services/BalanceAtDate.h"
 #include "services/StockFilter.h"
@@ -42,3 +44,7 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f,
 // Stages "자료 처리중(기초 STEP1)..." (the base month) and "(기초 STEP2)..." (the movements).
 bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
                          const BuildProgress& progress = {});
+// The same quantities in memory by product code, with the same stages; no scratch table or copy
+// is written. Empty after a failure that was shown.
+std::optional<QHash<QString, double>> carriedForward(Connection& db, const StockFilter& f,
+                                                     const BuildProgress& progress = {});

@@ -1,5 +1,6 @@
 // The stock report builds on a real SQLite file: first-in-first-out lots, quantities only and
 // the carried-forward quantities, case by case.
+#include <QFile>
 #include <functional>
 
 #include "StockReportsFixture.h"
@@ -309,6 +310,13 @@ TEST_F(StockReportsTest, CarriedForwardTakesTheBaseMonthRange) {
             got.emplace_back(r.pcode, r.pre);
         }
         EXPECT_EQ(got, c.want) << c.start << " " << c.office << "/" << c.storehouse;
+        // the same quantities kept in memory, no scratch table written
+        rpt.exec(QStringLiteral("DELETE FROM invnlist"));
+        const std::optional<QHash<QString, double>> kept = carriedForward(db, f);
+        ASSERT_TRUE(kept) << c.start;
+        EXPECT_EQ(*kept, (QHash<QString, double>(c.want.begin(), c.want.end())))
+            << c.start << " " << c.office << "/" << c.storehouse;
+        EXPECT_TRUE(rows(false).empty()) << c.start;
     }
 }
 
@@ -439,6 +447,51 @@ TEST_F(StockReportsTest, ScratchCopiesAreWrittenOnlyWhenTheyWouldDiffer) {
         EXPECT_EQ(written(), c.copies) << c.name;
         c.check();
     }
+    EXPECT_TRUE(rec.entries.empty());
+}
+
+// A backup put in place of the books, opened again as fresh as before: the counts of the two
+// connections agree, the file does not.
+TEST_F(StockReportsTest, ScratchCopiesFollowABackupPutInPlaceOfTheBooks) {
+    item(a, 90);
+    db.exec(QStringLiteral("UPDATE product_m SET name = 'backed up' WHERE code = ?"), {a});
+    const QString path = db.path(), saved = db.path() + QStringLiteral(".saved");
+    db.exec(QStringLiteral("VACUUM INTO ?"), {saved});
+    db.exec(QStringLiteral("UPDATE product_m SET name = 'since' WHERE code = ?"), {a});
+    auto reopen = [&](const QString& from) {
+        db.close();
+        if (!from.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::copy(from, path));
+        }
+        db.open(path, Connection::Mode::ReadWrite);
+    };
+    auto copiedName = [&] {
+        return rpt.scalar(QStringLiteral("SELECT name FROM tmp_product WHERE code = ?"), {a}).toString();
+    };
+    const StockFilter f = period("2009-01-01", "2009-01-31");
+    reopen(QString());
+    ASSERT_TRUE(buildCarriedForward(db, rpt, f));
+    EXPECT_EQ(copiedName(), QStringLiteral("since"));
+    reopen(saved);
+    ASSERT_TRUE(buildCarriedForward(db, rpt, f));
+    EXPECT_EQ(copiedName(), QStringLiteral("backed up"));
+    EXPECT_TRUE(rec.entries.empty());
+}
+
+TEST_F(StockReportsTest, AFailedCarriedForwardInMemoryIsShownOnce) {
+    item(a, 90);
+    baseLot("000000", a, day0, 0, 5);
+    db.exec(QStringLiteral("ALTER TABLE invn_move RENAME TO invn_move_gone"));
+    StockFilter f = period("2009-02-01", "2009-02-28");
+    f.office = 1;  // transfers read
+    EXPECT_FALSE(carriedForward(db, f));
+    EXPECT_EQ(rec.entries.size(), 1u);
+    db.exec(QStringLiteral("ALTER TABLE invn_move_gone RENAME TO invn_move"));
+    rec.entries.clear();
+    const std::optional<QHash<QString, double>> kept = carriedForward(db, f);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, (QHash<QString, double>{{a, 5}}));
     EXPECT_TRUE(rec.entries.empty());
 }
 

@@ -230,16 +230,15 @@ void FrmRPT_invnIO::runQuery() {
             msgInfo(invnIONoLinesText());
             return;
         }
-        bool built = false;
+        std::optional<QHash<QString, double>> carried;
         {
             const StockBuildProgress progress(this);
-            built = buildCarriedForward(mainDb(), rptDb(), f.build, progress.callbacks());
+            carried = carriedForward(mainDb(), f.build, progress.callbacks());
         }
-        if (!built) return;
-        const QHash<QString, double> carried = readCarriedForward(rptDb());
+        if (!carried) return;
         const IONames names = readIONames(mainDb());
-        rows = inOut ? ledgerInOut(receipts, issues, carried, names)
-                     : ledgerByDate(receipts, carried, names, chkInOnly->isChecked(),
+        rows = inOut ? ledgerInOut(receipts, issues, *carried, names)
+                     : ledgerByDate(receipts, *carried, names, chkInOnly->isChecked(),
                                     appState().options.priceDecimals());
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(),

@@ -132,10 +132,3 @@ IONames readIONames(Connection& db) {
     load("SELECT code, name FROM saletype", n.saleTypes);
     return n;
 }
-
-QHash<QString, double> readCarriedForward(Connection& rpt) {
-    QHash<QString, double> out;
-    forEachRow(rpt, QStringLiteral("SELECT pcode, preqnt FROM invnlist"), {},
-               [&](const RowView& r) { out[r.text(0)] += r.toDouble(1); });
-    return out;
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The in-and-out ledger's line queries: one SELECT per movement kind over the stock filter's
-// conditions, joined by UNION ALL in kind order, every value bound; and the names and
-// carried-forward quantities the ledger looks up.
+// conditions, joined by UNION ALL in kind order, every value bound; and the names the ledger
+// looks up.
 #include <QHash>
 #include <QStringList>
 #include <vector>
@@ -24,5 +24,3 @@ QString invnIOLinesSql(const InvnIOFilter& f, int first, int last, QVariantList&
 std::vector<IOLine> readInvnIOLines(Connection& db, const InvnIOFilter& f, int first, int last);
 // Office, storehouse and sale-type names. Throws DbError.
 IONames readIONames(Connection& db);
-// The carried-forward quantity per product from invnlist. Throws DbError.
-QHash<QString, double> readCarriedForward(Connection& rpt);
