@@ -10,6 +10,7 @@
 #include "common/messages.h"
 #include "db/BatchInsert.h"
 #include "db/Connection.h"
+#include "db/NoCase.h"
 #include "db/RowStream.h"
 #include "services/InternedTexts.h"
 #include "services/ListedProducts.h"
@@ -436,17 +437,32 @@ void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress
     const std::shared_ptr<const ListedProducts> listed = listedProducts(db, f);
     QVariantList p{base};
     progress.begin(QStringLiteral("자료 처리중(기초 STEP1)..."));
-    // summed per product by the database, the lots of a place read in product order
+    // the lots of a place read in product order and summed here per product as GROUP BY sums
+    // them: codes equal without case, the first spelling named, the quantities in the rows' order
+    std::string code;
+    double sum = 0;
+    bool open = false;
+    auto closeProduct = [&] {
+        const QByteArrayView pcode(code.data(), qsizetype(code.size()));
+        if (open && listed->contains(pcode)) sums.row(pcode, -1, 0).pre += toUnits(sum);
+        open = false;
+    };
     forEachRow(
         db,
-        QStringLiteral("SELECT s.pcode, SUM(s.qnt) FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
-            placeConditions(f, StockSide::Plain, p) + QStringLiteral(" GROUP BY s.pcode"),
+        QStringLiteral("SELECT s.pcode, s.qnt FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
+            placeConditions(f, StockSide::Plain, p) + QStringLiteral(" ORDER BY s.pcode"),
         p, [&](const RowView& r) {
             const QByteArrayView pcode = r.utf8(0);
-            if (!listed->contains(pcode)) return;
-            sums.row(pcode, -1, 0).pre += toUnits(r.toDouble(1));
+            if (!open || compareNoCase(pcode, QByteArrayView(code.data(), qsizetype(code.size()))) != 0) {
+                closeProduct();
+                code.assign(pcode.data(), size_t(pcode.size()));
+                sum = 0;
+                open = true;
+            }
+            sum += r.toDouble(1);
             progress.advance();
         });
+    closeProduct();
     progress.begin(QStringLiteral("자료 처리중(기초 STEP2)..."));
     // a transfer within all offices and storehouses adds and takes the same
     const bool transfers = f.office > 0 || f.storehouse > 0;

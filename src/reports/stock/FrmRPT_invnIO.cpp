@@ -260,7 +260,11 @@ void FrmRPT_invnIO::fillRows(const std::vector<IORow>& rows) {
         auto number = [&](Col col, const std::optional<double>& v) {
             if (v) g.setValue(c(col), row, *v);
         };
-        g.setText(c(Col::Date), row, r.date);
+        // the rows are new: an empty text is there already
+        auto text = [&](Col col, const QString& t) {
+            if (!t.isEmpty()) g.setText(c(col), row, t);
+        };
+        text(Col::Date, r.date);
         number(Col::Price, r.price);
         number(Col::In, r.in);
         number(Col::Out, r.out);
@@ -268,7 +272,7 @@ void FrmRPT_invnIO::fillRows(const std::vector<IORow>& rows) {
         if (r.kind == IORowKind::Subtotal || r.kind == IORowKind::Total) {
             const bool total = r.kind == IORowKind::Total;
             if (total)
-                g.setText(c(Col::Name), row, r.pname);
+                text(Col::Name, r.pname);
             else
                 g.setCellTag(0, row, QStringLiteral("subtot"));
             // the whole row's colour and weight (every column of the grid), kept once for the row
@@ -276,12 +280,12 @@ void FrmRPT_invnIO::fillRows(const std::vector<IORow>& rows) {
             g.setFontBold(-1, row, true);
             continue;
         }
-        g.setText(c(Col::Code), row, r.pcode);
-        g.setText(c(Col::Code2), row, r.code2);
-        g.setText(c(Col::Barcode), row, r.bcode);
-        g.setText(c(Col::Name), row, r.pname);
-        g.setText(c(Col::Norm), row, r.pnorm);
-        g.setText(c(Col::Detail), row, r.detail);
+        text(Col::Code, r.pcode);
+        text(Col::Code2, r.code2);
+        text(Col::Barcode, r.bcode);
+        text(Col::Name, r.pname);
+        text(Col::Norm, r.pnorm);
+        text(Col::Detail, r.detail);
         if (r.kind == IORowKind::Product)
             g.setForeColor(c(Col::Stock), row, kMarkBlue);
         else if (r.mark == IOMark::Price)

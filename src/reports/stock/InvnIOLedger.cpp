@@ -34,7 +34,7 @@ struct Builder {
         stock = it == carried.constEnd() ? 0.0 : it.value();
         carriedTotal += stock;
         r.stock = stock;
-        rows.push_back(r);
+        rows.push_back(std::move(r));
         open = true;
         groupIn = groupOut = 0;
     }
@@ -61,7 +61,7 @@ struct Builder {
         }
         r.stock = stock;
         r.detail = ioDetail(l, names);
-        rows.push_back(r);
+        rows.push_back(std::move(r));
         return rows.back();
     }
     void closeGroup() {
@@ -73,7 +73,7 @@ struct Builder {
         s.in = groupIn;
         s.out = groupOut;
         s.stock = stock;
-        rows.push_back(s);
+        rows.push_back(std::move(s));
         open = false;
     }
     std::vector<IORow> finish() {
@@ -87,7 +87,7 @@ struct Builder {
         t.in = inTotal;
         t.out = outTotal;
         t.stock = carriedTotal + inTotal - outTotal;
-        rows.push_back(t);
+        rows.push_back(std::move(t));
         return std::move(rows);
     }
 };
