@@ -52,8 +52,9 @@ struct BigDb {
         // with ZORIM_BENCH_DATA naming a folder, the made database is kept there and later runs
         // start from a copy of it
         const QString folder = qEnvironmentVariable("ZORIM_BENCH_DATA");
-        const QString kept =
-            folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("slipsave-%1.db").arg(kLines));
+        const QString kept = folder.isEmpty()
+                                 ? QString()
+                                 : QDir(folder).filePath(QStringLiteral("slipsave-%1.db").arg(kLines));
         if (!kept.isEmpty() && QFile::exists(kept) && QFile::copy(kept, path)) {
             mainDb().open(path, Connection::Mode::ReadWrite);
             // as the program starts on it: the indexes of this build made, retired ones dropped
