@@ -23,9 +23,10 @@ step build
 # clang builds the sanitizer build in about a third of GCC's time; -g1 (clang's line tables only)
 # is enough debug information for the sanitizers' reports. Without optimisation the code compiles
 # in half the time under the sanitizers, and the suite runs as fast: it waits on files and servers.
+# Each library and test program compiles its files in batches (ZORIM_UNITY): half the compile time.
 cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON -DZORIM_WERROR=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON -DZORIM_WERROR=ON -DZORIM_UNITY=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
 step_end
 # The servers' EXIT traps replace ours: report from the ctest step on by hand.
