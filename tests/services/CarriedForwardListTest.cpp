@@ -90,6 +90,19 @@ TEST_F(CarriedForwardListTest, CodesMatchWithoutCase) {
     StockFilter one = period("2009-02-01", "2009-02-28");
     one.pcode = a;  // one product chosen
     EXPECT_EQ(carried(one), Carried({{QStringLiteral("a00001"), 3}}));
+    // lots of both spellings in one place: one product, as the database groups them
+    const QString c = QStringLiteral("C00001");
+    item(c, 10);
+    baseLot("000000", QStringLiteral("c00001"), QStringLiteral("0000-00-00"), 0, 5);
+    baseLot("000000", c, QStringLiteral("0000-00-00"), 0, 4);
+    StockFilter place = period("2009-02-01", "2009-02-28");
+    place.office = 1;
+    place.storehouse = 1;
+    Carried both;
+    for (const auto& [code, qnt] : carried(place))
+        if (code.compare(c, Qt::CaseInsensitive) == 0) both.emplace_back(code, qnt);
+    ASSERT_EQ(both.size(), 1u);
+    EXPECT_EQ(both[0].second, 9);
 }
 
 }  // namespace
