@@ -295,7 +295,7 @@ public:
         return m_rows[it->second];
     }
     const QString& code(const Row& r) const { return m_codes.text(r.pcode); }
-    // The quantity before the period per code (each code has one row per storehouse).
+    // The quantities per code, its rows summed.
     QHash<QString, double> totals() const {
         QHash<QString, double> out;
         out.reserve(qsizetype(m_rows.size()));
