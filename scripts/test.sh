@@ -13,6 +13,7 @@ report() {
   [ -n "${current:-}" ] && [ -z "${took[$current]:-}" ] && took[$current]="$((SECONDS - step_start)) (stopped)"
   echo "== times (wall seconds): setup ${took[setup]:--}, build ${took[build]:--}," \
     "ctest ${took[ctest]:--}, fuzz replay ${took[fuzz]:--}; total $SECONDS"
+  [ -n "${test_tmp:-}" ] && rm -rf "$test_tmp"
   exit $rc
 }
 trap report EXIT
@@ -40,6 +41,12 @@ source "$ROOT/scripts/smtp-test-server.sh"
 servers_trap="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
 trap "report_rc=\$?; ${servers_trap:+$servers_trap;} (exit \$report_rc); report" EXIT
 export QT_QPA_PLATFORM=offscreen
+# The tests' temporary folders (their database files) go to a memory file system where there is
+# one: the same files, without waiting on the disk for each commit's sync.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  test_tmp="$(mktemp -d /dev/shm/zorim-test.XXXXXX)"
+  export TMPDIR="$test_tmp"
+fi
 cd "$ROOT/build/test"
 step ctest
 # Twice as many tests as cores: about half of a test's time is spent waiting on a server, a
