@@ -17,7 +17,6 @@
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
-#include "db/ReportDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
@@ -304,7 +303,3 @@ QString FrmRPT_invnIO::printCentre() const {
 }
 
 void FrmRPT_invnIO::printList() { printGrid(printCentre(), 2, 0.4, 0.2, 0.5, 0.5); }
-
-void FrmRPT_invnIO::closing() {
-    for (const char* t : {"invnlist", "tmp_product", "tmp_shouse"}) clearTable(QLatin1String(t));
-}

@@ -56,7 +56,6 @@ public:
 protected:
     void runQuery() override;
     void printList() override;
-    void closing() override;
 
 private:
     void buildPanels();
