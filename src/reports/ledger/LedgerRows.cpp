@@ -70,12 +70,15 @@ public:
         for (size_t b = 0; b < m_bases.size(); ++b) {
             m_base = &m_bases[b];
             m_head = customerCells(*m_base);
+            m_headWritten = false;
             const Key key{m_base->code, m_base->gcode};
             const auto li = m_lineStarts.constFind(key);
             const auto mi = m_moneyStarts.constFind(key);
             m_line = li == m_lineStarts.cend() ? m_lines.size() : *li;
             m_cash = mi == m_moneyStarts.cend() ? m_money.size() : *mi;
             m_key = key;
+            m_lineEnd = runEnd(m_lines, m_line);
+            m_cashEnd = runEnd(m_money, m_cash);
             const bool idle = !lineLeft() && !cashLeft();
             m_balance = 0;
             if (!(m_o.setup[HideIdleCustomers] && idle))
@@ -102,14 +105,15 @@ public:
     }
 
 private:
-    bool lineLeft() const {
-        return m_line < m_lines.size() && m_lines[m_line].ccode == m_key.first &&
-               m_lines[m_line].gcode == m_key.second;
+    // The end of the block's run in a set, from its first row.
+    template <class T>
+    size_t runEnd(const std::vector<T>& rows, size_t from) const {
+        size_t end = from;
+        while (end < rows.size() && rows[end].gcode == m_key.second && rows[end].ccode == m_key.first) ++end;
+        return end;
     }
-    bool cashLeft() const {
-        return m_cash < m_money.size() && m_money[m_cash].ccode == m_key.first &&
-               m_money[m_cash].gcode == m_key.second;
-    }
+    bool lineLeft() const { return m_line < m_lineEnd; }
+    bool cashLeft() const { return m_cash < m_cashEnd; }
 
     // The customer's cells of every row of its block, made once per customer and shared.
     struct CustomerCells {
@@ -126,19 +130,26 @@ private:
         m_open = false;
     }
 
+    // The customer's columns, written once into the row's storage while its rows follow.
+    static constexpr quint64 kHeadColumns = 1ull << col::Code | 1ull << col::Name | 1ull << col::CodeSite |
+                                            1ull << col::Month | 1ull << col::Ceo | 1ull << col::Tel |
+                                            1ull << col::Fax | 1ull << col::Addr;
+
     LedgerRow& next(LedgerRowKind kind, bool customer = true) {
         flush();
-        // the row's storage used again: only the cells the last row wrote are emptied
+        // the row's storage used again: only the cells the last row wrote are emptied, and the
+        // customer's own cells stay while its rows go on
         LedgerRow& r = m_cur;
-        for (QVariant& c : r.cells)
-            if (c.isValid()) c = QVariant();
+        const quint64 kept = customer && m_headWritten ? kHeadColumns : 0;
+        for (size_t c = 0; c < r.cells.size(); ++c)
+            if (r.cells[c].isValid() && !(kept >> c & 1)) r.cells[c] = QVariant();
         r.lineKind = 0;
         r.ink = LedgerInk::Plain;
         r.spanFrom = r.spanTo = 0;
         r.heightFactor = 1;
         m_open = true;
         r.kind = kind;
-        if (customer) {
+        if (customer && !m_headWritten) {
             r.cells[col::Code] = m_head.code;
             r.cells[col::Name] = m_head.name;
             r.cells[col::CodeSite] = m_head.codeSite;
@@ -148,6 +159,7 @@ private:
             r.cells[col::Fax] = m_head.fax;
             r.cells[col::Addr] = m_head.addr;
         }
+        m_headWritten = customer;
         return r;
     }
 
@@ -322,7 +334,8 @@ private:
     const LedgerBase* m_base = nullptr;
     CustomerCells m_head;
     Key m_key;
-    size_t m_line = 0, m_cash = 0;
+    bool m_headWritten = false;  // the row's storage holds the customer's cells
+    size_t m_line = 0, m_cash = 0, m_lineEnd = 0, m_cashEnd = 0;
     double m_balance = 0;
     Sums m_day{}, m_month{}, m_site{}, m_cust{}, m_grand{};
     double m_custCarried = 0, m_custClosing = 0, m_grandCarried = 0, m_grandClosing = 0;
