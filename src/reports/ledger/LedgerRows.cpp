@@ -119,10 +119,21 @@ private:
     struct CustomerCells {
         QVariant code, name, codeSite, month, ceo, tel, fax, addr;
     };
-    static CustomerCells customerCells(const LedgerBase& b) {
-        return {b.code,   b.compalias, b.code + QString::number(b.gcode),      QStringLiteral(" "), b.ceoname,
+    CustomerCells customerCells(const LedgerBase& b) const {
+        return {b.code,   b.compalias, b.code + QString::number(b.gcode), m_text.space, b.ceoname,
                 b.telno1, b.fax,       b.addr1 + QStringLiteral(" ") + b.addr2};
     }
+
+    // The fixed texts of the rows, each made once with characters of its own: the grid's cells
+    // share them where a literal would be copied into every cell.
+    struct Texts {
+        QString space = QStringView(u" ").toString();
+        QString carried = QStringView(u"[전기이월]").toString();
+        QString commonSite = QStringView(u"공사공통").toString();
+        QString siteTotal = QStringView(u"【 공사계 】").toString();
+        QString dayTotal = QStringView(u"【 일계 】").toString();
+        QString customerTotal = QStringView(u"【 업체계 】").toString();
+    };
 
     // A row is complete once the next one starts: it goes to the sink then.
     void flush() {
@@ -168,17 +179,17 @@ private:
         if (s[9] != 0) r.cells[col::Memo] = s[9];
     }
 
-    static QString orSpace(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
+    const QString& orSpace(const QString& t) const { return t.isEmpty() ? m_text.space : t; }
 
     void block() {
         LedgerRow& carried = next(LedgerRowKind::Carried);
-        carried.cells[col::Date] = QStringLiteral("[전기이월]");
+        carried.cells[col::Date] = m_text.carried;
         carried.cells[col::Balance] = m_balance;
         carried.ink = LedgerInk::Carried;
         if (m_o.siteWise) {
             const auto s = m_sites.constFind(m_key);
             carried.cells[col::PName] =
-                m_key.second == 0 || s == m_sites.cend() ? QStringLiteral("공사공통") : *s;
+                m_key.second == 0 || s == m_sites.cend() ? m_text.commonSite : *s;
             carried.spanFrom = col::PName;
             carried.spanTo = col::PNorm;
         }
@@ -209,7 +220,7 @@ private:
         if (!month.isEmpty()) monthTotal(month);
         if (m_o.siteWise) {
             LedgerRow& r = next(LedgerRowKind::SiteTotal);
-            r.cells[col::Date] = QStringLiteral("【 공사계 】");
+            r.cells[col::Date] = m_text.siteTotal;
             writeSums(r, m_site);
             r.cells[col::Balance] = m_balance;
         }
@@ -272,7 +283,7 @@ private:
         } else {
             LedgerRow& r = next(LedgerRowKind::DayTotal);
             r.cells[col::Date] = day;
-            r.cells[col::PName] = QStringLiteral("【 일계 】");
+            r.cells[col::PName] = m_text.dayTotal;
             writeSums(r, m_day);
             add(m_month, m_day);
             r.cells[col::Balance] = m_balance;
@@ -297,7 +308,7 @@ private:
 
     void customerTotal() {
         LedgerRow& r = next(LedgerRowKind::CustomerTotal);
-        r.cells[col::Date] = QStringLiteral("【 업체계 】");
+        r.cells[col::Date] = m_text.customerTotal;
         writeSums(r, m_cust);
         if (!m_o.productFilter) {
             r.cells[col::PName] = carriedText(m_custCarried);
@@ -329,6 +340,7 @@ private:
     QHash<Key, QString> m_sites;
     QHash<Key, size_t> m_lineStarts, m_moneyStarts;
     const std::function<void(const LedgerRow&)>& m_sink;
+    const Texts m_text;
     LedgerRow m_cur;
     bool m_open = false;
     const LedgerBase* m_base = nullptr;
