@@ -20,9 +20,12 @@ QString formatWithMask(double value, const QString& mask) {
     const bool group = intMask.startsWith(u"#,##");
     const bool zeroDigit = intMask.endsWith(u'0');
 
-    const double r = roundHalfUp(value, decimals);
-    const QString digits = QString::number(std::fabs(r), 'f', decimals);
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    // a whole number below 10^14 is its own rounding and prints as its digits
+    const bool whole14 = decimals == 0 && value == std::trunc(value) && std::fabs(value) < 1e14;
+    const double r = whole14 ? value : roundHalfUp(value, decimals);
+    const QString digits =
+        whole14 ? QString::number(qint64(std::fabs(r))) : QString::number(std::fabs(r), 'f', decimals);
+    const qsizetype point = whole14 ? -1 : digits.indexOf(QLatin1Char('.'));
     const QStringView whole = point < 0 ? QStringView(digits) : QStringView(digits).left(point);
     const bool bareZero = whole == u"0" && !zeroDigit;  // "0" shown only by a mask ending in 0
 
