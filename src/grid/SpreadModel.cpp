@@ -264,9 +264,8 @@ bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
     bool changed = false;
     for (int c = 1; c <= n; ++c) {
         const QVariant& v = values[c];
+        if (!v.isValid()) continue;  // left as it is
         switch (v.typeId()) {
-            case QMetaType::UnknownType:
-                continue;
             case QMetaType::Double:
                 at(c).setNumber(*static_cast<const double*>(v.constData()));
                 changed = true;
