@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BenchSpread.h"
@@ -13,6 +15,7 @@
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "db/Upgrade.h"
 #include "services/MonthClosing.h"
 #include "slips/store/SlipCopy.h"
 #include "slips/store/SlipLineStore.h"
@@ -27,6 +30,11 @@ constexpr int kDays = 730;  // two years of about 1,370 lines a day
 QString custCode(int i) { return QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')); }
 QString prodCode(int i) { return QStringLiteral("%1").arg(i + 100, 6, 10, QLatin1Char('0')); }
 QString dayOf(int i) { return QDate(2023, 1, 1).addDays(i % kDays).toString(Qt::ISODate); }
+// The code of stored line i: its day, its serial of the day, user 01.
+QString lineCode(int i) {
+    return QDate::fromString(dayOf(i), Qt::ISODate).toString(QStringLiteral("yyMMdd")) +
+           QStringLiteral("%1").arg(i / kDays + 1, 4, 10, QLatin1Char('0')) + QStringLiteral("01");
+}
 
 struct BigDb {
     QTemporaryDir dir;
@@ -40,7 +48,22 @@ struct BigDb {
         appState().loginUserCode = QStringLiteral("01");
         appState().loginOffice = 1;
         appState().options.safetyStockAlert.set(0);
-        mainDb().open(dir.filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
+        const QString path = dir.filePath(QStringLiteral("dbMain.db"));
+        // with ZORIM_BENCH_DATA naming a folder, the made database is kept there and later runs
+        // start from a copy of it
+        const QString folder = qEnvironmentVariable("ZORIM_BENCH_DATA");
+        const QString kept = folder.isEmpty()
+                                 ? QString()
+                                 : QDir(folder).filePath(QStringLiteral("slipsave-%1.db").arg(kLines));
+        if (!kept.isEmpty() && QFile::exists(kept) && QFile::copy(kept, path)) {
+            mainDb().open(path, Connection::Mode::ReadWrite);
+            // as the program starts on it: the indexes of this build made, retired ones dropped
+            upgradeDatabaseStructure(
+                mainDb(), [](QString& names) { return names.clear(), 1; }, UpgradeHooks{});
+            for (int i = 0; i < kLines && oldCodes.size() < 200000; i += 7) oldCodes.push_back(lineCode(i));
+            return;
+        }
+        mainDb().open(path, Connection::Mode::Create);
         Connection& db = mainDb();
         createMainSchema(db);
         Transaction t(db);
@@ -71,14 +94,18 @@ struct BigDb {
                                       "3000, 300, 0, 3300, ?, '01', '01',"
                                       " 0, 0, 0, 0, 1, 0, 0, '1200', '', 0, 1)"));
         for (int i = 0; i < kLines; ++i) {
-            const QString day = dayOf(i);
-            const QString code = QDate::fromString(day, Qt::ISODate).toString(QStringLiteral("yyMMdd")) +
-                                 QStringLiteral("%1").arg(i / kDays + 1, 4, 10, QLatin1Char('0')) +
-                                 QStringLiteral("01");
-            line.bindAll({code, custCode(i % kCustomers), prodCode(i % kProducts), day}).exec();
+            const QString code = lineCode(i);
+            line.bindAll({code, custCode(i % kCustomers), prodCode(i % kProducts), dayOf(i)}).exec();
             if (i % 7 == 0 && oldCodes.size() < 200000) oldCodes.push_back(code);
         }
         t.commit();
+        if (!kept.isEmpty()) {
+            // the file as made, page for page: no transaction is open and the journal is gone
+            QDir().mkpath(folder);
+            const QString part = kept + QStringLiteral(".part");
+            QFile::remove(part);
+            if (QFile::copy(path, part)) QFile::rename(part, kept);
+        }
     }
     qint64 lines(const QString& where = QString()) {
         return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM sale") + where).toLongLong();

@@ -1,3 +1,25 @@
+# ZORIM_UNITY: a library or test program compiles its .cpp files in batches of eight (the gate's
+# test build: a file costs less than half as much in a batch as alone). A file whose file-local
+# names clash with another file of its folder is listed in cmake/unity-alone.txt and compiled alone.
+option(ZORIM_UNITY "Compile each library and test program in batches of files" OFF)
+if(ZORIM_UNITY)
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt _unity_alone REGEX "^[^#]")
+  set(ZORIM_UNITY_ALONE ${_unity_alone} CACHE INTERNAL "")
+endif()
+function(zorim_unity target)
+  if(NOT ZORIM_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(f ${ZORIM_UNITY_ALONE})
+    # (a folder's target may take files of its own subfolders)
+    string(FIND ${PROJECT_SOURCE_DIR}/${f} ${CMAKE_CURRENT_SOURCE_DIR}/ at)
+    if(at EQUAL 0)
+      set_source_files_properties(${PROJECT_SOURCE_DIR}/${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # zorim_library(<folder> [GUI_FREE] [WIDGETS_PRIVATE] [DEPS libs...])
 # One static library per subsystem folder; sources are the folder's .cpp files.
 # GUI_FREE: the layers below the windows (db, services) build and link with Qt Core alone, so a
@@ -10,6 +32,7 @@ function(zorim_library folder)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(zorim_${name} STATIC ${srcs})
+  zorim_unity(zorim_${name})
   target_include_directories(zorim_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(Z_GUI_FREE)
     target_link_libraries(zorim_${name} PUBLIC Qt6::Core ${Z_DEPS})
@@ -37,6 +60,7 @@ function(zorim_test folder)
   string(REPLACE "/" "_" name "${folder}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${srcs})
+  zorim_unity(test_${name})
   if(NOT Z_LIBS)
     set(Z_LIBS zorim_all)
   endif()

@@ -13,6 +13,7 @@ report() {
   [ -n "${current:-}" ] && [ -z "${took[$current]:-}" ] && took[$current]="$((SECONDS - step_start)) (stopped)"
   echo "== times (wall seconds): setup ${took[setup]:--}, build ${took[build]:--}," \
     "ctest ${took[ctest]:--}, fuzz replay ${took[fuzz]:--}; total $SECONDS"
+  [ -n "${test_tmp:-}" ] && rm -rf "$test_tmp"
   exit $rc
 }
 trap report EXIT
@@ -23,9 +24,10 @@ step build
 # clang builds the sanitizer build in about a third of GCC's time; -g1 (clang's line tables only)
 # is enough debug information for the sanitizers' reports. Without optimisation the code compiles
 # in half the time under the sanitizers, and the suite runs as fast: it waits on files and servers.
+# Each library and test program compiles its files in batches (ZORIM_UNITY): half the compile time.
 cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON -DZORIM_WERROR=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON -DZORIM_WERROR=ON -DZORIM_UNITY=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
 step_end
 # The servers' EXIT traps replace ours: report from the ctest step on by hand.
@@ -39,6 +41,12 @@ source "$ROOT/scripts/smtp-test-server.sh"
 servers_trap="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
 trap "report_rc=\$?; ${servers_trap:+$servers_trap;} (exit \$report_rc); report" EXIT
 export QT_QPA_PLATFORM=offscreen
+# The tests' temporary folders (their database files) go to a memory file system where there is
+# one: the same files, without waiting on the disk for each commit's sync.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  test_tmp="$(mktemp -d /dev/shm/zorim-test.XXXXXX)"
+  export TMPDIR="$test_tmp"
+fi
 cd "$ROOT/build/test"
 step ctest
 # Twice as many tests as cores: about half of a test's time is spent waiting on a server, a
