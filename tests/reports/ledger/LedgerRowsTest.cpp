@@ -86,6 +86,19 @@ Books oneCustomer() {
     return r;
 }
 
+// The columns a row holds, by number.
+QList<int> columns(const LedgerRow& r) {
+    QList<int> out;
+    for (int c = 1; c <= col::Count; ++c)
+        if (has(r, c)) out << c;
+    return out;
+}
+QList<int> with(QList<int> a, const QList<int>& b) {
+    a += b;
+    std::sort(a.begin(), a.end());
+    return a;
+}
+
 }  // namespace
 
 TEST(LedgerRows, DetailMergesSlipsBeforeReceiptsAndClosesDaysBeforeMonths) {
@@ -105,19 +118,6 @@ TEST(LedgerRows, DetailMergesSlipsBeforeReceiptsAndClosesDaysBeforeMonths) {
                                    "U 【 업체계 】|이월: 1,300|1250",
                                    "G 【 총 합 계 】|이월: 1,300|1250",
                                }));
-}
-
-// The columns a row holds, by number.
-QList<int> columns(const LedgerRow& r) {
-    QList<int> out;
-    for (int c = 1; c <= col::Count; ++c)
-        if (has(r, c)) out << c;
-    return out;
-}
-QList<int> with(QList<int> a, const QList<int>& b) {
-    a += b;
-    std::sort(a.begin(), a.end());
-    return a;
 }
 
 TEST(LedgerRows, EachRowHoldsItsOwnCellsOnly) {
