@@ -16,24 +16,36 @@ QString getDecFormat(int decimals, bool thousands, bool showZero) {
 QString formatWithMask(double value, const QString& mask) {
     const qsizetype dot = mask.indexOf(QLatin1Char('.'));
     const int decimals = dot < 0 ? 0 : static_cast<int>(mask.size() - dot - 1);
-    const QString intMask = dot < 0 ? mask : mask.left(dot);
-    const bool group = intMask.startsWith(QStringLiteral("#,##"));
-    const bool zeroDigit = intMask.endsWith(QLatin1Char('0'));
+    const QStringView intMask = dot < 0 ? QStringView(mask) : QStringView(mask).left(dot);
+    const bool group = intMask.startsWith(u"#,##");
+    const bool zeroDigit = intMask.endsWith(u'0');
 
-    const double r = roundHalfUp(value, decimals);
-    const QString digits = QString::number(std::fabs(r), 'f', decimals);
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? digits : digits.left(point);
-    const QString frac = point < 0 ? QString() : digits.mid(point + 1);
+    // a whole number below 10^14 is its own rounding and prints as its digits
+    const bool whole14 = decimals == 0 && value == std::trunc(value) && std::fabs(value) < 1e14;
+    const double r = whole14 ? value : roundHalfUp(value, decimals);
+    const QString digits =
+        whole14 ? QString::number(qint64(std::fabs(r))) : QString::number(std::fabs(r), 'f', decimals);
+    const qsizetype point = whole14 ? -1 : digits.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? QStringView(digits) : QStringView(digits).left(point);
+    const bool bareZero = whole == u"0" && !zeroDigit;  // "0" shown only by a mask ending in 0
 
-    if (whole == QLatin1String("0")) {
-        if (!zeroDigit) whole.clear();
-    } else if (group) {
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
+    // one text made: the sign, the whole part (grouped by three), the decimals
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (r < 0 && !(bareZero && decimals <= 0)) out += QLatin1Char('-');
+    if (!bareZero) {
+        const qsizetype n = whole.size();
+        const bool grouped = group && whole != u"0";
+        for (qsizetype i = 0; i < n; ++i) {
+            if (grouped && i > 0 && (n - i) % 3 == 0) out += QLatin1Char(',');
+            out += whole[i];
+        }
     }
-    QString out = whole;
-    if (decimals > 0) out += QLatin1Char('.') + frac;
-    if (r < 0 && !out.isEmpty()) out.prepend(QLatin1Char('-'));
+    if (decimals > 0) {
+        out += QLatin1Char('.');
+        if (point >= 0) out += QStringView(digits).mid(point + 1);
+    }
+    if (out.isEmpty()) return QString();  // nothing shown: a null text
     return out;
 }
 

@@ -35,17 +35,24 @@ void SpreadCell::setText(const QString& t) {
         clear();
         return;
     }
-    QString held = t;
+    // the given characters shared when they start their own block
+    // (the pointer's accessors are not const; nothing here changes it)
+    auto& given = const_cast<QString::DataPointer&>(t.data_ptr());
+    if (given.d_ptr() && given.freeSpaceAtBegin() == 0) {
+        hold(given.d_ptr(), given.size);
+        return;
+    }
     // characters held elsewhere (a literal) or not from the start of their block are copied
-    if (!held.data_ptr().d_ptr() || held.data_ptr().freeSpaceAtBegin() != 0)
-        held = QString(t.constData(), t.size());
-    QString::DataPointer& p = held.data_ptr();
-    QArrayData* d = p.d_ptr();
-    Q_ASSERT(d && p.data() == firstChar(d));
+    QString held(t.constData(), t.size());
+    hold(held.data_ptr().d_ptr(), held.size());
+}
+
+void SpreadCell::hold(QArrayData* d, qsizetype size) {
+    Q_ASSERT(d);
     d->ref();
     release();
     m_d = d;
-    m_word = quint64(p.size);
+    m_word = quint64(size);
 }
 
 void SpreadCell::setNumber(double v) {

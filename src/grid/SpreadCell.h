@@ -46,6 +46,8 @@ public:
 private:
     static constexpr quint64 kNothing = 0x7ff8000000000000ull;  // the quiet NaN
     void release() noexcept;
+    // One more reference to the characters d of a text of that size, kept as the cell's text.
+    void hold(QArrayData* d, qsizetype size);
 
     QArrayData* m_d = nullptr;  // a text's characters, one reference held; null for the others
     quint64 m_word = kNothing;  // a text's length, else the bits of the number

@@ -105,27 +105,7 @@ void SpreadGrid::setValue(int col, int row, double v) {
 }
 
 void SpreadGrid::setRowCells(int row, const QVariant* cells, int lastCol) {
-    if (!m_model->row(row)) return;
-    bool changed = false;
-    for (int c = 1, n = std::min(lastCol, maxCols()); c <= n; ++c) {
-        const QVariant& v = cells[c];
-        switch (v.typeId()) {
-            case QMetaType::UnknownType:
-                continue;
-            case QMetaType::Double:
-                m_model->storeNumber(c, row, v.toDouble());
-                changed = true;
-                break;
-            case QMetaType::QString:
-                // the text itself, not a copy made by the variant
-                changed |= m_model->storeText(c, row, *static_cast<const QString*>(v.constData()));
-                break;
-            default:
-                changed |= m_model->storeText(c, row, v.toString());
-                break;
-        }
-    }
-    if (changed) afterValueChange(1, row);
+    if (m_model->storeRowCells(row, cells, lastCol)) afterValueChange(1, row);
 }
 
 void SpreadGrid::clearText(int col, int row, int col2, int row2) {

@@ -101,21 +101,28 @@ const SpreadCell* SpreadModel::cell(int c, int r) const {
 }
 
 template <class T>
-T SpreadModel::pick(FmtSlot<T> SpreadFmt::*f, int c, int r, T def) const {
+T SpreadModel::pick(FmtSlot<T> SpreadFmt::*f, int c, const SpreadRowData* d, T def) const {
     const FmtSlot<T>* best = &(sheetFmt.*f);
     auto consider = [&](const SpreadFmt* fm) {
         if (fm && (fm->*f).stamp > best->stamp) best = &(fm->*f);
     };
     if (const SpreadColumnData* cd = col(c)) consider(&cd->fmt);
-    if (const SpreadRowData* d = row(r)) {
+    if (d) {
         consider(d->fmt.get());
         if (const SpreadCellExtra* e = extra(d, c)) consider(&e->fmt);
     }
     return best->stamp ? best->v : def;
 }
 
-const SpreadCellType& SpreadModel::typeAt(int c, int r) const {
-    qint16 i = pick(&SpreadFmt::type, c, r, qint16(0));
+template <class T>
+T SpreadModel::pick(FmtSlot<T> SpreadFmt::*f, int c, int r, T def) const {
+    return pick(f, c, row(r), def);
+}
+
+const SpreadCellType& SpreadModel::typeAt(int c, int r) const { return typeIn(c, row(r)); }
+
+const SpreadCellType& SpreadModel::typeIn(int c, const SpreadRowData* d) const {
+    qint16 i = pick(&SpreadFmt::type, c, d, qint16(0));
     return types[size_t(i) < types.size() ? size_t(i) : 0];
 }
 SpreadAlign SpreadModel::hAlignAt(int c, int r) const {
@@ -238,6 +245,51 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
     return true;
 }
 
+bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
+    SpreadRowData* d = row(r);
+    if (!d) return false;
+    const int n = std::min(lastCol, int(cols.size()));
+    auto at = [&](int c) -> SpreadCell& {
+        if (d->cells.size() < cols.size()) d->cells.resize(cols.size());
+        return d->cells[size_t(c - 1)];
+    };
+    // a row with no formats of its own takes its types from the columns and the sheet
+    const bool plain = !d->fmt && d->extras.empty();
+    auto columnType = [&](int c) -> const SpreadCellType& {
+        const FmtSlot<qint16>& col = cols[size_t(c - 1)].fmt.type;
+        const FmtSlot<qint16>& best = col.stamp > sheetFmt.type.stamp ? col : sheetFmt.type;
+        const size_t i = best.stamp ? size_t(best.v) : 0;
+        return types[i < types.size() ? i : 0];
+    };
+    bool changed = false;
+    for (int c = 1; c <= n; ++c) {
+        const QVariant& v = values[c];
+        if (!v.isValid()) continue;  // left as it is
+        switch (v.typeId()) {
+            case QMetaType::Double:
+                at(c).setNumber(*static_cast<const double*>(v.constData()));
+                changed = true;
+                continue;
+            case QMetaType::QString: {
+                // the text itself, not a copy made by the variant
+                const QString& text = *static_cast<const QString*>(v.constData());
+                const SpreadCellType& t = plain ? columnType(c) : typeIn(c, d);
+                if (!t.isNumeric() && (t.maxLength <= 0 || text.size() <= t.maxLength)) {
+                    at(c).setText(text);  // an empty text empties the cell
+                    changed = true;
+                } else {
+                    changed |= storeText(c, r, text);
+                }
+                continue;
+            }
+            default:
+                changed |= storeText(c, r, v.toString());
+                continue;
+        }
+    }
+    return changed;
+}
+
 void SpreadModel::storeNumber(int c, int r, double v) {
     SpreadCell* x = cell(c, r, true);
     if (!x) return;
@@ -342,6 +394,15 @@ void SpreadModel::evalFormula(int c, int r, int f) {
 void SpreadModel::recalcRow(int r) {
     SpreadRowData* d = row(r);
     if (!d || (m_colFormulas == 0 && d->extras.empty())) return;
+    if (m_colFormulas == 0) {
+        // only the cells' own formulas; evalFormula may add extras, so by index
+        for (size_t i = 0; i < d->extras.size(); ++i) {
+            const SpreadCellExtra& e = d->extras[i];
+            if (e.col >= 1 && e.col <= int(cols.size()) && e.formula >= 0 && !m_formulaAbs[size_t(e.formula)])
+                evalFormula(e.col, r, e.formula);
+        }
+        return;
+    }
     for (int c = 1; c <= int(cols.size()); ++c) {
         const SpreadCellExtra* e = extra(d, c);
         int f = e && e->formula != -1 ? e->formula : cols[size_t(c - 1)].formula;

@@ -114,6 +114,7 @@ public:
 
     // Resolved settings of a cell
     const SpreadCellType& typeAt(int c, int r) const;
+    const SpreadCellType& typeIn(int c, const SpreadRowData* d) const;  // d: the row's data or null
     SpreadAlign hAlignAt(int c, int r) const;
     SpreadAlign vAlignAt(int c, int r) const;
     bool lockAt(int c, int r) const;
@@ -131,6 +132,8 @@ public:
     double number(int c, int r) const;
     // Stores a text as the cell's type reads it; false when a number cell refuses it.
     bool storeText(int c, int r, const QString& text);
+    // Columns 1 to lastCol of row r as SpreadGrid::setRowCells takes them; true when one changed.
+    bool storeRowCells(int r, const QVariant* values, int lastCol);
     void storeNumber(int c, int r, double v);
     bool isEmptyCell(int c, int r) const;
 
@@ -194,4 +197,6 @@ private:
     void forgetRow(SpreadRowData* d);
     template <class T>
     T pick(FmtSlot<T> SpreadFmt::*f, int c, int r, T def) const;
+    template <class T>
+    T pick(FmtSlot<T> SpreadFmt::*f, int c, const SpreadRowData* d, T def) const;
 };

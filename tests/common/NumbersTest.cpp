@@ -105,4 +105,31 @@ TEST(NumberFormat, MasksAndAmounts) {
     EXPECT_EQ(appendParenthesized(q(u"볼펜"), QString()), q(u"볼펜"));
     EXPECT_EQ(appendParenthesized(q(u"볼펜"), q(u"0.5mm")), q(u"볼펜(0.5mm)"));
 }
+
+TEST(NumberFormat, MasksOfWholeAndBrokenNumbers) {
+    struct Case {
+        double value;
+        const char* mask;
+        const char* text;
+    } cases[] = {
+        {-1234567, "#,##0", "-1,234,567"},
+        {12345678901234, "#,##0", "12,345,678,901,234"},
+        {99999999999999, "0", "99999999999999"},
+        {1234567, "#", "1234567"},
+        {0, "#,###", ""},
+        {-0.0, "#,##0", "0"},
+        {-1, "#,###", "-1"},
+        {1234.5, "#,##0", "1,235"},
+        {-2.5, "#,##0", "-3"},
+        {-0.4, "#,##0", "0"},
+        {-0.4, "#,###", ""},
+        {1234, "#,##0.00", "1,234.00"},
+        {-0.25, "#.0", "-.3"},
+        {1e15, "#,##0", "1,000,000,000,000,000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatWithMask(c.value, QString::fromLatin1(c.mask)), QString::fromLatin1(c.text))
+            << c.value << " " << c.mask;
+    EXPECT_TRUE(formatWithMask(0, QStringLiteral("#,###")).isNull());  // nothing shown is no text
+}
 }  // namespace

@@ -357,3 +357,44 @@ TEST(SpreadGrid, RowCellsAtOnceAsCellByCell) {
     EXPECT_EQ(w.g().maxRows(), 2);
     EXPECT_EQ(w.g().getValue(5, 1), QStringLiteral("5"));
 }
+
+TEST(SpreadGrid, RowCellsAtOnceTakeEachCellsOwnTypeAndFormula) {
+    // the types set on a row and on one cell, a length limit and a cell's own formula: the row
+    // written at once ends as the same row written cell by cell
+    GridWindow w(5, 4);
+    w.g().setCellType(1, -1, SpreadCellType::edit(3));
+    setNumberCell(w.g(), 4, 0, true);
+    for (int r : {2, 4}) {
+        w.g().setCellType(-1, r, SpreadCellType::number(1, true));  // the whole row numbers
+        w.g().setCellType(2, r, SpreadCellType::edit());            // but this one cell
+    }
+    for (int r = 1; r <= 4; ++r) w.g().setFormula(5, r, QStringLiteral("RC3*2"));
+    const QVariant cells[] = {QVariant(),
+                              QStringLiteral("가나다라마"),
+                              QStringLiteral("1,234"),
+                              QStringLiteral("1,234.56"),
+                              QStringLiteral(" "),
+                              9.0};
+    for (int r : {1, 2}) {
+        for (int c = 1; c <= 5; ++c)
+            if (cells[c].typeId() == QMetaType::Double)
+                w.g().setValue(c, r, cells[c].toDouble());
+            else
+                w.g().setText(c, r, cells[c].toString());
+    }
+    w.g().setRowCells(3, cells, 5);
+    w.g().setRowCells(4, cells, 5);
+    for (int c = 1; c <= 5; ++c) {
+        for (int r : {3, 4}) {
+            EXPECT_EQ(w.g().getText(c, r), w.g().getText(c, r - 2)) << c << " " << r;
+            EXPECT_EQ(w.g().getValue(c, r), w.g().getValue(c, r - 2)) << c << " " << r;
+        }
+    }
+    EXPECT_EQ(w.g().getText(1, 3), QStringLiteral("가나다"));    // cut to its length
+    EXPECT_EQ(w.g().getText(2, 3), QStringLiteral("1,234"));     // a text cell
+    EXPECT_EQ(w.g().getText(2, 4), QStringLiteral("1,234"));     // its own type in a number row
+    EXPECT_EQ(w.g().getValue(3, 4), QStringLiteral("1234.6"));   // rounded by the row's type
+    EXPECT_EQ(w.g().getText(4, 3), QString());                   // a blank number is no value
+    EXPECT_EQ(w.g().getValue(5, 3), QStringLiteral("2469.12"));  // the cell's formula worked out
+    EXPECT_EQ(w.g().getValue(5, 4), QStringLiteral("2469.2"));
+}

@@ -86,7 +86,7 @@ void FrmRPT_ledger::fillRows(const std::vector<LedgerBase>& bases, const std::ve
     // each row written as the list makes it: room made a step of rows at a time (never beyond
     // the most rows the sets can give), the rest cut at the end
     const int bound = int(ledgerRowBound(bases, lines, money));
-    constexpr int kStep = 4096;
+    constexpr int kStep = 256;
     g.setMaxRows(std::min(bound, kStep));
     const double height = g.rowHeight(-1) > 0 ? g.rowHeight(-1) : g.rowHeight(1);
     const std::vector<int> amounts{col::Amount, col::Tax, col::Total};

@@ -29,6 +29,12 @@ LedgerSql lineConditions(const LedgerFilter& f) {
     return q;
 }
 
+// A text column's bytes read in one locked call of SQLite's (a number as SQLite writes it).
+QByteArrayView textOf(const RowView& r, int col) {
+    const RowView::Cell c = r.cell(col);
+    return c.kind == RowView::Cell::Number ? r.utf8(col) : c.utf8;
+}
+
 const QString kSums = QStringLiteral(
     ", SUM(s.qnt) AS qnt, SUM(s.weight) AS weight, SUM(s.amount) AS amount, SUM(s.tax) AS tax,"
     " SUM(s.dc) AS dc, SUM(s.total) AS total");
@@ -96,19 +102,19 @@ std::vector<LedgerLine> readLedgerLines(Connection& db, const LedgerFilter& f) {
     KnownTexts memo, pcode, pcode2, bcode, pname, pnorm, punit;
     forEachRow(db, q.text, q.params, [&](const RowView& r) {
         LedgerLine l;
-        l.ccode = ccode(r.utf8(0));
-        l.dealdate = dealdate(r.utf8(1));
-        l.prnbigo = memo(r.utf8(2));
+        l.ccode = ccode(textOf(r, 0));
+        l.dealdate = dealdate(textOf(r, 1));
+        l.prnbigo = memo(textOf(r, 2));
         l.gatype = int(r.toInt(3));
         l.gcode = r.toInt(4);
-        l.pcode = pcode(r.utf8(5));
-        l.pcode2 = pcode2(r.utf8(6));
-        l.bcode = bcode(r.utf8(7));
-        l.pname = pname(r.utf8(8));
-        l.pnorm = pnorm(r.utf8(9));
+        l.pcode = pcode(textOf(r, 5));
+        l.pcode2 = pcode2(textOf(r, 6));
+        l.bcode = bcode(textOf(r, 7));
+        l.pname = pname(textOf(r, 8));
+        l.pnorm = pnorm(textOf(r, 9));
         l.price = r.toDouble(10);
         l.packqnt = r.toDouble(11);
-        l.punit = punit(r.utf8(12));
+        l.punit = punit(textOf(r, 12));
         l.qnt = r.toDouble(13);
         l.weight = r.toDouble(14);
         l.amount = r.toDouble(15);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <bit>
 
 #include "common/BoxPieces.h"
 #include "common/CodeLists.h"
@@ -70,12 +71,15 @@ public:
         for (size_t b = 0; b < m_bases.size(); ++b) {
             m_base = &m_bases[b];
             m_head = customerCells(*m_base);
+            m_headWritten = false;
             const Key key{m_base->code, m_base->gcode};
             const auto li = m_lineStarts.constFind(key);
             const auto mi = m_moneyStarts.constFind(key);
             m_line = li == m_lineStarts.cend() ? m_lines.size() : *li;
             m_cash = mi == m_moneyStarts.cend() ? m_money.size() : *mi;
             m_key = key;
+            m_lineEnd = runEnd(m_lines, m_line);
+            m_cashEnd = runEnd(m_money, m_cash);
             const bool idle = !lineLeft() && !cashLeft();
             m_balance = 0;
             if (!(m_o.setup[HideIdleCustomers] && idle))
@@ -102,71 +106,103 @@ public:
     }
 
 private:
-    bool lineLeft() const {
-        return m_line < m_lines.size() && m_lines[m_line].ccode == m_key.first &&
-               m_lines[m_line].gcode == m_key.second;
+    // The end of the block's run in a set, from its first row.
+    template <class T>
+    size_t runEnd(const std::vector<T>& rows, size_t from) const {
+        size_t end = from;
+        while (end < rows.size() && rows[end].gcode == m_key.second && rows[end].ccode == m_key.first) ++end;
+        return end;
     }
-    bool cashLeft() const {
-        return m_cash < m_money.size() && m_money[m_cash].ccode == m_key.first &&
-               m_money[m_cash].gcode == m_key.second;
-    }
+    bool lineLeft() const { return m_line < m_lineEnd; }
+    bool cashLeft() const { return m_cash < m_cashEnd; }
 
     // The customer's cells of every row of its block, made once per customer and shared.
     struct CustomerCells {
-        QVariant code, name, codeSite, month, ceo, tel, fax, addr;
+        QString code, name, codeSite, month, ceo, tel, fax, addr;
     };
-    static CustomerCells customerCells(const LedgerBase& b) {
-        return {b.code,   b.compalias, b.code + QString::number(b.gcode),      QStringLiteral(" "), b.ceoname,
+    CustomerCells customerCells(const LedgerBase& b) const {
+        return {b.code,   b.compalias, b.code + QString::number(b.gcode),      m_text.space, b.ceoname,
                 b.telno1, b.fax,       b.addr1 + QStringLiteral(" ") + b.addr2};
     }
 
-    // A row is complete once the next one starts: it goes to the sink then.
+    // The fixed texts of the rows, each made once with characters of its own: the grid's cells
+    // share them where a literal would be copied into every cell.
+    struct Texts {
+        QString space = QStringView(u" ").toString();
+        QString carried = QStringView(u"[전기이월]").toString();
+        QString commonSite = QStringView(u"공사공통").toString();
+        QString siteTotal = QStringView(u"【 공사계 】").toString();
+        QString dayTotal = QStringView(u"【 일계 】").toString();
+        QString customerTotal = QStringView(u"【 업체계 】").toString();
+    };
+
+    // A row is complete once the next one starts: it goes to the sink then, the cells an
+    // earlier row wrote and this one did not emptied first.
     void flush() {
-        if (m_open) m_sink(m_cur);
+        if (m_open) {
+            for (quint64 stale = m_valid & ~m_written; stale != 0; stale &= stale - 1)
+                m_cur.cells[size_t(std::countr_zero(stale))] = QVariant();
+            m_valid = m_written;
+            m_sink(m_cur);
+        }
         m_open = false;
     }
 
+    // A cell of the row being made, its value set in the storage it had (no variant made).
+    void put(int c, const QString& t) {
+        m_cur.cells[size_t(c)].setValue(t);
+        m_written |= 1ull << c;
+    }
+    void put(int c, double v) {
+        m_cur.cells[size_t(c)].setValue(v);
+        m_written |= 1ull << c;
+    }
+
+    // The customer's columns, written once into the row's storage while its rows follow.
+    static constexpr quint64 kHeadColumns = 1ull << col::Code | 1ull << col::Name | 1ull << col::CodeSite |
+                                            1ull << col::Month | 1ull << col::Ceo | 1ull << col::Tel |
+                                            1ull << col::Fax | 1ull << col::Addr;
+
+    // The row's storage used again: the customer's own cells stay while its rows go on.
     LedgerRow& next(LedgerRowKind kind, bool customer = true) {
         flush();
-        // the row's storage used again: only the cells the last row wrote are emptied
         LedgerRow& r = m_cur;
-        for (QVariant& c : r.cells)
-            if (c.isValid()) c = QVariant();
         r.lineKind = 0;
         r.ink = LedgerInk::Plain;
         r.spanFrom = r.spanTo = 0;
         r.heightFactor = 1;
         m_open = true;
         r.kind = kind;
-        if (customer) {
-            r.cells[col::Code] = m_head.code;
-            r.cells[col::Name] = m_head.name;
-            r.cells[col::CodeSite] = m_head.codeSite;
-            r.cells[col::Month] = m_head.month;
-            r.cells[col::Ceo] = m_head.ceo;
-            r.cells[col::Tel] = m_head.tel;
-            r.cells[col::Fax] = m_head.fax;
-            r.cells[col::Addr] = m_head.addr;
+        m_written = customer && m_headWritten ? kHeadColumns : 0;
+        if (customer && !m_headWritten) {
+            put(col::Code, m_head.code);
+            put(col::Name, m_head.name);
+            put(col::CodeSite, m_head.codeSite);
+            put(col::Month, m_head.month);
+            put(col::Ceo, m_head.ceo);
+            put(col::Tel, m_head.tel);
+            put(col::Fax, m_head.fax);
+            put(col::Addr, m_head.addr);
         }
+        m_headWritten = customer;
         return r;
     }
 
-    static void writeSums(LedgerRow& r, const Sums& s) {
-        for (size_t i = 0; i < 9; ++i) r.cells[size_t(col::Totals[i])] = s[i];
-        if (s[9] != 0) r.cells[col::Memo] = s[9];
+    void writeSums(const Sums& s) {
+        for (size_t i = 0; i < 9; ++i) put(col::Totals[i], s[i]);
+        if (s[9] != 0) put(col::Memo, s[9]);
     }
 
-    static QString orSpace(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
+    const QString& orSpace(const QString& t) const { return t.isEmpty() ? m_text.space : t; }
 
     void block() {
         LedgerRow& carried = next(LedgerRowKind::Carried);
-        carried.cells[col::Date] = QStringLiteral("[전기이월]");
-        carried.cells[col::Balance] = m_balance;
+        put(col::Date, m_text.carried);
+        put(col::Balance, m_balance);
         carried.ink = LedgerInk::Carried;
         if (m_o.siteWise) {
             const auto s = m_sites.constFind(m_key);
-            carried.cells[col::PName] =
-                m_key.second == 0 || s == m_sites.cend() ? QStringLiteral("공사공통") : *s;
+            put(col::PName, m_key.second == 0 || s == m_sites.cend() ? m_text.commonSite : *s);
             carried.spanFrom = col::PName;
             carried.spanTo = col::PNorm;
         }
@@ -186,20 +222,20 @@ private:
                 month = date.left(7);
             }
             LedgerRow& r = next(slipDate > cashDate ? LedgerRowKind::Money : LedgerRowKind::Slip);
-            r.cells[col::Date] = date;
+            put(col::Date, date);
             if (r.kind == LedgerRowKind::Slip)
                 slipRow(r, m_lines[m_line++]);
             else
                 moneyRow(r, m_money[m_cash++]);
-            if (!m_o.setup[HideLineBalance]) r.cells[col::Balance] = m_balance;
+            if (!m_o.setup[HideLineBalance]) put(col::Balance, m_balance);
         }
         if (!day.isEmpty()) dayTotal(day);
         if (!month.isEmpty()) monthTotal(month);
         if (m_o.siteWise) {
-            LedgerRow& r = next(LedgerRowKind::SiteTotal);
-            r.cells[col::Date] = QStringLiteral("【 공사계 】");
-            writeSums(r, m_site);
-            r.cells[col::Balance] = m_balance;
+            next(LedgerRowKind::SiteTotal);
+            put(col::Date, m_text.siteTotal);
+            writeSums(m_site);
+            put(col::Balance, m_balance);
         }
         add(m_cust, m_site);
     }
@@ -207,24 +243,24 @@ private:
     void slipRow(LedgerRow& r, const LedgerLine& l) {
         r.lineKind = l.gatype;
         if (l.gatype != 2) m_balance += l.total;
-        r.cells[col::PCode] = l.pcode;
-        r.cells[col::PCode2] = orSpace(l.pcode2);
-        r.cells[col::Barcode] = orSpace(l.bcode);
-        r.cells[col::PName] = l.pname;
-        r.cells[col::PNorm] = l.pnorm;
-        r.cells[col::Qnt] = l.qnt;
-        r.cells[col::Unit] = l.punit;
-        r.cells[col::Weight] = l.weight;
-        r.cells[col::Price] = l.price;
-        r.cells[col::Amount] = l.amount;
-        r.cells[col::Tax] = l.tax;
-        if (l.dc != 0) r.cells[col::LineDc] = l.dc;
-        if (l.total != 0) r.cells[col::Total] = l.total;
-        r.cells[col::Memo] = orSpace(l.prnbigo);
-        if (m_o.businessType == 3) r.cells[col::ListPrice] = l.saleprice;
+        put(col::PCode, l.pcode);
+        put(col::PCode2, orSpace(l.pcode2));
+        put(col::Barcode, orSpace(l.bcode));
+        put(col::PName, l.pname);
+        put(col::PNorm, l.pnorm);
+        put(col::Qnt, l.qnt);
+        put(col::Unit, l.punit);
+        put(col::Weight, l.weight);
+        put(col::Price, l.price);
+        put(col::Amount, l.amount);
+        put(col::Tax, l.tax);
+        if (l.dc != 0) put(col::LineDc, l.dc);
+        if (l.total != 0) put(col::Total, l.total);
+        put(col::Memo, orSpace(l.prnbigo));
+        if (m_o.businessType == 3) put(col::ListPrice, l.saleprice);
         if (m_o.useBoxes && l.packqnt > 0)
             if (const auto boxes = wholeBoxes(l.qnt, l.packqnt)) {
-                r.cells[col::Boxes] = double(*boxes);
+                put(col::Boxes, double(*boxes));
                 m_day[1] += double(*boxes);
             }
         m_day[0] += l.qnt;
@@ -239,11 +275,11 @@ private:
     void moneyRow(LedgerRow& r, const LedgerMoney& m) {
         m_balance -= m.dc + m.amount + m.usepoint;
         r.ink = LedgerInk::Money;
-        r.cells[col::PName] = ledgerMoneyCaption(m, m_o.moneyWord);
-        r.cells[col::PNorm] = m.submemo;
-        r.cells[col::Money] = m.amount + m.usepoint;
-        if (m.dc != 0) r.cells[col::MoneyDc] = m.dc;
-        r.cells[col::Memo] = orSpace(m.bigo);
+        put(col::PName, ledgerMoneyCaption(m, m_o.moneyWord));
+        put(col::PNorm, m.submemo);
+        put(col::Money, m.amount + m.usepoint);
+        if (m.dc != 0) put(col::MoneyDc, m.dc);
+        put(col::Memo, orSpace(m.bigo));
         m_day[7] += m.amount + m.usepoint;
         m_day[8] += m.dc;
     }
@@ -258,12 +294,12 @@ private:
         if (m_o.layout >= 2 || m_o.setup[NoDayTotals]) {
             add(m_month, m_day);
         } else {
-            LedgerRow& r = next(LedgerRowKind::DayTotal);
-            r.cells[col::Date] = day;
-            r.cells[col::PName] = QStringLiteral("【 일계 】");
-            writeSums(r, m_day);
+            next(LedgerRowKind::DayTotal);
+            put(col::Date, day);
+            put(col::PName, m_text.dayTotal);
+            writeSums(m_day);
             add(m_month, m_day);
-            r.cells[col::Balance] = m_balance;
+            put(col::Balance, m_balance);
             if (m_o.layout < 2 && m_o.setup[BlankPerDay]) blank(col::Date, col::Memo);
         }
         m_day = {};
@@ -273,23 +309,23 @@ private:
         if (m_o.layout == 3 || m_o.setup[NoMonthTotals]) {
             add(m_site, m_month);
         } else {
-            LedgerRow& r = next(LedgerRowKind::MonthTotal);
-            r.cells[col::Date] = QStringLiteral("【 ") + month.right(2) + QStringLiteral("월계 】");
-            writeSums(r, m_month);
+            next(LedgerRowKind::MonthTotal);
+            put(col::Date, QStringLiteral("【 ") + month.right(2) + QStringLiteral("월계 】"));
+            writeSums(m_month);
             add(m_site, m_month);
-            r.cells[col::Balance] = m_balance;
+            put(col::Balance, m_balance);
             if (m_o.layout < 2 && m_o.setup[BlankPerDay]) blank(col::Date, col::Balance);
         }
         m_month = {};
     }
 
     void customerTotal() {
-        LedgerRow& r = next(LedgerRowKind::CustomerTotal);
-        r.cells[col::Date] = QStringLiteral("【 업체계 】");
-        writeSums(r, m_cust);
+        next(LedgerRowKind::CustomerTotal);
+        put(col::Date, m_text.customerTotal);
+        writeSums(m_cust);
         if (!m_o.productFilter) {
-            r.cells[col::PName] = carriedText(m_custCarried);
-            r.cells[col::Balance] = m_custClosing;
+            put(col::PName, carriedText(m_custCarried));
+            put(col::Balance, m_custClosing);
         }
         if (m_o.setup[BlankPerCustomer]) {
             LedgerRow& b = next(LedgerRowKind::Blank, false);
@@ -300,12 +336,12 @@ private:
     }
 
     void grandTotal() {
-        LedgerRow& r = next(LedgerRowKind::GrandTotal, false);
-        r.cells[col::Name] = QStringLiteral("【 총 합 계 】");
-        writeSums(r, m_grand);
+        next(LedgerRowKind::GrandTotal, false);
+        put(col::Name, QStringLiteral("【 총 합 계 】"));
+        writeSums(m_grand);
         if (!m_o.productFilter) {
-            r.cells[col::PName] = carriedText(m_grandCarried);
-            r.cells[col::Balance] = m_grandClosing;
+            put(col::PName, carriedText(m_grandCarried));
+            put(col::Balance, m_grandClosing);
         }
     }
 
@@ -317,12 +353,15 @@ private:
     QHash<Key, QString> m_sites;
     QHash<Key, size_t> m_lineStarts, m_moneyStarts;
     const std::function<void(const LedgerRow&)>& m_sink;
+    const Texts m_text;
     LedgerRow m_cur;
     bool m_open = false;
+    quint64 m_valid = 0, m_written = 0;  // the columns holding a value, and those this row wrote
     const LedgerBase* m_base = nullptr;
     CustomerCells m_head;
     Key m_key;
-    size_t m_line = 0, m_cash = 0;
+    bool m_headWritten = false;  // the row's storage holds the customer's cells
+    size_t m_line = 0, m_cash = 0, m_lineEnd = 0, m_cashEnd = 0;
     double m_balance = 0;
     Sums m_day{}, m_month{}, m_site{}, m_cust{}, m_grand{};
     double m_custCarried = 0, m_custClosing = 0, m_grandCarried = 0, m_grandClosing = 0;

@@ -2,6 +2,8 @@
 // provisional lines, the "세부설정" options, site blocks, memo sums, boxes and no customer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reports/ledger/LedgerRows.h"
 
 namespace col = ledgercol;
@@ -84,6 +86,19 @@ Books oneCustomer() {
     return r;
 }
 
+// The columns a row holds, by number.
+QList<int> columns(const LedgerRow& r) {
+    QList<int> out;
+    for (int c = 1; c <= col::Count; ++c)
+        if (has(r, c)) out << c;
+    return out;
+}
+QList<int> with(QList<int> a, const QList<int>& b) {
+    a += b;
+    std::sort(a.begin(), a.end());
+    return a;
+}
+
 }  // namespace
 
 TEST(LedgerRows, DetailMergesSlipsBeforeReceiptsAndClosesDaysBeforeMonths) {
@@ -103,6 +118,55 @@ TEST(LedgerRows, DetailMergesSlipsBeforeReceiptsAndClosesDaysBeforeMonths) {
                                    "U 【 업체계 】|이월: 1,300|1250",
                                    "G 【 총 합 계 】|이월: 1,300|1250",
                                }));
+}
+
+TEST(LedgerRows, EachRowHoldsItsOwnCellsOnly) {
+    // a slip with a discount, one without a total, a receipt with a discount, then a second
+    // customer: no row keeps a cell of the row before it, and every row names its own customer
+    Books r;
+    r.bases = {base(QStringLiteral("A"), 100), base(QStringLiteral("B"), 0)};
+    LedgerLine discounted = line(QStringLiteral("A"), QStringLiteral("2026-03-05"), 300);
+    discounted.dc = 30;
+    r.lines = {discounted, line(QStringLiteral("A"), QStringLiteral("2026-03-05"), 0),
+               line(QStringLiteral("B"), QStringLiteral("2026-03-06"), 50)};
+    r.money = {cash(QStringLiteral("A"), QStringLiteral("2026-03-05"), 100, 10)};
+    const QList<int> head{col::Code, col::Name, col::CodeSite, col::Month,
+                          col::Ceo,  col::Tel,  col::Fax,      col::Addr};
+    const QList<int> sums{col::Boxes,  col::Qnt,   col::Weight, col::Amount,  col::Tax,
+                          col::LineDc, col::Total, col::Money,  col::MoneyDc, col::Balance};
+    const QList<int> slip{col::Date,   col::PCode, col::PCode2, col::Barcode, col::PName,
+                          col::PNorm,  col::Qnt,   col::Unit,   col::Weight,  col::Price,
+                          col::Amount, col::Tax,   col::Memo,   col::Balance};
+    const QList<int> carried = with(head, {col::Date, col::Balance});
+    const QList<int> day = with(with(head, sums), {col::Date, col::PName});
+    const QList<int> month = with(with(head, sums), {col::Date});
+    const QList<QList<int>> expected{
+        carried,
+        with(with(head, slip), {col::LineDc, col::Total}),
+        with(head, slip),
+        with(head, {col::Date, col::PName, col::PNorm, col::Money, col::MoneyDc, col::Memo, col::Balance}),
+        day,
+        month,
+        day,  // the customer total: date, sums, carried text
+        carried,
+        with(with(head, slip), {col::Total}),
+        day,
+        month,
+        day,
+        with(sums, {col::Name, col::PName}),
+    };
+    const std::vector<LedgerRow> rows = r.rows();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(columns(rows[i]), expected[i]) << "row " << i;
+        if (i == rows.size() - 1) break;
+        const QString who = i < 7 ? QStringLiteral("A") : QStringLiteral("B");
+        EXPECT_EQ(text(rows[i], col::Code), who) << "row " << i;
+        EXPECT_EQ(text(rows[i], col::Name), who + QStringLiteral("상사")) << "row " << i;
+        EXPECT_EQ(text(rows[i], col::CodeSite), who + QStringLiteral("0")) << "row " << i;
+    }
+    EXPECT_EQ(num(rows[1], col::LineDc), 30);
+    EXPECT_EQ(num(rows[3], col::MoneyDc), 10);
 }
 
 TEST(LedgerRows, TotalRowsSumTheirColumns) {
