@@ -228,19 +228,26 @@ private:
     BatchInsert m_ins;
 };
 
-// One build at a time, with fresh scratch copies; a failure is shown and answers false.
-bool runBuild(Connection& db, Connection& rpt, const StockFilter& f, const char* procedure,
-              const std::function<void()>& body) {
+// One build at a time (a progress window lets events in); a failure is shown and answers false.
+bool guardedBuild(const char* procedure, const std::function<void()>& body) {
     BuildGuard guard;
     if (!guard.ok) return false;
     try {
-        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden);
         body();
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QLatin1String(procedure), kForm);
         return false;
     }
     return true;
+}
+
+// The same with fresh scratch copies.
+bool runBuild(Connection& db, Connection& rpt, const StockFilter& f, const char* procedure,
+              const std::function<void()>& body) {
+    return guardedBuild(procedure, [&] {
+        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden);
+        body();
+    });
 }
 
 }  // namespace
@@ -498,12 +505,11 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
 
 std::optional<QHash<QString, double>> carriedForward(Connection& db, const StockFilter& f,
                                                      const BuildProgress& progress) {
-    try {
+    std::optional<QHash<QString, double>> out;
+    guardedBuild("CreateReport", [&] {
         QuantitySums sums;
         sumCarriedForward(db, f, progress, sums);
-        return sums.totals();
-    } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("CreateReport"), kForm);
-        return std::nullopt;
-    }
+        out = sums.totals();
+    });
+    return out;
 }

@@ -45,6 +45,6 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f,
 bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
                          const BuildProgress& progress = {});
 // The same quantities in memory by product code, with the same stages; no scratch table or copy
-// is written. Empty after a failure that was shown.
+// is written. Empty after a failure that was shown, or while another build runs.
 std::optional<QHash<QString, double>> carriedForward(Connection& db, const StockFilter& f,
                                                      const BuildProgress& progress = {});

@@ -553,3 +553,35 @@ TEST_F(StockReportsTest, EachBuildTellsItsStagesAndALineReadAsAStep) {
         EXPECT_EQ(steps, c.steps) << titles.join(QLatin1Char('|')).toStdString();
     }
 }
+
+// A progress window lets events in: a build asked for while another runs is refused, in memory too.
+TEST_F(StockReportsTest, ABuildAskedForDuringAnotherIsRefused) {
+    item(a, 90);
+    baseLot("000000", a, day0, 50, 5);
+    move(QStringLiteral("2009-01-03"), a, 2, 1, 1, 2, 1);
+    const StockFilter f = period("2009-02-01", "2009-02-28");
+    const std::optional<QHash<QString, double>> alone = carriedForward(db, f);
+    ASSERT_TRUE(alone);
+    ASSERT_TRUE(alone->contains(a));
+    std::optional<std::optional<QHash<QString, double>>> inner;
+    BuildProgress told;
+    told.step = [&] {
+        if (!inner) inner = carriedForward(db, f);
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> outer;
+    } cases[] = {
+        {"carried forward in memory", [&] { return carriedForward(db, f, told).has_value(); }},
+        {"first in, first out", [&] { return buildFifoStock(db, rpt, f, 0, told); }},
+    };
+    for (const auto& c : cases) {
+        inner.reset();
+        ASSERT_TRUE(c.outer()) << c.name;
+        ASSERT_TRUE(inner) << c.name;
+        EXPECT_FALSE(*inner) << c.name;
+        // and once the first is done, the same build runs
+        EXPECT_EQ(carriedForward(db, f), alone) << c.name;
+    }
+    EXPECT_TRUE(rec.entries.empty());
+}
