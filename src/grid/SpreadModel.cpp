@@ -254,13 +254,7 @@ bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
         return d->cells[size_t(c - 1)];
     };
     // a row with no formats of its own takes its types from the columns and the sheet
-    const bool plain = !d->fmt && d->extras.empty();
-    auto columnType = [&](int c) -> const SpreadCellType& {
-        const FmtSlot<qint16>& col = cols[size_t(c - 1)].fmt.type;
-        const FmtSlot<qint16>& best = col.stamp > sheetFmt.type.stamp ? col : sheetFmt.type;
-        const size_t i = best.stamp ? size_t(best.v) : 0;
-        return types[i < types.size() ? i : 0];
-    };
+    const SpreadRowData* own = !d->fmt && d->extras.empty() ? nullptr : d;
     bool changed = false;
     for (int c = 1; c <= n; ++c) {
         const QVariant& v = values[c];
@@ -273,7 +267,7 @@ bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
             case QMetaType::QString: {
                 // the text itself, not a copy made by the variant
                 const QString& text = *static_cast<const QString*>(v.constData());
-                const SpreadCellType& t = plain ? columnType(c) : typeIn(c, d);
+                const SpreadCellType& t = typeIn(c, own);
                 if (!t.isNumeric() && (t.maxLength <= 0 || text.size() <= t.maxLength)) {
                     at(c).setText(text);  // an empty text empties the cell
                     changed = true;
