@@ -20,8 +20,8 @@
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
 #include "slips/FrmSlip_sale.h"
-#include "slips/SlipColumns.h"
 #include "slips/SlipWindows.h"
+#include "slips/edit/SlipColumns.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "common/FtpsTransfer.h"
 #include "common/SecretStore.h"
 #include "common/messages.h"
 #include "etax/ETaxDB.h"
 #include "etax/ETaxServer.h"
-#include "tools/backupjobs/FtpsTransfer.h"
 
 namespace {
 constexpr qint64 kSealLimit = 1000000;

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "controls/FormFrame.h"
-#include "slips/SlipColumns.h"
 #include "slips/SlipSettings.h"
 #include "slips/SlipTotals.h"
+#include "slips/edit/SlipColumns.h"
 #include "slips/edit/SlipEditHost.h"
 
 class HCCombo;

@@ -18,7 +18,7 @@
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/preview/FrmPrintPreview.h"
 #include "print/engine/setup/PrnKinds.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 namespace {
 constexpr double kRowHeightPoints = 75;

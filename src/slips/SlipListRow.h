@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 // A line as the listing reads it (product fields empty when the product row is missing).
 struct SlipListLine {

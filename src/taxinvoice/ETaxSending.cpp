@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Checks.h"
 #include "db/Connection.h"
 #include "taxinvoice/TaxSettings.h"
 
@@ -116,3 +117,44 @@ QString threeLinesText(int row) {
 QString failedSendingTitle() { return QStringLiteral("전자세금계산서 발송실패"); }
 
 QString processingErrorText() { return QStringLiteral("전자계산서 처리도중 오류가 발생했습니다."); }
+
+bool supplierRegNoValid(const ETaxParty& supplier, ETaxQuestions& q) {
+    const QString sn = supplier.compsn.trimmed();
+    if (sn.isEmpty()) {
+        q.info(text2(
+            {QStringLiteral("공급자의 사업자 등록번호가 입력되지 않았기 때문에"),
+             QStringLiteral("전자계산서를 발행 할 수 없습니다."),
+             QStringLiteral("먼저 [기초등록-사업장관리]에서 사업자등록번호를 입력 후 다시 시도바랍니다.")}));
+        return false;
+    }
+    if (!checkBizNo(sn)) {
+        q.info(text2(
+            {QStringLiteral("공급자의 사업자등록번호(") + supplier.compsn +
+                 QStringLiteral(")가 올바른 형식이 아니기 때문에"),
+             QStringLiteral("전자계산서를 발행 할 수 없습니다."),
+             QStringLiteral("먼저 [기초등록-사업장관리]에서 사업자등록번호를 수정후 다시 시도바랍니다.")}));
+        return false;
+    }
+    return true;
+}
+
+bool recipientValid(const QString& regNo, const QString& name, std::initializer_list<RequiredText> required,
+                    ETaxQuestions& q) {
+    const QString who = QStringLiteral("상호: ") + name;
+    const QString cannot = QStringLiteral("전자계산서를 발행할 수 없습니다.");
+    if (regNo.trimmed().isEmpty()) {
+        q.info(text2({QStringLiteral("공급받는자의 사업자등록번호가 입력되지 않아"), cannot, who}));
+        return false;
+    }
+    if (!checkBizNo(regNo.trimmed()) && !q.ask(text2({QStringLiteral("공급받는자의 사업자등록번호(") + regNo +
+                                                          QStringLiteral(")가 올바른 형식이 아닙니다."),
+                                                      who, QStringLiteral("그래도, 발행하시겠습니까?")}),
+                                               QString(), false))
+        return false;
+    for (const RequiredText& r : required)
+        if (r.value.trimmed().isEmpty()) {
+            q.info(text2({QString::fromUtf8(r.missing), cannot, who}));
+            return false;
+        }
+    return true;
+}

@@ -4,6 +4,7 @@
 // amounts the invoice stores, and the split of a name and its parenthesised specification.
 #include <QSet>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -76,3 +77,15 @@ QString threeLinesText(int row);
 QString failedSendingTitle();
 QString processingErrorText();
 QString text2(const QStringList& parts);  // joined by two line breaks
+
+// The supplier's registration number is given and well formed; else says which and false.
+bool supplierRegNoValid(const ETaxParty& supplier, ETaxQuestions& q);
+// A text the recipient must have, with the message's first line when it is empty.
+struct RequiredText {
+    QString value;
+    const char* missing;
+};
+// The recipient's registration number is given and well formed (or the user sends anyway), and
+// every required text is given; else says which and false.
+bool recipientValid(const QString& regNo, const QString& name, std::initializer_list<RequiredText> required,
+                    ETaxQuestions& q);

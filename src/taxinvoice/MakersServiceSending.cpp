@@ -1,6 +1,5 @@
 #include "taxinvoice/MakersServiceSending.h"
 
-#include "common/Checks.h"
 #include "common/KoreanText.h"
 #include "common/messages.h"
 #include "db/Connection.h"
@@ -109,22 +108,7 @@ bool MakersServiceSending::ETax_ST2_Validate() {
 bool MakersServiceSending::validate() {
     m_passedCustomers.clear();
     m_supplier = readOffice(m_db, m_s.office);
-    const QString sn = m_supplier.compsn.trimmed();
-    if (sn.isEmpty()) {
-        m_q.info(text2(
-            {QStringLiteral("공급자의 사업자 등록번호가 입력되지 않았기 때문에"),
-             QStringLiteral("전자계산서를 발행 할 수 없습니다."),
-             QStringLiteral("먼저 [기초등록-사업장관리]에서 사업자등록번호를 입력 후 다시 시도바랍니다.")}));
-        return false;
-    }
-    if (!checkBizNo(sn)) {
-        m_q.info(text2(
-            {QStringLiteral("공급자의 사업자등록번호(") + m_supplier.compsn +
-                 QStringLiteral(")가 올바른 형식이 아니기 때문에"),
-             QStringLiteral("전자계산서를 발행 할 수 없습니다."),
-             QStringLiteral("먼저 [기초등록-사업장관리]에서 사업자등록번호를 수정후 다시 시도바랍니다.")}));
-        return false;
-    }
+    if (!supplierRegNoValid(m_supplier, m_q)) return false;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const TaxIssueRow& r = m_rows[i];
         if (!r.ticked || !r.selectable()) continue;
@@ -161,23 +145,8 @@ bool MakersServiceSending::ETax_ST2_Validate_Cust(const QString& code, const QSt
         m_q.info(QStringLiteral("코드로 거래처 검색실패!"));
         return false;
     }
-    const QString sn = rs.text(0, 0).trimmed();
-    const QString who = QStringLiteral("상호: ") + name;
-    if (sn.isEmpty()) {
-        m_q.info(text2({QStringLiteral("공급받는자의 사업자등록번호가 입력되지 않아"),
-                        QStringLiteral("전자계산서를 발행할 수 없습니다."), who}));
+    if (!recipientValid(rs.text(0, 0), name, {{rs.text(0, 1), "공급받는자의 이메일이 입력되지 않아"}}, m_q))
         return false;
-    }
-    if (!checkBizNo(sn) && !m_q.ask(text2({QStringLiteral("공급받는자의 사업자등록번호(") + rs.text(0, 0) +
-                                               QStringLiteral(")가 올바른 형식이 아닙니다."),
-                                           who, QStringLiteral("그래도, 발행하시겠습니까?")}),
-                                    QString(), false))
-        return false;
-    if (rs.text(0, 1).trimmed().isEmpty()) {
-        m_q.info(text2({QStringLiteral("공급받는자의 이메일이 입력되지 않아"),
-                        QStringLiteral("전자계산서를 발행할 수 없습니다."), who}));
-        return false;
-    }
     m_passedCustomers.insert(code);
     return true;
 }

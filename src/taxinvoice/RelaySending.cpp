@@ -1,6 +1,5 @@
 #include "taxinvoice/RelaySending.h"
 
-#include "common/Checks.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 
@@ -90,22 +89,7 @@ bool RelaySending::validate() {
         return false;
     }
     m_supplier = readOffice(m_db, m_s.office);
-    const QString sn = m_supplier.compsn.trimmed();
-    if (sn.isEmpty()) {
-        m_q.info(text2(
-            {QStringLiteral("공급자의 사업자 등록번호가 입력되지 않았기 때문에"),
-             QStringLiteral("전자계산서를 발행 할 수 없습니다."),
-             QStringLiteral("먼저 [기초등록-사업장관리]에서 사업자등록번호를 입력 후 다시 시도바랍니다.")}));
-        return false;
-    }
-    if (!checkBizNo(sn)) {
-        m_q.info(text2(
-            {QStringLiteral("공급자의 사업자등록번호(") + m_supplier.compsn +
-                 QStringLiteral(")가 올바른 형식이 아니기 때문에"),
-             QStringLiteral("전자계산서를 발행 할 수 없습니다."),
-             QStringLiteral("먼저 [기초등록-사업장관리]에서 사업자등록번호를 수정후 다시 시도바랍니다.")}));
-        return false;
-    }
+    if (!supplierRegNoValid(m_supplier, m_q)) return false;
     for (const TaxIssueRow& r : m_rows)
         if (r.ticked && r.selectable() && !ETax2_ST2_Validate_Cust(r.custCode, r.custName)) return false;
     return true;
@@ -121,26 +105,12 @@ bool RelaySending::ETax2_ST2_Validate_Cust(const QString& code, const QString& n
         m_q.info(QStringLiteral("코드로 거래처 검색실패!"));
         return false;
     }
-    const QString who = QStringLiteral("상호: ") + name;
-    const QString cannot = QStringLiteral("전자계산서를 발행할 수 없습니다.");
-    const QString sn = rs.text(0, 1).trimmed();
-    if (sn.isEmpty()) {
-        m_q.info(text2({QStringLiteral("공급받는자의 사업자등록번호가 입력되지 않아"), cannot, who}));
+    if (!recipientValid(rs.text(0, 1), name,
+                        {{rs.text(0, 2), "공급받는자의 이메일이 입력되지 않아"},
+                         {rs.text(0, 0), "공급받는자의 대표자명이 입력되지 않아"},
+                         {rs.text(0, 4), "공급받는자의 담당자명이 입력되지 않아"}},
+                        m_q))
         return false;
-    }
-    if (!checkBizNo(sn) && !m_q.ask(text2({QStringLiteral("공급받는자의 사업자등록번호(") + rs.text(0, 1) +
-                                               QStringLiteral(")가 올바른 형식이 아닙니다."),
-                                           who, QStringLiteral("그래도, 발행하시겠습니까?")}),
-                                    QString(), false))
-        return false;
-    const std::pair<int, const char*> required[] = {{2, "공급받는자의 이메일이 입력되지 않아"},
-                                                    {0, "공급받는자의 대표자명이 입력되지 않아"},
-                                                    {4, "공급받는자의 담당자명이 입력되지 않아"}};
-    for (const auto& [column, what] : required)
-        if (rs.text(0, column).trimmed().isEmpty()) {
-            m_q.info(text2({QString::fromUtf8(what), cannot, who}));
-            return false;
-        }
     m_passedCustomers.insert(code);
     return true;
 }

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/FtpsTransfer.h"
 #include "common/SecretStore.h"
 #include "etax/ETaxDB.h"
 #include "etax/ETaxServer.h"
 #include "etax/SealUpload.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-#include "tools/backupjobs/FtpsTransfer.h"
 
 namespace {
 const QString kNo = QStringLiteral("220-81-62517");

@@ -1,5 +1,6 @@
 #pragma once
 // A shown grid in a window of its own, and typing into it as a person does.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -13,10 +14,15 @@
 struct GridWindow {
     QWidget form;
     SpreadGrid* grid;
+    // Holds the grid's model to Qt's contract for every row inserted, removed or changed: a
+    // breach stops the test.
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
     explicit GridWindow(int cols = 5, int rows = 0, const char* name = "FrmTest") {
         form.setObjectName(QString::fromLatin1(name));
         grid = new SpreadGrid(&form);
         grid->setObjectName(QStringLiteral("spList"));
+        modelTester = std::make_unique<QAbstractItemModelTester>(
+            grid->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         grid->setMaxCols(cols);
         grid->setMaxRows(rows);
         form.resize(800, 500);

@@ -17,7 +17,7 @@
 #include "reports/sales/FrmRPT_sales.h"
 #include "shell/FrmMain.h"
 #include "slips/FrmSlip_sale.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 

@@ -13,7 +13,7 @@
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "shell/FrmMain.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 namespace {
 using namespace slipcol;

@@ -11,8 +11,8 @@
 #include "common/Settings.h"
 #include "grid/SpreadDesign.h"
 #include "slips/FrmSlip_sale_opt.h"
-#include "slips/SlipColumns.h"
 #include "slips/SlipSettings.h"
+#include "slips/edit/SlipColumns.h"
 #include "support/ModalAnswer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "SlipWindowFixture.h"
 #include "common/AppState.h"
 #include "db/MainDb.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 namespace {
 using namespace slipcol;

@@ -7,7 +7,7 @@
 #include "common/AppState.h"
 #include "master/products/ProductWindows.h"
 #include "services/Options.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 struct SlipEditTest : SlipWindowTest {
     void SetUp() override {

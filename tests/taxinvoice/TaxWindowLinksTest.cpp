@@ -14,8 +14,8 @@
 #include "master/offices/OfficeWindows.h"
 #include "shell/FrmMain.h"
 #include "slips/FrmSlip_sale.h"
-#include "slips/SlipColumns.h"
 #include "slips/SlipWindows.h"
+#include "slips/edit/SlipColumns.h"
 #include "taxinvoice/FrmPrn_taxopt.h"
 #include "taxinvoice/TaxInvoiceWindows.h"
 

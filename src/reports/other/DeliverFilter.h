@@ -3,7 +3,7 @@
 // the analysis window, and its own delivery, waybill and layout choices.
 #include <QString>
 
-#include "reports/sales/SalesFilter.h"
+#include "reports/SalesFilter.h"
 
 // The fields of "거래처검색:" (cmbSearch(0)).
 enum class DeliverSearch { All, Recipient, Phone, Address, Message, Memo };

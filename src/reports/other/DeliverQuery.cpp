@@ -2,7 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
-#include "reports/sales/LineGroups.h"
+#include "reports/LineGroups.h"
 
 namespace {
 const char* kSums = ", COUNT(*), SUM(s.qnt), SUM(s.dc), SUM(s.tax), SUM(s.amount), SUM(s.total)";

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "reports/SalesCondition.h"
 #include "reports/other/DeliverFilter.h"
-#include "reports/sales/SalesCondition.h"
 
 class Connection;
 

@@ -1,7 +1,6 @@
 #include "reports/other/DeliverRows.h"
 
 #include "common/CodeLists.h"
-#include "reports/sales/ByDateRows.h"
 
 using namespace deliver;
 

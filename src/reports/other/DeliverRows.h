@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "reports/DayRows.h"
 #include "reports/other/DeliverQuery.h"
-#include "reports/sales/DayRows.h"
 
 namespace deliver {
 enum Col : int {

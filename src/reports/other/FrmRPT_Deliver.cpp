@@ -20,10 +20,10 @@
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
+#include "controls/ProductCombos.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
-#include "master/products/ProductCombos.h"
 #include "reports/ReportPanels.h"
 #include "services/Options.h"
 

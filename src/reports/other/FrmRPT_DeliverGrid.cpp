@@ -14,9 +14,9 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
+#include "reports/DaySheet.h"
 #include "reports/ReportRows.h"
 #include "reports/other/FrmRPT_Deliver.h"
-#include "reports/sales/DaySheet.h"
 
 using namespace deliver;
 

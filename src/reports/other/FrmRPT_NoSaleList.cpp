@@ -16,6 +16,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
+#include "controls/ProductCombos.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
@@ -23,7 +24,6 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadLayout.h"
 #include "grid/SpreadListSetup.h"
-#include "master/products/ProductCombos.h"
 #include "services/ServiceSql.h"
 
 namespace {

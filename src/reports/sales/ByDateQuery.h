@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "reports/sales/SalesCondition.h"
+#include "reports/SalesCondition.h"
 
 class Connection;
 

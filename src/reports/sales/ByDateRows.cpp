@@ -37,11 +37,6 @@ DateRow dataRow(const DateLine& l, const ByDateRowOptions& o) {
 }
 }  // namespace
 
-QString timeText(const QString& hhmm) {
-    const QString t = hhmm.rightJustified(4, QLatin1Char(' '), true);
-    return t.left(2) + QLatin1Char(':') + t.mid(2);
-}
-
 std::vector<int> byDateSumCols(const ByDateRowOptions& o) { return daySumCols(kByDateColumns, o); }
 
 std::vector<DateRow> byDateRows(const std::vector<DateLine>& lines, const ByDateRowOptions& o) {

@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "reports/DayRows.h"
 #include "reports/sales/ByDateQuery.h"
-#include "reports/sales/DayRows.h"
 
 namespace bydate {
 enum Col : int {
@@ -58,8 +58,6 @@ struct ByDateRowOptions : DayRowOptions {
     int kind = 0;
 };
 
-// "0930" -> "09:30"; a shorter text is filled with blanks from the left.
-QString timeText(const QString& hhmm);
 std::vector<DateRow> byDateRows(const std::vector<DateLine>& lines, const ByDateRowOptions& o);
 // The summed columns of the total and subtotal rows.
 std::vector<int> byDateSumCols(const ByDateRowOptions& o);

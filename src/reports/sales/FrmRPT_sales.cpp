@@ -23,12 +23,12 @@
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
+#include "controls/ProductCombos.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
-#include "master/products/ProductCombos.h"
 #include "reports/ReportPanels.h"
 #include "services/Options.h"
 

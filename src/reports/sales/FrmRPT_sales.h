@@ -5,10 +5,10 @@
 #include <array>
 
 #include "reports/ReportFrame.h"
+#include "reports/SalesFilter.h"
 #include "reports/sales/ByDateRows.h"
 #include "reports/sales/GroupedRows.h"
 #include "reports/sales/ProductRows.h"
-#include "reports/sales/SalesFilter.h"
 #include "reports/sales/SalesPrint.h"
 
 class HCCombo;

@@ -14,8 +14,8 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/SpreadTotals.h"
+#include "reports/DaySheet.h"
 #include "reports/ReportRows.h"
-#include "reports/sales/DaySheet.h"
 #include "reports/sales/FrmRPT_sales.h"
 
 using namespace bydate;

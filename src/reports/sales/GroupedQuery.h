@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "reports/sales/LineGroups.h"
-#include "reports/sales/SalesCondition.h"
+#include "reports/LineGroups.h"
+#include "reports/SalesCondition.h"
 
 class Connection;
 

@@ -2,8 +2,8 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "reports/LineGroups.h"
 #include "reports/sales/GroupedQuery.h"
-#include "reports/sales/LineGroups.h"
 
 using namespace product;
 

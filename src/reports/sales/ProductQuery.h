@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "reports/sales/LineGroups.h"
-#include "reports/sales/SalesCondition.h"
+#include "reports/LineGroups.h"
+#include "reports/SalesCondition.h"
 
 class Connection;
 

@@ -13,7 +13,7 @@
 #include "db/Connection.h"
 #include "services/Prices.h"
 #include "services/StockAlert.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 #include "slips/edit/SlipEditChain.h"
 #include "slips/edit/SlipRowIO.h"
 

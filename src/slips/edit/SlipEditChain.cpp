@@ -6,7 +6,7 @@
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "services/StockAlert.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 #include "slips/edit/SlipRowIO.h"
 
 using namespace slipcol;

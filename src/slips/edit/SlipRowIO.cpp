@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/Rounding.h"
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 using namespace slipcol;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tools/backupjobs/FtpsTransfer.h"
+#include "common/FtpsTransfer.h"
 
 enum class BackupJobKind { Disk, DiskAuto, Server, AfterService, Restore };
 

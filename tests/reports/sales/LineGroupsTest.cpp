@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "db/Connection.h"
-#include "reports/sales/LineGroups.h"
+#include "reports/LineGroups.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "common/AppState.h"
 #include "db/MainDb.h"
-#include "reports/sales/SalesCondition.h"
+#include "reports/SalesCondition.h"
 #include "support/NewMainDb.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "reports/sales/DaySheet.h"
+#include "reports/DaySheet.h"
 
 #include "common/AppState.h"
 #include "common/Settings.h"

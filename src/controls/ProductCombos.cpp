@@ -1,4 +1,4 @@
-#include "master/products/ProductCombos.h"
+#include "controls/ProductCombos.h"
 
 #include <QComboBox>
 

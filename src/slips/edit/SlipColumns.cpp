@@ -1,4 +1,4 @@
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 namespace {
 using K = SlipColKind;

@@ -1,4 +1,4 @@
-#include "reports/sales/SalesCondition.h"
+#include "reports/SalesCondition.h"
 
 #include "db/SearchCondition.h"
 

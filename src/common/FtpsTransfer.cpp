@@ -1,4 +1,4 @@
-#include "tools/backupjobs/FtpsTransfer.h"
+#include "common/FtpsTransfer.h"
 
 #include <curl/curl.h>
 

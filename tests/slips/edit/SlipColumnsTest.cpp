@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "slips/SlipColumns.h"
+#include "slips/edit/SlipColumns.h"
 
 namespace {
 using namespace slipcol;

@@ -5,12 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
-#include "reports/sales/SalesFilter.h"
-
-struct SqlCondition {
-    QString sql;
-    QVariantList params;
-};
+#include "common/SqlSearch.h"
+#include "reports/SalesFilter.h"
 
 // Only products whose person in charge at office 1 is the user (business type 8, not the
 // administrator).

@@ -1,4 +1,4 @@
-#include "reports/sales/DayRows.h"
+#include "reports/DayRows.h"
 
 #include "common/ProgramOptions.h"
 
@@ -24,4 +24,9 @@ DayRowOptions dayRowOptions(const ProgramOptions& p, int returns, const QString&
     o.customerText = customerText;
     o.storehouses = storehouses;
     return o;
+}
+
+QString timeText(const QString& hhmm) {
+    const QString t = hhmm.rightJustified(4, QLatin1Char(' '), true);
+    return t.left(2) + QLatin1Char(':') + t.mid(2);
 }

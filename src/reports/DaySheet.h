@@ -3,7 +3,7 @@
 // report): their product code columns, merged columns and number columns.
 #include <initializer_list>
 
-#include "reports/sales/DayRows.h"
+#include "reports/DayRows.h"
 
 class SpreadGrid;
 

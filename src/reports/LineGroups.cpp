@@ -1,4 +1,4 @@
-#include "reports/sales/LineGroups.h"
+#include "reports/LineGroups.h"
 
 #include <QHash>
 #include <algorithm>

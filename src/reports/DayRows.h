@@ -35,6 +35,8 @@ struct DayColumns {
 
 // The summed columns of the total and subtotal rows.
 std::vector<int> daySumCols(const DayColumns& k, const DayRowOptions& o);
+// "0930" -> "09:30"; a shorter text is filled with blanks from the left.
+QString timeText(const QString& hhmm);
 // A summed product's name: the first line's, with the number of the other lines.
 QString firstOfCount(const QString& firstName, int count);
 
