@@ -51,6 +51,9 @@ cd "$ROOT/build/test"
 step ctest
 # Twice as many tests as cores: about half of a test's time is spent waiting on a server, a
 # printer queue or the disk.
+# The programs the tests start take the test programs' sanitizer defaults too
+# (tests/support/SanitizerDefaults.h).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
 ctest --output-on-failure -j "$((JOBS * 2))" --timeout 120 "$@"
 step_end
 step fuzz

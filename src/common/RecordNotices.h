@@ -1,7 +1,9 @@
 #pragma once
-// Record-change notices: the stores announce every saved and removed record here, and the
-// windows that show records (lists, pickers) subscribe and refresh the rows concerned. Data
-// travels as the record's kind and code; a subscriber reads the record itself.
+// Record-change notices: the stores queue a notice of every saved and removed record on their
+// write transaction (Connection::noticeSaved), which sends it here after the commit; the windows
+// that show records (lists, pickers) subscribe and refresh the rows concerned. Data travels as
+// the record's kind and code; a subscriber reads the record itself. A notice without a code
+// comes from batch work: many records of the kind changed, the subscriber reads them all again.
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -18,6 +20,7 @@ enum class RecordKind {
     Slip,
     Estimate,
     TaxInvoice,
+    StockAdjust,
     Other,
 };
 
@@ -38,7 +41,7 @@ class RecordNotices : public QObject {
 public:
     explicit RecordNotices(QObject* parent = nullptr) : QObject(parent) {}
 
-    // Announced by the stores after their transaction committed.
+    // Sent when a transaction committed (tests may announce directly).
     void announceSaved(RecordKind kind, const QString& code, ChangeMode mode, bool setProduct = false);
     void announceRemoved(RecordKind kind, const QString& code);
 

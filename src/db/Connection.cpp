@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/RecordNotices.h"
 #include "db/JetFunctions.h"
+#include "db/NoticeQueue.h"
 #include "db/RestoreMark.h"
 
 // ---------------------------------------------------------------- DbError
@@ -191,7 +193,7 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
 
 // ---------------------------------------------------------------- Connection
 
-Connection::Connection() = default;
+Connection::Connection() : m_notices(std::make_unique<NoticeQueue>()) {}
 
 Connection::~Connection() { close(); }
 
@@ -246,6 +248,7 @@ void Connection::close() {
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    m_notices->clear();
 }
 
 void Connection::raise(int rc, const QString& sql) const {
@@ -398,6 +401,7 @@ void Connection::begin() {
     else
         execScript(QStringLiteral("SAVEPOINT zsp%1").arg(m_depth));
     ++m_depth;
+    m_notices->levelBegun();
 }
 
 void Connection::commit() {
@@ -408,17 +412,32 @@ void Connection::commit() {
         execScript(QStringLiteral("RELEASE zsp%1").arg(m_depth - 1));
     }
     --m_depth;
+    m_notices->levelCommitted(m_depth);
 }
 
 void Connection::rollback() {
     if (m_depth <= 0) return;
     --m_depth;
+    m_notices->levelRolledBack(m_depth);
     if (m_depth == 0) {
         if (!sqlite3_get_autocommit(m_db)) execScript(QStringLiteral("ROLLBACK"));
     } else {
         execScript(QStringLiteral("ROLLBACK TO zsp%1; RELEASE zsp%1").arg(m_depth));
     }
 }
+
+void Connection::noticeSaved(RecordKind kind, const QString& code, ChangeMode mode, bool setProduct,
+                             RecordNotices* to) {
+    m_notices->queue(to ? *to : recordNotices(), RecordChange{kind, code, mode, setProduct}, false, m_depth);
+}
+
+void Connection::noticeRemoved(RecordKind kind, const QString& code, RecordNotices* to) {
+    m_notices->queue(to ? *to : recordNotices(), RecordChange{kind, code, ChangeMode::Removed, false}, true,
+                     m_depth);
+}
+
+NoticeBatch::NoticeBatch(Connection& c) : m_conn(c) { m_conn.m_notices->batchBegin(); }
+NoticeBatch::~NoticeBatch() { m_conn.m_notices->batchEnd(); }
 
 void Connection::registerFunctions() { registerJetFunctions(m_db); }
 

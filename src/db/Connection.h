@@ -115,6 +115,11 @@ private:
     QString m_sql;
 };
 
+enum class RecordKind;
+enum class ChangeMode;
+class RecordNotices;
+class NoticeQueue;
+
 class Connection {
 public:
     enum class Mode { ReadWrite, ReadOnly, Create };
@@ -150,6 +155,13 @@ public:
     void rollback();
     int transactionDepth() const { return m_depth; }
 
+    // A record notice of the open transaction: sent (to the program's notices unless `to` is
+    // given) after the outermost commit, dropped when the level it was queued in rolls back.
+    // Outside a transaction it is sent at once.
+    void noticeSaved(RecordKind kind, const QString& code, ChangeMode mode, bool setProduct = false,
+                     RecordNotices* to = nullptr);
+    void noticeRemoved(RecordKind kind, const QString& code, RecordNotices* to = nullptr);
+
     sqlite3* handle() const { return m_db; }
     [[noreturn]] void raise(int rc, const QString& sql) const;
 
@@ -171,6 +183,8 @@ private:
     bool m_readOnly = false;
     QString m_path;
     int m_depth = 0;
+    std::unique_ptr<NoticeQueue> m_notices;
+    friend class NoticeBatch;
 };
 
 // Scoped transaction level: rolls back unless committed.
@@ -179,12 +193,30 @@ public:
     explicit Transaction(Connection& c);
     ~Transaction();
     void commit();
+    // Record notices sent when this transaction's outermost level commits (see Connection).
+    void saved(RecordKind kind, const QString& code, ChangeMode mode, bool setProduct = false) {
+        m_conn.noticeSaved(kind, code, mode, setProduct);
+    }
+    void removed(RecordKind kind, const QString& code) { m_conn.noticeRemoved(kind, code); }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
 private:
     Connection& m_conn;
     bool m_done = false;
+};
+
+// Batch work (imports, numbering many lines): while one is open, the notices its transactions
+// commit go out as one per record kind, without a code, when the outermost batch closes.
+class NoticeBatch {
+public:
+    explicit NoticeBatch(Connection& c);
+    ~NoticeBatch();
+    NoticeBatch(const NoticeBatch&) = delete;
+    NoticeBatch& operator=(const NoticeBatch&) = delete;
+
+private:
+    Connection& m_conn;
 };
 
 // A number written into SQL text: locale-free, up to 15 significant digits, no exponent.

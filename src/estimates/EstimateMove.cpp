@@ -126,6 +126,8 @@ void inTransaction(Connection& db, const QString& estimateCode, EstimateMoveRepo
     try {
         Transaction t(db);
         work(at);
+        for (const QString& code : report.codes) t.saved(RecordKind::Slip, code, ChangeMode::Added);
+        t.saved(RecordKind::Estimate, estimateCode, ChangeMode::Edited);
         t.commit();
         report.ok = true;
     } catch (const MovedElsewhere& e) {
@@ -140,9 +142,6 @@ void inTransaction(Connection& db, const QString& estimateCode, EstimateMoveRepo
     report.failedRow = report.ok ? 0 : at;
     if (report.ok) {
         held.release();
-        for (const QString& code : report.codes)
-            recordNotices().announceSaved(RecordKind::Slip, code, ChangeMode::Added);
-        recordNotices().announceSaved(RecordKind::Estimate, estimateCode, ChangeMode::Edited);
     } else {
         held.discard();
         report.codes.clear();

@@ -218,6 +218,7 @@ EstimateWriteResult EstimateStore::insertFirstLine(const EstimateHead& entry, co
         insertHeadRow(m_db, code, h);
         failure = kDetailFailed;
         insertLineRow(m_db, code, 1, l);
+        t.saved(RecordKind::Estimate, code, ChangeMode::Added);
         t.commit();
         res.ok = true;
         res.code = code;
@@ -229,7 +230,6 @@ EstimateWriteResult EstimateStore::insertFirstLine(const EstimateHead& entry, co
         msgWarn(failure);
         return res;
     }
-    recordNotices().announceSaved(RecordKind::Estimate, res.code, ChangeMode::Added);
     return res;
 }
 
@@ -251,6 +251,7 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
         }
         const int seq = nextSeq(m_db, code);
         insertLineRow(m_db, code, seq, l);
+        t.saved(RecordKind::Estimate, code, ChangeMode::Edited);
         t.commit();
         res.ok = true;
         res.code = code;
@@ -262,7 +263,6 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
         msgWarn(kDetailFailed);
         return res;
     }
-    recordNotices().announceSaved(RecordKind::Estimate, code, ChangeMode::Edited);
     return res;
 }
 
@@ -302,11 +302,11 @@ bool EstimateStore::updateHead(const QString& code, EstimateHeadField field, con
                 QStringLiteral("UPDATE estimate_m SET ") + headColumn(field) +
                     QStringLiteral(" = ? WHERE code = ?"),
                 {v, code});
+        if (n > 0) t.saved(RecordKind::Estimate, code, ChangeMode::Edited);
         t.commit();
     } catch (const DbError&) {
         return false;
     }
-    if (n > 0) recordNotices().announceSaved(RecordKind::Estimate, code, ChangeMode::Edited);
     return n > 0;
 }
 
@@ -380,6 +380,7 @@ EstimateWriteResult EstimateStore::updateLine(const QString& code, int seq, Esti
                     QStringLiteral(" WHERE mcode = ? AND Seq = ?"),
                 params) != 1)
             throw Refused{QStringLiteral("자료를 수정하는 중 오류가 발생했습니다.")};
+        t.saved(RecordKind::Estimate, code, ChangeMode::Edited);
         t.commit();
     } catch (const Refused& r) {
         msgWarn(r.text);
@@ -389,7 +390,6 @@ EstimateWriteResult EstimateStore::updateLine(const QString& code, int seq, Esti
     }
     res.ok = true;
     res.seq = seq;
-    recordNotices().announceSaved(RecordKind::Estimate, code, ChangeMode::Edited);
     return res;
 }
 
@@ -405,6 +405,10 @@ EstimateWriteResult EstimateStore::deleteLine(const QString& code, int seq) {
             run(m_db, QStringLiteral("DELETE FROM estimate_m WHERE code = ?"), {code});
             res.headDeleted = true;
         }
+        if (res.headDeleted)
+            t.removed(RecordKind::Estimate, code);
+        else
+            t.saved(RecordKind::Estimate, code, ChangeMode::Edited);
         t.commit();
     } catch (const Refused&) {
         msgWarn(QStringLiteral("삭제도중 오류가 발생했습니다."));
@@ -415,10 +419,6 @@ EstimateWriteResult EstimateStore::deleteLine(const QString& code, int seq) {
     }
     res.ok = true;
     res.seq = seq;
-    if (res.headDeleted)
-        recordNotices().announceRemoved(RecordKind::Estimate, code);
-    else
-        recordNotices().announceSaved(RecordKind::Estimate, code, ChangeMode::Edited);
     return res;
 }
 
@@ -428,6 +428,7 @@ bool EstimateStore::removeEstimate(const QString& code) {
         // no cascade from estimate_d: the lines go first, in the same transaction
         run(m_db, QStringLiteral("DELETE FROM estimate_d WHERE mcode = ?"), {code});
         if (run(m_db, QStringLiteral("DELETE FROM estimate_m WHERE code = ?"), {code}) != 1) throw Refused{};
+        t.removed(RecordKind::Estimate, code);
         t.commit();
     } catch (const Refused&) {
         msgInfo(QStringLiteral("삭제도중 오류가 발생하였습니다."));
@@ -436,7 +437,6 @@ bool EstimateStore::removeEstimate(const QString& code) {
         msgInfo(QStringLiteral("삭제도중 오류가 발생하였습니다."));
         return false;
     }
-    recordNotices().announceRemoved(RecordKind::Estimate, code);
     return true;
 }
 
@@ -470,6 +470,7 @@ EstimateWriteResult EstimateStore::copy(const QString& source, const EstimateHea
                                " ORDER BY mcode, Seq"),
                 {code, source});
         if (n <= 0) throw Refused{kDetailFailed};
+        t.saved(RecordKind::Estimate, code, ChangeMode::Added);
         t.commit();
         res.ok = true;
         res.code = code;
@@ -480,6 +481,5 @@ EstimateWriteResult EstimateStore::copy(const QString& source, const EstimateHea
         msgWarn(failure);
         return res;
     }
-    recordNotices().announceSaved(RecordKind::Estimate, res.code, ChangeMode::Added);
     return res;
 }

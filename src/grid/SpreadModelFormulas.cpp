@@ -1,9 +1,9 @@
 // The model's formula bookkeeping: formulas kept once by their text (relative ones shared),
 // evaluated per row after a value changed, and those with fixed row references recalculated
 // over the rows that hold them.
-#include "grid/SpreadModel.h"
-
 #include <algorithm>
+
+#include "grid/SpreadModel.h"
 
 int SpreadModel::addFormula(const QString& f, bool* absolute) {
     auto it = m_relFormulas.constFind(f);

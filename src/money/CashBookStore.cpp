@@ -113,6 +113,7 @@ SaveResult<CashBookRecord> CashBookStore::insert(const CashBookRecord& entry) {
         if (!bad.isEmpty()) throw Refused{bad};
         Transaction t(m_db);
         r.code = cashbook::insertRow(m_db, r);
+        t.saved(RecordKind::Other, noticeKey(r.code), ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         msgInfo(e.text);
@@ -124,7 +125,6 @@ SaveResult<CashBookRecord> CashBookStore::insert(const CashBookRecord& entry) {
     }
     r.uname = r.uname.left(kPersonChars);
     r.cname = r.cname.left(kPersonChars);
-    recordNotices().announceSaved(RecordKind::Other, noticeKey(r.code), ChangeMode::Added);
     return SaveResult<CashBookRecord>::ok(r);
 }
 
@@ -160,6 +160,7 @@ bool CashBookStore::update(qint64 code, CashBookField field, const QString& text
             QStringLiteral("UPDATE cashbook SET %1 = ? WHERE code = ?").arg(QLatin1String(columnOf(field))),
             {value, code});
         if (n == 0) throw Refused{cashBookNotSavedText()};
+        t.saved(RecordKind::Other, noticeKey(code), ChangeMode::Edited);
         t.commit();
     } catch (const Refused& e) {
         msgInfo(e.text);
@@ -169,7 +170,6 @@ bool CashBookStore::update(qint64 code, CashBookField field, const QString& text
         msgInfo(cashBookNotSavedText());
         return false;
     }
-    recordNotices().announceSaved(RecordKind::Other, noticeKey(code), ChangeMode::Edited);
     return true;
 }
 
@@ -178,6 +178,7 @@ bool CashBookStore::remove(qint64 code) {
         Transaction t(m_db);
         if (execLogged(m_db, QStringLiteral("DELETE FROM cashbook WHERE code = ?"), {code}) == 0)
             throw Refused{cashBookNotDeletedText()};
+        t.removed(RecordKind::Other, noticeKey(code));
         t.commit();
     } catch (const Refused& e) {
         msgWarn(e.text);
@@ -187,6 +188,5 @@ bool CashBookStore::remove(qint64 code) {
         msgWarn(cashBookNotDeletedText());
         return false;
     }
-    recordNotices().announceRemoved(RecordKind::Other, noticeKey(code));
     return true;
 }

@@ -12,10 +12,11 @@ struct NotChanged {};
 }  // namespace
 
 template <class F>
-NoteResult NoteProcessStore::run(F&& work) {
+NoteResult NoteProcessStore::run(const QString& code, F&& work) {
     try {
         Transaction t(m_db);
         work();
+        t.saved(RecordKind::Note, code, ChangeMode::Edited);
         t.commit();
     } catch (const NotChanged&) {
         return NoteResult::Unchanged;
@@ -48,7 +49,7 @@ qint64 NoteProcessStore::writeCashRow(const QString& code, const QString& date, 
 }
 
 NoteResult NoteProcessStore::mature(const QString& code, const NoteCashChoice& cash) {
-    const NoteResult r = run([&] {
+    return run(code, [&] {
         const int n = execLogged(
             m_db,
             QStringLiteral(
@@ -59,13 +60,11 @@ NoteResult NoteProcessStore::mature(const QString& code, const NoteCashChoice& c
             m_db.query(QStringLiteral("SELECT expiredate, amount FROM billnote WHERE code = ?"), {code});
         linkCashRow(code, writeCashRow(code, rs.text(0, 0), rs.toDouble(0, 1), cash));
     });
-    if (r == NoteResult::Done) recordNotices().announceSaved(RecordKind::Note, code, ChangeMode::Edited);
-    return r;
 }
 
 NoteResult NoteProcessStore::discount(const QString& code, const NoteDiscount& d,
                                       const NoteCashChoice& cash) {
-    const NoteResult r = run([&] {
+    return run(code, [&] {
         const Recordset rs = m_db.query(
             QStringLiteral("SELECT expiredate, amount FROM billnote WHERE code = ? AND outtype = ?"),
             {code, BillHeld});
@@ -81,8 +80,6 @@ NoteResult NoteProcessStore::discount(const QString& code, const NoteDiscount& d
         if (n != 1) throw NotChanged{};
         linkCashRow(code, writeCashRow(code, d.date, fee.net, cash));
     });
-    if (r == NoteResult::Done) recordNotices().announceSaved(RecordKind::Note, code, ChangeMode::Edited);
-    return r;
 }
 
 qint64 NoteProcessStore::unlinkedCashRows(const QString& code, const QString& account) const {
@@ -97,7 +94,7 @@ qint64 NoteProcessStore::unlinkedCashRows(const QString& code, const QString& ac
 
 NoteResult NoteProcessStore::undo(const QString& code, int fromState, const NoteCashChoice& cash,
                                   bool deleteAllMatches) {
-    const NoteResult r = run([&] {
+    return run(code, [&] {
         const int n =
             execLogged(m_db,
                        QStringLiteral("UPDATE billnote SET outtype = ?, outdate = '', outamount = CASE WHEN"
@@ -118,12 +115,10 @@ NoteResult NoteProcessStore::undo(const QString& code, int fromState, const Note
             if (rows == 1 || (rows > 1 && deleteAllMatches)) deleteNoteCashRows(m_db, code, cash.account);
         }
     });
-    if (r == NoteResult::Done) recordNotices().announceSaved(RecordKind::Note, code, ChangeMode::Edited);
-    return r;
 }
 
 NoteResult NoteProcessStore::dishonour(const QString& code, const QString& date) {
-    const NoteResult r = run([&] {
+    return run(code, [&] {
         const int n = execLogged(
             m_db,
             QStringLiteral(
@@ -131,12 +126,10 @@ NoteResult NoteProcessStore::dishonour(const QString& code, const QString& date)
             {BillDishonoured, date, code, BillHeld, BillHandedOver});
         if (n != 1) throw NotChanged{};
     });
-    if (r == NoteResult::Done) recordNotices().announceSaved(RecordKind::Note, code, ChangeMode::Edited);
-    return r;
 }
 
 NoteResult NoteProcessStore::undoDishonour(const QString& code) {
-    const NoteResult r = run([&] {
+    return run(code, [&] {
         // the payment that handed the note over: settled by a note kind and naming this note
         const Recordset pay =
             m_db.query(QStringLiteral("SELECT dealdate FROM payment WHERE subcode = ? AND type IN"
@@ -150,6 +143,4 @@ NoteResult NoteProcessStore::undoDishonour(const QString& code) {
              BillDishonoured});
         if (n != 1) throw NotChanged{};
     });
-    if (r == NoteResult::Done) recordNotices().announceSaved(RecordKind::Note, code, ChangeMode::Edited);
-    return r;
 }

@@ -52,7 +52,7 @@ public:
 
 private:
     template <class F>
-    NoteResult run(F&& work);
+    NoteResult run(const QString& code, F&& work);
     void linkCashRow(const QString& code, qint64 cashCode);
     qint64 writeCashRow(const QString& code, const QString& date, double income, const NoteCashChoice& cash);
 

@@ -83,6 +83,7 @@ SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
                             r.type, r.code});
             if (n == 0) throw Refused{receiptNotSavedText()};
         }
+        t.saved(RecordKind::Note, r.code, mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         msgInfo(e.text);
@@ -96,8 +97,6 @@ SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
         return SaveResult<NoteRecord>::refused(text);
     }
     if (std::optional<NoteRecord> stored = load(r.code)) r = *stored;
-    recordNotices().announceSaved(RecordKind::Note, r.code,
-                                  mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
     return SaveResult<NoteRecord>::ok(r);
 }
 

@@ -190,6 +190,8 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         }
         points(r.ccode, -pointsChange);
         if (isNoteKind(r.type)) applyNote(r, before);
+        t.saved(RecordKind::Other, table + QLatin1Char(':') + QString::number(r.code),
+                mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         if (e.warn)
@@ -209,8 +211,6 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         msgInfo(receiptNotSavedText());
         return SaveResult<ReceiptRecord>::refused(receiptNotSavedText());
     }
-    recordNotices().announceSaved(RecordKind::Other, table + QLatin1Char(':') + QString::number(r.code),
-                                  mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
     return SaveResult<ReceiptRecord>::ok(r);
 }
 
@@ -291,7 +291,10 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
             if (!other.isValid() || other.isNull()) throw Refused{offsetHalfMissingText(), true};
             rows << *load(1, other.toLongLong());
         }
-        for (const ReceiptRecord& r : rows) deleteRow(r);
+        for (const ReceiptRecord& r : rows) {
+            deleteRow(r);
+            t.removed(RecordKind::Other, moneyTable(r.side) + QLatin1Char(':') + QString::number(r.code));
+        }
         t.commit();
     } catch (const Refused& e) {
         m_keptNotes.clear();
@@ -311,9 +314,6 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
         return false;
     }
     for (const QString& note : m_keptNotes) msgInfo(keptNoteText(note));
-    for (const ReceiptRecord& r : rows)
-        recordNotices().announceRemoved(RecordKind::Other,
-                                        moneyTable(r.side) + QLatin1Char(':') + QString::number(r.code));
     return true;
 }
 

@@ -85,6 +85,8 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
             if (before) svc::applyStock(before->pcode, -before->qnt, before->scode, before->ocode);
             svc::applyStock(r.pcode, r.qnt, r.scode, r.ocode);
         }
+        t.saved(RecordKind::StockAdjust, QString::number(r.code),
+                mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         msgInfo(e.text);
@@ -97,8 +99,6 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
         msgInfo(receiptNotSavedText());
         return SaveResult<StockAdjustRecord>::refused(receiptNotSavedText());
     }
-    recordNotices().announceSaved(RecordKind::Other, QStringLiteral("invn_edit:") + QString::number(r.code),
-                                  mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
     return SaveResult<StockAdjustRecord>::ok(r);
 }
 
@@ -116,6 +116,7 @@ StockAdjustStore::Removals StockAdjustStore::removeAll(const std::vector<qint64>
             if (execLogged(m_db, QStringLiteral("DELETE FROM invn_edit WHERE code = ?"), {codes[i]}) == 0)
                 return {Removal::Missing, i};
             svc::applyStock(r->pcode, -r->qnt, r->scode, r->ocode);
+            t.removed(RecordKind::StockAdjust, QString::number(codes[i]));
         }
         t.commit();
     } catch (const svc::ReportedDbError&) {
@@ -124,8 +125,5 @@ StockAdjustStore::Removals StockAdjustStore::removeAll(const std::vector<qint64>
         svc::showStatementFailure(e);
         return {Removal::Failed, i};
     }
-    for (qint64 code : codes)
-        recordNotices().announceRemoved(RecordKind::Other,
-                                        QStringLiteral("invn_edit:") + QString::number(code));
     return {};
 }

@@ -166,19 +166,22 @@ void FrmSlip_sale::printStatement() {
 }
 
 void FrmSlip_sale::SyncDealNo(const QString& saleCode) {
+    // no code: many lines were numbered at once, every line's number is read again
     for (int r = 1; r < spList->maxRows(); ++r) {
-        if (spList->getText(SaleNo, r).trimmed() != saleCode) continue;
+        const QString line = spList->getText(SaleNo, r).trimmed();
+        if (line.isEmpty() || (!saleCode.isEmpty() && line != saleCode)) continue;
         try {
             const QString no = mainDb()
                                    .scalar(QStringLiteral("SELECT deallistno FROM ") + m_sTable +
                                                QStringLiteral(" WHERE code = ?"),
-                                           {saleCode})
+                                           {line})
                                    .toString();
             spList->setText(DealNo, r, formatDealNo(no));
         } catch (const DbError& e) {
             showErrorInfo(e.sql(), e.code(), e.message());
+            return;
         }
-        return;
+        if (!saleCode.isEmpty()) return;
     }
 }
 

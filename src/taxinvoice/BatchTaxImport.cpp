@@ -177,8 +177,8 @@ bool Import::writeRow(int row, const Row& r) {
             say(QStringLiteral("Row:%1 전표저장중 오류발생").arg(row));
             return false;
         }
+        t.saved(RecordKind::TaxInvoice, code, ChangeMode::Added);
         t.commit();
-        recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Added);
         if (jobLog) {
             auto join = [](const QVariantList& v) {
                 QStringList parts;
@@ -195,6 +195,7 @@ bool Import::writeRow(int row, const Row& r) {
 }
 
 bool Import::run(bool write) {
+    NoticeBatch notices(m_db);
     m_imported = 0;
     m_stopped = false;
     m_itemByKey.clear();

@@ -177,8 +177,8 @@ QString Store::createWithFirstLine(const Head& h, const Line& first, const QStri
             {code, h.serial, h.book, h.issue, h.office, h.part, h.exempt ? 0 : 1, cut(h.customer, 6),
              cut(h.issueDate, kDateBytes), cut(h.remark, kRemarkBytes), h.receipt, h.card ? 1 : 0});
         m_db.exec(kInsertLine, lineValues(code, 1, first));
+        t.saved(RecordKind::TaxInvoice, code, ChangeMode::Added);
         t.commit();
-        recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Added);
         return code;
     } catch (const DbError& e) {
         m_error = e.message();
@@ -206,8 +206,8 @@ int Store::addLine(const QString& code, const Line& line) {
                     .toLongLong()) +
             1;
         m_db.exec(kInsertLine, lineValues(code, seq, line));
+        t.saved(RecordKind::TaxInvoice, code, ChangeMode::Edited);
         t.commit();
-        recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Edited);
         return seq;
     } catch (const DbError& e) {
         m_error = e.message();
@@ -236,8 +236,7 @@ bool Store::updateHead(const QString& code, const std::vector<std::pair<HeadColu
     try {
         const auto n = update(m_db, "taxlist_m", QStringLiteral("code = ?"), {code}, values, m_refusal);
         if (!n) m_error = m_refusal;
-        if (n.value_or(0) > 0)
-            recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Edited);
+        if (n.value_or(0) > 0) m_db.noticeSaved(RecordKind::TaxInvoice, code, ChangeMode::Edited);
         return n.value_or(0) > 0;
     } catch (const DbError& e) {
         m_error = e.message();
@@ -254,9 +253,8 @@ std::optional<bool> Store::deleteLine(const QString& code, int seq) {
         const bool last = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM taxlist_d WHERE code = ?"), {code})
                               .toLongLong() == 0;
         if (last) m_db.exec(QStringLiteral("DELETE FROM taxlist_m WHERE code = ?"), {code});
+        t.saved(RecordKind::TaxInvoice, code, last ? ChangeMode::Removed : ChangeMode::Edited);
         t.commit();
-        recordNotices().announceSaved(RecordKind::TaxInvoice, code,
-                                      last ? ChangeMode::Removed : ChangeMode::Edited);
         return last;
     } catch (const DbError& e) {
         m_error = e.message();
@@ -270,8 +268,8 @@ bool Store::deleteInvoice(const QString& code) {
         Transaction t(m_db);
         const int n = m_db.exec(QStringLiteral("DELETE FROM taxlist_m WHERE code = ?"), {code});
         m_db.exec(QStringLiteral("DELETE FROM taxlist_d WHERE code = ?"), {code});
+        if (n > 0) t.saved(RecordKind::TaxInvoice, code, ChangeMode::Removed);
         t.commit();
-        if (n > 0) recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Removed);
         return n > 0;
     } catch (const DbError& e) {
         m_error = e.message();

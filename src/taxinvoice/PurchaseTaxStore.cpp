@@ -70,6 +70,7 @@ PurchaseMakeOutcome PurchaseTaxStore::make(std::vector<PurchaseTaxLine>& lines,
                 stamped.push_back(i);
             }
             if (seq == 0) continue;  // rolled back: no head without lines, the serial stays
+            if (ctx.announce) t.saved(RecordKind::TaxInvoice, code, ChangeMode::Added);
             t.commit();
         } catch (const Stop& s) {
             out.why = s.why;
@@ -86,7 +87,6 @@ PurchaseMakeOutcome PurchaseTaxStore::make(std::vector<PurchaseTaxLine>& lines,
         }
         out.codes << code;
         out.lastSerial = serial++;
-        if (ctx.announce) recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Added);
     }
     return out;
 }
@@ -100,10 +100,10 @@ bool PurchaseTaxStore::remove(const QString& code, bool announce) {
         m_db.exec(QStringLiteral("UPDATE buy SET taxlistno = '' WHERE taxlistno = ?"), {code});
         m_db.exec(QStringLiteral("DELETE FROM taxlist_d WHERE code = ?"), {code});
         if (m_db.exec(QStringLiteral("DELETE FROM taxlist_m WHERE code = ?"), {code}) != 1) return false;
+        if (announce) t.saved(RecordKind::TaxInvoice, code, ChangeMode::Removed);
         t.commit();
     } catch (const DbError&) {
         return false;
     }
-    if (announce) recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Removed);
     return true;
 }

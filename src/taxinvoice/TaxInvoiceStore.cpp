@@ -101,6 +101,7 @@ TaxMakeOutcome TaxInvoiceStore::make(std::vector<TaxIssueRow>& rows, const TaxMa
                 for (const QString& lineCode : r.lineCodes) marked += mark.bindAll({code, lineCode}).exec();
                 if (marked == 0 || marked != r.lineCodes.size()) throw Stop{taxNumberingFailedText()};
             }
+            if (ctx.announce) t.saved(RecordKind::TaxInvoice, code, ChangeMode::Added);
             t.commit();
         } catch (const Stop& s) {
             out.ok = false;
@@ -122,7 +123,6 @@ TaxMakeOutcome TaxInvoiceStore::make(std::vector<TaxIssueRow>& rows, const TaxMa
             r.book = numbers.bookText();
             r.issue = numbers.issueText();
         }
-        if (ctx.announce) recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Added);
     }
     return out;
 }
@@ -152,11 +152,11 @@ TaxDeleteOutcome TaxInvoiceStore::remove(const QString& code, bool announce) {
         }
         m_db.exec(QStringLiteral("DELETE FROM taxlist_d WHERE code = ?"), {code});
         m_db.exec(QStringLiteral("DELETE FROM taxlist_m WHERE code = ?"), {code});
+        if (announce) t.saved(RecordKind::TaxInvoice, code, ChangeMode::Removed);
         t.commit();
         out.deleted = true;
     } catch (const DbError&) {
         return TaxDeleteOutcome{};
     }
-    if (announce) recordNotices().announceSaved(RecordKind::TaxInvoice, code, ChangeMode::Removed);
     return out;
 }

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "support/SanitizerDefaults.h"
+
 int main(int argc, char** argv) {
     // the .xls reading helper of this build, unless the caller named one
     if (qEnvironmentVariableIsEmpty("ZORIM_XLS_READER")) qputenv("ZORIM_XLS_READER", ZORIM_XLS_READER);

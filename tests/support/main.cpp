@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "common/widgets/QtPresenter.h"
+#include "support/SanitizerDefaults.h"
 
 namespace {
 // The screen's description, one file per test program: programs started together never share it.

@@ -64,6 +64,7 @@ bool CustomerStore::remove(const QString& code) {
                           QStringLiteral(" WHERE ccode = ?"),
                       {code});
         m_db.exec(QStringLiteral("UPDATE product_m SET ccode = '' WHERE ccode = ?"), {code});
+        t.removed(RecordKind::Customer, code);
         t.commit();
     } catch (const Refused&) {
         return false;
@@ -71,6 +72,5 @@ bool CustomerStore::remove(const QString& code) {
         showErrorInfo(notDeletedText(), e.code(), e.message());
         return false;
     }
-    recordNotices().announceRemoved(RecordKind::Customer, code);
     return true;
 }

@@ -160,6 +160,7 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
             r.curnBalnSale = r.custBaseSale;
         }
         r.lastmodify = now;
+        t.saved(RecordKind::Customer, r.code, edit ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         out.focus = e.focus;
@@ -172,8 +173,6 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
     out.saved = true;
     out.record = r;
     tellKindChange(r, ctx);
-    recordNotices().announceSaved(RecordKind::Customer, r.code,
-                                  edit ? ChangeMode::Edited : ChangeMode::Added);
     return out;
 }
 

@@ -321,7 +321,12 @@ int FrmCust_admin::gridRowOf(const QString& code) const {
 }
 
 void FrmCust_admin::onSaved(const RecordChange& change) {
-    if (change.kind == RecordKind::Customer) SyncUpdateCust(change.code, int(change.mode));
+    if (change.kind != RecordKind::Customer) return;
+    // many customers at once (an import): the list is read again
+    if (change.code.isEmpty())
+        DispCustList();
+    else
+        SyncUpdateCust(change.code, int(change.mode));
 }
 
 void FrmCust_admin::onRemoved(const RecordChange& change) {

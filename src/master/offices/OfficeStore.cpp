@@ -157,6 +157,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
                 QVariantList{r.code} + values);
             copyOfficeRows(r.code, ctx);
         }
+        t.saved(RecordKind::Office, QString::number(r.code), edit ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         out.focus = e.focus;
@@ -168,8 +169,6 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
     }
     out.saved = true;
     out.record = r;
-    recordNotices().announceSaved(RecordKind::Office, QString::number(r.code),
-                                  edit ? ChangeMode::Edited : ChangeMode::Added);
     return out;
 }
 
@@ -215,11 +214,11 @@ bool OfficeStore::remove(int code) {
             msgWarn(notDeletedText());
             return false;
         }
+        t.removed(RecordKind::Office, QString::number(code));
         t.commit();
     } catch (const DbError& e) {
         showErrorInfo(notDeletedText(), e.code(), e.message());
         return false;
     }
-    recordNotices().announceRemoved(RecordKind::Office, QString::number(code));
     return true;
 }

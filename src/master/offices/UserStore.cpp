@@ -183,6 +183,7 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
             msgInfo(notSavedText());
             throw Refused{UserFocus::None};
         }
+        t.saved(RecordKind::User, r.code, edit ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         out.focus = e.focus;
@@ -193,7 +194,6 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
         return out;
     }
     out.saved = true;
-    recordNotices().announceSaved(RecordKind::User, r.code, edit ? ChangeMode::Edited : ChangeMode::Added);
     return out;
 }
 
@@ -220,11 +220,11 @@ bool UserStore::remove(const QString& code) {
             return false;
         }
         execLogged(m_db, QStringLiteral("DELETE FROM priv_menu WHERE ucode = ?"), {code});
+        t.removed(RecordKind::User, code);
         t.commit();
     } catch (const DbError& e) {
         showErrorInfo(notDeletedText(), e.code(), e.message());
         return false;
     }
-    recordNotices().announceRemoved(RecordKind::User, code);
     return true;
 }

@@ -456,7 +456,11 @@ void FrmProd_admin::openDataImport() {
 // ---- row refresh ----
 
 void FrmProd_admin::SyncUpdateProd(const RecordChange& change) {
-    if (const auto p = changedProductRow(change)) syncRow(*p, change.mode, change.setProduct);
+    // many products at once (an import): the list is read again
+    if (change.kind == RecordKind::Product && change.code.isEmpty())
+        query();
+    else if (const auto p = changedProductRow(change))
+        syncRow(*p, change.mode, change.setProduct);
 }
 
 void FrmProd_admin::syncRow(const ProductRow& p, ChangeMode mode, bool bProdSet) {

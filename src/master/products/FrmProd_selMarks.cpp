@@ -158,7 +158,11 @@ void FrmProd_sel::procRecEditOrCopy(int mode) {
 }
 
 void FrmProd_sel::SyncUpdateProd(const RecordChange& change) {
-    if (const auto p = changedProductRow(change)) applySavedProduct(*p, change.mode, change.setProduct);
+    // many products at once (an import): the list is read again
+    if (change.kind == RecordKind::Product && change.code.isEmpty())
+        refreshActiveClass();
+    else if (const auto p = changedProductRow(change))
+        applySavedProduct(*p, change.mode, change.setProduct);
 }
 
 void FrmProd_sel::applySavedProduct(const ProductRow& p, ChangeMode mode, bool bProdSet) {

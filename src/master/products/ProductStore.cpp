@@ -330,6 +330,8 @@ ProductSaveResult ProductStore::save(const ProductRecord& input, ProductSaveCont
             insertProductStockRows(m_db, p.code, p.buyprice, ctx.office, 0);
         }
         p.lastmodify = now;
+        m_db.noticeSaved(RecordKind::Product, p.code, edit ? ChangeMode::Edited : ChangeMode::Added, false,
+                         &m_notices);
         t.commit();
     } catch (const Refused& r) {
         return r.result;
@@ -345,7 +347,6 @@ ProductSaveResult ProductStore::save(const ProductRecord& input, ProductSaveCont
         ctx.orgName = p.name;
         ctx.orgNorm = p.norm;
     }
-    m_notices.announceSaved(RecordKind::Product, p.code, edit ? ChangeMode::Edited : ChangeMode::Added);
     return ProductSaveResult::ok(p);
 }
 
@@ -392,6 +393,7 @@ bool ProductStore::remove(const QString& code) {
                    QStringLiteral("WITH RECURSIVE %1 DELETE FROM invn_base WHERE yyyymm IN %2 AND pcode = ?")
                        .arg(kBaseMonthsCte, kBaseMonths),
                    {code});
+        m_db.noticeRemoved(RecordKind::Product, code, &m_notices);
         t.commit();
     } catch (const svc::ReportedDbError&) {
         msgWarn(failed);
@@ -400,6 +402,5 @@ bool ProductStore::remove(const QString& code) {
         showErrorInfo(failed, e.code(), e.message());
         return false;
     }
-    m_notices.announceRemoved(RecordKind::Product, code);
     return true;
 }

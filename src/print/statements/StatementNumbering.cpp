@@ -53,7 +53,7 @@ QVariant StatementNumbering::lineKey(const QString& slipCode) const {
 
 void StatementNumbering::announce(const QStringList& codes) const {
     if (!m_ctx.announce) return;
-    for (const QString& c : codes) recordNotices().announceSaved(RecordKind::Slip, c, ChangeMode::Edited);
+    for (const QString& c : codes) m_db.noticeSaved(RecordKind::Slip, c, ChangeMode::Edited);
 }
 
 QString statementTakenElsewhereText() {
@@ -62,6 +62,7 @@ QString statementTakenElsewhereText() {
 
 NumberingOutcome StatementNumbering::issue(std::vector<StatementRow>& rows) {
     NumberingOutcome out;
+    NoticeBatch batch(m_db);
     const std::vector<size_t> ticked = tickedRows(rows);
     const QString update =
         QStringLiteral("UPDATE %1 SET deallistno = ? WHERE code = ? AND deallistno = ''").arg(m_ctx.table);
@@ -82,6 +83,8 @@ NumberingOutcome StatementNumbering::issue(std::vector<StatementRow>& rows) {
         const StatementRow& first = rows[ticked[i]];
         QString number;
         bool overflow = false, taken = false;
+        QStringList codes;
+        for (size_t k = i; k < end; ++k) codes << rows[ticked[k]].slipCode;
         const bool done = inTransaction(m_db, [&] {
             const QString serial = getNextSlipNumber(m_db, m_ctx.table, QStringLiteral("deallistno"), 10,
                                                      statementNumberPrefix(first.dealDate));
@@ -98,17 +101,13 @@ NumberingOutcome StatementNumbering::issue(std::vector<StatementRow>& rows) {
                 return false;
             }
             if (sales()) m_db.exec(stamp, {number, first.dealDate, first.ccode, m_ctx.office});
+            announce(codes);
             return true;
         });
         if (done) {
-            QStringList codes;
-            for (size_t k = i; k < end; ++k) {
-                rows[ticked[k]].dealNo = number;
-                codes << rows[ticked[k]].slipCode;
-            }
+            for (size_t k = i; k < end; ++k) rows[ticked[k]].dealNo = number;
             out.lineCodes << codes;
             out.numbers << number;
-            announce(codes);
         } else {
             ++out.failures;
             if (taken) {
@@ -143,6 +142,7 @@ void StatementNumbering::stampReprintReceipts(const std::vector<StatementRow>& r
 
 NumberingOutcome StatementNumbering::remove(std::vector<StatementRow>& rows) {
     NumberingOutcome out;
+    NoticeBatch batch(m_db);
     const std::vector<size_t> ticked = tickedRows(rows);
     const QString update = QStringLiteral("UPDATE %1 SET deallistno = '' WHERE code = ?").arg(m_ctx.table);
     const QString freeMoney =
@@ -152,21 +152,19 @@ NumberingOutcome StatementNumbering::remove(std::vector<StatementRow>& rows) {
         const QString number = rows[ticked[i]].dealNo;
         size_t end = i + 1;
         while (end < ticked.size() && rows[ticked[end]].dealNo == number) ++end;
+        QStringList codes;
+        for (size_t k = i; k < end; ++k) codes << rows[ticked[k]].slipCode;
         const bool done = inTransaction(m_db, [&] {
             for (size_t k = i; k < end; ++k)
                 if (m_db.exec(update, {lineKey(rows[ticked[k]].slipCode)}) != 1) return false;
             if (sales() && !number.isEmpty()) m_db.exec(freeMoney, {number});
+            announce(codes);
             return true;
         });
         if (done) {
-            QStringList codes;
-            for (size_t k = i; k < end; ++k) {
-                rows[ticked[k]].dealNo.clear();
-                codes << rows[ticked[k]].slipCode;
-            }
+            for (size_t k = i; k < end; ++k) rows[ticked[k]].dealNo.clear();
             out.lineCodes << codes;
             out.numbers << number;
-            announce(codes);
         } else {
             ++out.failures;
             msgInfo(QStringLiteral("발행내역 삭제중 오류가 발생했습니다."));
@@ -178,6 +176,7 @@ NumberingOutcome StatementNumbering::remove(std::vector<StatementRow>& rows) {
 
 NumberingOutcome StatementNumbering::cancel(std::vector<StatementRow>& rows) {
     NumberingOutcome out;
+    NoticeBatch batch(m_db);
     const QString lines = QStringLiteral("SELECT code FROM %1 WHERE deallistno = ?").arg(m_ctx.table);
     const QString update =
         QStringLiteral("UPDATE %1 SET deallistno = '' WHERE deallistno = ?").arg(m_ctx.table);
@@ -195,6 +194,7 @@ NumberingOutcome StatementNumbering::cancel(std::vector<StatementRow>& rows) {
             for (int r = 0; r < rs.rowCount(); ++r) codes << rs.text(r, 0);
             if (m_db.exec(update, {number}) == 0) return false;
             if (sales()) m_db.exec(freeMoney, {number});
+            announce(codes);
             return true;
         });
         if (done) {
@@ -202,7 +202,6 @@ NumberingOutcome StatementNumbering::cancel(std::vector<StatementRow>& rows) {
                 if (r.kind == StatementRow::Kind::Line && r.dealNo == number) r.dealNo.clear();
             out.lineCodes << codes;
             out.numbers << number;
-            announce(codes);
         } else {
             ++out.failures;
             msgInfo(QStringLiteral("인쇄취소 중 오류가 발생했습니다."));

@@ -3,7 +3,7 @@
 // the receipts of a reprinted statement, deleting numbers and taking a first issue back. Each
 // statement is one write transaction (BEGIN IMMEDIATE): its serial is drawn, its lines and that
 // day's receipts stamped, or nothing of it stays. Rows stop at the first balance-only row.
-// The numbered or freed line codes are announced as edited slips.
+// The numbered or freed lines are announced as edited slips, one notice for a whole run.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -55,6 +55,7 @@ public:
 private:
     bool sales() const { return m_ctx.table == QLatin1String("sale"); }
     QVariant lineKey(const QString& slipCode) const;
+    // Queued on the open transaction.
     void announce(const QStringList& codes) const;
     Connection& m_db;
     NumberingContext m_ctx;

@@ -42,6 +42,7 @@ void CustomerImport::rowRolledBack() {
 }
 
 void CustomerImport::run(bool write) {
+    NoticeBatch notices(m_db);
     m_done = 0;
     m_written = 0;
     m_aborted = false;

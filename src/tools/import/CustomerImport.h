@@ -23,6 +23,7 @@ private:
     RowResult writeCustomer(Row& r);
     qint64 groupCode(const QString& name);
     void rowRolledBack() override;
+    RecordKind recordKind() const override { return RecordKind::Customer; }
 
     CustomerSettings m_c;
     QString m_lastGroupName;

@@ -136,6 +136,7 @@ bool ImportPass::commitBatch() {
     m_batchWrites.clear();
     if (!m_batch) return true;
     try {
+        if (!m_pending.empty()) m_db.noticeSaved(recordKind(), QString(), ChangeMode::Added);
         m_batch->commit();
     } catch (const DbError& e) {
         m_batch.reset();

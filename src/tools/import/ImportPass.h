@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/RecordNotices.h"
 #include "db/Connection.h"
 #include "db/LongWork.h"
 #include "grid/Workbook.h"
@@ -75,6 +76,8 @@ protected:
     int batchNumber() const { return m_batchNumber; }
     // Called when a row's writes were rolled back, so the pass forgets what that row made.
     virtual void rowRolledBack() {}
+    // The kind of the records the pass writes: one notice of it goes out after the pass.
+    virtual RecordKind recordKind() const = 0;
 
     Connection& m_db;
     const workbook::SheetCells& m_rows;

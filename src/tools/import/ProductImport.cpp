@@ -60,6 +60,7 @@ void ProductImport::renamePlaceholderClass() {
 }
 
 void ProductImport::run(bool write) {
+    NoticeBatch notices(m_db);
     m_done = 0;
     m_written = 0;
     m_aborted = false;

@@ -30,6 +30,7 @@ private:
     QString nextProductCode();
     void productInserted(const QString& code, bool generated);
     void rowRolledBack() override;
+    RecordKind recordKind() const override { return RecordKind::Product; }
 
     ProductSettings m_p;
     int m_barcodeMax = 20;

@@ -81,7 +81,8 @@ TEST_F(StatementTest, NumberingCases) {
         EXPECT_EQ(dealNoOf(QStringLiteral("sale"), unticked.slipCode), "") << c.what;
         EXPECT_EQ(receiptNumbers(QStringLiteral("C00001")), c.receiptsA) << c.what;
         EXPECT_EQ(out.lineCodes, c.ticked) << c.what;
-        EXPECT_EQ(notices.count(), c.ticked.size()) << c.what;
+        // one notice for the whole run
+        EXPECT_EQ(notices.count(), c.ticked.isEmpty() ? 0 : 1) << c.what;
         EXPECT_EQ(out.failures, 0) << c.what;
         EXPECT_TRUE(rec.entries.empty()) << c.what;
     }
