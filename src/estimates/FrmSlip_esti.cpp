@@ -426,9 +426,7 @@ void FrmSlip_esti::connectControls() {
     connect(spList, &SpreadGrid::editMode, this, &FrmSlip_esti::onEditMode);
     connect(spList, &SpreadGrid::leaveCell, this, &FrmSlip_esti::onLeaveCell);
     connect(spList, &SpreadGrid::keyDown, this, &FrmSlip_esti::onGridKeyDown);
-    connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) {
-        if (k.key == 13 || k.key == Qt::Key_Return || k.key == Qt::Key_Enter) m_enterMark = true;
-    });
+    connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) { m_entryKeys.keyPressed(k); });
     connect(spList, &SpreadGrid::valueNotice, this, [this] { onGrandTotal(); });
     connect(htField[4], &HCText::change, this,
             [this] { lblHanKum->setText(amountInKoreanWords(htField[4]->text(), false)); });

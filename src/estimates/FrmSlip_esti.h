@@ -11,6 +11,7 @@
 #include "controls/FormFrame.h"
 #include "estimates/EstimateAmounts.h"
 #include "estimates/EstimateRecord.h"
+#include "grid/EntryRowKeys.h"
 
 class HCDate;
 class PrnOutput;
@@ -157,8 +158,7 @@ private:
     int m_qtyNextPos = 0;
     QString m_oldCell;
     EstimateLine m_rowBefore;  // the row as it was when its edit began
-    bool m_enterMark = false;
-    bool m_upMark = false;
+    EntryRowKeys m_entryKeys;
     bool m_editing = false;               // an edit's end is being handled
     bool m_amountPending = false;         // the grand total changed while an edit was handled
     std::vector<ChosenProduct> m_chosen;  // the further products of a multiple choice

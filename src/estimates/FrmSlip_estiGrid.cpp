@@ -64,7 +64,7 @@ void FrmSlip_esti::onEditMode(int col, int row, int mode, bool changed) {
     if (mode == 1) {
         m_oldCell = spList->getValue(col, row);
         m_rowBefore = estimateLineOfRow(*spList, row);
-        m_enterMark = false;
+        m_entryKeys.enterMark = false;
         return;
     }
     if (m_editing) return;
@@ -108,7 +108,7 @@ void FrmSlip_esti::endEdit(int col, int row, bool changed) {
         }
     }
     QString newText = spList->getText(col, row);
-    if (!(changed || (col == Name && newText.isEmpty() && m_enterMark))) return;
+    if (!(changed || (col == Name && newText.isEmpty() && m_entryKeys.enterMark))) return;
     if (col == Name && !chooseProduct(row, newText)) {
         placeCursor(col, row);
         restoreCell(col, row);
@@ -278,22 +278,8 @@ void FrmSlip_esti::flushAmount() {
 
 void FrmSlip_esti::onLeaveCell(int col, int row, int newCol, int newRow, bool& cancel) {
     const int input = inputRow();
-    if (newRow != row) {
-        if (newRow < 1) return;
-        if (newRow == input) {
-            if (newCol == Name || !spList->getText(Name, input).isEmpty()) return;
-            cancel = true;
-            spList->setActiveCell(Name, input);
-            return;
-        }
-        if (row == input && newRow == input - 1 && m_upMark) {
-            m_upMark = false;
-            cancel = true;
-            spList->setActiveCell(Qty, newRow);
-        }
-        return;
-    }
-    if (row != input - 1 || !m_enterMark) return;
+    if (m_entryKeys.leavingRow(*spList, {input, Name, Qty}, row, newCol, newRow, cancel)) return;
+    if (row != input - 1 || !m_entryKeys.enterMark) return;
     const double total = spList->getNumber(Total, row);
     if (col == Name) {
         cancel = true;
@@ -305,22 +291,12 @@ void FrmSlip_esti::onLeaveCell(int col, int row, int newCol, int newRow, bool& c
 }
 
 void FrmSlip_esti::onGridKeyDown(SpreadKey& k) {
-    const bool enter = k.key == Qt::Key_Return || k.key == Qt::Key_Enter;
-    if (enter && !spList->isEditing() && spList->activeCol() == Name && spList->activeRow() == inputRow() &&
-        spList->getText(Name, inputRow()).isEmpty()) {
-        // Enter on the empty name of the input row searches with an empty word
-        k.consumed = true;
-        m_upMark = false;
-        onEditMode(Name, inputRow(), 1, false);
-        m_enterMark = true;
-        onEditMode(Name, inputRow(), 0, false);
+    if (m_entryKeys.keyDown(*spList, {inputRow(), Name, Qty}, k, [this] {
+            onEditMode(Name, inputRow(), 1, false);
+            m_entryKeys.enterMark = true;
+            onEditMode(Name, inputRow(), 0, false);
+        }))
         return;
-    }
-    if (k.key == Qt::Key_Up && spList->activeRow() == inputRow() && spList->activeCol() != Qty) {
-        m_upMark = true;
-        return;
-    }
-    m_upMark = false;
     if (k.key == Qt::Key_F4) {
         k.consumed = true;
         deleteLine();

@@ -160,9 +160,7 @@ void FrmTax_immd::connectControls() {
     connect(spList, &SpreadGrid::editMode, this, &FrmTax_immd::onEditMode);
     connect(spList, &SpreadGrid::leaveCell, this, &FrmTax_immd::onLeaveCell);
     connect(spList, &SpreadGrid::keyDown, this, &FrmTax_immd::onGridKeyDown);
-    connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) {
-        if (k.key == 13 || k.key == Qt::Key_Return || k.key == Qt::Key_Enter) m_enterMark = true;
-    });
+    connect(spList, &SpreadGrid::keyPressed, this, [this](SpreadKey& k) { m_entryKeys.keyPressed(k); });
     connect(spList, &SpreadGrid::valueNotice, this, [this] { showTotals(); });
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "controls/FormFrame.h"
+#include "grid/EntryRowKeys.h"
 #include "taxinvoice/DirectLineAmounts.h"
 #include "taxinvoice/DirectTaxStore.h"
 
@@ -111,6 +112,5 @@ private:
     QString m_numberYear;
     QString m_oldCell;
     QString m_defaultDate;
-    bool m_enterMark = false;
-    bool m_upMark = false;
+    EntryRowKeys m_entryKeys;
 };

@@ -162,7 +162,7 @@ void FrmTax_immd::placeCursor(int col, int row) {
 void FrmTax_immd::onEditMode(int col, int row, int mode, bool changed) {
     if (mode == 1) {
         m_oldCell = spList->getValue(col, row);
-        m_enterMark = false;
+        m_entryKeys.enterMark = false;
         return;
     }
     if (m_editing) return;
@@ -172,7 +172,7 @@ void FrmTax_immd::onEditMode(int col, int row, int mode, bool changed) {
 
 void FrmTax_immd::endEdit(int col, int row, bool changed) {
     QString newText = spList->getText(col, row);
-    const bool forcedSearch = newText.isEmpty() && col == Item && m_enterMark;
+    const bool forcedSearch = newText.isEmpty() && col == Item && m_entryKeys.enterMark;
     if (!changed && !forcedSearch) return;
     if (col == Date && !newText.isEmpty()) {
         if (!myFormatDate(newText)) {
@@ -335,22 +335,8 @@ bool FrmTax_immd::updateDetail(int col, int row, const QString& newText) {
 
 void FrmTax_immd::onLeaveCell(int col, int row, int newCol, int newRow, bool& cancel) {
     const int entry = entryRow();
-    if (newRow != row) {
-        if (newRow < 1) return;
-        if (newRow == entry) {
-            if (newCol == Item || !spList->getText(Item, entry).isEmpty()) return;
-            cancel = true;
-            spList->setActiveCell(Item, entry);
-            return;
-        }
-        if (row == entry && newRow == entry - 1 && m_upMark) {
-            m_upMark = false;
-            cancel = true;
-            spList->setActiveCell(Qty, newRow);
-        }
-        return;
-    }
-    if (row != entry - 1 || !m_enterMark) return;
+    if (m_entryKeys.leavingRow(*spList, {entry, Item, Qty}, row, newCol, newRow, cancel)) return;
+    if (row != entry - 1 || !m_entryKeys.enterMark) return;
     if (col == Item) {
         cancel = true;
         spList->setActiveCell(Qty, row);
@@ -361,22 +347,12 @@ void FrmTax_immd::onLeaveCell(int col, int row, int newCol, int newRow, bool& ca
 }
 
 void FrmTax_immd::onGridKeyDown(SpreadKey& k) {
-    const bool enter = k.key == Qt::Key_Return || k.key == Qt::Key_Enter;
-    if (enter && !spList->isEditing() && spList->activeCol() == Item && spList->activeRow() == entryRow() &&
-        spList->getText(Item, entryRow()).isEmpty()) {
-        // Enter on the empty item of the entry row searches with an empty word
-        k.consumed = true;
-        m_upMark = false;
-        onEditMode(Item, entryRow(), 1, false);
-        m_enterMark = true;
-        onEditMode(Item, entryRow(), 0, false);
+    if (m_entryKeys.keyDown(*spList, {entryRow(), Item, Qty}, k, [this] {
+            onEditMode(Item, entryRow(), 1, false);
+            m_entryKeys.enterMark = true;
+            onEditMode(Item, entryRow(), 0, false);
+        }))
         return;
-    }
-    if (k.key == Qt::Key_Up && spList->activeRow() == entryRow() && spList->activeCol() != Qty) {
-        m_upMark = true;
-        return;
-    }
-    m_upMark = false;
     if (k.key == Qt::Key_F4) {
         k.consumed = true;
         deleteLine();

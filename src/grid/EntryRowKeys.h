@@ -1,0 +1,30 @@
+#pragma once
+// The keys of a line grid's entry row, the last row, where a new line is typed into its text
+// column: a move into it goes to its text column until a text is typed there, Enter on its
+// empty text searches with an empty word, and Up from it (but from the quantity) lands on the
+// quantity of the line above. Enter also marks that an edit ended by Enter.
+#include <functional>
+
+class SpreadGrid;
+struct SpreadKey;
+
+// The entry row of a grid: its row and its text and quantity columns.
+struct EntryRow {
+    int row;
+    int textCol;
+    int qtyCol;
+};
+
+struct EntryRowKeys {
+    bool enterMark = false;  // the edit ended by Enter
+    bool upMark = false;     // Up was pressed on the entry row
+
+    // Leaving a cell for another row: true when the row changes (the move is handled here,
+    // cancel set when it goes elsewhere); false for a move within the row.
+    bool leavingRow(SpreadGrid& g, const EntryRow& e, int row, int newCol, int newRow, bool& cancel);
+    // A key on the grid: true when it was handled here; emptySearch runs the search of an
+    // empty word on the entry row's text.
+    bool keyDown(SpreadGrid& g, const EntryRow& e, SpreadKey& k, const std::function<void()>& emptySearch);
+    // A key pressed in the grid or its editor: Enter sets enterMark.
+    void keyPressed(const SpreadKey& k);
+};
