@@ -20,13 +20,27 @@ enum class Format { None, Xls, Xlsx };
 // Whether the file is a workbook this reader can open, by its content, not its name.
 Probe probe(const QString& path, Format* format = nullptr);
 
+// A cell whose stored value could not be read (an error value, a formula result the reader
+// cannot take): it stands empty in the table, and why says what it held ("#DIV/0!").
+struct UnreadCell {
+    int row = 0, col = 0;
+    QString why;
+};
+
 // One sheet as a dense table: cells[r][c], r and c from 0, cut to the used range.
 struct SheetCells {
     std::vector<QStringList> cells;
+    std::vector<UnreadCell> unread;
     int usedRows() const { return int(cells.size()); }
     int usedCols() const;
     QString text(int row, int col) const;  // "" outside the used range
+    const UnreadCell* unreadAt(int row, int col) const;
+    // The rows from firstRow on, their unread cells with them.
+    SheetCells rowsFrom(int firstRow) const;
 };
+
+// A cell's name as spreadsheets write it: "A1" for row 0, column 0.
+QString cellName(int row, int col);
 
 // Limits that keep a damaged or hostile file from taking all memory.
 inline constexpr int kMaxRows = 1048576;
