@@ -3,7 +3,8 @@
 // Every cell arrives as text: text cells as written, number cells as plain decimal text
 // ("1234.5", "-3", no grouping, no exponent), date cells as "yyyy-MM-dd" whatever the cell's
 // format (a time of day is dropped), time-only cells as "hh:mm:ss", booleans as "TRUE"/"FALSE",
-// error cells empty. Qt Core only: the grid and the data import both use it.
+// error cells empty (and listed as unread). A formula cell gives the result the file stores.
+// Qt Core only: the grid and the data import both use it.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
