@@ -1,5 +1,6 @@
 #include "common/Val.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -76,4 +77,28 @@ double sheetVal(const QString& text, bool* wholly) {
     if (std::isfinite(v)) return v;
     if (wholly) *wholly = false;  // beyond the range of a number
     return 0.0;
+}
+
+bool typedNumber(const QString& t, double& v) {
+    const QChar* p = t.constData();
+    qsizetype b = 0, e = t.size();
+    while (b < e && p[b].isSpace()) ++b;
+    while (e > b && p[e - 1].isSpace()) --e;
+    if (e > b && p[e - 1] == u'%') {
+        --e;
+        while (e > b && p[e - 1].isSpace()) --e;
+    }
+    char buf[64];
+    int n = 0;
+    for (qsizetype i = b; i < e; ++i) {
+        char16_t c = p[i].unicode();
+        if (c == u',') continue;
+        if (c > 127 || n >= 63) return false;
+        buf[n++] = char(c);
+    }
+    const char* s = buf;
+    if (n > 0 && *s == '+') ++s;
+    if (s == buf + n) return false;
+    auto r = std::from_chars(s, buf + n, v);
+    return r.ec == std::errc() && r.ptr == buf + n && std::isfinite(v);
 }

@@ -19,3 +19,7 @@ qint64 valInt(const QString& text);
 // wholly (when given) tells whether the text, blanks aside, is nothing but that number (an empty
 // text counts as wholly read; a number beyond the range of a double gives 0, not wholly read).
 double sheetVal(const QString& text, bool* wholly = nullptr);
+
+// A number as the grid reads a typed or stored cell: "," separators, surrounding blanks and a
+// trailing "%" are ignored ("1,000" and " 12.5 % " are numbers); false for anything else.
+bool typedNumber(const QString& text, double& v);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/Val.h"
+
 namespace {
 
 const QLocale& numberLocale() {
@@ -19,31 +21,6 @@ QString formatNumber(double v, int decimals, bool sep) {
     if (!sep) s.remove(u',');
     if (s.startsWith(u'-') && s.count(u'0') + s.count(u'.') + s.count(u',') == s.size() - 1) s.remove(0, 1);
     return s;
-}
-
-// A typed or stored number: separators, surrounding blanks and a trailing "%" are ignored.
-bool parseNumber(const QString& t, double& v) {
-    const QChar* p = t.constData();
-    qsizetype b = 0, e = t.size();
-    while (b < e && p[b].isSpace()) ++b;
-    while (e > b && p[e - 1].isSpace()) --e;
-    if (e > b && p[e - 1] == u'%') {
-        --e;
-        while (e > b && p[e - 1].isSpace()) --e;
-    }
-    char buf[64];
-    int n = 0;
-    for (qsizetype i = b; i < e; ++i) {
-        char16_t c = p[i].unicode();
-        if (c == u',') continue;
-        if (c > 127 || n >= 63) return false;
-        buf[n++] = char(c);
-    }
-    const char* s = buf;
-    if (n > 0 && *s == '+') ++s;
-    if (s == buf + n) return false;
-    auto r = std::from_chars(s, buf + n, v);
-    return r.ec == std::errc() && r.ptr == buf + n && std::isfinite(v);
 }
 
 bool isBlank(const QString& t) {
@@ -173,7 +150,7 @@ QString SpreadModel::displayText(int c, int r) const {
     double v = x->number();
     if (x->kind() == SpreadCell::Text) {
         const QString text = x->text();
-        if (!parseNumber(text, v)) return text;
+        if (!typedNumber(text, v)) return text;
     }
     if (t.kind == SpreadCellKind::Percent) return formatNumber(v * 100, t.decimals, false) + u'%';
     return formatNumber(v, t.decimals, t.separator);
@@ -185,7 +162,7 @@ QString SpreadModel::valueText(int c, int r) const {
     if (x->kind() == SpreadCell::Text) {
         const QString text = x->text();
         double v;
-        if (typeAt(c, r).isNumeric() && parseNumber(text, v)) return QString::number(v, 'g', 15);
+        if (typeAt(c, r).isNumeric() && typedNumber(text, v)) return QString::number(v, 'g', 15);
         return text;
     }
     return QString::number(x->number(), 'g', 15);
@@ -207,7 +184,7 @@ double SpreadModel::number(int c, int r) const {
     double v = 0;
     if (x->kind() == SpreadCell::Number)
         v = x->number();
-    else if (x->kind() == SpreadCell::Text && !parseNumber(x->text(), v))
+    else if (x->kind() == SpreadCell::Text && !typedNumber(x->text(), v))
         v = 0;
     return std::isnan(v) ? 0 : v;
 }
@@ -225,7 +202,7 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
             return true;
         }
         double v;
-        if (!parseNumber(text, v)) return false;
+        if (!typedNumber(text, v)) return false;
         if (t.kind == SpreadCellKind::Percent)
             v /= 100;
         else if (v < t.minValue || v > t.maxValue)

@@ -22,6 +22,27 @@ QString SheetCells::text(int row, int col) const {
     return col < r.size() ? r[col] : QString();
 }
 
+const UnreadCell* SheetCells::unreadAt(int row, int col) const {
+    for (const UnreadCell& u : unread)
+        if (u.row == row && u.col == col) return &u;
+    return nullptr;
+}
+
+SheetCells SheetCells::rowsFrom(int firstRow) const {
+    SheetCells out;
+    if (firstRow < 0 || firstRow >= usedRows()) return out;
+    out.cells.assign(cells.begin() + firstRow, cells.end());
+    for (const UnreadCell& u : unread)
+        if (u.row >= firstRow) out.unread.push_back({u.row - firstRow, u.col, u.why});
+    return out;
+}
+
+QString cellName(int row, int col) {
+    QString letters;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26) letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row + 1);
+}
+
 QString numberText(double v) {
     if (!std::isfinite(v)) return {};
     if (v == 0) return QStringLiteral("0");

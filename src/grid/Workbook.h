@@ -3,7 +3,8 @@
 // Every cell arrives as text: text cells as written, number cells as plain decimal text
 // ("1234.5", "-3", no grouping, no exponent), date cells as "yyyy-MM-dd" whatever the cell's
 // format (a time of day is dropped), time-only cells as "hh:mm:ss", booleans as "TRUE"/"FALSE",
-// error cells empty. Qt Core only: the grid and the data import both use it.
+// error cells empty (and listed as unread). A formula cell gives the result the file stores.
+// Qt Core only: the grid and the data import both use it.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,13 +21,27 @@ enum class Format { None, Xls, Xlsx };
 // Whether the file is a workbook this reader can open, by its content, not its name.
 Probe probe(const QString& path, Format* format = nullptr);
 
+// A cell whose stored value could not be read (an error value, a formula result the reader
+// cannot take): it stands empty in the table, and why says what it held ("#DIV/0!").
+struct UnreadCell {
+    int row = 0, col = 0;
+    QString why;
+};
+
 // One sheet as a dense table: cells[r][c], r and c from 0, cut to the used range.
 struct SheetCells {
     std::vector<QStringList> cells;
+    std::vector<UnreadCell> unread;
     int usedRows() const { return int(cells.size()); }
     int usedCols() const;
     QString text(int row, int col) const;  // "" outside the used range
+    const UnreadCell* unreadAt(int row, int col) const;
+    // The rows from firstRow on, their unread cells with them.
+    SheetCells rowsFrom(int firstRow) const;
 };
+
+// A cell's name as spreadsheets write it: "A1" for row 0, column 0.
+QString cellName(int row, int col);
 
 // Limits that keep a damaged or hostile file from taking all memory.
 inline constexpr int kMaxRows = 1048576;

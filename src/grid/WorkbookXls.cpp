@@ -96,6 +96,16 @@ public:
                                    s >> row;
                                    sheet.cells.push_back(std::move(row));
                                }
+                               quint32 unread = 0;
+                               s >> unread;
+                               if (unread > quint32(kMaxCells))
+                                   return s.setStatus(QDataStream::ReadCorruptData);
+                               for (quint32 i = 0; i < unread && s.status() == QDataStream::Ok; ++i) {
+                                   qint32 row = 0, col = 0;
+                                   QString why;
+                                   s >> row >> col >> why;
+                                   sheet.unread.push_back({row, col, why});
+                               }
                            });
         if (!whole || !withinLimits(sheet)) {
             m_error = damagedWorkbookText();

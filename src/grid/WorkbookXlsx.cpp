@@ -145,6 +145,7 @@ public:
             return std::nullopt;
         }
         std::map<std::pair<int, int>, QString> sparse;
+        std::vector<UnreadCell> unread;
         QXmlStreamReader r(*xml);
         int row = -1, col = -1;
         while (!r.atEnd()) {
@@ -165,7 +166,9 @@ public:
                     ++col;
                 }
                 if (row >= kMaxRows || col >= kMaxCols) break;
-                const QString t = cellText(r);
+                QString why;
+                const QString t = cellText(r, &why);
+                if (!why.isEmpty() && unread.size() < size_t(kMaxCells)) unread.push_back({row, col, why});
                 if (!t.isEmpty()) {
                     if (sparse.size() >= size_t(kMaxCells)) {
                         m_error = QStringLiteral("sheet too large");
@@ -179,12 +182,15 @@ public:
             m_error = QStringLiteral("the sheet is damaged: %1").arg(r.errorString());
             return std::nullopt;
         }
-        return denseSheet(sparse, &m_error);
+        std::optional<SheetCells> sheet = denseSheet(sparse, &m_error);
+        if (sheet) sheet->unread = std::move(unread);
+        return sheet;
     }
 
 private:
-    // At the start of a <c>; leaves the reader at its end.
-    QString cellText(QXmlStreamReader& r) {
+    // At the start of a <c>; leaves the reader at its end. An error cell gives "" and its error
+    // text in *why.
+    QString cellText(QXmlStreamReader& r, QString* why) {
         const QString type = attr(r, QLatin1String("t"));
         bool okStyle = false;
         const int style = attr(r, QLatin1String("s")).toInt(&okStyle);
@@ -218,12 +224,18 @@ private:
         if (type == QLatin1String("inlineStr")) return inlineText;
         if (type == QLatin1String("str")) return hasInline ? inlineText : value;
         if (type == QLatin1String("b")) return value.trimmed() == QLatin1String("1") ? "TRUE" : "FALSE";
-        if (type == QLatin1String("e")) return {};
+        if (type == QLatin1String("e")) {
+            *why = value.trimmed().isEmpty() ? QStringLiteral("#ERROR") : value.trimmed().left(20);
+            return {};
+        }
         if (type == QLatin1String("d")) return value.trimmed().left(10);
         if (value.isEmpty()) return {};
         bool ok = false;
         const double v = value.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return {};
+        if (!ok || !std::isfinite(v)) {
+            *why = value.trimmed().left(20);
+            return {};
+        }
         const NumKind kind = okStyle && style >= 0 && size_t(style) < styleKinds.size()
                                  ? styleKinds[size_t(style)]
                                  : NumKind::Plain;

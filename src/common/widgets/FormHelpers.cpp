@@ -352,8 +352,7 @@ int showColorDialog(QWidget* parent, const QString& title, int colour) {
 
 namespace {
 // The ending Windows goes by: trailing dots and blanks of the name do not count ("a.exe. " opens as a.exe).
-QString windowsSuffix(const QString& path) {
-    QString name = QFileInfo(path).fileName();
+QString windowsSuffix(QString name) {
     while (!name.isEmpty() && (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))))
         name.chop(1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -392,14 +391,18 @@ OpenKind openKind(const QString& path) {
         QStringLiteral("csv"),  QStringLiteral("bmp"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
         QStringLiteral("gif"),  QStringLiteral("png"), QStringLiteral("tif"),  QStringLiteral("tiff"),
         QStringLiteral("webp")};
-    const QString suffix = windowsSuffix(path);
+    const QString name = QFileInfo(path).fileName();
+    const QString suffix = windowsSuffix(name);
     if (programs.contains(suffix)) return OpenKind::Program;
+    // A stream of the file ("a.exe::$DATA", "a.cmd:s") runs or opens as the file before the colon.
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    if (colon >= 0 && programs.contains(windowsSuffix(name.left(colon)))) return OpenKind::Program;
         // On Unix an executable file without a document ending is a program too.
 #ifndef Q_OS_WIN
     const QFileInfo info(path);
     if (info.isFile() && info.isExecutable() && !documents.contains(suffix)) return OpenKind::Program;
 #endif
-    return documents.contains(suffix) ? OpenKind::Document : OpenKind::Unknown;
+    return colon < 0 && documents.contains(suffix) ? OpenKind::Document : OpenKind::Unknown;
 }
 
 bool isProgramFile(const QString& path) { return openKind(path) == OpenKind::Program; }

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "grid/WorkbookFormats.h"
+#include "grid/xlsread/XlsFormulas.h"
 
 namespace xlsdirect {
 
@@ -97,7 +98,36 @@ std::optional<workbook::SheetCells> readSheet(const QString& path, int index, QS
             const QString t = cellText(v);
             if (!t.isEmpty()) sparse[{int(r), int(c)}] = t;
         }
-    return workbook::denseSheet(sparse, error);
+    // FreeXL gives formula cells no value: their stored results come from the records
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(book.h, static_cast<unsigned short>(index), &name) != FREEXL_OK)
+        name = nullptr;
+    std::vector<workbook::UnreadCell> unread;
+    if (const std::optional<QByteArray> stream = xlsformulas::workbookStream(path))
+        for (const xlsformulas::Result& f :
+             xlsformulas::sheetFormulas(*stream, name ? QString::fromUtf8(name) : QString(), index)) {
+            if (f.row >= workbook::kMaxRows || f.col >= workbook::kMaxCols) continue;
+            QString& cell = sparse[{f.row, f.col}];
+            cell.clear();
+            switch (f.kind) {
+                case xlsformulas::Result::Kind::Number:
+                    cell = workbook::numberText(f.number);
+                    if (cell.isEmpty()) unread.push_back({f.row, f.col, QStringLiteral("#NUM!")});
+                    break;
+                case xlsformulas::Result::Kind::Text:
+                    cell = f.text;
+                    break;
+                case xlsformulas::Result::Kind::Boolean:
+                    cell = f.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+                    break;
+                case xlsformulas::Result::Kind::Unread:
+                    unread.push_back({f.row, f.col, f.text});
+                    break;
+            }
+        }
+    std::optional<workbook::SheetCells> sheet = workbook::denseSheet(sparse, error);
+    if (sheet) sheet->unread = std::move(unread);
+    return sheet;
 }
 
 }  // namespace xlsdirect

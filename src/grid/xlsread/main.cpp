@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
             if (!sheet) return;
             s << quint32(sheet->cells.size());
             for (const QStringList& row : sheet->cells) s << row;
+            s << quint32(sheet->unread.size());
+            for (const workbook::UnreadCell& u : sheet->unread) s << qint32(u.row) << qint32(u.col) << u.why;
         });
     }
     return xlschild::kBadArguments;

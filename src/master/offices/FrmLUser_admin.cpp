@@ -89,8 +89,9 @@ void FrmLUser_admin::editRecord() {
 }
 
 void FrmLUser_admin::deleteRecord() {
-    deleteActiveRow(
-        [this](int row) { return UserStore(mainDb()).remove(spList->getText(col(UserCol::Code), row)); });
+    deleteActiveRow([this](int row) {
+        return UserStore(mainDb()).remove(spList->getText(col(UserCol::Code), row), appState().loginUserCode);
+    });
 }
 
 void FrmLUser_admin::printList() { printGrid(QStringLiteral("사용자 리스트")); }

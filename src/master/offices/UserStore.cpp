@@ -197,7 +197,11 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
     return out;
 }
 
-bool UserStore::remove(const QString& code) {
+bool UserStore::remove(const QString& code, const QString& loginUserCode) {
+    if (!isAdminCode(loginUserCode)) {
+        msgInfo(userRightsText());
+        return false;
+    }
     if (isAdminCode(code) || code.isEmpty()) {
         msgInfo(systemRecordText());
         return false;

@@ -30,8 +30,9 @@ public:
     // The user of that code (without his password); nothing when there is none. Throws DbError.
     std::optional<UserRecord> load(const QString& code);
     UserSaveResult save(const UserRecord& r, const UserSaveContext& ctx);
-    // Deletes the user and his menu rights unless he is protected or named by other rows.
-    bool remove(const QString& code);
+    // Deletes the user and his menu rights unless he is protected or named by other rows. Only
+    // the administrator (loginUserCode "00") deletes; anyone else is refused as save refuses him.
+    bool remove(const QString& code, const QString& loginUserCode);
     // The next free code of two characters beginning with prefix (0 or 1 character): the next
     // two-digit number, or the prefix and the next digit; "" (after the message) when none is left.
     QString nextCode(const QString& prefix);

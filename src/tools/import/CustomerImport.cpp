@@ -61,6 +61,7 @@ void CustomerImport::run(bool write) {
     if (progress) progress(0, m_s.progressTotal);
     for (int r = m_s.startRow; r <= m_s.endRow && !m_aborted; ++r) {
         Row x;
+        logUnreadCells(r);
         auto take = [&](int field, int maxBytes, const char* label) {
             QString t = text(r, field);
             if (maxBytes > 0) cutFieldLength(t, maxBytes, QString::fromUtf8(label), r);
@@ -82,8 +83,10 @@ void CustomerImport::run(bool write) {
         x.note = take(Note, 50, "비고");
         x.memo = take(Memo, 0, "");
         x.group = take(Group, 20, "그룹");
-        if (mapped(Part))
-            x.part = int(std::min(roundHalfEven(number(r, Part, fieldWord(DataType::Customers, Part))), 2.0));
+        if (mapped(Part)) {
+            const double part = number(r, Part, fieldWord(DataType::Customers, Part));
+            if (numberRead(r, Part)) x.part = int(std::min(roundHalfEven(part), 2.0));
+        }
         x.email = take(Email, 40, "이메일");
         if (mapped(OpeningBalance))
             openingBalances(x.part, number(r, OpeningBalance, fieldWord(DataType::Customers, OpeningBalance)),

@@ -334,8 +334,7 @@ void FrmTool_ImpData::loadSheet(int index) {
         return;
     }
     m_data = std::move(*cells);
-    workbook::SheetCells body;
-    if (!m_data.cells.empty()) body.cells.assign(m_data.cells.begin() + 1, m_data.cells.end());
+    const workbook::SheetCells body = m_data.rowsFrom(1);
     workbook::sheetIntoGrid(*spList, body);
     const int cols = m_data.usedCols();
     spList->setMaxCols(std::max(cols, 1));
@@ -405,8 +404,7 @@ void FrmTool_ImpData::runImport() {
     m_log.clear();
     txtLog->clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    workbook::SheetCells body;
-    if (!m_data.cells.empty()) body.cells.assign(m_data.cells.begin() + 1, m_data.cells.end());
+    const workbook::SheetCells body = m_data.rowsFrom(1);
     PassSettings s;
     s.office = appState().loginOffice;
     s.progressTotal = dataCount();

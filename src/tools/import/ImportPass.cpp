@@ -1,5 +1,7 @@
 #include "tools/import/ImportPass.h"
 
+#include <algorithm>
+
 #include "common/KoreanText.h"
 #include "common/StoredNumber.h"
 #include "common/Val.h"
@@ -27,12 +29,32 @@ QString ImportPass::rawText(int row, int field) const {
 
 QString ImportPass::text(int row, int field) const { return rawText(row, field).trimmed(); }
 
+bool ImportPass::numberRead(int row, int field) const {
+    return row != m_unreadRow ||
+           std::find(m_unreadFields.begin(), m_unreadFields.end(), field) == m_unreadFields.end();
+}
+
+std::vector<int> ImportPass::unreadFields(int row) const {
+    return row == m_unreadRow ? m_unreadFields : std::vector<int>();
+}
+
 double ImportPass::number(int row, int field, const QString& word) {
     if (!mapped(field)) return 0;
+    const auto notRead = [&](const QString& line) {
+        if (!line.isEmpty()) addLog(line);
+        if (m_unreadRow != row) m_unreadFields.clear();
+        m_unreadRow = row;
+        m_unreadFields.push_back(field);
+        return 0.0;
+    };
+    if (m_rows.unreadAt(row - 1, m_s.columns[size_t(field)])) return notRead(QString());  // logged by row
     const QString t = rawText(row, field);
     bool wholly = true;
-    const double v = sheetVal(t, &wholly);
-    if (!wholly) addLog(QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
+    double v = sheetVal(t, &wholly);
+    // thousands separators as the grid reads them; a percent is no price or quantity
+    if (!wholly && !t.contains(QLatin1Char('%')) && typedNumber(t, v)) wholly = true;
+    if (!wholly)
+        return notRead(QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
     if (!isStorableNumber(v)) {
         addLog(QStringLiteral("%1행의 %2 값은 저장할 수 없는 숫자입니다.(-999,999,999,999 ~ 999,999,999,999)"
                               " 이 행은 가져오지 않습니다. -> %3")
@@ -42,6 +64,17 @@ double ImportPass::number(int row, int field, const QString& word) {
         return 0;
     }
     return v;
+}
+
+void ImportPass::logUnreadCells(int row) const {
+    for (const workbook::UnreadCell& u : m_rows.unread) {
+        if (u.row != row - 1 || std::find(m_s.columns.begin(), m_s.columns.end(), u.col) == m_s.columns.end())
+            continue;
+        // the sheet's own cell name: its title row stands above data row 1
+        addLog(QStringLiteral("%1행의 %2 셀 값을 읽을 수 없습니다. -> %3")
+                   .arg(row)
+                   .arg(workbook::cellName(row, u.col), u.why));
+    }
 }
 
 void ImportPass::cutFieldLength(QString& t, int maxBytes, const QString& label, int row, bool logIt) {

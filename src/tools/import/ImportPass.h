@@ -48,12 +48,19 @@ protected:
     // The cell's text as it stands, and trimmed.
     QString rawText(int row, int field) const;
     QString text(int row, int field) const;
-    // A numeric field by the spreadsheet rule (0 when unmapped); a text that is not wholly a
-    // number is logged under the field's word and read as the number at its start.
+    // A numeric field by the spreadsheet rule (0 when unmapped), "," separators read as the grid
+    // reads them ("1,000" is 1000). A text that is still not a number is logged under the field's
+    // word, and so is a cell the reader could not read: it gives 0 and the field is not written
+    // (numberRead is false for the row and field).
     // A number no column can hold (not finite, beyond the stored range) is logged with its row
     // and field, read as 0, and refuses the row (unstorableRow).
     double number(int row, int field, const QString& word);
     bool unstorableRow(int row) const { return m_unstorableRow == row; }
+    bool numberRead(int row, int field) const;
+    // Logs the row's mapped cells the reader could not read, by their names in the sheet.
+    void logUnreadCells(int row) const;
+    // The fields of the row whose numbers were not read.
+    std::vector<int> unreadFields(int row) const;
     // The length cut: a text longer than maxBytes (CP949) is logged and cut, then trimmed.
     void cutFieldLength(QString& text, int maxBytes, const QString& label, int row, bool logIt = true);
     void addLog(const QString& line) const;
@@ -86,6 +93,8 @@ protected:
     int m_written = 0;
     bool m_aborted = false;   // a batch could not be committed: the pass stops
     int m_unstorableRow = 0;  // the last row holding a number no column can hold
+    int m_unreadRow = 0;      // the last row with numbers not read, and their fields
+    std::vector<int> m_unreadFields;
 
 private:
     struct BatchRow {

@@ -1,6 +1,7 @@
 #include "tools/import/ProductImport.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "common/AppState.h"
 #include "common/KoreanText.h"
@@ -35,6 +36,7 @@ struct ProductImport::Row {
     double prices[10] = {};
     int levels = 0;  // highest level with a price
     int taxMode = 1, managed = 1;
+    std::vector<int> unread;  // numeric fields not written: their cells held no number
 };
 
 ProductImport::ProductImport(Connection& db, const workbook::SheetCells& rows, ProductSettings settings)
@@ -78,9 +80,12 @@ void ProductImport::run(bool write) {
     if (progress) progress(0, m_s.progressTotal);
     renamePlaceholderClass();
     m_barcodeMax = readNow(appState().options.barcodeFieldLength);
+    m_closedBatch = -1;
+    const bool closedBefore = !write && anyMonthClosed(m_db);
     for (int r = m_s.startRow; r <= m_s.endRow && !m_aborted; ++r) {
         Row x;
         x.row = r;
+        logUnreadCells(r);
         x.name = text(r, Name);
         cutFieldLength(x.name, m_p.nameMax, QStringLiteral("상품명"), r);
         x.norm = text(r, Norm);
@@ -113,14 +118,19 @@ void ProductImport::run(bool write) {
             break;
         }
         x.packQnt = number(r, PackQnt, word(PackQnt));
-        if (mapped(StockManaged))
-            x.managed = int(std::min(roundHalfEven(number(r, StockManaged, word(StockManaged))), 1.0));
+        if (mapped(StockManaged)) {
+            const double managed = number(r, StockManaged, word(StockManaged));
+            if (numberRead(r, StockManaged)) x.managed = int(std::min(roundHalfEven(managed), 1.0));
+        }
         if (mapped(MainSupplier)) {
             x.supplier = rawText(r, MainSupplier);
             if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE code = ?"), {x.supplier})
                     .toLongLong() <= 0)
                 x.supplier.clear();
         }
+        x.unread = unreadFields(r);
+        // the check pass tells it too; the import reads the closing again inside its batch
+        if (!write && x.opening != 0 && closedBefore) logOpeningNotImported(r);
         if (write && !unstorableRow(r)) writeRow(r, [this, x] { return writeProduct(x); });
         step();
     }
@@ -132,6 +142,34 @@ void ProductImport::run(bool write) {
 void ProductImport::rowRolledBack() {
     m_hasPrevClass = false;
     m_largestCodeBatch = -1;
+    m_closedBatch = -1;
+}
+
+// Opening stock is the stock before the first month: once a month is closed, the closed months'
+// lots were made from it and the product's slips, so it is not changed any more (as in the
+// opening-stock window); the rest of the row is imported.
+bool ProductImport::anyMonthClosed(Connection& db) {
+    const QString last = monthbase::lastBaseMonth(db, QStringLiteral("invn_base"), QString());
+    return !last.isEmpty() && last != monthbase::kOpeningMonth;
+}
+
+void ProductImport::logOpeningNotImported(int row) const {
+    addLog(QStringLiteral(
+               "%1행의 기초재고는 마감된 월이 있어 가져오지 않습니다.(기초재고는 모든 마감을 해제한 후"
+               " 입력할 수 있습니다.)")
+               .arg(row));
+}
+
+double ProductImport::openingToWrite(const Row& r) {
+    if (r.opening == 0) return 0;
+    // read inside the batch's transaction: a closing on another PC cannot come in between
+    if (m_closedBatch != batchNumber()) {
+        m_closed = anyMonthClosed(m_db);
+        m_closedBatch = batchNumber();
+    }
+    if (!m_closed) return r.opening;
+    logOpeningNotImported(r.row);
+    return 0;
 }
 
 QString ProductImport::nextProductCode() {
@@ -196,6 +234,7 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
     if (generated) code = nextProductCode();
     const QString now = svc::nowStamp();
     const int office = m_s.office;
+    const double opening = openingToWrite(r);
     auto insertPrice = [&](int k) {
         m_db.exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo,"
                                  " lastmodify) VALUES (?, 1, ?, ?, ?, 0, '', ?)"),
@@ -217,7 +256,7 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
             QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, baseprice, safeqnt,"
                            " safeqntmax) SELECT ?, code, ?, ?, ?, ?, ? FROM office ORDER BY code"),
             {code, r.buy, r.sale, r.base, r.minQnt, r.maxQnt});
-        insertProductStockRows(m_db, code, r.buy, office, r.opening);
+        insertProductStockRows(m_db, code, r.buy, office, opening);
         for (int k = 1; k <= r.levels; ++k) insertPrice(k);
         return RowResult::Written;
     }
@@ -232,7 +271,7 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
     QString sets = QStringLiteral("lastmodify = ?, name = ?");
     QVariantList values{now, r.name};
     auto set = [&](int field, const char* column, const QVariant& v) {
-        if (!mapped(field)) return;
+        if (!mapped(field) || std::find(r.unread.begin(), r.unread.end(), field) != r.unread.end()) return;
         sets += QStringLiteral(", ") + QLatin1String(column) + QStringLiteral(" = ?");
         values << v;
     };
@@ -275,12 +314,12 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
                                                   " ORDER BY code LIMIT 1"),
                                    {code, office})
                            .toLongLong();
-    if (lot != 0 && r.opening != 0) {
-        m_db.exec(QStringLiteral("UPDATE invn_base SET qnt = ? WHERE code = ?"), {r.opening, lot});
+    if (lot != 0 && opening != 0) {
+        m_db.exec(QStringLiteral("UPDATE invn_base SET qnt = ? WHERE code = ?"), {opening, lot});
         m_db.exec(
             QStringLiteral("UPDATE invn_real SET qnt = qnt + ?, lastmodify = ? WHERE ocode = ? AND scode = 1"
                            " AND pcode = ?"),
-            {r.opening, now, office, code});
+            {opening, now, office, code});
     }
     for (int k = 1; k <= r.levels; ++k) {
         const qint64 id =

@@ -31,6 +31,10 @@ private:
     void productInserted(const QString& code, bool generated);
     void rowRolledBack() override;
     RecordKind recordKind() const override { return RecordKind::Product; }
+    static bool anyMonthClosed(Connection& db);
+    void logOpeningNotImported(int row) const;
+    // The row's opening stock, 0 (logged) while a month is closed.
+    double openingToWrite(const Row& r);
 
     ProductSettings m_p;
     int m_barcodeMax = 20;
@@ -40,6 +44,8 @@ private:
     // The largest numeric product code as the open batch left it (no other PC writes meanwhile).
     QVariant m_largestCode;
     int m_largestCodeBatch = -1;
+    bool m_closed = false;  // whether a month is closed, as the open batch read it
+    int m_closedBatch = -1;
 };
 
 }  // namespace dataimport

@@ -205,8 +205,23 @@ TEST_F(UserWindowTest, DeleteIsRefusedWhileOrdersOrServiceRowsNameTheUser) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM local_user WHERE code = '08'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM priv_menu WHERE ucode = '08'"), 0);
     EXPECT_FALSE(codes().contains("08"));
-    EXPECT_FALSE(UserStore(mainDb()).remove(QString())) << "the placeholder user is protected";
+    EXPECT_FALSE(UserStore(mainDb()).remove(QString(), QStringLiteral("00")))
+        << "the placeholder user is protected";
     EXPECT_EQ(count("SELECT COUNT(*) FROM local_user WHERE code = ''"), 1);
+}
+
+// Below the window too: a user who is not the administrator deletes no one, himself neither.
+TEST_F(UserWindowTest, TheStoreDeletesOnlyForTheAdministrator) {
+    UserStore store(mainDb());
+    for (const char* code : {"02", "01", "03"}) {
+        rec.clear();
+        EXPECT_FALSE(store.remove(QString::fromLatin1(code), QStringLiteral("01"))) << code;
+        EXPECT_EQ(rec.lastText(), userRightsText()) << code;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM local_user WHERE code = '%1'").arg(code)), 1);
+    }
+    rec.clear();
+    EXPECT_TRUE(store.remove(QStringLiteral("02"), QStringLiteral("00")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM local_user WHERE code = '02'"), 0);
 }
 
 TEST_F(UserWindowTest, SqlLogHidesPasswordAndRegistrationNumber) {

@@ -136,15 +136,16 @@ TEST_F(ImportTest, RequiredFieldsStopTheRun) {
 }
 
 TEST_F(ImportTest, CheckPassFindingsAskAndNoLeavesTheLogFileAlone) {
-    // a name of 41 bytes (cut), a price with a thousands separator (logged, read as 1)
+    // a name of 41 bytes (cut), a price that is no number (logged, not read as its leading 1),
+    // and one with a thousands separator (read as the grid reads it)
     const QString longName = QString(20, QChar(0xAC00)) + QLatin1Char('x');
-    load(0, {{"상품명", "매입가"}, {longName, "1,200"}, {"생수", 500}});
+    load(0, {{"상품명", "매입가"}, {longName, "1,200원"}, {"생수", "1,500"}});
     run({MsgNo});
     EXPECT_TRUE(shown(kProblems));
     EXPECT_EQ(log(),
               QStringLiteral("자료검사중...\n1행의 상품명 길이가 너무 깁니다.(최대 40자) 길이만큼 자동으로 "
                              "짤립니다. -> ") +
-                  longName + QStringLiteral("\n1행의 매입가 값이 숫자가 아닙니다. -> 1,200\n작업중단!\n"));
+                  longName + QStringLiteral("\n1행의 매입가 값이 숫자가 아닙니다. -> 1,200원\n작업중단!\n"));
     EXPECT_FALSE(QFile::exists(importOverflowLogPath()));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m")), 1);
 
@@ -154,7 +155,10 @@ TEST_F(ImportTest, CheckPassFindingsAskAndNoLeavesTheLogFileAlone) {
               QString(20, QChar(0xAC00)));
     EXPECT_EQ(scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = '000001' AND ocode = 1"))
                   .toDouble(),
-              1);
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = '000002' AND ocode = 1"))
+                  .toDouble(),
+              1500);
     EXPECT_EQ(rec.lastText(), QStringLiteral("가져오기가 완료되었습니다."));
     const QString file = logFile();
     EXPECT_TRUE(file.startsWith(QStringLiteral("자료검사중...\n1행의 상품명 길이가")));

@@ -47,11 +47,12 @@ TEST_F(ProductImport, NewProductsWriteEveryTable) {
               "다중단가2", "다중단가5", "적정재고량(최대)"},
              {"콜라", "500ml", "8801", "음료", 1000, 1500, 12, "비고's", "EA", "과세", 3, "123", 24, 5, 950,
               1800, 1400, 30},
-             {"과자", "", "", "과자류", "2,000", 2500, 0, "", "", "0", 0, "", 0, "", 0, 0, 0, 0},
+             {"과자", "", "", "과자류", "2,000", 2500, "3박스", "", "", "0", 0, "", 0, "", 0, 0, 0, 0},
              {"사탕", "", "", "과자류", 300, 0, 0, "", "", "", 0, "", 0, 1, 0, 0, 0, 0},
              {"껌", "", "", "", 100, 0, 0, "", "", "", 0, "", 0, 0, 0, 0, 0, 0}});
-    run({MsgYes});  // the thousands separator of row 2 is logged
-    EXPECT_TRUE(log().contains(QStringLiteral("2행의 매입가 값이 숫자가 아닙니다. -> 2,000")));
+    run({MsgYes});  // the opening stock of row 2 is logged; its thousands separator is read
+    EXPECT_TRUE(log().contains(QStringLiteral("2행의 기초재고 값이 숫자가 아닙니다. -> 3박스")));
+    EXPECT_FALSE(log().contains(QStringLiteral("2,000")));
     const QString c1 = QStringLiteral("123"), c2 = QStringLiteral("000001");
     struct Field {
         const char* sql;
@@ -81,7 +82,9 @@ TEST_F(ProductImport, NewProductsWriteEveryTable) {
         {"SELECT SUM(buyprice + saleprice + baseprice + safeqnt + safeqntmax) FROM product_d WHERE pcode = ?",
          {c1},
          2 * (1000 + 1500 + 950 + 3 + 30)},
-        {"SELECT buyprice FROM product_d WHERE pcode = ? AND ocode = 1", {c2}, 2},
+        {"SELECT buyprice FROM product_d WHERE pcode = ? AND ocode = 1", {c2}, 2000},
+        {"SELECT SUM(qnt) FROM invn_base WHERE pcode = ?", {c2}, 0},  // not from the leading digits
+        {"SELECT SUM(qnt) FROM invn_real WHERE pcode = ?", {c2}, 0},
         {"SELECT COUNT(*) FROM invn_base WHERE pcode = ? AND yyyymm = '000000' AND price = 1000", {c1}, 6},
         {"SELECT qnt FROM invn_base WHERE pcode = ? AND ocode = 2 AND scode = 1", {c1}, 12},
         {"SELECT SUM(qnt) FROM invn_base WHERE pcode = ?", {c1}, 12},
@@ -113,7 +116,7 @@ TEST_F(ProductImport, PlaceholderClassKeepsItsNameWhenTheSheetNamesIt) {
         mainDb().exec(QStringLiteral("UPDATE pclass SET name = '기본 소분류' WHERE code = '0001'"));
         // a price the check pass logs, so the run asks and stops after it; its renaming stays
         Rows rows = {{"상품명", "분류명", "매입가"}};
-        for (const char* cls : c.classes) rows.push_back({"x", cls, "1,5"});
+        for (const char* cls : c.classes) rows.push_back({"x", cls, "1.5원"});
         load(0, rows);
         run({MsgNo});
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m")), 1);
@@ -139,10 +142,11 @@ TEST_F(ProductImport, ExistingProductsAreSkippedOrOverwrittenByCode) {
     mainDb().execScript(QStringLiteral("PRAGMA foreign_keys = ON"));
     const Rows rows = {{"상품코드", "상품명", "매입가", "기초재고", "다중단가2", "다중단가3"},
                        {"000001", "새이름", 300, 7, 880, 990},
-                       {"000002", "새재고", 0, 5, 0, 0},
+                       {"000002", "새재고", "5O0", 5, 0, 0},
                        {"000000", "임의", 0, 0, 0, 0}};
     load(0, rows);
-    run({MsgYes});  // products exist
+    run({MsgYes, MsgYes});  // the price of 000002 is no number; products exist
+    EXPECT_TRUE(log().contains(QStringLiteral("2행의 매입가 값이 숫자가 아닙니다. -> 5O0")));
     EXPECT_TRUE(log().contains(QStringLiteral("존재하는 상품코드 입니다. 코드:000001")));
     EXPECT_TRUE(log().contains(QStringLiteral("0건의 자료를 가져오기 하였습니다.")));
     EXPECT_EQ(txt(QStringLiteral("SELECT name FROM product_m WHERE code = '000001'")),
@@ -153,7 +157,7 @@ TEST_F(ProductImport, ExistingProductsAreSkippedOrOverwrittenByCode) {
     EXPECT_TRUE(w->lblCol1[prod::Name]->font().bold());
     EXPECT_FALSE(w->lblCol1[prod::Code]->font().bold());
     rec.clear();
-    run({MsgYes});
+    run({MsgYes, MsgYes});
     EXPECT_TRUE(log().contains(QStringLiteral("임의상품은 변경이 불가합니다. 코드:000000")));
     EXPECT_TRUE(log().contains(QStringLiteral("2건의 자료를 가져오기 하였습니다.")));
     const struct {
@@ -171,6 +175,8 @@ TEST_F(ProductImport, ExistingProductsAreSkippedOrOverwrittenByCode) {
          "10"},  // not 0: kept
         {"SELECT qnt FROM invn_real WHERE pcode = '000002' AND ocode = 2 AND scode = 1", "10"},
         {"SELECT COUNT(*) FROM invn_base WHERE pcode = '000002' AND price = 55", "6"},
+        {"SELECT group_concat(DISTINCT buyprice) FROM product_d WHERE pcode = '000002'",
+         "100.0"},  // its price cell held no number: the stored price stays
         {"SELECT group_concat(pseq || ':' || price, ',') FROM (SELECT * FROM multy_price WHERE pcode = "
          "'000001'"
          " ORDER BY pseq)",

@@ -1,0 +1,172 @@
+#include "grid/xlsread/XlsFormulas.h"
+
+#include <QFile>
+#include <cstring>
+
+#include "grid/Workbook.h"
+#include "grid/xlsread/XlsStream.h"
+
+namespace xlsformulas {
+
+namespace {
+
+constexpr quint16 kFormula = 0x0006, kEof = 0x000A, kContinue = 0x003C, kBoundSheet = 0x0085,
+                  kString = 0x0207, kBof = 0x0809, kBiff8 = 0x0600, kSharedFormula = 0x04BC, kArray = 0x0221,
+                  kTable = 0x0236;
+
+quint16 u16(const QByteArray& b, qsizetype at) {
+    return quint16(quint8(b[at]) | (quint16(quint8(b[at + 1])) << 8));
+}
+quint32 u32(const QByteArray& b, qsizetype at) {
+    return quint32(u16(b, at)) | (quint32(u16(b, at + 2)) << 16);
+}
+
+struct Record {
+    quint16 type = 0;
+    QByteArray data;
+};
+
+// The records of the stream from offset, one at a time; false at the end or at a record that
+// runs past the stream.
+class Records {
+public:
+    Records(const QByteArray& s, qsizetype offset) : m_s(s), m_at(offset) {}
+    bool next(Record& r) {
+        if (m_at < 0 || m_at + 4 > m_s.size()) return false;
+        const quint16 type = u16(m_s, m_at), len = u16(m_s, m_at + 2);
+        if (m_at + 4 + len > m_s.size()) return false;
+        r.type = type;
+        r.data = m_s.mid(m_at + 4, len);
+        m_at += 4 + len;
+        return true;
+    }
+    // The type of the next record, without taking it; 0 at the end.
+    quint16 peek() const { return m_at >= 0 && m_at + 4 <= m_s.size() ? u16(m_s, m_at) : 0; }
+
+private:
+    const QByteArray& m_s;
+    qsizetype m_at;
+};
+
+// count characters of an unicode string from at: one option byte (bit 0: two bytes a character),
+// then the characters; a CONTINUE record carries on with an option byte of its own.
+bool unicodeChars(Records& recs, const QByteArray& first, qsizetype at, int count, QString& out) {
+    QByteArray part = first;
+    while (out.size() < count) {
+        if (at >= part.size()) {
+            Record c;
+            if (recs.peek() != kContinue || !recs.next(c)) return false;
+            part = c.data;
+            at = 0;
+        }
+        const bool wide = quint8(part[at++]) & 1;
+        while (out.size() < count && at + (wide ? 2 : 1) <= part.size()) {
+            out.append(wide ? QChar(u16(part, at)) : QChar(char16_t(quint8(part[at]))));
+            at += wide ? 2 : 1;
+        }
+        if (out.size() < count && at < part.size()) return false;
+    }
+    return true;
+}
+
+QString errorText(quint8 code) {
+    switch (code) {
+        case 0x00:
+            return QStringLiteral("#NULL!");
+        case 0x07:
+            return QStringLiteral("#DIV/0!");
+        case 0x0F:
+            return QStringLiteral("#VALUE!");
+        case 0x17:
+            return QStringLiteral("#REF!");
+        case 0x1D:
+            return QStringLiteral("#NAME?");
+        case 0x24:
+            return QStringLiteral("#NUM!");
+        case 0x2A:
+            return QStringLiteral("#N/A");
+        default:
+            return QStringLiteral("#ERROR(%1)").arg(code);
+    }
+}
+
+struct Sheet {
+    quint32 offset = 0;
+    QString name;
+};
+
+// The sheets the globals name, in their order; empty for a stream that is not BIFF8.
+std::vector<Sheet> boundSheets(const QByteArray& stream) {
+    std::vector<Sheet> out;
+    Records recs(stream, 0);
+    Record r;
+    if (!recs.next(r) || r.type != kBof || r.data.size() < 2 || u16(r.data, 0) != kBiff8) return out;
+    while (recs.next(r) && r.type != kEof) {
+        if (r.type != kBoundSheet || r.data.size() < 8) continue;
+        Sheet s;
+        s.offset = u32(r.data, 0);
+        QString name;
+        if (unicodeChars(recs, r.data, 7, quint8(r.data[6]), name)) s.name = name;
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<QByteArray> workbookStream(const QString& path) {
+    return xlsstream::readStream(QFile::encodeName(path).toStdString(), {"Workbook", "Book"},
+                                 workbook::kMaxPartBytes);
+}
+
+std::vector<Result> sheetFormulas(const QByteArray& stream, const QString& name, int index) {
+    std::vector<Result> out;
+    const std::vector<Sheet> sheets = boundSheets(stream);
+    const Sheet* sheet = nullptr;
+    for (const Sheet& s : sheets)
+        if (s.name == name) sheet = &s;
+    if (!sheet && index >= 0 && size_t(index) < sheets.size()) sheet = &sheets[size_t(index)];
+    if (!sheet || sheet->offset >= quint32(stream.size())) return out;
+    Records recs(stream, qsizetype(sheet->offset));
+    Record r;
+    if (!recs.next(r) || r.type != kBof) return out;
+    while (out.size() < size_t(workbook::kMaxCells) && recs.next(r) && r.type != kEof) {
+        if (r.type != kFormula || r.data.size() < 20) continue;
+        Result x;
+        x.row = u16(r.data, 0);
+        x.col = u16(r.data, 2);
+        const QByteArray value = r.data.mid(6, 8);
+        if (u16(value, 6) != 0xFFFF) {
+            double v = 0;
+            std::memcpy(&v, value.constData(), sizeof v);  // little-endian IEEE, as the file stores it
+            x.kind = Result::Kind::Number;
+            x.number = v;
+        } else if (value[0] == 0) {
+            // a text: in the STRING record that follows (after the shared or array formula)
+            x.text = QStringLiteral("#TEXT?");
+            Record s;
+            while ((recs.peek() == kSharedFormula || recs.peek() == kArray || recs.peek() == kTable) &&
+                   recs.next(s))
+                continue;
+            QString t;
+            if (recs.peek() == kString && recs.next(s) && s.data.size() >= 3 &&
+                unicodeChars(recs, s.data, 2, u16(s.data, 0), t)) {
+                x.kind = Result::Kind::Text;
+                x.text = t;
+            }
+        } else if (value[0] == 1) {
+            x.kind = Result::Kind::Boolean;
+            x.number = value[2] != 0 ? 1 : 0;
+        } else if (value[0] == 2) {
+            x.text = errorText(quint8(value[2]));
+        } else if (value[0] == 3) {
+            x.kind = Result::Kind::Text;
+        } else {
+            x.text = QStringLiteral("#?");
+        }
+        out.push_back(x);
+    }
+    return out;
+}
+
+}  // namespace xlsformulas
