@@ -277,17 +277,11 @@ void FrmSlip_esti::flushAmount() {
 }
 
 void FrmSlip_esti::onLeaveCell(int col, int row, int newCol, int newRow, bool& cancel) {
-    const int input = inputRow();
-    if (m_entryKeys.leavingRow(*spList, {input, Name, Qty}, row, newCol, newRow, cancel)) return;
-    if (row != input - 1 || !m_entryKeys.enterMark) return;
-    const double total = spList->getNumber(Total, row);
-    if (col == Name) {
-        cancel = true;
-        spList->setActiveCell(Qty, row);
-    } else if ((col == Qty && m_qtyNextPos != 0 && total != 0) || (col == Price && total != 0)) {
-        cancel = true;
-        spList->setActiveCell(Name, input);
-    }
+    const EntryRow entry{inputRow(), Name, Qty};
+    if (m_entryKeys.leavingRow(*spList, entry, row, newCol, newRow, cancel)) return;
+    const bool priced = spList->getNumber(Total, row) != 0;
+    m_entryKeys.afterEnter(*spList, entry, col, row,
+                           priced && ((col == Qty && m_qtyNextPos != 0) || col == Price), cancel);
 }
 
 void FrmSlip_esti::onGridKeyDown(SpreadKey& k) {

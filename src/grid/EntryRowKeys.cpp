@@ -24,6 +24,19 @@ bool EntryRowKeys::leavingRow(SpreadGrid& g, const EntryRow& e, int row, int new
     return true;
 }
 
+bool EntryRowKeys::afterEnter(SpreadGrid& g, const EntryRow& e, int col, int row, bool done, bool& cancel) {
+    if (row != e.row - 1 || !enterMark) return false;
+    if (col == e.textCol) {
+        cancel = true;
+        g.setActiveCell(e.qtyCol, row);
+        return true;
+    }
+    if (!done) return false;
+    cancel = true;
+    g.setActiveCell(e.textCol, e.row);
+    return true;
+}
+
 bool EntryRowKeys::keyDown(SpreadGrid& g, const EntryRow& e, SpreadKey& k,
                            const std::function<void()>& emptySearch) {
     if (isEnter(k.key) && !g.isEditing() && g.activeCol() == e.textCol && g.activeRow() == e.row &&

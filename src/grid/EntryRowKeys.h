@@ -22,6 +22,10 @@ struct EntryRowKeys {
     // Leaving a cell for another row: true when the row changes (the move is handled here,
     // cancel set when it goes elsewhere); false for a move within the row.
     bool leavingRow(SpreadGrid& g, const EntryRow& e, int row, int newCol, int newRow, bool& cancel);
+    // After an edit of the line just above the entry row (the line just typed) ended by Enter:
+    // from its text on to its quantity and, once the line is done, on to the entry row's text.
+    // True when it moved (cancel set).
+    bool afterEnter(SpreadGrid& g, const EntryRow& e, int col, int row, bool done, bool& cancel);
     // A key on the grid: true when it was handled here; emptySearch runs the search of an
     // empty word on the entry row's text.
     bool keyDown(SpreadGrid& g, const EntryRow& e, SpreadKey& k, const std::function<void()>& emptySearch);

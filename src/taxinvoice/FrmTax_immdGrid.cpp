@@ -334,16 +334,10 @@ bool FrmTax_immd::updateDetail(int col, int row, const QString& newText) {
 }
 
 void FrmTax_immd::onLeaveCell(int col, int row, int newCol, int newRow, bool& cancel) {
-    const int entry = entryRow();
-    if (m_entryKeys.leavingRow(*spList, {entry, Item, Qty}, row, newCol, newRow, cancel)) return;
-    if (row != entry - 1 || !m_entryKeys.enterMark) return;
-    if (col == Item) {
-        cancel = true;
-        spList->setActiveCell(Qty, row);
-    } else if (col == Qty && spList->getNumber(Supply, row) != 0) {
-        cancel = true;
-        spList->setActiveCell(Item, entry);
-    }
+    const EntryRow entry{entryRow(), Item, Qty};
+    if (m_entryKeys.leavingRow(*spList, entry, row, newCol, newRow, cancel)) return;
+    m_entryKeys.afterEnter(*spList, entry, col, row, col == Qty && spList->getNumber(Supply, row) != 0,
+                           cancel);
 }
 
 void FrmTax_immd::onGridKeyDown(SpreadKey& k) {

@@ -23,7 +23,6 @@
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "grid/WorkbookGrid.h"
 #include "services/Options.h"
 
 using namespace batchtax;
@@ -54,7 +53,7 @@ FrmTool_BatchTax::FrmTool_BatchTax(QWidget* parent)
 
 FrmTool_BatchTax::~FrmTool_BatchTax() { m_job.close(); }
 
-int FrmTool_BatchTax::dataCount() const { return m_data.usedRows() > 0 ? m_data.usedRows() - 1 : 0; }
+int FrmTool_BatchTax::dataCount() const { return m_sheet->dataCount(); }
 
 void FrmTool_BatchTax::buildControls() {
     auto& f = frame();
@@ -88,6 +87,7 @@ void FrmTool_BatchTax::buildControls() {
     ProgressBar1 = f.named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
     btnImport = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnImport"), this);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), this);
+    m_sheet = std::make_unique<SheetImport>(*spList, *cmbSheet, *lblDataCnt);
 }
 
 void FrmTool_BatchTax::buildLayout() {
@@ -104,22 +104,9 @@ void FrmTool_BatchTax::buildLayout() {
         grid->addWidget(cmbColumn[i], i / 3, (i % 3) * 2 + 1);
     }
     map->setLayout(grid);
-    auto* file = new QGroupBox(QStringLiteral("엑셀 파일정보"), this);
-    auto* notes =
-        new QLabel(QStringLiteral("- 원본 엑셀파일의 1행에 헤더정보가 반드시 있어야 합니다.\n"
-                                  "- 아래자료는 엑셀의 사본으로서 원본 엑셀파일에 전혀 영향을 미치지 "
-                                  "않으며 저장이 되지 않습니다.\n"
-                                  "- 가져오기가 성공한 경우 해당라인은 진하게 표시됩니다.\n"
-                                  "- 엑셀내에 사용하지 않는 빈 Sheet가 있을 경우 자동화 오류가 발생합니다."),
-                   file);
-    file->setLayout(vbox({hbox({new QLabel(QStringLiteral("파일경로:"), file), txtPathExcel, btnGetXLSFile}),
-                          hbox({new QLabel(QStringLiteral("작업시트명:"), file), cmbSheet,
-                                LayoutItem::gap(12), new QLabel(QStringLiteral("자료수:"), file), lblDataCnt,
-                                LayoutItem::gap(12), new QLabel(QStringLiteral("작업범위:"), file),
-                                txtStartRow, new QLabel(QStringLiteral("행 ~"), file), txtEndRow,
-                                new QLabel(QStringLiteral("행"), file), stretch}),
-                          spList, notes},
-                         4));
+    QGroupBox* file = sheetFileBox(
+        this, {txtPathExcel, btnGetXLSFile, nullptr, cmbSheet, lblDataCnt, txtStartRow, txtEndRow, spList},
+        false);
     QVBoxLayout* main =
         vbox({hbox({common, map}, 6), file, txtLog, ProgressBar1, hbox({stretch, btnImport, btnClose})}, 4);
     main->setStretchFactor(file, 3);
@@ -146,17 +133,7 @@ void FrmTool_BatchTax::connectControls() {
     connect(txtPathExcel, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (isVisible()) store("ExcelFilePath", t);
     });
-    m_log.changed = [this](const QString& text, bool spilled) {
-        if (spilled) {
-            txtLog->setPlainText(text);
-        } else {
-            // appended, not rewritten
-            const QString shown = txtLog->toPlainText();
-            txtLog->moveCursor(QTextCursor::End);
-            txtLog->insertPlainText(text.mid(shown.size()));
-        }
-        txtLog->verticalScrollBar()->setValue(txtLog->verticalScrollBar()->maximum());
-    };
+    followLog(m_log, *txtLog);
 }
 
 void FrmTool_BatchTax::formLoad() {
@@ -200,8 +177,7 @@ void FrmTool_BatchTax::applyCustomerMode() {
 }
 
 void FrmTool_BatchTax::chooseFile() {
-    const QString path = showOpenDialog(this, QStringLiteral("엑셀파일 선택"), txtPathExcel->text(),
-                                        QStringLiteral("ExcelFiles (*.xls;*.xlsx)|*.xls;*.xlsx"));
+    const QString path = SheetImport::choose(this, txtPathExcel->text());
     if (path.isEmpty()) return;
     txtPathExcel->setText(path);
     OpenWorkbook(path);
@@ -209,66 +185,11 @@ void FrmTool_BatchTax::chooseFile() {
 
 void FrmTool_BatchTax::OpenWorkbook(const QString& path) {
     if (!QFileInfo(path).isFile()) return;
-    m_book.reset();
-    switch (workbook::probe(path)) {
-        case workbook::Probe::NotWorkbook:
-            msgInfo(
-                QStringLiteral("엑셀파일이 아니거나, 지원되지 않는 버전입니다.\r\n"
-                               "만약 엑셀파일이 맞다면, 엑셀에서 [다른이름으로 저장]을 통하여\r\n"
-                               "[Microsoft Excel 3.0 워크시트] 이하 버전으로 만들어 주세요.\r\n"
-                               "4.0 이상은 지원되지 않습니다."));
-            return;
-        case workbook::Probe::CannotOpen:
-            msgInfo(QStringLiteral("파일을 열수 없습니다. 열려있는 엑셀파일을 닫아 주세요."));
-            return;
-        case workbook::Probe::Damaged:
-            msgInfo(workbook::damagedWorkbookText());
-            return;
-        case workbook::Probe::Workbook:
-            break;
-    }
-    QString error;
-    m_book = workbook::open(path, &error);
-    if (!m_book) {
-        msgInfo(error == workbook::damagedWorkbookText()
-                    ? error
-                    : QStringLiteral("엑셀파일의 정보를 알수 없습니다."));
-        return;
-    }
-    cmbSheet->clear();
-    cmbSheet->addItems(m_book->sheetNames());
-    cmbSheet->setCurrentIndex(0);
-    loadSheet(0);
+    if (m_sheet->open(path)) fillColumnCombos(m_sheet->headers());
 }
 
 void FrmTool_BatchTax::loadSheet(int index) {
-    lblDataCnt->setText(QStringLiteral("0"));
-    spList->setMaxRows(0);
-    m_data = {};
-    if (!m_book) return;
-    std::optional<workbook::SheetCells> cells = m_book->readSheet(index);
-    if (!cells) {
-        msgInfo(m_book->error() == workbook::damagedWorkbookText()
-                    ? m_book->error()
-                    : QStringLiteral("엑셀파일 불러오기를 실패했습니다."));
-        return;
-    }
-    m_data = std::move(*cells);
-    // the header row becomes the column headers; grid row n is the sheet's row n + 1
-    workbook::SheetCells body;
-    body.cells.assign(m_data.cells.begin() + (m_data.cells.empty() ? 0 : 1), m_data.cells.end());
-    workbook::sheetIntoGrid(*spList, body);
-    for (int c = 1; c <= spList->maxCols(); ++c) spList->setColWidth(c, 11);
-    QStringList headers;
-    const int cols = m_data.usedCols();
-    spList->setMaxCols(std::max(cols, 1));
-    for (int c = 0; c < cols; ++c) {
-        headers << m_data.text(0, c);
-        spList->setHeaderText(c + 1, 0, m_data.text(0, c));
-    }
-    spList->setMaxRows(dataCount());
-    lblDataCnt->setText(formatAmount(dataCount(), 0, true, true));
-    fillColumnCombos(headers);
+    if (m_sheet->showSheet(index)) fillColumnCombos(m_sheet->headers());
 }
 
 void FrmTool_BatchTax::fillColumnCombos(const QStringList& headers) {
@@ -313,19 +234,10 @@ void FrmTool_BatchTax::startImport() {
             cmbColumn[m.field]->setFocus();
         return;
     }
-    if (msgAsk(
-            QStringLiteral(
-                "백업필수!!\r\n\r\n사용자가 필드를 잘못 지정하는 경우 또는 잘못된 데이터의 입력으로\r\n\r\n"
-                "처리도중 문제가 발생하는 경우가 있을수 있습니다.\r\n\r\n"
-                "잘못처리된 자료는 복원 기능이 없으며 A/S 또한 어렵습니다.\r\n\r\n"
-                "항상 백업후 [가져오기]를 하시고, 문제발생시 백업DB로 복원하시기 바랍니다.\r\n\r\n"
-                "지금 가져오기를 시작하시겠습니까?"),
-            QString(), false) != MsgYes)
-        return;
+    if (!askBackupFirst()) return;
     m_log.clear();
     txtLog->clear();
-    workbook::SheetCells body;
-    if (!m_data.cells.empty()) body.cells.assign(m_data.cells.begin() + 1, m_data.cells.end());
+    const workbook::SheetCells body = m_sheet->body();
     Import job(mainDb(), body, s);
     job.log = [this](const QString& line) { addLog(line); };
     job.progress = [this](int done, int total) {

@@ -8,7 +8,7 @@
 
 #include "common/CappedLog.h"
 #include "controls/FormFrame.h"
-#include "grid/Workbook.h"
+#include "grid/SheetImport.h"
 #include "taxinvoice/BatchTaxImport.h"
 
 class QCheckBox;
@@ -66,8 +66,7 @@ private:
 
     int m_side = 1;
     int m_itemNameLimit = 40;
-    std::unique_ptr<workbook::Reader> m_book;
-    workbook::SheetCells m_data;
+    std::unique_ptr<SheetImport> m_sheet;
     CappedLog m_log;
     batchtax::JobLog m_job;
 };

@@ -29,7 +29,6 @@
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "grid/WorkbookGrid.h"
 #include "services/Options.h"
 #include "tools/import/CustomerImport.h"
 #include "tools/import/ProductImport.h"
@@ -64,7 +63,7 @@ FrmTool_ImpData::FrmTool_ImpData(QWidget* parent)
 
 FrmTool_ImpData::~FrmTool_ImpData() = default;
 
-int FrmTool_ImpData::dataCount() const { return m_data.usedRows() > 0 ? m_data.usedRows() - 1 : 0; }
+int FrmTool_ImpData::dataCount() const { return m_sheet->dataCount(); }
 
 QComboBox* FrmTool_ImpData::combo(DataType type, int field) const {
     return type == DataType::Products ? cmbColumn[field] : cmbColumn2[field];
@@ -99,6 +98,7 @@ void FrmTool_ImpData::buildControls() {
     txtEndRow = f.named(new QLineEdit(this), QStringLiteral("txtEndRow"));
     for (QLineEdit* e : {txtStartRow, txtEndRow}) e->setMaximumWidth(60);
     spList = f.named(new SpreadGrid(this), QStringLiteral("spList"));
+    m_sheet = std::make_unique<SheetImport>(*spList, *cmbSheet, *lblDataCnt);
     for (int i = 0; i < 2; ++i)
         FraFields[i] =
             f.named(new QGroupBox(QStringLiteral("필드지정"), this), QStringLiteral("FraFields(%1)").arg(i));
@@ -165,24 +165,11 @@ void FrmTool_ImpData::buildLayout() {
     cg->addWidget(new QLabel(QStringLiteral("담당자:"), FraFields[1]), 5, 4, Qt::AlignRight);
     cg->addWidget(fbUser, 5, 5);
 
-    auto* file = new QGroupBox(QStringLiteral("엑셀 파일정보"), this);
+    QGroupBox* file = sheetFileBox(
+        this,
+        {txtPathExcel, btnGetXLSFile, btnFileLoad, cmbSheet, lblDataCnt, txtStartRow, txtEndRow, spList},
+        true);
     file->setObjectName(QStringLiteral("Frame3"));
-    auto* notes =
-        new QLabel(QStringLiteral("- 원본 엑셀파일의 1행에 헤더정보가 반드시 있어야 합니다.\n"
-                                  "- 아래자료는 엑셀의 사본으로서 원본 엑셀파일에 전혀 영향을 미치지 "
-                                  "않으며 저장이 되지 않습니다.\n"
-                                  "- 가져오기가 성공한 경우 해당라인은 진하게 표시됩니다.\n"
-                                  "- 엑셀내에 사용하지 않는 빈 Sheet가 있을 경우 자동화 오류가 발생합니다."),
-                   file);
-    file->setLayout(
-        vbox({hbox({new QLabel(QStringLiteral("파일경로:"), file), txtPathExcel, btnGetXLSFile, btnFileLoad}),
-              hbox({new QLabel(QStringLiteral("작업시트명:"), file), cmbSheet, LayoutItem::gap(12),
-                    new QLabel(QStringLiteral("자료수:"), file), lblDataCnt, LayoutItem::gap(12),
-                    new QLabel(QStringLiteral("작업범위:"), file), txtStartRow,
-                    new QLabel(QStringLiteral("행 ~"), file), txtEndRow,
-                    new QLabel(QStringLiteral("행"), file), stretch}),
-              notes, spList},
-             4));
     QVBoxLayout* main = vbox({hbox({optDataType[0], optDataType[1], LayoutItem::gap(16), Label4, cmbEditMode2,
                                     Label5, cmbEditMode, stretch, btnImport, btnClose}),
                               FraFields[0], FraFields[1], file, txtLog, ProgressBar1},
@@ -215,16 +202,7 @@ void FrmTool_ImpData::connectControls() {
     connect(txtPathExcel, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (isVisible()) store("ExcelFilePath", t);
     });
-    m_log.changed = [this](const QString& text, bool spilled) {
-        if (spilled) {
-            txtLog->setPlainText(text);
-        } else {
-            const QString shown = txtLog->toPlainText();
-            txtLog->moveCursor(QTextCursor::End);
-            txtLog->insertPlainText(text.mid(shown.size()));
-        }
-        txtLog->verticalScrollBar()->setValue(txtLog->verticalScrollBar()->maximum());
-    };
+    followLog(m_log, *txtLog);
 }
 
 void FrmTool_ImpData::formLoad() {
@@ -275,8 +253,7 @@ void FrmTool_ImpData::editModeClicked() {
 }
 
 void FrmTool_ImpData::chooseFile() {
-    const QString path = showOpenDialog(this, QStringLiteral("엑셀파일 선택"), txtPathExcel->text(),
-                                        QStringLiteral("ExcelFiles (*.xls;*.xlsx)|*.xls;*.xlsx"));
+    const QString path = SheetImport::choose(this, txtPathExcel->text());
     if (path.isEmpty()) return;
     txtPathExcel->setText(path);
     LoadExcelFile(path);
@@ -287,67 +264,15 @@ void FrmTool_ImpData::LoadExcelFile(const QString& path) {
         msgInfo(QStringLiteral("엑셀파일을 찾을수 없습니다.(존재하지 않는 파일경로 입니다.)"));
         return;
     }
-    switch (workbook::probe(path)) {
-        case workbook::Probe::NotWorkbook:
-            m_book.reset();
-            msgInfo(
-                QStringLiteral("엑셀파일이 아니거나, 지원되지 않는 버전입니다.\r\n"
-                               "만약 엑셀파일이 맞다면, 엑셀에서 [다른이름으로 저장]을 통하여\r\n"
-                               "[Microsoft Excel 3.0 워크시트] 이하 버전으로 만들어 주세요.\r\n"
-                               "4.0 이상은 지원되지 않습니다."));
-            return;
-        case workbook::Probe::CannotOpen:
-            m_book.reset();
-            msgInfo(QStringLiteral("파일을 열수 없습니다. 열려있는 엑셀파일을 닫아 주세요."));
-            return;
-        case workbook::Probe::Damaged:
-            m_book.reset();
-            msgInfo(workbook::damagedWorkbookText());
-            return;
-        case workbook::Probe::Workbook:
-            break;
-    }
-    QString error;
-    m_book = workbook::open(path, &error);
-    if (!m_book) {
-        msgInfo(error == workbook::damagedWorkbookText()
-                    ? error
-                    : QStringLiteral("엑셀파일의 정보를 알수 없습니다."));
-        return;
-    }
-    cmbSheet->clear();
-    cmbSheet->addItems(m_book->sheetNames());
-    cmbSheet->setCurrentIndex(0);
-    loadSheet(0);
+    if (m_sheet->open(path)) FillColumnCombos();
 }
 
 void FrmTool_ImpData::loadSheet(int index) {
-    lblDataCnt->setText(QStringLiteral("0"));
-    spList->setMaxRows(0);
-    m_data = {};
-    if (!m_book) return;
-    std::optional<workbook::SheetCells> cells = m_book->readSheet(index);
-    if (!cells) {
-        msgInfo(m_book->error() == workbook::damagedWorkbookText()
-                    ? m_book->error()
-                    : QStringLiteral("엑셀파일 불러오기를 실패했습니다."));
-        return;
-    }
-    m_data = std::move(*cells);
-    const workbook::SheetCells body = m_data.rowsFrom(1);
-    workbook::sheetIntoGrid(*spList, body);
-    const int cols = m_data.usedCols();
-    spList->setMaxCols(std::max(cols, 1));
-    for (int c = 1; c <= spList->maxCols(); ++c) spList->setColWidth(c, 11);
-    for (int c = 0; c < cols; ++c) spList->setHeaderText(c + 1, 0, m_data.text(0, c));
-    spList->setMaxRows(dataCount());
-    lblDataCnt->setText(formatAmount(dataCount(), 0, true, true));
-    FillColumnCombos();
+    if (m_sheet->showSheet(index)) FillColumnCombos();
 }
 
 void FrmTool_ImpData::FillColumnCombos() {
-    QStringList titles;
-    for (int c = 0; c < m_data.usedCols(); ++c) titles << m_data.text(0, c);
+    const QStringList titles = m_sheet->headers();
     for (int i = 0; i < fieldCount(m_type); ++i) {
         QComboBox* cb = combo(m_type, i);
         cb->clear();
@@ -359,9 +284,7 @@ void FrmTool_ImpData::FillColumnCombos() {
 }
 
 void FrmTool_ImpData::AutoMatchColumns() {
-    QStringList titles;
-    for (int c = 0; c < m_data.usedCols(); ++c) titles << m_data.text(0, c);
-    const std::vector<int> match = autoMatch(m_type, titles);
+    const std::vector<int> match = autoMatch(m_type, m_sheet->headers());
     for (int i = 0; i < fieldCount(m_type); ++i)
         if (match[size_t(i)] >= 0) combo(m_type, i)->setCurrentIndex(match[size_t(i)] + 1);
     if (m_type == DataType::Customers) {
@@ -392,19 +315,11 @@ void FrmTool_ImpData::runImport() {
         cmbVATType->setFocus();
         return;
     }
-    if (msgAsk(
-            QStringLiteral(
-                "백업필수!!\r\n\r\n사용자가 필드를 잘못 지정하는 경우 또는 잘못된 데이터의 입력으로\r\n\r\n"
-                "처리도중 문제가 발생하는 경우가 있을수 있습니다.\r\n\r\n"
-                "잘못처리된 자료는 복원 기능이 없으며 A/S 또한 어렵습니다.\r\n\r\n"
-                "항상 백업후 [가져오기]를 하시고, 문제발생시 백업DB로 복원하시기 바랍니다.\r\n\r\n"
-                "지금 가져오기를 시작하시겠습니까?"),
-            QString(), false) != MsgYes)
-        return;
+    if (!askBackupFirst()) return;
     m_log.clear();
     txtLog->clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const workbook::SheetCells body = m_data.rowsFrom(1);
+    const workbook::SheetCells body = m_sheet->body();
     PassSettings s;
     s.office = appState().loginOffice;
     s.progressTotal = dataCount();

@@ -7,7 +7,7 @@
 
 #include "common/CappedLog.h"
 #include "controls/FormFrame.h"
-#include "grid/Workbook.h"
+#include "grid/SheetImport.h"
 #include "tools/import/ImportFields.h"
 
 class QComboBox;
@@ -75,8 +75,7 @@ private:
 
     dataimport::DataType m_type = dataimport::DataType::Products;
     int m_nameMax = 40, m_normMax = 40, m_code2Max = 10;
-    std::unique_ptr<workbook::Reader> m_book;
-    workbook::SheetCells m_data;  // the sheet as read, its title row first
+    std::unique_ptr<SheetImport> m_sheet;
     CappedLog m_log;
 };
 

@@ -1,0 +1,69 @@
+#pragma once
+// The workbook side of the sheet-import windows: the chosen workbook opened with its Korean
+// failure texts, its sheets in the sheet combo, and the chosen sheet copied into the grid with
+// its first row as the column headers and the count of the rows below it beside them. Each
+// window keeps only its own field map, filled from headers() after each sheet is shown.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "grid/Workbook.h"
+
+class CappedLog;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+class SpreadGrid;
+
+class SheetImport {
+public:
+    SheetImport(SpreadGrid& grid, QComboBox& sheets, QLabel& count);
+    ~SheetImport();
+
+    // The open dialog of the path box, starting at the current path: the path chosen, "" for none.
+    static QString choose(QWidget* parent, const QString& current);
+    // Opens the workbook and shows its first sheet; false, after saying why, when it cannot.
+    bool open(const QString& path);
+    // Shows the sheet of that index; false, after saying why, when it cannot be read.
+    bool showSheet(int index);
+
+    bool isOpen() const { return m_book != nullptr; }
+    // The sheet as read, its title row first, and the rows below the title row.
+    const workbook::SheetCells& sheet() const { return m_data; }
+    workbook::SheetCells body() const { return m_data.rowsFrom(1); }
+    // The title row's texts, one a used column.
+    QStringList headers() const;
+    // The rows below the title row.
+    int dataCount() const { return m_data.usedRows() > 0 ? m_data.usedRows() - 1 : 0; }
+
+private:
+    SpreadGrid& m_grid;
+    QComboBox& m_sheets;
+    QLabel& m_count;
+    std::unique_ptr<workbook::Reader> m_book;
+    workbook::SheetCells m_data;
+};
+
+// The widgets of a window's "엑셀 파일정보" box, made and named by the window; load may be null.
+struct SheetFileWidgets {
+    QLineEdit* path;
+    QPushButton* choose;
+    QPushButton* load;
+    QComboBox* sheets;
+    QLabel* count;
+    QLineEdit* startRow;
+    QLineEdit* endRow;
+    SpreadGrid* grid;
+};
+// The box: the path row, the sheet row with its count and the row range, then the grid and the
+// notes on the sheet (the notes first when notesAboveGrid).
+QGroupBox* sheetFileBox(QWidget* parent, const SheetFileWidgets& w, bool notesAboveGrid);
+
+// The question before an import writes: a backup first (default no); true for yes.
+bool askBackupFirst();
+// The import's log shown in the box as it grows: appended, and written anew once it spilled.
+void followLog(CappedLog& log, QPlainTextEdit& box);
