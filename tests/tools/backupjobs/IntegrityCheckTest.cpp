@@ -164,7 +164,8 @@ TEST_F(IntegrityCheckTest, SoundFilesPassTheProgramsBooksAmongThem) {
             "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, qnt, price, amount, dealdate) "
             "SELECT 'S' || i, 1, CASE WHEN i % 2 THEN 'c' ELSE 'C' END || (i % 9), 1, 'P' || (i % 17), "
             "'품목' || i, i * 1.0, i / 4.0, i * 2.5, '2024-01-' || printf('%02d', 1 + i % 28) FROM n;"
-            "INSERT INTO options (optname, optvalue) VALUES ('a', NULL), ('B', 'x'), ('b2', '');"));
+            "INSERT INTO options (optname, optvalue) VALUES ('a', NULL), ('B', 'x'), ('b2', '');"
+            "ANALYZE;"));  // the planner's statistics are tables too
     }
     EXPECT_EQ(checkIntegrity(path, 4), QStringLiteral("ok"));
     QFile::remove(path);
