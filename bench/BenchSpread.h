@@ -50,4 +50,16 @@ void cpuTimed(benchmark::State& state, F&& run) {
     state.counters["wall_ms"] = wall / double(state.iterations());
 }
 
+// Marks the run failed when a report came back with no rows: its time would measure nothing.
+// A program's main returns anyEmpty() ? 1 : 0.
+inline bool& anyEmpty() {
+    static bool empty = false;
+    return empty;
+}
+inline void failWhenEmpty(benchmark::State& state, double rows) {
+    if (rows > 0) return;
+    state.SkipWithError("the report came back empty");
+    anyEmpty() = true;
+}
+
 }  // namespace benchspread

@@ -191,7 +191,7 @@ inline void rawRead(benchmark::State& state, sqlite3* db, const QString& sql, co
     });
     sqlite3_finalize(s);
     state.counters["rows"] = double(rows);
-    if (rows == 0) state.SkipWithError("the statement read nothing");
+    benchspread::failWhenEmpty(state, double(rows));
 }
 
 }  // namespace closingbooks

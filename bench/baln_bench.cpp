@@ -1,4 +1,4 @@
-// The receivables list on the closing benchmark's books (2,000 customers, 1,000,000 lines, no
+// The receivables list on the month reports' books (2,000 customers, 1,000,000 lines over 24 months, no
 // month closed): a month's computation into balnlist and its display read, the same with the
 // delay days and a 12-month split; and an archived ledger of 50,000 lines of one customer.
 #include <benchmark/benchmark.h>
@@ -13,7 +13,7 @@ namespace {
 
 constexpr qint64 kLines = 1000000;
 
-closingbooks::BenchDb& books() { return closingbooks::bench(kLines); }
+closingbooks::BenchDb& books() { return closingbooks::bench(kLines, closingbooks::kReportMonths); }
 
 struct Scratch {
     QTemporaryDir dir;
@@ -29,7 +29,7 @@ LedgerFilter lastMonth() {
     f.side = 1;
     f.anyOffice = true;
     f.byName = false;
-    const QDate last = closingbooks::kFirstDay.addMonths(closingbooks::kMonths - 1);
+    const QDate last = closingbooks::kFirstDay.addMonths(closingbooks::kReportMonths - 1);
     f.dateFrom = closingbooks::dayText(last);
     f.dateTo = closingbooks::dayText(last.addDays(last.daysInMonth() - 1));
     return f;

@@ -1,4 +1,4 @@
-// The clearing of old slips on the closing benchmark's books (1,000,000 and 3,000,000 lines from
+// The clearing of old slips on the month reports' books (1,000,000 and 3,000,000 lines over 24 months from
 // 2009 on): the oldest year cleared, archive and carry-forward included, on a fresh copy each
 // time; timed in wall time, with the wall cost per cleared slip line beside it.
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ void BM_ClearOldestYear(benchmark::State& state) {
     YesPresenter yes;
     setPresenter(&yes);
     appState().loginUserCode = QStringLiteral("00");  // the administrator's run
-    closingbooks::BenchDb& b = closingbooks::bench(state.range(0));
+    closingbooks::BenchDb& b = closingbooks::bench(state.range(0), closingbooks::kReportMonths);
     const qint64 cleared =
         b.count(QStringLiteral("SELECT (SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01') +"
                                " (SELECT COUNT(*) FROM buy WHERE dealdate < '2010-01-01')"));

@@ -85,6 +85,7 @@ void window(benchmark::State& state, int sumType) {
     prepare(w, sumType, kBenchMonths - 1);
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = w.sp1List->maxRows();
+    benchspread::failWhenEmpty(state, w.sp1List->maxRows());
 }
 
 void rawTwin(benchmark::State& state, int sumType) {
@@ -110,6 +111,7 @@ void model(benchmark::State& state, int sumType) {
     });
     state.counters["lines"] = double(lines);
     state.counters["rows"] = double(rows);
+    benchspread::failWhenEmpty(state, double(rows));
 }
 
 // 1,000 ticked lines of the month: the sheet filled, written and the lines marked.
@@ -129,22 +131,44 @@ void waybill(benchmark::State& state) {
               {monthStart(kBenchMonths - 1)});
     benchspread::cpuTimed(state, [&] { w.btnInvoice_Click(); });
     state.counters["ticked"] = ticked;
+    benchspread::failWhenEmpty(state, ticked);
     state.counters["sheet_rows"] = w.spExcel->maxRows();
     state.counters["marked"] =
         double(b.count(QStringLiteral("SELECT COUNT(*) FROM sale WHERE print_ox = 1 AND dealdate >= ?"),
                        {monthStart(kBenchMonths - 1)}));
 }
 
-BENCHMARK_CAPTURE(window, month_lines, 0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rawTwin, month_lines, 0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(window, month_lines, 0)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(rawTwin, month_lines, 0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(window, month_per_day_customer, 1)
     ->Iterations(3)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(model, month_lines, 0)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(model, month_per_day_customer, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(waybill)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(model, month_lines, 0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(model, month_per_day_customer, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK(waybill)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 
 }  // namespace
 
@@ -154,5 +178,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return benchspread::anyEmpty() ? 1 : 0;
 }

@@ -137,15 +137,22 @@ void BM_LedgerMonthOfAllRawTwin(benchmark::State& state) {
 
 }  // namespace
 
-void monthSizes(benchmark::internal::Benchmark* b) {
-    b->Arg(100000)->Arg(1000000)->Arg(3000000)->Iterations(1)->Apply(benchspread::spread3);
-    b->UseManualTime()->Unit(benchmark::kMillisecond);
+void oneRun(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Apply(benchspread::spread3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_LedgerOneCustomerMonth)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_LedgerEveryCustomerMonth)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_LedgerCarriedBalancesOfAll)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
-BENCHMARK(BM_LedgerMonthOfAll)->Apply(monthSizes);
-BENCHMARK(BM_LedgerMonthOfAllRawTwin)->Apply(monthSizes);
+// each size's window and then its twin, on the same books one after the other
+[[maybe_unused]] const bool kMonthOfAllRegistered = [] {
+    for (const int64_t lines : {100000, 1000000, 3000000}) {
+        benchmark::RegisterBenchmark("BM_LedgerMonthOfAll", BM_LedgerMonthOfAll)->Arg(lines)->Apply(oneRun);
+        benchmark::RegisterBenchmark("BM_LedgerMonthOfAllRawTwin", BM_LedgerMonthOfAllRawTwin)
+            ->Arg(lines)
+            ->Apply(oneRun);
+    }
+    return true;
+}();
 
 int main(int argc, char** argv) { return benchdb::run(argc, argv); }

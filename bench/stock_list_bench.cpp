@@ -1,5 +1,5 @@
 // The three direct stock lists as windows on the closing benchmark's books (10,000 products,
-// 1,000,000 lines over 96 months) with the running stock of 3 offices and 2 storehouses (60,000
+// 1,000,000 lines over 24 months) with the running stock of 3 offices and 2 storehouses (60,000
 // rows), safety quantities and open orders: F5 to a filled grid of the current stock fast view
 // (stock 0 rows and subtotals included), of the shipped-products report of the last month and of
 // the safety-stock list of every product. Timed in CPU time of this process (the machine may be
@@ -71,7 +71,7 @@ void addStockRows(BenchDb& b) {
 }
 
 BenchDb& books() {
-    BenchDb& b = bench(1000000);
+    BenchDb& b = bench(1000000, kReportMonths);
     static bool opened = false;
     if (!opened) {
         addStockRows(b);
@@ -92,17 +92,19 @@ void BM_FastViewAllWithZeroAndSubtotals(benchmark::State& state) {
     w.chkSubTotal->setChecked(false);
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
+    benchspread::failWhenEmpty(state, w.spList->maxRows());
 }
 
 void BM_ShippedReportOfAMonth(benchmark::State& state) {
     books();
     FrmRPT_todayInvn w;
-    w.hmDate->setText1(dayText(kFirstDay.addMonths(kMonths - 1)));
-    w.hmDate->setText2(dayText(kFirstDay.addMonths(kMonths).addDays(-1)));
+    w.hmDate->setText1(dayText(kFirstDay.addMonths(kReportMonths - 1)));
+    w.hmDate->setText2(dayText(kFirstDay.addMonths(kReportMonths).addDays(-1)));
     w.hcmbBPlace->setListIndex(0);
     w.hcmbSHouse->setListIndex(0);
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
+    benchspread::failWhenEmpty(state, w.spList->maxRows());
 }
 
 void BM_SafetyStockListAllProducts(benchmark::State& state) {
@@ -113,13 +115,26 @@ void BM_SafetyStockListAllProducts(benchmark::State& state) {
     w.hcmbSHouse->setListIndex(0);
     benchspread::cpuTimed(state, [&] { w.query(); });
     state.counters["rows"] = double(w.spList->maxRows());
+    benchspread::failWhenEmpty(state, w.spList->maxRows());
 }
 
 }  // namespace
 
-BENCHMARK(BM_FastViewAllWithZeroAndSubtotals)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShippedReportOfAMonth)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SafetyStockListAllProducts)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastViewAllWithZeroAndSubtotals)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK(BM_ShippedReportOfAMonth)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK(BM_SafetyStockListAllProducts)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -132,5 +147,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     setPresenter(nullptr);
-    return 0;
+    return benchspread::anyEmpty() ? 1 : 0;
 }

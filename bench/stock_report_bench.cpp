@@ -1,5 +1,5 @@
 // The stock report builds of the last month on the closing benchmark's books (10,000 products,
-// 1,000,000 or 3,000,000 lines over 96 months): the first-in-first-out build, the quantity-only
+// 1,000,000 or 3,000,000 lines over 24 months): the first-in-first-out build, the quantity-only
 // build and the carried-forward quantities, first with no month closed (every line since the
 // opening stock is read), then with every month before the last closed. Timed in CPU time of
 // this process (the machine may be shared); the wall time is a counter.
@@ -31,10 +31,10 @@ Connection& reportDb() {
     return rpt;
 }
 
-// The last of the 96 months, every office and storehouse.
+// The last of the 24 months, every office and storehouse.
 StockFilter lastMonth() {
     StockFilter f;
-    const QDate first = kFirstDay.addMonths(kMonths - 1);
+    const QDate first = kFirstDay.addMonths(kReportMonths - 1);
     f.start = dayText(first);
     f.end = dayText(first.addDays(first.daysInMonth() - 1));
     return f;
@@ -60,7 +60,7 @@ const char* buildName(Build which) {
 }
 
 void runBuild(benchmark::State& state, int closedWanted) {
-    BenchDb& b = bench(state.range(0));
+    BenchDb& b = bench(state.range(0), kReportMonths);
     const Build which = Build(state.range(1));
     if (b.closed != closedWanted) {
         state.SkipWithError("the books are not in the state this benchmark needs");
@@ -84,15 +84,15 @@ void runBuild(benchmark::State& state, int closedWanted) {
 }
 
 void BM_BuildNoClosing(benchmark::State& state) { runBuild(state, 0); }
-void BM_BuildMonthBeforeClosed(benchmark::State& state) { runBuild(state, kMonths - 1); }
+void BM_BuildMonthBeforeClosed(benchmark::State& state) { runBuild(state, kReportMonths - 1); }
 
 // Closes every month but the last (set-up of the next ones); reports the slowest closing.
 void BM_CloseAllButLast(benchmark::State& state) {
-    BenchDb& b = bench(state.range(0));
+    BenchDb& b = bench(state.range(0), kReportMonths);
     MonthClosing closing(b.db);
     double worst = 0, total = 0;
     for (auto _ : state) {
-        while (b.closed < kMonths - 1) {
+        while (b.closed < kReportMonths - 1) {
             const QString m = kFirstDay.addMonths(b.closed).toString(QStringLiteral("yyyy-MM"));
             const double c0 = cpuMs();
             if (!closing.closeMonths(m, m)) state.SkipWithError("closing refused");
@@ -104,7 +104,7 @@ void BM_CloseAllButLast(benchmark::State& state) {
         state.SetIterationTime(total / 1000.0);
     }
     state.counters["cpu_max_month_ms"] = worst;
-    state.counters["cpu_mean_month_ms"] = total / double(kMonths - 1);
+    state.counters["cpu_mean_month_ms"] = total / double(kReportMonths - 1);
 }
 
 }  // namespace

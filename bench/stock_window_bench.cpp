@@ -292,9 +292,21 @@ BENCHMARK(BM_AdjustmentListRawTwin)->Apply(timed);
 BENCHMARK(BM_Delete100Adjustments)->Apply(timed);
 BENCHMARK(BM_CloseAllButLast)->Apply(sizes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportMonthBeforeClosed)->Apply(timed);
-BENCHMARK(BM_LedgerMonthDateOrder)->Apply(sizes)->Apply(timed);
-BENCHMARK(BM_LedgerMonthRawTwin)->Apply(sizes)->Apply(timed);
-BENCHMARK(BM_LedgerMonthInOutOrder)->Apply(sizes)->Apply(timed);
+// each size's window, its twin and the other order, on the same books one after the other
+[[maybe_unused]] const bool kLedgerMonthRegistered = [] {
+    for (const int64_t lines : {int64_t(100000), int64_t(kLines), int64_t(3000000)}) {
+        benchmark::RegisterBenchmark("BM_LedgerMonthDateOrder", BM_LedgerMonthDateOrder)
+            ->Arg(lines)
+            ->Apply(timed);
+        benchmark::RegisterBenchmark("BM_LedgerMonthRawTwin", BM_LedgerMonthRawTwin)
+            ->Arg(lines)
+            ->Apply(timed);
+        benchmark::RegisterBenchmark("BM_LedgerMonthInOutOrder", BM_LedgerMonthInOutOrder)
+            ->Arg(lines)
+            ->Apply(timed);
+    }
+    return true;
+}();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -21,9 +21,10 @@ HANDLE openFile(const QString& path, DWORD disposition) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-bool lockHandle(HANDLE h) {
+bool lockHandle(HANDLE h, bool exclusive = true) {
     OVERLAPPED ov = {};
-    return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov) != 0;
+    const DWORD flags = (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0) | LOCKFILE_FAIL_IMMEDIATELY;
+    return LockFileEx(h, flags, 0, 1, 0, &ov) != 0;
 }
 
 void unlockHandle(HANDLE h) {
@@ -55,7 +56,8 @@ void OsFileLock::unlock() {
 bool OsFileLock::isHeldElsewhere(const QString& path) {
     HANDLE h = openFile(path, OPEN_EXISTING);
     if (h == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_FILE_NOT_FOUND;
-    const bool free = lockHandle(h);
+    // a shared lock: probes at one moment do not see each other, a holder's lock refuses it
+    const bool free = lockHandle(h, false);
     if (free) unlockHandle(h);
     CloseHandle(h);
     return !free;
@@ -88,7 +90,8 @@ bool OsFileLock::isHeldElsewhere(const QString& path) {
     const QByteArray p = QFile::encodeName(path);
     const int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // a shared lock: probes at one moment do not see each other, a holder's lock refuses it
+    const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
     const bool held = !free && errno == EWOULDBLOCK;
     if (free) ::flock(fd, LOCK_UN);
     ::close(fd);

@@ -124,4 +124,49 @@ TEST(OsFileLockTest, HeldLockConflictsEvenInTheSameProcess) {
     EXPECT_TRUE(b.tryLock(p));
 }
 
+// Two other programs and this one probing one file at the same moments: a free file is never seen
+// held (a probe that takes the lock itself is seen by the others), a held one always is.
+TEST(OsFileLockTest, ProbesAtOneMomentDoNotSeeEachOtherButSeeAHolder) {
+    TestFolder f;
+    const QString p = f.path("x.lock");
+    {
+        QFile made(p);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    constexpr int kProbes = 20000;
+    QProcess probers[2];
+    for (QProcess& pr : probers) {
+        pr.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lock_prober"),
+                 {p, QString::number(kProbes)});
+        ASSERT_TRUE(pr.waitForStarted(30000));
+    }
+    // each round: the probers and this program probe kProbes times; how many saw the file held
+    auto round = [&] {
+        for (QProcess& pr : probers) pr.write("go\n");
+        for (QProcess& pr : probers) pr.waitForBytesWritten(30000);
+        int here = 0;
+        for (int i = 0; i < kProbes; ++i) here += OsFileLock::isHeldElsewhere(p) ? 1 : 0;
+        QList<int> seen{here};
+        for (QProcess& pr : probers) {
+            while (!pr.canReadLine())
+                if (!pr.waitForReadyRead(60000)) {
+                    ADD_FAILURE() << "the prober did not answer";
+                    return seen;
+                }
+            seen << pr.readLine().trimmed().toInt();
+        }
+        return seen;
+    };
+    EXPECT_EQ(round(), QList<int>({0, 0, 0}));
+    OsFileLock holder;
+    ASSERT_TRUE(holder.tryLock(p));
+    EXPECT_EQ(round(), QList<int>({kProbes, kProbes, kProbes}));
+    holder.unlock();
+    EXPECT_EQ(round(), QList<int>({0, 0, 0}));
+    for (QProcess& pr : probers) {
+        pr.closeWriteChannel();
+        EXPECT_TRUE(pr.waitForFinished(30000));
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // The carried-forward and first-in-first-out builds keep the products their filter lists, the list
 // read again whenever the books changed between two builds: on this connection, on another PC's,
 // or a backup put in their place.
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "StockReportsFixture.h"
@@ -44,6 +46,16 @@ TEST_F(CarriedForwardListTest, TheListFollowsEveryChangeOfTheBooks) {
     auto hide = [](Connection& c, const QString& code, int hidden) {
         c.exec(QStringLiteral("UPDATE product_m SET hidden = ? WHERE code = ?"), {hidden, code});
     };
+    // another PC's write within the time the file system tells apart: the file's time as it was
+    auto hideKeepingTime = [&](const QString& code, int hidden) {
+        const QDateTime before = QFileInfo(db.path()).lastModified();
+        hide(other, code, hidden);
+        QFile file(db.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(before, QFileDevice::FileModificationTime));
+        file.close();
+        ASSERT_EQ(QFileInfo(db.path()).lastModified(), before);
+    };
     const QString saved = db.path() + QStringLiteral(".saved");
     db.exec(QStringLiteral("VACUUM INTO ?"), {saved});  // a backup with both products shown
     StockFilter f = period("2009-02-01", "2009-02-28");
@@ -58,6 +70,10 @@ TEST_F(CarriedForwardListTest, TheListFollowsEveryChangeOfTheBooks) {
         {"b shown again by another PC", [&] { hide(other, b, 0); }, {{a, 5}, {b, 4}}},
         {"a hidden by another PC", [&] { hide(other, a, 1); }, {{b, 4}}},
         {"a shown again here", [&] { hide(db, a, 0); }, {{a, 5}, {b, 4}}},
+        {"b hidden by another PC, the file's time unchanged", [&] { hideKeepingTime(b, 1); }, {{a, 5}}},
+        {"b shown again by another PC, the file's time unchanged",
+         [&] { hideKeepingTime(b, 0); },
+         {{a, 5}, {b, 4}}},
         {"a moved to a class that does not exist",
          [&] { other.exec(QStringLiteral("UPDATE product_m SET classcode = 'none' WHERE code = ?"), {a}); },
          {{b, 4}}},

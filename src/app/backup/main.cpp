@@ -6,11 +6,14 @@
 #include "BackupProgram.h"
 #include "FrmBackup.h"
 #include "common/widgets/QtPresenter.h"
+#include "tools/backupjobs/BackupPlaces.h"
+#include "tools/backupjobs/RestoreJob.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtPresenter();
     setUpBackupProgram(app);
+    removeStaleRestoringFile(backupPlaces().dbPath);
     QStringList args = app.arguments();
     args.removeFirst();
     const BackupJobKind kind = jobOfArguments(args);

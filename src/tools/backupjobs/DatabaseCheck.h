@@ -11,7 +11,7 @@ struct DatabaseCheck {
 
 class IntegrityCheck;
 
-// Opens the file read-only: the full integrity check (on several connections) and the structure
+// SQLite's full integrity check (on several connections) and the structure
 // version, which must be one this program opens (not newer than its own).
 DatabaseCheck checkDatabaseFile(const QString& path);
 // The same with an integrity check of the file already started, waited for here.

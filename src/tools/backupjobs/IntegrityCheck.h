@@ -1,17 +1,13 @@
 #pragma once
-// The full integrity check of a database file nobody writes (a backup copy, a file being restored),
-// split into pieces that run on several read connections at once: PRAGMA quick_check over every
-// page, and for each index its entries against its table's rows (the count, a 128-bit fingerprint
-// of the keys and row ids on each side, and the uniqueness of a unique index). A table whose index
-// differs, or that the pieces cannot check (expression or partial indexes, CHECK constraints,
-// WITHOUT ROWID or STRICT tables), is checked with PRAGMA integrity_check of that table, whose words
-// are the result.
+// SQLite's own integrity check of a database file nobody writes (a backup copy, a file being
+// restored), split into pieces that run on several connections at once: PRAGMA integrity_check of
+// each table (its pages, rows, indexes and constraints) and PRAGMA quick_check of the whole file
+// for the pages no table holds. Every connection is opened read-write and never writes, as SQLite
+// verifies CHECK constraints only there.
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -32,17 +28,14 @@ public:
 
 private:
     void work();
-    void run(struct sqlite3* db, Piece& p);
 
     QString m_path;
     QString m_planError;
     std::vector<std::unique_ptr<Piece>> m_pieces;
     std::atomic<size_t> m_next{0};
     std::vector<std::thread> m_threads;
-    std::mutex m_lock;
-    std::set<QString> m_suspects;  // tables to check whole with integrity_check
-    QStringList m_problems;
-    QString m_result;  // once finished
+    std::vector<size_t> m_order;  // the pieces in the order they are taken
+    QString m_result;             // once finished
 };
 
 // The check with the given number of threads, start to finish.

@@ -30,6 +30,13 @@ bool keepDatedCopy(const QString& dbPath, const QString& copy) {
 
 QString restoringFile(const QString& dbPath) { return dbPath + QStringLiteral(".restoring"); }
 
+bool removeStaleRestoringFile(const QString& dbPath) {
+    const QString file = restoringFile(dbPath);
+    if (!QFileInfo::exists(file)) return false;
+    const RestoreMark mark(dbPath);
+    return mark.held() && QFile::remove(file);
+}
+
 RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, const RestoreOptions& o) {
     RestoreResult r;
     auto step = [&o](int n) {

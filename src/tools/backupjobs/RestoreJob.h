@@ -25,3 +25,6 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath,
                               const RestoreOptions& options = {});
 // The new file a restore unpacks into, beside the database.
 QString restoringFile(const QString& dbPath);
+// Removes the new file a restore killed while unpacking left behind, unless a restore runs now
+// (the restore mark is taken for the look, so none starts meanwhile). True when one was removed.
+bool removeStaleRestoringFile(const QString& dbPath);

@@ -17,6 +17,10 @@ struct Deletion {
     const char* column;
     bool byCustomer;
     const char* word;
+    // the indexes a large table's delete reads, by date and by customer and date: the plan is then
+    // the same whatever statistics the closings left (sampled ones made it scan every customer)
+    const char* byDate = nullptr;
+    const char* byCustomerDate = nullptr;
 };
 
 QList<Deletion> deletionsOf(int target) {
@@ -28,8 +32,11 @@ QList<Deletion> deletionsOf(int target) {
         case Slips:
             return {{"receive", "dealdate", true, "입금"},
                     {"payment", "dealdate", true, "출금"},
-                    {"buy", "dealdate", true, "매입"},
-                    {"sale", "dealdate", true, "매출"},
+                    {"buy", "dealdate", true, "매입",
+                     "ix_buy_dealdate_gatype_ocode_scode_pcode_qnt_price_total_tax_code",
+                     "ix_buy_ccode_dealdate_gatype_tcode_total"},
+                    {"sale", "dealdate", true, "매출", "ix_sale_dealdate_qnt_gatype_pcode_ocode_scode",
+                     "ix_sale_ccode_dealdate_gatype_tcode_total"},
                     {"invn_edit", "dealdate", false, "재고조정"},
                     {"invn_move", "dealdate", false, "재고이동"},
                     {"makelist_m", "dealdate", false, "생산"}};
@@ -44,18 +51,36 @@ void log(const RunSink& sink, const QString& text) {
     if (sink.log) sink.log(text);
 }
 
+QString whereOf(const Deletion& d, bool oneCustomer) {
+    QString where = QStringLiteral(" WHERE %1 < ?").arg(QLatin1String(d.column));
+    if (oneCustomer) where += QStringLiteral(" AND ccode = ?");
+    return where;
+}
+
+// The delete of a target's table before the cut-off (?1), of one customer (?2) when asked.
+QString deleteStatement(const Deletion& d, bool oneCustomer) {
+    QString sql = QStringLiteral("DELETE FROM ") + QLatin1String(d.table);
+    const char* index = oneCustomer ? d.byCustomerDate : d.byDate;
+    if (index) sql += QStringLiteral(" INDEXED BY ") + QLatin1String(index);
+    return sql + whereOf(d, oneCustomer);
+}
+
 }  // namespace
+
+QStringList deleteStatements(int target, bool oneCustomer) {
+    QStringList out;
+    for (const Deletion& d : deletionsOf(target)) out << deleteStatement(d, oneCustomer && d.byCustomer);
+    return out;
+}
 
 void deleteOldRows(Connection& db, int target, const RunRequest& req, const RunSink& sink) {
     for (const Deletion& d : deletionsOf(target)) {
         const QString table = QLatin1String(d.table);
         if (sink.checkpoint) sink.checkpoint(QStringLiteral("delete ") + table);
-        QString where = QStringLiteral(" WHERE %1 < ?").arg(QLatin1String(d.column));
+        const bool oneCustomer = d.byCustomer && !req.custCode.isEmpty();
+        const QString where = whereOf(d, oneCustomer);
         QVariantList params{req.cutOff};
-        if (d.byCustomer && !req.custCode.isEmpty()) {
-            where += QStringLiteral(" AND ccode = ?");
-            params << req.custCode;
-        }
+        if (oneCustomer) params << req.custCode;
         // the lines of orders and estimates have no cascade from their heads
         if (table == QLatin1String("ordbook_m"))
             db.exec(QStringLiteral("DELETE FROM ordbook_d WHERE ordno IN (SELECT ordno FROM ordbook_m") +
@@ -65,7 +90,7 @@ void deleteOldRows(Connection& db, int target, const RunRequest& req, const RunS
             db.exec(QStringLiteral("DELETE FROM estimate_d WHERE mcode IN (SELECT code FROM estimate_m") +
                         where + QLatin1Char(')'),
                     params);
-        const int n = db.exec(QStringLiteral("DELETE FROM ") + table + where, params);
+        const int n = db.exec(deleteStatement(d, oneCustomer), params);
         log(sink, QStringLiteral("[자료삭제]: %1건의 [%2]자료가 삭제되었습니다.")
                       .arg(n)
                       .arg(QString::fromUtf8(d.word)));

@@ -5,6 +5,7 @@
 // one transaction.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -46,6 +47,10 @@ struct RunResult {
 };
 
 RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, const RunSink& sink);
+
+// The deletes of a target's lines before the cut-off (the first parameter), of one customer (the
+// second) when oneCustomer is set and the table has customers.
+QStringList deleteStatements(int target, bool oneCustomer);
 
 // The carry-forward steps and deletions, within the caller's transaction; throw DbError.
 void transferRecvPay(Connection& db, const RunRequest& req, const RunSink& sink);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "BackupFixture.h"
+#include "DamagedBooks.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/BackupRun.h"
 
@@ -72,6 +73,19 @@ TEST_F(BackupJobTest, ANewerDatabaseIsNotKeptAsABackup) {
     const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files), QStringList());
+}
+
+// Damage only SQLite's full check finds: refused with its first problem, nothing left behind.
+TEST_F(BackupJobTest, BooksWithAnIndexOutOfOrderOrABrokenConstraintAreNotKept) {
+    for (const damaged::Damage& d : damaged::damages()) {
+        SCOPED_TRACE(d.name);
+        damaged::makeDamaged(places.dbPath, d);
+        const QString first = damaged::sqliteToolCheck(places.dbPath).value(0);
+        const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(b.error, QStringLiteral("데이터베이스 검사에 실패했습니다: ") + first);
+        EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(BackupJobTest, ACopyFailingItsIntegrityCheckIsNotKept) {

@@ -8,6 +8,7 @@
 #include "db/ConnectedPcs.h"
 #include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
+#include "tools/backupjobs/RestoreJob.h"
 
 namespace {
 
@@ -114,6 +115,31 @@ TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
     }
+}
+
+// A restore killed once its new file is written leaves that file; the next start of the program
+// removes it, unless a restore is running then (another program holds the mark).
+TEST_F(BackupProgramTest, TheFileAKilledRestoreLeftIsRemovedOnTheNextStart) {
+    const QString left = restoringFile(places.dbPath);
+    start({QStringLiteral("UNZIP"), newArchive()}, 1);
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(QFileInfo::exists(left));
+    {
+        const RestoreMark running(places.dbPath);
+        ASSERT_TRUE(running.held());
+        start({QStringLiteral("HDDAUTO")});
+        ASSERT_TRUE(program.waitForFinished(kWait));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(QFileInfo::exists(left));
+    }
+    // (the next backup may come within the same second, under the same name)
+    for (const QString& f : backups()) QFile::remove(QDir(places.backupFolder).filePath(f));
+    start({QStringLiteral("HDDAUTO")});
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
 }
 
 // PCs starting one after the other while the backup program restores, round after round: the

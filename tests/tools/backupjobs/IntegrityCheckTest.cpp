@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "DamagedBooks.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
 #include "support/TempDir.h"
@@ -15,19 +16,12 @@ struct IntegrityCheckTest : ::testing::Test {
     TestFolder folder;
     QString path = folder.path(QStringLiteral("checked.db"));
 
-    // SQLite's full check on one connection, its lines sorted; a failure's message when it fails.
+    // SQLite's full check as the sqlite3 tool makes it (read-write, so CHECK constraints too),
+    // its lines sorted.
     QStringList wholeCheck() const {
-        try {
-            Connection c;
-            c.open(path, Connection::Mode::ReadOnly);
-            Recordset rs = c.query(QStringLiteral("PRAGMA integrity_check"));
-            QStringList lines;
-            for (int r = 0; r < rs.rowCount(); ++r) lines << rs.text(r, 0);
-            lines.sort();
-            return lines;
-        } catch (const DbError& e) {
-            return {e.message()};
-        }
+        QStringList lines = damaged::sqliteToolCheck(path);
+        lines.sort();
+        return lines;
     }
     QStringList pieceCheck(int threads) const {
         QStringList lines = checkIntegrity(path, threads).split(QLatin1Char('\n'));
@@ -119,6 +113,24 @@ TEST_F(IntegrityCheckTest, EveryDamageToAnIndexIsFoundInTheWordsOfSqlitesOwnChec
     }
 }
 
+// Faults whose pages are all sound: keys out of order, an order or collation the schema no longer
+// gives, rows a CHECK constraint refuses. The first line is SQLite's first.
+TEST_F(IntegrityCheckTest, FaultsInTheOrderOfAnIndexOrInAConstraintAreFound) {
+    for (const damaged::Damage& d : damaged::damages()) {
+        SCOPED_TRACE(d.name);
+        damaged::makeBooks(path, d.pageSize);
+        EXPECT_EQ(checkIntegrity(path, 4), QStringLiteral("ok"));
+        d.apply(path);
+        const QStringList sqlite = damaged::sqliteToolCheck(path);
+        ASSERT_NE(sqlite, QStringList{QStringLiteral("ok")});
+        for (int threads : {1, 4}) {
+            const QString found = checkIntegrity(path, threads);
+            EXPECT_EQ(found.section(QLatin1Char('\n'), 0, 0), sqlite.value(0)) << threads;
+            EXPECT_EQ(pieceCheck(threads), wholeCheck()) << threads;
+        }
+    }
+}
+
 TEST_F(IntegrityCheckTest, ADamagedPageIsFound) {
     make(QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER, c TEXT); CREATE INDEX t_b ON t (b);") +
          rowsOfT(600));
@@ -152,7 +164,8 @@ TEST_F(IntegrityCheckTest, SoundFilesPassTheProgramsBooksAmongThem) {
             "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, qnt, price, amount, dealdate) "
             "SELECT 'S' || i, 1, CASE WHEN i % 2 THEN 'c' ELSE 'C' END || (i % 9), 1, 'P' || (i % 17), "
             "'품목' || i, i * 1.0, i / 4.0, i * 2.5, '2024-01-' || printf('%02d', 1 + i % 28) FROM n;"
-            "INSERT INTO options (optname, optvalue) VALUES ('a', NULL), ('B', 'x'), ('b2', '');"));
+            "INSERT INTO options (optname, optvalue) VALUES ('a', NULL), ('B', 'x'), ('b2', '');"
+            "ANALYZE;"));  // the planner's statistics are tables too
     }
     EXPECT_EQ(checkIntegrity(path, 4), QStringLiteral("ok"));
     QFile::remove(path);

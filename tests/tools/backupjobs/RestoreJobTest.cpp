@@ -2,6 +2,7 @@
 #include <QStorageInfo>
 
 #include "BackupFixture.h"
+#include "DamagedBooks.h"
 #include "db/DbPassword.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/RestoreJob.h"
@@ -94,6 +95,28 @@ void stateEntrySize(const QString& zip, quint32 size) {
     f.write(b);
 }
 
+// An archive of damaged books packed as they are: refused with SQLite's first problem, the books
+// in use left as they were.
+TEST_F(RestoreJobTest, AnArchiveOfBooksWithAnIndexOutOfOrderOrABrokenConstraintIsRefused) {
+    const QString damagedFile = folder.path(QStringLiteral("damaged.db"));
+    const QString zip = folder.path(QStringLiteral("damaged.zip"));
+    const QByteArray old = bytes(places.dbPath);
+    for (const damaged::Damage& d : damaged::damages()) {
+        SCOPED_TRACE(d.name);
+        damaged::makeDamaged(damagedFile, d);
+        const QString first = damaged::sqliteToolCheck(damagedFile).value(0);
+        QFile::remove(zip);
+        QString error;
+        ASSERT_TRUE(packFile(damagedFile, archivedDatabaseName(), zip, error)) << error.toStdString();
+        const RestoreResult r = restoreDatabase(zip, places.dbPath);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error,
+                  QStringLiteral("복원할 수 없는 백업입니다.\r\n데이터베이스 검사에 실패했습니다: ") + first);
+        EXPECT_EQ(bytes(places.dbPath), old);
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+}
+
 TEST_F(RestoreJobTest, AnEntryLargerThanItSaysStopsTheUnpackingAndChangesNothing) {
     const QString zip = archiveOf(QStringLiteral("new"));
     const qint64 whole = QFileInfo(folder.path(QStringLiteral("made.db"))).size();
@@ -119,6 +142,37 @@ TEST_F(RestoreJobTest, AnEntryLargerThanTheFreeSpaceIsNotUnpacked) {
     EXPECT_EQ(r.error, QStringLiteral("디스크 공간이 모자라 백업 파일을 풀 수 없어 복원하지 않았습니다."));
     EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
     EXPECT_EQ(leftovers(), QStringList());
+}
+
+// The rule itself, on any disk: the entry's stated size must fit the free space, and no more bytes
+// than it states are written; the size is told first.
+TEST(UnpackLimitTest, AnEntryStopsWhenItPassesItsSizeOrTheFreeSpace) {
+    const QString tooBig =
+        QStringLiteral("백업 파일의 데이터베이스가 적힌 크기보다 커서 풀기를 멈추고 복원하지 않았습니다.");
+    const QString noRoom = QStringLiteral("디스크 공간이 모자라 백업 파일을 풀 수 없어 복원하지 않았습니다.");
+    const struct {
+        qint64 declared, room, written;
+        QString want;
+    } cases[] = {
+        {100, 1000, 0, {}},
+        {100, 1000, 100, {}},
+        {100, 1000, 101, tooBig},
+        {100, 100, 100, {}},
+        {100, 99, 0, noRoom},
+        {100, 99, 99, noRoom},
+        {100, 0, 0, noRoom},
+        {0, 0, 0, {}},
+        {0, 0, 1, tooBig},
+        {100, -1, 0, {}},
+        {100, -1, 101, tooBig},
+        {100, 150, 200, tooBig},
+        {qint64(0xfffffffeu), qint64(1) << 30, 0, noRoom},
+        {qint64(0xfffffffeu), qint64(0xfffffffeu), qint64(0xfffffffeu), {}},
+        {INT64_MAX, INT64_MAX - 1, 0, noRoom},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unpackLimitText(c.declared, c.room, c.written), c.want)
+            << c.declared << " " << c.room << " " << c.written;
 }
 
 TEST_F(RestoreJobTest, AnotherPasswordIsAskedForUntilItOpensTheBackup) {
