@@ -51,6 +51,9 @@ public:
     QPushButton* btnImport = nullptr;
     QPushButton* btnClose = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void buildControls();
     void buildLayout();
@@ -69,5 +72,6 @@ private:
     std::unique_ptr<workbook::Reader> m_book;
     workbook::SheetCells m_data;
     CappedLog m_log;
+    bool m_importing = false;  // an import runs (events may be let through between rows)
     batchtax::JobLog m_job;
 };
