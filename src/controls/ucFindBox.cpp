@@ -1,5 +1,6 @@
 #include "controls/ucFindBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,8 +192,10 @@ void ucFindBox::ProcFind() {
         m_name->setText(name.left(name.indexOf(kRecordSeparator)));
         m_ownFill = false;
         m_code->setText(found);
+        // a window that placed the cursor itself on the find keeps it there
+        QWidget* before = QApplication::focusWidget();
         emit afterFind(true);
-        if (m_autoTab) focusNextControl(m_name, true);
+        if (m_autoTab && QApplication::focusWidget() == before) focusNextControl(m_name, true);
     } else {
         emit afterFind(false);
         if (m_name->isVisible()) m_name->setFocus(Qt::OtherFocusReason);

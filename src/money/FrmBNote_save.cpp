@@ -10,6 +10,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "common/widgets/ComboKeys.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
@@ -38,6 +39,7 @@ FrmBNote_save::FrmBNote_save(QWidget* parent)
     hdIssue = frame().named(new HCDate(this), QStringLiteral("hdField(1)"));
     cmbBank = frame().named(new QComboBox(this), QStringLiteral("cmbBank"));
     cmbBank->setEditable(true);
+    useComboKeys(cmbBank);
     cboType = frame().named(new QComboBox(this), QStringLiteral("cboType"));
     cboType->addItem(QStringLiteral("어음"), 1);
     cboType->addItem(QStringLiteral("당좌"), 2);

@@ -18,6 +18,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/ComboKeys.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
@@ -95,6 +96,7 @@ void FrmSlip_recv::buildLayout() {
     htMemo->setMaxLength(50);
     cmbUserType = frame().named(new QComboBox(this), QStringLiteral("cmbUserType"));
     cmbUserType->setEditable(true);
+    for (QComboBox* c : {cmbCashType, cmbUserType}) useComboKeys(c);
     htUsePoint = text(QStringLiteral("htField(5)"), true);
     htUsePoint->hide();
     btnCalculator = button(QStringLiteral("btnCalculator"), QStringLiteral("계산기"));

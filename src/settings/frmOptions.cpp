@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/NotOffered.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/FormHelpers.h"
@@ -53,6 +54,7 @@ frmOptions::frmOptions(QWidget* parent) : OptionsDialog(parent) {
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
 
     btnInit = named(new QPushButton(u("초기값"), this), QStringLiteral("btnInit"));
+    connect(btnInit, &QPushButton::clicked, this, [] { msgNotOffered(); });
     QWidget* page0 = nullptr;
     QWidget* page1 = nullptr;
     buildFrame(btnInit, page0, page1);

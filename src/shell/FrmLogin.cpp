@@ -131,6 +131,7 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
         m_pass->setFocus();
     });
     m_user->lineEdit()->installEventFilter(this);
+    m_user->installEventFilter(this);
     SelectOnEntry::install(m_user->lineEdit());
     m_pass->installEventFilter(this);
     m_homeLink->installEventFilter(this);
@@ -177,7 +178,21 @@ void FrmLogin::onSavePwdClicked() {
 bool FrmLogin::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
         if (o == m_pass) QMetaObject::invokeMethod(m_pass, "selectAll", Qt::QueuedConnection);
+        // the window opens with the focus in the ID box: its whole text chosen, and the first
+        // click into it chooses it again, as entering it by a click does
+        if ((o == m_user || o == m_user->lineEdit()) &&
+            static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && !m_idEntered) {
+            m_idEntered = true;
+            m_idClickSelects = true;
+            QMetaObject::invokeMethod(m_user->lineEdit(), "selectAll", Qt::QueuedConnection);
+        }
+    } else if (e->type() == QEvent::FocusOut && (o == m_user || o == m_user->lineEdit())) {
+        m_idClickSelects = false;
+    } else if (e->type() == QEvent::MouseButtonRelease && o == m_user->lineEdit() && m_idClickSelects) {
+        m_idClickSelects = false;
+        if (!m_user->lineEdit()->hasSelectedText()) m_user->lineEdit()->selectAll();
     } else if (e->type() == QEvent::KeyPress && o == m_user->lineEdit()) {
+        m_idClickSelects = false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Right &&
             m_user->lineEdit()->cursorPosition() == m_user->lineEdit()->text().size()) {

@@ -59,6 +59,8 @@ private:
     bool m_succeeded = false;
     bool m_edited = false;
     bool m_loading = true;
+    bool m_idEntered = false;       // the ID box had the focus once
+    bool m_idClickSelects = false;  // the next click into it chooses its whole text
     bool m_finished = false;
     QString m_userCode;
 };

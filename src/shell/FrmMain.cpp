@@ -26,6 +26,7 @@
 
 #include "common/AppState.h"
 #include "common/KoreanText.h"
+#include "common/NotOffered.h"
 #include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/SettingsBackup.h"
@@ -37,6 +38,7 @@
 #include "common/widgets/LayoutFile.h"
 #include "common/widgets/MdiChild.h"
 #include "controls/windows/ModalOver.h"
+#include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/Connection.h"
 #include "db/MainDb.h"
@@ -475,9 +477,9 @@ bool FrmMain::checkFirstRunOffice() {
     QWidget* w = windowRegistry().create(form);
     if (!w) return true;  // the office window is not part of this build yet
     initMenuWindow(form, w, {2, QVariant(), QStringLiteral("1")});
-    const QRect inner = m_mdi->geometry();
-    w->move(mapToGlobal(QPoint(inner.x() + (inner.width() - w->width()) / 2,
-                               inner.y() + (inner.height() - w->height()) / 2)));
+    // centred in the area as it is when the window shows (the first start's main window is
+    // maximised by then)
+    centreOverOnShow(w, m_mdi);
     showModalOver(w, this);
     delete w;
     return true;
@@ -617,9 +619,16 @@ void FrmMain::runCommand(const QString& entryKey) {
     if (!found) return;
     const MenuEntry& e = *found;
     const QString& name = e.window;
-    auto available = [&] { return windowRegistry().isAvailable(name); };
+    // an entry shown with no window behind it says so once
+    auto available = [&] {
+        if (windowRegistry().isAvailable(name)) return true;
+        msgNotOffered();
+        return false;
+    };
     switch (e.cmd) {
         case MenuCmd::Nothing:
+            msgNotOffered();
+            return;
         case MenuCmd::Separator:
         case MenuCmd::Menu:
             return;

@@ -248,7 +248,8 @@ void FrmSlip_sale::openBuyList() {
     QString code, name;
     if (spList->maxRows() > 0 && row >= 1) {
         code = spList->getText(PCode, row).trimmed();
-        if (code == QLatin1String("0")) code.clear();
+        // no product behind a free-text line
+        if (code == QLatin1String("0") || code == QLatin1String("000000")) code.clear();
         if (!code.isEmpty()) name = spList->getText(PName, row);
     }
     windowRegistry().open(sliplink::Analysis,

@@ -61,6 +61,7 @@ FrmPrn_tax::FrmPrn_tax(QWidget* parent)
     fillOfficeCombo(*hcmbBPlace, false);
     hcmbBPlace->setEnabled(false);
     connectControls();
+    shadeButtons(false);
     frame().loadLayout();
     // the opener's members are set before the window is shown
     frame().onAccessGranted([this] { activateOnce(); });

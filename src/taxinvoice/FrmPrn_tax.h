@@ -143,6 +143,8 @@ private:
     void showBatchIssue(bool direct);
     void autoSnClicked();
     void rePrnChanged();
+    // the buttons' shadow of the view: the issued list or the lines to issue
+    void shadeButtons(bool issued);
     void showIssuedListQuietly();
     void showNumbers(const TaxNumbers& n);
     TaxNumbers typedNumbers() const;

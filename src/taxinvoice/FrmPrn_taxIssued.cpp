@@ -38,8 +38,15 @@ void FrmPrn_tax::showIssuedListQuietly() {
     chkRePrn->setProperty("tag", QString());
 }
 
+void FrmPrn_tax::shadeButtons(bool issued) {
+    const QString sheet = issued ? QStringLiteral("QPushButton { background: rgb(251, 233, 199); }")
+                                 : QStringLiteral("QPushButton { background: rgb(177, 200, 251); }");
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setStyleSheet(sheet);
+}
+
 void FrmPrn_tax::rePrnChanged() {
     const bool issued = chkRePrn->isChecked();
+    shadeButtons(issued);
     chkAutoSn->setVisible(!issued);
     lblPeriod->setText(issued ? QStringLiteral("발행기간") : QStringLiteral("거래기간"));
     for (QRadioButton* b : optPrnType) b->setEnabled(!issued);

@@ -332,21 +332,24 @@ void FrmPrn_taxopt::openPaperSample() {
         msgInfo(QStringLiteral("용지 견본 페이지의 주소(https)가 설정되어 있지 않습니다."));
 }
 
+bool FrmPrn_taxopt::subOfficeConfirmed() {
+    const QString sub = txtSubSN->text().trimmed();
+    if (sub.isEmpty()) return true;
+    saveTaxSetting(subOffice, sub);
+    return msgAsk(QStringLiteral(
+                      "선택된 모든 계산서에 설정하신 종사업장코드로 등록됩니다.\r\n정말로 종사업장 코드를 "
+                      "사용하시겠습니까?"),
+                  QString(), false) == MsgYes;
+}
+
 void FrmPrn_taxopt::issueOnPaper() {
+    if (!subOfficeConfirmed()) return;
     saveIssueDateAndOffice();
     answer(Paper);
 }
 
 void FrmPrn_taxopt::issueElectronically(int index) {
-    const QString sub = txtSubSN->text().trimmed();
-    if (!sub.isEmpty()) {
-        saveTaxSetting(subOffice, sub);
-        if (msgAsk(QStringLiteral(
-                       "선택된 모든 계산서에 설정하신 종사업장코드로 등록됩니다.\r\n정말로 종사업장 코드를 "
-                       "사용하시겠습니까?"),
-                   QString(), false) != MsgYes)
-            return;
-    }
+    if (!subOfficeConfirmed()) return;
     saveTaxSetting(issueDate, chkPrnDateCust->isChecked() ? hdDate->text() : QString());
     if (index == 2 && chkPrnDateCust->isChecked() &&
         hdDate->text() > QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) {

@@ -77,6 +77,8 @@ private:
     void saveIssueDateAndOffice();
     void issueWithoutPrinting();
     void issueOnPaper();
+    // Step 1 of every issue button: a typed sub-office code is saved and asked about; true to go on.
+    bool subOfficeConfirmed();
     // "전자발행(구)" (1) and "전자발행(신) F8" (2).
     void issueElectronically(int index);
     void openPaperSample();

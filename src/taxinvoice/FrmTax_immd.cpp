@@ -22,6 +22,7 @@
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/ModalOver.h"
+#include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
@@ -47,6 +48,7 @@ FrmTax_immd::FrmTax_immd(QWidget* parent)
     : FormWindow(FormSpec{kName, QStringLiteral("매출 계산서 임의발행"), {}, {}}, parent) {
     buildControls();
     buildLayout();
+    placeAtTopCentre(this);
     connectControls();
     formLoad();
 }

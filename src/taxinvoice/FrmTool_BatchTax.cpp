@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -224,7 +225,17 @@ void FrmTool_BatchTax::addLog(const QString& line) {
         msgWarn(QStringLiteral("로그 파일을 쓸 수 없습니다.(") + m_log.overflowPath() + ')');
 }
 
+void FrmTool_BatchTax::closeEvent(QCloseEvent* e) {
+    // not while an import lets events through
+    if (m_importing) {
+        e->ignore();
+        return;
+    }
+    FormWindow::closeEvent(e);
+}
+
 void FrmTool_BatchTax::startImport() {
+    if (m_importing) return;
     const Settings s = settings();
     if (const MissingField m = firstMissingField(s)) {
         msgInfo(m.message);
@@ -240,10 +251,18 @@ void FrmTool_BatchTax::startImport() {
     const workbook::SheetCells body = m_sheet->body();
     Import job(mainDb(), body, s);
     job.log = [this](const QString& line) { addLog(line); };
-    job.progress = [this](int done, int total) {
+    // industry kind 12 lets pending events through between rows
+    const bool letEventsThrough = appState().options.businessType() == 12;
+    job.progress = [this, letEventsThrough](int done, int total) {
         ProgressBar1->setMaximum(std::max(total, 1));
         ProgressBar1->setValue(done);
+        if (letEventsThrough && done > 0) QApplication::processEvents();
     };
+    m_importing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_importing};
     job.rowImported = [this](int row) { spList->setBlockBold(1, row, spList->maxCols(), row, true); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     addLog(QStringLiteral("자료검사중..."));

@@ -51,6 +51,9 @@ public:
     QPushButton* btnImport = nullptr;
     QPushButton* btnClose = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void buildControls();
     void buildLayout();
@@ -68,5 +71,6 @@ private:
     int m_itemNameLimit = 40;
     std::unique_ptr<SheetImport> m_sheet;
     CappedLog m_log;
+    bool m_importing = false;  // an import runs (events may be let through between rows)
     batchtax::JobLog m_job;
 };

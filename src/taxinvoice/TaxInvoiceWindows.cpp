@@ -95,6 +95,8 @@ void registerTaxInvoiceOpener(std::function<FrmPrn_tax*()> make) {
         if (a.size() > 6) w->openDirect(a.value(7).toInt(), a.value(8).toInt());
         w->openFor(a.value(1).toString(), a.value(2).toString(), a.value(3).toString(), a.value(4).toString(),
                    a.value(5).toString());
+        // shown (not modally): it acts on what it was given at its first activation
+        formFocus(w);
         return QVariant(true);
     });
 }

@@ -14,6 +14,7 @@
 #include "money/FrmBNote_save.h"
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
+#include "support/ComboKeyChecks.h"
 
 namespace {
 const QString kToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -256,4 +257,15 @@ TEST_F(MoneyWindowTest, TheWindowTakesTheHeightOfTheNotePanelAndGivesItBackForCa
     EXPECT_FALSE(w->pnlDetail->isVisible());
     EXPECT_EQ(frame->height(), cashHeight);
     EXPECT_EQ(heights(), cash);
+}
+
+TEST_F(MoneyWindowTest, TheSettlementAndCategoryListsAndTheBankBoxMoveOnWithTheirKeys) {
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&w));
+    for (QComboBox* c : {w.cmbCashType, w.cmbUserType}) expectComboKeys(c, false);
+    FrmBNote_save d;
+    d.SetFormMode(1, nullptr, QString());
+    ASSERT_TRUE(showActive(&d));
+    expectComboKeys(d.cmbBank, false);
 }

@@ -274,3 +274,13 @@ TEST_F(FrmOptionsTest, RefusedWriteKeepsTheChangePending) {
 }
 
 }  // namespace
+
+TEST_F(FrmOptionsTest, TheDefaultsButtonSaysItIsNotOfferedAndChangesNothing) {
+    frmOptions f;
+    show(f);
+    rec.clear();
+    click(f.btnInit);
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("이 프로그램에서는 제공하지 않는 기능입니다.")});
+    EXPECT_FALSE(f.btnApply->isEnabled());
+    EXPECT_TRUE(f.isVisible());
+}

@@ -183,6 +183,22 @@ TEST_F(LoginFixture, EnteringTheIdBoxByMouseOrKeySelectsTheIdSoTypingReplacesIt)
     }
 }
 
+TEST_F(LoginFixture, TheWindowOpensWithTheIdChosenSoAClickAndTypingReplaceIt) {
+    for (bool click : {false, true}) {
+        FrmLogin w(db);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QLineEdit* id = w.cmbUser()->lineEdit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return id->hasFocus(); }, kModalTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return id->selectedText() == "ADMIN"; }, kModalTimeoutMs)) << click;
+        // a click behind the text, where the caret would go
+        if (click) QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(id->width() - 4, id->height() / 2));
+        QTest::keyClicks(id, "kim");
+        EXPECT_EQ(w.cmbUser()->currentText(), "KIM") << click;
+    }
+}
+
 TEST_F(LoginFixture, RememberedIdAndPasswordFromTheSecretStore) {
     addUser("01", "KIM", credential::protect("GOOD"), 0, 2);
     db.exec("INSERT INTO office (code, compname) VALUES (2, '둘째상사')");

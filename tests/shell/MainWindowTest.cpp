@@ -46,6 +46,8 @@ struct RecordedWindow : QWidget {
     QList<QVariantList> inits;
 };
 
+const QString kNotOffered = QStringLiteral("이 프로그램에서는 제공하지 않는 기능입니다.");
+
 struct MainFixture : ::testing::Test {
     TestFolder folder;
     RecordingPresenter presenter;
@@ -91,7 +93,10 @@ TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
         if (e.window.startsWith("frmAbout") || e.window == "frmZorim119") continue;  // built here
         if (windowRegistry().isAvailable(e.window)) continue;  // a built window, tested with it
         const std::string key = e.key.toStdString();
-        m.runCommand(e.key);  // not registered: nothing
+        presenter.clear();
+        m.runCommand(e.key);  // not registered: the one notice, no window
+        EXPECT_EQ(presenter.texts(), QStringList{kNotOffered}) << key;
+        presenter.clear();
         EXPECT_EQ(m.loadedWindow(e.window), nullptr) << key;
         EXPECT_TRUE(m.mdiArea()->subWindowList().isEmpty()) << key;
         {
@@ -116,6 +121,23 @@ TEST_F(MainFixture, EveryWindowCommandOpensItsRegisteredWindowOrNothing) {
     EXPECT_TRUE(presenter.entries.empty());
 }
 
+TEST_F(MainFixture, EntriesWithoutAFunctionHereSayNotOfferedOnce) {
+    FrmMain m;
+    m.show();
+    // shown by default for every user, with no command behind them
+    for (const char* key :
+         {"mnuPdaSendRecv", "mnuDelCar", "mnuPOS", "mnuCartageList_Sale", "mnuCartageList_Buy"}) {
+        SCOPED_TRACE(key);
+        QAction* a = m.findChild<QAction*>(QString::fromLatin1(key));
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        presenter.clear();
+        a->trigger();
+        EXPECT_EQ(presenter.texts(), QStringList{kNotOffered});
+        EXPECT_TRUE(m.mdiArea()->subWindowList().isEmpty());
+    }
+}
+
 TEST_F(MainFixture, ProductMenuEntriesOpenTheProductWindowsOnce) {
     FrmMain m;
     m.show();
@@ -123,6 +145,11 @@ TEST_F(MainFixture, ProductMenuEntriesOpenTheProductWindowsOnce) {
     QWidget* list = m.loadedWindow("FrmProd_admin");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), QStringLiteral("상품 관리"));
+    // at the top of the main window's area, centred
+    const QWidget* frame = list->parentWidget();
+    const int area = m.mdiArea()->viewport()->width();
+    EXPECT_EQ(frame->y(), 0);
+    EXPECT_LE(std::abs(frame->x() + frame->width() / 2 - area / 2), 2) << frame->x() << " of " << area;
     // no small class yet: the add command at opening asks for one first
     ASSERT_TRUE(QTest::qWaitFor([&] { return !presenter.entries.empty(); }, kModalTimeoutMs));
     EXPECT_EQ(presenter.entries.back().text,
@@ -277,17 +304,22 @@ TEST_F(MainFixture, AnotherUserOpensTheUserListOnHisOwnRow) {
     appState().loginUserCode = "00";
 }
 
-TEST_F(MainFixture, EntriesWithoutCommandDoNothing) {
+TEST_F(MainFixture, EntriesWithoutCommandSayNotOfferedAndOpenNothing) {
     FrmMain m;
     m.show();
     for (const MenuEntry& e : mainMenuEntries()) {
         if (e.cmd != MenuCmd::Nothing && e.cmd != MenuCmd::RunAs) continue;
+        presenter.clear();
         m.runCommand(e.key);
+        if (e.cmd == MenuCmd::Nothing)
+            EXPECT_EQ(presenter.texts(), QStringList{kNotOffered}) << e.key.toStdString();
     }
+    // the keys of hidden entries do nothing
+    presenter.clear();
     QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
     QTest::keyClick(&m, Qt::Key_F12, Qt::ControlModifier);
-    EXPECT_TRUE(m.mdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(presenter.entries.empty());
+    EXPECT_TRUE(m.mdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(MainFixture, OpenKeepsReloadReplaces) {
@@ -731,6 +763,28 @@ TEST_F(MainFixture, FirstStartFillsTheFreeScreenAndARememberedPlaceComesBackOnto
         if (c.staysThere) EXPECT_EQ(m.geometry().size(), c.kept.size());
         if (c.staysThere) EXPECT_EQ(m.pos(), c.kept.topLeft());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFixture, TheFirstStartsOfficeWindowOpensCentredInTheMainWindowsArea) {
+    saveSetting("Config", "스케줄알림", "0");
+    saveSetting("Config", "시작화면", "0");
+    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    FrmMain m;  // the first start: maximised
+    QPoint centre, areaCentre;
+    auto officeWindow = answerNextModal<FrmOffice_save>([&](FrmOffice_save* d) {
+        centre = d->frameGeometry().center();
+        areaCentre = m.mdiArea()->mapToGlobal(m.mdiArea()->rect().center());
+        d->close();
+    });
+    m.startUp();
+    ASSERT_TRUE(officeWindow.wait());
+    EXPECT_TRUE(m.isMaximized());
+    EXPECT_LE((centre - areaCentre).manhattanLength(), 24)
+        << centre.x() << "," << centre.y() << " vs " << areaCentre.x() << "," << areaCentre.y();
 }
 
 }  // namespace

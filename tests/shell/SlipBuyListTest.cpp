@@ -41,7 +41,10 @@ struct SlipBuyListTest : ::testing::Test {
             " 'EA', 1, 0);"
             "INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, price, amount, tax, dc,"
             " total, dealdate, tcode, gatype, gcode, taxlistno) VALUES ('240320000101', 1, 'S00001', 1,"
-            " 'P00001', '콜라', '500ml', 2, 1000, 2000, 200, 0, 2200, '2024-03-20', 1, 0, 0, '');"));
+            " 'P00001', '콜라', '500ml', 2, 1000, 2000, 200, 0, 2200, '2024-03-20', 1, 0, 0, ''),"
+            // a free-text line: the product code of no product
+            " ('240320000102', 1, 'S00001', 1, '000000', '자유품목', '', 1, 500, 500, 50, 0, 550,"
+            " '2024-03-20', 1, 0, 0, '');"));
     }
     void TearDown() override { mainDb().close(); }
 };
@@ -50,23 +53,27 @@ TEST_F(SlipBuyListTest, ThePurchaseListGetsTheSlipsPeriodAndTheLinesProduct) {
     const struct {
         int side;
         bool month;
-        bool onLine;
+        int line;  // 0: the entry row
         const char *from, *to, *product, *name;
     } cases[] = {
-        {1, false, true, "2024-03-20", "2024-03-20", "P00001", "콜라"},
-        {1, true, false, "2024-03-01", "2024-03-31", "", ""},
-        {0, false, false, "2024-03-20", "2024-03-20", "", ""},
+        {1, false, 1, "2024-03-20", "2024-03-20", "P00001", "콜라"},
+        {1, false, 2, "2024-03-20", "2024-03-20", "", ""},  // the free-text line: no product
+        {1, true, 0, "2024-03-01", "2024-03-31", "", ""},
+        {0, false, 0, "2024-03-20", "2024-03-20", "", ""},
     };
     FrmMain m;
     m.show();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.side) + (c.month ? " month" : " day") + (c.onLine ? " line" : ""));
+        SCOPED_TRACE(std::to_string(c.side) + (c.month ? " month" : " day") +
+                     (c.line ? " line " + std::to_string(c.line) : ""));
         m.runCommand(QString::fromLatin1(c.side == 1 ? "mnuSlip2" : "mnuSlip1(1)"));
         auto* slip = qobject_cast<FrmSlip_sale*>(m.loadedWindow("FrmSlip_sale"));
         ASSERT_NE(slip, nullptr);
         slip->InitForm(c.side, c.side == 1 ? "S00001" : "", c.side == 1 ? "한빛상사" : "",
                        c.month ? "2024-03" : "2024-03-20", "");
-        slip->spList->setActiveCell(slipcol::Qnt, c.onLine ? 1 : slip->spList->maxRows());
+        slip->spList->setActiveCell(slipcol::Qnt, c.line ? c.line : slip->spList->maxRows());
+        if (c.line)
+            ASSERT_EQ(slip->spList->getText(slipcol::PName, c.line), c.line == 1 ? "콜라" : "자유품목");
         ASSERT_TRUE(slip->btnBuyList->isVisible());
         presenter.clear();
         QTest::mouseClick(slip->btnBuyList, Qt::LeftButton);

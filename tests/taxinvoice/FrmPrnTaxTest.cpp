@@ -367,3 +367,20 @@ TEST_F(TaxWindowTest, RowOperationsOfTheLaterSteps) {
     EXPECT_EQ(w->FindNextInvoiceRow(1), 5);
     EXPECT_EQ(w->FindNextInvoiceRow(5), 0);
 }
+
+TEST_F(TaxWindowTest, TheButtonsTakeTheShadeOfTheListShown) {
+    open();
+    // the button colour the style draws the face with (the style shades it)
+    auto shade = [](QPushButton* b) {
+        b->ensurePolished();
+        return b->palette().color(QPalette::Button);
+    };
+    const QColor toIssue(177, 200, 251), issued(251, 233, 199);
+    for (QPushButton* b : {w->btnPrint, w->btnRecDel})
+        EXPECT_EQ(shade(b), toIssue) << b->objectName().toStdString();
+    click(w->chkRePrn);
+    for (QPushButton* b : {w->btnPrint, w->btnRecDel})
+        EXPECT_EQ(shade(b), issued) << b->objectName().toStdString();
+    click(w->chkRePrn);
+    EXPECT_EQ(shade(w->btnPrint), toIssue);
+}

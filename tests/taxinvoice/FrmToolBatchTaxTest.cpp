@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "TaxFixture.h"
 #include "common/Settings.h"
@@ -153,6 +154,36 @@ INSTANTIATE_TEST_SUITE_P(Files, BatchWindowFormats,
                          ::testing::Values(FormatCase{"xlsx", "batch.xlsx", &writeXlsxWorkbook},
                                            FormatCase{"xls", "batch.xls", &writeXlsWorkbook}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatchWindow, IndustryKind12LetsPendingEventsThroughBetweenRows) {
+    for (const int kind : {0, 12}) {
+        SCOPED_TRACE(kind);
+        appState().options.businessType.set(kind);
+        mainDb().exec(QStringLiteral("DELETE FROM taxlist_m"));
+        book(&writeXlsxWorkbook, "kind.xlsx", SheetCell(QDate(2026, 3, 3)));
+        open();
+        chooseCustomer(QStringLiteral("가나"));
+        rec.clear();
+        rec.answer(MsgYes);
+        // an event waiting when the import starts: the log it saw tells when it was let through
+        std::optional<QString> seen;
+        QMetaObject::invokeMethod(
+            w.get(), [&] { seen = w->txtLog->toPlainText(); }, Qt::QueuedConnection);
+        QTest::mouseClick(w->btnImport, Qt::LeftButton);
+        EXPECT_EQ(rec.lastText(), "작업이 완료되었습니다.");
+        EXPECT_EQ(invoices(), 3);
+        if (kind == 12) {
+            ASSERT_TRUE(seen.has_value());
+            EXPECT_FALSE(seen->contains(QStringLiteral("가져오기작업 종료 "))) << seen->toStdString();
+        } else {
+            EXPECT_FALSE(seen.has_value());
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(seen.has_value());
+        w.reset();
+    }
+    appState().options.businessType.set(0);
+}
 
 TEST_F(BatchWindow, AFileThatIsNoWorkbookIsToldAndLoadsNothing) {
     const QString path = folder.path(QStringLiteral("note.xls"));

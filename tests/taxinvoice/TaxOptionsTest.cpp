@@ -9,6 +9,7 @@
 #include "common/widgets/WebAddress.h"
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
+#include "controls/Typing.h"
 #include "taxinvoice/FrmPrn_taxopt.h"
 
 using tax::Col;
@@ -123,6 +124,34 @@ TEST_F(TaxOptionsTest, TheAnswersOfTheButtonsAndKeys) {
     EXPECT_FALSE(d.btnPrint[0]->isHidden());
     EXPECT_TRUE(d.btnPrint[1]->isHidden());
     EXPECT_TRUE(d.btnPrint[2]->isHidden());
+}
+
+TEST_F(TaxOptionsTest, PaperIssueSavesATypedSubOfficeCodeAndAsksAboutItFirst) {
+    const QString question = QStringLiteral(
+        "선택된 모든 계산서에 설정하신 종사업장코드로 등록됩니다.\r\n정말로 종사업장 코드를 "
+        "사용하시겠습니까?");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        FrmPrn_taxopt d;
+        showActive(d);
+        QTest::mouseClick(d.txtSubSN, Qt::LeftButton);
+        typeText(QStringLiteral("0002"));
+        rec.clear();
+        rec.answer(yes ? MsgYes : MsgNo);
+        QTest::keyClick(&d, Qt::Key_F7);
+        EXPECT_EQ(rec.texts(), QStringList{question});
+        EXPECT_EQ(config("세금계산서_종사업장코드"), "0002");
+        // No keeps the dialog open without an answer; Yes issues on paper
+        EXPECT_EQ(d.Result(), yes ? FrmPrn_taxopt::Paper : FrmPrn_taxopt::Cancel);
+        EXPECT_EQ(d.isVisible(), !yes);
+    }
+    // without a code: no question
+    FrmPrn_taxopt d;
+    showActive(d);
+    rec.clear();
+    QTest::mouseClick(d.btnPrint[0], Qt::LeftButton);
+    EXPECT_TRUE(rec.texts().isEmpty());
+    EXPECT_EQ(d.Result(), FrmPrn_taxopt::Paper);
 }
 
 TEST_F(TaxOptionsTest, TheIssuingCommandMakesTheTickedRowsWithoutPrinting) {

@@ -11,6 +11,7 @@
 
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/ComboKeys.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
@@ -28,6 +29,7 @@ FrmAcnt_save::FrmAcnt_save(QWidget* parent)
     cboGubun = frame().named(new QComboBox(this), QStringLiteral("cboGubun"));
     cboGubun->addItems({QStringLiteral("수입"), QStringLiteral("지출")});
     cboGubun->setCurrentIndex(1);
+    useComboKeys(cboGubun);
     chkContinueAdd = frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this),
                                    QStringLiteral("chkContinueAdd"));
     btnSave = frame().named(new QPushButton(QStringLiteral("저장 F2"), this), QStringLiteral("btnSave"));

@@ -243,6 +243,9 @@ bool FrmLUser_save::saveRecord() {
         return false;
     }
     if (checkRequired(field(UserField::Code)->txtBox(), QStringLiteral("코드"))) return false;
+    // a phone box saved with the caret still in it gets its dashes as on leaving it
+    for (UserField f : {UserField::Tel, UserField::Hp})
+        if (!field(f)->text().isEmpty()) field(f)->setText(formatTelNo(field(f)->text()));
     const UserRecord typed = toRecord();
     const UserSaveResult res = store.save(typed, UserSaveContext{m_mode, s.loginUserCode});
     if (!res.saved) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/AppState.h"
+#include "common/NotOffered.h"
 #include "common/messages.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
@@ -42,6 +43,7 @@ FrmOffice_admin::FrmOffice_admin(QWidget* parent)
     btnHideSoJe = frame().named(new QPushButton(QStringLiteral(" 보기/숨김"), pnlBottom),
                                 QStringLiteral("btnHideSoJe"));
     static_cast<QHBoxLayout*>(pnlBottom->layout())->insertWidget(0, btnHideSoJe);
+    connect(btnHideSoJe, &QPushButton::clicked, this, [] { msgNotOffered(); });
     btnSpecCCode->setVisible(appState().options.officeCount() > 1);
     setUpOfficeListGrid(*spList);
     finishSetUp();

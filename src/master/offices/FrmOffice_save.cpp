@@ -14,6 +14,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/ComboKeys.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
@@ -77,6 +78,7 @@ void FrmOffice_save::buildLayout() {
     chkContinueAdd = frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this),
                                    QStringLiteral("chkContinueAdd"));
     cboGroup = frame().named(new QComboBox(this), QStringLiteral("cboGroup"));
+    useComboKeys(cboGroup, true);
     btnZipcode =
         frame().named(new QPushButton(QStringLiteral("우편번호"), this), QStringLiteral("btnZipcode"));
     btnGroup = frame().named(new QPushButton(QStringLiteral("..."), this), QStringLiteral("btnGroup"));

@@ -22,6 +22,7 @@
 #include "controls/HCText.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/windows/ModalOver.h"
+#include "controls/windows/PlaceForm.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
@@ -107,8 +108,7 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
 
     setupStockGrid();
     // at the top of the main window's inner area, centred
-    if (auto* main = qobject_cast<QMainWindow*>(mainWindow()); main && main->centralWidget())
-        move(std::max(0, (main->centralWidget()->width() - width()) / 2), 0);
+    placeAtTopCentre(this);
     loadFormIni(this);
     m_openedGeometry = geometry();
     fillSearchKeys();

@@ -32,6 +32,7 @@
 #include "controls/SearchModeCombo.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PickerProtocol.h"
+#include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
@@ -67,6 +68,7 @@ FrmProd_admin::FrmProd_admin(QWidget* parent)
     // the import window is not part of every build
     btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
     setSpreadDesign();
+    placeAtTopCentre(this);
     frame().loadLayout();
     frame().onFirstShow([this] {
         DispClassList();

@@ -36,6 +36,7 @@
 #include "master/products/FrmProd_saveParts.h"
 #include "master/products/ProductBarcodes.h"
 #include "master/products/ProductHelp.h"
+#include "master/products/ProductLabels.h"
 #include "master/products/ProductPictures.h"
 #include "master/products/ProductValidation.h"
 #include "services/Authority.h"
@@ -197,6 +198,7 @@ bool FrmProd_save::saveRecord() {
         hide();
         m_barcodeLabel =
             buildBarcodeLabel(p.code, p.name, p.norm, p.bcode, field(Field::SalePrice)->text(), p.code2);
+        printBarcodeLabels(m_barcodeLabel);
         close();
     } else if (chkContinueAdd->isChecked()) {
         ClearEntryFields();

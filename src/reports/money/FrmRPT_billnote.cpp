@@ -9,6 +9,7 @@
 
 #include "common/AppState.h"
 #include "common/widgets/ComboHelpers.h"
+#include "common/widgets/ComboKeys.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/MdiChild.h"
 #include "controls/HCTerm.h"
@@ -102,6 +103,9 @@ void FrmRPT_billnote::build() {
     else
         cboStatus->addItems({QStringLiteral("전체"), QStringLiteral("대기"), QStringLiteral("만기")});
     cboType = f.named(new QComboBox(pnlTop), QStringLiteral("cboType"));
+    // receivables: the state moves on with the keys; payables: the kind drops its list
+    if (recv) useComboKeys(cboStatus);
+    useComboKeys(cboType, !recv);
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 3, 4, 3);
     for (QWidget* w :

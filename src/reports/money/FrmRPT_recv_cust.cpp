@@ -11,6 +11,7 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ComboKeys.h"
 #include "controls/CodeCombos.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"
@@ -91,6 +92,7 @@ void FrmRPT_recv_cust::buildPanels() {
     cboType->addItem(QStringLiteral("전체"), 0);
     const char* kinds[] = {"현금", "어음", "당좌", "가계"};
     for (int i = 0; i < 4; ++i) cboType->addItem(QString::fromUtf8(kinds[i]), i + 1);
+    useComboKeys(cboType, true);
     cmbUserType = f.named(new QComboBox(pnlBottom), QStringLiteral("cmbUserType"));
     cmbUserType->setMinimumWidth(110);
     const char* orders[] = {"상호", "코드", "일자"};

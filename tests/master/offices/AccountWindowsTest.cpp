@@ -8,6 +8,7 @@
 #include "grid/SpreadGrid.h"
 #include "master/offices/FrmAcnt_save.h"
 #include "master/offices/FrmAcnt_sel.h"
+#include "support/ComboKeyChecks.h"
 
 namespace {
 struct AccountTest : OfficeTest {
@@ -106,4 +107,11 @@ TEST_F(AccountTest, ChoosingWithoutRowsAndMovingPastTheEnds) {
     EXPECT_EQ(p.spList->activeRow(), 1);
     press(Qt::Key_Return);
     EXPECT_EQ(p.Result(), QStringLiteral("30 O'Brien 회비"));
+}
+
+TEST_F(AccountTest, TheSectionComboMovesOnWithItsKeys) {
+    FrmAcnt_save d;
+    d.SetFormMode(1, nullptr, QString());
+    ASSERT_TRUE(showActive(&d));
+    expectComboKeys(d.cboGubun, false);
 }

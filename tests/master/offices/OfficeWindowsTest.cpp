@@ -14,6 +14,7 @@
 #include "master/offices/FrmOffice_sel.h"
 #include "master/offices/OfficeGrid.h"
 #include "master/offices/OfficeStore.h"
+#include "support/ComboKeyChecks.h"
 
 using F = OfficeField;
 
@@ -277,4 +278,22 @@ TEST_F(OfficeWindowTest, EnterGoesAlongTheRowsToThePhoneNumbers) {
         press(Qt::Key_Return);
         EXPECT_TRUE(d.field(f)->txtBox()->hasFocus()) << int(f);
     }
+}
+
+TEST_F(OfficeWindowTest, TheGroupComboMovesOnWithItsKeysAndDropsItsListOnEntry) {
+    appState().options.businessType.set(12);  // the industry kind that groups offices
+    FrmOffice_save d;
+    d.SetFormMode(1, nullptr, QStringLiteral("광주지점"));
+    ASSERT_TRUE(showActive(&d));
+    expectComboKeys(d.cboGroup, true);
+    appState().options.businessType.set(0);
+}
+
+TEST_F(OfficeWindowTest, TheShowHideButtonSaysItIsNotOffered) {
+    openList();
+    const QStringList before = {cell(OfficeCol::Code, 1), cell(OfficeCol::Code, 2)};
+    rec.clear();
+    QTest::mouseClick(list->btnHideSoJe, Qt::LeftButton);
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("이 프로그램에서는 제공하지 않는 기능입니다.")});
+    EXPECT_EQ((QStringList{cell(OfficeCol::Code, 1), cell(OfficeCol::Code, 2)}), before);
 }

@@ -113,6 +113,25 @@ TEST_F(UserWindowTest, AdministratorAddsTwoUsersInARowAndThePasswordWorksAtTheLo
     EXPECT_TRUE(stored("05", "loginpwd").isEmpty());
 }
 
+TEST_F(UserWindowTest, PhoneNumbersAreStoredWithTheirDashesWhateverKeySaves) {
+    openList();
+    auto dialog = answerNextModal<FrmLUser_save>([](FrmLUser_save* d) {
+        d->chkContinueAdd->setChecked(false);
+        typeInto(d->field(U::LoginId), QStringLiteral("han"));
+        typeInto(d->field(U::Name), QStringLiteral("한전화"));
+        typeInto(d->field(U::Tel), QStringLiteral("010-1234-5678"));  // dashes typed, then the next box
+        typeInto(d->field(U::Hp), QStringLiteral("0298765432"));
+        press(Qt::Key_F2);  // the caret still in the mobile box
+    });
+    press(Qt::Key_F2);
+    ASSERT_TRUE(dialog.wait());
+    const QString code =
+        value(QStringLiteral("SELECT code FROM local_user WHERE name = '한전화'")).toString();
+    ASSERT_FALSE(code.isEmpty()) << rec.texts().join('|').toStdString();
+    EXPECT_EQ(stored(code, "telno"), "010-1234-5678");
+    EXPECT_EQ(stored(code, "hpno"), "02-9876-5432");
+}
+
 TEST_F(UserWindowTest, EditWithoutPasswordKeepsItAndTypedOneShowsTheReminder) {
     mainDb().exec("UPDATE local_user SET loginpwd = ? WHERE code = '01'", {credential::protect("OLD")});
     FrmLUser_save d;

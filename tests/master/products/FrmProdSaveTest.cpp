@@ -445,6 +445,8 @@ TEST_F(FrmProdSaveTest, CheckDigitIsAddedToTwelveDigitBarcodes) {
 }
 
 TEST_F(FrmProdSaveTest, BarcodePrintSavesAndBuildsTheLabel) {
+    // the label goes to a PDF file in the program folder (BarcodeLabelTest reads it)
+    saveSetting(QStringLiteral("Config"), QStringLiteral("DM_Printer"), QStringLiteral("PDF"));
     ListWindow list(QStringLiteral("FrmProd_admin"));
     open(1, QString(), &list);
     w->htField[2]->setText(QStringLiteral("라벨"));

@@ -8,6 +8,7 @@
 #include "money/NoteProcessWindow.h"
 #include "reports/money/FrmRPT_billnote.h"
 #include "reports/money/MoneyListRows.h"
+#include "support/ComboKeyChecks.h"
 
 namespace {
 
@@ -199,3 +200,11 @@ TEST_F(NoteListTest, TheThreeButtonsBringUpTheProcessingWindows) {
 }
 
 }  // namespace
+
+TEST_F(NoteListTest, TheStateAndKindListsMoveOnWithTheirKeys) {
+    open(1);  // receivables: state and kind move on, the kind does not drop its list
+    expectComboKeys(w->cboStatus, false);
+    expectComboKeys(w->cboType, false);
+    open(0);  // payables: the kind drops its list on entry
+    expectComboKeys(w->cboType, true);
+}

@@ -12,6 +12,7 @@
 #include "money/FrmSlip_recv.h"
 #include "reports/money/FrmRPT_recv_cust.h"
 #include "reports/money/MoneyListRows.h"
+#include "support/ComboKeyChecks.h"
 
 namespace {
 
@@ -301,3 +302,8 @@ TEST(MoneyRowsTest, GroupsGetSubtotalsOnlyWhenThereAreSeveral) {
 }
 
 }  // namespace
+
+TEST_F(RecvListTest, TheKindListMovesOnWithItsKeysAndDropsOnEntry) {
+    open();
+    expectComboKeys(w->cboType, true);
+}
