@@ -7,3 +7,5 @@ QString stripCompanyMarks(const QString& text) {
     s.remove(QStringLiteral("㈜"));
     return s;
 }
+
+QString placeholderCompanyName() { return QStringLiteral("상호를 입력하세요."); }

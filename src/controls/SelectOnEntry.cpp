@@ -16,11 +16,22 @@ void SelectOnEntry::install(QLineEdit* box) {
     if (QWidget* proxy = box->focusProxy()) proxy->installEventFilter(f);
 }
 
+void SelectOnEntry::installWhileHolding(QLineEdit* box, const QString& text) {
+    if (!box || text.isEmpty()) return;
+    auto* f = new SelectOnEntry(box);
+    f->m_only = text;
+    box->installEventFilter(f);
+}
+
 bool SelectOnEntry::eventFilter(QObject* o, QEvent* e) {
     if (o != m_box && o != m_box->focusProxy()) return false;
+    if (!m_only.isEmpty() && m_box->text() != m_only) {
+        m_byMouse = false;
+        return false;
+    }
     switch (e->type()) {
         case QEvent::FocusIn:
-            if (!isControlFocusChange(e)) break;
+            if (m_only.isEmpty() && !isControlFocusChange(e)) break;
             m_byMouse = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
             m_box->selectAll();
             break;

@@ -1,5 +1,6 @@
 #include "db/SchemaMain.h"
 
+#include "common/CompanyName.h"
 #include "db/Connection.h"
 #include "db/SchemaBuilder.h"
 
@@ -127,8 +128,7 @@ void insertMainDefaultRows(Connection& c) {
                                QStringLiteral("기증"), QStringLiteral("자가소비")};
     for (int i = 0; i < types.size(); ++i)
         c.exec(QStringLiteral("INSERT INTO saletype (code, name) VALUES (?, ?)"), {i + 1, types[i]});
-    c.exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (1, ?)"),
-           {QStringLiteral("상호를 입력하세요.")});
+    c.exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (1, ?)"), {placeholderCompanyName()});
     c.exec(QStringLiteral("INSERT INTO storehouse (code, name, hidden) VALUES (1, ?, 0)"),
            {QStringLiteral("기본창고")});
     const QString user = QStringLiteral(

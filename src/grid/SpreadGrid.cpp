@@ -390,6 +390,13 @@ void SpreadGrid::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
+    // a paste into a cell that is not being edited goes in as typing would: the editor opens
+    // and takes it
+    if (!reported && e->matches(QKeySequence::Paste) && state() != EditingState && cur.isValid() &&
+        (m_model->flags(cur) & Qt::ItemIsEditable) && edit(cur, AnyKeyPressed, e)) {
+        e->accept();
+        return;
+    }
     if (enter && state() != EditingState && cur.isValid()) {
         if (!m_model->readOnly) {
             if (m_enterAction == SpreadEnterAction::Next)

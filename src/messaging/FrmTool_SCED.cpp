@@ -208,7 +208,12 @@ QDate FrmTool_SCED::activeDay() const {
 
 void FrmTool_SCED::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (m_shown) return;
     m_shown = true;
+    // the month is seen whole: inside the area where it opens, also beside other windows
+    keepWhollyInside(this);
+    QMetaObject::invokeMethod(
+        this, [this] { keepWhollyInside(this); }, Qt::QueuedConnection);
 }
 
 void FrmTool_SCED::drawShown() { DrawMonth(txtYear->text().toInt(), cmbMonth->currentIndex() + 1); }

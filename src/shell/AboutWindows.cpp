@@ -39,7 +39,15 @@ QString zorim119InfoUrl() { return urlSetting("Zorim119InfoUrl", "https://www.zo
 
 void openURL(const QString& url, const QString& prompt, bool noAsk) {
     if (!noAsk && msgAsk(prompt, QString(), true) != MsgYes) return;
-    navigateURL(url);
+    openAddress(url);
+}
+
+void openAddress(const QString& url) {
+    if (!navigateURL(url)) msgInfo(addressNotOpenedText(url));
+}
+
+QString addressNotOpenedText(const QString& url) {
+    return QStringLiteral("웹 페이지를 열 수 없습니다. 아래 주소를 브라우저에서 열어 주세요.\r\n") + url;
 }
 
 void openHomePage() {
@@ -193,9 +201,9 @@ FrmZorim119::FrmZorim119(QWidget* parent) : QWidget(parent) {
     l->addWidget(info, 1);
     connect(m_install, &QPushButton::clicked, this, [] {
         if (msgAsk(QStringLiteral("'Zorim119'를 설치 하시겠습니까?"), QString(), true) != MsgNo)
-            navigateURL(zorim119InstallerUrl());
+            openAddress(zorim119InstallerUrl());
     });
-    connect(info, &QPushButton::clicked, this, [] { navigateURL(zorim119InfoUrl()); });
+    connect(info, &QPushButton::clicked, this, [] { openAddress(zorim119InfoUrl()); });
     connect(m_check, &QCheckBox::clicked, this, [this] {
         saveSetting(QStringLiteral("Config"), QStringLiteral("NoMsgZorim119"), QStringLiteral("1"));
         close();

@@ -29,6 +29,9 @@ QString zorim119InfoUrl();
 
 // Unless noAsk, asks prompt first (Yes/No); then navigateURL.
 void openURL(const QString& url, const QString& prompt, bool noAsk);
+// Hands url to the browser; where it cannot be opened, says so and shows it.
+void openAddress(const QString& url);
+QString addressNotOpenedText(const QString& url);
 void openHomePage();
 void openRemoteSupport();
 

@@ -44,13 +44,7 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     const QString bg = QDir(appState().programFolder).filePath(QStringLiteral("Image/loginbg.jpg"));
-    if (QFileInfo::exists(bg)) {
-        m_background = new QPixmap(bg);
-        if (m_background->isNull()) {
-            delete m_background;
-            m_background = nullptr;
-        }
-    }
+    if (QFileInfo::exists(bg)) m_background = QPixmap(bg);
 
     auto* grid = new QGridLayout;
     m_user = new QComboBox(this);
@@ -86,10 +80,11 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
     grid->addWidget(m_login, 2, 1);
     grid->addWidget(m_ver, 3, 2, Qt::AlignRight);
     auto* outer = new QVBoxLayout(this);
-    outer->addStretch(1);
+    // the picture's upper part stays free above the boxes; without it they start at the top
+    if (!m_background.isNull()) outer->addStretch(1);
     outer->addLayout(grid);
     outer->addWidget(m_homeLink);
-    setMinimumSize(420, 260);
+    setMinimumSize(420, m_background.isNull() ? 0 : 260);
 
     // The remember option needs the platform's secret store.
     const bool storeOk = secretStore().available();
@@ -139,9 +134,9 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
 }
 
 void FrmLogin::paintEvent(QPaintEvent* e) {
-    if (m_background) {
+    if (!m_background.isNull()) {
         QPainter p(this);
-        p.drawPixmap(rect(), *m_background);
+        p.drawPixmap(rect(), m_background);
     }
     QWidget::paintEvent(e);
 }

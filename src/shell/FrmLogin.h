@@ -1,6 +1,7 @@
 #pragma once
 // The login window: user ID with remembered IDs, password, three tries.
 #include <QDialog>
+#include <QPixmap>
 #include <QWidget>
 
 class QComboBox;
@@ -54,7 +55,7 @@ private:
     QPushButton* m_admin;
     QLabel* m_ver;
     QLabel* m_homeLink;
-    QPixmap* m_background = nullptr;
+    QPixmap m_background;  // null when the program folder holds none
     int m_tries = 0;
     bool m_succeeded = false;
     bool m_edited = false;

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "common/AppState.h"
+#include "common/CompanyName.h"
 #include "common/KoreanText.h"
 #include "common/NotOffered.h"
 #include "common/RecordNotices.h"
@@ -472,7 +473,7 @@ void FrmMain::startUp() {
 bool FrmMain::checkFirstRunOffice() {
     const QString name =
         mainDb().scalar(QStringLiteral("SELECT compname FROM office WHERE code = 1")).toString();
-    if (name != QStringLiteral("상호를 입력하세요.")) return false;
+    if (name != placeholderCompanyName()) return false;
     const QString form = QStringLiteral("FrmOffice_save");
     QWidget* w = windowRegistry().create(form);
     if (!w) return true;  // the office window is not part of this build yet

@@ -2,9 +2,11 @@
 // the take-back.
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/windows/ModalOver.h"
@@ -32,6 +34,8 @@ void FrmPrn_tax::btnPrint_Click() {
         spList->setFocus();
         return;
     }
+    // the slip windows refreshed for the new invoices stay behind this window
+    const auto stayActive = qScopeGuard([this] { keepFormActive(this); });
     const bool issued = chkRePrn->isChecked();
     int result = 0, office = 0;
     {

@@ -77,9 +77,7 @@ void FrmPrn_taxopt::build() {
     };
     cmbPaperStyle = new QComboBox(this);
     cmbPaperStyle->setObjectName(QStringLiteral("cmbPaperStyle"));
-    cmbPaperStyle->addItem(QStringLiteral("『 A4 반장 』양식지"), 0);
-    cmbPaperStyle->addItem(QStringLiteral("『 A4 반장 』백지(양식인쇄)"), 1);
-    cmbPaperStyle->addItem(QStringLiteral("『 연속용지(DOT) 』"), 2);
+    for (int layout = 0; layout <= 2; ++layout) cmbPaperStyle->addItem(taxPaperCaption(layout), layout);
     fraVat = radios(optVatType, "전표대로", "포함으로 재계산", "별도로 재계산", "부가세");
     optionGroup(optVatType, "optVatType", vatRecalc);
     QGroupBox* fraIssue = radios(optPrnDate, "공란", "그대로 인쇄", "년월만 인쇄", "발행일자");

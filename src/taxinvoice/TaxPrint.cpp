@@ -91,7 +91,12 @@ TaxPrintOutcome printTaxBills(TaxPrintState& s, const std::vector<TaxIssueRow>& 
     s.lowerHalf = s.set.upperOnly || s.copyKind == 1 ? 0 : 1;
     const double left = s.toPrinter ? s.set.leftInch : 0, top = s.toPrinter ? s.set.topInch : 0;
     // every invoice is a printer job of its own
-    auto startJob = [&] { prnInit(target, s.set.printer, left, top, 1, 5); };
+    auto startJob = [&] {
+        // the half-page preprinted paper takes only the values; the supplier's copy prints its form
+        if (target == nullptr && s.set.layout == 0 && !s.supplierCopy)
+            prnSetJobPreprinted(taxPaperCaption(0), taxPaperCaption(1));
+        prnInit(target, s.set.printer, left, top, 1, 5);
+    };
     startJob();
     s.line = 0;
     const TaxIssueRow* last = nullptr;  // the last row printed of the invoice in hand

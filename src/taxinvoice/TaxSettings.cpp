@@ -33,3 +33,14 @@ void loadTaxRunSettings(TaxMakeContext& ctx) {
     ctx.vatKind = vatRecalcKindOf(taxSettingNumber(taxset::vatRecalc));
     ctx.vatRounding = appState().options.vatRoundingSetting();
 }
+
+QString taxPaperCaption(int layout) {
+    switch (layout) {
+        case 0:
+            return QStringLiteral("『 A4 반장 』양식지");
+        case 1:
+            return QStringLiteral("『 A4 반장 』백지(양식인쇄)");
+        default:
+            return QStringLiteral("『 연속용지(DOT) 』");
+    }
+}

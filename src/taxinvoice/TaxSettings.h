@@ -49,6 +49,9 @@ inline constexpr TaxSettingKey paperSampleSite{"Config", "세금계산서_용지
 }  // namespace taxset
 
 QString taxSettingText(const TaxSettingKey& k);
+// The caption of a paper kind of the issue options (0 the half-page preprinted paper, 1 the
+// blank paper the form is printed on, 2 continuous paper).
+QString taxPaperCaption(int layout);
 // The whole number the text starts with; def for an empty or non-numeric text.
 int taxSettingNumber(const TaxSettingKey& k);
 void saveTaxSetting(const TaxSettingKey& k, const QString& value);

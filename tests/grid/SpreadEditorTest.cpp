@@ -3,6 +3,7 @@
 // edit with and without replace-on-type, and an input-method composition outside an editor.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -217,4 +218,31 @@ TEST(SpreadEditor, ACompositionOutsideAnEditorIsReportedAsItsOwnKey) {
                   1)
             << "a composition inside the editor is the editor's";
     }
+}
+
+// Ctrl+V on a cell that is not being edited opens its editor with the clipboard's text, as typing
+// the text would: replacing the cell's text with replace-on-type, after it without.
+TEST(SpreadEditor, APasteIntoACellNotBeingEditedGoesInAsTyping) {
+    for (const bool replace : {true, false}) {
+        GridWindow w(3, 2);
+        w.g().setText(2, 1, "old");
+        w.g().setEditModeReplace(replace);
+        w.g().setActiveCell(2, 1);
+        ASSERT_FALSE(w.g().isEditing());
+        QApplication::clipboard()->setText(QStringLiteral("한빛 세탁세제"));
+        w.key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(w.g().isEditing()) << replace;
+        w.key(Qt::Key_Return);
+        EXPECT_EQ(w.g().getText(2, 1),
+                  replace ? QStringLiteral("한빛 세탁세제") : QStringLiteral("old한빛 세탁세제"))
+            << replace;
+    }
+    // a locked cell takes nothing
+    GridWindow w(3, 2);
+    w.g().setText(2, 1, "old");
+    w.g().setLock(2, 1, true);
+    w.g().setActiveCell(2, 1);
+    w.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(w.g().isEditing());
+    EXPECT_EQ(w.g().getText(2, 1), "old");
 }

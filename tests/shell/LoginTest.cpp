@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "common/AppState.h"
 #include "common/Credential.h"
@@ -242,6 +246,32 @@ TEST_F(LoginFixture, RememberOptionOffWithoutSecretStore) {
     secrets.isAvailable = false;
     FrmLogin w(db);
     EXPECT_FALSE(w.chkSavePwd()->isEnabled());
+}
+
+// With the background picture the boxes stand below its upper part; without it there is no empty
+// band above them.
+TEST_F(LoginFixture, WithoutItsPictureTheLoginWindowHasNoEmptyBandAboveTheBoxes) {
+    const QString programFolder = std::exchange(appState().programFolder, folder.path("program"));
+    for (bool picture : {false, true}) {
+        if (picture) {
+            ASSERT_TRUE(QDir().mkpath(folder.path("program/Image")));
+            QImage bg(420, 260, QImage::Format_RGB32);
+            bg.fill(Qt::darkCyan);
+            ASSERT_TRUE(bg.save(folder.path("program/Image/loginbg.jpg"), "JPG"));
+        }
+        FrmLogin w(db);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const int band = w.cmbUser()->geometry().top() - w.layout()->contentsMargins().top();
+        if (picture) {
+            EXPECT_GE(w.height(), 260);
+            EXPECT_GT(band, w.height() / 4);
+        } else {
+            EXPECT_LE(band, w.cmbUser()->height() / 2);
+            EXPECT_LE(w.height(), w.sizeHint().height());
+        }
+    }
+    appState().programFolder = programFolder;
 }
 
 }  // namespace

@@ -181,10 +181,11 @@ TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
     struct Case {
         const char* entry;
         const char* window;
-        QSize size;  // the frame's, from the window's size in twips
+        QSize size;         // the frame's, from the window's size in twips
+        bool columnsWhole;  // wider where its grid's columns need more, every column shown
     };
-    const Case cases[] = {{"mnuProduct", "FrmProd_admin", {15030 / 15, 9075 / 15}},
-                          {"mnuInvnBase", "FrmInvnBase_spr", {12735 / 15, 9075 / 15}}};
+    const Case cases[] = {{"mnuProduct", "FrmProd_admin", {15030 / 15, 9075 / 15}, false},
+                          {"mnuInvnBase", "FrmInvnBase_spr", {12735 / 15, 9075 / 15}, true}};
     enum class Way { Button, Escape, Frame };
     for (const Case& c : cases) {
         for (Way way : {Way::Button, Way::Escape, Way::Frame}) {
@@ -196,7 +197,19 @@ TEST_F(MainFixture, WindowsOpenAtTheirSizeAndCloseWithTheirFrames) {
             // wider only where the controls of a row need more than the window's own width
             EXPECT_EQ(frame->height(), c.size.height()) << c.window;
             EXPECT_GE(frame->width(), c.size.width()) << c.window;
-            EXPECT_LE(frame->width(), std::max(c.size.width(), frame->minimumSizeHint().width())) << c.window;
+            if (c.columnsWhole) {
+                auto* g = w->findChild<SpreadGrid*>(QStringLiteral("spList"));
+                ASSERT_NE(g, nullptr);
+                int columns = 0;
+                for (int k = 0; k < g->model()->columnCount(); ++k)
+                    if (!g->isColumnHidden(k)) columns += g->columnWidth(k);
+                EXPECT_LE(columns, g->viewport()->width()) << c.window;
+                // no wider than the columns with the grid's edges and the window's margins
+                EXPECT_LE(frame->width(), std::max(c.size.width(), columns + 100)) << c.window;
+            } else {
+                EXPECT_LE(frame->width(), std::max(c.size.width(), frame->minimumSizeHint().width()))
+                    << c.window;
+            }
             EXPECT_EQ(windowMenuList(m), QStringList{w->windowTitle()});
             QPointer<QMdiSubWindow> watched(frame);
             switch (way) {
@@ -231,7 +244,9 @@ TEST_F(MainFixture, AWindowOpenedBesideAMaximisedOneOpensAtItsOwnSizeAtTheTopOfT
     auto* stock = qobject_cast<QMdiSubWindow*>(m.loadedWindow("FrmInvnBase_spr")->parentWidget());
     ASSERT_NE(stock, nullptr);
     EXPECT_FALSE(stock->isMaximized());
-    EXPECT_EQ(stock->size(), QSize(12735 / 15, 9075 / 15));
+    // its own height; its own width or as wide as its grid's columns need
+    EXPECT_EQ(stock->height(), 9075 / 15);
+    EXPECT_GE(stock->width(), 12735 / 15);
     // the opening-stock editor at the top of the inner area, centred
     EXPECT_EQ(stock->y(), 0);
     EXPECT_EQ(stock->x(), (m.mdiArea()->width() - stock->width()) / 2);
@@ -676,7 +691,10 @@ TEST_F(MainFixture, BackgroundLayoutLogoAndColour) {
 
 TEST_F(MainFixture, WebPagesOpenOnlyAfterYesAndOnlyForHttp) {
     QList<QUrl> urls;
-    setUrlOpener([&urls](const QUrl& u) { urls << u; });
+    setUrlOpener([&urls](const QUrl& u) {
+        urls << u;
+        return true;
+    });
     openURL("https://example.com/a", "가시겠습니까?", true);
     presenter.answer(MsgNo);
     openURL("https://example.com/b", "가시겠습니까?", false);
@@ -693,6 +711,33 @@ TEST_F(MainFixture, WebPagesOpenOnlyAfterYesAndOnlyForHttp) {
     EXPECT_EQ(urls[2].toString(), "http://example.com/c");
     EXPECT_EQ(presenter.texts(),
               (QStringList{"가시겠습니까?", "[자주묻는 질문] 웹페이지로 이동하시겠습니까?"}));
+}
+
+// Where the desktop opens no browser, the menu commands that hand an address to it say so and
+// show the address.
+TEST_F(MainFixture, AnAddressNoBrowserOpensIsShown) {
+    QList<QUrl> urls;
+    setUrlOpener([&urls](const QUrl& u) {
+        urls << u;
+        return false;
+    });
+    FrmMain m;
+    const struct {
+        const char* entry;
+        QString url;
+    } cases[] = {{"mnuFAQ1", questionsPageUrl()}, {"mnuSupport", remoteSupportUrl()}};
+    for (const auto& c : cases) {
+        presenter.entries.clear();
+        presenter.answer(MsgYes);
+        m.runCommand(QString::fromLatin1(c.entry));
+        ASSERT_FALSE(urls.isEmpty()) << c.entry;
+        EXPECT_EQ(urls.takeLast(), QUrl(c.url)) << c.entry;
+        ASSERT_EQ(presenter.entries.size(), 2u) << c.entry;
+        EXPECT_EQ(presenter.entries.back().kind, "info") << c.entry;
+        EXPECT_TRUE(presenter.lastText().startsWith("웹 페이지를 열 수 없습니다.")) << c.entry;
+        EXPECT_TRUE(presenter.lastText().endsWith("\r\n" + c.url)) << c.entry;
+    }
+    setUrlOpener({});
 }
 
 TEST_F(MainFixture, AboutBoxAndGuide) {

@@ -1,6 +1,7 @@
 // Every window a menu entry opens, at its opening size on the test's 1600x1000 screen: it lies
 // inside the screen (an MDI child inside the MDI area), no two sibling controls cover each other,
-// no caption is wider than its control, and the columns of fixed-width contents hold them whole.
+// no caption is wider than its control, no text box too narrow to type in, every grid's column
+// captions drawn whole, and the columns of fixed-width contents hold them whole.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -44,10 +46,24 @@ const FixedColumn kFixedColumns[] = {
     {"FrmPrn_sale", "spList", "거래번호", "261217000100"},
     {"FrmRPT_ledger", "spList", "규  격", "AB12345678"},
     {"FrmRPT_baln", "spList", "사업자등록번호", "220-88-12345"},
+    {"FrmPrn_sale", "spList", "거래처", "000003 부산중앙상사"},
+    {"FrmRPT_ledger", "spList", "상  품  명", "한빛 세탁세제 3kg"},
 };
 
+// Columns that lie inside the grid's view at the window's opening size: window, grid, caption.
+struct ShownColumn {
+    const char* window;
+    const char* grid;
+    const char* caption;
+};
+const ShownColumn kShownColumns[] = {{"FrmRPT_baln", "spList", "잔액"}};
+
+// The narrowest text box a word can be typed into and read back.
+constexpr int kLeastBoxChars = 4;
+
 // Grids that show all their columns at the window's opening size: window, grid.
-const std::pair<const char*, const char*> kWholeGrids[] = {{"FrmTool_SCED", "spList"}};
+const std::pair<const char*, const char*> kWholeGrids[] = {{"FrmTool_SCED", "spList"},
+                                                           {"FrmInvnBase_spr", "spList"}};
 
 QString plain(QString caption) {
     caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -94,6 +110,8 @@ struct Layout {
             text = plain(b->text());
             need = fm.horizontalAdvance(text) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 4;
         } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            if (!e->isReadOnly() && e->contentsRect().width() < kLeastBoxChars * fm.averageCharWidth())
+                faults << QStringLiteral("%1 is %2 px wide").arg(nameOf(w)).arg(e->contentsRect().width());
             if (e->echoMode() != QLineEdit::Normal) return;
             text = e->text();
             const QMargins m = e->textMargins();
@@ -143,6 +161,54 @@ struct Layout {
         }
     }
 
+    // Column captions of the first header row drawn whole: wrapped within the column, no more
+    // lines than the header row holds.
+    void checkHeaders(const QWidget* form) {
+        for (const SpreadGrid* g : form->findChildren<SpreadGrid*>()) {
+            if (!g->isVisibleTo(form) || g->width() <= 0 || g->colHeaderRows() != 1) continue;
+            const QFontMetrics fm(g->gridFont());
+            const int rowHeight = g->horizontalHeader()->height();
+            for (int c = 1; c <= g->maxCols(); ++c) {
+                if (g->isColumnHidden(c - 1) || g->columnWidth(c - 1) <= 4) continue;
+                const QString caption = g->getText(c, 0);
+                if (caption.trimmed().isEmpty()) continue;
+                const QRect room(0, 0, g->columnWidth(c - 1) - 4, rowHeight);
+                const QRect need = fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+                if (need.height() > rowHeight || need.width() > room.width())
+                    faults << QStringLiteral("%1: caption %2 needs %3x%4 px, has %5x%6")
+                                  .arg(nameOf(g), caption)
+                                  .arg(need.width())
+                                  .arg(need.height())
+                                  .arg(room.width())
+                                  .arg(rowHeight);
+            }
+        }
+    }
+
+    static int columnOf(const SpreadGrid* g, const char* caption) {
+        for (int k = 1; k <= g->maxCols(); ++k)
+            if (g->getText(k, 0) == QString::fromUtf8(caption)) return k;
+        return 0;
+    }
+
+    void checkShownColumns(const QWidget* form) {
+        for (const ShownColumn& c : kShownColumns) {
+            if (form->objectName() != QLatin1String(c.window)) continue;
+            auto* g = form->findChild<SpreadGrid*>(QLatin1String(c.grid));
+            const int col = g ? columnOf(g, c.caption) : 0;
+            if (col == 0) {
+                faults << QStringLiteral("no column %1").arg(QString::fromUtf8(c.caption));
+                continue;
+            }
+            const int right = g->columnViewportPosition(col - 1) + g->columnWidth(col - 1);
+            if (g->isColumnHidden(col - 1) || right > g->viewport()->width())
+                faults << QStringLiteral("column %1 ends at %2 px of the %3 px shown")
+                              .arg(QString::fromUtf8(c.caption))
+                              .arg(right)
+                              .arg(g->viewport()->width());
+        }
+    }
+
     void checkFixedColumns(const QWidget* form) {
         for (const FixedColumn& c : kFixedColumns) {
             if (form->objectName() != QLatin1String(c.window)) continue;
@@ -151,9 +217,7 @@ struct Layout {
                 faults << QStringLiteral("no grid %1").arg(QLatin1String(c.grid));
                 continue;
             }
-            int col = 0;
-            for (int k = 1; k <= g->maxCols() && col == 0; ++k)
-                if (g->getText(k, 0) == QString::fromUtf8(c.caption)) col = k;
+            const int col = columnOf(g, c.caption);
             if (col == 0) {
                 faults << QStringLiteral("no column %1").arg(QString::fromUtf8(c.caption));
                 continue;
@@ -195,7 +259,9 @@ QStringList faultsOf(QWidget* form, const FrmMain& m) {
                         .arg(room.height());
     l.checkChildren(form, form);
     l.checkFixedColumns(form);
+    l.checkShownColumns(form);
     l.checkWholeGrids(form);
+    l.checkHeaders(form);
     return l.faults;
 }
 
@@ -240,13 +306,52 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
         closeOpenWindows();
         m.runCommand("mnuAllWinClose");
         QApplication::processEvents();
-        if (!checked) continue;
+        if (!checked) {
+            faults << e.window + QStringLiteral(" (") + e.key + QStringLiteral("): did not open");
+            continue;
+        }
         ++opened;
         for (const QString& f : found) faults << e.window + QStringLiteral(": ") + f;
     }
     std::cout << opened << " windows opened\n";
     EXPECT_GT(opened, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The schedule opened beside other windows, where the MDI area places it among them, lies
+// wholly inside the area at the place it keeps, its month whole.
+TEST_F(LayoutFixture, TheScheduleOpensWhollyInsideTheAreaBesideOtherWindows) {
+    FrmMain m;
+    m.startUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    for (const char* entry : {"mnuBuyer", "mnuSLedger", "mnuNonDeposite", "mnuCharge"}) {
+        auto modal = answerModalIfShown<QWidget>([](QWidget* w) { w->close(); });
+        m.runCommand(QString::fromLatin1(entry));
+        QApplication::processEvents();
+    }
+    ASSERT_GE(m.mdiArea()->subWindowList().size(), 3);
+    m.runCommand("mnuSchedule");
+    QWidget* w = m.loadedWindow("FrmTool_SCED");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QRect room = m.mdiArea()->viewport()->rect();
+    // the place it keeps once the area has placed it and every queued move has run
+    QRect placed;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QRect now = frame->geometry();
+            const bool still = now == placed;
+            placed = now;
+            return still && room.contains(now);
+        },
+        2000);
+    EXPECT_TRUE(room.contains(frame->geometry()))
+        << rectText(frame->geometry()).toStdString() << " in " << rectText(room).toStdString();
+    const QStringList faults = faultsOf(w, m);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    m.runCommand("mnuAllWinClose");
 }
 
 }  // namespace

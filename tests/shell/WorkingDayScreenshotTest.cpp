@@ -14,6 +14,7 @@
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
+#include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
@@ -135,6 +136,86 @@ TEST_F(WorkdayShots, WindowsOfAWorkingDay) {
         shoot(QString::fromLatin1(l.picture));
         m.runCommand("mnuAllWinClose");
     }
+    // the first start's office dialog: the placeholder name selected, so typing replaces it
+    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    {
+        auto office = answerNextModal<QWidget>([&](QWidget* w) {
+            (void)QTest::qWaitForWindowExposed(w);
+            shoot(QStringLiteral("office-first-start"));
+            w->close();
+        });
+        m.checkFirstRunOffice();
+    }
+    m.hide();
+    // the login window of a program folder without its picture
+    FrmLogin login(mainDb());
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    shoot(QStringLiteral("login-without-picture"));
+}
+
+// The windows a new user met squeezed, cut or misplaced: the schedule beside other windows, the
+// user list's search box, a slip's line grid, the statement list and the ledger with long names,
+// the receivables at their opening size, the customer list with its count.
+TEST_F(WorkdayShots, WindowsOfAWorkingDayPartThree) {
+    FrmMain m;
+    m.startUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // a window that opens a dialog over itself (a list without rows) is shown without it
+    auto run = [&m](const char* entry) {
+        auto modal = answerModalIfShown<QWidget>([](QWidget* w) { w->close(); });
+        m.runCommand(QString::fromLatin1(entry));
+        QApplication::processEvents();
+    };
+    for (const char* entry : {"mnuBuyer", "mnuSLedger", "mnuNonDeposite"}) run(entry);
+    open(m, "mnuSchedule", "FrmTool_SCED");
+    shoot(QStringLiteral("schedule-beside-others"));
+    m.runCommand("mnuAllWinClose");
+    const struct {
+        const char* entry;
+        const char* window;
+        const char* caption;  // a column given a long text, or nullptr
+        const char* text;
+        const char* picture;
+    } shots[] = {
+        {"mnuCharge", "FrmLUser_admin", nullptr, nullptr, "user-list"},
+        {"mnuSlip2", "FrmSlip_sale", nullptr, nullptr, "sale-slip"},
+        {"mnuSpecification", "FrmPrn_sale", "거래처", "000003 부산중앙상사", "statement-customer"},
+        {"mnuSLedger", "FrmRPT_ledger", "상  품  명", "한빛 세탁세제 3kg", "ledger-product-name"},
+        {"mnuNonDeposite", "FrmRPT_baln", nullptr, nullptr, "receivables-opening-size"},
+        {"mnuBuyer", "FrmCust_admin", nullptr, nullptr, "customer-list"},
+    };
+    for (const auto& l : shots) {
+        run(l.entry);
+        QWidget* w = m.loadedWindow(QString::fromLatin1(l.window));
+        if (!w) continue;
+        (void)QTest::qWaitForWindowExposed(w);
+        auto* g = w->findChild<SpreadGrid*>("spList");
+        if (g && l.caption) {
+            g->setMaxRows(std::max(1, g->maxRows()));
+            for (int c = 1; c <= g->maxCols(); ++c)
+                if (g->getText(c, 0) == QString::fromUtf8(l.caption))
+                    g->setText(c, 1, QString::fromUtf8(l.text));
+        }
+        shoot(QString::fromLatin1(l.picture));
+        m.runCommand("mnuAllWinClose");
+    }
+    // the first start's office dialog: the placeholder name selected, so typing replaces it
+    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    {
+        auto office = answerNextModal<QWidget>([&](QWidget* w) {
+            (void)QTest::qWaitForWindowExposed(w);
+            shoot(QStringLiteral("office-first-start"));
+            w->close();
+        });
+        m.checkFirstRunOffice();
+    }
+    m.hide();
+    // the login window of a program folder without its picture
+    FrmLogin login(mainDb());
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    shoot(QStringLiteral("login-without-picture"));
 }
 
 }  // namespace

@@ -195,7 +195,10 @@ TEST_F(TaxOptionsTest, AMakingThatStopsTakesTheRunsInvoicesBack) {
 
 TEST_F(TaxOptionsTest, ThePaperSampleOpensOnlyASecureAddress) {
     QStringList opened;
-    setUrlOpener([&](const QUrl& u) { opened << u.toString(); });
+    setUrlOpener([&](const QUrl& u) {
+        opened << u.toString();
+        return true;
+    });
     struct Case {
         const char* site;
         bool opens;

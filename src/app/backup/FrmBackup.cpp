@@ -4,11 +4,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <csignal>
@@ -126,12 +129,28 @@ void FrmBackup::released() {
     if (automatic()) start();
 }
 
+QString FrmBackup::chooseArchive() {
+    QFileDialog d(this, QStringLiteral("복원할 백업 파일"), m_places.backupFolder,
+                  QStringLiteral("백업 파일 (*.zip)"));
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setViewMode(QFileDialog::Detail);
+    d.resize(760, 460);
+    // the size and date columns hold their texts whole, whatever the folder holds
+    auto* view = d.findChild<QTreeView*>();
+    if (auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr)
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+            for (int c = 1; c < view->header()->count(); ++c) view->resizeColumnToContents(c);
+        });
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().constFirst();
+}
+
 void FrmBackup::start() {
     if (m_running) return;
     QString archive = m_archive;
     if (m_kind == BackupJobKind::Restore && archive.isEmpty()) {
-        archive = QFileDialog::getOpenFileName(this, QStringLiteral("복원할 백업 파일"),
-                                               m_places.backupFolder, QStringLiteral("백업 파일 (*.zip)"));
+        archive = chooseArchive();
         if (archive.isEmpty()) return;
         if (msgAsk(QStringLiteral("현재 데이터베이스를 백업 자료로 바꿉니다.\r\n계속하시겠습니까?"),
                    QStringLiteral("데이터 복원")) != MsgYes)

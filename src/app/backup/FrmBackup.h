@@ -37,6 +37,8 @@ private:
     void poll();
     void released();
     void start();
+    // The backup file a restore takes, chosen by the user; empty when none.
+    QString chooseArchive();
     void finish(bool ok, const QString& message);
     void editServer();
     bool automatic() const;

@@ -216,6 +216,38 @@ void keepOnScreen(QWidget* form) {
     if (x != f.left() || y != f.top()) frame->move(frame->pos() + QPoint(x - f.left(), y - f.top()));
 }
 
+void keepFormActive(QWidget* form) {
+    auto* sub = form && form->isVisible() ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    if (!sub || !sub->mdiArea()) return;  // a window of its own keeps its place
+    const QPointer<QWidget> focus = form->focusWidget();
+    // never activates a window: another window the user went to stays active
+    auto activate = [form = QPointer<QWidget>(form), frame = QPointer<QMdiSubWindow>(sub), focus] {
+        if (!form || !frame || !form->isVisible() || !frame->mdiArea()) return;
+        if (frame->mdiArea()->activeSubWindow() != frame) frame->mdiArea()->setActiveSubWindow(frame);
+        QWidget* f = focus && focus->isVisible() && form->isAncestorOf(focus) ? focus.data() : form.data();
+        if (QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+    };
+    activate();
+    // again once the events of the run are handled: the main window reactivated by them hands
+    // its focus back to the form, not to a window that took it meanwhile
+    QMetaObject::invokeMethod(sub, activate, Qt::QueuedConnection);
+}
+
+void keepWhollyInside(QWidget* form) {
+    if (!form) return;
+    QWidget* frame = frameOf(form);
+    if (frame->isMaximized() || frame->isMinimized()) return;
+    QWidget* area = frame->isWindow() ? nullptr : frame->parentWidget();
+    if (!area) {
+        fitOnScreen(frame);
+        return;
+    }
+    const QSize room = area->size();
+    const QSize fitted = frame->size().boundedTo(room);
+    if (fitted != frame->size()) frame->resize(fitted);
+    keepOnScreen(form);
+}
+
 void fitOnScreen(QWidget* window) {
     if (!window || !window->isWindow() || window->isMaximized() || window->isMinimized()) return;
     const QRect outer = outerGeometry(window);

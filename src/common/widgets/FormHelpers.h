@@ -45,6 +45,11 @@ void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlig
 // Moves a normal form up or left just as far as it takes to be wholly inside its MDI area or
 // on its screen (down or right only when it starts above or left of it).
 void keepOnScreen(QWidget* form);
+// Makes the MDI frame of a shown form the active one again, the focus in the form: after a run
+// that other windows of the area follow, the form the user worked in stays in front of them.
+void keepFormActive(QWidget* form);
+// The same, first made smaller where the normal form is larger than its MDI area or screen.
+void keepWhollyInside(QWidget* form);
 // Brings a normal window of its own back onto a screen: onto the one under its centre (the
 // primary one when none is), smaller where it is larger than that screen's free area.
 void fitOnScreen(QWidget* window);

@@ -4,8 +4,8 @@
 #include <QUrl>
 
 namespace {
-std::function<void(const QUrl&)>& urlOpener() {
-    static std::function<void(const QUrl&)> f;
+std::function<bool(const QUrl&)>& urlOpener() {
+    static std::function<bool(const QUrl&)> f;
     return f;
 }
 }  // namespace
@@ -16,11 +16,7 @@ bool navigateURL(const QString& url) {
     if (!u.isValid() || u.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
-    if (urlOpener())
-        urlOpener()(u);
-    else
-        QDesktopServices::openUrl(u);
-    return true;
+    return urlOpener() ? urlOpener()(u) : QDesktopServices::openUrl(u);
 }
 
-void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener() = std::move(opener); }
+void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener() = std::move(opener); }

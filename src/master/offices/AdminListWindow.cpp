@@ -53,6 +53,8 @@ AdminListWindow::AdminListWindow(const FormSpec& spec, const QList<QPair<QString
     htName->setToolTip(QStringLiteral("검색어(F3)"));
     htName->setAutoTab(false);
     htName->setImeMode(10);
+    // room for a search word beside the search kind and the buttons
+    htName->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
     cmbFindKey = frame().named(new QComboBox(pnlBottom), QStringLiteral("cmbFindKey"));
     cmbFindKey->setToolTip(QStringLiteral("검색구분(Shift+F3)"));
     for (const auto& k : keys) cmbFindKey->addItem(k.first, k.second);

@@ -11,6 +11,7 @@
 
 #include "common/AppState.h"
 #include "common/Checks.h"
+#include "common/CompanyName.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
@@ -19,6 +20,7 @@
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/SelectOnEntry.h"
 #include "controls/windows/FindDriver.h"
 #include "db/MainDb.h"
 #include "master/offices/OfficeETaxUpdate.h"
@@ -73,6 +75,8 @@ void FrmOffice_save::buildLayout() {
         t->setImeMode(b.ime);
         htField[size_t(b.f)] = t;
     }
+    // the new database's name of office 1 is replaced, never added to
+    SelectOnEntry::installWhileHolding(field(OfficeField::Name)->txtBox(), placeholderCompanyName());
     chkAutoCode =
         frame().named(new QCheckBox(QStringLiteral("자동(&A)"), this), QStringLiteral("chkAutoCode"));
     chkContinueAdd = frame().named(new QCheckBox(QStringLiteral("계속 등록하기(&N)"), this),

@@ -5,10 +5,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
@@ -107,6 +109,14 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     main->addWidget(spList, 1);
 
     setupStockGrid();
+    // every shown column side by side at the opening size, so that moving to the next cell never
+    // scrolls the grid under the mouse
+    int columns = 2 * spList->frameWidth() + spList->verticalScrollBar()->sizeHint().width() + 16;
+    if (!spList->verticalHeader()->isHidden()) columns += spList->verticalHeader()->sizeHint().width();
+    for (int c = 1; c <= spList->maxCols(); ++c)
+        if (!spList->isColumnHidden(c - 1)) columns += spList->columnWidth(c - 1);
+    const QMargins edge = main->contentsMargins();
+    resize(std::max(width(), columns + edge.left() + edge.right()), height());
     // at the top of the main window's inner area, centred
     placeAtTopCentre(this);
     loadFormIni(this);

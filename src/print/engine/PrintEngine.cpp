@@ -43,9 +43,17 @@ PrnPageSize& nextJobPage() {
     static PrnPageSize page;
     return page;
 }
+QString& nextJobPdfNote() {
+    static QString note;
+    return note;
+}
 }  // namespace
 
 void prnSetJobPage(const PrnPageSize& page) { nextJobPage() = page; }
+void prnSetJobPreprinted(const QString& paper, const QString& blank) {
+    nextJobPdfNote() = paper + QStringLiteral(" 용지에는 양식이 인쇄되지 않고 값만 인쇄됩니다.\r\n") +
+                       QStringLiteral("양식까지 인쇄하려면 ") + blank + QStringLiteral(" 용지를 선택하세요.");
+}
 QString prnLastPdfFile() { return lastPdfFile(); }
 
 void prnSelectPrinter(const QString& deviceName) {
@@ -75,7 +83,10 @@ void prnInit(PrnOutput* surface, const QString& printerName, double leftMargin, 
         // Every job sets its copies, so a job never inherits the copies of the one before.
         auto out = std::make_unique<PrinterOutput>(pdf ? QString() : device, pdf ? takePdfFile() : QString(),
                                                    std::max(1, copies), j.docName, nextJobPage());
-        if (out->isPdf()) lastPdfFile() = out->pdfFile();
+        if (out->isPdf()) {
+            lastPdfFile() = out->pdfFile();
+            out->setPdfNote(nextJobPdfNote());
+        }
         printer = out.get();
         j.prnOutput = out.get();
         j.ownedOutput = std::move(out);
@@ -93,6 +104,7 @@ void prnInit(PrnOutput* surface, const QString& printerName, double leftMargin, 
         showTrappedError(482, QStringLiteral("Printer error"), QStringLiteral("PrnInit"), kModule);
     j.prnPageNo = 1;
     nextJobPage() = PrnPageSize::a4();
+    nextJobPdfNote().clear();
 }
 
 void prnNewPage() {

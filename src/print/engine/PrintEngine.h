@@ -39,6 +39,10 @@ void prnSetPdfFile(const QString& path);
 QString prnLastPdfFile();
 // The paper of the next job on the printer (A4 unless set); it is used once.
 void prnSetJobPage(const PrnPageSize& page);
+// A preprinted-paper layout of the next job: when that job goes to the PDF file printer, the
+// notice after it says that the form is not printed on this paper and names blank, the paper
+// kind that prints it. Used once.
+void prnSetJobPreprinted(const QString& paper, const QString& blank);
 
 // Job control
 void prnInit(PrnOutput* surface, const QString& printerName, double leftMargin, double topMargin, int copies,

@@ -60,7 +60,14 @@ bool PrinterOutput::endDoc() {
     if (!ready()) return false;
     const bool ok = m_painter.end();
     m_page = 1;
-    if (ok && isPdf()) showFloatMsg(QStringLiteral("PDF 파일로 저장했습니다: ") + m_pdfFile, 3000);
+    if (ok && isPdf()) {
+        const QString saved = QStringLiteral("PDF 파일로 저장했습니다: ") + m_pdfFile;
+        // a note on the paper kind stays long enough to be read
+        if (m_pdfNote.isEmpty())
+            showFloatMsg(saved, 3000);
+        else
+            showFloatMsg(saved + QStringLiteral("\r\n") + m_pdfNote, 8000);
+    }
     return ok;
 }
 

@@ -27,6 +27,8 @@ public:
     bool isPdf() const { return !m_pdfFile.isEmpty(); }
     QString pdfFile() const { return m_pdfFile; }
     QPrinter& printer() { return *m_printer; }
+    // A line added to the notice that the PDF file was written.
+    void setPdfNote(const QString& note) { m_pdfNote = note; }
 
     bool isPrinter() const override { return true; }
     QString deviceName() const override { return m_deviceName; }
@@ -44,7 +46,7 @@ protected:
 private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
-    QString m_deviceName, m_pdfFile;
+    QString m_deviceName, m_pdfFile, m_pdfNote;
     int m_page = 1;
     bool ready();
 };

@@ -7,6 +7,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/HCTerm.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
@@ -102,6 +103,8 @@ void FrmPrn_sale::printClicked() {
         return;
     }
     RunDealListPrint();
+    // the slip windows refreshed for the new numbers stay behind this window
+    keepFormActive(this);
 }
 
 void FrmPrn_sale::PrintBlankForm() { printBlankStatementForm(printRun().printerTarget); }

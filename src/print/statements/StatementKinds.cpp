@@ -22,15 +22,16 @@ StatementKindInfo statementKind(int kind) {
     return {};
 }
 
-std::vector<StatementLayoutItem> statementLayoutItems(const StatementKindOffer& o) {
+namespace {
+struct Item {
+    const char* caption;  // nullptr: an empty separator; "-": the rule
+    int mode;
+    bool offered;
+};
+
+std::vector<Item> layoutTable(const StatementKindOffer& o) {
     const QString custom = o.customStatement.toLower();
-    const QString rule = QString(28, QChar(0x2501));
-    struct Item {
-        const char* caption;  // nullptr: an empty separator; "-": the rule
-        int mode;
-        bool offered;
-    };
-    const Item items[] = {
+    return {
         {"『 A4 반장 일반 』양식지", 0, true},
         {"『 A4 반장 일반 』백지(양식인쇄)", 1, true},
         {nullptr, 0, true},
@@ -78,8 +79,26 @@ std::vector<StatementLayoutItem> statementLayoutItems(const StatementKindOffer& 
         {"『 A4 1/4 10라인 』양식지", 25, o.customLayoutNo == 2},
         {"『 A4 계약서 』백지(양식인쇄)", 26, o.customLayoutNo == 3},
     };
+}
+}  // namespace
+
+std::optional<StatementPaperPair> statementBlankPaperOf(int kind) {
+    const QString preprinted = QStringLiteral("양식지"), blank = QStringLiteral("백지(양식인쇄)");
+    const std::vector<Item> table = layoutTable({});
+    QString caption;
+    for (const Item& it : table)
+        if (it.caption && it.caption[0] != '-' && it.mode == kind) caption = QString::fromUtf8(it.caption);
+    if (!caption.endsWith(preprinted)) return std::nullopt;
+    const QString wanted = caption.chopped(preprinted.size()) + blank;
+    for (const Item& it : table)
+        if (it.caption && QString::fromUtf8(it.caption) == wanted) return StatementPaperPair{caption, wanted};
+    return std::nullopt;
+}
+
+std::vector<StatementLayoutItem> statementLayoutItems(const StatementKindOffer& o) {
+    const QString rule = QString(28, QChar(0x2501));
     std::vector<StatementLayoutItem> out;
-    for (const Item& it : items) {
+    for (const Item& it : layoutTable(o)) {
         if (!it.offered) continue;
         if (it.caption == nullptr || it.caption[0] == '-') {
             const QString text = it.caption == nullptr ? QString() : rule;

@@ -3,6 +3,7 @@
 // and the list the options dialog offers (separators between groups), limited to the kinds whose
 // layout registered its bands.
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct StatementKindInfo {
@@ -32,3 +33,12 @@ struct StatementLayoutItem {
 // The options dialog's layout list, offering only kinds with registered bands; no two separators
 // follow each other, none stands first or last.
 std::vector<StatementLayoutItem> statementLayoutItems(const StatementKindOffer& offer);
+
+// A preprinted-paper kind (only the values printed on a printer) and the blank-paper kind that
+// prints the same statement with its form, by their captions.
+struct StatementPaperPair {
+    QString preprinted;
+    QString blank;
+};
+// The pair of a preprinted-paper kind that has a blank-paper twin; nothing for any other kind.
+std::optional<StatementPaperPair> statementBlankPaperOf(int kind);

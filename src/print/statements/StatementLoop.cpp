@@ -90,7 +90,11 @@ StatementLoopResult Loop::run(PrnOutput* target) {
     const bool twoRows = statementSettingOn(stmtset::twoLines);
     m_init = [=, this](size_t from) {
         const int rows = receiptRows(s.layout, statementLines(from), twoRows);
-        if (target == nullptr) prnSetJobPage(statementPageSize(s.layout, marginL, marginT, rows));
+        if (target == nullptr) {
+            prnSetJobPage(statementPageSize(s.layout, marginL, marginT, rows));
+            if (const auto paper = statementBlankPaperOf(s.layout))
+                prnSetJobPreprinted(paper->preprinted, paper->blank);
+        }
         prnInit(target, s.set.printerName, marginL, marginT, m_copies, kind.centimetres ? 7 : 5);
     };
     m_newJobs = target == nullptr;

@@ -55,7 +55,7 @@ QString delayHelpText() {
 }
 
 FrmRPT_baln::FrmRPT_baln(QWidget* parent)
-    : ReportFrame({{kName, QStringLiteral("미수금 현황"), QString(), QString()}, 15300, 9195}, parent) {
+    : ReportFrame({{kName, QStringLiteral("미수금 현황"), QString(), QString()}, 16800, 9195}, parent) {
     rights = [](const QString& key, const QString& caption) { return passAuthority(key, caption); };
     buildPanels();
     fbCust->setText(QString());

@@ -37,12 +37,12 @@ void FrmRPT_ledger::DesignLedgerGrid() {
     commonSpreadDesign(g, true, true, false, true, true);
     g.setMaxCols(col::Count);
     setSpreadColumns(
-        g, {{"ccode", 8},       {"거래처명", 10}, {"gcode", 8},    {"년월", 8},           {"일자", 10.5},
-            {"상품코드", 8.25}, {"관리코드", 8},  {"바코드", 8},   {"상  품  명", 10.75}, {"규  격", 13},
-            {"박스", 4},        {"수량", 5},      {"단위", 4.37},  {"중량", 6},           {"정가", 8},
-            {"단가율", 6},      {"단가", 7},      {"공급가액", 9}, {"부가세", 8},         {"건별할인", 7.25},
-            {"합계액", 9},      {"입금액", 9},    {"할인", 5},     {"잔액", 10},          {"비고", 7},
-            {"GATYPE", 8},      {"대표자명", 8},  {"전화번호", 8}, {"팩스번호", 8},       {"주소", 8}});
+        g, {{"ccode", 8},       {"거래처명", 10}, {"gcode", 8},    {"년월", 8},        {"일자", 10.5},
+            {"상품코드", 8.25}, {"관리코드", 8},  {"바코드", 8},   {"상  품  명", 14}, {"규  격", 13},
+            {"박스", 4},        {"수량", 5},      {"단위", 4.37},  {"중량", 6},        {"정가", 8},
+            {"단가율", 6},      {"단가", 7},      {"공급가액", 9}, {"부가세", 8},      {"건별할인", 7.25},
+            {"합계액", 9},      {"입금액", 9},    {"할인", 5},     {"잔액", 10},       {"비고", 7},
+            {"GATYPE", 8},      {"대표자명", 8},  {"전화번호", 8}, {"팩스번호", 8},    {"주소", 8}});
     for (int c : {col::Code, col::CodeSite, col::Month, col::PCode, col::PCode2, col::Barcode, col::Weight,
                   col::ListPrice, col::PriceRate, col::GaType, col::Ceo, col::Tel, col::Fax, col::Addr})
         g.setColHidden(c, true);
@@ -70,7 +70,7 @@ void FrmRPT_ledger::DesignLedgerGrid() {
     }
     g.setFontBold(col::Name, -1, true);
     if (o.useBoxes() == 0) {
-        g.setColWidth(col::PName, 12.75);
+        g.setColWidth(col::PName, 16);
         g.setColWidth(col::PNorm, 13);  // a note number of ten characters whole
         g.setColHidden(col::Boxes, true);
     }

@@ -46,7 +46,7 @@ std::array<SlipColumnDef, slipcol::Count + 1> makeColumns() {
         {"매입가", 9, K::Number},
         {"이익율", 6, K::Number},
         {"Time", 5, K::Text},
-        {"처리자 코드", 4, K::Text},
+        {"처리자 코드", 9, K::Text},
         {"비고", 20, K::Text},
         {"전표번호", 12, K::Text},
         {"창고코드", 4, K::Text},

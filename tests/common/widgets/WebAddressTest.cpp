@@ -7,7 +7,10 @@
 
 TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
     QList<QUrl> opened;
-    setUrlOpener([&opened](const QUrl& u) { opened << u; });
+    setUrlOpener([&opened](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     const struct {
         const char* url;
         bool opens;

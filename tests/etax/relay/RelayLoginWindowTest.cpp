@@ -30,7 +30,10 @@ struct RelayLoginTest : ::testing::Test {
 
     void SetUp() override {
         setSecretStore(&store);
-        setUrlOpener([this](const QUrl& u) { opened << u; });
+        setUrlOpener([this](const QUrl& u) {
+            opened << u;
+            return true;
+        });
     }
     void TearDown() override {
         closeOpenWindows();

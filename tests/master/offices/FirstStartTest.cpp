@@ -1,4 +1,7 @@
 // The first start opens the office dialog for office 1 through the shell's registration.
+#include <QApplication>
+#include <QClipboard>
+
 #include "OfficeFixture.h"
 #include "controls/windows/WindowRegistry.h"
 #include "master/offices/FrmOffice_save.h"
@@ -21,4 +24,40 @@ TEST_F(OfficeTest, FirstStartEditsOffice1WithoutOpener) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(value("SELECT compname FROM office WHERE code = 1").toString(), QStringLiteral("새회사"));
     EXPECT_EQ(appState().companyName, QStringLiteral("새회사"));
+}
+
+// The new database's name of office 1 is replaced by what is typed or pasted into it, whether the
+// box got the focus with the window, by a click after its text or by Tab.
+TEST_F(OfficeTest, ThePlaceholderNameIsReplacedNotAppendedTo) {
+    registerShellWindows();
+    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    enum class Entry { WithWindow, Click, Tab };
+    for (const Entry entry : {Entry::WithWindow, Entry::Click, Entry::Tab}) {
+        std::unique_ptr<QWidget> w(windowRegistry().create(QStringLiteral("FrmOffice_save")));
+        auto* d = dynamic_cast<FrmOffice_save*>(w.get());
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(
+            initMenuWindow(QStringLiteral("FrmOffice_save"), d, {2, QVariant(), QStringLiteral("1")}));
+        ASSERT_TRUE(showActive(d));
+        QLineEdit* name = d->field(OfficeField::Name)->txtBox();
+        ASSERT_EQ(name->text(), QStringLiteral("상호를 입력하세요."));
+        if (entry == Entry::Click) {
+            d->field(OfficeField::Ceo)->txtBox()->setFocus(Qt::TabFocusReason);
+            QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+        } else if (entry == Entry::Tab) {
+            d->field(OfficeField::Ceo)->txtBox()->setFocus(Qt::TabFocusReason);
+            name->setCursorPosition(name->text().size());
+            name->deselect();
+            name->setFocus(Qt::TabFocusReason);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 5000)) << int(entry);
+        QApplication::clipboard()->setText(QStringLiteral("한빛상사"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(name->text(), QStringLiteral("한빛상사")) << int(entry);
+        // once the firm's own name stands there, a click puts the caret where it lands
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+        QTest::keyClicks(name, QStringLiteral("2"));
+        EXPECT_EQ(name->text(), QStringLiteral("한빛상사2")) << int(entry);
+        d->close();
+    }
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -198,4 +199,30 @@ TEST_F(InvnBaseWindowTest, EnterAfterThePriceGoesToTheNextRowsQuantity) {
     EXPECT_EQ(grid().activeRow(), 2);
     EXPECT_EQ(grid().activeCol(), int(F::ColQty));
     EXPECT_FALSE(grid().isLocked(grid().activeCol(), grid().activeRow()));
+}
+
+// At its opening size the grid shows every column whole, so Enter in the quantity moves to the
+// price without scrolling the grid, and a click where a column stood still lands on it.
+TEST_F(InvnBaseWindowTest, AtItsOpeningSizeEnterMovesOnWithoutScrollingTheGrid) {
+    open();
+    SpreadGrid& g = grid();
+    const int last = int(F::ColPrice);  // the last shown column
+    ASSERT_FALSE(g.isColumnHidden(last - 1));
+    for (int c = last + 1; c <= g.maxCols(); ++c) ASSERT_TRUE(g.isColumnHidden(c - 1)) << c;
+    EXPECT_LE(g.columnViewportPosition(last - 1) + g.columnWidth(last - 1), g.viewport()->width());
+    const QModelIndex price = g.model()->index(0, F::ColPrice - 1);
+    const QRect before = g.visualRect(price);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.model()->index(0, F::ColQty - 1)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(g.activeCol(), int(F::ColQty));
+    QTest::keyClick(&g, Qt::Key_5);
+    QTest::keyClick(g.isEditing() && editor() ? editor() : static_cast<QWidget*>(&g), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(g.activeCol(), int(F::ColPrice));
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g.visualRect(price), before);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, before.center());
+    QApplication::processEvents();
+    EXPECT_EQ(g.activeCol(), int(F::ColPrice));
 }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 
 #include "BackupProgram.h"
 #include "FrmBackup.h"
@@ -84,6 +88,58 @@ TEST_F(FrmBackupTest, TheRestoresFileDialogSpeaksKorean) {
         EXPECT_FALSE(labels.contains(QString::fromLatin1(english))) << english;
     EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")));
     EXPECT_TRUE(buttons.contains(QStringLiteral("취소"))) << buttons.join('|').toStdString();
+}
+
+// The restore's file dialog shows the backups' names, sizes and dates whole.
+TEST_F(FrmBackupTest, TheRestoresFileDialogShowsSizesAndDatesWhole) {
+    QDir().mkpath(places.backupFolder);
+    for (const char* name : {"dbMain_261217_101922.zip", "dbMain_261216_091500.zip"}) {
+        QFile f(QDir(places.backupFolder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(30000, 'x'));
+    }
+    FrmBackup form(BackupJobKind::Restore, QString());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnStart->isEnabled(); }, kModalTimeoutMs));
+    QStringList cut;
+    int rows = 0;
+    auto files = answerNextModal<QFileDialog>([&](QFileDialog* d) {
+        auto* view = d->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        const QModelIndex root = view->rootIndex();
+        auto cutTexts = [&] {
+            QStringList out;
+            const QFontMetrics fm(view->font());
+            // the item view's text margins on both sides
+            const int margins =
+                2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            for (int c = 0; c < view->header()->count(); ++c) {
+                if (view->isColumnHidden(c)) continue;
+                for (int r = 0; r < view->model()->rowCount(root); ++r) {
+                    const QString text = view->model()->index(r, c, root).data().toString();
+                    const int need = fm.horizontalAdvance(text) + margins +
+                                     (c == 0 ? view->iconSize().width() + margins : 0);
+                    if (need > view->columnWidth(c))
+                        out << QStringLiteral("%1 needs %2, has %3")
+                                   .arg(text)
+                                   .arg(need)
+                                   .arg(view->columnWidth(c));
+                }
+            }
+            return out;
+        };
+        // the folder's two files listed and the columns sized for them
+        (void)QTest::qWaitFor([&] { return view->model()->rowCount(root) >= 2 && cutTexts().isEmpty(); },
+                              kModalTimeoutMs);
+        rows = view->model()->rowCount(root);
+        cut = cutTexts();
+        d->reject();
+    });
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    files.wait();
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 TEST(BackupWindowScreenshot, TheWindow) {
