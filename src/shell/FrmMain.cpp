@@ -5,29 +5,20 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QStatusBar>
-#include <QStyle>
 #include <QTextEdit>
-#include <QTime>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <cmath>
 
 #include "common/AppState.h"
 #include "common/CompanyName.h"
-#include "common/KoreanText.h"
-#include "common/NotOffered.h"
 #include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/SettingsBackup.h"
@@ -40,13 +31,7 @@
 #include "common/widgets/MdiChild.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PlaceForm.h"
-#include "controls/windows/WindowRegistry.h"
-#include "db/Connection.h"
 #include "db/MainDb.h"
-#include "db/ReportDb.h"
-#include "db/SqlExec.h"
-#include "services/Authority.h"
-#include "settings/SettingsLoaders.h"
 #include "shell/AboutWindows.h"
 #include "shell/AnalysisOpener.h"
 #include "shell/BackgroundView.h"
@@ -66,37 +51,11 @@
 namespace {
 
 const QString kMainName = QStringLiteral("frmMain");
-// the outside reinstall and update manager, in the program folder
-const QString kReinstallManagerFile = QStringLiteral("ZorimReInst.exe");
 int px(int twips) { return twipsToPixelsX(twips); }
 
 long long settingNumber(const char* section, const char* key, const char* def) {
     return std::llround(
         val(getSetting(QString::fromLatin1(section), QString::fromUtf8(key), QString::fromLatin1(def))));
-}
-
-QIcon toolbarIcon(int picture, const QStyle* style) {
-    static const QStyle::StandardPixmap pictures[] = {
-        QStyle::SP_DirHomeIcon,
-        QStyle::SP_FileDialogContentsView,
-        QStyle::SP_ArrowDown,
-        QStyle::SP_ArrowUp,
-        QStyle::SP_BrowserReload,
-        QStyle::SP_ComputerIcon,
-        QStyle::SP_DialogSaveButton,
-        QStyle::SP_FileDialogDetailedView,
-        QStyle::SP_DriveHDIcon,
-        QStyle::SP_FileDialogListView,
-        QStyle::SP_DesktopIcon,
-        QStyle::SP_FileDialogInfoView,
-        QStyle::SP_MessageBoxInformation,
-        QStyle::SP_DialogCloseButton,
-    };
-    return style->standardIcon(pictures[(picture - 1) % 14]);
-}
-
-QString weekdayName(const QDate& d) {
-    return QLocale(QLocale::Korean).dayName(d.dayOfWeek(), QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -295,149 +254,6 @@ void FrmMain::fillWindowMenu() {
     }
 }
 
-// ---- toolbar and panels ----
-
-void FrmMain::buildToolbar() {
-    m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setIconSize(QSize(20, 20));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    int picture = 0;
-    for (const ToolbarButton& b : toolbarButtons()) {
-        if (b.key.isEmpty()) {
-            m_toolbar->addSeparator();
-            continue;
-        }
-        auto* btn = new QToolButton(m_toolbar);
-        btn->setObjectName(b.key);
-        btn->setText(b.caption);
-        btn->setIcon(toolbarIcon(++picture, style()));
-        btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        btn->setAutoRaise(true);
-        const QString key = b.key;
-        if (!b.items.empty() && key != QLatin1String("schedule")) {
-            auto* menu = new QMenu(btn);
-            int n = 0;
-            for (const ToolbarItem& item : b.items) {
-                QAction* a = menu->addAction(item.text);
-                a->setObjectName(item.key);
-                const int number = ++n;
-                connect(a, &QAction::triggered, this, [this, key, number] { toolbarItemClick(key, number); });
-                m_toolActions.insert(item.key, a);
-            }
-            btn->setMenu(menu);
-            btn->setPopupMode(QToolButton::MenuButtonPopup);
-        }
-        connect(btn, &QToolButton::clicked, this, [this, key] { toolbarClick(key); });
-        m_toolButtons.insert(b.key, btn);
-        m_toolActions.insert(b.key, m_toolbar->addWidget(btn));
-    }
-    // the company panel, at most 4000 twips wide, ending at the window's right edge
-    auto* spacer = new QWidget(m_toolbar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolbar->addWidget(spacer);
-    m_userPanel = new QLabel(m_toolbar);
-    m_userPanel->setObjectName(QStringLiteral("pnlUserName"));
-    m_userPanel->setAlignment(Qt::AlignCenter);
-    m_userPanel->setMaximumWidth(px(4000));
-    m_userPanel->setMinimumWidth(px(2000));
-    m_userPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QFont f(QStringLiteral("굴림"));
-    f.setBold(true);
-    f.setPointSize(16);
-    m_userPanel->setFont(f);
-    const bool client = appState().clientServerType == 1;
-    const QString back = client ? QStringLiteral("rgb(87,159,174)") : QStringLiteral("rgb(234,233,233)");
-    const QString fore = client ? QStringLiteral("rgb(234,233,233)") : QStringLiteral("rgb(87,159,174)");
-    m_userPanel->setStyleSheet(
-        QStringLiteral("QLabel#pnlUserName { background: %1; color: %2; border: 1px inset gray; }")
-            .arg(back, fore));
-    m_networkMark = new QLabel(m_userPanel);
-    m_networkMark->setObjectName(QStringLiteral("imgNetworkTag"));
-    m_networkMark->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(px(480), px(480)));
-    m_networkMark->setToolTip(QStringLiteral("네트워크 버전(클라이언트)"));
-    m_networkMark->move(px(90), 2);
-    m_networkMark->setVisible(client);
-    m_networkMark->installEventFilter(this);
-    m_toolbar->addWidget(m_userPanel);
-}
-
-void FrmMain::buildStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    const std::pair<const char*, int> panels[] = {
-        {"date", 1020},  {"week", 400},      {"time", 900}, {"dbfolder", 1100},      {"tid", 400},
-        {"userid", 800}, {"username", 1000}, {"cid", 1000}, {"PDA핸드스캐너", 1700}, {"displayer", 4485},
-    };
-    for (const auto& [key, width] : panels) {
-        auto* l = new QLabel(bar);
-        const QString k = QString::fromUtf8(key);
-        l->setObjectName(k);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(px(width));
-        l->setAlignment(k == QLatin1String("dbfolder") || k == QLatin1String("displayer")
-                            ? Qt::AlignLeft | Qt::AlignVCenter
-                            : Qt::AlignCenter);
-        l->installEventFilter(this);
-        bar->addPermanentWidget(l, k == QLatin1String("displayer") ? 1 : 0);
-        m_panels.insert(k, l);
-    }
-    m_panels.value(QStringLiteral("cid"))->hide();
-    m_panels.value(QStringLiteral("PDA핸드스캐너"))->hide();
-    setWeekday();
-    updateClock();
-}
-
-void FrmMain::updateClock() {
-    const QDateTime now = QDateTime::currentDateTime();
-    m_panels.value(QStringLiteral("date"))->setText(now.date().toString(QStringLiteral("yyyy-MM-dd")));
-    m_panels.value(QStringLiteral("time"))->setText(now.time().toString(QStringLiteral("hh:mm")));
-}
-
-void FrmMain::setWeekday() {
-    m_panels.value(QStringLiteral("week"))->setText(weekdayName(QDate::currentDate()));
-}
-
-void FrmMain::DispLUserInfo() {
-    const AppState& s = appState();
-    m_panels.value(QStringLiteral("tid"))->setText(s.loginUserCode);
-    m_panels.value(QStringLiteral("userid"))->setText(s.loginUserId);
-    m_panels.value(QStringLiteral("username"))->setText(s.loginUserName);
-    m_userPanel->setText(s.companyName);  // a label shows "&" as itself
-    QString doubled = s.companyName;
-    doubled.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (lenB(doubled) > 17) {
-        QFont f = m_userPanel->font();
-        f.setPointSize(12);
-        m_userPanel->setFont(f);
-    }
-}
-
-bool FrmMain::eventFilter(QObject* o, QEvent* e) {
-    if (o == m_mdi->viewport()) {
-        if (e->type() == QEvent::Resize) QTimer::singleShot(0, this, [this] { m_background->redraw(); });
-        if (e->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            m_background->showMenu(this);
-            return true;
-        }
-    } else if (o == m_networkMark && e->type() == QEvent::MouseButtonPress) {
-        msgInfo(QStringLiteral(
-                    "방금 클릭한 아이콘은 본 컴퓨터가 네트워크버전 클라이언트임을 표시하는 기호입니다."),
-                QString());
-        return true;
-    } else if (e->type() == QEvent::MouseButtonDblClick) {
-        const QString key = o->objectName();
-        if (key == QLatin1String("tid") || key == QLatin1String("userid") || key == QLatin1String("username"))
-            runCommand(QStringLiteral("mnuReLogin"));
-        else if (key == QLatin1String("week"))
-            setWeekday();
-    }
-    return QMainWindow::eventFilter(o, e);
-}
-
 // ---- start-up ----
 
 void FrmMain::showOnScreen() {
@@ -554,7 +370,7 @@ void FrmMain::onCallerIdReport(int index, const QString& status) {
     if (!m_bCIDOpened) msgPlain(callerIdFailureText(index));
 }
 
-// ---- commands ----
+// ---- windows ----
 
 QWidget* FrmMain::loadedWindow(const QString& name) const {
     QWidget* w = m_windows.value(name.toUpper());
@@ -598,191 +414,6 @@ void FrmMain::unloadWindow(const QString& name) {
     else
         w->close();
     if (loadedWindow(name) == nullptr) m_windows.remove(name.toUpper());
-}
-
-bool FrmMain::rightsGranted(const MenuEntry& e) {
-    if (e.formKey.isEmpty()) return true;
-    QAction* a = m_actions.value(e.key);
-    return passAuthority(e.formKey, getMenuTitle(a ? a->text() : e.caption));
-}
-
-void FrmMain::showModal(const QString& name) {
-    // a window may register its own modal opener, which gets the owner
-    if (windowRegistry().open(name, {QVariant::fromValue<QObject*>(this)})) return;
-    QWidget* w = windowRegistry().create(name);
-    if (!w) return;
-    showModalOver(w, this);
-    delete w;
-}
-
-void FrmMain::runCommand(const QString& entryKey) {
-    const MenuEntry* found = findMenuEntry(entryKey);
-    if (!found) return;
-    const MenuEntry& e = *found;
-    const QString& name = e.window;
-    // an entry shown with no window behind it says so once
-    auto available = [&] {
-        if (windowRegistry().isAvailable(name)) return true;
-        msgNotOffered();
-        return false;
-    };
-    switch (e.cmd) {
-        case MenuCmd::Nothing:
-            msgNotOffered();
-            return;
-        case MenuCmd::Separator:
-        case MenuCmd::Menu:
-            return;
-        case MenuCmd::RunAs:
-            runCommand(name);
-            return;
-        case MenuCmd::Open:
-        case MenuCmd::Show:
-            if (!available() || (e.cmd == MenuCmd::Open && !rightsGranted(e))) return;
-            formFocus(loadWindow(name));
-            return;
-        case MenuCmd::Reload:
-        case MenuCmd::Statement:
-        case MenuCmd::Payment:
-        case MenuCmd::Receipt: {
-            if (!available() || !rightsGranted(e)) return;
-            if (e.cmd != MenuCmd::Receipt) unloadWindow(name);
-            QWidget* w = loadWindow(name);
-            if (!w) return;
-            if (e.cmd != MenuCmd::Statement) initMenuWindow(name, w, e.args);
-            if (e.cmd == MenuCmd::Payment || e.cmd == MenuCmd::Receipt)
-                placeFormNearControl(w, m_toolbar, 2, 3);
-            formFocus(w);
-            return;
-        }
-        case MenuCmd::TaxIssue: {
-            if (!available() || !rightsGranted(e)) return;
-            if (QWidget* open = loadedWindow(name); open && open->property("m_iImmdMode").toInt() == 1)
-                unloadWindow(name);
-            formFocus(loadWindow(name));
-            return;
-        }
-        case MenuCmd::Modal:
-            if (!available() || !rightsGranted(e)) return;
-            showModal(name);
-            return;
-        case MenuCmd::About:
-            showModal(name);
-            return;
-        case MenuCmd::Exit:
-            close();
-            return;
-        case MenuCmd::Backup:
-        case MenuCmd::Restore:
-            backupOrRestore(e);
-            return;
-        case MenuCmd::Update:
-            update();
-            return;
-        case MenuCmd::Calculator:
-            runCalculator();
-            return;
-        case MenuCmd::Manual:
-            openManual();
-            return;
-        case MenuCmd::QuestionsPage:
-            openURL(questionsPageUrl(), QStringLiteral("[자주묻는 질문] 웹페이지로 이동하시겠습니까?"),
-                    false);
-            return;
-        case MenuCmd::RemoteSupport:
-            openRemoteSupport();
-            return;
-        case MenuCmd::HelpDesk:
-            runHelpDesk();
-            return;
-        case MenuCmd::CloseAll:
-            closeFormsExcept(kMainName);
-            return;
-        case MenuCmd::Background:
-            m_background->change(e.args.value(0).toInt(), this);
-            return;
-    }
-}
-
-void FrmMain::backupOrRestore(const MenuEntry& e) {
-    const bool restore = e.cmd == MenuCmd::Restore;
-    // the outside backup program is started by the launchers of the tools
-    const QString launcher = restore ? QStringLiteral("ExecRestore") : QStringLiteral("ExecBackUp");
-    if (!windowRegistry().isAvailable(launcher)) return;
-    if (!passAuthority(restore ? kRightRestore : kRightBackup, getMenuTitle(m_actions.value(e.key)->text())))
-        return;
-    if (appState().clientServerType != 0) {
-        msgInfo(QStringLiteral("이기능은 서버에서만 가능합니다."));
-        return;
-    }
-    if (msgAsk(QStringLiteral("모든 클라이언트를 종료후 처리하세요.\r\n모두 종료하였습니까?"), QString(),
-               false) != MsgYes)
-        return;
-    // once the user agrees, the launcher unloads the other windows (which read the report
-    // database) before it starts the program; the report database is closed after them
-    const QString folder = QDir::toNativeSeparators(appState().dbFolder) + QDir::separator();
-    const QVariantList args = restore ? QVariantList{e.args.value(0), kMainName, folder}
-                                      : QVariantList{e.args.value(0), false, kMainName, folder};
-    const std::optional<QVariant> started = windowRegistry().open(launcher, args);
-    closeRPTFile();
-    if (started && started->toBool()) {
-        close();
-        return;
-    }
-    createRPTFile(QDir(appState().programFolder).filePath(QStringLiteral("DBS")));
-}
-
-void FrmMain::update() {
-    // the update manager is an outside program; where none is installed the user is told
-    const QString launcher = QStringLiteral("GoReInst");
-    if (!windowRegistry().isAvailable(launcher)) {
-        msgInfo(QStringLiteral("재설치관리자(") + kReinstallManagerFile +
-                QStringLiteral(")를 찾을 수 없습니다."));
-        return;
-    }
-    if (!passAuthority(kRightUpdate, QStringLiteral("최신버전 업데이트"))) return;
-    const std::optional<QVariant> ok =
-        windowRegistry().open(launcher, {QStringLiteral("DBS"), QStringLiteral("vornel.exe")});
-    if (!ok || !ok->toBool()) return;
-    closeFormsExcept(kMainName);
-    exitWithoutBackupPrompt = true;
-    closeRPTFile();
-    close();
-}
-
-void FrmMain::runCalculator() {
-#ifdef Q_OS_WIN
-    const QString def = QStringLiteral("calc.exe");
-#else
-    const QString def = QStringLiteral("gnome-calculator");
-#endif
-    const QString program = getSetting(QStringLiteral("Config"), QStringLiteral("CalculatorProgram"), def);
-    if (program.isEmpty() || !QProcess::startDetached(program, {}))
-        msgWarn(QStringLiteral("계산기 파일을 찾을 수 없습니다."));
-}
-
-void FrmMain::openManual() {
-    const QString path = QDir(appState().programFolder).filePath(QStringLiteral("Doc/사용설명서.htm"));
-    if (QFileInfo(path).isFile())
-        shellOpen(this, path);
-    else
-        msgWarn(QDir::toNativeSeparators(path) + QStringLiteral("파일을 찾을 수 없습니다."));
-}
-
-void FrmMain::toolbarClick(const QString& buttonKey) {
-    const QString entry = toolbarClickEntry(buttonKey);
-    if (entry == QLatin1String("exit"))
-        close();
-    else if (!entry.isEmpty())
-        runCommand(entry);
-}
-
-void FrmMain::toolbarItemClick(const QString& buttonKey, int item) {
-    const ToolbarButton* b = findToolbarButton(buttonKey);
-    if (!b || item < 1 || item > int(b->items.size())) return;
-    rememberToolbarItem(buttonKey, item);
-    m_toolButtons.value(buttonKey)->setText(b->items[size_t(item - 1)].text);
-    toolbarClick(buttonKey);
 }
 
 void FrmMain::closeEvent(QCloseEvent* e) {
