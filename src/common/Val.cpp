@@ -102,3 +102,8 @@ bool typedNumber(const QString& t, double& v) {
     auto r = std::from_chars(s, buf + n, v);
     return r.ec == std::errc() && r.ptr == buf + n && std::isfinite(v);
 }
+
+double typedNumberOrZero(const QString& text) {
+    double v = 0;
+    return typedNumber(text, v) ? v : 0;
+}

@@ -23,3 +23,5 @@ double sheetVal(const QString& text, bool* wholly = nullptr);
 // A number as the grid reads a typed or stored cell: "," separators, surrounding blanks and a
 // trailing "%" are ignored ("1,000" and " 12.5 % " are numbers); false for anything else.
 bool typedNumber(const QString& text, double& v);
+// The number typedNumber reads, 0 for anything else.
+double typedNumberOrZero(const QString& text);

@@ -156,7 +156,6 @@ private:
     int m_lAllowTStop = 0;
     double m_qtyLimit = 999999;
     int m_qtyNextPos = 0;
-    QString m_oldCell;
     EstimateLine m_rowBefore;  // the row as it was when its edit began
     EntryRowKeys m_entryKeys;
     bool m_editing = false;               // an edit's end is being handled

@@ -9,6 +9,7 @@
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/Settings.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
@@ -27,11 +28,6 @@
 using namespace esticol;
 
 namespace {
-double numberOf(const QString& text) {
-    bool ok = false;
-    const double v = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
 
 // Guards the handling of one edit's end against a second one started meanwhile.
 struct Flag {
@@ -50,21 +46,14 @@ LineAmountRules FrmSlip_esti::amountRules() const {
     return r;
 }
 
-void FrmSlip_esti::restoreCell(int col, int row) { spList->setText(col, row, m_oldCell); }
+void FrmSlip_esti::restoreCell(int col, int row) { m_entryKeys.restoreCell(*spList, col, row); }
 
-void FrmSlip_esti::placeCursor(int col, int row) {
-    // after the grid's own move that ends the edit
-    spList->setActiveCell(col, row);
-    QTimer::singleShot(0, this, [this, col, row] {
-        if (row <= spList->maxRows()) spList->setActiveCell(col, row);
-    });
-}
+void FrmSlip_esti::placeCursor(int col, int row) { EntryRowKeys::placeCursor(*spList, col, row); }
 
 void FrmSlip_esti::onEditMode(int col, int row, int mode, bool changed) {
     if (mode == 1) {
-        m_oldCell = spList->getValue(col, row);
+        m_entryKeys.editBegun(*spList, col, row);
         m_rowBefore = estimateLineOfRow(*spList, row);
-        m_entryKeys.enterMark = false;
         return;
     }
     if (m_editing) return;
@@ -162,9 +151,9 @@ bool FrmSlip_esti::chooseProduct(int row, QString& newText) {
 }
 
 void FrmSlip_esti::priceRow(int row, const QString& productCode) {
-    const double price =
-        getCustDiscountPrice(productCode, hdField[0]->text(), 1, fbCust->code(),
-                             txtInput2->property("tag").toInt(), true, numberOf(txtInput5->text()), false);
+    const double price = getCustDiscountPrice(productCode, hdField[0]->text(), 1, fbCust->code(),
+                                              txtInput2->property("tag").toInt(), true,
+                                              typedNumberOrZero(txtInput5->text()), false);
     spList->setFocus();
     spList->setValue(Price, row, price);
     if (const auto a =
@@ -206,7 +195,7 @@ void FrmSlip_esti::insertLines(int row) {
             spList->setFocus();
             for (int c : {int(Spec), int(Unit), int(Qty), int(Price), int(Amount), int(Vat), int(PCode)})
                 spList->setText(c, r, QString());
-            spList->setText(Name, r, r == row ? m_oldCell : QString());
+            spList->setText(Name, r, r == row ? m_entryKeys.oldCell : QString());
             break;
         }
         m_amountPending = false;
@@ -227,8 +216,10 @@ void FrmSlip_esti::updateLine(int col, int row, const QString& newText) {
     line.name = col == Name ? newText : line.name;
     bool withAmounts = false;
     if (field == EstimateLineField::Quantity || field == EstimateLineField::Price) {
-        const double oldQty = field == EstimateLineField::Quantity ? numberOf(m_oldCell) : line.quantity;
-        const double oldPrice = field == EstimateLineField::Price ? numberOf(m_oldCell) : line.price;
+        const double oldQty =
+            field == EstimateLineField::Quantity ? typedNumberOrZero(m_entryKeys.oldCell) : line.quantity;
+        const double oldPrice =
+            field == EstimateLineField::Price ? typedNumberOrZero(m_entryKeys.oldCell) : line.price;
         if (const auto a = calcLineAmount(line.quantity, line.price, oldQty, oldPrice, amountRules())) {
             line.amount = a->amount;
             line.vat = a->vat;
@@ -285,34 +276,17 @@ void FrmSlip_esti::onLeaveCell(int col, int row, int newCol, int newRow, bool& c
 }
 
 void FrmSlip_esti::onGridKeyDown(SpreadKey& k) {
-    if (m_entryKeys.keyDown(*spList, {inputRow(), Name, Qty}, k, [this] {
-            onEditMode(Name, inputRow(), 1, false);
-            m_entryKeys.enterMark = true;
-            onEditMode(Name, inputRow(), 0, false);
-        }))
-        return;
-    if (k.key == Qt::Key_F4) {
-        k.consumed = true;
-        deleteLine();
-    }
+    m_entryKeys.keyDown(
+        *spList, {inputRow(), Name, Qty}, k, [this](int mode) { onEditMode(Name, inputRow(), mode, false); },
+        [this] { deleteLine(); });
 }
 
 void FrmSlip_esti::deleteLine() {
     const QString c = code();
     const int row = spList->activeRow();
     const int seq = row >= 1 && row < inputRow() ? int(spList->getNumber(Seq, row)) : 0;
-    if (c.isEmpty() || seq == 0) {
-        msgInfo(QStringLiteral("삭제할 행을 먼저 선택하세요."));
-        spList->setFocus();
+    if (!EntryRowKeys::askDeleteLine(*spList, !c.isEmpty() && seq != 0, QStringLiteral("견적내역 삭제")))
         return;
-    }
-    const SpreadOperation mode = spList->operationMode();
-    spList->setOperationMode(SpreadOperation::RowMode);
-    const int a =
-        msgAsk(QStringLiteral("선택된 내역을 삭제하시겠습니까?"), QStringLiteral("견적내역 삭제"), false);
-    spList->setOperationMode(mode);
-    spList->setFocus();
-    if (a != MsgYes) return;
     const EstimateWriteResult w = EstimateStore(mainDb()).deleteLine(c, seq);
     if (!w) return;
     // the estimate went with its last line: customer and head stay for the next one

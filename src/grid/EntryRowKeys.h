@@ -3,6 +3,7 @@
 // column: a move into it goes to its text column until a text is typed there, Enter on its
 // empty text searches with an empty word, and Up from it (but from the quantity) lands on the
 // quantity of the line above. Enter also marks that an edit ended by Enter.
+#include <QString>
 #include <functional>
 
 class SpreadGrid;
@@ -18,6 +19,17 @@ struct EntryRow {
 struct EntryRowKeys {
     bool enterMark = false;  // the edit ended by Enter
     bool upMark = false;     // Up was pressed on the entry row
+    QString oldCell;         // the cell's value when its edit began
+
+    // An edit begun at the cell: its value kept, the Enter mark cleared.
+    void editBegun(SpreadGrid& g, int col, int row);
+    // The cell as it was when its edit began.
+    void restoreCell(SpreadGrid& g, int col, int row) const;
+    // Whether the chosen line goes: without one (onLine false) says so; else asks, the row
+    // shown chosen while asking. The grid keeps the focus.
+    static bool askDeleteLine(SpreadGrid& g, bool onLine, const QString& title);
+    // The cursor to the cell, and again after the grid's own move that ends the edit.
+    static void placeCursor(SpreadGrid& g, int col, int row);
 
     // Leaving a cell for another row: true when the row changes (the move is handled here,
     // cancel set when it goes elsewhere); false for a move within the row.
@@ -26,9 +38,10 @@ struct EntryRowKeys {
     // from its text on to its quantity and, once the line is done, on to the entry row's text.
     // True when it moved (cancel set).
     bool afterEnter(SpreadGrid& g, const EntryRow& e, int col, int row, bool done, bool& cancel);
-    // A key on the grid: true when it was handled here; emptySearch runs the search of an
-    // empty word on the entry row's text.
-    bool keyDown(SpreadGrid& g, const EntryRow& e, SpreadKey& k, const std::function<void()>& emptySearch);
+    // A key on the grid. Enter on the entry row's empty text searches with an empty word: the
+    // text cell's edit begun and ended (editMode 1, then 0) as by Enter. F4 deletes the line.
+    void keyDown(SpreadGrid& g, const EntryRow& e, SpreadKey& k,
+                 const std::function<void(int mode)>& editMode, const std::function<void()>& deleteLine);
     // A key pressed in the grid or its editor: Enter sets enterMark.
     void keyPressed(const SpreadKey& k);
 };

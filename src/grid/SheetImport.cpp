@@ -18,13 +18,26 @@
 #include "grid/WorkbookGrid.h"
 
 SheetImport::SheetImport(SpreadGrid& grid, QComboBox& sheets, QLabel& count)
-    : m_grid(grid), m_sheets(sheets), m_count(count) {}
+    : m_grid(grid), m_sheets(sheets), m_count(count) {
+    QObject::connect(&sheets, &QComboBox::activated, &sheets, [this](int i) { showSheet(i); });
+}
 
 SheetImport::~SheetImport() = default;
 
-QString SheetImport::choose(QWidget* parent, const QString& current) {
-    return showOpenDialog(parent, QStringLiteral("엑셀파일 선택"), current,
-                          QStringLiteral("ExcelFiles (*.xls;*.xlsx)|*.xls;*.xlsx"));
+void SheetImport::connectChooser(QLineEdit& path, QPushButton& button,
+                                 std::function<void(const QString&)> open,
+                                 std::function<void(const QString&)> remember) {
+    QObject::connect(&button, &QPushButton::clicked, &button, [&path, &button, open = std::move(open)] {
+        const QString chosen = showOpenDialog(button.window(), QStringLiteral("엑셀파일 선택"), path.text(),
+                                              QStringLiteral("ExcelFiles (*.xls;*.xlsx)|*.xls;*.xlsx"));
+        if (chosen.isEmpty()) return;
+        path.setText(chosen);
+        open(chosen);
+    });
+    QObject::connect(&path, &QLineEdit::textChanged, &path,
+                     [&path, remember = std::move(remember)](const QString& t) {
+                         if (path.window()->isVisible()) remember(t);
+                     });
 }
 
 bool SheetImport::open(const QString& path) {
@@ -81,6 +94,7 @@ bool SheetImport::showSheet(int index) {
     for (int c = 0; c < cols; ++c) m_grid.setHeaderText(c + 1, 0, m_data.text(0, c));
     m_grid.setMaxRows(dataCount());
     m_count.setText(formatAmount(dataCount(), 0, true, true));
+    if (sheetShown) sheetShown();
     return true;
 }
 
@@ -151,4 +165,10 @@ QGroupBox* sheetFileBox(QWidget* parent, const SheetFileWidgets& w, bool notesAb
     v->addWidget(notesAboveGrid ? static_cast<QWidget*>(notes) : w.grid);
     v->addWidget(notesAboveGrid ? static_cast<QWidget*>(w.grid) : notes);
     return box;
+}
+
+void setImportLayout(QWidget& window, QVBoxLayout* main, QWidget* fileBox, QWidget* logBox) {
+    main->setStretchFactor(fileBox, 3);
+    main->setStretchFactor(logBox, 1);
+    window.setLayout(main);
 }

@@ -5,6 +5,7 @@
 // window keeps only its own field map, filled from headers() after each sheet is shown.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "grid/Workbook.h"
@@ -16,16 +17,24 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 class SpreadGrid;
 
 class SheetImport {
 public:
+    // A sheet chosen in the combo is shown at once.
     SheetImport(SpreadGrid& grid, QComboBox& sheets, QLabel& count);
     ~SheetImport();
 
-    // The open dialog of the path box, starting at the current path: the path chosen, "" for none.
-    static QString choose(QWidget* parent, const QString& current);
+    // Called after each sheet is shown (the window's field map follows its headers).
+    std::function<void()> sheetShown;
+
+    // The path box's button: the open dialog, starting at the box's path; a path chosen goes into
+    // the box and to open (the window's checks, then open()). A path typed or chosen while the
+    // window is shown goes to remember.
+    void connectChooser(QLineEdit& path, QPushButton& button, std::function<void(const QString&)> open,
+                        std::function<void(const QString&)> remember);
     // Opens the workbook and shows its first sheet; false, after saying why, when it cannot.
     bool open(const QString& path);
     // Shows the sheet of that index; false, after saying why, when it cannot be read.
@@ -62,6 +71,9 @@ struct SheetFileWidgets {
 // The box: the path row, the sheet row with its count and the row range, then the grid and the
 // notes on the sheet (the notes first when notesAboveGrid).
 QGroupBox* sheetFileBox(QWidget* parent, const SheetFileWidgets& w, bool notesAboveGrid);
+
+// The window's layout set: the file box takes three parts of the height the log box leaves one.
+void setImportLayout(QWidget& window, QVBoxLayout* main, QWidget* fileBox, QWidget* logBox);
 
 // The question before an import writes: a backup first (default no); true for yes.
 bool askBackupFirst();

@@ -110,7 +110,6 @@ private:
     bool m_loading = false;
     bool m_editing = false;
     QString m_numberYear;
-    QString m_oldCell;
     QString m_defaultDate;
     EntryRowKeys m_entryKeys;
 };

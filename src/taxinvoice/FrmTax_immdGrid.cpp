@@ -7,6 +7,7 @@
 
 #include "common/AppState.h"
 #include "common/Dates.h"
+#include "common/Val.h"
 #include "common/messages.h"
 #include "controls/DateControls.h"
 #include "controls/ucFindBox.h"
@@ -22,11 +23,6 @@ using namespace immdcol;
 using directtax::LineColumn;
 
 namespace {
-double numberOf(const QString& text) {
-    bool ok = false;
-    const double v = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
 
 struct Column {
     const char* head;
@@ -149,20 +145,13 @@ void FrmTax_immd::setSumFormulas() {
     showTotals();
 }
 
-void FrmTax_immd::restoreCell(int col, int row) { spList->setText(col, row, m_oldCell); }
+void FrmTax_immd::restoreCell(int col, int row) { m_entryKeys.restoreCell(*spList, col, row); }
 
-void FrmTax_immd::placeCursor(int col, int row) {
-    // after the grid's own move that ends the edit
-    spList->setActiveCell(col, row);
-    QTimer::singleShot(0, this, [this, col, row] {
-        if (row <= spList->maxRows()) spList->setActiveCell(col, row);
-    });
-}
+void FrmTax_immd::placeCursor(int col, int row) { EntryRowKeys::placeCursor(*spList, col, row); }
 
 void FrmTax_immd::onEditMode(int col, int row, int mode, bool changed) {
     if (mode == 1) {
-        m_oldCell = spList->getValue(col, row);
-        m_entryKeys.enterMark = false;
+        m_entryKeys.editBegun(*spList, col, row);
         return;
     }
     if (m_editing) return;
@@ -296,10 +285,10 @@ bool FrmTax_immd::updateDetail(int col, int row, const QString& newText) {
     std::optional<directtax::LineAmounts> a;
     if (column == LineColumn::Quantity || column == LineColumn::Price) {
         values.emplace_back(column, spList->getNumber(col, row));
-        const double oldQty =
-            column == LineColumn::Quantity ? numberOf(m_oldCell) : spList->getNumber(Qty, row);
-        const double oldPrice =
-            column == LineColumn::Price ? numberOf(m_oldCell) : spList->getNumber(Price, row);
+        const double oldQty = column == LineColumn::Quantity ? typedNumberOrZero(m_entryKeys.oldCell)
+                                                             : spList->getNumber(Qty, row);
+        const double oldPrice = column == LineColumn::Price ? typedNumberOrZero(m_entryKeys.oldCell)
+                                                            : spList->getNumber(Price, row);
         a = calcRow(row, oldQty, oldPrice);
     } else if (column == LineColumn::Supply && spList->getNumber(Price, row) == 0 &&
                spList->getNumber(Vat, row) == 0) {
@@ -341,32 +330,16 @@ void FrmTax_immd::onLeaveCell(int col, int row, int newCol, int newRow, bool& ca
 }
 
 void FrmTax_immd::onGridKeyDown(SpreadKey& k) {
-    if (m_entryKeys.keyDown(*spList, {entryRow(), Item, Qty}, k, [this] {
-            onEditMode(Item, entryRow(), 1, false);
-            m_entryKeys.enterMark = true;
-            onEditMode(Item, entryRow(), 0, false);
-        }))
-        return;
-    if (k.key == Qt::Key_F4) {
-        k.consumed = true;
-        deleteLine();
-    }
+    m_entryKeys.keyDown(
+        *spList, {entryRow(), Item, Qty}, k, [this](int mode) { onEditMode(Item, entryRow(), mode, false); },
+        [this] { deleteLine(); });
 }
 
 void FrmTax_immd::deleteLine() {
     const int row = spList->activeRow();
     const bool onLine = row >= 1 && row < entryRow() && !spList->getText(Seq, row).isEmpty();
-    if (code().isEmpty() || !onLine) {
-        msgInfo(QStringLiteral("삭제할 행을 먼저 선택하세요."));
-        spList->setFocus();
+    if (!EntryRowKeys::askDeleteLine(*spList, !code().isEmpty() && onLine, QStringLiteral("계산서 삭제")))
         return;
-    }
-    const SpreadOperation mode = spList->operationMode();
-    spList->setOperationMode(SpreadOperation::RowMode);
-    const int a =
-        msgAsk(QStringLiteral("선택된 내역을 삭제하시겠습니까?"), QStringLiteral("계산서 삭제"), false);
-    spList->setOperationMode(mode);
-    if (a != MsgYes) return;
     const std::optional<bool> last =
         directtax::Store(mainDb()).deleteLine(code(), int(spList->getNumber(Seq, row)));
     if (!last) {

@@ -89,6 +89,10 @@ void FrmTool_BatchTax::buildControls() {
     btnImport = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnImport"), this);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), this);
     m_sheet = std::make_unique<SheetImport>(*spList, *cmbSheet, *lblDataCnt);
+    m_sheet->connectChooser(
+        *txtPathExcel, *btnGetXLSFile, [this](const QString& path) { OpenWorkbook(path); },
+        [](const QString& path) { store("ExcelFilePath", path); });
+    m_sheet->sheetShown = [this] { fillColumnCombos(m_sheet->headers()); };
 }
 
 void FrmTool_BatchTax::buildLayout() {
@@ -110,17 +114,14 @@ void FrmTool_BatchTax::buildLayout() {
         false);
     QVBoxLayout* main =
         vbox({hbox({common, map}, 6), file, txtLog, ProgressBar1, hbox({stretch, btnImport, btnClose})}, 4);
-    main->setStretchFactor(file, 3);
-    main->setStretchFactor(txtLog, 1);
-    setLayout(main);
+    setImportLayout(*this, main, file, txtLog);
     resize(kWidth, kHeight);
 }
 
 void FrmTool_BatchTax::connectControls() {
+    followLog(m_log, *txtLog);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnImport, &QPushButton::clicked, this, [this] { startImport(); });
-    connect(btnGetXLSFile, &QPushButton::clicked, this, [this] { chooseFile(); });
-    connect(cmbSheet, &QComboBox::activated, this, [this](int i) { loadSheet(i); });
     connect(chkShowCName, &QCheckBox::clicked, this, [this](bool on) {
         applyCustomerMode();
         if (isVisible()) store("거래처필드지정", on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -131,10 +132,6 @@ void FrmTool_BatchTax::connectControls() {
     connect(cboProdCmpType, &QComboBox::activated, this, [this](int i) {
         if (isVisible()) store("상품인식기준", QString::number(i));
     });
-    connect(txtPathExcel, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (isVisible()) store("ExcelFilePath", t);
-    });
-    followLog(m_log, *txtLog);
 }
 
 void FrmTool_BatchTax::formLoad() {
@@ -177,20 +174,8 @@ void FrmTool_BatchTax::applyCustomerMode() {
     cmbCustType->setEnabled(on);
 }
 
-void FrmTool_BatchTax::chooseFile() {
-    const QString path = SheetImport::choose(this, txtPathExcel->text());
-    if (path.isEmpty()) return;
-    txtPathExcel->setText(path);
-    OpenWorkbook(path);
-}
-
 void FrmTool_BatchTax::OpenWorkbook(const QString& path) {
-    if (!QFileInfo(path).isFile()) return;
-    if (m_sheet->open(path)) fillColumnCombos(m_sheet->headers());
-}
-
-void FrmTool_BatchTax::loadSheet(int index) {
-    if (m_sheet->showSheet(index)) fillColumnCombos(m_sheet->headers());
+    if (QFileInfo(path).isFile()) m_sheet->open(path);
 }
 
 void FrmTool_BatchTax::fillColumnCombos(const QStringList& headers) {

@@ -60,9 +60,7 @@ private:
     void connectControls();
     void formLoad();
     void applyCustomerMode();
-    void loadSheet(int index);
     void fillColumnCombos(const QStringList& headers);
-    void chooseFile();
     void startImport();
     batchtax::Settings settings() const;
     void addLog(const QString& line);

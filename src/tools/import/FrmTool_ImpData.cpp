@@ -99,6 +99,10 @@ void FrmTool_ImpData::buildControls() {
     for (QLineEdit* e : {txtStartRow, txtEndRow}) e->setMaximumWidth(60);
     spList = f.named(new SpreadGrid(this), QStringLiteral("spList"));
     m_sheet = std::make_unique<SheetImport>(*spList, *cmbSheet, *lblDataCnt);
+    m_sheet->connectChooser(
+        *txtPathExcel, *btnGetXLSFile, [this](const QString& path) { LoadExcelFile(path); },
+        [](const QString& path) { store("ExcelFilePath", path); });
+    m_sheet->sheetShown = [this] { FillColumnCombos(); };
     for (int i = 0; i < 2; ++i)
         FraFields[i] =
             f.named(new QGroupBox(QStringLiteral("필드지정"), this), QStringLiteral("FraFields(%1)").arg(i));
@@ -174,16 +178,14 @@ void FrmTool_ImpData::buildLayout() {
                                     Label5, cmbEditMode, stretch, btnImport, btnClose}),
                               FraFields[0], FraFields[1], file, txtLog, ProgressBar1},
                              4);
-    main->setStretchFactor(file, 3);
-    main->setStretchFactor(txtLog, 1);
-    setLayout(main);
+    setImportLayout(*this, main, file, txtLog);
     resize(kWidth, kHeight);
 }
 
 void FrmTool_ImpData::connectControls() {
+    followLog(m_log, *txtLog);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnImport, &QPushButton::clicked, this, [this] { runImport(); });
-    connect(btnGetXLSFile, &QPushButton::clicked, this, [this] { chooseFile(); });
     connect(btnFileLoad, &QPushButton::clicked, this, [this] {
         if (txtPathExcel->text().isEmpty()) {
             msgInfo(QStringLiteral("불러올 엑셀파일을 먼저 입력하세요."));
@@ -192,17 +194,12 @@ void FrmTool_ImpData::connectControls() {
         }
         LoadExcelFile(txtPathExcel->text());
     });
-    connect(cmbSheet, &QComboBox::activated, this, [this](int i) { loadSheet(i); });
     for (int i = 0; i < 2; ++i)
         connect(optDataType[i], &QRadioButton::clicked, this, [this, i] { dataTypeClicked(i); });
     connect(cmbEditMode, &QComboBox::currentIndexChanged, this, [this] { editModeClicked(); });
     connect(cmbEditMode2, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (isVisible()) store("EditMode2", QString::number(i));
     });
-    connect(txtPathExcel, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (isVisible()) store("ExcelFilePath", t);
-    });
-    followLog(m_log, *txtLog);
 }
 
 void FrmTool_ImpData::formLoad() {
@@ -252,23 +249,12 @@ void FrmTool_ImpData::editModeClicked() {
     if (isVisible()) store("EditMode", QString::number(cmbEditMode->currentIndex()));
 }
 
-void FrmTool_ImpData::chooseFile() {
-    const QString path = SheetImport::choose(this, txtPathExcel->text());
-    if (path.isEmpty()) return;
-    txtPathExcel->setText(path);
-    LoadExcelFile(path);
-}
-
 void FrmTool_ImpData::LoadExcelFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         msgInfo(QStringLiteral("엑셀파일을 찾을수 없습니다.(존재하지 않는 파일경로 입니다.)"));
         return;
     }
-    if (m_sheet->open(path)) FillColumnCombos();
-}
-
-void FrmTool_ImpData::loadSheet(int index) {
-    if (m_sheet->showSheet(index)) FillColumnCombos();
+    m_sheet->open(path);
 }
 
 void FrmTool_ImpData::FillColumnCombos() {

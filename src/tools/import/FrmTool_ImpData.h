@@ -64,8 +64,6 @@ private:
     void formLoad();
     void dataTypeClicked(int index);
     void editModeClicked();
-    void chooseFile();
-    void loadSheet(int index);
     void FillColumnCombos();
     void AutoMatchColumns();
     void runImport();
