@@ -88,6 +88,18 @@ TEST_F(BackupJobTest, BooksWithAnIndexOutOfOrderOrABrokenConstraintAreNotKept) {
     }
 }
 
+TEST_F(BackupJobTest, TheStoredDamagedBooksAreNotKept) {
+    for (const damaged::StoredDamage& d : damaged::storedDamages()) {
+        SCOPED_TRACE(d.file);
+        damaged::copyStored(d, places.dbPath);
+        ASSERT_EQ(damaged::sqliteToolCheck(places.dbPath).value(0), QString::fromUtf8(d.first));
+        const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(b.error, QStringLiteral("데이터베이스 검사에 실패했습니다: ") + QString::fromUtf8(d.first));
+        EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
 TEST_F(BackupJobTest, ACopyFailingItsIntegrityCheckIsNotKept) {
     {
         // two indexes of one table swapped under their names: the rows no longer match the index

@@ -153,6 +153,28 @@ inline std::vector<Damage> damages() {
     };
 }
 
+// Copies of books damaged the same seven ways, as found in the field, with the first problem
+// SQLite's own check reports.
+struct StoredDamage {
+    const char* file;
+    const char* first;
+};
+inline std::vector<StoredDamage> storedDamages() {
+    return {{"01-index-leaf-pages-swapped.db", "row 1 missing from index ix_customer_compname"},
+            {"02-index-leaf-cells-swapped.db", "row 1788 missing from index ix_cust_base_yyyymm"},
+            {"03-index-interior-pages-swapped.db", "row 1 missing from index ix_cust_base_yyyymm"},
+            {"04-index-key-asc-to-desc-in-schema.db", "row 1 missing from index ix_cust_base_ccode_yyyymm"},
+            {"05-index-key-nocase-to-binary-in-schema.db", "row 1 missing from index ix_customer_compalias"},
+            {"06-check-constraint-violated-by-a-row.db", "CHECK constraint failed in zz_chk"},
+            {"07-check-constraint-tightened-in-schema.db", "CHECK constraint failed in zz_chk"}};
+}
+// The stored copy at path, writable.
+inline void copyStored(const StoredDamage& d, const QString& path) {
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORIM_DAMAGED_BOOKS "/") + QString::fromLatin1(d.file), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 // Books at path damaged by d; SQLite's own check is asserted to find it.
 inline void makeDamaged(const QString& path, const Damage& d) {
     makeBooks(path, d.pageSize);

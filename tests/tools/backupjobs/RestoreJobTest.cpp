@@ -117,6 +117,26 @@ TEST_F(RestoreJobTest, AnArchiveOfBooksWithAnIndexOutOfOrderOrABrokenConstraintI
     }
 }
 
+TEST_F(RestoreJobTest, AnArchiveOfTheStoredDamagedBooksIsRefused) {
+    const QString damagedFile = folder.path(QStringLiteral("damaged.db"));
+    const QString zip = folder.path(QStringLiteral("damaged.zip"));
+    const QByteArray old = bytes(places.dbPath);
+    for (const damaged::StoredDamage& d : damaged::storedDamages()) {
+        SCOPED_TRACE(d.file);
+        damaged::copyStored(d, damagedFile);
+        QFile::remove(zip);
+        QString error;
+        ASSERT_TRUE(packFile(damagedFile, archivedDatabaseName(), zip, error)) << error.toStdString();
+        const RestoreResult r = restoreDatabase(zip, places.dbPath);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error,
+                  QStringLiteral("복원할 수 없는 백업입니다.\r\n데이터베이스 검사에 실패했습니다: ") +
+                      QString::fromUtf8(d.first));
+        EXPECT_EQ(bytes(places.dbPath), old);
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+}
+
 TEST_F(RestoreJobTest, AnEntryLargerThanItSaysStopsTheUnpackingAndChangesNothing) {
     const QString zip = archiveOf(QStringLiteral("new"));
     const qint64 whole = QFileInfo(folder.path(QStringLiteral("made.db"))).size();
