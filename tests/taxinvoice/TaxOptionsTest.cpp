@@ -9,7 +9,7 @@
 #include "common/widgets/WebAddress.h"
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
 

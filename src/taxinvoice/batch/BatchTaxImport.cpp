@@ -1,4 +1,4 @@
-#include "taxinvoice/BatchTaxImport.h"
+#include "taxinvoice/batch/BatchTaxImport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "taxinvoice/FrmTool_BatchTax.h"
+#include "taxinvoice/batch/FrmTool_BatchTax.h"
 
 #include <QApplication>
 #include <QCheckBox>

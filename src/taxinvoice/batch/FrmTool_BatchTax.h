@@ -9,7 +9,7 @@
 #include "common/CappedLog.h"
 #include "controls/FormFrame.h"
 #include "grid/Workbook.h"
-#include "taxinvoice/BatchTaxImport.h"
+#include "taxinvoice/batch/BatchTaxImport.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,5 +1,5 @@
 // The tax invoice detail list: controls, the query with its totals, print and export.
-#include "taxinvoice/FrmTax_list.h"
+#include "taxinvoice/detail/FrmTax_list.h"
 
 #include <QApplication>
 #include <QComboBox>

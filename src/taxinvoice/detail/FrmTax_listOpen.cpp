@@ -6,7 +6,7 @@
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "services/Authority.h"
-#include "taxinvoice/FrmTax_list.h"
+#include "taxinvoice/detail/FrmTax_list.h"
 
 using namespace listcol;
 

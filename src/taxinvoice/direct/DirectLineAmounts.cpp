@@ -1,4 +1,4 @@
-#include "taxinvoice/DirectLineAmounts.h"
+#include "taxinvoice/direct/DirectLineAmounts.h"
 
 #include "common/Rounding.h"
 

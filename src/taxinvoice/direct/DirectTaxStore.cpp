@@ -1,4 +1,4 @@
-#include "taxinvoice/DirectTaxStore.h"
+#include "taxinvoice/direct/DirectTaxStore.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "taxinvoice/FrmTax_immd.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,8 +26,8 @@
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "services/Authority.h"
-#include "taxinvoice/FrmTax_immd_sel.h"
 #include "taxinvoice/TaxNumbering.h"
+#include "taxinvoice/direct/FrmTax_immd_sel.h"
 
 namespace {
 // The design size.

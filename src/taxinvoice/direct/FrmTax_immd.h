@@ -6,8 +6,8 @@
 
 #include "controls/FormFrame.h"
 #include "grid/EntryRowKeys.h"
-#include "taxinvoice/DirectLineAmounts.h"
-#include "taxinvoice/DirectTaxStore.h"
+#include "taxinvoice/direct/DirectLineAmounts.h"
+#include "taxinvoice/direct/DirectTaxStore.h"
 
 class HCCombo;
 class HCDate;

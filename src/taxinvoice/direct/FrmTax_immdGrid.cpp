@@ -16,7 +16,7 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadHelpers.h"
 #include "grid/SpreadTotals.h"
-#include "taxinvoice/FrmTax_immd.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
 
 using namespace immdcol;
 using directtax::LineColumn;

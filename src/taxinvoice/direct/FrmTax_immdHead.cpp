@@ -16,7 +16,7 @@
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
-#include "taxinvoice/FrmTax_immd.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
 
 using directtax::HeadColumn;
 

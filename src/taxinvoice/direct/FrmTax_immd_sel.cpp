@@ -1,4 +1,4 @@
-#include "taxinvoice/FrmTax_immd_sel.h"
+#include "taxinvoice/direct/FrmTax_immd_sel.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The tax invoice issuing window: controls, settings, the refresh and the first activation.
-#include "taxinvoice/FrmPrn_tax.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,8 +27,8 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "services/Authority.h"
-#include "taxinvoice/TaxIssueGrid.h"
 #include "taxinvoice/TaxSettings.h"
+#include "taxinvoice/issue/TaxIssueGrid.h"
 
 using tax::Col;
 using tax::col;

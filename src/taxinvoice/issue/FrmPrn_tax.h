@@ -8,7 +8,7 @@
 
 #include "controls/FormFrame.h"
 #include "taxinvoice/TaxInvoiceStore.h"
-#include "taxinvoice/TaxIssueList.h"
+#include "taxinvoice/issue/TaxIssueList.h"
 
 class HCCombo;
 class PrnOutput;

@@ -14,11 +14,11 @@
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/TaxInvoiceDeletion.h"
-#include "taxinvoice/TaxIssueGrid.h"
-#include "taxinvoice/TaxIssuedList.h"
 #include "taxinvoice/TaxSettings.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/TaxInvoiceDeletion.h"
+#include "taxinvoice/issue/TaxIssueGrid.h"
+#include "taxinvoice/issue/TaxIssuedList.h"
 
 namespace {
 // The deletion's questions through the program's message boxes.

@@ -13,9 +13,9 @@
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadHelpers.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/TaxIssueGrid.h"
 #include "taxinvoice/TaxSettings.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/TaxIssueGrid.h"
 
 using tax::Col;
 using tax::col;

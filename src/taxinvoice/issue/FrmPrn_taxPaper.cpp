@@ -15,9 +15,9 @@
 #include "print/engine/PrnSeal.h"
 #include "print/engine/forms/FormTaxBill.h"
 #include "print/engine/preview/FrmPrintPreview.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/TaxPrint.h"
 #include "taxinvoice/TaxSettings.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/TaxPrint.h"
 
 namespace {
 QVariantMap officeRow(int office) {

@@ -12,11 +12,11 @@
 #include "grid/SpreadGrid.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/PrnPrinters.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
-#include "taxinvoice/TaxInvoiceDeletion.h"
-#include "taxinvoice/TaxIssueGrid.h"
 #include "taxinvoice/TaxSettings.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/TaxInvoiceDeletion.h"
+#include "taxinvoice/issue/TaxIssueGrid.h"
 
 using tax::Col;
 using tax::col;

@@ -7,11 +7,11 @@
 #include "etax/ETaxRelay.h"
 #include "etax/ETaxServer.h"
 #include "grid/SpreadGrid.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
-#include "taxinvoice/MakersServiceSending.h"
-#include "taxinvoice/RelaySending.h"
-#include "taxinvoice/TaxIssueGrid.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/TaxIssueGrid.h"
+#include "taxinvoice/sending/MakersServiceSending.h"
+#include "taxinvoice/sending/RelaySending.h"
 
 using tax::Col;
 using tax::col;

@@ -1,6 +1,6 @@
 // The tax invoice print options dialog: controls, loading, the rules between controls and the
 // answer buttons.
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 #include <QCheckBox>
 #include <QComboBox>

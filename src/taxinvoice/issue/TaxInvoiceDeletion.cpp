@@ -1,4 +1,4 @@
-#include "taxinvoice/TaxInvoiceDeletion.h"
+#include "taxinvoice/issue/TaxInvoiceDeletion.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "taxinvoice/TaxIssueGrid.h"
+#include "taxinvoice/issue/TaxIssueGrid.h"
 
 #include "common/ProgramOptions.h"
 #include "grid/SpreadDesign.h"

@@ -1,4 +1,4 @@
-#include "taxinvoice/TaxIssueList.h"
+#include "taxinvoice/issue/TaxIssueList.h"
 
 #include <QVariantList>
 

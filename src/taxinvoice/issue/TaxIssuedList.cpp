@@ -1,4 +1,4 @@
-#include "taxinvoice/TaxIssuedList.h"
+#include "taxinvoice/issue/TaxIssuedList.h"
 
 #include <QVariantList>
 

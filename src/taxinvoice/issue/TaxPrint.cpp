@@ -1,5 +1,5 @@
 // The tax invoice print settings and the print driver.
-#include "taxinvoice/TaxPrint.h"
+#include "taxinvoice/issue/TaxPrint.h"
 
 #include "common/AppState.h"
 #include "common/Rounding.h"

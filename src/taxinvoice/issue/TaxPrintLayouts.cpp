@@ -9,8 +9,8 @@
 #include "print/engine/PrintEngine.h"
 #include "print/engine/PrnFields.h"
 #include "print/engine/forms/FormTaxBill.h"
-#include "taxinvoice/TaxPrint.h"
-#include "taxinvoice/TaxPrintTables.h"
+#include "taxinvoice/issue/TaxPrint.h"
+#include "taxinvoice/issue/TaxPrintTables.h"
 
 using taxform::Places;
 

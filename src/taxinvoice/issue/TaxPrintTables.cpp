@@ -1,4 +1,4 @@
-#include "taxinvoice/TaxPrintTables.h"
+#include "taxinvoice/issue/TaxPrintTables.h"
 
 namespace taxform {
 const Places kA4{1.5,

@@ -1,5 +1,5 @@
 // The purchase invoice window: controls, the two lists and the marks.
-#include "taxinvoice/FrmTax_buy.h"
+#include "taxinvoice/purchase/FrmTax_buy.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,7 +24,7 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadHelpers.h"
 #include "grid/SpreadListSetup.h"
-#include "taxinvoice/PurchaseTaxGrid.h"
+#include "taxinvoice/purchase/PurchaseTaxGrid.h"
 
 using namespace buycol;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/FormFrame.h"
-#include "taxinvoice/PurchaseTaxList.h"
+#include "taxinvoice/purchase/PurchaseTaxList.h"
 
 class HCDateAdv;
 class HCTerm;

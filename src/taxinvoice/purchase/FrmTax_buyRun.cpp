@@ -9,11 +9,11 @@
 #include "controls/HCText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
-#include "taxinvoice/FrmTax_buy.h"
-#include "taxinvoice/PurchaseTaxGrid.h"
-#include "taxinvoice/PurchaseTaxStore.h"
 #include "taxinvoice/TaxInvoiceStore.h"
 #include "taxinvoice/TaxIssueRow.h"
+#include "taxinvoice/purchase/FrmTax_buy.h"
+#include "taxinvoice/purchase/PurchaseTaxGrid.h"
+#include "taxinvoice/purchase/PurchaseTaxStore.h"
 
 using namespace buycol;
 

@@ -1,4 +1,4 @@
-#include "taxinvoice/PurchaseTaxGrid.h"
+#include "taxinvoice/purchase/PurchaseTaxGrid.h"
 
 #include "common/ProgramOptions.h"
 #include "grid/SpreadDesign.h"

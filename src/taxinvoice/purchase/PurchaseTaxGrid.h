@@ -3,7 +3,7 @@
 // subtotals per customer (or per invoice) and the total, and the ticked rows read back.
 #include <vector>
 
-#include "taxinvoice/PurchaseTaxList.h"
+#include "taxinvoice/purchase/PurchaseTaxList.h"
 
 class ProgramOptions;
 class SpreadGrid;

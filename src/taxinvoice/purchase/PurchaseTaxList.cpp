@@ -1,4 +1,4 @@
-#include "taxinvoice/PurchaseTaxList.h"
+#include "taxinvoice/purchase/PurchaseTaxList.h"
 
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"

@@ -1,4 +1,4 @@
-#include "taxinvoice/PurchaseTaxStore.h"
+#include "taxinvoice/purchase/PurchaseTaxStore.h"
 
 #include "common/KoreanText.h"
 #include "common/RecordNotices.h"

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "taxinvoice/PurchaseTaxList.h"
+#include "taxinvoice/purchase/PurchaseTaxList.h"
 
 class Connection;
 

@@ -1,4 +1,4 @@
-#include "taxinvoice/ETaxSending.h"
+#include "taxinvoice/sending/ETaxSending.h"
 
 #include <cmath>
 

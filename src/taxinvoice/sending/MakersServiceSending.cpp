@@ -1,4 +1,4 @@
-#include "taxinvoice/MakersServiceSending.h"
+#include "taxinvoice/sending/MakersServiceSending.h"
 
 #include "common/KoreanText.h"
 #include "common/messages.h"

@@ -4,7 +4,7 @@
 // one bill_publish row per invoice, the local etax mark and the member's points.
 #include <utility>
 
-#include "taxinvoice/ETaxSending.h"
+#include "taxinvoice/sending/ETaxSending.h"
 
 class ETaxDB;
 

@@ -1,4 +1,4 @@
-#include "taxinvoice/RelaySending.h"
+#include "taxinvoice/sending/RelaySending.h"
 
 #include "common/messages.h"
 #include "db/Connection.h"

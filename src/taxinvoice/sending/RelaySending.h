@@ -3,7 +3,7 @@
 // one issue request through the outside relay: the checks of at most 50 rows and of each
 // recipient, one EBillRecord per invoice of at most 3 lines, the issue codes kept locally.
 #include "etax/ETaxRelay.h"
-#include "taxinvoice/ETaxSending.h"
+#include "taxinvoice/sending/ETaxSending.h"
 
 // The record of one invoice (its lines are the rows given, at most 3).
 EBillRecord makeEBillRecord(const QString& pubCode, const ETaxParty& supplier, const ETaxParty& customer,
