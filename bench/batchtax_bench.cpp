@@ -8,7 +8,7 @@
 
 #include "BenchDb.h"
 #include "grid/Workbook.h"
-#include "taxinvoice/BatchTaxImport.h"
+#include "taxinvoice/batch/BatchTaxImport.h"
 
 namespace {
 

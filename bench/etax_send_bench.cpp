@@ -8,10 +8,10 @@
 #include "common/SecretStore.h"
 #include "db/CMySQL.h"
 #include "etax/ETaxServer.h"
-#include "taxinvoice/MakersServiceSending.h"
-#include "taxinvoice/TaxInvoiceDeletion.h"
 #include "taxinvoice/TaxInvoiceStore.h"
-#include "taxinvoice/TaxIssueList.h"
+#include "taxinvoice/issue/TaxInvoiceDeletion.h"
+#include "taxinvoice/issue/TaxIssueList.h"
+#include "taxinvoice/sending/MakersServiceSending.h"
 
 namespace {
 QString env(const char* n) { return qEnvironmentVariable(n); }

@@ -12,8 +12,8 @@
 #include "common/messages.h"
 #include "controls/HCTerm.h"
 #include "grid/SpreadGrid.h"
-#include "taxinvoice/FrmTax_buy.h"
-#include "taxinvoice/FrmTax_list.h"
+#include "taxinvoice/detail/FrmTax_list.h"
+#include "taxinvoice/purchase/FrmTax_buy.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "BenchSpread.h"
 #include "SlipBenchDb.h"
 #include "taxinvoice/TaxInvoiceStore.h"
-#include "taxinvoice/TaxIssueList.h"
+#include "taxinvoice/issue/TaxIssueList.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "BenchDb.h"
 #include "SlipBenchDb.h"
-#include "taxinvoice/TaxPrint.h"
+#include "taxinvoice/issue/TaxPrint.h"
 
 namespace {
 

@@ -27,8 +27,12 @@
 #include "settings/SettingsWindows.h"
 #include "shell/AboutWindows.h"
 #include "shell/MenuWindows.h"
-#include "taxinvoice/FrmTax_immd.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/batch/BatchTaxWindows.h"
+#include "taxinvoice/detail/TaxDetailWindows.h"
+#include "taxinvoice/direct/DirectTaxWindows.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
+#include "taxinvoice/issue/TaxInvoiceWindows.h"
+#include "taxinvoice/purchase/PurchaseTaxWindows.h"
 #include "tools/ToolWindows.h"
 #include "tools/network/NetworkWindows.h"
 
@@ -42,6 +46,10 @@ void registerShellWindows() {
     registerEstimateWindows();
     registerStatementWindows();
     registerTaxInvoiceWindows();
+    registerDirectTaxWindows();
+    registerBatchTaxWindows();
+    registerPurchaseTaxWindows();
+    registerTaxDetailWindows();
     registerOwnServiceWindows();
     registerRelayWindows();
     // the direct invoice entry: side, invoice code

@@ -16,10 +16,13 @@
 #include "shell/MenuWindows.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/FrmTax_buy.h"
-#include "taxinvoice/FrmTax_immd.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/batch/BatchTaxWindows.h"
+#include "taxinvoice/direct/DirectTaxWindows.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/TaxInvoiceWindows.h"
+#include "taxinvoice/purchase/FrmTax_buy.h"
+#include "taxinvoice/purchase/PurchaseTaxWindows.h"
 
 namespace {
 const QString kSlip = QStringLiteral("FrmSlip_sale");

@@ -2,8 +2,8 @@
 // the other recipient fields, item and quantity lengths, an exempt line, line counts, 50 rows.
 #include "etax/ETaxDB.h"
 #include "taxinvoice/ETaxFixture.h"
-#include "taxinvoice/MakersServiceSending.h"
-#include "taxinvoice/RelaySending.h"
+#include "taxinvoice/sending/MakersServiceSending.h"
+#include "taxinvoice/sending/RelaySending.h"
 
 namespace {
 // The pre-checks never reach the remote database.

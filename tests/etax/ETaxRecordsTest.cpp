@@ -1,9 +1,9 @@
 // What each way sends of one invoice: the bill_publish row of the maker's service and the
 // EBillRecord of the relay, field by field, with the VAT recomputation the invoice stores.
 #include "taxinvoice/ETaxFixture.h"
-#include "taxinvoice/MakersServiceSending.h"
-#include "taxinvoice/RelaySending.h"
 #include "taxinvoice/TaxInvoiceStore.h"
+#include "taxinvoice/sending/MakersServiceSending.h"
+#include "taxinvoice/sending/RelaySending.h"
 
 namespace {
 // Two lines of C00002 made into one invoice with the VAT "included" recomputation: 10,000 +

@@ -4,9 +4,9 @@
 #include "etax/ETaxDB.h"
 #include "support/ETaxTestServer.h"
 #include "taxinvoice/ETaxFixture.h"
-#include "taxinvoice/MakersServiceSending.h"
-#include "taxinvoice/TaxInvoiceDeletion.h"
 #include "taxinvoice/TaxInvoiceStore.h"
+#include "taxinvoice/issue/TaxInvoiceDeletion.h"
+#include "taxinvoice/sending/MakersServiceSending.h"
 
 namespace {
 const QString kSupplier = QStringLiteral("220-81-62517");

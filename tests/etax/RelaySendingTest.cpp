@@ -1,9 +1,9 @@
 // The relay way through a publisher of the tests that keeps the requests it is handed and
 // answers as scripted: the issue codes kept, "전자신고" on the rows, nothing marked on failure.
 #include "taxinvoice/ETaxFixture.h"
-#include "taxinvoice/RelaySending.h"
-#include "taxinvoice/TaxInvoiceDeletion.h"
 #include "taxinvoice/TaxInvoiceStore.h"
+#include "taxinvoice/issue/TaxInvoiceDeletion.h"
+#include "taxinvoice/sending/RelaySending.h"
 
 namespace {
 struct RelayTest : ETaxTest {

@@ -9,7 +9,7 @@
 #include "common/CappedLog.h"
 #include "grid/Workbook.h"
 #include "support/WorkbookFiles.h"
-#include "taxinvoice/BatchTaxImport.h"
+#include "taxinvoice/batch/BatchTaxImport.h"
 
 using namespace batchtax;
 

@@ -9,8 +9,8 @@
 #include "common/Settings.h"
 #include "controls/HCTerm.h"
 #include "shell/FrmMain.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 #include "taxinvoice/TaxIssueRow.h"
 
 namespace {

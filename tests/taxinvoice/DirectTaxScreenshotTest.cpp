@@ -9,7 +9,7 @@
 #include "common/Settings.h"
 #include "shell/Fonts.h"
 #include "support/WorkbookFiles.h"
-#include "taxinvoice/FrmTool_BatchTax.h"
+#include "taxinvoice/batch/FrmTool_BatchTax.h"
 
 namespace {
 struct DirectTaxScreenshot : DirectTaxWindowTest {

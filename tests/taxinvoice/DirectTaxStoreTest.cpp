@@ -3,8 +3,8 @@
 
 #include "TaxFixture.h"
 #include "common/StoredNumber.h"
-#include "taxinvoice/DirectLineAmounts.h"
-#include "taxinvoice/DirectTaxStore.h"
+#include "taxinvoice/direct/DirectLineAmounts.h"
+#include "taxinvoice/direct/DirectTaxStore.h"
 
 using namespace directtax;
 

@@ -25,7 +25,7 @@
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
 #include "support/ModalAnswer.h"
-#include "taxinvoice/FrmTax_immd.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
 
 // The product picker: answers a search of one of the fixture's words with that product's record
 // (code, U+0000, name, specification, ...), as a picker with one match does; nothing else matches.

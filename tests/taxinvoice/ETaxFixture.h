@@ -5,7 +5,7 @@
 
 #include "TaxFixture.h"
 #include "etax/ETaxRelay.h"
-#include "taxinvoice/ETaxSending.h"
+#include "taxinvoice/sending/ETaxSending.h"
 
 // Answers the sendings' questions in order (No once the script is used up) and keeps every text.
 struct ScriptedQuestions : ETaxQuestions {

@@ -8,9 +8,9 @@
 #include "controls/windows/WindowRegistry.h"
 #include "print/engine/preview/FrmPrintPreview.h"
 #include "shell/Fonts.h"
-#include "taxinvoice/DirectTaxStore.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/batch/BatchTaxWindows.h"
+#include "taxinvoice/direct/DirectTaxStore.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
 

@@ -5,7 +5,7 @@
 
 #include "ETaxFixture.h"
 #include "TaxWindowFixture.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
 

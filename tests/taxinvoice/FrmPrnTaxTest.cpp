@@ -8,7 +8,7 @@
 #include "common/Settings.h"
 #include "controls/InputDialogs.h"
 #include "controls/ucFindBox.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
 

@@ -11,8 +11,8 @@
 #include "master/offices/OfficeWindows.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
-#include "taxinvoice/PurchaseTaxStore.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/purchase/PurchaseTaxStore.h"
+#include "taxinvoice/purchase/PurchaseTaxWindows.h"
 
 using namespace buycol;
 

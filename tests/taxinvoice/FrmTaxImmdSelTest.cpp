@@ -24,9 +24,9 @@
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "support/ModalAnswer.h"
-#include "taxinvoice/FrmTax_immd.h"
-#include "taxinvoice/FrmTax_immd_sel.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/direct/DirectTaxWindows.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
+#include "taxinvoice/direct/FrmTax_immd_sel.h"
 
 namespace {
 struct DirectSearchTest : TaxListTest {
@@ -117,7 +117,7 @@ TEST_F(DirectSearchTest, EnterOrADoubleClickChoosesClosingWithoutAChoiceAnswersE
 }
 
 TEST_F(DirectSearchTest, TheDirectEntrysFindButtonLoadsTheChosenInvoice) {
-    registerTaxInvoiceWindows();
+    registerDirectTaxWindows();
     FrmTax_immd entry;
     entry.InitForm(1, QString());
     entry.show();

@@ -10,8 +10,9 @@
 #include "controls/HCTerm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "shell/FrmMain.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/batch/BatchTaxWindows.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/TaxInvoiceWindows.h"
 
 using namespace immdcol;
 

@@ -29,12 +29,15 @@
 #include "print/engine/PdfRead.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/FrmTax_buy.h"
-#include "taxinvoice/FrmTax_immd.h"
-#include "taxinvoice/FrmTax_list.h"
-#include "taxinvoice/PurchaseTaxGrid.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/detail/FrmTax_list.h"
+#include "taxinvoice/detail/TaxDetailWindows.h"
+#include "taxinvoice/direct/DirectTaxWindows.h"
+#include "taxinvoice/direct/FrmTax_immd.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/TaxInvoiceWindows.h"
+#include "taxinvoice/purchase/FrmTax_buy.h"
+#include "taxinvoice/purchase/PurchaseTaxGrid.h"
+#include "taxinvoice/purchase/PurchaseTaxWindows.h"
 
 using namespace listcol;
 
@@ -361,7 +364,8 @@ TEST_F(TaxListWindowTest, TheExportWritesTheGridWithItsHeaderAndTotal) {
 }
 
 TEST_F(TaxListWindowTest, TheMenuEntriesOpenTheDetailListAndThePurchaseWindow) {
-    registerTaxInvoiceWindows();
+    registerTaxDetailWindows();
+    registerPurchaseTaxWindows();
     saveSetting(QStringLiteral("Config"), QStringLiteral("MyMenuStartUp"), QStringLiteral("0"));
     FrmMain m;
     m.show();

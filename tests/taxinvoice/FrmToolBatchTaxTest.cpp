@@ -19,9 +19,9 @@
 #include "master/customers/CustomerWindows.h"
 #include "support/ModalAnswer.h"
 #include "support/WorkbookFiles.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/FrmTool_BatchTax.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/batch/BatchTaxWindows.h"
+#include "taxinvoice/batch/FrmTool_BatchTax.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
 
 using namespace batchtax;
 

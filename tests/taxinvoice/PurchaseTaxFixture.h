@@ -3,7 +3,7 @@
 // (one discounted, one with an apostrophe in its name), an exempt line, a supplier with an empty
 // name, a line whose product is gone, and another office's line.
 #include "TaxFixture.h"
-#include "taxinvoice/PurchaseTaxList.h"
+#include "taxinvoice/purchase/PurchaseTaxList.h"
 
 struct PurchaseTaxTest : TaxTest {
     void SetUp() override {

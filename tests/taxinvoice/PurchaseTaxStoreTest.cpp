@@ -1,7 +1,7 @@
 // Purchase invoices from marked purchase lines: one per supplier, serials from the first, codes
 // from the first line's day; lines taken meanwhile are left out; deletion frees the lines.
 #include "PurchaseTaxFixture.h"
-#include "taxinvoice/PurchaseTaxStore.h"
+#include "taxinvoice/purchase/PurchaseTaxStore.h"
 
 namespace {
 PurchaseMakeContext context(int serial) {

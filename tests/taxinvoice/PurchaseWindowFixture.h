@@ -14,8 +14,8 @@
 #include "controls/HCText.h"
 #include "grid/SpreadGrid.h"
 #include "support/ModalAnswer.h"
-#include "taxinvoice/FrmTax_buy.h"
-#include "taxinvoice/PurchaseTaxGrid.h"
+#include "taxinvoice/purchase/FrmTax_buy.h"
+#include "taxinvoice/purchase/PurchaseTaxGrid.h"
 
 struct PurchaseWindowTest : PurchaseTaxTest {
     std::unique_ptr<FrmTax_buy> w;

@@ -3,8 +3,8 @@
 #include "TaxFixture.h"
 #include "etax/ETaxDB.h"
 #include "support/TempDir.h"
-#include "taxinvoice/TaxInvoiceDeletion.h"
 #include "taxinvoice/TaxInvoiceStore.h"
+#include "taxinvoice/issue/TaxInvoiceDeletion.h"
 
 namespace {
 using tax::Grouping;

@@ -12,7 +12,7 @@
 #include "db/SchemaMain.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-#include "taxinvoice/TaxIssueList.h"
+#include "taxinvoice/issue/TaxIssueList.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

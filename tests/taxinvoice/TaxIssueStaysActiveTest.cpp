@@ -14,7 +14,7 @@
 #include "print/engine/preview/FrmPrintPreview.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 TEST_F(TaxWindowTest, TheTaxWindowStaysActiveOverTheSlipWindowItIssuedFor) {
     registerCustomerWindows();

@@ -10,7 +10,7 @@
 #include "controls/DateControls.h"
 #include "controls/HCCombo.h"
 #include "controls/Typing.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
 

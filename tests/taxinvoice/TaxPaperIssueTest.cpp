@@ -12,7 +12,7 @@
 #include "controls/DateControls.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/preview/FrmPrintPreview.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
 

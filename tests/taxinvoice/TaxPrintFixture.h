@@ -6,7 +6,7 @@
 
 #include "TaxFixture.h"
 #include "print/engine/PrnSurfaces.h"
-#include "taxinvoice/TaxPrint.h"
+#include "taxinvoice/issue/TaxPrint.h"
 
 // A recording that counts the documents sent.
 struct DocRecording : RecordingOutput {

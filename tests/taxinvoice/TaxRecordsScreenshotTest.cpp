@@ -12,10 +12,10 @@
 #include "controls/HCTerm.h"
 #include "grid/SpreadGrid.h"
 #include "shell/Fonts.h"
-#include "taxinvoice/FrmTax_buy.h"
-#include "taxinvoice/FrmTax_immd_sel.h"
-#include "taxinvoice/FrmTax_list.h"
-#include "taxinvoice/PurchaseTaxGrid.h"
+#include "taxinvoice/detail/FrmTax_list.h"
+#include "taxinvoice/direct/FrmTax_immd_sel.h"
+#include "taxinvoice/purchase/FrmTax_buy.h"
+#include "taxinvoice/purchase/PurchaseTaxGrid.h"
 
 namespace {
 struct TaxRecordsScreenshot : TaxListTest {

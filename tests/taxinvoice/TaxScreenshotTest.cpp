@@ -10,7 +10,7 @@
 #include "common/Settings.h"
 #include "print/engine/preview/FrmPrintPreview.h"
 #include "shell/Fonts.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 namespace {
 struct TaxScreenshot : TaxWindowTest {};

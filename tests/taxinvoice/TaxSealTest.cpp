@@ -10,7 +10,7 @@
 #include "TaxPrintFixture.h"
 #include "TaxWindowFixture.h"
 #include "common/Settings.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
 

@@ -14,7 +14,7 @@
 #include "controls/HCText.h"
 #include "grid/SpreadGrid.h"
 #include "support/ModalAnswer.h"
-#include "taxinvoice/FrmPrn_tax.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
 
 struct TaxWindowTest : TaxTest {
     std::unique_ptr<FrmPrn_tax> w;

@@ -16,8 +16,8 @@
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
 #include "slips/edit/SlipColumns.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/TaxInvoiceWindows.h"
 
 using tax::Col;
 

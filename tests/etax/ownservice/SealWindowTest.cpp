@@ -11,7 +11,7 @@
 #include "etax/ownservice/FrmETaxJoin.h"
 #include "etax/ownservice/FrmETaxLogin.h"
 #include "etax/ownservice/FrmETaxSeal.h"
-#include "taxinvoice/FrmPrn_taxopt.h"
+#include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 namespace {
 const QString kJoinedNo = QStringLiteral("130-86-12344");

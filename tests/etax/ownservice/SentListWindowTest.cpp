@@ -21,8 +21,8 @@
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "shell/FrmMain.h"
-#include "taxinvoice/FrmPrn_tax.h"
-#include "taxinvoice/TaxInvoiceWindows.h"
+#include "taxinvoice/issue/FrmPrn_tax.h"
+#include "taxinvoice/issue/TaxInvoiceWindows.h"
 
 namespace {
 QString text(SpreadGrid& g, Col c, int row) { return g.getText(col(c), row); }

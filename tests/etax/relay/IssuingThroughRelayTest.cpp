@@ -4,8 +4,8 @@
 
 #include "StandInConnector.h"
 #include "taxinvoice/ETaxFixture.h"
-#include "taxinvoice/RelaySending.h"
 #include "taxinvoice/TaxInvoiceStore.h"
+#include "taxinvoice/sending/RelaySending.h"
 
 namespace {
 struct IssuingTest : ETaxTest {

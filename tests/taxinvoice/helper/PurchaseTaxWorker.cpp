@@ -8,7 +8,7 @@
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "support/PrintingPresenter.h"
-#include "taxinvoice/PurchaseTaxStore.h"
+#include "taxinvoice/purchase/PurchaseTaxStore.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

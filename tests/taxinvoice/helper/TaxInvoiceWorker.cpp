@@ -9,7 +9,7 @@
 #include "db/MainDb.h"
 #include "support/PrintingPresenter.h"
 #include "taxinvoice/TaxInvoiceStore.h"
-#include "taxinvoice/TaxIssueList.h"
+#include "taxinvoice/issue/TaxIssueList.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
