@@ -9,9 +9,9 @@
 #include "common/Settings.h"
 #include "controls/HCTerm.h"
 #include "shell/FrmMain.h"
+#include "taxinvoice/TaxIssueRow.h"
 #include "taxinvoice/issue/FrmPrn_tax.h"
 #include "taxinvoice/issue/FrmPrn_taxopt.h"
-#include "taxinvoice/TaxIssueRow.h"
 
 namespace {
 struct DirectTaxMainWindowTest : DirectTaxWindowTest {
