@@ -22,6 +22,7 @@
 #include "common/AppState.h"
 #include "common/Dates.h"
 #include "common/messages.h"
+#include "common/widgets/ComboKeys.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
@@ -117,7 +118,7 @@ void FrmTool_SCED_sub::buildControls() {
     cmbGubun = new QComboBox(this);
     cmbGubun->setObjectName(QStringLiteral("cmbGubun"));
     cmbGubun->setEditable(true);
-    cmbGubun->lineEdit()->installEventFilter(this);
+    useComboKeys(cmbGubun);
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -279,17 +280,6 @@ bool FrmTool_SCED_sub::event(QEvent* e) {
         if (txtMemo->isEnabled()) focusEntry();
     }
     return done;
-}
-
-bool FrmTool_SCED_sub::eventFilter(QObject* o, QEvent* e) {
-    // in the category box Enter and Right go to the next control, Left to the previous (the box's
-    // line edit follows the box in the focus chain)
-    if (o == cmbGubun->lineEdit() && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        QWidget* from = key == Qt::Key_Left ? static_cast<QWidget*>(cmbGubun) : cmbGubun->lineEdit();
-        if (keyMovesFocus(from, key, Qt::Key_Right, Qt::Key_Left)) return true;
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void FrmTool_SCED_sub::save() {

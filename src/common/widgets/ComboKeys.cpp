@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "common/widgets/ComboKeys.h"
+#include "common/widgets/ComboHelpers.h"
 
 namespace {
 class ComboKeys : public QObject {
