@@ -129,7 +129,24 @@ bool askBackupFirst() {
                   QString(), false) == MsgYes;
 }
 
-QGroupBox* sheetFileBox(QWidget* parent, const SheetFileWidgets& w, bool notesAboveGrid) {
+void SheetFileControls::makeSheetFileControls(QWidget* parent, bool withLoad, const ButtonMaker& button) {
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    txtPathExcel = named(new QLineEdit(parent), "txtPathExcel");
+    btnGetXLSFile = button(QStringLiteral("..."), QStringLiteral("btnGetXLSFile"), parent);
+    if (withLoad) btnFileLoad = button(QStringLiteral("불러오기"), QStringLiteral("btnFileLoad"), parent);
+    cmbSheet = named(new QComboBox(parent), "cmbSheet");
+    cmbSheet->setMinimumWidth(140);
+    lblDataCnt = named(new QLabel(QStringLiteral("0"), parent), "lblDataCnt");
+    txtStartRow = named(new QLineEdit(QStringLiteral("1"), parent), "txtStartRow");
+    txtEndRow = named(new QLineEdit(parent), "txtEndRow");
+    for (QLineEdit* e : {txtStartRow, txtEndRow}) e->setMaximumWidth(60);
+    spList = named(new SpreadGrid(parent), "spList");
+}
+
+QGroupBox* sheetFileBox(QWidget* parent, const SheetFileControls& w, bool notesAboveGrid) {
     auto* box = new QGroupBox(QStringLiteral("엑셀 파일정보"), parent);
     auto label = [box](const char* text) { return new QLabel(QString::fromUtf8(text), box); };
     auto* notes =
@@ -141,20 +158,20 @@ QGroupBox* sheetFileBox(QWidget* parent, const SheetFileWidgets& w, bool notesAb
                    box);
     auto* pathRow = new QHBoxLayout;
     pathRow->setSpacing(3);
-    for (QWidget* x : {static_cast<QWidget*>(label("파일경로:")), static_cast<QWidget*>(w.path),
-                       static_cast<QWidget*>(w.choose)})
+    for (QWidget* x : {static_cast<QWidget*>(label("파일경로:")), static_cast<QWidget*>(w.txtPathExcel),
+                       static_cast<QWidget*>(w.btnGetXLSFile)})
         pathRow->addWidget(x);
-    if (w.load) pathRow->addWidget(w.load);
+    if (w.btnFileLoad) pathRow->addWidget(w.btnFileLoad);
     auto* sheetRow = new QHBoxLayout;
     sheetRow->setSpacing(3);
     sheetRow->addWidget(label("작업시트명:"));
-    sheetRow->addWidget(w.sheets);
+    sheetRow->addWidget(w.cmbSheet);
     sheetRow->addSpacing(12);
     sheetRow->addWidget(label("자료수:"));
-    sheetRow->addWidget(w.count);
+    sheetRow->addWidget(w.lblDataCnt);
     sheetRow->addSpacing(12);
-    for (QWidget* x : {static_cast<QWidget*>(label("작업범위:")), static_cast<QWidget*>(w.startRow),
-                       static_cast<QWidget*>(label("행 ~")), static_cast<QWidget*>(w.endRow),
+    for (QWidget* x : {static_cast<QWidget*>(label("작업범위:")), static_cast<QWidget*>(w.txtStartRow),
+                       static_cast<QWidget*>(label("행 ~")), static_cast<QWidget*>(w.txtEndRow),
                        static_cast<QWidget*>(label("행"))})
         sheetRow->addWidget(x);
     sheetRow->addStretch();
@@ -162,8 +179,8 @@ QGroupBox* sheetFileBox(QWidget* parent, const SheetFileWidgets& w, bool notesAb
     v->setSpacing(4);
     v->addLayout(pathRow);
     v->addLayout(sheetRow);
-    v->addWidget(notesAboveGrid ? static_cast<QWidget*>(notes) : w.grid);
-    v->addWidget(notesAboveGrid ? static_cast<QWidget*>(w.grid) : notes);
+    v->addWidget(notesAboveGrid ? static_cast<QWidget*>(notes) : w.spList);
+    v->addWidget(notesAboveGrid ? static_cast<QWidget*>(w.spList) : notes);
     return box;
 }
 

@@ -57,20 +57,26 @@ private:
     workbook::SheetCells m_data;
 };
 
-// The widgets of a window's "엑셀 파일정보" box, made and named by the window; load may be null.
-struct SheetFileWidgets {
-    QLineEdit* path;
-    QPushButton* choose;
-    QPushButton* load;
-    QComboBox* sheets;
-    QLabel* count;
-    QLineEdit* startRow;
-    QLineEdit* endRow;
-    SpreadGrid* grid;
+// The controls of a window's "엑셀 파일정보" box, under the names the import windows give them
+// (the windows hold them as a base). btnFileLoad is made only when asked for.
+struct SheetFileControls {
+    using ButtonMaker =
+        std::function<QPushButton*(const QString& caption, const QString& name, QWidget* parent)>;
+    // Makes and names them, in this order; button makes the buttons as the window's layer does.
+    void makeSheetFileControls(QWidget* parent, bool withLoad, const ButtonMaker& button);
+
+    QLineEdit* txtPathExcel = nullptr;
+    QPushButton* btnGetXLSFile = nullptr;
+    QPushButton* btnFileLoad = nullptr;
+    QComboBox* cmbSheet = nullptr;
+    QLabel* lblDataCnt = nullptr;
+    QLineEdit* txtStartRow = nullptr;
+    QLineEdit* txtEndRow = nullptr;
+    SpreadGrid* spList = nullptr;
 };
 // The box: the path row, the sheet row with its count and the row range, then the grid and the
 // notes on the sheet (the notes first when notesAboveGrid).
-QGroupBox* sheetFileBox(QWidget* parent, const SheetFileWidgets& w, bool notesAboveGrid);
+QGroupBox* sheetFileBox(QWidget* parent, const SheetFileControls& w, bool notesAboveGrid);
 
 // The window's layout set: the file box takes three parts of the height the log box leaves one.
 void setImportLayout(QWidget& window, QVBoxLayout* main, QWidget* fileBox, QWidget* logBox);

@@ -74,15 +74,7 @@ void FrmTool_BatchTax::buildControls() {
         lblCol[i] = f.named(new QLabel(fieldCaption(i), this), QStringLiteral("lblCol1(%1)").arg(i));
         cmbColumn[i]->setMinimumWidth(110);
     }
-    txtPathExcel = f.named(new QLineEdit(this), QStringLiteral("txtPathExcel"));
-    btnGetXLSFile = commandButton(QStringLiteral("..."), QStringLiteral("btnGetXLSFile"), this);
-    cmbSheet = f.named(new QComboBox(this), QStringLiteral("cmbSheet"));
-    cmbSheet->setMinimumWidth(140);
-    lblDataCnt = f.named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblDataCnt"));
-    txtStartRow = f.named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txtStartRow"));
-    txtEndRow = f.named(new QLineEdit(this), QStringLiteral("txtEndRow"));
-    for (QLineEdit* e : {txtStartRow, txtEndRow}) e->setMaximumWidth(60);
-    spList = f.named(new SpreadGrid(this), QStringLiteral("spList"));
+    makeSheetFileControls(this, false, commandButton);
     txtLog = f.named(new QPlainTextEdit(this), QStringLiteral("txtLog"));
     txtLog->setReadOnly(true);
     ProgressBar1 = f.named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
@@ -109,9 +101,7 @@ void FrmTool_BatchTax::buildLayout() {
         grid->addWidget(cmbColumn[i], i / 3, (i % 3) * 2 + 1);
     }
     map->setLayout(grid);
-    QGroupBox* file = sheetFileBox(
-        this, {txtPathExcel, btnGetXLSFile, nullptr, cmbSheet, lblDataCnt, txtStartRow, txtEndRow, spList},
-        false);
+    QGroupBox* file = sheetFileBox(this, *this, false);
     QVBoxLayout* main =
         vbox({hbox({common, map}, 6), file, txtLog, ProgressBar1, hbox({stretch, btnImport, btnClose})}, 4);
     setImportLayout(*this, main, file, txtLog);

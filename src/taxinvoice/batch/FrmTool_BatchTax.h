@@ -21,7 +21,7 @@ class QPushButton;
 class SpreadGrid;
 class ucFindBox;
 
-class FrmTool_BatchTax : public FormWindow {
+class FrmTool_BatchTax : public FormWindow, public SheetFileControls {
     Q_OBJECT
 public:
     explicit FrmTool_BatchTax(QWidget* parent = nullptr);
@@ -39,13 +39,6 @@ public:
     ucFindBox* fbCust = nullptr;
     QComboBox* cmbColumn[batchtax::FieldCount] = {};
     QLabel* lblCol[batchtax::FieldCount] = {};
-    QLineEdit* txtPathExcel = nullptr;
-    QPushButton* btnGetXLSFile = nullptr;
-    QComboBox* cmbSheet = nullptr;
-    QLabel* lblDataCnt = nullptr;
-    QLineEdit* txtStartRow = nullptr;
-    QLineEdit* txtEndRow = nullptr;
-    SpreadGrid* spList = nullptr;
     QPlainTextEdit* txtLog = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* btnImport = nullptr;

@@ -88,16 +88,7 @@ void FrmTool_ImpData::buildControls() {
     cmbEditMode->addItems({QStringLiteral("건너뛰기"), QStringLiteral("덮어쓰기")});
     btnImport = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnImport"), this);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), this);
-    txtPathExcel = f.named(new QLineEdit(this), QStringLiteral("txtPathExcel"));
-    btnGetXLSFile = commandButton(QStringLiteral("..."), QStringLiteral("btnGetXLSFile"), this);
-    btnFileLoad = commandButton(QStringLiteral("불러오기"), QStringLiteral("btnFileLoad"), this);
-    cmbSheet = f.named(new QComboBox(this), QStringLiteral("cmbSheet"));
-    cmbSheet->setMinimumWidth(140);
-    lblDataCnt = f.named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblDataCnt"));
-    txtStartRow = f.named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txtStartRow"));
-    txtEndRow = f.named(new QLineEdit(this), QStringLiteral("txtEndRow"));
-    for (QLineEdit* e : {txtStartRow, txtEndRow}) e->setMaximumWidth(60);
-    spList = f.named(new SpreadGrid(this), QStringLiteral("spList"));
+    makeSheetFileControls(this, true, commandButton);
     m_sheet = std::make_unique<SheetImport>(*spList, *cmbSheet, *lblDataCnt);
     m_sheet->connectChooser(
         *txtPathExcel, *btnGetXLSFile, [this](const QString& path) { LoadExcelFile(path); },
@@ -169,10 +160,7 @@ void FrmTool_ImpData::buildLayout() {
     cg->addWidget(new QLabel(QStringLiteral("담당자:"), FraFields[1]), 5, 4, Qt::AlignRight);
     cg->addWidget(fbUser, 5, 5);
 
-    QGroupBox* file = sheetFileBox(
-        this,
-        {txtPathExcel, btnGetXLSFile, btnFileLoad, cmbSheet, lblDataCnt, txtStartRow, txtEndRow, spList},
-        true);
+    QGroupBox* file = sheetFileBox(this, *this, true);
     file->setObjectName(QStringLiteral("Frame3"));
     QVBoxLayout* main = vbox({hbox({optDataType[0], optDataType[1], LayoutItem::gap(16), Label4, cmbEditMode2,
                                     Label5, cmbEditMode, stretch, btnImport, btnClose}),

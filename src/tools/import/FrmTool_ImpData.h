@@ -21,7 +21,7 @@ class QRadioButton;
 class SpreadGrid;
 class ucFindBox;
 
-class FrmTool_ImpData : public FormWindow {
+class FrmTool_ImpData : public FormWindow, public SheetFileControls {
     Q_OBJECT
 public:
     explicit FrmTool_ImpData(QWidget* parent = nullptr);
@@ -39,14 +39,6 @@ public:
     QComboBox* cmbEditMode = nullptr;
     QPushButton* btnImport = nullptr;
     QPushButton* btnClose = nullptr;
-    QLineEdit* txtPathExcel = nullptr;
-    QPushButton* btnGetXLSFile = nullptr;
-    QPushButton* btnFileLoad = nullptr;
-    QComboBox* cmbSheet = nullptr;
-    QLabel* lblDataCnt = nullptr;
-    QLineEdit* txtStartRow = nullptr;
-    QLineEdit* txtEndRow = nullptr;
-    SpreadGrid* spList = nullptr;
     QGroupBox* FraFields[2] = {};
     QLabel* lblCol1[dataimport::prod::FieldCount] = {};
     QComboBox* cmbColumn[dataimport::prod::FieldCount] = {};
