@@ -6,7 +6,7 @@ PKGS="cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools
  libcurl4-openssl-dev libicu-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev
  libbenchmark-dev libfreexl-dev libgsf-1-dev libgl-dev fonts-nanum fonts-nanum-coding mariadb-server
  poppler-utils xvfb xauth openbox openssl cups printer-driver-cups-pdf qt6-translations-l10n lld
- python3-pyftpdlib python3-openssl python3-xlwt lighttpd python3-aiosmtpd
+ python3-pyftpdlib python3-openssl python3-xlwt python3-openpyxl lighttpd python3-aiosmtpd
  clang libclang-rt-14-dev clang-format libzint-dev zbar-tools"
 missing=""
 for p in $PKGS; do

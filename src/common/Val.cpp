@@ -103,6 +103,37 @@ bool typedNumber(const QString& t, double& v) {
     return r.ec == std::errc() && r.ptr == buf + n && std::isfinite(v);
 }
 
+bool groupedNumber(const QString& text, double& v) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    QByteArray plain;
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) plain += char(t[i++].unicode());
+    qsizetype lead = 0;
+    while (i < n && isDigit(t[i]) && lead < 4) plain += char(t[i++].unicode()), ++lead;
+    if (lead < 1 || lead > 3) return false;
+    int groups = 0;
+    while (i < n && t[i] == u',') {
+        ++i;
+        for (int k = 0; k < 3; ++k, ++i) {
+            if (i >= n || !isDigit(t[i])) return false;
+            plain += char(t[i].unicode());
+        }
+        ++groups;
+    }
+    if (groups == 0) return false;
+    if (i < n && t[i] == u'.') {
+        plain += '.';
+        ++i;
+        while (i < n && isDigit(t[i])) plain += char(t[i++].unicode());
+    }
+    if (i != n) return false;
+    const char* b = plain.constData();
+    if (*b == '+') ++b;
+    const auto r = std::from_chars(b, plain.constData() + plain.size(), v);
+    return r.ec == std::errc() && r.ptr == plain.constData() + plain.size() && std::isfinite(v);
+}
+
 double typedNumberOrZero(const QString& text) {
     double v = 0;
     return typedNumber(text, v) ? v : 0;

@@ -23,5 +23,9 @@ double sheetVal(const QString& text, bool* wholly = nullptr);
 // A number as the grid reads a typed or stored cell: "," separators, surrounding blanks and a
 // trailing "%" are ignored ("1,000" and " 12.5 % " are numbers); false for anything else.
 bool typedNumber(const QString& text, double& v);
+// A number with its thousands separated by "," as imports read it: surrounding blanks, an optional
+// sign, one to three digits, then groups of "," and three digits, then an optional decimal part
+// ("1,000", "-12,345,678.5"); false for any other text ("1.000,5", "1,2,3", "1000").
+bool groupedNumber(const QString& text, double& v);
 // The number typedNumber reads, 0 for anything else.
 double typedNumberOrZero(const QString& text);

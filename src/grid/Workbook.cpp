@@ -28,12 +28,34 @@ const UnreadCell* SheetCells::unreadAt(int row, int col) const {
     return nullptr;
 }
 
+const Uncomputed* SheetCells::uncomputedAt(int row, int col) const {
+    const auto it = uncomputed.find({row, col});
+    return it == uncomputed.end() ? nullptr : &it->second;
+}
+
+QString SheetCells::shownText(int row, int col) const {
+    const auto it = shown.find({row, col});
+    return it == shown.end() ? text(row, col) : it->second;
+}
+
+namespace {
+template <typename T>
+std::map<std::pair<int, int>, T> rowsOfMap(const std::map<std::pair<int, int>, T>& in, int firstRow) {
+    std::map<std::pair<int, int>, T> out;
+    for (auto it = in.lower_bound({firstRow, 0}); it != in.end(); ++it)
+        out.emplace_hint(out.end(), std::pair{it->first.first - firstRow, it->first.second}, it->second);
+    return out;
+}
+}  // namespace
+
 SheetCells SheetCells::rowsFrom(int firstRow) const {
     SheetCells out;
     if (firstRow < 0 || firstRow >= usedRows()) return out;
     out.cells.assign(cells.begin() + firstRow, cells.end());
     for (const UnreadCell& u : unread)
         if (u.row >= firstRow) out.unread.push_back({u.row - firstRow, u.col, u.why});
+    out.uncomputed = rowsOfMap(uncomputed, firstRow);
+    out.shown = rowsOfMap(shown, firstRow);
     return out;
 }
 

@@ -3,11 +3,15 @@
 // Every cell arrives as text: text cells as written, number cells as plain decimal text
 // ("1234.5", "-3", no grouping, no exponent), date cells as "yyyy-MM-dd" whatever the cell's
 // format (a time of day is dropped), time-only cells as "hh:mm:ss", booleans as "TRUE"/"FALSE",
-// error cells empty (and listed as unread). A formula cell gives the result the file stores.
+// error cells empty (and listed as unread). A formula cell gives the result the file stores,
+// under its cell's format as any cell; one whose file stores none is listed as uncomputed.
+// A number cell whose format shows other digits than its value ("00000": 3000 as "03000") has
+// that text beside its value (shown).
 // Qt Core only: the grid and the data import both use it.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,15 +32,26 @@ struct UnreadCell {
     QString why;
 };
 
+// A formula cell without a computed result: programs that do not compute (openpyxl, xlwt,
+// report generators) write formulas without one, and it stands empty in the table. EmptyText:
+// the file stores the empty text, as xlwt does for every formula (and a spreadsheet program
+// for a formula that gives ""); NoValue: it stores nothing.
+enum class Uncomputed { NoValue, EmptyText };
+
 // One sheet as a dense table: cells[r][c], r and c from 0, cut to the used range.
 struct SheetCells {
     std::vector<QStringList> cells;
     std::vector<UnreadCell> unread;
+    std::map<std::pair<int, int>, Uncomputed> uncomputed;  // (row, column)
+    std::map<std::pair<int, int>, QString> shown;          // (row, column): the text the format shows
     int usedRows() const { return int(cells.size()); }
     int usedCols() const;
     QString text(int row, int col) const;  // "" outside the used range
     const UnreadCell* unreadAt(int row, int col) const;
-    // The rows from firstRow on, their unread cells with them.
+    const Uncomputed* uncomputedAt(int row, int col) const;
+    // The text the cell shows: its shown text, else its text.
+    QString shownText(int row, int col) const;
+    // The rows from firstRow on, their unread, uncomputed and shown cells with them.
     SheetCells rowsFrom(int firstRow) const;
 };
 

@@ -106,6 +106,7 @@ public:
                                    s >> row >> col >> why;
                                    sheet.unread.push_back({row, col, why});
                                }
+                               readNotes(s, sheet);
                            });
         if (!whole || !withinLimits(sheet)) {
             m_error = damagedWorkbookText();
@@ -119,6 +120,28 @@ public:
     }
 
 private:
+    // The uncomputed formula cells and the shown texts of the answer.
+    static void readNotes(QDataStream& s, SheetCells& sheet) {
+        quint32 n = 0;
+        s >> n;
+        if (n > quint32(kMaxCells)) return s.setStatus(QDataStream::ReadCorruptData);
+        for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+            qint32 row = 0, col = 0, kind = 0;
+            s >> row >> col >> kind;
+            if (kind != qint32(Uncomputed::NoValue) && kind != qint32(Uncomputed::EmptyText))
+                return s.setStatus(QDataStream::ReadCorruptData);
+            sheet.uncomputed[{row, col}] = Uncomputed(kind);
+        }
+        s >> n;
+        if (n > quint32(kMaxCells)) return s.setStatus(QDataStream::ReadCorruptData);
+        for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+            qint32 row = 0, col = 0;
+            QString text;
+            s >> row >> col >> text;
+            sheet.shown[{row, col}] = text;
+        }
+    }
+
     // The helper's table as it makes it: rows of one width within the cell limit.
     static bool withinLimits(const SheetCells& sheet) {
         const int cols = sheet.usedCols();

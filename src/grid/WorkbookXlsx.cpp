@@ -6,13 +6,12 @@
 #include <cmath>
 #include <set>
 
+#include "grid/CellFormats.h"
 #include "grid/WorkbookFormats.h"
 
 namespace workbook {
 
 namespace {
-
-enum class NumKind { Plain, Date, Time };
 
 struct Zip {
     zip_t* z = nullptr;
@@ -88,39 +87,18 @@ bool cellRef(const QString& ref, int* row, int* col) {
     return true;
 }
 
-NumKind customKind(QString code) {
-    code = code.section(QLatin1Char(';'), 0, 0);
-    QString bare;
-    for (int i = 0; i < code.size(); ++i) {
-        const QChar ch = code[i];
-        if (ch == QLatin1Char('"')) {
-            const int end = code.indexOf(QLatin1Char('"'), i + 1);
-            i = end < 0 ? int(code.size()) : end;
-        } else if (ch == QLatin1Char('\\') || ch == QLatin1Char('_') || ch == QLatin1Char('*')) {
-            ++i;
-        } else if (ch == QLatin1Char('[')) {
-            const int end = code.indexOf(QLatin1Char(']'), i + 1);
-            const QString inner = code.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
-            if (!inner.isEmpty() && inner.count(inner[0]) == inner.size() &&
-                QStringLiteral("hms").contains(inner[0]))
-                bare += inner[0];  // elapsed time
-            i = end < 0 ? int(code.size()) : end;
-        } else {
-            bare += ch.toLower();
-        }
-    }
-    if (bare.contains(QLatin1Char('y')) || bare.contains(QLatin1Char('d'))) return NumKind::Date;
-    if (bare.contains(QLatin1Char('h')) || bare.contains(QLatin1Char('s'))) return NumKind::Time;
-    if (bare.contains(QLatin1Char('m'))) return NumKind::Date;
-    return NumKind::Plain;
-}
+// The number format of a cell style: its kind, and its code when the workbook defines one.
+struct XfFormat {
+    NumKind kind = NumKind::Plain;
+    QString code;
+};
 
-NumKind builtinKind(int id) {
-    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
-        return NumKind::Date;
-    if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47)) return NumKind::Time;
-    return NumKind::Plain;
-}
+// What a cell holds besides its text.
+struct CellNotes {
+    QString why;  // an error cell's error
+    std::optional<Uncomputed> uncomputed;
+    std::optional<QString> shown;
+};
 
 class XlsxReader : public Reader {
 public:
@@ -128,7 +106,7 @@ public:
     QStringList names;
     QStringList paths;
     QStringList shared;
-    std::vector<NumKind> styleKinds;
+    std::vector<XfFormat> styleFormats;
     bool date1904 = false;
 
     QStringList sheetNames() const override { return names; }
@@ -146,6 +124,8 @@ public:
         }
         std::map<std::pair<int, int>, QString> sparse;
         std::vector<UnreadCell> unread;
+        std::map<std::pair<int, int>, Uncomputed> uncomputed;
+        std::map<std::pair<int, int>, QString> shown;
         QXmlStreamReader r(*xml);
         int row = -1, col = -1;
         while (!r.atEnd()) {
@@ -166,9 +146,13 @@ public:
                     ++col;
                 }
                 if (row >= kMaxRows || col >= kMaxCols) break;
-                QString why;
-                const QString t = cellText(r, &why);
-                if (!why.isEmpty() && unread.size() < size_t(kMaxCells)) unread.push_back({row, col, why});
+                CellNotes notes;
+                const QString t = cellText(r, notes);
+                if (!notes.why.isEmpty() && unread.size() < size_t(kMaxCells))
+                    unread.push_back({row, col, notes.why});
+                if (notes.uncomputed && uncomputed.size() < size_t(kMaxCells))
+                    uncomputed[{row, col}] = *notes.uncomputed;
+                if (notes.shown && !t.isEmpty()) shown[{row, col}] = *notes.shown;
                 if (!t.isEmpty()) {
                     if (sparse.size() >= size_t(kMaxCells)) {
                         m_error = QStringLiteral("sheet too large");
@@ -183,19 +167,23 @@ public:
             return std::nullopt;
         }
         std::optional<SheetCells> sheet = denseSheet(sparse, &m_error);
-        if (sheet) sheet->unread = std::move(unread);
+        if (sheet) {
+            sheet->unread = std::move(unread);
+            sheet->uncomputed = std::move(uncomputed);
+            sheet->shown = std::move(shown);
+        }
         return sheet;
     }
 
 private:
     // At the start of a <c>; leaves the reader at its end. An error cell gives "" and its error
-    // text in *why.
-    QString cellText(QXmlStreamReader& r, QString* why) {
+    // text in notes.why; a formula without its result gives "" and notes.uncomputed.
+    QString cellText(QXmlStreamReader& r, CellNotes& notes) {
         const QString type = attr(r, QLatin1String("t"));
         bool okStyle = false;
         const int style = attr(r, QLatin1String("s")).toInt(&okStyle);
         QString value, inlineText;
-        bool hasInline = false;
+        bool hasInline = false, hasValue = false, hasFormula = false;
         int depth = 1;
         while (depth > 0 && !r.atEnd()) {
             r.readNext();
@@ -203,6 +191,11 @@ private:
                 ++depth;
                 if (r.name() == QLatin1String("v")) {
                     value = r.readElementText();
+                    hasValue = true;
+                    --depth;
+                } else if (r.name() == QLatin1String("f")) {
+                    hasFormula = true;
+                    r.skipCurrentElement();
                     --depth;
                 } else if (r.name() == QLatin1String("rPh")) {
                     r.skipCurrentElement();
@@ -222,10 +215,15 @@ private:
             return ok && i >= 0 && i < shared.size() ? shared[i] : QString();
         }
         if (type == QLatin1String("inlineStr")) return inlineText;
+        if (hasFormula && !hasInline && value.isEmpty()) {
+            notes.uncomputed =
+                type == QLatin1String("str") && hasValue ? Uncomputed::EmptyText : Uncomputed::NoValue;
+            return {};
+        }
         if (type == QLatin1String("str")) return hasInline ? inlineText : value;
         if (type == QLatin1String("b")) return value.trimmed() == QLatin1String("1") ? "TRUE" : "FALSE";
         if (type == QLatin1String("e")) {
-            *why = value.trimmed().isEmpty() ? QStringLiteral("#ERROR") : value.trimmed().left(20);
+            notes.why = value.trimmed().isEmpty() ? QStringLiteral("#ERROR") : value.trimmed().left(20);
             return {};
         }
         if (type == QLatin1String("d")) return value.trimmed().left(10);
@@ -233,17 +231,18 @@ private:
         bool ok = false;
         const double v = value.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(v)) {
-            *why = value.trimmed().left(20);
+            notes.why = value.trimmed().left(20);
             return {};
         }
-        const NumKind kind = okStyle && style >= 0 && size_t(style) < styleKinds.size()
-                                 ? styleKinds[size_t(style)]
-                                 : NumKind::Plain;
-        if (kind == NumKind::Date) {
+        const XfFormat format = okStyle && style >= 0 && size_t(style) < styleFormats.size()
+                                    ? styleFormats[size_t(style)]
+                                    : XfFormat();
+        if (format.kind == NumKind::Date) {
             const QString d = serialDateText(v, date1904);
             return d.isEmpty() ? numberText(v) : d;
         }
-        if (kind == NumKind::Time) return timeText(v);
+        if (format.kind == NumKind::Time) return timeText(v);
+        if (!format.code.isEmpty()) notes.shown = digitPlacesText(v, format.code);
         return numberText(v);
     }
 };
@@ -303,25 +302,25 @@ QStringList sharedStrings(zip_t* z, const QString& path) {
     return out;
 }
 
-std::vector<NumKind> styleKinds(zip_t* z, const QString& path) {
-    std::vector<NumKind> out;
+std::vector<XfFormat> styleFormats(zip_t* z, const QString& path) {
+    std::vector<XfFormat> out;
     const auto xml = part(z, path);
     if (!xml) return out;
-    std::map<int, NumKind> custom;
+    std::map<int, XfFormat> custom;
     QXmlStreamReader r(*xml);
     bool inXfs = false;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
             if (r.name() == QLatin1String("numFmt")) {
-                custom[attr(r, QLatin1String("numFmtId")).toInt()] =
-                    customKind(attr(r, QLatin1String("formatCode")));
+                const QString code = attr(r, QLatin1String("formatCode"));
+                custom[attr(r, QLatin1String("numFmtId")).toInt()] = {codeKind(code), code};
             } else if (r.name() == QLatin1String("cellXfs")) {
                 inXfs = true;
             } else if (inXfs && r.name() == QLatin1String("xf")) {
                 const int id = attr(r, QLatin1String("numFmtId")).toInt();
                 const auto it = custom.find(id);
-                out.push_back(it != custom.end() ? it->second : builtinKind(id));
+                out.push_back(it != custom.end() ? it->second : XfFormat{builtinKind(id), {}});
                 if (out.size() > 65536) break;
             }
         } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
@@ -366,7 +365,7 @@ std::unique_ptr<Reader> readWorkbook(std::unique_ptr<Zip> zip, QString* error) {
     }
     for (const auto& [id, target] : rels) {
         if (target.endsWith(QLatin1String("sharedStrings.xml"))) out->shared = sharedStrings(z, target);
-        if (target.endsWith(QLatin1String("styles.xml"))) out->styleKinds = styleKinds(z, target);
+        if (target.endsWith(QLatin1String("styles.xml"))) out->styleFormats = styleFormats(z, target);
     }
     out->zip = std::move(zip);
     return out;

@@ -2,7 +2,9 @@
 // What the .xls reading helper and the program say to each other. The helper (zorim-xlsread)
 // reads one file through FreeXL and writes its answer to stdout as one QDataStream frame:
 // kFrameStart, the answer, kFrameEnd. Its arguments: "probe" path, "names" path, "sheet" index path.
-// A sheet's answer: ok, error, the rows, then the cells it could not read (row, column, why).
+// A sheet's answer: ok, error, the rows, then the cells it could not read (row, column, why), the
+// formula cells without a computed result (row, column, kind) and the cells' shown texts (row,
+// column, text).
 #include <QtGlobal>
 
 namespace xlschild {

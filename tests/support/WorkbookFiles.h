@@ -1,7 +1,8 @@
 #pragma once
-// Writes real workbooks for tests: .xlsx through libxlsxwriter, .xls through python3-xlwt (a BIFF8
-// writer), with text, number and date cells (dates as the writers store them: serial days with a
-// date format).
+// Writes real workbooks for tests: .xlsx through libxlsxwriter or openpyxl, .xls through
+// python3-xlwt (a BIFF8 writer), with text, number and date cells (dates as the writers store
+// them: serial days with a date format) and, through openpyxl and xlwt, formula cells as such
+// programs write them: without a computed result (openpyxl) or with the empty text as it (xlwt).
 #include <xlsxwriter.h>
 
 #include <QDate>
@@ -11,11 +12,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QtEndian>
+#include <cstring>
 #include <vector>
 
 struct SheetCell {
-    enum Kind { Empty, Text, Number, Date } kind = Empty;
-    QString text;
+    enum Kind { Empty, Text, Number, Date, Formula } kind = Empty;
+    QString text;  // a text, or a formula without its "="
     double number = 0;
     QDate date;
     QString format;  // number format of a number or date cell; a date cell defaults to "yyyy-mm-dd"
@@ -25,6 +28,12 @@ struct SheetCell {
     SheetCell(double v, QString fmt = {}) : kind(Number), number(v), format(std::move(fmt)) {}
     SheetCell(int v) : kind(Number), number(v) {}
     SheetCell(QDate d, QString fmt = {}) : kind(Date), date(d), format(std::move(fmt)) {}
+    static SheetCell formula(const char* f, QString fmt = {}) {
+        SheetCell c(f);
+        c.kind = Formula;
+        c.format = std::move(fmt);
+        return c;
+    }
 };
 
 struct SheetSpec {
@@ -64,7 +73,19 @@ inline bool writeXlsxWorkbook(const QString& path, const std::vector<SheetSpec>&
     return workbook_close(wb) == LXW_NO_ERROR;
 }
 
-inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+// Runs a script with the system's python, where the packaged writers are installed.
+inline bool runSystemPython(const char* script, const QStringList& args) {
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                               ? QStringLiteral("/usr/bin/python3")
+                               : QStringLiteral("python3");
+    QProcess p;
+    p.start(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The sheets as the python writers read them, in a file beside path; its name.
+inline QString writeSheetSpec(const QString& path, const std::vector<SheetSpec>& sheets,
+                              const QString& dateFormat) {
     QJsonArray all;
     for (const SheetSpec& s : sheets) {
         QJsonArray rows;
@@ -77,13 +98,21 @@ inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& 
                 o[QStringLiteral("n")] = c.number;
                 o[QStringLiteral("d")] = c.date.isValid() ? c.date.toString(Qt::ISODate) : QString();
                 o[QStringLiteral("f")] =
-                    c.kind == SheetCell::Date && c.format.isEmpty() ? QStringLiteral("YYYY-MM-DD") : c.format;
+                    c.kind == SheetCell::Date && c.format.isEmpty() ? dateFormat : c.format;
                 cells.append(o);
             }
             rows.append(cells);
         }
         all.append(QJsonObject{{QStringLiteral("name"), s.name}, {QStringLiteral("rows"), rows}});
     }
+    const QString specPath = path + QStringLiteral(".json");
+    QFile f(specPath);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QJsonDocument(all).toJson());
+    return specPath;
+}
+
+inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
     static const char* script = R"(
 import json, sys, datetime, xlwt
 spec = json.load(open(sys.argv[1], encoding='utf-8'))
@@ -100,20 +129,69 @@ for s in spec:
                 ws.write(r, c, cell['n'], st)
             elif k == 3:
                 ws.write(r, c, datetime.date.fromisoformat(cell['d']), st)
+            elif k == 4:
+                ws.write(r, c, xlwt.Formula(cell['t']), st)
 wb.save(sys.argv[2])
 )";
-    const QString specPath = path + QStringLiteral(".json");
-    QFile f(specPath);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QJsonDocument(all).toJson());
-    f.close();
-    // The system's python, where the packaged writer is installed.
-    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
-                               ? QStringLiteral("/usr/bin/python3")
-                               : QStringLiteral("python3");
-    QProcess p;
-    p.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), specPath, path});
-    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    QFile::remove(specPath);
+    const QString spec = writeSheetSpec(path, sheets, QStringLiteral("YYYY-MM-DD"));
+    if (spec.isEmpty()) return false;
+    const bool ok = runSystemPython(script, {spec, path});
+    QFile::remove(spec);
     return ok;
+}
+
+inline bool writeOpenpyxlWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+    static const char* script = R"(
+import json, sys, datetime, openpyxl
+spec = json.load(open(sys.argv[1], encoding='utf-8'))
+wb = openpyxl.Workbook()
+wb.remove(wb.active)
+for s in spec:
+    ws = wb.create_sheet(s['name'])
+    for r, row in enumerate(s['rows']):
+        for c, cell in enumerate(row):
+            k = cell['k']
+            if k == 0:
+                continue
+            x = ws.cell(row=r + 1, column=c + 1)
+            if k == 1:
+                x.value = cell['t']
+            elif k == 2:
+                x.value = cell['n']
+            elif k == 3:
+                x.value = datetime.date.fromisoformat(cell['d'])
+            elif k == 4:
+                x.value = '=' + cell['t']
+            if cell['f']:
+                x.number_format = cell['f']
+wb.save(sys.argv[2])
+)";
+    const QString spec = writeSheetSpec(path, sheets, QStringLiteral("yyyy-mm-dd"));
+    if (spec.isEmpty()) return false;
+    const bool ok = runSystemPython(script, {spec, path});
+    QFile::remove(spec);
+    return ok;
+}
+
+// Stores a number as the result of the .xls formula cell (row, col from 0), as a program that
+// computes stores it; false when the file holds no single formula record of that cell.
+inline bool storeXlsFormulaNumber(const QString& path, int row, int col, double v) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    qsizetype found = -1;
+    for (qsizetype at = 0; at + 18 <= bytes.size(); ++at) {
+        const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + at);
+        if (qFromLittleEndian<quint16>(p) != 0x0006) continue;
+        const quint16 len = qFromLittleEndian<quint16>(p + 2);
+        if (len < 20 || len > 300 || qFromLittleEndian<quint16>(p + 4) != row ||
+            qFromLittleEndian<quint16>(p + 6) != col)
+            continue;
+        if (found >= 0) return false;
+        found = at;
+    }
+    if (found < 0) return false;
+    std::memcpy(bytes.data() + found + 10, &v, sizeof v);  // little-endian IEEE, as the file stores it
+    f.seek(0);
+    return f.write(bytes) == bytes.size();
 }

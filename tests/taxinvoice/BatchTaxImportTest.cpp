@@ -173,6 +173,44 @@ TEST_P(BatchTaxFormats, ABadDateStopsThePassAndEarlierRowsStay) {
     EXPECT_EQ(past.imported, (QList<int>{4}));
 }
 
+using BatchTaxFormulaDates = TaxTest;
+
+// An .xls sheet whose dates are formulas under date formats (a format of y, m, d and the built-in
+// M/D/YY), their results stored as a program that computes stores them.
+TEST_F(BatchTaxFormulaDates, DatesThatFormulasGiveImportAsDates) {
+    const QString path = folder.path(QStringLiteral("formula-dates.xls"));
+    const QString ymd = QStringLiteral("yyyy-mm-dd"), builtin = QStringLiteral("M/D/YY");
+    ASSERT_TRUE(writeXlsWorkbook(
+        path,
+        {{QStringLiteral("계산서"),
+          {{"발행일자", "거래일자", "품목명", "수량", "공급가액", "부가세"},
+           {SheetCell::formula("DATE(2026,4,2)", ymd), SheetCell::formula("A2-1", ymd), "볼트", 1, 100, 10},
+           {SheetCell::formula("A2+7", builtin), SheetCell(QDate(2026, 4, 8)), "너트", 1, 200, 20}}}}));
+    const double day = double(QDate(1899, 12, 30).daysTo(QDate(2026, 4, 2)));
+    ASSERT_TRUE(storeXlsFormulaNumber(path, 1, 0, day));
+    ASSERT_TRUE(storeXlsFormulaNumber(path, 1, 1, day - 1));
+    ASSERT_TRUE(storeXlsFormulaNumber(path, 2, 0, day + 7));
+    auto book = workbook::open(path);
+    ASSERT_TRUE(book);
+    auto sheet = book->readSheet(0);
+    ASSERT_TRUE(sheet);
+    Settings st;
+    st.office = 1;
+    st.userCode = QStringLiteral("07");
+    st.columns = autoMap(sheet->cells.front());
+    st.customerCode = QStringLiteral("C00001");
+    st.productKey = ProductKey::Name;
+    const ImportRun r = runImport(sheet->rowsFrom(1), st);
+    ASSERT_TRUE(r.ok) << r.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.imported, (QList<int>{1, 2}));
+    const Recordset rs = mainDb().query(QStringLiteral(
+        "SELECT m.issuedate || '|' || d.dealdate || '|' || d.pname FROM taxlist_m m JOIN taxlist_d d"
+        " ON d.code = m.code WHERE m.immd = 1 ORDER BY m.issuedate"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.text(0, 0), QStringLiteral("2026-04-02|2026-04-01|볼트"));
+    EXPECT_EQ(rs.text(1, 0), QStringLiteral("2026-04-09|2026-04-08|너트"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, BatchTaxFormats,
                          ::testing::Values(FormatCase{"xlsx", "batch.xlsx", writeXlsxWorkbook},
                                            FormatCase{"xls", "batch.xls", writeXlsWorkbook}),

@@ -31,6 +31,34 @@ QString cellText(const FreeXL_CellValue& v) {
     }
 }
 
+// A formula's stored result as the cell shows it: a number under a date or time format as a
+// date or time cell, one under digit places with its shown text in *shown.
+QString formulaText(const xlsformulas::Result& f, const xlsformulas::Formats& formats,
+                    std::map<std::pair<int, int>, QString>* shown) {
+    switch (f.kind) {
+        case xlsformulas::Result::Kind::Number: {
+            const workbook::NumKind kind = formats.kind(f.xf);
+            if (kind == workbook::NumKind::Date) {
+                const QString d = workbook::serialDateText(f.number, formats.date1904);
+                if (!d.isEmpty()) return d;
+            } else if (kind == workbook::NumKind::Time) {
+                const QString t = workbook::timeText(f.number);
+                if (!t.isEmpty()) return t;
+            } else if (const auto t = workbook::digitPlacesText(f.number, formats.code(f.xf))) {
+                (*shown)[{f.row, f.col}] = *t;
+            }
+            return workbook::numberText(f.number);
+        }
+        case xlsformulas::Result::Kind::Text:
+            return f.text;
+        case xlsformulas::Result::Kind::Boolean:
+            return f.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        case xlsformulas::Result::Kind::Unread:
+            break;
+    }
+    return {};
+}
+
 // An open workbook, closed on leaving.
 struct Handle {
     const void* h = nullptr;
@@ -102,31 +130,40 @@ std::optional<workbook::SheetCells> readSheet(const QString& path, int index, QS
     const char* name = nullptr;
     if (freexl_get_worksheet_name(book.h, static_cast<unsigned short>(index), &name) != FREEXL_OK)
         name = nullptr;
+    const QString sheetName = name ? QString::fromUtf8(name) : QString();
     std::vector<workbook::UnreadCell> unread;
-    if (const std::optional<QByteArray> stream = xlsformulas::workbookStream(path))
-        for (const xlsformulas::Result& f :
-             xlsformulas::sheetFormulas(*stream, name ? QString::fromUtf8(name) : QString(), index)) {
+    std::map<std::pair<int, int>, workbook::Uncomputed> uncomputed;
+    std::map<std::pair<int, int>, QString> shown;
+    if (const std::optional<QByteArray> stream = xlsformulas::workbookStream(path)) {
+        const xlsformulas::Formats formats = xlsformulas::bookFormats(*stream);
+        for (const xlsformulas::Result& f : xlsformulas::sheetFormulas(*stream, sheetName, index)) {
             if (f.row >= workbook::kMaxRows || f.col >= workbook::kMaxCols) continue;
             QString& cell = sparse[{f.row, f.col}];
-            cell.clear();
-            switch (f.kind) {
-                case xlsformulas::Result::Kind::Number:
-                    cell = workbook::numberText(f.number);
-                    if (cell.isEmpty()) unread.push_back({f.row, f.col, QStringLiteral("#NUM!")});
-                    break;
-                case xlsformulas::Result::Kind::Text:
-                    cell = f.text;
-                    break;
-                case xlsformulas::Result::Kind::Boolean:
-                    cell = f.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-                    break;
-                case xlsformulas::Result::Kind::Unread:
-                    unread.push_back({f.row, f.col, f.text});
-                    break;
-            }
+            cell = formulaText(f, formats, &shown);
+            if (f.kind == xlsformulas::Result::Kind::Number && cell.isEmpty())
+                unread.push_back({f.row, f.col, QStringLiteral("#NUM!")});
+            else if (f.kind == xlsformulas::Result::Kind::Text && f.text.isEmpty())
+                uncomputed[{f.row, f.col}] = workbook::Uncomputed::EmptyText;
+            else if (f.kind == xlsformulas::Result::Kind::Unread)
+                unread.push_back({f.row, f.col, f.text});
         }
+        // number cells under digit places show other digits than their values
+        std::vector<bool> places(formats.xfFormat.size());
+        bool any = false;
+        for (size_t xf = 0; xf < places.size(); ++xf)
+            if (workbook::digitPlaces(formats.code(int(xf)))) places[xf] = any = true;
+        if (any)
+            for (const xlsformulas::NumberCell& n :
+                 xlsformulas::sheetNumbers(*stream, sheetName, index, places))
+                if (const auto t = workbook::digitPlacesText(n.value, formats.code(n.xf)))
+                    shown[{n.row, n.col}] = *t;
+    }
     std::optional<workbook::SheetCells> sheet = workbook::denseSheet(sparse, error);
-    if (sheet) sheet->unread = std::move(unread);
+    if (sheet) {
+        sheet->unread = std::move(unread);
+        sheet->uncomputed = std::move(uncomputed);
+        sheet->shown = std::move(shown);
+    }
     return sheet;
 }
 

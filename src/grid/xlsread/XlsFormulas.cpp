@@ -12,7 +12,8 @@ namespace {
 
 constexpr quint16 kFormula = 0x0006, kEof = 0x000A, kContinue = 0x003C, kBoundSheet = 0x0085,
                   kString = 0x0207, kBof = 0x0809, kBiff8 = 0x0600, kSharedFormula = 0x04BC, kArray = 0x0221,
-                  kTable = 0x0236;
+                  kTable = 0x0236, kDateMode = 0x0022, kXf = 0x00E0, kFormat = 0x041E, kNumber = 0x0203,
+                  kRk = 0x027E, kMulRk = 0x00BD;
 
 quint16 u16(const QByteArray& b, qsizetype at) {
     return quint16(quint8(b[at]) | (quint16(quint8(b[at + 1])) << 8));
@@ -112,7 +113,90 @@ std::vector<Sheet> boundSheets(const QByteArray& stream) {
     return out;
 }
 
+// Past the BOF record of the sheet named name, else of the index-th sheet; nothing when there is
+// no such sheet.
+std::optional<qsizetype> sheetStart(const QByteArray& stream, const QString& name, int index) {
+    const std::vector<Sheet> sheets = boundSheets(stream);
+    const Sheet* sheet = nullptr;
+    for (const Sheet& s : sheets)
+        if (s.name == name) sheet = &s;
+    if (!sheet && index >= 0 && size_t(index) < sheets.size()) sheet = &sheets[size_t(index)];
+    if (!sheet || sheet->offset >= quint32(stream.size())) return std::nullopt;
+    Records recs(stream, qsizetype(sheet->offset));
+    Record r;
+    if (!recs.next(r) || r.type != kBof) return std::nullopt;
+    return qsizetype(sheet->offset) + 4 + r.data.size();
+}
+
+// An RK value: a 30-bit integer or the high bits of a double, bit 0 telling a hundredth.
+double rkValue(quint32 rk) {
+    double v = 0;
+    if (rk & 2) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&v, &bits, sizeof v);
+    }
+    return rk & 1 ? v / 100 : v;
+}
+
 }  // namespace
+
+workbook::NumKind Formats::kind(int xf) const {
+    if (xf < 0 || size_t(xf) >= xfFormat.size()) return workbook::NumKind::Plain;
+    const int id = xfFormat[size_t(xf)];
+    const auto it = codes.find(id);
+    return it != codes.end() ? workbook::codeKind(it->second) : workbook::builtinKind(id);
+}
+
+QString Formats::code(int xf) const {
+    if (xf < 0 || size_t(xf) >= xfFormat.size()) return {};
+    const auto it = codes.find(xfFormat[size_t(xf)]);
+    return it != codes.end() ? it->second : QString();
+}
+
+Formats bookFormats(const QByteArray& stream) {
+    Formats out;
+    Records recs(stream, 0);
+    Record r;
+    if (!recs.next(r) || r.type != kBof || r.data.size() < 2 || u16(r.data, 0) != kBiff8) return out;
+    while (recs.next(r) && r.type != kEof) {
+        if (r.type == kDateMode && r.data.size() >= 2) {
+            out.date1904 = u16(r.data, 0) != 0;
+        } else if (r.type == kXf && r.data.size() >= 4 && out.xfFormat.size() < 65536) {
+            out.xfFormat.push_back(u16(r.data, 2));
+        } else if (r.type == kFormat && r.data.size() >= 5) {
+            QString code;
+            if (unicodeChars(recs, r.data, 4, u16(r.data, 2), code)) out.codes[u16(r.data, 0)] = code;
+        }
+    }
+    return out;
+}
+
+std::vector<NumberCell> sheetNumbers(const QByteArray& stream, const QString& name, int index,
+                                     const std::vector<bool>& xfs) {
+    std::vector<NumberCell> out;
+    const std::optional<qsizetype> start = sheetStart(stream, name, index);
+    if (!start) return out;
+    const auto wanted = [&](int xf) { return size_t(xf) < xfs.size() && xfs[size_t(xf)]; };
+    Records recs(stream, *start);
+    Record r;
+    while (out.size() < size_t(workbook::kMaxCells) && recs.next(r) && r.type != kEof) {
+        if (r.type == kNumber && r.data.size() >= 14 && wanted(u16(r.data, 4))) {
+            double v = 0;
+            std::memcpy(&v, r.data.constData() + 6, sizeof v);
+            out.push_back({u16(r.data, 0), u16(r.data, 2), u16(r.data, 4), v});
+        } else if (r.type == kRk && r.data.size() >= 10 && wanted(u16(r.data, 4))) {
+            out.push_back({u16(r.data, 0), u16(r.data, 2), u16(r.data, 4), rkValue(u32(r.data, 6))});
+        } else if (r.type == kMulRk && r.data.size() >= 6) {
+            const int row = u16(r.data, 0), first = u16(r.data, 2);
+            for (qsizetype at = 4, col = first; at + 6 <= r.data.size() - 2; at += 6, ++col)
+                if (wanted(u16(r.data, at)))
+                    out.push_back({row, int(col), u16(r.data, at), rkValue(u32(r.data, at + 2))});
+        }
+    }
+    return out;
+}
 
 std::optional<QByteArray> workbookStream(const QString& path) {
     return xlsstream::readStream(QFile::encodeName(path).toStdString(), {"Workbook", "Book"},
@@ -121,20 +205,16 @@ std::optional<QByteArray> workbookStream(const QString& path) {
 
 std::vector<Result> sheetFormulas(const QByteArray& stream, const QString& name, int index) {
     std::vector<Result> out;
-    const std::vector<Sheet> sheets = boundSheets(stream);
-    const Sheet* sheet = nullptr;
-    for (const Sheet& s : sheets)
-        if (s.name == name) sheet = &s;
-    if (!sheet && index >= 0 && size_t(index) < sheets.size()) sheet = &sheets[size_t(index)];
-    if (!sheet || sheet->offset >= quint32(stream.size())) return out;
-    Records recs(stream, qsizetype(sheet->offset));
+    const std::optional<qsizetype> start = sheetStart(stream, name, index);
+    if (!start) return out;
+    Records recs(stream, *start);
     Record r;
-    if (!recs.next(r) || r.type != kBof) return out;
     while (out.size() < size_t(workbook::kMaxCells) && recs.next(r) && r.type != kEof) {
         if (r.type != kFormula || r.data.size() < 20) continue;
         Result x;
         x.row = u16(r.data, 0);
         x.col = u16(r.data, 2);
+        x.xf = u16(r.data, 4);
         const QByteArray value = r.data.mid(6, 8);
         if (u16(value, 6) != 0xFFFF) {
             double v = 0;

@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
             for (const QStringList& row : sheet->cells) s << row;
             s << quint32(sheet->unread.size());
             for (const workbook::UnreadCell& u : sheet->unread) s << qint32(u.row) << qint32(u.col) << u.why;
+            s << quint32(sheet->uncomputed.size());
+            for (const auto& [at, kind] : sheet->uncomputed)
+                s << qint32(at.first) << qint32(at.second) << qint32(kind);
+            s << quint32(sheet->shown.size());
+            for (const auto& [at, text] : sheet->shown) s << qint32(at.first) << qint32(at.second) << text;
         });
     }
     return xlschild::kBadArguments;

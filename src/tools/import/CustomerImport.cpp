@@ -46,6 +46,7 @@ void CustomerImport::run(bool write) {
     m_done = 0;
     m_written = 0;
     m_aborted = false;
+    m_gapHinted = false;
     // the administrator's work, whichever window asks
     if (write && refusedToNonAdministrator()) return;
     rowRolledBack();
@@ -62,8 +63,12 @@ void CustomerImport::run(bool write) {
     for (int r = m_s.startRow; r <= m_s.endRow && !m_aborted; ++r) {
         Row x;
         logUnreadCells(r);
+        if (keyUncomputed(r, {Name, Code})) {
+            step();
+            continue;
+        }
         auto take = [&](int field, int maxBytes, const char* label) {
-            QString t = text(r, field);
+            QString t = textField(r, field, fieldWord(DataType::Customers, field));
             if (maxBytes > 0) cutFieldLength(t, maxBytes, QString::fromUtf8(label), r);
             return t;
         };

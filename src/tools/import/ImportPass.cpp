@@ -24,7 +24,7 @@ bool ImportPass::mapped(int field) const {
 }
 
 QString ImportPass::rawText(int row, int field) const {
-    return mapped(field) ? m_rows.text(row - 1, m_s.columns[size_t(field)]) : QString();
+    return mapped(field) ? m_rows.shownText(row - 1, m_s.columns[size_t(field)]) : QString();
 }
 
 QString ImportPass::text(int row, int field) const { return rawText(row, field).trimmed(); }
@@ -38,23 +38,69 @@ std::vector<int> ImportPass::unreadFields(int row) const {
     return row == m_unreadRow ? m_unreadFields : std::vector<int>();
 }
 
+void ImportPass::notRead(int row, int field, const QString& line) {
+    if (!line.isEmpty()) addLog(line);
+    if (m_unreadRow != row) m_unreadFields.clear();
+    m_unreadRow = row;
+    m_unreadFields.push_back(field);
+}
+
+void ImportPass::logUncomputed(int row, int field, const QString& tail) {
+    addLog(QStringLiteral("%1행의 %2 셀: 계산된 값이 저장되어 있지 않습니다. %3")
+               .arg(row)
+               .arg(workbook::cellName(row, m_s.columns[size_t(field)]), tail));
+    if (m_gapHinted) return;
+    m_gapHinted = true;
+    addLog(
+        QStringLiteral("수식의 계산된 값이 저장되지 않은 파일입니다. 엑셀 등 스프레드시트 프로그램에서 파일을"
+                       " 열어 저장한 후 다시 가져오세요."));
+}
+
+bool ImportPass::computed(int row, int field, const QString& word) {
+    if (!mapped(field)) return true;
+    const workbook::Uncomputed* u = m_rows.uncomputedAt(row - 1, m_s.columns[size_t(field)]);
+    if (!u || *u == workbook::Uncomputed::EmptyText) return true;
+    logUncomputed(row, field, QStringLiteral("%1 값은 가져오지 않습니다.").arg(word));
+    notRead(row, field, QString());
+    return false;
+}
+
+QString ImportPass::textField(int row, int field, const QString& word) {
+    return computed(row, field, word) ? text(row, field) : QString();
+}
+
+bool ImportPass::keyUncomputed(int row, std::initializer_list<int> fields) {
+    bool any = false;
+    for (int field : fields) {
+        if (!mapped(field) || !m_rows.uncomputedAt(row - 1, m_s.columns[size_t(field)])) continue;
+        logUncomputed(row, field, QStringLiteral("이 행은 가져오지 않습니다."));
+        any = true;
+    }
+    return any;
+}
+
 double ImportPass::number(int row, int field, const QString& word) {
     if (!mapped(field)) return 0;
-    const auto notRead = [&](const QString& line) {
-        if (!line.isEmpty()) addLog(line);
-        if (m_unreadRow != row) m_unreadFields.clear();
-        m_unreadRow = row;
-        m_unreadFields.push_back(field);
-        return 0.0;
-    };
-    if (m_rows.unreadAt(row - 1, m_s.columns[size_t(field)])) return notRead(QString());  // logged by row
-    const QString t = rawText(row, field);
+    const int col = m_s.columns[size_t(field)];
+    if (m_rows.uncomputedAt(row - 1, col)) {
+        // an empty text result is no number either
+        logUncomputed(row, field, QStringLiteral("%1 값은 가져오지 않습니다.").arg(word));
+        notRead(row, field, QString());
+        return 0;
+    }
+    if (m_rows.unreadAt(row - 1, col)) {
+        notRead(row, field, QString());  // logged by row
+        return 0;
+    }
+    const QString t = m_rows.text(row - 1, col);
     bool wholly = true;
     double v = sheetVal(t, &wholly);
-    // thousands separators as the grid reads them; a percent is no price or quantity
-    if (!wholly && !t.contains(QLatin1Char('%')) && typedNumber(t, v)) wholly = true;
-    if (!wholly)
-        return notRead(QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
+    // thousands separators only where they separate thousands; a percent is no price or quantity
+    if (!wholly && groupedNumber(t, v)) wholly = true;
+    if (!wholly) {
+        notRead(row, field, QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
+        return 0;
+    }
     if (!isStorableNumber(v)) {
         addLog(QStringLiteral("%1행의 %2 값은 저장할 수 없는 숫자입니다.(-999,999,999,999 ~ 999,999,999,999)"
                               " 이 행은 가져오지 않습니다. -> %3")

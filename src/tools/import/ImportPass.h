@@ -45,13 +45,23 @@ public:
 
 protected:
     bool mapped(int field) const;
-    // The cell's text as it stands, and trimmed.
+    // The text the cell shows (a number under digit places as "03000"), as it stands, and trimmed.
     QString rawText(int row, int field) const;
     QString text(int row, int field) const;
-    // A numeric field by the spreadsheet rule (0 when unmapped), "," separators read as the grid
-    // reads them ("1,000" is 1000). A text that is still not a number is logged under the field's
-    // word, and so is a cell the reader could not read: it gives 0 and the field is not written
-    // (numberRead is false for the row and field).
+    // Whether a text field's cell has its value: a formula without a computed result is logged
+    // by its cell's name and the field is not written (false, and numberRead is false for it). A
+    // formula whose result is the empty text is the empty text.
+    bool computed(int row, int field, const QString& word);
+    // The trimmed text of a text field of the row, "" when it is not computed.
+    QString textField(int row, int field, const QString& word);
+    // Whether one of the row's key fields (its code, its name) is a formula without a computed
+    // result, or with the empty text as its result: logged, and the row is not imported.
+    bool keyUncomputed(int row, std::initializer_list<int> fields);
+    // A numeric field by the spreadsheet rule (0 when unmapped), its value, not its shown text;
+    // "," read only between groups of three digits ("1,000" is 1000, "1,2,3" no number). A text
+    // that is still not a number is logged under the field's word, and so are a cell the reader
+    // could not read and a formula without a computed number: it gives 0 and the field is not
+    // written (numberRead is false for the row and field).
     // A number no column can hold (not finite, beyond the stored range) is logged with its row
     // and field, read as 0, and refuses the row (unstorableRow).
     double number(int row, int field, const QString& word);
@@ -59,7 +69,7 @@ protected:
     bool numberRead(int row, int field) const;
     // Logs the row's mapped cells the reader could not read, by their names in the sheet.
     void logUnreadCells(int row) const;
-    // The fields of the row whose numbers were not read.
+    // The fields of the row whose values were not read.
     std::vector<int> unreadFields(int row) const;
     // The length cut: a text longer than maxBytes (CP949) is logged and cut, then trimmed.
     void cutFieldLength(QString& text, int maxBytes, const QString& label, int row, bool logIt = true);
@@ -93,10 +103,16 @@ protected:
     int m_written = 0;
     bool m_aborted = false;   // a batch could not be committed: the pass stops
     int m_unstorableRow = 0;  // the last row holding a number no column can hold
-    int m_unreadRow = 0;      // the last row with numbers not read, and their fields
+    int m_unreadRow = 0;      // the last row with values not read, and their fields
     std::vector<int> m_unreadFields;
+    bool m_gapHinted = false;  // the pass told how to store formulas' computed values
 
 private:
+    // Marks the field of the row as not read, after its log line (none when empty).
+    void notRead(int row, int field, const QString& line);
+    // Logs a formula cell without a computed result, with the remedy once a pass.
+    void logUncomputed(int row, int field, const QString& tail);
+
     struct BatchRow {
         int row;
         std::function<RowResult()> writes;

@@ -36,7 +36,7 @@ struct ProductImport::Row {
     double prices[10] = {};
     int levels = 0;  // highest level with a price
     int taxMode = 1, managed = 1;
-    std::vector<int> unread;  // numeric fields not written: their cells held no number
+    std::vector<int> unread;  // fields not written: their cells held no number or no value
 };
 
 ProductImport::ProductImport(Connection& db, const workbook::SheetCells& rows, ProductSettings settings)
@@ -66,6 +66,7 @@ void ProductImport::run(bool write) {
     m_done = 0;
     m_written = 0;
     m_aborted = false;
+    m_gapHinted = false;
     // the administrator's work, whichever window asks
     if (write && refusedToNonAdministrator()) return;
     m_hasPrevClass = false;
@@ -86,13 +87,17 @@ void ProductImport::run(bool write) {
         Row x;
         x.row = r;
         logUnreadCells(r);
+        if (keyUncomputed(r, {Name, m_p.byBarcode ? Barcode : Code})) {
+            step();
+            continue;
+        }
         x.name = text(r, Name);
         cutFieldLength(x.name, m_p.nameMax, QStringLiteral("상품명"), r);
-        x.norm = text(r, Norm);
+        x.norm = textField(r, Norm, word(Norm));
         cutFieldLength(x.norm, m_p.normMax, QStringLiteral("규격"), r);
-        x.barcode = text(r, Barcode);
+        x.barcode = textField(r, Barcode, word(Barcode));
         cutFieldLength(x.barcode, m_barcodeMax, QStringLiteral("바코드"), r);
-        x.className = text(r, ClassName);
+        x.className = textField(r, ClassName, word(ClassName));
         cutFieldLength(x.className, 40, QStringLiteral("소분류"), r);
         x.buy = number(r, BuyPrice, word(BuyPrice));
         x.sale = number(r, SalePrice, word(SalePrice));
@@ -102,14 +107,14 @@ void ProductImport::run(bool write) {
             if (x.prices[k] != 0) x.levels = k + 1;
         }
         x.opening = number(r, OpeningStock, word(OpeningStock));
-        x.note = text(r, Note);
-        x.unit = text(r, Unit);
+        x.note = textField(r, Note, word(Note));
+        x.unit = textField(r, Unit, word(Unit));
         cutFieldLength(x.unit, 10, QStringLiteral("단위"), r);
-        if (mapped(TaxMode)) x.taxMode = text(r, TaxMode) == QLatin1String("0") ? 0 : 1;
+        if (mapped(TaxMode)) x.taxMode = textField(r, TaxMode, word(TaxMode)) == QLatin1String("0") ? 0 : 1;
         x.minQnt = number(r, SafeQntMin, word(SafeQntMin));
         x.maxQnt = number(r, SafeQntMax, word(SafeQntMax));
         number(r, Kind, word(Kind));  // read and dropped
-        x.code2 = text(r, Code2);
+        x.code2 = textField(r, Code2, word(Code2));
         cutFieldLength(x.code2, m_p.code2Max, QString(), r, false);
         x.code = text(r, Code);
         if (lenB(x.code) > 6) {
@@ -122,7 +127,7 @@ void ProductImport::run(bool write) {
             const double managed = number(r, StockManaged, word(StockManaged));
             if (numberRead(r, StockManaged)) x.managed = int(std::min(roundHalfEven(managed), 1.0));
         }
-        if (mapped(MainSupplier)) {
+        if (mapped(MainSupplier) && computed(r, MainSupplier, word(MainSupplier))) {
             x.supplier = rawText(r, MainSupplier);
             if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE code = ?"), {x.supplier})
                     .toLongLong() <= 0)

@@ -87,6 +87,30 @@ struct ImportTest : ::testing::Test {
     static qint64 count(const QString& sql, const QVariantList& params = {}) {
         return scalar(sql, params).toLongLong();
     }
+    // A product of both offices: buying price 100, selling price 200, opening stock in office 2's
+    // storehouse 1, its second price level 777.
+    static void product(const QString& code, const QString& name, const QString& barcode, double opening) {
+        Connection& db = mainDb();
+        db.exec(
+            QStringLiteral("INSERT INTO product_m (code, name, norm, bcode, unit, taxmode, bmanage, packqnt,"
+                           " classcode, hidden) VALUES (?, ?, '옛규격', ?, 'EA', 1, 1, 6, '0001', 0)"),
+            {code, name, barcode});
+        db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, baseprice, safeqnt,"
+                               " safeqntmax) SELECT ?, code, 100, 200, 90, 1, 9 FROM office"),
+                {code});
+        db.exec(QStringLiteral(
+                    "INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
+                    " SELECT '000000', o.code, s.code, ?, 0, '0000-00-00',"
+                    " CASE WHEN o.code = 2 AND s.code = 1 THEN ? ELSE 0 END FROM office o, storehouse s"),
+                {code, opening});
+        db.exec(QStringLiteral(
+                    "INSERT INTO invn_real (ocode, scode, pcode, qnt) SELECT o.code, s.code, ?,"
+                    " CASE WHEN o.code = 2 AND s.code = 1 THEN ? ELSE 0 END FROM office o, storehouse s"),
+                {code, opening});
+        db.exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo)"
+                               " VALUES (2, 1, ?, 2, 777, 0, '')"),
+                {code});
+    }
     // Whether a question or message with the text was shown.
     bool shown(const QString& text) const { return rec.texts().contains(text); }
 };

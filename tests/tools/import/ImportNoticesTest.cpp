@@ -32,23 +32,31 @@ struct ImportNotices : ImportTest {
     static Rows sheet() {
         return {{"상품명", "매입가"}, {"콜라", 1000}, {"사이다", 900}, {"환타", 800}, {"식혜", 700}};
     }
+    // More rows than one commit takes (1,000): the import commits twice.
+    static Rows pastOneBatch() {
+        Rows rows{{"상품명", "매입가"}};
+        for (int i = 1; i <= 1001; ++i)
+            rows.push_back({QStringLiteral("상품%1").arg(i, 4, 10, QLatin1Char('0')), i});
+        return rows;
+    }
 };
 
 TEST_F(ImportNotices, AnOpenListIsRefreshedOnceAfterTheWholeImport) {
     openList();
     ASSERT_TRUE(listedNames().isEmpty());
     QSignalSpy saved(&recordNotices(), &RecordNotices::saved);
-    load(0, sheet());
+    const Rows rows = pastOneBatch();
+    load(0, rows);
     run();
-    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE name <> ''")), 4);
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE name <> ''")), 1001);
     ASSERT_EQ(saved.count(), 1);
     const RecordChange c = saved.at(0).at(0).value<RecordChange>();
     EXPECT_EQ(c.kind, RecordKind::Product);
     EXPECT_TRUE(c.code.isEmpty());
-    QStringList names = listedNames();
+    QStringList names = listedNames(), want;
+    for (size_t i = 1; i < rows.size(); ++i) want << rows[i][0].text;
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("사이다"), QStringLiteral("식혜"), QStringLiteral("콜라"),
-                                  QStringLiteral("환타")}));
+    EXPECT_EQ(names, want);
 }
 
 TEST_F(ImportNotices, AnImportWhoseCommitFailsTellsTheListNothing) {

@@ -13,11 +13,12 @@ QString corpus(const char* name) {
 }
 
 struct XlsFormulaImport : ImportTest {
-    void importFile(int dataType, const QString& path) {
+    void importFile(int dataType, const QString& path, bool overwrite = false) {
         open(dataType);
         w->txtPathExcel->setText(path);
         QTest::mouseClick(w->btnFileLoad, Qt::LeftButton);
         ASSERT_GT(w->spList->maxRows(), 0) << rec.lastText().toStdString();
+        if (overwrite) w->cmbEditMode->setCurrentIndex(1);
         if (dataType == 1) {
             w->cmbVATType->setCurrentIndex(1);
             w->fbUser->setText(QStringLiteral("관리자"));
@@ -47,7 +48,8 @@ TEST_F(XlsFormulaImport, CustomerAddressIsTheStoredTextOfItsFormula) {
         << log().toStdString();
 }
 
-// The sale price formula of product 456 holding an error as its stored result (#DIV/0!).
+// The sale price formula of product 456 holding an error as its stored result (#DIV/0!), over
+// the product as it is in the books.
 TEST_F(XlsFormulaImport, AFormulaErrorIsNamedInTheLogAndWritesNoPrice) {
     QFile in(corpus("products-with-formulas.xls"));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
@@ -63,15 +65,20 @@ TEST_F(XlsFormulaImport, AFormulaErrorIsNamedInTheLogAndWritesNoPrice) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes);
     out.close();
-    importFile(0, path);
+    // over the product as it stands, selling at 5000: its price stays
+    product(QStringLiteral("456"), QStringLiteral("옛콜라"), QString(), 0);
+    mainDb().exec(QStringLiteral("UPDATE product_d SET saleprice = 5000 WHERE pcode = '456'"));
+    importFile(0, path, true);
     EXPECT_TRUE(log().contains(QStringLiteral("2행의 F3 셀 값을 읽을 수 없습니다. -> #DIV/0!")))
         << log().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM product_m WHERE code = '456'")).toString(),
+              QStringLiteral("콜라"));
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT buyprice FROM product_d WHERE pcode = '456' AND ocode = 2")).toDouble(),
         2000);
     EXPECT_EQ(scalar(QStringLiteral("SELECT saleprice FROM product_d WHERE pcode = '456' AND ocode = 2"))
                   .toDouble(),
-              0);
+              5000);
 }
 
 }  // namespace
