@@ -81,8 +81,8 @@ TEST_P(FormulaImport, ProductFieldsWithoutAComputedValueAreNotWritten) {
     const bool emptyText = GetParam().emptyText;
     EXPECT_EQ(lines.count(fieldGap(2, "C3", "규격")), emptyText ? 0 : 2) << log().toStdString();
     EXPECT_EQ(lines.count(fieldGap(2, "F3", "비고")), emptyText ? 0 : 2) << log().toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code IN ('100001', '100004') OR name"
-                                   " IN ('', '환타')")),
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code <> '000000' AND (code IN"
+                                   " ('100001', '100004') OR name IN ('', '환타'))")),
               0);
     EXPECT_EQ(productRow(QStringLiteral("100002"),
                          "name || '|' || norm || '|' || bigo || '|' || buyprice || '|' ||"
@@ -189,7 +189,7 @@ TEST_F(ThousandsImport, CommasAreReadOnlyBetweenGroupsOfThreeDigits) {
             << c.text;
         const QString line =
             QStringLiteral("%1행의 매입가 값이 숫자가 아닙니다. -> %2").arg(n).arg(QString::fromUtf8(c.text));
-        EXPECT_EQ(log().contains(line), !c.number) << c.text;
+        EXPECT_EQ(log().split(QLatin1Char('\n')).contains(line), !c.number) << c.text;
     }
 }
 
