@@ -4,7 +4,8 @@
 // ("1234.5", "-3", no grouping, no exponent), date cells as "yyyy-MM-dd" whatever the cell's
 // format (a time of day is dropped), time-only cells as "hh:mm:ss", booleans as "TRUE"/"FALSE",
 // error cells empty (and listed as unread). A formula cell gives the result the file stores,
-// under its cell's format as any cell; one whose file stores none is listed as uncomputed.
+// under its cell's format as any cell; one whose file stores none, or the empty text, is listed
+// as uncomputed.
 // A number cell whose format shows other digits than its value ("00000": 3000 as "03000") has
 // that text beside its value (shown).
 // Qt Core only: the grid and the data import both use it.

@@ -7,6 +7,7 @@
 // GUI-free: the window takes log lines, progress and written rows through the callbacks.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
