@@ -132,6 +132,9 @@ TEST_F(BackupProgramTest, TheFilesOfAKilledBackupAreRemovedByTheNextOne) {
             << left.join('|').toStdString();
         ASSERT_EQ(backups(), QStringList());
         ASSERT_FALSE(left.isEmpty());
+        // the next backup under another name than the killed one's (a new second)
+        const QString killed = left.value(0).left(left.value(0).indexOf(QLatin1String(".zip.")) + 4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return backupArchiveName() != killed; }, kWait));
         const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
         ASSERT_TRUE(b.ok) << b.error.toStdString();
         EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(b.archive).fileName()});
