@@ -1,7 +1,8 @@
 // The backup program on the month reports' books of 1,000,000 lines (24 months): a packed backup
 // and a restore of it (unpacked, checked, the old file kept, swapped in), beside a copy of the
 // same file by the operating system with its fsync. Wall time is the figure; cpu_s beside it is
-// the CPU of every thread of the program.
+// the CPU of every thread of the program. The floor of a backup, SQLite's integrity_check of the
+// largest table with the check's settings, and the foreign key check run beside them.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -109,10 +110,10 @@ BENCHMARK(BM_RestoreCheckAndSwap)
 sqlite3* checkReader() {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(booksFile()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray pragmas = QByteArrayLiteral("PRAGMA query_only = ON; PRAGMA mmap_size = ") +
-                               QByteArray::number(qMin<qint64>(QFileInfo(booksFile()).size() + (4 << 20),
-                                                               qint64(1) << 30)) +
-                               "; PRAGMA cache_size = -65536;";
+    const QByteArray pragmas =
+        QByteArrayLiteral("PRAGMA query_only = ON; PRAGMA mmap_size = ") +
+        QByteArray::number(qMin<qint64>(QFileInfo(booksFile()).size() + (4 << 20), qint64(1) << 30)) +
+        "; PRAGMA cache_size = -65536;";
     sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
     return db;
 }
@@ -135,8 +136,8 @@ const QString& largestTable() {
         sqlite3* db = checkReader();
         QString best;
         qint64 most = -1;
-        for (const QString& t :
-             firstColumn(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+        for (const QString& t : firstColumn(
+                 db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
             const QByteArray sql = "SELECT max(rowid) FROM \"" + t.toUtf8() + "\"";
             const qint64 n = firstColumn(db, sql.constData()).value(0).toLongLong();
             if (n > most) {

@@ -128,7 +128,8 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
     IntegrityCheck integrity(run.copy());
     integrity.start(kBackupThreads / 2);
     QString packError;
-    const bool packed = packFile(run.copy(), archivedDatabaseName(), run.partial(), packError, kBackupThreads / 2);
+    const bool packed =
+        packFile(run.copy(), archivedDatabaseName(), run.partial(), packError, kBackupThreads / 2);
     step(2);
     integrity.start(kBackupThreads / 2);
     const DatabaseCheck check = checkDatabaseFile(run.copy(), integrity);

@@ -111,8 +111,8 @@ TEST_F(BackupJobTest, APageLevelRefusalNamesTheProblemNotTheHeading) {
         {"an index page written over",
          [](const QString& p) {
              damaged::makeBooks(p);
-             const int root = damaged::pagesOf(p, QStringLiteral("ix_cust_base_yyyymm"), QStringLiteral("leaf"))
-                                  .value(0);
+             const int root =
+                 damaged::pagesOf(p, QStringLiteral("ix_cust_base_yyyymm"), QStringLiteral("leaf")).value(0);
              QFile f(p);
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              ASSERT_TRUE(f.seek(qint64(root - 1) * damaged::pageSizeOf(p) + 8));
@@ -139,16 +139,18 @@ TEST_F(BackupJobTest, ABackupOfBooksWithRowsWithoutTheirParentIsKeptAndSaysWhich
     {
         Connection c;
         c.open(places.dbPath);
-        c.execScript(QStringLiteral(
-            "PRAGMA foreign_keys = OFF;"
-            "INSERT INTO invn_chk (dealdate, ocode, scode, pcode, qnt) VALUES ('2024-01-05', 1, 1, 'NONE01', 1),"
-            " ('2024-01-06', 1, 1, 'NONE02', 2);"));
+        c.execScript(
+            QStringLiteral("PRAGMA foreign_keys = OFF;"
+                           "INSERT INTO invn_chk (dealdate, ocode, scode, pcode, qnt) VALUES ('2024-01-05', "
+                           "1, 1, 'NONE01', 1),"
+                           " ('2024-01-06', 1, 1, 'NONE02', 2);"));
     }
     const JobOutcome o = runBackupJob(BackupJobKind::Disk, places, {}, {});
     ASSERT_TRUE(o.ok) << o.message.toStdString();
-    EXPECT_EQ(o.message, QStringLiteral("백업이 완료되었습니다: ") + QDir::toNativeSeparators(o.archive) +
-                             QStringLiteral("\r\n상위 자료가 없는 행이 있는 테이블: invn_chk (2행, 상위 테이블 "
-                                            "product_m)"));
+    EXPECT_EQ(o.message,
+              QStringLiteral("백업이 완료되었습니다: ") + QDir::toNativeSeparators(o.archive) +
+                  QStringLiteral("\r\n상위 자료가 없는 행이 있는 테이블: invn_chk (2행, 상위 테이블 "
+                                 "product_m)"));
     EXPECT_EQ(marker(unpacked(o.archive)), QStringLiteral("old"));
 }
 

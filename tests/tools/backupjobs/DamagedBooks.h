@@ -186,9 +186,10 @@ inline void makeFreeListTooLong(const QString& path) {
     {
         Connection c;
         c.open(path, Connection::Mode::Create);
-        c.execScript(QStringLiteral("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);"
-                                    "CREATE TABLE big (b BLOB); INSERT INTO big VALUES (randomblob(20000));"
-                                    "DROP TABLE big;"));
+        c.execScript(
+            QStringLiteral("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);"
+                           "CREATE TABLE big (b BLOB); INSERT INTO big VALUES (randomblob(20000));"
+                           "DROP TABLE big;"));
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));

@@ -144,9 +144,10 @@ TEST_F(RestoreJobTest, AnArchiveOfBooksWithRowsWithoutTheirParentIsRefused) {
     {
         Connection c;
         c.open(made);
-        c.execScript(QStringLiteral(
-            "PRAGMA foreign_keys = OFF;"
-            "INSERT INTO invn_chk (dealdate, ocode, scode, pcode, qnt) VALUES ('2024-01-05', 1, 1, 'NONE01', 1);"));
+        c.execScript(
+            QStringLiteral("PRAGMA foreign_keys = OFF;"
+                           "INSERT INTO invn_chk (dealdate, ocode, scode, pcode, qnt) VALUES ('2024-01-05', "
+                           "1, 1, 'NONE01', 1);"));
     }
     ASSERT_EQ(damaged::sqliteTool(made, QStringLiteral("PRAGMA foreign_key_check")),
               QStringList{QStringLiteral("invn_chk|1|product_m|0")});
@@ -156,8 +157,9 @@ TEST_F(RestoreJobTest, AnArchiveOfBooksWithRowsWithoutTheirParentIsRefused) {
     const QByteArray old = bytes(places.dbPath);
     const RestoreResult r = restoreDatabase(zip, places.dbPath);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, QStringLiteral("복원할 수 없는 백업입니다.\r\n상위 자료가 없는 행이 있는 테이블: invn_chk "
-                                      "(1행, 상위 테이블 product_m)"));
+    EXPECT_EQ(r.error,
+              QStringLiteral("복원할 수 없는 백업입니다.\r\n상위 자료가 없는 행이 있는 테이블: invn_chk "
+                             "(1행, 상위 테이블 product_m)"));
     EXPECT_EQ(bytes(places.dbPath), old);
     EXPECT_EQ(leftovers(), QStringList());
 }
