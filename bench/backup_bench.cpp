@@ -1,8 +1,10 @@
 // The backup program on the month reports' books of 1,000,000 lines (24 months): a packed backup
 // and a restore of it (unpacked, checked, the old file kept, swapped in), beside a copy of the
 // same file by the operating system with its fsync. Wall time is the figure; cpu_s beside it is
-// the CPU of every thread of the program.
+// the CPU of every thread of the program. The floor of a backup, SQLite's integrity_check of the
+// largest table with the check's settings, and the foreign key check run beside them.
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -99,6 +101,83 @@ void BM_RestoreCheckAndSwap(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RestoreCheckAndSwap)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Apply(benchspread::spread3);
+
+// A reader as the check opens it: read-write that never writes, the file mapped, a 64 MB cache.
+sqlite3* checkReader() {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(booksFile()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray pragmas =
+        QByteArrayLiteral("PRAGMA query_only = ON; PRAGMA mmap_size = ") +
+        QByteArray::number(qMin<qint64>(QFileInfo(booksFile()).size() + (4 << 20), qint64(1) << 30)) +
+        "; PRAGMA cache_size = -65536;";
+    sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
+    return db;
+}
+
+// The first column of the statement's rows as text.
+QStringList firstColumn(sqlite3* db, const char* sql) {
+    QStringList out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW)
+        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+// The table with the most rows: its integrity check is the longest piece of the backup's check,
+// the floor of the backup's wall time.
+const QString& largestTable() {
+    static const QString name = [] {
+        sqlite3* db = checkReader();
+        QString best;
+        qint64 most = -1;
+        for (const QString& t : firstColumn(
+                 db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+            const QByteArray sql = "SELECT max(rowid) FROM \"" + t.toUtf8() + "\"";
+            const qint64 n = firstColumn(db, sql.constData()).value(0).toLongLong();
+            if (n > most) {
+                most = n;
+                best = t;
+            }
+        }
+        sqlite3_close_v2(db);
+        return best;
+    }();
+    return name;
+}
+
+// SQLite's integrity_check of the largest table alone, on a reader opened as the check opens it.
+void BM_LargestTableCheck(benchmark::State& state) {
+    state.SetLabel(largestTable().toStdString());
+    const QByteArray sql = "PRAGMA integrity_check(\"" + largestTable().toUtf8() + "\")";
+    timed(state, [&] {
+        sqlite3* db = checkReader();
+        if (firstColumn(db, sql.constData()) != QStringList{QStringLiteral("ok")})
+            state.SkipWithError("the check failed");
+        sqlite3_close_v2(db);
+    });
+}
+BENCHMARK(BM_LargestTableCheck)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Apply(benchspread::spread3);
+
+// SQLite's foreign key check of the whole file, as the backup and the restore run it.
+void BM_ForeignKeyCheck(benchmark::State& state) {
+    timed(state, [&] {
+        sqlite3* db = checkReader();
+        if (!firstColumn(db, "SELECT count(*) FROM pragma_foreign_key_check").value(0).startsWith('0'))
+            state.SkipWithError("rows without their parent");
+        sqlite3_close_v2(db);
+    });
+}
+BENCHMARK(BM_ForeignKeyCheck)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime()

@@ -1,16 +1,38 @@
 #include "db/OsFileLock.h"
 
 #include <QFile>
+#include <chrono>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #endif
+
+namespace {
+std::function<void()>& retryHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void OsFileLock::setRetryHookForTests(std::function<void()> hook) { retryHook() = std::move(hook); }
+
+bool OsFileLock::tryLockPastProbes(const QString& path) {
+    // a look holds its shared lock for a few system calls; 40 tries over about 200 ms outlast it
+    for (int tries = 0;; ++tries) {
+        if (tryLock(path)) return true;
+        if (tries == 40) return false;
+        if (retryHook()) retryHook()();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 #ifdef _WIN32
 
@@ -53,6 +75,18 @@ void OsFileLock::unlock() {
     m_handle = kNone;
 }
 
+bool OsFileLock::namesLockedFile() const {
+    if (m_handle == kNone) return false;
+    HANDLE h = openFile(m_path, OPEN_EXISTING);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION a = {}, b = {};
+    const bool same = GetFileInformationByHandle(static_cast<HANDLE>(m_handle), &a) &&
+                      GetFileInformationByHandle(h, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                      a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    CloseHandle(h);
+    return same;
+}
+
 bool OsFileLock::isHeldElsewhere(const QString& path) {
     HANDLE h = openFile(path, OPEN_EXISTING);
     if (h == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_FILE_NOT_FOUND;
@@ -84,6 +118,13 @@ void OsFileLock::unlock() {
     ::flock(m_handle, LOCK_UN);
     ::close(m_handle);
     m_handle = kNone;
+}
+
+bool OsFileLock::namesLockedFile() const {
+    if (m_handle == kNone) return false;
+    struct stat held, named;
+    return ::fstat(m_handle, &held) == 0 && ::stat(QFile::encodeName(m_path).constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 bool OsFileLock::isHeldElsewhere(const QString& path) {

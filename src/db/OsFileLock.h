@@ -3,6 +3,7 @@
 // Windows): it conflicts with every other open of the file, this process's own included, and
 // the system drops it when the holding process dies.
 #include <QString>
+#include <functional>
 
 class OsFileLock {
 public:
@@ -13,6 +14,13 @@ public:
 
     // Creates the file when missing and takes the lock without waiting.
     bool tryLock(const QString& path);
+    // The same, tried again for a moment while refused: another program's look at the file (a
+    // shared lock held for an instant) does not make it fail, a holder's lock does.
+    bool tryLockPastProbes(const QString& path);
+    // True while the file at path() is the file this lock holds (not removed or replaced since).
+    bool namesLockedFile() const;
+    // Called each time tryLockPastProbes is refused and about to try again (tests).
+    static void setRetryHookForTests(std::function<void()> hook);
     void unlock();
     bool isLocked() const { return m_handle != kNone; }
     QString path() const { return m_path; }

@@ -44,7 +44,7 @@ RestoreMark::RestoreMark(const QString& dbPath) : m_path(keyOf(dbPath)) {
     Held& h = heldMarks()[m_path];
     if (h.holders == 0) {
         auto lock = std::make_unique<OsFileLock>();
-        if (!QDir().mkpath(connectedPcsFolder(dbPath)) || !lock->tryLock(restoreMarkFile(dbPath))) {
+        if (!QDir().mkpath(connectedPcsFolder(dbPath)) || !lock->tryLockPastProbes(restoreMarkFile(dbPath))) {
             heldMarks().erase(m_path);
             return;
         }

@@ -38,8 +38,19 @@ QString jobCaption(BackupJobKind k) {
     }
 }
 
-// The test hook: the run ends as if killed right after the numbered restore step.
-int stopAfterStep() { return qEnvironmentVariableIntValue("ZORIM_BACKUP_TEST_STOP_AFTER_STEP"); }
+// The test hook: the run ends as if killed right after the numbered step of the restore or backup.
+std::function<void(int)> stopAfterStep() {
+    const int stop = qEnvironmentVariableIntValue("ZORIM_BACKUP_TEST_STOP_AFTER_STEP");
+    if (stop <= 0) return {};
+    return [stop](int n) {
+        if (n != stop) return;
+#ifdef SIGKILL
+        std::raise(SIGKILL);
+#else
+        std::_Exit(137);
+#endif
+    };
+}
 
 }  // namespace
 
@@ -175,18 +186,10 @@ void FrmBackup::start() {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             return typed;
         };
-        if (const int stop = stopAfterStep(); stop > 0)
-            opt.afterStep = [stop](int n) {
-                if (n != stop) return;
-#ifdef SIGKILL
-                std::raise(SIGKILL);
-#else
-                std::_Exit(137);
-#endif
-            };
+        opt.afterStep = stopAfterStep();
         o = runRestoreJob(archive, m_places, opt);
     } else {
-        o = runBackupJob(m_kind, m_places, backupServer(), backupServerFolder());
+        o = runBackupJob(m_kind, m_places, backupServer(), backupServerFolder(), stopAfterStep());
     }
     QApplication::restoreOverrideCursor();
     m_running = false;

@@ -112,6 +112,11 @@ bool ExecBackUp(int mode, bool silent, const QString& keepWindow, const QString&
 
 bool ExecRestore(int mode, const QString& keepWindow, const QString& dataFolder) {
     if (g_started) return false;
+    // the books are replaced for the administrator alone, whoever calls
+    if (!appState().isAdmin()) {
+        msgWarn(QStringLiteral("관리자만 사용할 수 있는 기능입니다."));
+        return false;
+    }
     if (msgAsk(closingQuestion(QStringLiteral("복구")), QStringLiteral("데이터 내려받기"), true) != MsgYes)
         return false;
     handOver(keepWindow, dataFolder);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "tools/backupjobs/BackupRunFiles.h"
 #include "tools/backupjobs/DatabaseCheck.h"
 #include "tools/backupjobs/IntegrityCheck.h"
 
@@ -32,6 +33,9 @@ bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) 
             sqlite3_backup_finish(b);
             ok = rc == SQLITE_DONE;
         }
+        // books in WAL mode give a copy that says so: its readers would leave side files, and a
+        // restore of it would put books in WAL mode in place
+        if (ok) sqlite3_exec(dst, "PRAGMA journal_mode = DELETE;", nullptr, nullptr, nullptr);
         if (!ok) error = QString::fromUtf8(sqlite3_errmsg(dst));
     } else {
         error = QString::fromUtf8(src ? sqlite3_errmsg(src) : "out of memory");
@@ -98,39 +102,47 @@ QString unpackLimitText(qint64 declared, qint64 room, qint64 written) {
     return {};
 }
 
-BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder) {
+BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
+                            const std::function<void(int step)>& afterStep) {
     BackupResult r;
     if (!QDir().mkpath(backupFolder)) {
         r.error = QStringLiteral("백업 폴더를 만들 수 없습니다: ") + backupFolder;
         return r;
     }
-    const QDir dir(backupFolder);
-    const QString copy = dir.filePath(QStringLiteral(".backup-copy.db"));
-    const QString archive = dir.filePath(backupArchiveName());
-    const QString partial = archive + QStringLiteral(".part");
-    QFile::remove(copy);
-    if (!copyDatabaseOnline(dbPath, copy, r.error)) {
-        r.error = QStringLiteral("데이터베이스를 복사할 수 없습니다: ") + r.error;
-    } else {
-        // the check and the packing read the copy side by side, two threads each; the packing's
-        // go on checking when it is done. The archive is kept only when the check passes.
-        IntegrityCheck integrity(copy);
-        integrity.start(kBackupThreads / 2);
-        QString packError;
-        const bool packed = packFile(copy, archivedDatabaseName(), partial, packError, kBackupThreads / 2);
-        integrity.start(kBackupThreads / 2);
-        const DatabaseCheck check = checkDatabaseFile(copy, integrity);
-        if (!check.ok) {
-            r.error = check.error;
-        } else if (packed && QFile::rename(partial, archive)) {
-            r.ok = true;
-            r.archive = archive;
-        } else {
-            r.error = packError.isEmpty() ? QStringLiteral("백업 파일을 저장할 수 없습니다: ") + archive
-                                          : packError;
-        }
+    const BackupRunFiles run(backupFolder);
+    if (!run.held()) {
+        r.error = QStringLiteral("백업 파일을 만들 수 없습니다: ") + backupFolder;
+        return r;
     }
-    QFile::remove(copy);
-    QFile::remove(partial);
-    return r;
+    removeStaleBackupFiles(backupFolder);
+    auto step = [&afterStep](int n) {
+        if (afterStep) afterStep(n);
+    };
+    if (!copyDatabaseOnline(dbPath, run.copy(), r.error)) {
+        r.error = QStringLiteral("데이터베이스를 복사할 수 없습니다: ") + r.error;
+        return r;
+    }
+    step(1);
+    // the check and the packing read the copy side by side, two threads each; the packing's
+    // go on checking when it is done. The archive is kept only when the check passes.
+    IntegrityCheck integrity(run.copy());
+    integrity.start(kBackupThreads / 2);
+    QString packError;
+    const bool packed =
+        packFile(run.copy(), archivedDatabaseName(), run.partial(), packError, kBackupThreads / 2);
+    step(2);
+    integrity.start(kBackupThreads / 2);
+    const DatabaseCheck check = checkDatabaseFile(run.copy(), integrity);
+    step(3);
+    if (!check.ok) {
+        r.error = check.error;
+    } else if (packed && QFile::rename(run.partial(), run.archive())) {
+        r.ok = true;
+        r.archive = run.archive();
+        if (!check.orphans.isEmpty()) r.warning = orphanRowsText(check.orphans);
+    } else {
+        r.error = packError.isEmpty() ? QStringLiteral("백업 파일을 저장할 수 없습니다: ") + run.archive()
+                                      : packError;
+    }
+    return r;  // the run's copy and unfinished archive go with it
 }

@@ -2,11 +2,13 @@
 // A backup of the business database while it may be in use: SQLite's online backup into a new
 // file, its check, and a zip archive of it in the backup folder.
 #include <QString>
+#include <functional>
 
 struct BackupResult {
     bool ok = false;
     QString archive;  // the zip file made
     QString error;    // why it failed, in Korean
+    QString warning;  // what a kept backup's books hold that is not right, in Korean
 };
 
 // The archive name of a backup made now: "zorim-yyyyMMdd-HHmmss.zip".
@@ -15,8 +17,11 @@ QString backupArchiveName();
 inline QString archivedDatabaseName() { return QStringLiteral("dbMain.db"); }
 
 // Copies dbPath into a new file, checks it and packs it into the folder. Nothing is left behind
-// but the finished archive (written under another name and renamed when complete).
-BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder);
+// but the finished archive (written under another name and renamed when complete); the files
+// killed backups left in the folder are removed first.
+// Steps: 1 copied, 2 packed (the archive unfinished while the check may run on), 3 checked.
+BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
+                            const std::function<void(int step)>& afterStep = {});
 // SQLite's online backup of the database into a new file, one committed state.
 bool copyDatabaseOnline(const QString& from, const QString& to, QString& error);
 // Threads a backup or a restore keeps busy at most (the check and the packing together).

@@ -6,7 +6,7 @@
 #include "tools/backupjobs/BackupJob.h"
 
 JobOutcome runBackupJob(BackupJobKind kind, const BackupPlaces& places, const FtpsServer& server,
-                        const QString& serverFolder) {
+                        const QString& serverFolder, const std::function<void(int step)>& afterStep) {
     JobOutcome o;
     if (kind == BackupJobKind::Server && server.host.isEmpty()) {
         o.message = QStringLiteral("백업 서버가 설정되지 않았습니다. [서버 설정]에서 서버를 입력하세요.");
@@ -19,7 +19,7 @@ JobOutcome runBackupJob(BackupJobKind kind, const BackupPlaces& places, const Ft
     }
     const QString folder =
         kind == BackupJobKind::AfterService ? places.afterServiceFolder() : places.backupFolder;
-    const BackupResult b = backupDatabase(places.dbPath, folder);
+    const BackupResult b = backupDatabase(places.dbPath, folder, afterStep);
     if (!b.ok) {
         o.message = b.error;
         return o;
@@ -38,6 +38,7 @@ JobOutcome runBackupJob(BackupJobKind kind, const BackupPlaces& places, const Ft
     } else {
         o.message = QStringLiteral("백업이 완료되었습니다: ") + QDir::toNativeSeparators(b.archive);
     }
+    if (!b.warning.isEmpty()) o.message += QStringLiteral("\r\n") + b.warning;
     o.ok = true;
     return o;
 }

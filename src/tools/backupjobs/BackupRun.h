@@ -12,8 +12,8 @@ struct JobOutcome {
     QString archive;  // the archive made
 };
 
-// A disk, automatic disk, after-service or server backup.
+// A disk, automatic disk, after-service or server backup (afterStep: the backup's steps, a test hook).
 JobOutcome runBackupJob(BackupJobKind kind, const BackupPlaces& places, const FtpsServer& server,
-                        const QString& serverFolder);
+                        const QString& serverFolder, const std::function<void(int step)>& afterStep = {});
 // A restore of the archive over the database.
 JobOutcome runRestoreJob(const QString& archive, const BackupPlaces& places, const RestoreOptions& options);

@@ -34,7 +34,9 @@ bool removeStaleRestoringFile(const QString& dbPath) {
     const QString file = restoringFile(dbPath);
     if (!QFileInfo::exists(file)) return false;
     const RestoreMark mark(dbPath);
-    return mark.held() && QFile::remove(file);
+    if (!mark.held()) return false;
+    removeDatabaseFile(file);
+    return !QFileInfo::exists(file);
 }
 
 RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, const RestoreOptions& o) {
@@ -55,17 +57,22 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
         return r;
     }
     const QString fresh = restoringFile(dbPath);
-    QFile::remove(fresh);
+    removeDatabaseFile(fresh);
     auto fail = [&](const QString& why) {
-        QFile::remove(fresh);
+        removeDatabaseFile(fresh);
         r.error = why;
         return r;
     };
     QString error;
     if (!unpackFile(archive, archivedDatabaseName(), fresh, error)) return fail(error);
+    // books packed in WAL mode: checked and put in place in the program's journal mode, so that no
+    // side file of the check stays
+    useRollbackJournal(fresh);
     step(1);
     const DatabaseCheck check = checkDatabaseFile(fresh);
     if (!check.ok) return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + check.error);
+    if (!check.orphans.isEmpty())
+        return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + orphanRowsText(check.orphans));
     if (check.hasPassword && !databasePasswordOpens(fresh, o.currentPassword)) {
         bool opened = false;
         while (o.askPassword && !opened) {

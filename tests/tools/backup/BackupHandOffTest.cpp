@@ -27,8 +27,12 @@ struct BackupHandOffTest : ::testing::Test {
     void SetUp() override {
         resetBackupProgramStartedForTests();
         saveSetting(QStringLiteral("Config"), QStringLiteral("BackupProgram"), standIn.path);
+        appState().loginUserCode = QStringLiteral("00");
     }
-    void TearDown() override { resetBackupProgramStartedForTests(); }
+    void TearDown() override {
+        resetBackupProgramStartedForTests();
+        appState().loginUserCode.clear();
+    }
 
     QStringList startedWith() const { return standIn.startedWith(kModalTimeoutMs); }
     static QString question(const QString& what) {
@@ -72,6 +76,31 @@ TEST_F(BackupHandOffTest, EachModeStartsItsJobWithItsCaptionAndTheDataFolder) {
         EXPECT_EQ(
             getSetting(QStringLiteral("DB경로"), QStringLiteral("경로"), QString(), QStringLiteral("Backup")),
             kFolder);
+    }
+}
+
+// The restore replaces the books: only the administrator starts it, whoever calls.
+TEST_F(BackupHandOffTest, ARestoreIsTheAdministratorsAlone) {
+    const struct {
+        const char* user;
+        bool starts;
+    } cases[] = {{"01", false}, {"", false}, {"00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        resetBackupProgramStartedForTests();
+        standIn.forget();
+        rec.clear();
+        storeBackupDataFolder(QString());
+        appState().loginUserCode = QString::fromLatin1(c.user);
+        rec.answer(MsgYes);
+        EXPECT_EQ(ExecRestore(1, QString(), kFolder), c.starts);
+        EXPECT_EQ(BackupProgramStarted(), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(startedWith(), QStringList({"1", "UNZIP"}));
+            continue;
+        }
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("관리자만 사용할 수 있는 기능입니다.")});
+        EXPECT_EQ(backupDataFolder(), QString());
     }
 }
 

@@ -1,6 +1,7 @@
 // Backups of a database in use, and the server backup through a real FTP server with TLS.
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 #include "BackupFixture.h"
 #include "DamagedBooks.h"
@@ -98,6 +99,101 @@ TEST_F(BackupJobTest, TheStoredDamagedBooksAreNotKept) {
         EXPECT_EQ(b.error, QStringLiteral("데이터베이스 검사에 실패했습니다: ") + QString::fromUtf8(d.first));
         EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+}
+
+// Damage of pages, which SQLite's check reports under the heading "*** in database main ***": the
+// refusal names the first problem under it.
+TEST_F(BackupJobTest, APageLevelRefusalNamesTheProblemNotTheHeading) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> damage;
+    } cases[] = {
+        {"an index page written over",
+         [](const QString& p) {
+             damaged::makeBooks(p);
+             const int root =
+                 damaged::pagesOf(p, QStringLiteral("ix_cust_base_yyyymm"), QStringLiteral("leaf")).value(0);
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(qint64(root - 1) * damaged::pageSizeOf(p) + 8));
+             f.write(QByteArray(64, '\x7f'));
+         }},
+        {"a free list longer than the file", [](const QString& p) { damaged::makeFreeListTooLong(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage(places.dbPath);
+        const QStringList sqlite = damaged::sqliteToolCheck(places.dbPath);
+        ASSERT_EQ(sqlite.value(0), QStringLiteral("*** in database main ***"));
+        ASSERT_GT(sqlite.size(), 1);
+        const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(b.error, QStringLiteral("데이터베이스 검사에 실패했습니다: ") + sqlite[1]);
+        EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+// Books whose rows lost their parent are kept as a backup (the only copy of them may be this one),
+// and the message names the tables.
+TEST_F(BackupJobTest, ABackupOfBooksWithRowsWithoutTheirParentIsKeptAndSaysWhichTable) {
+    {
+        Connection c;
+        c.open(places.dbPath);
+        c.execScript(
+            QStringLiteral("PRAGMA foreign_keys = OFF;"
+                           "INSERT INTO invn_chk (dealdate, ocode, scode, pcode, qnt) VALUES ('2024-01-05', "
+                           "1, 1, 'NONE01', 1),"
+                           " ('2024-01-06', 1, 1, 'NONE02', 2);"));
+    }
+    const JobOutcome o = runBackupJob(BackupJobKind::Disk, places, {}, {});
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_EQ(o.message,
+              QStringLiteral("백업이 완료되었습니다: ") + QDir::toNativeSeparators(o.archive) +
+                  QStringLiteral("\r\n상위 자료가 없는 행이 있는 테이블: invn_chk (2행, 상위 테이블 "
+                                 "product_m)"));
+    EXPECT_EQ(marker(unpacked(o.archive)), QStringLiteral("old"));
+}
+
+// Books kept in WAL mode: the backup's folder holds the archive alone, and the books in it are in
+// the program's journal mode.
+TEST_F(BackupJobTest, BooksInWalModeLeaveNoSideFileAndArePackedInTheProgramsJournalMode) {
+    ASSERT_EQ(damaged::sqliteTool(places.dbPath, QStringLiteral("PRAGMA journal_mode = WAL")),
+              QStringList{QStringLiteral("wal")});
+    const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(b.archive).fileName()});
+    EXPECT_EQ(damaged::sqliteTool(unpacked(b.archive), QStringLiteral("PRAGMA journal_mode")),
+              QStringList{QStringLiteral("delete")});
+}
+
+// A backup starting while another one packs into the same folder leaves the other's files alone:
+// both archives are whole.
+TEST_F(BackupJobTest, ABackupLeavesTheFilesOfARunningBackupAlone) {
+    BackupResult inner;
+    QStringList outerFiles, outerFilesAfter;
+    const auto runFiles = [this] {
+        QStringList l = QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden);
+        l.removeIf([](const QString& f) { return f.endsWith(QLatin1String(".zip")); });
+        return l;
+    };
+    const BackupResult outer = backupDatabase(places.dbPath, places.backupFolder, [&](int step) {
+        if (step != 2) return;  // packed, its archive unfinished
+        outerFiles = runFiles();
+        inner = backupDatabase(places.dbPath, places.backupFolder);
+        outerFilesAfter = runFiles();
+    });
+    ASSERT_TRUE(inner.ok) << inner.error.toStdString();
+    ASSERT_TRUE(outer.ok) << outer.error.toStdString();
+    EXPECT_TRUE(outerFiles.contains(QFileInfo(outer.archive).fileName() + QStringLiteral(".part")))
+        << outerFiles.join('|').toStdString();
+    EXPECT_EQ(outerFilesAfter, outerFiles);
+    EXPECT_NE(inner.archive, outer.archive);
+    EXPECT_EQ(marker(unpacked(outer.archive)), QStringLiteral("old"));
+    EXPECT_EQ(marker(unpacked(inner.archive)), QStringLiteral("old"));
+    QStringList archives{QFileInfo(inner.archive).fileName(), QFileInfo(outer.archive).fileName()};
+    archives.sort();
+    EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name), archives);
 }
 
 TEST_F(BackupJobTest, ACopyFailingItsIntegrityCheckIsNotKept) {

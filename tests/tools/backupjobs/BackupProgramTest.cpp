@@ -117,6 +117,31 @@ TEST_F(BackupProgramTest, ARestoreKilledAfterAnyStepLeavesTheOldOrTheNewDatabase
     }
 }
 
+// A backup killed after any of its steps leaves files in the backup folder (its copy, its
+// unfinished archive); the next backup removes them and keeps its own archive alone.
+TEST_F(BackupProgramTest, TheFilesOfAKilledBackupAreRemovedByTheNextOne) {
+    // steps: 1 copied, 2 packed (the archive unfinished), 3 checked
+    for (int stopAfter : {1, 2, 3}) {
+        SCOPED_TRACE(stopAfter);
+        start({QStringLiteral("HDDAUTO")}, stopAfter);
+        ASSERT_TRUE(program.waitForFinished(kWait));
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+        const QDir dir(places.backupFolder);
+        const QStringList left = dir.entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left.filter(QStringLiteral(".zip.part")).size(), stopAfter >= 2 ? 1 : 0)
+            << left.join('|').toStdString();
+        ASSERT_EQ(backups(), QStringList());
+        ASSERT_FALSE(left.isEmpty());
+        // the next backup under another name than the killed one's (a new second)
+        const QString killed = left.value(0).left(left.value(0).indexOf(QLatin1String(".zip.")) + 4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return backupArchiveName() != killed; }, kWait));
+        const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+        ASSERT_TRUE(b.ok) << b.error.toStdString();
+        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(b.archive).fileName()});
+        QFile::remove(b.archive);
+    }
+}
+
 // A restore killed once its new file is written leaves that file; the next start of the program
 // removes it, unless a restore is running then (another program holds the mark).
 TEST_F(BackupProgramTest, TheFileAKilledRestoreLeftIsRemovedOnTheNextStart) {

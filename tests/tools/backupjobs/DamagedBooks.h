@@ -13,17 +13,21 @@
 
 namespace damaged {
 
-// The lines of `sqlite3 FILE 'PRAGMA integrity_check'`, opened read-write as the tool opens it.
-inline QStringList sqliteToolCheck(const QString& file) {
+// The lines the sqlite3 tool prints for the SQL on the file.
+inline QStringList sqliteTool(const QString& file, const QString& sql) {
     QProcess p;
     p.start(QStringLiteral("sqlite3"),
-            {QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"), file,
-             QStringLiteral("PRAGMA integrity_check")});
+            {QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"), file, sql});
     if (!p.waitForFinished(60000)) return {QStringLiteral("sqlite3 did not finish")};
     QStringList lines = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())
                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& l : lines) l = l.trimmed();
     return lines;
+}
+
+// The lines of `sqlite3 FILE 'PRAGMA integrity_check'`, opened read-write as the tool opens it.
+inline QStringList sqliteToolCheck(const QString& file) {
+    return sqliteTool(file, QStringLiteral("PRAGMA integrity_check"));
 }
 
 // The program's books with 400 customers (names of mixed case) and 3,000 month balances, and a
@@ -173,6 +177,32 @@ inline void copyStored(const StoredDamage& d, const QString& path) {
     QFile::remove(path);
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORIM_DAMAGED_BOOKS "/") + QString::fromLatin1(d.file), path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A file whose free list is damaged: its first trunk page says it holds 0x7fffffff leaves. Only a
+// check of the whole file reads the free list; the checks of single tables do not.
+inline void makeFreeListTooLong(const QString& path) {
+    QFile::remove(path);
+    {
+        Connection c;
+        c.open(path, Connection::Mode::Create);
+        c.execScript(
+            QStringLiteral("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);"
+                           "CREATE TABLE big (b BLOB); INSERT INTO big VALUES (randomblob(20000));"
+                           "DROP TABLE big;"));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray header = f.read(100);
+    const auto word = [](const QByteArray& b, int at) {
+        return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) |
+               (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
+    };
+    const qint64 pageSize = (quint32(quint8(header[16])) << 8) | quint8(header[17]);
+    const qint64 trunk = word(header, 32);  // the first trunk page of the free list
+    ASSERT_GT(trunk, 1);
+    ASSERT_TRUE(f.seek((trunk - 1) * pageSize + 4));  // after the next trunk's number: the leaf count
+    f.write(QByteArray("\x7f\xff\xff\xff", 4));
 }
 
 // Books at path damaged by d; SQLite's own check is asserted to find it.

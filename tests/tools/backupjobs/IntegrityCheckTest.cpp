@@ -152,6 +152,16 @@ TEST_F(IntegrityCheckTest, ADamagedPageIsFound) {
     EXPECT_FALSE(found.isEmpty());
 }
 
+// A free list longer than the file: the check of the whole file finds it, in SQLite's words.
+TEST_F(IntegrityCheckTest, ADamagedFreeListIsFound) {
+    damaged::makeFreeListTooLong(path);
+    const QStringList sqlite = wholeCheck();
+    ASSERT_TRUE(sqlite.contains(QStringLiteral("Main freelist: freelist leaf count too big on page 4")))
+        << sqlite.join('|').toStdString();
+    EXPECT_EQ(pieceCheck(4), sqlite);
+    EXPECT_EQ(pieceCheck(1), sqlite);
+}
+
 TEST_F(IntegrityCheckTest, SoundFilesPassTheProgramsBooksAmongThem) {
     {
         Connection c;

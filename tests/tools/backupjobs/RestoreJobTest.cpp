@@ -137,6 +137,51 @@ TEST_F(RestoreJobTest, AnArchiveOfTheStoredDamagedBooksIsRefused) {
     }
 }
 
+// Books whose rows lost their parent could not be upgraded once in place: refused, naming the tables.
+TEST_F(RestoreJobTest, AnArchiveOfBooksWithRowsWithoutTheirParentIsRefused) {
+    const QString made = folder.path(QStringLiteral("made.db"));
+    makeDatabase(made, QStringLiteral("new"));
+    {
+        Connection c;
+        c.open(made);
+        c.execScript(
+            QStringLiteral("PRAGMA foreign_keys = OFF;"
+                           "INSERT INTO invn_chk (dealdate, ocode, scode, pcode, qnt) VALUES ('2024-01-05', "
+                           "1, 1, 'NONE01', 1);"));
+    }
+    ASSERT_EQ(damaged::sqliteTool(made, QStringLiteral("PRAGMA foreign_key_check")),
+              QStringList{QStringLiteral("invn_chk|1|product_m|0")});
+    const QString zip = folder.path(QStringLiteral("orphans.zip"));
+    QString error;
+    ASSERT_TRUE(packFile(made, archivedDatabaseName(), zip, error)) << error.toStdString();
+    const QByteArray old = bytes(places.dbPath);
+    const RestoreResult r = restoreDatabase(zip, places.dbPath);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error,
+              QStringLiteral("복원할 수 없는 백업입니다.\r\n상위 자료가 없는 행이 있는 테이블: invn_chk "
+                             "(1행, 상위 테이블 product_m)"));
+    EXPECT_EQ(bytes(places.dbPath), old);
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+// An archive of books kept in WAL mode: restored in the program's journal mode, no side file of
+// the check beside the books.
+TEST_F(RestoreJobTest, BooksPackedInWalModeArePutInPlaceInTheProgramsJournalMode) {
+    const QString made = folder.path(QStringLiteral("made.db"));
+    makeDatabase(made, QStringLiteral("new"));
+    ASSERT_EQ(damaged::sqliteTool(made, QStringLiteral("PRAGMA journal_mode = WAL")),
+              QStringList{QStringLiteral("wal")});
+    const QString zip = folder.path(QStringLiteral("wal.zip"));
+    QString error;
+    ASSERT_TRUE(packFile(made, archivedDatabaseName(), zip, error)) << error.toStdString();
+    const RestoreResult r = restoreDatabase(zip, places.dbPath);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(leftovers(), QStringList{QFileInfo(r.keptCopy).fileName()});
+    EXPECT_EQ(damaged::sqliteTool(places.dbPath, QStringLiteral("PRAGMA journal_mode")),
+              QStringList{QStringLiteral("delete")});
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("new"));
+}
+
 TEST_F(RestoreJobTest, AnEntryLargerThanItSaysStopsTheUnpackingAndChangesNothing) {
     const QString zip = archiveOf(QStringLiteral("new"));
     const qint64 whole = QFileInfo(folder.path(QStringLiteral("made.db"))).size();
