@@ -1,7 +1,6 @@
 #include "controls/NoticeFollower.h"
 
 #include <QEvent>
-#include <utility>
 
 NoticeFollower::NoticeFollower(QWidget* window, QList<RecordKind> kinds, Handlers handlers,
                                RecordNotices& notices)
@@ -15,7 +14,7 @@ void NoticeFollower::heard(const RecordChange& change, bool removed) {
     if (!m_kinds.contains(change.kind) || !m_shownOnce) return;
     if (m_stale) return;
     if (unseen()) {
-        markStale();
+        m_stale = true;
         return;
     }
     const auto& handler = removed ? m_handlers.removed : m_handlers.saved;
@@ -29,26 +28,17 @@ bool NoticeFollower::unseen() const {
     return false;
 }
 
-void NoticeFollower::markStale() {
-    m_stale = true;
-    // a frame's restore from minimised reaches the frame, not the window inside it
-    for (QWidget* w = m_window->parentWidget(); w; w = w->parentWidget()) {
-        w->installEventFilter(this);
-        m_watched << w;
-    }
-}
-
 void NoticeFollower::rereadIfSeen() {
     if (!m_stale || unseen()) return;
     m_stale = false;
-    for (const QPointer<QWidget>& w : std::as_const(m_watched))
-        if (w) w->removeEventFilter(this);
-    m_watched.clear();
     if (m_handlers.reread) m_handlers.reread();
 }
 
 bool NoticeFollower::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Show && o == m_window) m_shownOnce = true;
-    if (e->type() == QEvent::Show || e->type() == QEvent::WindowStateChange) rereadIfSeen();
+    // a minimised window or frame restored shows the window again (a spontaneous show)
+    if (o == m_window && e->type() == QEvent::Show) {
+        m_shownOnce = true;
+        rereadIfSeen();
+    }
     return QObject::eventFilter(o, e);
 }

@@ -5,7 +5,6 @@
 // reads its lists again. Notices before the window's first show are left to its first reading.
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -31,7 +30,6 @@ protected:
 private:
     void heard(const RecordChange& change, bool removed);
     bool unseen() const;
-    void markStale();
     void rereadIfSeen();
 
     QWidget* m_window;
@@ -39,5 +37,4 @@ private:
     Handlers m_handlers;
     bool m_shownOnce = false;
     bool m_stale = false;
-    QList<QPointer<QWidget>> m_watched;  // the frames around the window while it is stale
 };

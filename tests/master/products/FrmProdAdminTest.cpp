@@ -317,6 +317,8 @@ TEST_F(ProductWindowTest, AListNobodySeesReadsNothingOnANoticeAndShowsTheNewRowW
         {"minimised", false, [](A& w) { w.showMinimized(); }, [](A& w) { w.showNormal(); }},
         {"its frame in the work area minimised", true, [](A& w) { w.parentWidget()->showMinimized(); },
          [](A& w) { w.parentWidget()->showNormal(); }},
+        {"the main window around the work area minimised", true, [](A& w) { w.window()->showMinimized(); },
+         [](A& w) { w.window()->showNormal(); }},
     };
     int n = 0;
     for (const Case& c : cases) {
