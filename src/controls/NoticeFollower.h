@@ -22,8 +22,6 @@ public:
     NoticeFollower(QWidget* window, QList<RecordKind> kinds, Handlers handlers,
                    RecordNotices& notices = recordNotices());
 
-    bool stale() const { return m_stale; }
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
