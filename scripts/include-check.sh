@@ -4,6 +4,8 @@
 # First, and alone with --layers [QtWidgets header folder] (run by the test suite), checks that
 # the layers below the windows stay so: no file under src/common (but src/common/widgets),
 # src/db or src/services includes a Qt Widgets header or a header of a higher layer.
+# Alone with --deps (run by the test suite): every include between the subsystem libraries lands
+# in a library the including one reaches by its DEPS, and the DEPS point down the floors.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 
@@ -46,11 +48,15 @@ sys.exit(1 if faults else 0)
 PY
 }
 
+if [ "${1:-}" = "--deps" ]; then
+  exec python3 "$ROOT/scripts/include-deps.py" "$ROOT"
+fi
 if [ "${1:-}" = "--layers" ]; then
   layer_check "${2:-}" && echo "src/common, src/db and src/services include no widgets and no higher layer."
   exit
 fi
 layer_check
+python3 "$ROOT/scripts/include-deps.py" "$ROOT"
 BUILD="${1:?build dir}"
 SINCE="${2:-}"
 FILES=""

@@ -21,14 +21,17 @@ enum class RecordKind {
     Estimate,
     TaxInvoice,
     StockAdjust,
-    Other,
+    Receipt,  // money received (receive)
+    Payment,  // money paid out (payment)
+    CashBookEntry,
+    Account,
 };
 
 // How a record changed: added (also a copy), edited, or removed.
 enum class ChangeMode { Added = 1, Edited = 2, Removed = 3 };
 
 struct RecordChange {
-    RecordKind kind = RecordKind::Other;
+    RecordKind kind = RecordKind::Product;
     QString code;
     ChangeMode mode = ChangeMode::Added;
     // A set product saved by the set window (products only).

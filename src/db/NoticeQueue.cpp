@@ -1,5 +1,6 @@
 #include "db/NoticeQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 void NoticeQueue::queue(RecordNotices& to, const RecordChange& change, bool removed, int depth) {
@@ -10,6 +11,37 @@ void NoticeQueue::queue(RecordNotices& to, const RecordChange& change, bool remo
         deliver({std::move(e)});
 }
 
+namespace {
+
+bool sameRecord(const RecordChange& a, const RecordChange& b) { return a.kind == b.kind && a.code == b.code; }
+
+}  // namespace
+
+// What one commit queued, a notice a record in first-seen order: a removal wins over the saves
+// before it, a save after a removal is an edit (the record was there before and is there after),
+// and later saves keep the first one's mode (an addition then an edit stays an addition).
+std::vector<NoticeQueue::Entry> NoticeQueue::fold(std::vector<Entry> entries) {
+    std::vector<Entry> folded;
+    for (Entry& e : entries) {
+        auto same = std::find_if(folded.begin(), folded.end(), [&e](const Entry& f) {
+            return f.to == e.to && sameRecord(f.change, e.change);
+        });
+        if (same == folded.end()) {
+            folded.push_back(std::move(e));
+        } else if (e.removed) {
+            same->removed = true;
+            same->change = std::move(e.change);
+        } else if (same->removed) {
+            same->removed = false;
+            same->change = std::move(e.change);
+            same->change.mode = ChangeMode::Edited;
+        } else {
+            same->change.setProduct = same->change.setProduct || e.change.setProduct;
+        }
+    }
+    return folded;
+}
+
 void NoticeQueue::levelBegun() { m_marks.push_back(m_pending.size()); }
 
 void NoticeQueue::levelCommitted(int depthAfter) {
@@ -18,7 +50,7 @@ void NoticeQueue::levelCommitted(int depthAfter) {
     std::vector<Entry> done;
     done.swap(m_pending);
     m_marks.clear();
-    deliver(std::move(done));
+    deliver(fold(std::move(done)));
 }
 
 void NoticeQueue::levelRolledBack(int depthAfter) {

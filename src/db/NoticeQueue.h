@@ -1,8 +1,8 @@
 #pragma once
-// Record notices held on a connection's open transaction: sent after the outermost commit, in
-// the order queued, and dropped with the transaction level they were queued in when it rolls
-// back. While a batch is open, what its transactions commit is gathered and sent as one notice
-// per record kind (without a code: many records of the kind changed) when the batch closes.
+// Record notices held on a connection's open transaction: sent after the outermost commit, one a
+// record in the order first queued (see fold), and dropped with the transaction level they were
+// queued in when it rolls back. While a batch is open, what its transactions commit is gathered and sent as
+// one notice per record kind (without a code: many records of the kind changed) when the batch closes.
 #include <vector>
 
 #include "common/RecordNotices.h"
@@ -26,6 +26,7 @@ private:
         RecordChange change;
         bool removed;
     };
+    static std::vector<Entry> fold(std::vector<Entry> entries);
     void deliver(std::vector<Entry> entries);
     static void send(const Entry& e);
 

@@ -43,7 +43,6 @@ const char* columnOf(CashBookField f) {
     return "detail";
 }
 
-QString noticeKey(qint64 code) { return QStringLiteral("cashbook:") + QString::number(code); }
 }  // namespace
 
 QString cashKindText(int kind) {
@@ -113,7 +112,7 @@ SaveResult<CashBookRecord> CashBookStore::insert(const CashBookRecord& entry) {
         if (!bad.isEmpty()) throw Refused{bad};
         Transaction t(m_db);
         r.code = cashbook::insertRow(m_db, r);
-        t.saved(RecordKind::Other, noticeKey(r.code), ChangeMode::Added);
+        t.saved(RecordKind::CashBookEntry, QString::number(r.code), ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
         msgInfo(e.text);
@@ -160,7 +159,7 @@ bool CashBookStore::update(qint64 code, CashBookField field, const QString& text
             QStringLiteral("UPDATE cashbook SET %1 = ? WHERE code = ?").arg(QLatin1String(columnOf(field))),
             {value, code});
         if (n == 0) throw Refused{cashBookNotSavedText()};
-        t.saved(RecordKind::Other, noticeKey(code), ChangeMode::Edited);
+        t.saved(RecordKind::CashBookEntry, QString::number(code), ChangeMode::Edited);
         t.commit();
     } catch (const Refused& e) {
         msgInfo(e.text);
@@ -178,7 +177,7 @@ bool CashBookStore::remove(qint64 code) {
         Transaction t(m_db);
         if (execLogged(m_db, QStringLiteral("DELETE FROM cashbook WHERE code = ?"), {code}) == 0)
             throw Refused{cashBookNotDeletedText()};
-        t.removed(RecordKind::Other, noticeKey(code));
+        t.removed(RecordKind::CashBookEntry, QString::number(code));
         t.commit();
     } catch (const Refused& e) {
         msgWarn(e.text);

@@ -14,6 +14,9 @@
 #include "services/ServiceSql.h"
 
 namespace {
+
+// The record kind of a side's notices
+RecordKind moneyKind(int side) { return side == 0 ? RecordKind::Payment : RecordKind::Receipt; }
 const QString kCrLf = QStringLiteral("\r\n");
 
 // A refusal: its message is shown after the rollback.
@@ -190,7 +193,7 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         }
         points(r.ccode, -pointsChange);
         if (isNoteKind(r.type)) applyNote(r, before);
-        t.saved(RecordKind::Other, table + QLatin1Char(':') + QString::number(r.code),
+        t.saved(moneyKind(r.side), QString::number(r.code),
                 mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const Refused& e) {
@@ -293,7 +296,7 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
         }
         for (const ReceiptRecord& r : rows) {
             deleteRow(r);
-            t.removed(RecordKind::Other, moneyTable(r.side) + QLatin1Char(':') + QString::number(r.code));
+            t.removed(moneyKind(r.side), QString::number(r.code));
         }
         t.commit();
     } catch (const Refused& e) {

@@ -3,6 +3,9 @@
 // a kind.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "common/RecordNotices.h"
 #include "db/Connection.h"
 #include "support/TempDir.h"
@@ -51,6 +54,58 @@ TEST_F(NoticeQueueTest, SentAfterTheOutermostCommitInOrder) {
     }
     EXPECT_EQ(heard, (QStringList{p("A"), p("B"), p("C", ChangeMode::Edited),
                                   QStringLiteral("%1:D:R").arg(int(RecordKind::Product))}));
+}
+
+TEST_F(NoticeQueueTest, OneCommitSendsOneNoticeARecordInFirstSeenOrder) {
+    const QString removedX = QStringLiteral("%1:X:R").arg(int(RecordKind::Product));
+    const QString customerX =
+        QStringLiteral("%1:X:%2").arg(int(RecordKind::Customer)).arg(int(ChangeMode::Edited));
+    struct Case {
+        const char* what;
+        std::function<void(NoticeQueueTest&)> queue;
+        QStringList expected;
+    };
+    const std::vector<Case> cases{
+        {"save X, edit X, remove X, save Y twice",
+         [](NoticeQueueTest& q) {
+             q.product(QStringLiteral("X"));
+             q.product(QStringLiteral("X"), ChangeMode::Edited);
+             q.db.noticeRemoved(RecordKind::Product, QStringLiteral("X"), &q.notices);
+             q.product(QStringLiteral("Y"));
+             q.product(QStringLiteral("Y"));
+         },
+         {removedX, p("Y")}},
+        {"an addition then an edit stays an addition",
+         [](NoticeQueueTest& q) {
+             q.product(QStringLiteral("Y"));
+             q.product(QStringLiteral("X"));
+             q.product(QStringLiteral("X"), ChangeMode::Edited);
+         },
+         {p("Y"), p("X")}},
+        {"a save after a removal is an edit",
+         [](NoticeQueueTest& q) {
+             q.db.noticeRemoved(RecordKind::Product, QStringLiteral("X"), &q.notices);
+             q.product(QStringLiteral("X"));
+         },
+         {p("X", ChangeMode::Edited)}},
+        {"the same code of another kind is another record",
+         [](NoticeQueueTest& q) {
+             q.product(QStringLiteral("X"));
+             q.db.noticeSaved(RecordKind::Customer, QStringLiteral("X"), ChangeMode::Edited, false,
+                              &q.notices);
+             q.db.noticeRemoved(RecordKind::Product, QStringLiteral("X"), &q.notices);
+         },
+         {removedX, customerX}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        {
+            Transaction t(db);
+            c.queue(*this);
+            t.commit();
+        }
+        EXPECT_EQ(heard, c.expected) << c.what;
+    }
 }
 
 TEST_F(NoticeQueueTest, ARolledBackLevelTakesItsNoticesWithIt) {

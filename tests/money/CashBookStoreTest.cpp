@@ -6,6 +6,7 @@
 #include "money/CashBookLink.h"
 #include "money/CashBookList.h"
 #include "money/CashBookStore.h"
+#include "support/HeardNotices.h"
 
 namespace {
 CashBookRecord row(const QString& date, const QString& account, double income, double outlay, int office = 1,
@@ -114,6 +115,17 @@ TEST_F(CashBookStoreTest, ChangeOrDeletionOfAMissingRowIsToldAndChangesNothing) 
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].kind, QStringLiteral("warn"));
     EXPECT_EQ(rec.entries[0].text, cashBookNotDeletedText());
+}
+
+TEST_F(CashBookStoreTest, InsertChangeAndDeletionAreToldAsCashBookEntries) {
+    HeardNotices notices;
+    const qint64 code = add(row(QStringLiteral("2026-03-02"), QStringLiteral("식대"), 0, 12000));
+    ASSERT_TRUE(CashBookStore(mainDb()).update(code, CashBookField::Outlay, QStringLiteral("1")));
+    ASSERT_TRUE(CashBookStore(mainDb()).remove(code));
+    const RecordKind k = RecordKind::CashBookEntry;
+    EXPECT_EQ(notices.heard, (QStringList{HeardNotices::saved(k, code, ChangeMode::Added),
+                                          HeardNotices::saved(k, code, ChangeMode::Edited),
+                                          HeardNotices::removed(k, code)}));
 }
 
 TEST_F(CashBookStoreTest, RowsOfANoteProcessingGoWithTheCallersTransaction) {

@@ -3,6 +3,7 @@
 
 #include "MoneyFixture.h"
 #include "money/ReceiptStore.h"
+#include "support/HeardNotices.h"
 
 namespace {
 ReceiptStore store() { return ReceiptStore(mainDb()); }
@@ -322,4 +323,16 @@ TEST_F(MoneyTest, FailureInTheMiddleLeavesEverythingAsBefore) {
         EXPECT_FALSE(rec.entries.empty()) << "the failure is told";
         mainDb().execScript(QStringLiteral("DROP TRIGGER fail_once"));
     }
+}
+
+TEST_F(MoneyTest, NoticesOfReceiptsAndPaymentsNameTheirSideAsTheKind) {
+    HeardNotices notices;
+    const auto receipt = store().save(entry(1, QStringLiteral("B00001"), 10000), 1);
+    const auto payment = store().save(entry(0, QStringLiteral("S00001"), 10000), 1);
+    ASSERT_TRUE(receipt && payment);
+    ASSERT_TRUE(store().remove(0, payment.saved->code));
+    EXPECT_EQ(notices.heard,
+              (QStringList{HeardNotices::saved(RecordKind::Receipt, receipt.saved->code, ChangeMode::Added),
+                           HeardNotices::saved(RecordKind::Payment, payment.saved->code, ChangeMode::Added),
+                           HeardNotices::removed(RecordKind::Payment, payment.saved->code)}));
 }

@@ -1,6 +1,5 @@
 // Two PCs invoicing the same purchase lines at once never cover a line twice.
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSet>
 
 #include "PurchaseTaxFixture.h"
@@ -18,29 +17,11 @@ TEST_F(PurchaseTaxTest, TwoProcessesInvoicingTheSameLinesNeverCoverALineTwice) {
         all << cust;
     }
     const QString worker = QCoreApplication::applicationDirPath() + QStringLiteral("/purchase_tax_worker");
-    QProcess p[2];
-    const char* users[] = {"07", "08"};
-    const char* serials[] = {"1", "500"};
-    for (int i = 0; i < 2; ++i) {
-        p[i].start(worker, QStringList{mainDb().path(), QString::fromLatin1(users[i]),
-                                       QString::fromLatin1(serials[i])} +
-                               all);
-        ASSERT_TRUE(p[i].waitForStarted(60000));
-    }
-    for (QProcess& w : p) ASSERT_EQ(readWorkerLines(w, 1), QStringList{"READY"});
-    for (QProcess& w : p) w.write("go\n");
-    QStringList made;
-    for (QProcess& w : p) {
-        QStringList lines;
-        while (lines.isEmpty() || lines.last() != QLatin1String("END")) {
-            const QStringList got = readWorkerLines(w, 1);
-            if (got.isEmpty()) break;
-            lines += got;
-        }
-        ASSERT_TRUE(w.waitForFinished(60000));
-        for (const QString& l : lines)
-            if (l.startsWith(QLatin1String("MADE "))) made << l.mid(5);
-    }
+    // users 07 and 08, serial numbers from 1 and from 500
+    const QStringList made = taggedLines(
+        runWorkers(worker, {QStringList{mainDb().path(), QStringLiteral("07"), QStringLiteral("1")} + all,
+                            QStringList{mainDb().path(), QStringLiteral("08"), QStringLiteral("500")} + all}),
+        QStringLiteral("MADE "));
     EXPECT_EQ(QSet<QString>(made.begin(), made.end()).size(), made.size());
     EXPECT_GE(made.size(), 40);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM taxlist_m")), made.size());

@@ -1,6 +1,5 @@
 // Two PCs making invoices at once never draw the same numbers and never cover a line twice.
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSet>
 
 #include "TaxFixture.h"
@@ -20,25 +19,10 @@ TEST_F(TaxTest, TwoProcessesMakingInvoicesShareNoNumberAndNoLine) {
     for (int c = 41; c <= 44; ++c)
         for (QStringList& m : mine) m << QStringLiteral("K%1").arg(c, 4, 10, QLatin1Char('0'));
     const QString worker = QCoreApplication::applicationDirPath() + QStringLiteral("/tax_invoice_worker");
-    QProcess p[2];
-    for (int i = 0; i < 2; ++i) {
-        p[i].start(worker, QStringList{mainDb().path(), QStringLiteral("07")} + mine[i]);
-        ASSERT_TRUE(p[i].waitForStarted(60000));
-    }
-    for (QProcess& w : p) ASSERT_EQ(readWorkerLines(w, 1), QStringList{"READY"});
-    for (QProcess& w : p) w.write("go\n");
-    QStringList made;
-    for (QProcess& w : p) {
-        QStringList lines;
-        while (lines.isEmpty() || lines.last() != QLatin1String("END")) {
-            const QStringList got = readWorkerLines(w, 1);
-            if (got.isEmpty()) break;
-            lines += got;
-        }
-        ASSERT_TRUE(w.waitForFinished(60000));
-        for (const QString& l : lines)
-            if (l.startsWith(QLatin1String("MADE "))) made << l.mid(5);
-    }
+    const QStringList made =
+        taggedLines(runWorkers(worker, {QStringList{mainDb().path(), QStringLiteral("07")} + mine[0],
+                                        QStringList{mainDb().path(), QStringLiteral("07")} + mine[1]}),
+                    QStringLiteral("MADE "));
     // one user code on both PCs: codes and numbers still differ
     EXPECT_EQ(QSet<QString>(made.begin(), made.end()).size(), made.size());
     EXPECT_GE(made.size(), 40);

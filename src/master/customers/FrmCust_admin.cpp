@@ -23,6 +23,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
+#include "controls/NoticeFollower.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
@@ -245,8 +246,9 @@ void FrmCust_admin::connectControls() {
     addWindowKey(this, QKeySequence(Qt::Key_F4), [this] { recDelete(); });
     addListWindowKeys(this, {htName->txtBox(), cmbFindKey, cmbFindOP, [this] { DispCustList(); },
                              [this] { printList(); }, [this] { exportList(); }});
-    connect(&recordNotices(), &RecordNotices::saved, this, &FrmCust_admin::onSaved);
-    connect(&recordNotices(), &RecordNotices::removed, this, &FrmCust_admin::onRemoved);
+    new NoticeFollower(this, {RecordKind::Customer},
+                       {[this](const RecordChange& c) { onSaved(c); },
+                        [this](const RecordChange& c) { onRemoved(c); }, [this] { DispCustList(); }});
 }
 
 int FrmCust_admin::officeFilter() const {

@@ -77,7 +77,7 @@ std::optional<AccountRecord> AccountStore::save(const AccountRecord& input, int 
             return std::nullopt;
         }
         if (!edit) r.code = int(m_db.lastInsertId());
-        t.saved(RecordKind::Other, QString::number(r.code), edit ? ChangeMode::Edited : ChangeMode::Added);
+        t.saved(RecordKind::Account, QString::number(r.code), edit ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
     } catch (const DbError& e) {
         svc::showStatementFailure(e);

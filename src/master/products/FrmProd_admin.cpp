@@ -28,6 +28,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
+#include "controls/NoticeFollower.h"
 #include "controls/ProgressDialog.h"
 #include "controls/SearchModeCombo.h"
 #include "controls/windows/ModalOver.h"
@@ -78,7 +79,8 @@ FrmProd_admin::FrmProd_admin(QWidget* parent)
     frame().onAccessGranted([this] {
         if (spPList->maxRows() == 0) recAdd();
     });
-    connect(&recordNotices(), &RecordNotices::saved, this, &FrmProd_admin::SyncUpdateProd);
+    new NoticeFollower(this, {RecordKind::Product},
+                       {[this](const RecordChange& c) { SyncUpdateProd(c); }, {}, [this] { query(); }});
     // the class combos start hidden; the class grid takes their place
     hcClass[0]->hide();
     hcClass[1]->hide();
@@ -381,11 +383,6 @@ void FrmProd_admin::openSaveWindow(int mode, const QString& classCode, const QSt
         form->SetFormMode(
             mode, this, param,
             {{QStringLiteral("classCode"), classCode}, {QStringLiteral("continueAdd"), continueAdd}});
-    if (continueAdd)
-        if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("chkContinueAdd"))) {
-            box->show();
-            box->setChecked(true);
-        }
     placeFormNearControl(w, anchor, 2, 3);
     showModalOver(w, this);
     delete w;

@@ -30,6 +30,7 @@
 #include "controls/HCLimit.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/NoticeFollower.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
@@ -79,7 +80,9 @@ FrmProd_sel::FrmProd_sel(QWidget* parent) : QDialog(parent) {
     m_basePrices = *remembered().basePrices;
     buildControls();
     loadForm();
-    connect(&recordNotices(), &RecordNotices::saved, this, &FrmProd_sel::SyncUpdateProd);
+    new NoticeFollower(
+        this, {RecordKind::Product},
+        {[this](const RecordChange& c) { SyncUpdateProd(c); }, {}, [this] { refreshActiveClass(); }});
 }
 
 FrmProd_sel::~FrmProd_sel() = default;

@@ -6,9 +6,11 @@
 
 #include "OfficeFixture.h"
 #include "grid/SpreadGrid.h"
+#include "master/offices/AccountStore.h"
 #include "master/offices/FrmAcnt_save.h"
 #include "master/offices/FrmAcnt_sel.h"
 #include "support/ComboKeyChecks.h"
+#include "support/HeardNotices.h"
 
 namespace {
 struct AccountTest : OfficeTest {
@@ -89,6 +91,18 @@ TEST_F(AccountTest, AddThreeInARowEditAndDelete) {
     EXPECT_EQ(rec.entries[0].title, QStringLiteral("계정삭제"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM accounts WHERE code = 7"), 0);
     EXPECT_EQ(p.spList->maxRows(), 6);
+}
+
+TEST_F(AccountTest, AnAccountSavedIsToldAsAnAccountByItsCode) {
+    HeardNotices notices;
+    AccountRecord r;
+    r.name = QStringLiteral("통신비");
+    const auto added = AccountStore(mainDb()).save(r, 1);
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(AccountStore(mainDb()).save(*added, 2));
+    EXPECT_EQ(notices.heard,
+              (QStringList{HeardNotices::saved(RecordKind::Account, added->code, ChangeMode::Added),
+                           HeardNotices::saved(RecordKind::Account, added->code, ChangeMode::Edited)}));
 }
 
 TEST_F(AccountTest, ChoosingWithoutRowsAndMovingPastTheEnds) {

@@ -4,9 +4,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "ProductListFixture.h"
 #include "common/AppState.h"
@@ -21,6 +25,7 @@
 #include "master/products/FrmProd_save.h"
 #include "master/products/ProductWindows.h"
 #include "support/ModalAnswer.h"
+#include "support/StatementCounter.h"
 
 namespace {
 
@@ -34,16 +39,12 @@ public:
     static inline bool continueTicked = false;
     static inline std::function<void(TestSaveWindow&)> onShow;
 
-    TestSaveWindow() {
-        setObjectName(wn::ProductSave);
-        auto* cont = new QCheckBox(this);
-        cont->setObjectName(QStringLiteral("chkContinueAdd"));
-        cont->hide();
-    }
+    TestSaveWindow() { setObjectName(wn::ProductSave); }
     void SetFormMode(int mode, QWidget* opener, const QString& param, const QVariantMap& extra) override {
         lastMode = mode;
         lastParam = param;
         lastClass = extra.value(QStringLiteral("classCode")).toString();
+        continueTicked = extra.value(QStringLiteral("continueAdd")).toBool();
         m_opener = opener;
     }
     QString AddedRec() const override { return QString(); }
@@ -63,7 +64,6 @@ public:
     }
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
-        continueTicked = findChild<QCheckBox*>(QStringLiteral("chkContinueAdd"))->isChecked();
         QTimer::singleShot(0, this, [this] {
             if (onShow) onShow(*this);
             hide();
@@ -304,6 +304,51 @@ TEST_F(ProductWindowTest, DeleteWalksTheSelectionAndStopsAtAProductInUse) {
         num(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code IN ('P00001', 'P00002', 'P00004')")),
         2);
     EXPECT_EQ(form->lblRecCount[1]->text(), QStringLiteral("4"));
+}
+
+TEST_F(ProductWindowTest, AListNobodySeesReadsNothingOnANoticeAndShowsTheNewRowWhenShownAgain) {
+    struct Case {
+        const char* what;
+        bool inWorkArea;
+        std::function<void(A&)> away, back;
+    };
+    const std::vector<Case> cases{
+        {"hidden", false, [](A& w) { w.hide(); }, [](A& w) { w.show(); }},
+        {"minimised", false, [](A& w) { w.showMinimized(); }, [](A& w) { w.showNormal(); }},
+        {"its frame in the work area minimised", true, [](A& w) { w.parentWidget()->showMinimized(); },
+         [](A& w) { w.parentWidget()->showNormal(); }},
+        {"the main window around the work area minimised", true, [](A& w) { w.window()->showMinimized(); },
+         [](A& w) { w.window()->showNormal(); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QMdiArea> area;
+        open();
+        if (c.inWorkArea) {
+            area = std::make_unique<QMdiArea>();
+            area->addSubWindow(form.get())->show();
+            area->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(area.get()));
+        }
+        c.away(*form);
+        QApplication::processEvents();
+        const QString code = QStringLiteral("P0002%1").arg(++n);
+        addProduct(code, QStringLiteral("환타"), QStringLiteral("0003"));
+        {
+            StatementCounter reads(mainDb());
+            recordNotices().announceSaved(RecordKind::Product, code, ChangeMode::Added);
+            EXPECT_EQ(reads.count(), 0);
+        }
+        EXPECT_FALSE(column(products(), A::PCode).contains(code));
+        StatementCounter reads(mainDb());
+        c.back(*form);
+        QApplication::processEvents();
+        EXPECT_GT(reads.count(), 0);
+        EXPECT_TRUE(column(products(), A::PCode).contains(code))
+            << column(products(), A::PCode).join(' ').toStdString();
+        form.reset();
+    }
 }
 
 TEST_F(ProductWindowTest, OpeningStockButtonOpensOneEditor) {
