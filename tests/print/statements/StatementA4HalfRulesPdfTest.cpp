@@ -67,6 +67,10 @@ TEST_F(A4HalfRulesPdfTest, EachItemLineStandsInItsOwnRuledRowClearOfTheRules) {
     const PdfText text = readPdfText(file);
     const QImage page = renderPdfPage(file, 1, kDpi);
     ASSERT_FALSE(page.isNull());
+    // a picture to look at (ZORIM_SCREENSHOT_DIR): the upper copy
+    if (const QString shots = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR"); !shots.isEmpty())
+        page.copy(0, 0, page.width(), page.height() / 2)
+            .save(QDir(shots).filePath(QStringLiteral("statement-a4half-rows.png")), "PNG");
     const auto rules = redRules(page);
     ASSERT_GE(rules.size(), 8u) << "the supplier's copy in red";
     const double px = kDpi / 72.0;
@@ -80,10 +84,8 @@ TEST_F(A4HalfRulesPdfTest, EachItemLineStandsInItsOwnRuledRowClearOfTheRules) {
     }
     ASSERT_GE(names.size(), 8u) << "the lines of the first page";
     std::set<int> rowsTaken;
-    for (const auto& [i, w] : names) {
-        const auto [inkTop, inkBottom] = inkRows(page, w->box, 2);
-        ASSERT_GE(inkTop, 0) << i;
-        const double centre = w->box.center().y() * px;
+    for (const auto& [i, name] : names) {
+        const double centre = name->box.center().y() * px;
         int above = -1, below = -1;
         for (size_t r = 0; r < rules.size(); ++r) {
             if (rules[r].second < centre) above = int(r);
@@ -91,8 +93,16 @@ TEST_F(A4HalfRulesPdfTest, EachItemLineStandsInItsOwnRuledRowClearOfTheRules) {
         }
         ASSERT_GE(above, 0) << "line " << i + 1 << " has no rule above";
         ASSERT_GE(below, 0) << "line " << i + 1 << " has no rule below";
-        EXPECT_GT(inkTop, rules[above].second + 1) << "line " << i + 1 << " touches the rule above";
-        EXPECT_LT(inkBottom, rules[below].first - 1) << "line " << i + 1 << " touches the rule below";
         EXPECT_TRUE(rowsTaken.insert(above).second) << "line " << i + 1 << " shares its ruled row";
+        // every word of the line (name, unit and the numbers) clear of both rules
+        for (const PdfWord& w : text.words) {
+            if (w.page != 1 || std::abs(w.box.center().y() - name->box.center().y()) > 3) continue;
+            const auto [inkTop, inkBottom] = inkRows(page, w.box, 2);
+            ASSERT_GE(inkTop, 0) << w.text.toStdString();
+            EXPECT_GT(inkTop, rules[above].second + 1)
+                << "line " << i + 1 << ": " << w.text.toStdString() << " touches the rule above";
+            EXPECT_LT(inkBottom, rules[below].first - 1)
+                << "line " << i + 1 << ": " << w.text.toStdString() << " touches the rule below";
+        }
     }
 }
