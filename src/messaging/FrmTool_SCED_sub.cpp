@@ -181,7 +181,14 @@ void FrmTool_SCED_sub::buildControls() {
     edit->addWidget(new QLabel(QStringLiteral("*일정구분:"), this), 0, 0);
     edit->addWidget(cmbGubun, 0, 1);
     edit->addWidget(txtMemo, 1, 0, 1, 2);
-    edit->addWidget(new QLabel(QStringLiteral("반복주기(&Q):"), this), 2, 0);
+    // Alt+Q goes to the chosen repeat kind (a buddy that is clicked keeps the choice)
+    auto* lblCycle = new QLabel(QStringLiteral("반복주기(&Q):"), this);
+    lblCycle->setObjectName(QStringLiteral("lblCycle"));
+    lblCycle->setBuddy(optCycle[0]);
+    connect(group, &QButtonGroup::idToggled, lblCycle, [lblCycle, group](int, bool on) {
+        if (on) lblCycle->setBuddy(group->checkedButton());
+    });
+    edit->addWidget(lblCycle, 2, 0);
     edit->addWidget(Frame1, 2, 1);
     edit->addLayout(times, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;

@@ -241,11 +241,24 @@ bool guardedBuild(const char* procedure, const std::function<void()>& body) {
     return true;
 }
 
+// The copy of the products as a stage of the build, shown only when the copy is written.
+ProgressFn productCopyStage(const BuildProgress& progress) {
+    return [&progress, shown = -1](int done, int total) mutable {
+        if (shown < 0) {
+            if (done != 0) return true;  // the copy was up to date
+            progress.begin(QStringLiteral("자료 준비중(상품)..."), total);
+            shown = 0;
+        }
+        for (; shown < done; ++shown) progress.advance();
+        return true;
+    };
+}
+
 // The same with fresh scratch copies.
-bool runBuild(Connection& db, Connection& rpt, const StockFilter& f, const char* procedure,
-              const std::function<void()>& body) {
+bool runBuild(Connection& db, Connection& rpt, const StockFilter& f, const BuildProgress& progress,
+              const char* procedure, const std::function<void()>& body) {
     return guardedBuild(procedure, [&] {
-        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden);
+        refreshTmpCopies(db, rpt, f.userOffice, f.includeHidden, productCopyStage(progress));
         body();
     });
 }
@@ -254,7 +267,7 @@ bool runBuild(Connection& db, Connection& rpt, const StockFilter& f, const char*
 
 bool buildFifoStock(Connection& db, Connection& rpt, const StockFilter& f, int priceDecimals,
                     const BuildProgress& progress) {
-    return runBuild(db, rpt, f, "CreateReport", [&] {
+    return runBuild(db, rpt, f, progress, "CreateReport", [&] {
         QHash<QString, double> prices;
         stocklots::LotEngine engine(
             {f.start, priceDecimals, true, false, false, f.userOffice},
@@ -361,7 +374,7 @@ void forEachMovement(
 
 bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f,
                           const BuildProgress& progress) {
-    return runBuild(db, rpt, f, "CreateReport2", [&] {
+    return runBuild(db, rpt, f, progress, "CreateReport2", [&] {
         QuantitySums sums;
         {
             ReadSnapshot snap(db);
@@ -493,7 +506,7 @@ void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress
 
 bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
                          const BuildProgress& progress) {
-    return runBuild(db, rpt, f, "CreateReport", [&] {
+    return runBuild(db, rpt, f, progress, "CreateReport", [&] {
         QuantitySums sums;
         sumCarriedForward(db, f, progress, sums);
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"));

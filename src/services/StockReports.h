@@ -14,7 +14,8 @@
 class Connection;
 
 // What a build tells while it runs: a stage's title with its number of steps (0 when not known
-// beforehand), then each step (a line read or walked). Either callback may be empty.
+// beforehand), then each step (a line read or walked). Either callback may be empty. A build that
+// writes tmp_product afresh begins with the stage "자료 준비중(상품)...", one step per product.
 struct BuildProgress {
     std::function<void(const QString& title, qint64 steps)> stage;
     std::function<void()> step;

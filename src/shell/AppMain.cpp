@@ -9,6 +9,7 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/ProgramIcon.h"
 #include "common/widgets/QtPresenter.h"
 #include "common/widgets/Translations.h"
 #include "db/Databases.h"
@@ -19,7 +20,6 @@
 #include "shell/Fonts.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
-#include "shell/ProgramIcon.h"
 #include "shell/Startup.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "common/messages.h"
 #include "controls/SelectOnEntry.h"
 #include "db/Connection.h"
+#include "services/RunningValues.h"
 #include "shell/LoginService.h"
 
 namespace {
@@ -84,7 +85,8 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
     if (!m_background.isNull()) outer->addStretch(1);
     outer->addLayout(grid);
     outer->addWidget(m_homeLink);
-    setMinimumSize(420, m_background.isNull() ? 0 : 260);
+    // a fixed size: the window manager draws no resize handle along the bottom
+    setFixedSize(sizeHint().expandedTo(QSize(420, m_background.isNull() ? 0 : 260)));
 
     // The remember option needs the platform's secret store.
     const bool storeOk = secretStore().available();
@@ -311,6 +313,7 @@ bool FrmLogin::finishLogin() {
         login.setPassword(m_userCode, dlg.password());
     }
     m_finished = true;
+    writeUserLog(QStringLiteral("◈로그인"));  // a failed write is shown and does not stop the login
     if (getSetting(kConfig, QStringLiteral("NoMsg"), QStringLiteral("0")) == QLatin1String("0")) {
         FrmIntroMsg intro(this);
         intro.exec();
@@ -339,6 +342,7 @@ FrmSetPassword::FrmSetPassword(QWidget* parent) : QDialog(parent) {
     g->addWidget(new QLabel(QStringLiteral("암호 확인"), this), 2, 0);
     g->addWidget(m_confirm, 2, 1);
     g->addWidget(m_ok, 3, 1);
+    g->setSizeConstraint(QLayout::SetFixedSize);  // no resize handle of the window manager
     connect(m_ok, &QPushButton::clicked, this, &FrmSetPassword::tryAccept);
 }
 

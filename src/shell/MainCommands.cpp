@@ -23,8 +23,8 @@
 
 namespace {
 
-// the outside reinstall and update manager, in the program folder
-const QString kReinstallManagerFile = QStringLiteral("ZorimReInst.exe");
+// the outside update manager, not shipped with the program
+const QString kReinstallManagerName = QStringLiteral("업데이트 관리자");
 
 }  // namespace
 
@@ -164,7 +164,7 @@ void FrmMain::update() {
     // the update manager is an outside program; where none is installed the user is told
     const QString launcher = QStringLiteral("GoReInst");
     if (!windowRegistry().isAvailable(launcher)) {
-        msgInfo(QStringLiteral("재설치관리자(") + kReinstallManagerFile +
+        msgInfo(QStringLiteral("재설치관리자(") + kReinstallManagerName +
                 QStringLiteral(")를 찾을 수 없습니다."));
         return;
     }

@@ -185,7 +185,7 @@ void FrmSlip_sale::buildTop(QWidget* top) {
         pnlInfo[i] = makePanel(frame(), QStringLiteral("pnlInfo_%1").arg(i), top, phoneWidth);
         (i == 8 ? infoRow2 : infoRow)->addWidget(pnlInfo[i]);
     }
-    btnTel = makeButton(frame(), QStringLiteral("전화"), QStringLiteral("btnTel"), top);
+    btnTel = makeButton(frame(), QStringLiteral("☏전화"), QStringLiteral("btnTel"), top);
     btnSMS = makeButton(frame(), QStringLiteral("SMS"), QStringLiteral("btnSMS"), top);
     infoRow2->addWidget(btnTel);
     infoRow2->addWidget(btnSMS);

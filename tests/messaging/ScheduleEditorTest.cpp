@@ -1,5 +1,6 @@
 // The day editor opened from the calendar, used as a person uses it.
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -230,3 +231,21 @@ TEST_F(ScheduleEditorTest, EmptyNoteIsRefusedAndTheListFollowsThePicker) {
 }
 
 }  // namespace
+
+// "반복주기(&Q):" marks its access key: Alt+Q goes to the chosen repeat kind and keeps it.
+TEST_F(ScheduleEditorTest, TheRepeatLabelsAccessKeyGoesToTheChosenKind) {
+    open(2024, 3);
+    edit(QDate(2024, 3, 6), [&](FrmTool_SCED_sub* e) {
+        auto* label = e->findChild<QLabel*>(QStringLiteral("lblCycle"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("반복주기(&Q):"));
+        for (int kind : {0, 2, 1}) {
+            click(e->optCycle[kind]);
+            e->txtMemo->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return e->txtMemo->hasFocus(); }));
+            QTest::keyClick(e->txtMemo, Qt::Key_Q, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return e->optCycle[kind]->hasFocus(); })) << kind;
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(e->optCycle[i]->isChecked(), i == kind) << kind << i;
+        }
+    });
+}

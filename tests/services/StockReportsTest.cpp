@@ -527,6 +527,7 @@ TEST_F(StockReportsTest, EachBuildTellsItsStagesAndALineReadAsAStep) {
     };
     told.step = [&] { ++steps.last(); };
     const StockFilter f = period("2009-02-10", "2009-02-28");
+    ASSERT_TRUE(buildCarriedForward(db, rpt, f));  // the copy of the products made beforehand
     const struct {
         std::function<bool()> build;
         QStringList titles;
@@ -584,4 +585,38 @@ TEST_F(StockReportsTest, ABuildAskedForDuringAnotherIsRefused) {
         EXPECT_EQ(carriedForward(db, f), alone) << c.name;
     }
     EXPECT_TRUE(rec.entries.empty());
+}
+
+// Writing the copy of the products is a stage of its own, one step per product; a copy that is up
+// to date shows none.
+TEST_F(StockReportsTest, WritingTheProductCopyIsAStageOfTheBuild) {
+    item(a, 90);
+    item(b, 40);
+    QStringList titles;
+    QList<int> steps;
+    BuildProgress told;
+    told.stage = [&](const QString& t, qint64 total) {
+        titles << t;
+        steps << 0;
+        EXPECT_EQ(total, t == QStringLiteral("자료 준비중(상품)...") ? 2 : total);
+    };
+    told.step = [&] { ++steps.last(); };
+    const StockFilter f = period("2009-02-01", "2009-02-28");
+    const std::function<bool()> builds[] = {[&] { return buildFifoStock(db, rpt, f, 0, told); },
+                                            [&] { return buildStockQuantities(db, rpt, f, told); },
+                                            [&] { return buildCarriedForward(db, rpt, f, told); }};
+    int i = 0;
+    for (const auto& build : builds) {
+        db.exec(QStringLiteral("UPDATE product_m SET name = ? WHERE code = ?"), {QString::number(++i), a});
+        titles.clear();
+        steps.clear();
+        ASSERT_TRUE(build());
+        ASSERT_FALSE(titles.isEmpty());
+        EXPECT_EQ(titles[0], QStringLiteral("자료 준비중(상품)...")) << i;
+        EXPECT_EQ(steps[0], 2) << i;
+        titles.clear();
+        steps.clear();
+        ASSERT_TRUE(build());
+        EXPECT_FALSE(titles.contains(QStringLiteral("자료 준비중(상품)..."))) << i << " unchanged";
+    }
 }

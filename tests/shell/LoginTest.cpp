@@ -18,6 +18,7 @@
 #include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "db/Connection.h"
+#include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "shell/FrmLogin.h"
 #include "shell/LoginService.h"
@@ -272,6 +273,73 @@ TEST_F(LoginFixture, WithoutItsPictureTheLoginWindowHasNoEmptyBandAboveTheBoxes)
         }
     }
     appState().programFolder = programFolder;
+}
+
+// The login and the password windows keep their size, so that the window manager draws no resize
+// handle along their bottoms; what they hold fits in them.
+TEST_F(LoginFixture, TheLoginAndPasswordWindowsHaveAFixedSizeThatHoldsThem) {
+    auto fixedAndFits = [](QWidget* w) {
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << w->objectName().toStdString();
+        EXPECT_GE(w->width(), w->layout()->minimumSize().width()) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), w->layout()->minimumSize().height()) << w->objectName().toStdString();
+    };
+    FrmLogin w(db);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    fixedAndFits(&w);
+    auto dialog = answerNextModal<FrmSetPassword>([&](FrmSetPassword* dlg) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+        fixedAndFits(dlg);
+        dlg->reject();
+    });
+    QTest::keyClick(w.txtPass(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.wait());
+}
+
+// A login of a user other than the administrator, while the user log is on, writes its line.
+TEST(LoginUserLog, ASuccessfulLoginWritesItsLineForOtherUsersWhileTheLogIsOn) {
+    struct Case {
+        const char* id;
+        const char* password;
+        bool logOn;
+        int lines;
+    } cases[] = {{"KIM", "GOOD", true, 1},
+                 {"KIM", "GOOD", false, 0},
+                 {"ADMIN", "ADM", true, 0},
+                 {"KIM", "BAD", true, 0}};
+    for (const Case& c : cases) {
+        TestFolder folder;
+        RecordingPresenter presenter;
+        MemorySecretStore secrets;
+        setSecretStore(&secrets);
+        saveSetting("Config", "NoMsg", "1");
+        mainDb().open(folder.path("dbMain.db"), Connection::Mode::Create);
+        createMainSchema(mainDb());
+        mainDb().exec("UPDATE local_user SET loginpwd = ? WHERE code = '00'", {credential::protect("ADM")});
+        mainDb().exec(
+            "INSERT INTO local_user (code, loginid, loginpwd, name, ocode, hidden)"
+            " VALUES ('01', 'KIM', ?, '김', 1, 0)",
+            {credential::protect("GOOD")});
+        saveSetting("Config", "RecentID", c.id);
+        appState().options.keepUserLog.set(c.logOn);
+        {
+            FrmLogin w(mainDb());
+            w.show();
+            QSignalSpy ok(&w, &FrmLogin::loggedIn);
+            w.txtPass()->clear();
+            QTest::keyClicks(w.txtPass(), c.password);
+            QTest::keyClick(w.txtPass(), Qt::Key_Return);
+            EXPECT_EQ(ok.count(), QByteArray(c.password) == "BAD" ? 0 : 1) << c.id;
+        }
+        Recordset rs = mainDb().query("SELECT ucode, bigo FROM userlog");
+        ASSERT_EQ(rs.rowCount(), c.lines) << c.id << c.logOn;
+        if (c.lines) {
+            EXPECT_EQ(rs.text(0, 0), "01");
+            EXPECT_EQ(rs.text(0, 1), "◈로그인");
+        }
+        mainDb().close();
+        setSecretStore(nullptr);
+    }
 }
 
 }  // namespace

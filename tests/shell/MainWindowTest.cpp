@@ -490,7 +490,7 @@ TEST_F(MainFixture, MenuShowsRenamedChargeAndVisibilityOfSwitches) {
         EXPECT_FALSE(tools.contains(QString::fromUtf8(note))) << note;
     // without the outside update manager the user is told so, and the program goes on
     m.runCommand("mnuReInstall");
-    EXPECT_EQ(presenter.lastText(), "재설치관리자(ZorimReInst.exe)를 찾을 수 없습니다.");
+    EXPECT_EQ(presenter.lastText(), "재설치관리자(업데이트 관리자)를 찾을 수 없습니다.");
 }
 
 // Where a key typed by the user goes: the open menu, else the focused widget.

@@ -1,7 +1,9 @@
-// The e-tax menu's relay entry opens the one relay invoice list, empty until it is asked.
+// The e-tax menu's relay entry opens the one relay invoice list, empty until it is asked; both
+// e-tax lists open at the top of the main window's inner area, centred across it.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -40,5 +42,23 @@ TEST_F(RelayMenu, TheEntryOpensTheOneRelayList) {
     EXPECT_EQ(m.loadedWindow("FrmTrusBill_Manage"), w);
     EXPECT_EQ(m.mdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(presenter.entries.empty());
+    m.runCommand("mnuAllWinClose");
+}
+
+TEST_F(RelayMenu, BothETaxListsOpenAtTheTopCentredAcrossTheInnerArea) {
+    FrmMain m;
+    m.resize(1600, 1000);
+    m.show();
+    for (const char* entry : {"mnuETaxManage(10)", "mnuETaxManage(20)"}) {
+        const int before = int(m.mdiArea()->subWindowList().size());
+        m.runCommand(entry);
+        ASSERT_EQ(m.mdiArea()->subWindowList().size(), before + 1) << entry;
+        QMdiSubWindow* frame = m.mdiArea()->activeSubWindow();
+        ASSERT_NE(frame, nullptr) << entry;
+        const int inner = m.mdiArea()->viewport()->width();
+        ASSERT_LT(frame->width(), inner) << entry;
+        EXPECT_EQ(frame->y(), 0) << entry;
+        EXPECT_LE(std::abs(frame->x() - (inner - frame->width()) / 2), 1) << entry;
+    }
     m.runCommand("mnuAllWinClose");
 }

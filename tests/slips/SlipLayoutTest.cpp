@@ -117,6 +117,9 @@ TEST_F(SlipLayoutTest, AtItsOpeningSizeNothingOverlapsAndEveryCaptionFits) {
         EXPECT_EQ(slip->btnBuyList->parentWidget(), slip->btnPrnSale->parentWidget());
         EXPECT_EQ(slip->btnBuyList->y(), slip->btnPrnSale->y());
         EXPECT_EQ(slip->btnBuyList->text(), QStringLiteral("매입현황"));
+        // the telephone button with its mark, whole (the caption check above), and without a function
+        EXPECT_EQ(slip->btnTel->text(), QStringLiteral("☏전화"));
+        EXPECT_FALSE(slip->btnTel->isEnabled());
         // a picture to look at (scripts/screenshot-windows.sh slips)
         if (const QString shots = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR"); !shots.isEmpty())
             slip->parentWidget()->grab().save(

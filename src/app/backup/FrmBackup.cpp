@@ -7,8 +7,10 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
@@ -24,6 +26,19 @@
 #include "tools/backupjobs/ReleaseWait.h"
 
 namespace {
+
+// The file dialog's dates in the words of the program's locale (the file system model writes them
+// in the session's).
+class LocaleDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == 3)
+            if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 QString jobCaption(BackupJobKind k) {
     switch (k) {
@@ -95,7 +110,8 @@ FrmBackup::FrmBackup(BackupJobKind kind, const QString& archive, QWidget* parent
     top->addWidget(lblState);
     top->addWidget(prgBusy);
     top->addLayout(buttons);
-    resize(480, 220);
+    // a fixed size: the window manager draws no resize handle along the bottom
+    setFixedSize(sizeHint().expandedTo(QSize(480, 220)));
 
     connect(btnStart, &QPushButton::clicked, this, &FrmBackup::start);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -145,11 +161,13 @@ QString FrmBackup::chooseArchive() {
                   QStringLiteral("백업 파일 (*.zip)"));
     d.setFileMode(QFileDialog::ExistingFile);
     d.setOption(QFileDialog::DontUseNativeDialog);
+    auto* dates = new LocaleDates(&d);
+    d.setProxyModel(dates);
     d.setViewMode(QFileDialog::Detail);
     d.resize(760, 460);
     // the size and date columns hold their texts whole, whatever the folder holds
     auto* view = d.findChild<QTreeView*>();
-    if (auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr)
+    if (auto* model = view ? qobject_cast<QFileSystemModel*>(dates->sourceModel()) : nullptr)
         QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
             for (int c = 1; c < view->header()->count(); ++c) view->resizeColumnToContents(c);
         });

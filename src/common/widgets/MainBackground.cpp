@@ -1,5 +1,6 @@
 #include "common/widgets/MainBackground.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPalette>
@@ -36,7 +37,15 @@ MainBackground::MainBackground() {
     };
 }
 
-QString MainBackground::defaultLogoPath() { return imagePath(QStringLiteral("mainbg.jpg")); }
+// The logo of the program folder; where that folder is the user's data folder (the program's own
+// is not writable), the one shipped beside the program.
+QString MainBackground::defaultLogoPath() {
+    const QString own = imagePath(QStringLiteral("mainbg.jpg"));
+    if (QFileInfo::exists(own)) return own;
+    const QString shipped =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Image/mainbg.jpg"));
+    return QFileInfo::exists(shipped) ? shipped : own;
+}
 
 int MainBackground::storedLogoLayout() {
     return getSetting(section(), kLayoutKey, QStringLiteral("0"), sharedAppName()).trimmed().toInt() == 1 ? 1

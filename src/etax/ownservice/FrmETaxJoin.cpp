@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/Checks.h"
+#include "common/NotOffered.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/windows/WindowRegistry.h"
@@ -60,6 +62,8 @@ FrmETaxJoin::FrmETaxJoin(QWidget* parent) : QWidget(parent) {
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnSeal = new QPushButton(QStringLiteral("도장등록"), this);
     btnSeal->setObjectName(QStringLiteral("btnSeal"));
+    btnHelp = new QPushButton(QStringLiteral("전자세금계산서 도움말 보기"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
 
     auto* g = new QGridLayout(this);
     g->addWidget(label(QStringLiteral("전자계산서 신규가입 화면입니다.")), 0, 0, 1, 3);
@@ -77,12 +81,13 @@ FrmETaxJoin::FrmETaxJoin(QWidget* parent) : QWidget(parent) {
     g->addWidget(sealHint, 8, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSeal);
+    buttons->addWidget(btnHelp);
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     g->addLayout(buttons, 9, 0, 1, 3);
     g->setColumnStretch(2, 1);
-    setFixedSize(420, 300);
+    setFixedSize(std::max(420, g->sizeHint().width()), std::max(300, g->sizeHint().height()));
 
     // the seal window comes with the seal images; until then the join goes without it
     const bool seal = windowRegistry().hasOpener(QStringLiteral("FrmETaxSeal"));
@@ -93,6 +98,7 @@ FrmETaxJoin::FrmETaxJoin(QWidget* parent) : QWidget(parent) {
     connect(btnOK, &QPushButton::clicked, this, [this] { join(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(btnSeal, &QPushButton::clicked, this, [this] { openSeal(); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { msgNotOffered(); });
 }
 
 FrmETaxJoin::~FrmETaxJoin() = default;

@@ -21,6 +21,7 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSeal = nullptr;
+    QPushButton* btnHelp = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

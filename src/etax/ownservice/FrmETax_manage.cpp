@@ -16,6 +16,7 @@
 #include "common/messages.h"
 #include "controls/FieldRows.h"
 #include "controls/HCTerm.h"
+#include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "etax/ETaxDB.h"
@@ -97,6 +98,7 @@ void FrmETax_manage::layoutControls() {
     setLayout(main);
     resize(twipsToPixelsX(15300), twipsToPixelsY(9195));
     setMinimumSize(twipsToPixelsX(4635), twipsToPixelsY(4635));
+    placeAtTopCentre(this);
 }
 
 void FrmETax_manage::connectControls() {

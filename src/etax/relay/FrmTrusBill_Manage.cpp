@@ -15,6 +15,7 @@
 #include "controls/FieldRows.h"
 #include "controls/HCTerm.h"
 #include "controls/windows/ModalOver.h"
+#include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "etax/relay/FrmTrusBill_Login.h"
 #include "etax/relay/TrusBill.h"
@@ -146,7 +147,7 @@ void FrmTrusBill_Manage::layoutControls() {
     setLayout(main);
     setMinimumSize(twipsToPixelsX(4635), twipsToPixelsY(5000));
     resize(twipsToPixelsX(15300), twipsToPixelsY(9195));
-    if (QWidget* m = mainWindow()) move(std::max(0, (m->width() - width()) / 2), 0);
+    placeAtTopCentre(this);
 }
 
 void FrmTrusBill_Manage::initRelayListGrid() {

@@ -14,6 +14,7 @@
 
 #include "common/AppState.h"
 #include "common/ListOrder.h"
+#include "common/NotOffered.h"
 #include "common/RecordNotices.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -143,8 +144,16 @@ void FrmCust_admin::buildControls() {
     btnDataImp = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnDataImp"), pnlBottom);
     btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlBottom);
-    for (QPushButton* b :
-         {btnRecAdd, btnRecEdit, btnRecDel, btnDM, btnSMS, btnPrint, btnExcel, btnDataImp, btnClose})
+    // buttons of some installations, without a function here; the profile takes the points' place
+    const bool profile = appState().options.businessType() == 15;
+    btnBasePoint = commandButton(QStringLiteral("기초포인트"), QStringLiteral("btnBasePoint"), pnlBottom);
+    btnBasePoint->setVisible(appState().options.usePoints() && !profile);
+    btnProFile = commandButton(QStringLiteral("프로파일F12"), QStringLiteral("btnProFile"), pnlBottom);
+    btnProFile->setVisible(profile);
+    btnPrintProFile = commandButton(QStringLiteral("파일인쇄"), QStringLiteral("btnPrintProFile"), pnlBottom);
+    btnPrintProFile->setVisible(profile);
+    for (QPushButton* b : {btnBasePoint, btnProFile, btnPrintProFile, btnRecAdd, btnRecEdit, btnRecDel, btnDM,
+                           btnSMS, btnPrint, btnExcel, btnDataImp, btnClose})
         bottom->addWidget(b);
 
     auto* root = new QVBoxLayout(this);
@@ -235,6 +244,11 @@ void FrmCust_admin::connectControls() {
         windowRegistry().open(QStringLiteral("FrmTool_ImpData"), {1, QVariant::fromValue<QObject*>(this)});
     });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
+    for (QPushButton* b : {btnBasePoint, btnProFile, btnPrintProFile})
+        connect(b, &QPushButton::clicked, this, [] { msgNotOffered(); });
+    addWindowKey(this, QKeySequence(Qt::Key_F12), [this] {
+        if (btnProFile->isVisible()) msgNotOffered();
+    });
     connectRowChoice(this, *spList, [this] { recEdit(); });
     connect(htName, &HCText::keyPress, this, [this](int& key) {
         if (key != 13) return;

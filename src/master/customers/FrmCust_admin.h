@@ -54,6 +54,9 @@ public:
     QPushButton* btnExcel = nullptr;
     QPushButton* btnDataImp = nullptr;
     QPushButton* btnClose = nullptr;
+    QPushButton* btnBasePoint = nullptr;
+    QPushButton* btnProFile = nullptr;
+    QPushButton* btnPrintProFile = nullptr;
     QWidget* pnlTop = nullptr;
     QWidget* pnlBottom = nullptr;
 

@@ -237,7 +237,14 @@ void FrmCust_save::fromRecord(const CustomerRecord& r) {
     selectValue(cboGroup, r.gcode);
     hdField[0]->setText(r.opendate);
     hdField[1]->setText(r.closedate);
-    selectValue(cmbMultyPrice, r.multypriceno, QStringLiteral("다중단가 %1").arg(r.multypriceno));
+    if (r.multypriceno >= 0 && r.multypriceno < cmbMultyPrice->count()) {
+        cmbMultyPrice->setCurrentIndex(r.multypriceno);
+    } else {
+        msgInfo(QStringLiteral("존재하지 않는 다중단가가 설정되어 있습니다.\r\n\r\n"
+                               "기본단가로 표시하겠습니다. 확인후 수정하세요.\r\n\r\n현재 설정값: ") +
+                QString::number(r.multypriceno));
+        cmbMultyPrice->setCurrentIndex(0);
+    }
     if (m_options.useMultiIncentive)
         selectValue(cmbMultyBonus, r.bonuscode, QStringLiteral("(%1)").arg(r.bonuscode));
     txtBigo->setPlainText(r.note);

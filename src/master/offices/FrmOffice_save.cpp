@@ -48,6 +48,8 @@ FrmOffice_save::FrmOffice_save(QWidget* parent)
     if (QLabel* l = findChild<QLabel*>(QStringLiteral("lblGroup"))) l->setVisible(groups);
     chkContinueAdd->hide();
     clearFields();
+    // a fixed size: the window manager draws no resize handle along the bottom
+    setFixedSize(sizeHint().expandedTo(QSize(620, 420)));
 }
 
 void FrmOffice_save::buildLayout() {
@@ -130,7 +132,6 @@ void FrmOffice_save::buildLayout() {
                        F::Bigo, F::Email, F::EtaxCharge, F::EtaxHp, F::EtaxEmail};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(field(order[i - 1])->txtBox(), field(order[i])->txtBox());
-    resize(620, 420);
 }
 
 void FrmOffice_save::wireRules() {

@@ -89,7 +89,10 @@ bool UserStore::codeExists(const QString& code) {
                .toLongLong() > 0;
 }
 
-int UserStore::count() { return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM local_user")).toInt(); }
+// The row with the empty code is a schema default that holds old orders' keys, no user.
+int UserStore::count() {
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM local_user WHERE code <> ''")).toInt();
+}
 
 QString UserStore::nextCode(const QString& prefix) {
     int next = 0;

@@ -101,14 +101,25 @@ void FrmProd_MBonus::copyFromBaseOffice() {
                QStringLiteral("※작업대상 사업장을 다시한번 확인하시기 바랍니다.(처리후 복구불능)")) != MsgYes)
         return;
     int written = 0;
+    std::unique_ptr<FrmProgress> progress;
     try {
-        written = store().copyFromBaseOffice();
+        written = store().copyFromBaseOffice([&](int done, int total) {
+            if (done == 0) {
+                progress = std::make_unique<FrmProgress>(this);
+                progress->SetFormMode(QStringLiteral("다중인센티브 복사중..."), total);
+            } else if (progress) {
+                progress->ProgInc();
+            }
+        });
     } catch (const DbError& e) {
+        progress.reset();
         svc::showStatementFailure(e);
         msgWarn(QStringLiteral("다중인센티브 복사를 실패하였습니다. 복사된 자료는 없습니다."));
         return;
     }
-    msgInfo(QStringLiteral("복사가 완료되었습니다.") + kCrLf + QStringLiteral("(%1건 복사)").arg(written));
+    if (progress) progress->close();
+    progress.reset();
+    msgInfo(QStringLiteral("복사가 완료되었습니다."));
     if (written > 0) DispList();
 }
 

@@ -163,7 +163,7 @@ std::optional<qint64> IncentiveStore::saveLevel(qint64 code, const QString& prod
     return m_db.lastInsertId();
 }
 
-int IncentiveStore::copyFromBaseOffice() {
+int IncentiveStore::copyFromBaseOffice(const std::function<void(int, int)>& progress) {
     Transaction tr(m_db);
     Recordset rs =
         m_db.query(QStringLiteral("SELECT part, pcode, pseq, price, pricetype, bigo FROM multy_bonus"
@@ -176,12 +176,15 @@ int IncentiveStore::copyFromBaseOffice() {
         "INSERT INTO multy_bonus (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     int written = 0;
-    for (int i = 0; i < rs.rowCount(); ++i) {
+    const int total = rs.rowCount();
+    if (progress && total > 0) progress(0, total);
+    for (int i = 0; i < total; ++i) {
         const QVariant part = rs.value(i, 0), pcode = rs.value(i, 1), pseq = rs.value(i, 2),
                        price = rs.value(i, 3), type = rs.value(i, 4), bigo = rs.text(i, 5);
         int n = update.bindAll({price, type, bigo, now, m_office, part, pcode, pseq}).exec();
         if (n == 0) n = insert.bindAll({m_office, part, pcode, pseq, price, type, bigo, now}).exec();
         written += n > 0 ? 1 : 0;
+        if (progress) progress(i + 1, total);
     }
     tr.commit();
     return written;

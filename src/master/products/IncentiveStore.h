@@ -3,6 +3,7 @@
 // one office: the list of the incentive window, its cell writes, the copy from the base office
 // and the level names. Every method throws DbError on a failed statement.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,8 +65,9 @@ public:
     std::optional<qint64> saveLevel(qint64 code, const QString& product, int level, bool methodColumn,
                                     int method, double price);
     // Copies every row of office 1 into this office in one transaction (updating rows that exist);
-    // the number of rows written.
-    int copyFromBaseOffice();
+    // the number of rows written. progress hears (0, rows) before the first row and (n, rows) after
+    // each, when office 1 has rows.
+    int copyFromBaseOffice(const std::function<void(int done, int total)>& progress = {});
 
     // Level names: a new level (its code) and a new name of a level; false when no row changed.
     int addLevel(const QString& name);

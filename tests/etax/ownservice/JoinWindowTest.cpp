@@ -80,3 +80,16 @@ TEST_F(OwnServiceTest, AJoinTheServerRefusesIsToldAndTheWindowStays) {
     EXPECT_FALSE(client->isPassMember(kNo));
     EXPECT_EQ(pwdOnServer(), QStringLiteral("pw"));
 }
+
+TEST_F(OwnServiceTest, TheHelpButtonSaysItIsNotOfferedAndTheJoinGoesOn) {
+    FrmETaxJoin w;
+    w.Params(kNo, QStringLiteral("본사"));
+    ASSERT_TRUE(show(&w));
+    EXPECT_EQ(w.btnHelp->text(), QStringLiteral("전자세금계산서 도움말 보기"));
+    EXPECT_GE(w.btnHelp->width(), w.btnHelp->sizeHint().width()) << "the caption is shown whole";
+    rec.clear();
+    click(w.btnHelp);
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("이 프로그램에서는 제공하지 않는 기능입니다.")});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM bill_zorim")), "0");
+}

@@ -475,3 +475,40 @@ TEST_F(FrmCustAdminTest, TheOfficeBoxDropsItsListOnlyWhenTheUserEntersIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !office->cmbMain()->view()->isVisible(); }, kModalTimeoutMs));
 }
 }  // namespace
+
+// The buttons some installations show say they are not offered here, and change nothing.
+TEST_F(FrmCustAdminTest, ButtonsOfSomeInstallationsSayTheyAreNotOffered) {
+    const struct {
+        bool points;
+        int business;
+        bool basePoint, profile;
+    } cases[] = {
+        {false, 0, false, false}, {true, 0, true, false}, {false, 15, false, true}, {true, 15, false, true}};
+    const QStringList notOffered{QStringLiteral("이 프로그램에서는 제공하지 않는 기능입니다.")};
+    for (const auto& c : cases) {
+        appState().options.usePoints.set(c.points);
+        appState().options.businessType.set(c.business);
+        openList();
+        const QStringList before = codes();
+        EXPECT_EQ(w->btnBasePoint->isVisible(), c.basePoint) << c.points << c.business;
+        EXPECT_EQ(w->btnProFile->isVisible(), c.profile) << c.points << c.business;
+        EXPECT_EQ(w->btnPrintProFile->isVisible(), c.profile) << c.points << c.business;
+        EXPECT_EQ(w->btnBasePoint->text(), QStringLiteral("기초포인트"));
+        EXPECT_EQ(w->btnProFile->text(), QStringLiteral("프로파일F12"));
+        EXPECT_EQ(w->btnPrintProFile->text(), QStringLiteral("파일인쇄"));
+        for (QPushButton* b : {w->btnBasePoint, w->btnProFile, w->btnPrintProFile}) {
+            if (!b->isVisible()) continue;
+            rec.clear();
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(rec.texts(), notOffered) << b->objectName().toStdString();
+        }
+        rec.clear();
+        w->spList->setFocus();
+        QTest::keyClick(w->spList, Qt::Key_F12);
+        EXPECT_EQ(rec.texts(), c.profile ? notOffered : QStringList{}) << "F12 " << c.business;
+        EXPECT_EQ(codes(), before);
+        w.reset();
+    }
+    appState().options.usePoints.set(false);
+    appState().options.businessType.set(0);
+}

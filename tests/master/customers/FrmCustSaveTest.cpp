@@ -213,10 +213,9 @@ TEST_F(FrmCustSaveTest, EditShiftsTheOpeningBalanceOfOneSide) {
 }
 
 TEST_F(FrmCustSaveTest, EditKeepsWhatTheWindowCannotShow) {
-    insertCustomer(
-        QStringLiteral("C00001"), QStringLiteral("가"), QStringLiteral("가"), 2, 1, 0,
-        QStringLiteral("multypriceno = 3, gcode = 5, bankcode = 3, salestop = 2, loginpwd = 'secret',"
-                       " loginid = 'SHOP', taxmode = 2, whatcode = 2, prnmisu = 1"));
+    insertCustomer(QStringLiteral("C00001"), QStringLiteral("가"), QStringLiteral("가"), 2, 1, 0,
+                   QStringLiteral("gcode = 5, bankcode = 3, salestop = 2, loginpwd = 'secret',"
+                                  " loginid = 'SHOP', taxmode = 2, whatcode = 2, prnmisu = 1"));
     insertCustomer(QStringLiteral("C00002"), QStringLiteral("나"), QStringLiteral("나"), 1, 2, 0,
                    QStringLiteral("loginid = 'SHOP'"));
     open(2, QStringLiteral("C00001"));
@@ -230,7 +229,7 @@ TEST_F(FrmCustSaveTest, EditKeepsWhatTheWindowCannotShow) {
     const Recordset row = mainDb().query(QStringLiteral(
         "SELECT multypriceno, gcode, bankcode, salestop, loginpwd, loginid, part, taxmode, whatcode,"
         " prnmisu, bigo FROM customer WHERE code = 'C00001'"));
-    EXPECT_EQ(row.toInt(0, 0), 3);
+    EXPECT_EQ(row.toInt(0, 0), 0);
     EXPECT_EQ(row.toInt(0, 1), 5);
     EXPECT_EQ(row.toInt(0, 2), 3);
     EXPECT_EQ(row.toInt(0, 3), 2);
@@ -241,6 +240,41 @@ TEST_F(FrmCustSaveTest, EditKeepsWhatTheWindowCannotShow) {
     EXPECT_EQ(row.toInt(0, 8), 2);
     EXPECT_EQ(row.toInt(0, 9), 1);
     EXPECT_EQ(row.text(0, 10), QStringLiteral("메모"));
+}
+
+// A stored multiple price the list does not hold is told, shown as the base price and saved so.
+TEST_F(FrmCustSaveTest, AMultiplePriceThatDoesNotExistIsToldAndShownAsTheBasePrice) {
+    const struct {
+        int stored;
+        QStringList told;
+        int saved;
+    } cases[] = {
+        {0, {}, 0},
+        {3,
+         {QStringLiteral("존재하지 않는 다중단가가 설정되어 있습니다.\r\n\r\n기본단가로 표시하겠습니다. "
+                         "확인후 수정하세요.\r\n\r\n현재 설정값: 3")},
+         0},
+        {-1,
+         {QStringLiteral("존재하지 않는 다중단가가 설정되어 있습니다.\r\n\r\n기본단가로 표시하겠습니다. "
+                         "확인후 수정하세요.\r\n\r\n현재 설정값: -1")},
+         0},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString code = QStringLiteral("C0000%1").arg(++n);
+        insertCustomer(code, QStringLiteral("가") + code, QStringLiteral("가") + code, 1, 1, 0,
+                       QStringLiteral("multypriceno = %1").arg(c.stored));
+        rec.clear();
+        open(2, code);
+        EXPECT_EQ(rec.texts(), c.told) << c.stored;
+        EXPECT_EQ(w->cmbMultyPrice->currentText(), QStringLiteral("기본단가")) << c.stored;
+        EXPECT_EQ(w->cmbMultyPrice->count(), 1) << c.stored;
+        rec.clear();
+        f2();
+        EXPECT_EQ(rec.texts(), QStringList{saved}) << c.stored;
+        EXPECT_EQ(column(code, "multypriceno").toInt(), c.saved) << c.stored;
+        w.reset();
+    }
 }
 
 TEST_F(FrmCustSaveTest, DuplicateNameAskedAndAFailedSaveSaysSo) {

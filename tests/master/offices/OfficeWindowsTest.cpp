@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <memory>
 
@@ -287,6 +288,21 @@ TEST_F(OfficeWindowTest, TheGroupComboMovesOnWithItsKeysAndDropsItsListOnEntry) 
     ASSERT_TRUE(showActive(&d));
     expectComboKeys(d.cboGroup, true);
     appState().options.businessType.set(0);
+}
+
+// The office dialog keeps its size (no resize handle of the window manager along its bottom), and
+// holds its rows and buttons also with the continue box shown.
+TEST_F(OfficeWindowTest, TheOfficeDialogHasAFixedSizeThatHoldsIt) {
+    for (bool continueBox : {false, true}) {
+        FrmOffice_save d;
+        d.SetFormMode(1, nullptr, QString(),
+                      continueBox ? QVariantMap{{QStringLiteral("continueAdd"), true}} : QVariantMap{});
+        ASSERT_TRUE(showActive(&d));
+        EXPECT_EQ(d.minimumSize(), d.maximumSize()) << continueBox;
+        EXPECT_GE(d.width(), d.layout()->minimumSize().width()) << continueBox;
+        EXPECT_GE(d.height(), d.layout()->minimumSize().height()) << continueBox;
+        EXPECT_EQ(d.chkContinueAdd->isVisible(), continueBox);
+    }
 }
 
 TEST_F(OfficeWindowTest, TheShowHideButtonSaysItIsNotOffered) {

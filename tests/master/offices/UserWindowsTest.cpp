@@ -63,7 +63,7 @@ TEST_F(UserWindowTest, AdministratorSeesActiveUsersOfExistingOfficesButNotThePla
     openList();
     EXPECT_EQ(codes(), (QStringList{"00", "01"}))
         << "hidden 02, office-less 03 and the empty code are left out";
-    EXPECT_EQ(list->lblRecCount->text(), "5") << "the count counts every row";
+    EXPECT_EQ(list->lblRecCount->text(), "4") << "hidden and office-less users counted, the empty code not";
     EXPECT_EQ(list->spList->getText(col(UserCol::Contact), 2), QStringLiteral("02-111-2222"));
     EXPECT_EQ(list->cmbFindKey->currentText(), "ID");
 }
@@ -104,7 +104,7 @@ TEST_F(UserWindowTest, AdministratorAddsTwoUsersInARowAndThePasswordWorksAtTheLo
     ASSERT_TRUE(dialog.wait());
     EXPECT_TRUE(rec.texts().contains(QStringLiteral("『CHOI』는 이미 존재하는 아이디입니다.")));
     EXPECT_EQ(codes(), (QStringList{"00", "01", "04", "05"}));
-    EXPECT_EQ(list->lblRecCount->text(), "7");
+    EXPECT_EQ(list->lblRecCount->text(), "6");
     EXPECT_EQ(stored("04", "loginid"), "CHOI");
     EXPECT_EQ(stored("05", "loginid"), "JUNG");
     const QString pwd = stored("04", "loginpwd");

@@ -6,6 +6,7 @@
 
 #include "IncentiveFixture.h"
 #include "common/Settings.h"
+#include "controls/ProgressDialog.h"
 #include "grid/SpreadExport.h"
 #include "grid/XlsxRead.h"
 #include "master/products/FrmProd_MBonusName.h"
@@ -28,6 +29,23 @@ struct MBonusBulkTest : IncentiveTest {
     }
 };
 const QString kCrLf = QStringLiteral("\r\n");
+
+// Each copy's progress window: its title with its steps counted and its range, read when it goes.
+struct ProgressSeen : QObject {
+    QStringList seen;
+    ProgressSeen() { qApp->installEventFilter(this); }
+    ~ProgressSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide)
+            if (auto* p = qobject_cast<FrmProgress*>(o);
+                p && p->windowTitle().contains(QStringLiteral("복사")))
+                seen << QStringLiteral("%1 %2/%3")
+                            .arg(p->windowTitle())
+                            .arg(p->blocks().upperValue)
+                            .arg(p->blocks().upperMax);
+        return false;
+    }
+};
 }  // namespace
 
 TEST_F(MBonusBulkTest, BatchFillOfAnInputColumnStoresEveryRow) {
@@ -104,11 +122,15 @@ TEST_F(MBonusBulkTest, CopyFromTheBaseOfficeIsOneTransactionAndCounts) {
     auto w = open();
     EXPECT_TRUE(w->btnPriceSame->isVisible());
     rec.answer(MsgYes);
-    QTest::mouseClick(w->btnPriceSame, Qt::LeftButton);
+    {
+        ProgressSeen progress;
+        QTest::mouseClick(w->btnPriceSame, Qt::LeftButton);
+        EXPECT_EQ(progress.seen, QStringList{QStringLiteral("다중인센티브 복사중... 2/2")});
+    }
     EXPECT_TRUE(rec.entries[0].text.startsWith(
         QStringLiteral("기본 사업장(상호를 입력하세요.)의 다중인센티브를 가져와\r\n\r\n"
                        "현재 사업장(지점)의 다중인센티브와 일치시키겠습니까?")));
-    EXPECT_EQ(rec.lastText(), QStringLiteral("복사가 완료되었습니다.\r\n(2건 복사)"));
+    EXPECT_EQ(rec.lastText(), QStringLiteral("복사가 완료되었습니다."));
     EXPECT_EQ(stored("price", QStringLiteral("P00001"), 2, 2).toDouble(), 10);
     EXPECT_EQ(stored("pricetype", QStringLiteral("P00001"), 2, 2).toInt(), 2);
     EXPECT_EQ(stored("price", QStringLiteral("P00002"), 3, 2).toDouble(), 500);
@@ -125,6 +147,19 @@ TEST_F(MBonusBulkTest, CopyFromTheBaseOfficeIsOneTransactionAndCounts) {
     QTest::mouseClick(w->btnPriceSame, Qt::LeftButton);
     EXPECT_EQ(rec.lastText(), QStringLiteral("다중인센티브 복사를 실패하였습니다. 복사된 자료는 없습니다."));
     EXPECT_EQ(stored("price", QStringLiteral("P00001"), 2, 2).toDouble(), 10);
+}
+
+TEST_F(MBonusBulkTest, ACopyWithNothingInTheBaseOfficeShowsNoProgressAndEndsAsAnother) {
+    appState().loginOffice = 2;
+    appState().options.officeCount.set(2);
+    bonus(QStringLiteral("P00003"), 3, 77, 0, 2);
+    auto w = open();
+    rec.answer(MsgYes);
+    ProgressSeen progress;
+    QTest::mouseClick(w->btnPriceSame, Qt::LeftButton);
+    EXPECT_EQ(progress.seen, QStringList{});
+    EXPECT_EQ(rec.lastText(), QStringLiteral("복사가 완료되었습니다."));
+    EXPECT_EQ(stored("price", QStringLiteral("P00003"), 3, 2).toDouble(), 77);
 }
 
 TEST_F(MBonusBulkTest, TheCopyButtonIsHiddenForTheBaseOfficeOrASingleOffice) {

@@ -1,4 +1,6 @@
 // The blank half-page statement: copies, cut line, captions, the remarks variant and its rulings.
+#include <algorithm>
+
 #include "FormFixture.h"
 #include "print/engine/forms/FormDealListA4Half.h"
 
@@ -90,7 +92,8 @@ TEST_F(FormTest, HalfStatementWithRemarksHasSevenColumnHeadings) {
     }
 }
 
-TEST_F(FormTest, HalfStatementDetailTableHasSevenThinRulesBetweenHeadingAndTotals) {
+// A thin rule at the end of every line slot, so that each item line stands in a row of its own.
+TEST_F(FormTest, HalfStatementDetailTableRulesEveryLineSlotBetweenHeadingAndTotals) {
     draw([] { printFormDealListA4Half(0, 0, false, 1); });
     const PrnStroke* heading = stroke(kRedRgb, at(0, 2.0625), at(7.25, 2.0625));
     ASSERT_NE(heading, nullptr);
@@ -100,9 +103,9 @@ TEST_F(FormTest, HalfStatementDetailTableHasSevenThinRulesBetweenHeadingAndTotal
         if (s.from.y() == s.to.y() && s.from.x() == L && s.to.x() == L + 7.25 && s.from.y() > T + 2.07 &&
             s.from.y() < T + 4.56)
             rules.push_back(s.from.y() - T);
-    ASSERT_EQ(rules.size(), 7u);
-    const double expected[] = {2.412, 2.744, 3.076, 3.408, 3.74, 4.072, 4.404};
-    for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(rules[i], expected[i], 1e-9);
+    std::sort(rules.begin(), rules.end());
+    ASSERT_EQ(rules.size(), 14u);
+    for (size_t i = 0; i < 14; ++i) EXPECT_NEAR(rules[i], 2.08 + 0.166 * double(i + 1), 1e-9) << i;
     EXPECT_NE(stroke(kRedRgb, at(0, 4.57), at(7.25, 4.57)), nullptr);
     for (double x : {0.4375, 1.75, 1.9375, 3.125, 3.3125, 4.5, 4.875, 5.875, 6.25})
         EXPECT_NE(stroke(kRedRgb, at(x, 4.57), at(x, 4.875)), nullptr) << x;

@@ -44,7 +44,9 @@ TEST_F(StockBuildProgressTest, TheDailyReportShowsTheStagesOfEitherBuildAndKeeps
         bool fast;
         QStringList titles;
     } cases[] = {
-        {false, {"자료 처리중(기초)...", "자료 처리중(입고)...", "자료 처리중(출고)..."}},
+        // the first query writes the copy of the products
+        {false,
+         {"자료 준비중(상품)...", "자료 처리중(기초)...", "자료 처리중(입고)...", "자료 처리중(출고)..."}},
         {true,
          {"자료 처리중(기초)...", "자료 처리중(이월입고)...", "자료 처리중(이월출고)...",
           "자료 처리중(기간입고)...", "자료 처리중(기간출고)..."}},

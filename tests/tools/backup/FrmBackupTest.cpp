@@ -2,11 +2,14 @@
 // cancelled then; once the database is free the disk backup starts with its button.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -17,6 +20,7 @@
 #include "BackupProgram.h"
 #include "FrmBackup.h"
 #include "common/BackupHandOver.h"
+#include "common/widgets/ProgramIcon.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
@@ -88,6 +92,62 @@ TEST_F(FrmBackupTest, TheRestoresFileDialogSpeaksKorean) {
         EXPECT_FALSE(labels.contains(QString::fromLatin1(english))) << english;
     EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")));
     EXPECT_TRUE(buttons.contains(QStringLiteral("취소"))) << buttons.join('|').toStdString();
+}
+
+// The backup program's window: the program's icon in its title bar and a fixed size (no resize
+// handle of the window manager along its bottom).
+TEST_F(FrmBackupTest, TheWindowHasTheProgramsIconAndAFixedSize) {
+    const QIcon before = QApplication::windowIcon();
+    setUpBackupProgram(*qApp);
+    FrmBackup form(BackupJobKind::Disk, QString());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_GE(form.width(), form.layout()->minimumSize().width());
+    EXPECT_GE(form.height(), form.layout()->minimumSize().height());
+    QApplication::setWindowIcon(before);
+    QLocale::setDefault(QLocale::system());
+}
+
+// The restore's file dialog writes the backups' dates as Korean does.
+TEST_F(FrmBackupTest, TheRestoresFileDialogWritesDatesInKorean) {
+    QDir().mkpath(places.backupFolder);
+    const QString path = QDir(places.backupFolder).filePath(QStringLiteral("dbMain_261217_230409.zip"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("zip");
+    }
+    const QDateTime stamp(QDate(2026, 12, 17), QTime(23, 4, 9));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    setUpBackupProgram(*qApp);
+    FrmBackup form(BackupJobKind::Restore, QString());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnStart->isEnabled(); }, kModalTimeoutMs));
+    QString shown;
+    auto files = answerNextModal<QFileDialog>([&](QFileDialog* d) {
+        auto* view = d->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        const QModelIndex root = view->rootIndex();
+        (void)QTest::qWaitFor([&] { return view->model()->rowCount(root) >= 1; }, kModalTimeoutMs);
+        ASSERT_EQ(view->model()->rowCount(root), 1);
+        shown = view->model()->index(0, 3, root).data().toString();
+        d->reject();
+    });
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    files.wait();
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(shown, QLocale(QLocale::Korean, QLocale::SouthKorea).toString(stamp, QLocale::ShortFormat));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Dec"))) << shown.toStdString();
 }
 
 // The restore's file dialog shows the backups' names, sizes and dates whole.

@@ -8,8 +8,8 @@ constexpr double kWidth = 7.25, kTableBottom = 4.57, kFrameBottom = 4.875;
 
 std::vector<FormStroke> strokes(bool withRemarks) {
     std::vector<FormStroke> s = halfTopStrokes(kFrameBottom, 5.75, withRemarks ? 1.65625 : kTableBottom);
-    for (int i = 2; i <= 14; i += 2) {
-        const double y = 2.08 + 0.166 * i;  // ends of the slots 2, 4, ... 14
+    for (int i = 1; i <= 14; ++i) {
+        const double y = 2.08 + 0.166 * i;  // the end of each line slot: one item line a row
         s.push_back({0, y, kWidth, y, 3});
     }
     s.push_back({0, kTableBottom, kWidth, kTableBottom, 3});

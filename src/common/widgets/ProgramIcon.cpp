@@ -1,4 +1,4 @@
-#include "shell/ProgramIcon.h"
+#include "common/widgets/ProgramIcon.h"
 
 #include <QFont>
 #include <QPainter>
