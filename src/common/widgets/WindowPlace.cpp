@@ -98,6 +98,18 @@ void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlig
     keepOnScreen(form);
 }
 
+void centreWindowOn(QWidget* window, const QPoint& centre) {
+    if (!window) return;
+    const QRect f = window->frameGeometry();
+    if (f != window->geometry()) {
+        window->move(centre - QPoint(f.width() / 2, f.height() / 2));  // moves the frame
+        return;
+    }
+    const QMargins m = knownFrameMargins();
+    const QSize outer = window->size().grownBy(m);
+    window->move(centre - QPoint(outer.width() / 2, outer.height() / 2) + QPoint(m.left(), m.top()));
+}
+
 void keepOnScreen(QWidget* form) {
     if (!form) return;
     QWidget* frame = frameOf(form);

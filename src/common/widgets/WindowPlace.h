@@ -1,12 +1,18 @@
 #pragma once
 // Placing, sizing and activating the program's windows: MDI children inside their area, windows
 // of their own on their screen, with the frame a window manager draws counted in.
+class QPoint;
 class QWidget;
 
 // Moves form beside control: hAlign 0 left edges, 1 right edges, 2 centred; vAlign 3 below,
 // 4 above, 5 centred, 6 top edges; dx, dy in twips. Without a control the form is centred on the screen.
 // The form is then moved up or left just as far as it takes to be wholly on the screen.
 void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlign, int dx = 0, int dy = 0);
+// Moves a window of its own so that the middle of its frame lies on centre (screen coordinates).
+// Called once the window is made (at its show, or later): a window the window manager has not
+// framed yet keeps its inner area where it is put, so it is placed by that, inside the frame of
+// the program's framed windows.
+void centreWindowOn(QWidget* window, const QPoint& centre);
 // Moves a normal form up or left just as far as it takes to be wholly inside its MDI area or
 // on its screen (down or right only when it starts above or left of it).
 void keepOnScreen(QWidget* form);
