@@ -48,7 +48,7 @@ struct PlacementWmTest : ::testing::Test {
 };
 
 // A new database: the main window opens maximised and the office window over it, centred in the
-// main window's area as it is once maximised.
+// main window's area as it is once maximised; once the user has moved it, it stays where it is.
 TEST_F(PlacementWmTest, TheFirstStartsOfficeWindowOpensCentredInTheMaximisedMainWindow) {
     mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
     FrmMain m;
@@ -61,11 +61,19 @@ TEST_F(PlacementWmTest, TheFirstStartsOfficeWindowOpensCentredInTheMaximisedMain
             << placeText(m.frameGeometry());
         QMdiArea* mdi = m.mdiArea();
         auto areaOnScreen = [&] { return QRect(mdi->mapToGlobal(QPoint(0, 0)), mdi->size()); };
-        (void)QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 2; }, 5000);
+        (void)QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000);
         area = areaOnScreen();
         dialog = d->frameGeometry();
         off = offCentre(d, area);
         shootScreen("first-start-office.png");
+        // moved away by the user, it stays where it was put when the main window changes size
+        const QPoint moved = d->pos() + QPoint(-200, 60);
+        d->move(moved);
+        const QSize maximised = mdi->size();
+        m.showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() != maximised; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->pos(), moved);
         d->close();
     });
     m.startUp();
@@ -89,7 +97,7 @@ TEST_F(PlacementWmTest, TheLoginWindowOpensCentredBesideAnotherWindow) {
     FrmLogin login(mainDb());
     login.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
-    (void)QTest::qWaitFor([&] { return offCentre(&login, screen).manhattanLength() <= 2; }, 5000);
+    (void)QTest::qWaitFor([&] { return offCentre(&login, screen).manhattanLength() <= 1; }, 5000);
     shootScreen("login-beside-backup.png");
     const QPoint off = offCentre(&login, screen);
     EXPECT_LE(std::abs(off.x()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
