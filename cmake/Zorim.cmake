@@ -78,7 +78,19 @@ function(zorim_test folder)
   if(Z_LOCK)
     set(lock RESOURCE_LOCK ${Z_LOCK})
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # The window-manager tests (suites named ...WmTest, in files named so) run under a real X server
+  # with a window manager (label wm: scripts/test.sh runs them with DISPLAY set to the server of
+  # scripts/wm-test-server.sh, one at a time); the rest on the offscreen platform.
+  file(GLOB wm_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*WmTest.cpp)
+  set(offscreen_filter)
+  if(wm_srcs)
+    set(offscreen_filter TEST_FILTER "-*WmTest.*")
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "*WmTest.*"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS wm RESOURCE_LOCK zorim_wm_display
+      TIMEOUT ${ZORIM_TEST_TIMEOUT}
+      TEST_PREFIX "${name}.")
+  endif()
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${offscreen_filter}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORIM_TEST_TIMEOUT} ${lock}
     TEST_PREFIX "${name}.")
 endfunction()

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Sets up, builds the sanitizer test build and runs the whole test suite, then replays the parser
-# fuzz targets over their stored corpora (deterministic: scripts/fuzz.sh). At its end it prints
+# fuzz targets over their stored corpora (deterministic: scripts/fuzz.sh). The window-manager
+# tests run last, on an X server with openbox (scripts/wm-test-server.sh). At its end it prints
 # the wall time of the build, of ctest and of the fuzz replay.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
@@ -38,6 +39,7 @@ source "$ROOT/scripts/cups-test-server.sh"
 source "$ROOT/scripts/ftp-test-server.sh"
 source "$ROOT/scripts/lighttpd-test-server.sh"
 source "$ROOT/scripts/smtp-test-server.sh"
+source "$ROOT/scripts/wm-test-server.sh"
 servers_trap="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
 trap "report_rc=\$?; ${servers_trap:+$servers_trap;} (exit \$report_rc); report" EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -54,8 +56,13 @@ step ctest
 # The programs the tests start take the test programs' sanitizer defaults too
 # (tests/support/SanitizerDefaults.h).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
-ctest --output-on-failure -j "$((JOBS * 2))" --timeout 120 "$@"
+ctest_rc=0
+ctest --output-on-failure -j "$((JOBS * 2))" --timeout 120 -LE '^wm$' "$@" || ctest_rc=$?
+# The window-manager tests (label wm) one at a time on the X server with openbox: the window
+# manager's placing and activating is what they look at, and no other test's window may take it.
+ctest --output-on-failure --timeout 120 -L '^wm$' "$@" || ctest_rc=$?
 step_end
+[ "$ctest_rc" -eq 0 ] || exit "$ctest_rc"
 step fuzz
 bash "$ROOT/scripts/fuzz.sh"
 step_end

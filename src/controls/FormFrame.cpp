@@ -7,6 +7,7 @@
 
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/LayoutFile.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "services/Authority.h"
 

@@ -13,7 +13,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/OpenDocument.h"
 #include "grid/SpreadGrid.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"

@@ -13,6 +13,7 @@
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
 #include "controls/windows/ModalOver.h"

@@ -15,6 +15,7 @@
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/MdiChild.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"

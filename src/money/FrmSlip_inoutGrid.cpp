@@ -8,7 +8,7 @@
 #include "common/AppState.h"
 #include "common/Dates.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"

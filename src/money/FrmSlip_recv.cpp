@@ -19,7 +19,7 @@
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/ComboKeys.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"

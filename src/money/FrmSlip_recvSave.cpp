@@ -11,6 +11,7 @@
 #include "common/NumberFormat.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/DateBox.h"
 #include "controls/DateControls.h"
 #include "controls/HCText.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/DateControls.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PickerProtocol.h"

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"

@@ -1,6 +1,6 @@
 #include "shell/DeliverOpener.h"
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"

@@ -21,6 +21,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/SelectOnEntry.h"
+#include "controls/windows/PlaceForm.h"
 #include "db/Connection.h"
 #include "services/RunningValues.h"
 #include "shell/LoginService.h"
@@ -43,6 +44,9 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
     setObjectName(QStringLiteral("FrmLogin"));
     setWindowTitle(appState().regAppName + QStringLiteral(" 로그인"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // centred on the screen, also where another program's window stands in its middle (a window
+    // manager puts a window without a place of its own where it finds room)
+    centreOnScreenOnShow(this);
 
     const QString bg = QDir(appState().programFolder).filePath(QStringLiteral("Image/loginbg.jpg"));
     if (QFileInfo::exists(bg)) m_background = QPixmap(bg);

@@ -11,6 +11,8 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/OpenDocument.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "db/ReportDb.h"
 #include "services/Authority.h"

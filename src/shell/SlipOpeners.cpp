@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QPushButton>
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "estimates/FrmSlip_esti.h"

@@ -11,7 +11,7 @@
 #include "common/Settings.h"
 #include "common/Twips.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ProgressDialog.h"

@@ -10,8 +10,8 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
 #include "common/widgets/MdiChild.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"

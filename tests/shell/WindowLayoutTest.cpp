@@ -319,39 +319,58 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
 }
 
 // The schedule opened beside other windows, where the MDI area places it among them, lies
-// wholly inside the area at the place it keeps, its month whole.
+// wholly inside the area at the place it keeps, its month whole; in a main window too small for
+// it, it is made smaller so that it still lies inside the area.
 TEST_F(LayoutFixture, TheScheduleOpensWhollyInsideTheAreaBesideOtherWindows) {
-    FrmMain m;
-    m.startUp();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
-    for (const char* entry : {"mnuBuyer", "mnuSLedger", "mnuNonDeposite", "mnuCharge"}) {
-        auto modal = answerModalIfShown<QWidget>([](QWidget* w) { w->close(); });
-        m.runCommand(QString::fromLatin1(entry));
-        QApplication::processEvents();
+    struct Case {
+        QSize main;       // the main window's size; empty: as it opens
+        bool monthWhole;  // room enough for the whole month
+    } cases[] = {{QSize(), true}, {QSize(900, 560), false}};
+    QSize whole;  // the schedule's size where it has room
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.main.isEmpty() ? std::string("as it opens") : "main window 900x560");
+        FrmMain m;
+        m.startUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+        if (!c.main.isEmpty()) {
+            m.showNormal();
+            m.resize(c.main);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m.size() == c.main; }, 5000));
+        }
+        for (const char* entry : {"mnuBuyer", "mnuSLedger", "mnuNonDeposite", "mnuCharge"}) {
+            auto modal = answerModalIfShown<QWidget>([](QWidget* w) { w->close(); });
+            m.runCommand(QString::fromLatin1(entry));
+            QApplication::processEvents();
+        }
+        ASSERT_GE(m.mdiArea()->subWindowList().size(), 3);
+        m.runCommand("mnuSchedule");
+        QWidget* w = m.loadedWindow("FrmTool_SCED");
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        const QRect room = m.mdiArea()->viewport()->rect();
+        // the small area is smaller than the schedule where it has room: it has to shrink
+        if (!c.monthWhole) ASSERT_FALSE(whole.boundedTo(room.size()) == whole) << whole.height();
+        // the place it keeps once the area has placed it and every queued move has run
+        QRect placed;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QRect now = frame->geometry();
+                const bool still = now == placed;
+                placed = now;
+                return still && room.contains(now);
+            },
+            2000);
+        EXPECT_TRUE(room.contains(frame->geometry()))
+            << rectText(frame->geometry()).toStdString() << " in " << rectText(room).toStdString();
+        if (c.monthWhole) {
+            whole = frame->size();
+            const QStringList faults = faultsOf(w, m);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        }
+        m.runCommand("mnuAllWinClose");
     }
-    ASSERT_GE(m.mdiArea()->subWindowList().size(), 3);
-    m.runCommand("mnuSchedule");
-    QWidget* w = m.loadedWindow("FrmTool_SCED");
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    ASSERT_NE(frame, nullptr);
-    const QRect room = m.mdiArea()->viewport()->rect();
-    // the place it keeps once the area has placed it and every queued move has run
-    QRect placed;
-    (void)QTest::qWaitFor(
-        [&] {
-            const QRect now = frame->geometry();
-            const bool still = now == placed;
-            placed = now;
-            return still && room.contains(now);
-        },
-        2000);
-    EXPECT_TRUE(room.contains(frame->geometry()))
-        << rectText(frame->geometry()).toStdString() << " in " << rectText(room).toStdString();
-    const QStringList faults = faultsOf(w, m);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-    m.runCommand("mnuAllWinClose");
 }
 
 }  // namespace

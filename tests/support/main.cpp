@@ -1,11 +1,14 @@
 // GoogleTest entry for the widget test programs: a QApplication and the Qt presenter, as the
 // program runs with. The offscreen platform gets one screen of 1600x1000 (a user's screen, not
-// its own 800x600 default), unless the caller chose a platform or a screen of its own.
+// its own 800x600 default), unless the caller chose a platform or a screen of its own. Under
+// the X platform (the window-manager tests) the display is the test server's
+// (ZORIM_TEST_DISPLAY, scripts/wm-test-server.sh) where one runs, else the caller's DISPLAY.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 #include "common/widgets/QtPresenter.h"
 #include "support/SanitizerDefaults.h"
@@ -32,7 +35,18 @@ int main(int argc, char** argv) {
     // the .xls reading helper of this build, unless the caller named one
     if (qEnvironmentVariableIsEmpty("ZORIM_XLS_READER")) qputenv("ZORIM_XLS_READER", ZORIM_XLS_READER);
     const QString config = screenConfig();
-    qputenv("QT_QPA_PLATFORM", platformWithScreen(config));
+    const QByteArray platform = platformWithScreen(config);
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (platform == "xcb") {
+        if (!qEnvironmentVariableIsEmpty("ZORIM_TEST_DISPLAY"))
+            qputenv("DISPLAY", qgetenv("ZORIM_TEST_DISPLAY"));
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr,
+                         "These tests need an X server with a window manager: source "
+                         "scripts/wm-test-server.sh first (or set DISPLAY).\n");
+            return 1;
+        }
+    }
     QApplication app(argc, argv);
     installQtPresenter();
     ::testing::InitGoogleTest(&argc, argv);

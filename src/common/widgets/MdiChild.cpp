@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 
 namespace {
 // Closes the frame once its window was closed from inside (the window hides itself), and

@@ -7,7 +7,7 @@
 
 #include "common/Settings.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "services/ServiceSql.h"

@@ -5,8 +5,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 
 namespace {
@@ -30,37 +32,61 @@ private:
     QPoint m_placed;
 };
 
+// Centres a form over an area (or its screen's free area) at its show, again once the window
+// manager has framed it, and again when the area changes size or place, as long as the form stays
+// where it was put (its inner area, which framing leaves in place).
 class CentreOverOnShow : public QObject {
 public:
     CentreOverOnShow(QWidget* form, QWidget* area) : QObject(form), m_form(form), m_area(area) {
-        area->installEventFilter(this);
+        if (area) {
+            area->installEventFilter(this);
+            if (area->window() != area) area->window()->installEventFilter(this);
+        }
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        // at the show, and again when the area changes size under a window the user left in place
-        if ((o == m_form && e->type() == QEvent::Show) ||
-            (o == m_area && e->type() == QEvent::Resize && m_form->isVisible() && m_form->pos() == m_placed))
+        const QEvent::Type t = e->type();
+        if (o == m_form && t == QEvent::Show) {
             centre();
+        } else if (!m_form->isVisible() || m_form->geometry().topLeft() != m_placed) {
+            // not shown, or moved away by the user
+        } else if (o == m_form && t == QEvent::Move && !m_framed) {
+            if (m_form->frameGeometry() != m_form->geometry()) centre();  // its frame is known now
+        } else if (o != m_form && m_area && (t == QEvent::Resize || t == QEvent::Move)) {
+            centre();
+        }
         return false;
     }
 
 private:
     void centre() {
-        if (!m_area) return;
-        const QPoint c = m_area->mapToGlobal(m_area->rect().center());
-        const QPoint at =
-            c - QPoint(m_form->frameGeometry().width() / 2, m_form->frameGeometry().height() / 2);
-        m_form->move(
-            m_form->isWindow() || !m_form->parentWidget() ? at : m_form->parentWidget()->mapFromGlobal(at));
-        m_placed = m_form->pos();
+        QRect over;
+        if (m_area)
+            over = QRect(m_area->mapToGlobal(QPoint(0, 0)), m_area->size());
+        else if (QScreen* s = m_form->screen())
+            over = s->availableGeometry();
+        if (over.isEmpty()) return;
+        m_framed = m_form->frameGeometry() != m_form->geometry();
+        if (m_form->isWindow() || !m_form->parentWidget()) {
+            centreWindowOn(m_form, over.center());
+        } else {
+            const QPoint at = over.center() - QPoint(m_form->width() / 2, m_form->height() / 2);
+            m_form->move(m_form->parentWidget()->mapFromGlobal(at));
+        }
+        m_placed = m_form->geometry().topLeft();
     }
     QWidget* m_form;
     QPointer<QWidget> m_area;
     QPoint m_placed;
+    bool m_framed = false;
 };
 }  // namespace
 
 void centreOverOnShow(QWidget* form, QWidget* area) {
     if (form && area) form->installEventFilter(new CentreOverOnShow(form, area));
+}
+
+void centreOnScreenOnShow(QWidget* form) {
+    if (form) form->installEventFilter(new CentreOverOnShow(form, nullptr));
 }
 
 void placeAtTopCentre(QWidget* form) {

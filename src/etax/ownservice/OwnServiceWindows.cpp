@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/widgets/ComboHelpers.h"
-#include "common/widgets/FormHelpers.h"
 #include "common/widgets/MdiChild.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "etax/ETaxDB.h"

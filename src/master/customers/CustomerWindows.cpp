@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <memory>
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
 #include "master/customers/FrmCust_DM.h"

@@ -14,7 +14,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"

@@ -18,6 +18,7 @@
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/LayoutFile.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/ControlChars.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/FormFrame.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCLimit.h"
 #include "controls/windows/ModalOver.h"

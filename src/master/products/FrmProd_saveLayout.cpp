@@ -21,7 +21,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/CharDialogs.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"

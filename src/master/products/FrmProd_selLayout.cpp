@@ -22,6 +22,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/CharDialogs.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCCombo.h"

@@ -22,7 +22,7 @@
 #include "common/LayoutFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/CharDialogs.h"
 #include "controls/FindFieldChooser.h"
 #include "controls/HCCombo.h"

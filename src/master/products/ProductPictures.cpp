@@ -9,7 +9,7 @@
 #include "common/KoreanText.h"
 #include "common/PicturePath.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/OpenDocument.h"
 
 namespace {
 

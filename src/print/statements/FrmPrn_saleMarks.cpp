@@ -8,7 +8,7 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/InputDialogs.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"

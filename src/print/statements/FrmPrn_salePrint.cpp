@@ -7,7 +7,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCTerm.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QVariant>
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/WindowRegistry.h"
 #include "taxinvoice/batch/FrmTool_BatchTax.h"
 

@@ -14,7 +14,7 @@
 #include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/CodeCombos.h"
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"

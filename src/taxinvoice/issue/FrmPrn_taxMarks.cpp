@@ -5,7 +5,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCText.h"
 #include "controls/InputDialogs.h"
 #include "controls/windows/ModalOver.h"

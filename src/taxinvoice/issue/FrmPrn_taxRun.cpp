@@ -6,7 +6,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/windows/ModalOver.h"

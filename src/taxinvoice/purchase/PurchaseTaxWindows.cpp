@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/WindowRegistry.h"
 #include "taxinvoice/purchase/FrmTax_buy.h"
 

@@ -16,7 +16,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"

@@ -3,20 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -25,7 +20,6 @@
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/MainBackground.h"
-#include "common/widgets/MdiChild.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -115,33 +109,6 @@ TEST(FormHelpers, PopupMenuItemEncoding) {
     EXPECT_EQ(showPopupMenu(&owner, {q(u"07가"), q(u"00닫기")}), 7);
 }
 
-TEST(FormHelpers, PlaceNearControlAndMinimumSize) {
-    QWidget host;
-    host.setGeometry(100, 100, 400, 300);
-    auto* edit = new QLineEdit(&host);
-    edit->setGeometry(50, 40, 120, 20);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QWidget popup;
-    popup.resize(200, 100);
-    placeFormNearControl(&popup, edit, 1, 3, 0, 0);
-    const QPoint c = edit->mapToGlobal(QPoint(0, 0));
-    popup.show();  // its frame, once drawn, ends at the control's right edge
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
-    EXPECT_EQ(popup.frameGeometry().right() + 1, c.x() + edit->width());
-    EXPECT_EQ(popup.pos().y(), c.y() + edit->height());
-    placeFormNearControl(&popup, edit, 0, 6, 150, 300);  // dx, dy in twips: 10 and 20 pixels
-    EXPECT_EQ(popup.pos(), c + QPoint(10, 20));
-
-    QWidget small;
-    small.resize(3000 / 15, 6000 / 15);
-    small.show();
-    EXPECT_TRUE(canResizeForm(&small));
-    EXPECT_EQ(small.size(), QSize(4635 / 15, 6000 / 15));
-    small.showMinimized();
-    EXPECT_FALSE(canResizeForm(&small));
-}
-
 TEST(FormHelpers, CombosAndOptionGroups) {
     QComboBox combo;
     combo.addItem(q(u"나"), 10);
@@ -184,42 +151,6 @@ TEST(FormHelpers, FormsByNameAndCloseAllButOne) {
     EXPECT_TRUE(main->isVisible());
     delete list;
     delete main;
-}
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& u) { urls << u; }
-};
-
-TEST(FormHelpers, ShellOpenRefusesPrograms) {
-    TestFolder tf;
-    UrlCatcher catcher;
-    for (const char* scheme : {"http", "https", "file"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
-    auto touch = [&](const QString& name) {
-        QFile f(tf.path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        return f.fileName();
-    };
-    const QString doc = touch(q(u"사용설명서.htm"));
-    const QString exe = touch(QStringLiteral("setup.exe"));
-    const QString script = touch(QStringLiteral("run.BAT"));
-    EXPECT_TRUE(shellOpen(nullptr, QStringLiteral("https://www.example.com/help")));
-    EXPECT_TRUE(shellOpen(nullptr, doc));
-    EXPECT_FALSE(shellOpen(nullptr, exe));
-    EXPECT_FALSE(shellOpen(nullptr, script));
-    EXPECT_FALSE(shellOpen(nullptr, QUrl::fromLocalFile(exe).toString()));
-    EXPECT_FALSE(shellOpen(nullptr, tf.path(QStringLiteral("missing.pdf"))));
-    EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("javascript:alert(1)")));
-    EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("ftp://example.com/x")));
-    for (const char* scheme : {"http", "https", "file"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    ASSERT_EQ(catcher.urls.size(), 2);
-    EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://www.example.com/help")));
-    EXPECT_EQ(catcher.urls[1], QUrl::fromLocalFile(doc));
 }
 
 TEST(FormHelpers, OpenDialogRemembersItsFolder) {
@@ -389,126 +320,3 @@ TEST(NetworkDrive, ReachabilityAndVersionCodes) {
     EXPECT_EQ(getOSName(33), QStringLiteral("??"));
 }
 }  // namespace
-
-#include "FormHelpersTest.moc"
-
-namespace {
-
-// Documents open, Windows' program kinds are refused whatever trails the name, the rest asks.
-TEST(FormHelpers, FileKindsDecideHowAFileOpens) {
-    struct Case {
-        const char* name;
-        OpenKind kind;
-    } cases[] = {
-        {"a.msc", OpenKind::Program},
-        {"a.chm", OpenKind::Program},
-        {"a.url", OpenKind::Program},
-        {"a.scf", OpenKind::Program},
-        {"a.inf", OpenKind::Program},
-        {"a.py", OpenKind::Program},
-        {"a.pyw", OpenKind::Program},
-        {"a.psd1", OpenKind::Program},
-        {"a.vb", OpenKind::Program},
-        {"a.ws", OpenKind::Program},
-        {"a.xll", OpenKind::Program},
-        {"a.application", OpenKind::Program},
-        {"a.appref-ms", OpenKind::Program},
-        {"a.settingcontent-ms", OpenKind::Program},
-        {"a.iso", OpenKind::Program},
-        {"a.exe.", OpenKind::Program},
-        {"a.exe ", OpenKind::Program},
-        {"a.EXE. . .", OpenKind::Program},
-        {"a.pdf.exe", OpenKind::Program},
-        {"a.pdf", OpenKind::Document},
-        {"사진.JPG", OpenKind::Document},
-        {"견적서.hwp", OpenKind::Document},
-        {"a.xlsx", OpenKind::Document},
-        {"a.pdf.", OpenKind::Document},
-        {"a.zip", OpenKind::Unknown},
-        {"a.xyz", OpenKind::Unknown},
-        {"README", OpenKind::Unknown},
-        {"a.exe.txt", OpenKind::Document},
-        {"a.exe::$DATA", OpenKind::Program},
-        {"a.cmd:s", OpenKind::Program},
-        {"a.EXE. :s:$DATA", OpenKind::Program},
-        {"a.txt:b.exe", OpenKind::Program},
-        {"a.pdf:s", OpenKind::Unknown},
-        {"a.pdf::$DATA", OpenKind::Unknown},
-    };
-    TestFolder tf;
-    for (const Case& c : cases) {
-        const QString path = tf.path(QString::fromUtf8(c.name));
-        EXPECT_EQ(openKind(path), c.kind) << c.name;
-        EXPECT_EQ(isProgramFile(path), c.kind == OpenKind::Program) << c.name;
-    }
-}
-
-TEST(FormHelpers, ShellOpenAsksBeforeAnUnknownKind) {
-    TestFolder tf;
-    RecordingPresenter rec;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    const QString zip = tf.path(QStringLiteral("자료.zip"));
-    const QString exe = tf.path(QStringLiteral("setup.exe. "));
-    for (const QString& f : {zip, exe}) {
-        QFile file(f);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    rec.answer(MsgNo);
-    EXPECT_FALSE(shellOpen(nullptr, zip));
-    ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_EQ(rec.entries[0].kind, QStringLiteral("ask"));
-    EXPECT_EQ(rec.entries[0].text, unknownKindQuestion(QFileInfo(zip).absoluteFilePath()));
-    EXPECT_EQ(rec.entries[0].defaultAnswer, MsgNo);
-    rec.answer(MsgYes);
-    EXPECT_TRUE(shellOpen(nullptr, zip));
-    rec.clear();
-    EXPECT_FALSE(shellOpen(nullptr, exe));  // refused without a question
-    EXPECT_TRUE(rec.entries.empty());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QFileInfo(zip).absoluteFilePath()));
-}
-
-}  // namespace
-
-TEST(FormHelpers, APlacedWindowIsMovedUpOrLeftJustEnoughToBeOnTheScreen) {
-    // a window of its own below a control near the bottom of a user's 1600x1000 screen
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1600, 1000));
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget host;
-    host.setGeometry(screen.left() + 100, screen.bottom() - 150, 400, 120);
-    auto* edit = new QLineEdit(&host);
-    edit->setGeometry(50, 40, 120, 20);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    ASSERT_NE(host.frameGeometry(), host.geometry());  // framed, as by a window manager
-    QWidget form;
-    form.resize(300, 497);
-    placeFormNearControl(&form, edit, 0, 3);
-    EXPECT_EQ(form.x(), edit->mapToGlobal(QPoint(0, 0)).x());  // the left edge kept
-    // not framed yet: placed so that it is on the screen once its frame is drawn
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.frameGeometry().bottom(), screen.bottom());  // up just as far as needed
-    placeFormNearControl(&form, edit, 0, 6, (screen.width() + 100) * 15, 0);
-    EXPECT_EQ(form.frameGeometry().right(), screen.right());
-
-    // an MDI child stays inside its area; a window that fits keeps its place
-    QMdiArea area;
-    area.resize(1600, 1000);
-    area.show();
-    auto* child = new QWidget;
-    child->resize(600, 497);
-    QMdiSubWindow* frame = addMdiChild(&area, child);
-    frame->show();
-    auto* anchor = new QLineEdit(area.viewport());
-    anchor->setGeometry(200, 693 - 20, 100, 20);
-    anchor->show();
-    placeFormNearControl(child, anchor, 0, 3);
-    EXPECT_EQ(frame->geometry().bottom(), area.viewport()->rect().bottom());
-    EXPECT_EQ(frame->x(), 200);
-    anchor->move(200, 100);
-    placeFormNearControl(child, anchor, 0, 3);
-    EXPECT_EQ(frame->pos(), QPoint(200, 120));
-}

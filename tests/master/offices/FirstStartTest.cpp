@@ -54,8 +54,13 @@ TEST_F(OfficeTest, ThePlaceholderNameIsReplacedNotAppendedTo) {
         QApplication::clipboard()->setText(QStringLiteral("한빛상사"));
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(name->text(), QStringLiteral("한빛상사")) << int(entry);
-        // once the firm's own name stands there, a click puts the caret where it lands
+        // once the firm's own name stands there, a click that comes into the box from another one
+        // puts the caret where it lands: what is typed goes there
+        QLineEdit* ceo = d->field(OfficeField::Ceo)->txtBox();
+        QTest::mouseClick(ceo, Qt::LeftButton, {}, QPoint(4, ceo->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ceo->hasFocus(); }, 5000)) << int(entry);
         QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 5000)) << int(entry);
         QTest::keyClicks(name, QStringLiteral("2"));
         EXPECT_EQ(name->text(), QStringLiteral("한빛상사2")) << int(entry);
         d->close();

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "ProductListFixture.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/WindowRegistry.h"
 #include "master/products/FrmProd_admin.h"

@@ -1,12 +1,9 @@
 // The open slip window shows the statement numbers given or taken back in the statement window.
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "RegisteredBands.h"
 #include "StatementWindowFixture.h"
 #include "common/Settings.h"
-#include "common/widgets/MdiChild.h"
 #include "controls/windows/WindowRegistry.h"
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
@@ -103,52 +100,4 @@ TEST_F(StatementWindowTest, TheSlipWindowsStatementLinkPrintsItsDayOnBothSides) 
             << c.side;
     }
     windowRegistry().unregister(QStringLiteral("FrmPrn_sale"));
-}
-
-// Issuing lines of the customer whose slip window is open and maximised in the same area: the
-// slip window follows the new numbers behind the statement window, which stays the active one,
-// so that its next key goes to it.
-TEST_F(StatementWindowTest, TheStatementWindowStaysActiveOverTheSlipWindowItNumbered) {
-    registerCustomerWindows();
-    registerOfficeWindows();
-    registerSlipWindows();
-    appState().options.useDeliveryCar.set(false);
-    saveSetting(QStringLiteral("MSGSKIP"), QStringLiteral("전표V칼럼설명"), QStringLiteral("1"));
-    saveStatementSetting(stmtset::skipOptions, QStringLiteral("1"));
-    saveStatementSetting(stmtset::skipPreview, QStringLiteral("1"));
-    QMdiArea area;
-    area.resize(1400, 900);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    area.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
-    auto* slip = new FrmSlip_sale;
-    slip->InitForm(1, QStringLiteral("C00001"), QStringLiteral("가나상사"), QStringLiteral("2026-03-01"),
-                   QString());
-    QMdiSubWindow* slipFrame = addMdiChild(&area, slip);
-    slipFrame->showMaximized();
-    slip->show();
-    const int r1 = rowOf(*slip->spList, QStringLiteral("260301000107"));
-    ASSERT_GT(r1, 0);
-    slip->spList->setFocus();
-    w = std::make_unique<FrmPrn_sale>();
-    RecordingOutput printer(true);
-    w->printRun().printerTarget = &printer;
-    QMdiSubWindow* own = addMdiChild(&area, w.get());
-    own->show();
-    area.setActiveSubWindow(own);
-    w->hmDate->setText1(QStringLiteral("2026-03-01"));
-    w->hmDate->setText2(QStringLiteral("2026-03-31"));
-    query();
-    clickCell(stmt::col(stmt::Col::Mark), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area.activeSubWindow() == own; }, 5000));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
-    ASSERT_EQ(slip->spList->getText(FrmSlip_sale::COL_DEALNO, r1), "260301-0001-07");
-    QApplication::processEvents();
-    EXPECT_EQ(area.activeSubWindow(), own);
-    QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(focus && (focus == w.get() || w->isAncestorOf(focus)))
-        << (focus ? focus->objectName().toStdString() : std::string("none"));
-    own->setWidget(nullptr);
-    w.reset();
 }

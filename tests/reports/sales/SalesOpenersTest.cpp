@@ -6,7 +6,7 @@
 #include <QTabBar>
 
 #include "SalesWindowFixture.h"
-#include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/WindowRegistry.h"
 #include "shell/FrmMain.h"
 #include "slips/FrmSlip_sale.h"

@@ -14,6 +14,7 @@
 #include "common/Twips.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "common/widgets/WindowPlace.h"
 #include "controls/windows/WindowRegistry.h"
 
 namespace {

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "common/widgets/OpenDocument.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+
+namespace {
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& u) { urls << u; }
+};
+
+TEST(OpenDocument, ShellOpenRefusesPrograms) {
+    TestFolder tf;
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+    auto touch = [&](const QString& name) {
+        QFile f(tf.path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return f.fileName();
+    };
+    const QString doc = touch(QStringLiteral("사용설명서.htm"));
+    const QString exe = touch(QStringLiteral("setup.exe"));
+    const QString script = touch(QStringLiteral("run.BAT"));
+    EXPECT_TRUE(shellOpen(nullptr, QStringLiteral("https://www.example.com/help")));
+    EXPECT_TRUE(shellOpen(nullptr, doc));
+    EXPECT_FALSE(shellOpen(nullptr, exe));
+    EXPECT_FALSE(shellOpen(nullptr, script));
+    EXPECT_FALSE(shellOpen(nullptr, QUrl::fromLocalFile(exe).toString()));
+    EXPECT_FALSE(shellOpen(nullptr, tf.path(QStringLiteral("missing.pdf"))));
+    EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("javascript:alert(1)")));
+    EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("ftp://example.com/x")));
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://www.example.com/help")));
+    EXPECT_EQ(catcher.urls[1], QUrl::fromLocalFile(doc));
+}
+
+// Documents open, Windows' program kinds are refused whatever trails the name, the rest asks.
+TEST(OpenDocument, FileKindsDecideHowAFileOpens) {
+    struct Case {
+        const char* name;
+        OpenKind kind;
+    } cases[] = {
+        {"a.msc", OpenKind::Program},
+        {"a.chm", OpenKind::Program},
+        {"a.url", OpenKind::Program},
+        {"a.scf", OpenKind::Program},
+        {"a.inf", OpenKind::Program},
+        {"a.py", OpenKind::Program},
+        {"a.pyw", OpenKind::Program},
+        {"a.psd1", OpenKind::Program},
+        {"a.vb", OpenKind::Program},
+        {"a.ws", OpenKind::Program},
+        {"a.xll", OpenKind::Program},
+        {"a.application", OpenKind::Program},
+        {"a.appref-ms", OpenKind::Program},
+        {"a.settingcontent-ms", OpenKind::Program},
+        {"a.iso", OpenKind::Program},
+        {"a.exe.", OpenKind::Program},
+        {"a.exe ", OpenKind::Program},
+        {"a.EXE. . .", OpenKind::Program},
+        {"a.pdf.exe", OpenKind::Program},
+        {"a.pdf", OpenKind::Document},
+        {"사진.JPG", OpenKind::Document},
+        {"견적서.hwp", OpenKind::Document},
+        {"a.xlsx", OpenKind::Document},
+        {"a.pdf.", OpenKind::Document},
+        {"a.zip", OpenKind::Unknown},
+        {"a.xyz", OpenKind::Unknown},
+        {"README", OpenKind::Unknown},
+        {"a.exe.txt", OpenKind::Document},
+        {"a.exe::$DATA", OpenKind::Program},
+        {"a.cmd:s", OpenKind::Program},
+        {"a.EXE. :s:$DATA", OpenKind::Program},
+        {"a.txt:b.exe", OpenKind::Program},
+        {"a.pdf:s", OpenKind::Unknown},
+        {"a.pdf::$DATA", OpenKind::Unknown},
+    };
+    TestFolder tf;
+    for (const Case& c : cases) {
+        const QString path = tf.path(QString::fromUtf8(c.name));
+        EXPECT_EQ(openKind(path), c.kind) << c.name;
+        EXPECT_EQ(isProgramFile(path), c.kind == OpenKind::Program) << c.name;
+    }
+}
+
+TEST(OpenDocument, ShellOpenAsksBeforeAnUnknownKind) {
+    TestFolder tf;
+    RecordingPresenter rec;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    const QString zip = tf.path(QStringLiteral("자료.zip"));
+    const QString exe = tf.path(QStringLiteral("setup.exe. "));
+    for (const QString& f : {zip, exe}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    rec.answer(MsgNo);
+    EXPECT_FALSE(shellOpen(nullptr, zip));
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_EQ(rec.entries[0].kind, QStringLiteral("ask"));
+    EXPECT_EQ(rec.entries[0].text, unknownKindQuestion(QFileInfo(zip).absoluteFilePath()));
+    EXPECT_EQ(rec.entries[0].defaultAnswer, MsgNo);
+    rec.answer(MsgYes);
+    EXPECT_TRUE(shellOpen(nullptr, zip));
+    rec.clear();
+    EXPECT_FALSE(shellOpen(nullptr, exe));  // refused without a question
+    EXPECT_TRUE(rec.entries.empty());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QFileInfo(zip).absoluteFilePath()));
+}
+}  // namespace
+
+#include "OpenDocumentTest.moc"

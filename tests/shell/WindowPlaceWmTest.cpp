@@ -1,0 +1,109 @@
+// Where the first start's office window and the login window open, under a real X server with a
+// window manager: there the main window is maximised by the window manager after it is shown,
+// frames are drawn around the windows, and a window without a place of its own is put wherever
+// the window manager finds room.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTest>
+
+#include "AdminDay.h"
+#include "common/SecretStore.h"
+#include "master/offices/FrmOffice_save.h"
+#include "shell/FrmLogin.h"
+#include "shell/FrmMain.h"
+#include "support/ModalAnswer.h"
+#include "support/RecordingPresenter.h"
+#include "support/WindowManager.h"
+
+namespace {
+
+std::string placeText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The whole screen as a picture, where ZORIM_SCREENSHOT_DIR names a folder.
+void shootScreen(const char* file) {
+    const QString dir = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(shot.save(QDir(dir).filePath(QString::fromLatin1(file)), "PNG")) << file;
+}
+
+// The distance of a window's frame centre from the centre of a rectangle on the screen.
+QPoint offCentre(const QWidget* w, const QRect& over) { return w->frameGeometry().center() - over.center(); }
+
+struct PlacementWmTest : ::testing::Test {
+    TestFolder folder;
+    RecordingPresenter presenter;
+    void SetUp() override {
+        ASSERT_EQ(WindowManager::missing(), std::string());
+        openAdminDay(folder);
+    }
+    void TearDown() override { mainDb().close(); }
+};
+
+// A new database: the main window opens maximised and the office window over it, centred in the
+// main window's area as it is once maximised; once the user has moved it, it stays where it is.
+TEST_F(PlacementWmTest, TheFirstStartsOfficeWindowOpensCentredInTheMaximisedMainWindow) {
+    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+    FrmMain m;
+    QRect area, dialog;
+    QPoint off;
+    auto office = answerNextModal<FrmOffice_save>([&](FrmOffice_save* d) {
+        // the main window maximised and the office window where it stays
+        const QRect screen = m.screen()->availableGeometry();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.isMaximized() && m.width() >= screen.width() - 8; }, 5000))
+            << placeText(m.frameGeometry());
+        QMdiArea* mdi = m.mdiArea();
+        auto areaOnScreen = [&] { return QRect(mdi->mapToGlobal(QPoint(0, 0)), mdi->size()); };
+        (void)QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000);
+        area = areaOnScreen();
+        dialog = d->frameGeometry();
+        off = offCentre(d, area);
+        shootScreen("first-start-office.png");
+        // moved away by the user, it stays where it was put when the main window changes size
+        const QPoint moved = d->pos() + QPoint(-200, 60);
+        d->move(moved);
+        const QSize maximised = mdi->size();
+        m.showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() != maximised; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->pos(), moved);
+        d->close();
+    });
+    m.startUp();
+    office.wait();
+    EXPECT_LE(std::abs(off.x()), 1) << placeText(dialog) << " over the area " << placeText(area);
+    EXPECT_LE(std::abs(off.y()), 1) << placeText(dialog) << " over the area " << placeText(area);
+}
+
+// The login window opens centred on the screen also when another program's window (the backup
+// program's, here a window of its size standing where it stands) is in the middle of it.
+TEST_F(PlacementWmTest, TheLoginWindowOpensCentredBesideAnotherWindow) {
+    MemorySecretStore secrets;
+    setSecretStore(&secrets);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget backup;
+    backup.setWindowTitle(QStringLiteral("백업 프로그램"));
+    backup.resize(520, 360);
+    backup.move(screen.center() - QPoint(260, 180));
+    backup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backup));
+    FrmLogin login(mainDb());
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    (void)QTest::qWaitFor([&] { return offCentre(&login, screen).manhattanLength() <= 1; }, 5000);
+    shootScreen("login-beside-backup.png");
+    const QPoint off = offCentre(&login, screen);
+    EXPECT_LE(std::abs(off.x()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
+    EXPECT_LE(std::abs(off.y()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
+    login.close();
+    setSecretStore(nullptr);
+}
+
+}  // namespace
