@@ -1,74 +1,8 @@
 // The product window's "바코드인쇄": the saved product's label printed on the label printer (a PDF
 // file here), its page turned into a picture and the symbol read back by zbar.
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QTest>
+#include <cstdio>
 
-#include "ProductSaveFixture.h"
-#include "common/Settings.h"
-#include "controls/HCText.h"
-#include "controls/Typing.h"
-#include "master/products/FrmProd_save.h"
-#include "print/engine/PdfRead.h"
-#include "print/engine/PrintEngine.h"
-#include "print/engine/PrnPrinters.h"
-
-namespace {
-
-// The symbols zbar finds on the picture, each as "KIND:text" (zbarimg's own naming).
-QStringList decodeSymbols(const QImage& page, const QString& folder) {
-    const QString file = QDir(folder).filePath(QStringLiteral("label.png"));
-    if (!page.save(file, "PNG")) return {};
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), file});
-    if (!p.waitForFinished(60000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-struct BarcodeLabelTest : ProductSaveTest {
-    std::unique_ptr<FrmProd_save> w;
-    QWidget list;
-    QString pdf;
-
-    void SetUp() override {
-        ProductSaveTest::SetUp();
-        prnResetCurrentPrinter();
-        // the label printer of the print options: a PDF file, also where the machine has printers
-        saveSetting(QStringLiteral("Config"), QStringLiteral("DM_Printer"), kPdfPrinterName);
-        pdf = folder.path("label.pdf");
-        list.setObjectName(QStringLiteral("FrmProd_admin"));
-    }
-    void TearDown() override {
-        w.reset();
-        prnResetCurrentPrinter();
-        ProductSaveTest::TearDown();
-    }
-    static void typeInto(HCText* f, const QString& text) {
-        QTest::mouseClick(f->txtBox(), Qt::LeftButton);
-        f->txtBox()->selectAll();
-        typeText(text);
-    }
-    // A new product typed into the window and its barcode-print button answered with Yes.
-    void printNew(const QString& barcode, const QString& name, const QString& price) {
-        w = std::make_unique<FrmProd_save>();
-        w->SetFormMode(1, &list, QString(), {{QStringLiteral("classCode"), QStringLiteral("0003")}});
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        typeInto(w->htField[1], barcode);
-        typeInto(w->htField[2], name);
-        typeInto(w->htField[3], QStringLiteral("1.5L"));
-        typeInto(w->htField[5], price);
-        prnSetPdfFile(pdf);
-        rec.answer(MsgYes);
-        ASSERT_TRUE(w->btnBCodePrn->isVisible());
-        QTest::mouseClick(w->btnBCodePrn, Qt::LeftButton);
-    }
-};
-
-}  // namespace
+#include "BarcodeLabelFixture.h"
 
 TEST_F(BarcodeLabelTest, TheLabelCarriesTheProductAndABarcodeZbarReads) {
     const struct {
@@ -109,4 +43,114 @@ TEST_F(BarcodeLabelTest, TheLabelSizeIsASetting) {
     EXPECT_NEAR(text.pageSize.height(), 30 * kPointsPerMm, 1);
     EXPECT_EQ(decodeSymbols(renderPdfPage(pdf, 1, 300), folder.path(".")),
               QStringList{QStringLiteral("EAN-13:4006381333931")});
+}
+
+namespace {
+// A Code 128 of 20 characters (letters, digits and signs) and an EAN-13.
+const struct ScanCase {
+    const char* barcode;
+    const char* kind;
+} kScanCases[] = {{"ZR-2024/AB-7731-QX09", "CODE-128"}, {"8809012345671", "EAN-13"}};
+constexpr int kScannerDpis[] = {203, 300};
+
+// Each label of the file read back at the label printer's 203 dpi and at 300 dpi: the symbols
+// zbar finds on every page, and the words that reach outside the page.
+void expectReadableLabel(const QString& file, const ScanCase& c, const QString& folder) {
+    const PdfText text = readPdfText(file);
+    EXPECT_EQ(text.pages, 1);
+    const QSizeF shown = shownPageSize(file);
+    EXPECT_NEAR(shown.width(), 60 * kPointsPerMm, 1);
+    EXPECT_NEAR(shown.height(), 40 * kPointsPerMm, 1);
+    EXPECT_EQ(wordsOutside(text, shown), QStringList());
+    for (const int dpi : kScannerDpis) {
+        SCOPED_TRACE(dpi);
+        const QStringList found = decodeSymbols(renderPdfPage(file, 1, dpi), folder);
+        EXPECT_EQ(found, QStringList{QString::fromLatin1(c.kind) + QLatin1Char(':') + c.barcode});
+        std::printf("[label] %s at %d dpi: %s\n", c.barcode, dpi, qPrintable(found.join(QLatin1Char(' '))));
+    }
+}
+}  // namespace
+
+TEST_F(BarcodeLabelTest, ALongCode128AndAnEan13ReadAt203And300Dpi) {
+    int n = 0;
+    for (const ScanCase& c : kScanCases) {
+        SCOPED_TRACE(c.barcode);
+        QFile::remove(pdf);
+        printNew(QString::fromLatin1(c.barcode), QStringLiteral("스캔상품%1").arg(++n), QStringLiteral("25000"));
+        ASSERT_EQ(prnLastPdfFile(), pdf);
+        expectReadableLabel(pdf, c, folder.path("."));
+    }
+}
+
+TEST_F(BarcodeLabelTest, ThroughAPrintQueueEachLabelIsAPageOfTheLabelsSizeAndReads) {
+    SKIP_WITHOUT_QUEUE();
+    int n = 0;
+    for (const ScanCase& c : kScanCases) {
+        SCOPED_TRACE(c.barcode);
+        const QString file =
+            printNewOnQueue(QString::fromLatin1(c.barcode), QStringLiteral("큐상품%1").arg(++n), QStringLiteral("990"));
+        ASSERT_FALSE(file.isEmpty());
+        expectReadableLabel(file, c, folder.path("."));
+    }
+}
+
+TEST_F(BarcodeLabelTest, ALongNameIsMadeSmallerOrWrappedAndKeepsTheSpecification) {
+    printNew(QStringLiteral("8801234567893"), QStringLiteral("프리미엄 유기농 제주 감귤 착즙 주스 선물세트"),
+             QStringLiteral("59000"), QStringLiteral("1.8Lx6병"));
+    ASSERT_EQ(prnLastPdfFile(), pdf);
+    // the name and specification as the window saved them
+    const QString name = value(QStringLiteral("SELECT name || norm FROM product_m WHERE bcode = '8801234567893'"))
+                             .toString()
+                             .remove(QLatin1Char(' '));
+    ASSERT_GT(name.size(), 20);
+    const PdfText text = readPdfText(pdf);
+    EXPECT_EQ(wordsOutside(text, shownPageSize(pdf)), QStringList());
+    // every character of the name and the specification is printed, in lines above the price
+    const QStringList lines = pdfLineTexts(text);
+    const qsizetype price = lines.indexOf(QStringLiteral("판매가59,000원"));
+    ASSERT_GE(price, 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.mid(0, price).join(QString()), name) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(decodeSymbols(renderPdfPage(pdf, 1, 203), folder.path(".")),
+              QStringList{QStringLiteral("EAN-13:8801234567893")});
+}
+
+namespace {
+// The row of the picture through the bars (the one with the most changes between dark and
+// light) as its first and last dark pixel.
+std::pair<int, int> barsSpan(const QImage& page) {
+    int bestChanges = 0, first = -1, last = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int changes = 0, a = -1, b = -1;
+        bool dark = false;
+        for (int x = 0; x < page.width(); ++x) {
+            const bool d = qGray(page.pixel(x, y)) < 128;
+            if (d != dark) ++changes;
+            dark = d;
+            if (d) {
+                if (a < 0) a = x;
+                b = x;
+            }
+        }
+        if (changes > bestChanges) bestChanges = changes, first = a, last = b;
+    }
+    return {first, last};
+}
+}  // namespace
+
+TEST_F(BarcodeLabelTest, TheSymbolKeepsItsQuietZonesOnTheLabel) {
+    const struct {
+        const char* barcode;
+        int modules, left, right;  // the symbol's width and its quiet zones, in modules
+    } cases[] = {{"ZR-2024/AB-7731-QX09", 11 * 22 + 13, 10, 10}, {"8809012345671", 95, 11, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        QFile::remove(pdf);
+        printNew(QString::fromLatin1(c.barcode), QStringLiteral("여백%1").arg(c.left), QStringLiteral("100"));
+        const QImage page = renderPdfPage(pdf, 1, 600);
+        ASSERT_FALSE(page.isNull());
+        const auto [a, b] = barsSpan(page);
+        const double module = double(b - a + 1) / c.modules;
+        EXPECT_GE(a, c.left * module - 1) << "module " << module << " px";
+        EXPECT_GE(page.width() - 1 - b, c.right * module - 1) << "module " << module << " px";
+    }
 }
