@@ -95,23 +95,35 @@ TEST_F(BarcodeLabelTest, ThroughAPrintQueueEachLabelIsAPageOfTheLabelsSizeAndRea
 }
 
 TEST_F(BarcodeLabelTest, ALongNameIsMadeSmallerOrWrappedAndKeepsTheSpecification) {
-    printNew(QStringLiteral("8801234567893"), QStringLiteral("프리미엄 유기농 제주 감귤 착즙 주스 선물세트"),
-             QStringLiteral("59000"), QStringLiteral("1.8Lx6병"));
-    ASSERT_EQ(prnLastPdfFile(), pdf);
-    // the name and specification as the window saved them
-    const QString name = value(QStringLiteral("SELECT name || norm FROM product_m WHERE bcode = '8801234567893'"))
-                             .toString()
-                             .remove(QLatin1Char(' '));
-    ASSERT_GT(name.size(), 20);
-    const PdfText text = readPdfText(pdf);
-    EXPECT_EQ(wordsOutside(text, shownPageSize(pdf)), QStringList());
-    // every character of the name and the specification is printed, in lines above the price
-    const QStringList lines = pdfLineTexts(text);
-    const qsizetype price = lines.indexOf(QStringLiteral("판매가59,000원"));
-    ASSERT_GE(price, 2) << lines.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(lines.mid(0, price).join(QString()), name) << lines.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(decodeSymbols(renderPdfPage(pdf, 1, 203), folder.path(".")),
-              QStringList{QStringLiteral("EAN-13:8801234567893")});
+    const struct {
+        const char* name;
+        const char* norm;
+    } cases[] = {{"프리미엄 유기농 제주 감귤 착즙 주스 선물세트", "1.8Lx6병"},
+                 {"WATERMELONWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "30개입"}};  // one word wider than the label
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf);
+        printNew(QStringLiteral("8801234567893"), QString::fromUtf8(c.name), QStringLiteral("59000"),
+                 QString::fromUtf8(c.norm));
+        ASSERT_EQ(prnLastPdfFile(), pdf);
+        // the name and specification as the window saved them
+        const QString name = value(QStringLiteral("SELECT name || norm FROM product_m WHERE bcode = ?"),
+                                   {QStringLiteral("8801234567893")})
+                                 .toString()
+                                 .remove(QLatin1Char(' '));
+        ASSERT_GT(name.size(), 20);
+        const PdfText text = readPdfText(pdf);
+        EXPECT_EQ(wordsOutside(text, shownPageSize(pdf)), QStringList());
+        // every character of the name and the specification is printed, in lines above the price
+        const QStringList lines = pdfLineTexts(text);
+        const qsizetype price = lines.indexOf(QStringLiteral("판매가59,000원"));
+        ASSERT_GE(price, 1) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines.mid(0, price).join(QString()), name) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(decodeSymbols(renderPdfPage(pdf, 1, 203), folder.path(".")),
+                  QStringList{QStringLiteral("EAN-13:8801234567893")});
+        w.reset();
+        mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = '' WHERE bcode = '8801234567893'"));
+    }
 }
 
 namespace {
@@ -138,12 +150,15 @@ std::pair<int, int> barsSpan(const QImage& page) {
 }  // namespace
 
 TEST_F(BarcodeLabelTest, TheSymbolKeepsItsQuietZonesOnTheLabel) {
+    // the labels are just wide enough for the symbols with their quiet zones
     const struct {
         const char* barcode;
+        const char* width;
         int modules, left, right;  // the symbol's width and its quiet zones, in modules
-    } cases[] = {{"ZR-2024/AB-7731-QX09", 11 * 22 + 13, 10, 10}, {"8809012345671", 95, 11, 7}};
+    } cases[] = {{"ZR-2024/AB-7731-QX09", "60", 11 * 22 + 13, 10, 10}, {"8809012345671", "25", 95, 11, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.barcode);
+        setLabelSize(QString::fromLatin1(c.width), QStringLiteral("40"));
         QFile::remove(pdf);
         printNew(QString::fromLatin1(c.barcode), QStringLiteral("여백%1").arg(c.left), QStringLiteral("100"));
         const QImage page = renderPdfPage(pdf, 1, 600);
