@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "print/engine/CupsQueue.h"
-#include "ProductSaveFixture.h"
+#include "master/products/ProductSaveFixture.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
 #include "controls/Typing.h"
