@@ -16,12 +16,12 @@
 
 namespace {
 const QString kLabelFont = QStringLiteral("굴림");
-constexpr double kEdge = 1;              // mm of the label's edge left free of the quiet zones
-constexpr double kMinModule = 0.17;      // mm, the narrowest bar a label printer draws readably
-constexpr double kMaxModule = 0.5;       // mm, beyond which the symbol only grows wider
-constexpr double kMaxBarHeight = 15;     // mm
-constexpr double kMinBarHeight = 4;      // mm
-constexpr double kDot203 = 25.4 / 203;   // mm, one dot of a 203-dpi label printer
+constexpr double kEdge = 1;             // mm of the label's edge left free of the quiet zones
+constexpr double kMinModule = 0.17;     // mm, the narrowest bar a label printer draws readably
+constexpr double kMaxModule = 0.5;      // mm, beyond which the symbol only grows wider
+constexpr double kMaxBarHeight = 15;    // mm
+constexpr double kMinBarHeight = 4;     // mm
+constexpr double kDot203 = 25.4 / 203;  // mm, one dot of a 203-dpi label printer
 constexpr int kNameSizes[] = {9, 8, 7, 6, 5};
 
 struct LabelText {
@@ -120,7 +120,8 @@ LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF si
     l.module = moduleWidth(size.width(), bars.totalModules());
     if (l.module < kMinModule) {
         l.refusal = QStringLiteral("바코드 『") + bars.text + QStringLiteral("』가 길어 라벨 가로 ") +
-                    sizeText(size.width()) + QStringLiteral("에 스캐너가 읽을 수 있는 크기로 들어가지 않습니다.");
+                    sizeText(size.width()) +
+                    QStringLiteral("에 스캐너가 읽을 수 있는 크기로 들어가지 않습니다.");
         return l;
     }
     int s = 7;
@@ -156,10 +157,10 @@ double sideSetting(const char* key, double def, QString& refusal) {
     const double v = text.toDouble(&ok);
     if (ok && std::isfinite(v) && v >= kLabelSideMin && v <= kLabelSideMax) return v;
     if (refusal.isEmpty())
-        refusal = QStringLiteral("바코드 라벨 크기(") + QString::fromUtf8(key) + QStringLiteral(") 『") + text +
-                  QStringLiteral("』는 라벨 크기로 쓸 수 없습니다. ") + QString::number(kLabelSideMin) +
-                  QStringLiteral("mm에서 ") + QString::number(kLabelSideMax) +
-                  QStringLiteral("mm 사이로 지정하세요.");
+        refusal = QStringLiteral("바코드 라벨 크기(") + QString::fromUtf8(key) + QStringLiteral(") 『") +
+                  text + QStringLiteral("』는 라벨 크기로 쓸 수 없습니다. ") +
+                  QString::number(kLabelSideMin) + QStringLiteral("mm에서 ") +
+                  QString::number(kLabelSideMax) + QStringLiteral("mm 사이로 지정하세요.");
     return 0;
 }
 

@@ -29,7 +29,8 @@ PrinterOutput::PrinterOutput(const QString& deviceName, const QString& pdfFile, 
         // the continuous forms and the roll keep the paper the printer is set to
         if (page.kind == PrnPageSize::A4) m_printer->setPageSize(QPageSize(QPageSize::A4));
         if (page.kind == PrnPageSize::Exact && page.pdfInches.isValid())
-            m_printer->setPageSize(QPageSize(page.pdfInches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+            m_printer->setPageSize(
+                QPageSize(page.pdfInches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     }
     m_printer->setResolution(kPrinterDpi);
     m_printer->setFullPage(true);

@@ -127,7 +127,8 @@ int clearAllStepCount(const ClearAllChoice& c) {
 }
 
 QString clearingAdminOnlyText() {
-    return QStringLiteral("이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n관리자로 로그인후 다시 시도 하세요.");
+    return QStringLiteral(
+        "이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n관리자로 로그인후 다시 시도 하세요.");
 }
 
 bool isAdminPassword(Connection& db, const QString& password) {

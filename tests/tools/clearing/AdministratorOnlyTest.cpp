@@ -18,8 +18,9 @@ using AdministratorOnly = ClearPartFixture;
 
 TEST_F(AdministratorOnly, EveryAdministratorsStoreRefusesAnotherUserAndChangesNothing) {
     books();
-    exec(QStringLiteral("INSERT INTO local_user (code, loginid, name, ocode) VALUES ('01', 'KIM', '김', 1),"
-                        " ('02', 'LEE', '이', 1)"));
+    exec(
+        QStringLiteral("INSERT INTO local_user (code, loginid, name, ocode) VALUES ('01', 'KIM', '김', 1),"
+                       " ('02', 'LEE', '이', 1)"));
     // wrong stored figures a repair would put right
     exec(QStringLiteral("UPDATE invn_real SET qnt = qnt + 4"));
     exec(QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale + 4, curnpoint = 99"));
@@ -60,12 +61,15 @@ TEST_F(AdministratorOnly, EveryAdministratorsStoreRefusesAnotherUserAndChangesNo
          },
          info, user},
         {"deleting a user and his menu rights",
-         [] { return UserStore(mainDb()).remove(QStringLiteral("02"), appState().loginUserCode); }, info, user},
+         [] { return UserStore(mainDb()).remove(QStringLiteral("02"), appState().loginUserCode); }, info,
+         user},
         {"the stock adjustment password",
          [] { return saveStockPassword(1, QStringLiteral("lock")) == StockPasswordSave::Saved; }, info,
          QStringLiteral("재고조정 암호는 관리자만 지정할 수 있습니다.")},
-        {"one repair item", [&] { return repair::runItem(sink, repair::Point); }, warn, closingAdminOnlyText()},
-        {"the set makings' repair", [&] { return repair::runSet(sink); }, warn, closingAdminOnlyText(), false},
+        {"one repair item", [&] { return repair::runItem(sink, repair::Point); }, warn,
+         closingAdminOnlyText()},
+        {"the set makings' repair", [&] { return repair::runSet(sink); }, warn, closingAdminOnlyText(),
+         false},
         {"a repair run",
          [&] {
              QSet<int> every;
@@ -83,10 +87,13 @@ TEST_F(AdministratorOnly, EveryAdministratorsStoreRefusesAnotherUserAndChangesNo
          },
          info, clearingAdminOnlyText()},
         {"closing a month",
-         [] { return MonthClosing(mainDb()).closeMonths(QStringLiteral("2024-05"), QStringLiteral("2024-05")); },
+         [] {
+             return MonthClosing(mainDb()).closeMonths(QStringLiteral("2024-05"), QStringLiteral("2024-05"));
+         },
          warn, closingAdminOnlyText()},
-        {"reopening a month", [] { return !MonthClosing(mainDb()).reopen(QStringLiteral("202403")).isEmpty(); },
-         warn, closingAdminOnlyText()},
+        {"reopening a month",
+         [] { return !MonthClosing(mainDb()).reopen(QStringLiteral("202403")).isEmpty(); }, warn,
+         closingAdminOnlyText()},
         {"clearing all data",
          [] {
              ClearAllChoice all;

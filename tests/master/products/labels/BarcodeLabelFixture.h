@@ -3,16 +3,16 @@
 // queue), and the label read back: zbar's symbols and pdftotext's words.
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
-#include "print/engine/CupsQueue.h"
-#include "master/products/ProductSaveFixture.h"
 #include "common/Settings.h"
 #include "controls/HCText.h"
 #include "controls/Typing.h"
 #include "master/products/FrmProd_save.h"
+#include "master/products/ProductSaveFixture.h"
+#include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/PrnPrinters.h"
@@ -33,8 +33,8 @@ inline QStringList decodeSymbols(const QImage& page, const QString& folder) {
 inline QSizeF shownPageSize(const QString& file) {
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                        QStringLiteral("1"), file});
+    p.start(QStringLiteral("pdfinfo"),
+            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), file});
     if (!p.waitForFinished(60000)) return {};
     const QString info = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression size(QStringLiteral("Page +1 size: +([\\d.]+) x ([\\d.]+) pts"));

@@ -18,14 +18,16 @@ TEST_F(BarcodeLabelTest, ABarcodeTheSymbolOrTheLabelCannotHoldIsRefusedWithItsRe
         QString barcode;
         QString reason;
     } cases[] = {
-        {QStringLiteral("콜라8801"),
-         QStringLiteral("바코드에 인쇄할 수 없는 문자 『콜』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.")},
-        {QStringLiteral("①②③"),
-         QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.")},
-        {QString(200, QLatin1Char('A')), QStringLiteral("바코드가 Code 128로 나타낼 수 있는 길이보다 깁니다.")},
+        {QStringLiteral("콜라8801"), QStringLiteral("바코드에 인쇄할 수 없는 문자 『콜』가 있습니다. "
+                                                    "바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.")},
+        {QStringLiteral("①②③"), QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 "
+                                               "영문, 숫자와 기호만 쓸 수 있습니다.")},
+        {QString(200, QLatin1Char('A')),
+         QStringLiteral("바코드가 Code 128로 나타낼 수 있는 길이보다 깁니다.")},
         {QStringLiteral("ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001"),
-         QStringLiteral("바코드 『ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001』가 길어 라벨 가로 60mm에 스캐너가 "
-                        "읽을 수 있는 크기로 들어가지 않습니다.")},
+         QStringLiteral(
+             "바코드 『ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001』가 길어 라벨 가로 60mm에 스캐너가 "
+             "읽을 수 있는 크기로 들어가지 않습니다.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.barcode.toStdString());
@@ -46,9 +48,10 @@ TEST_F(BarcodeLabelTest, ALabelSizeNoLabelHasIsRefusedAndPrintsNoPage) {
         const char* height;
         const char* key;
         const char* shown;
-    } cases[] = {{"inf", "40", "가로", "inf"},     {"1e308", "40", "가로", "1e308"}, {"0.5", "40", "가로", "0.5"},
-                 {"10000", "40", "가로", "10000"}, {"9.9", "40", "가로", "9.9"},     {"60", "300.5", "세로", "300.5"},
-                 {"60", "abc", "세로", "abc"},     {"-50", "40", "가로", "-50"},     {"60", "nan", "세로", "nan"}};
+    } cases[] = {
+        {"inf", "40", "가로", "inf"},     {"1e308", "40", "가로", "1e308"}, {"0.5", "40", "가로", "0.5"},
+        {"10000", "40", "가로", "10000"}, {"9.9", "40", "가로", "9.9"},     {"60", "300.5", "세로", "300.5"},
+        {"60", "abc", "세로", "abc"},     {"-50", "40", "가로", "-50"},     {"60", "nan", "세로", "nan"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.height);
         setLabelSize(QString::fromLatin1(c.width), QString::fromLatin1(c.height));
@@ -57,11 +60,11 @@ TEST_F(BarcodeLabelTest, ALabelSizeNoLabelHasIsRefusedAndPrintsNoPage) {
         prnSetPdfFile(pdf);
         EXPECT_FALSE(printBarcodeLabels(labelOf(QStringLiteral("8801234567893"))));
         ASSERT_EQ(rec.entries.size(), 1u);
-        EXPECT_EQ(rec.entries[0].text, kHead + QStringLiteral("바코드 라벨 크기(바코드라벨_") +
-                                           QString::fromUtf8(c.key) + QStringLiteral(") 『") +
-                                           QString::fromLatin1(c.shown) +
-                                           QStringLiteral("』는 라벨 크기로 쓸 수 없습니다. 10mm에서 300mm 사이로 "
-                                                          "지정하세요."));
+        EXPECT_EQ(rec.entries[0].text,
+                  kHead + QStringLiteral("바코드 라벨 크기(바코드라벨_") + QString::fromUtf8(c.key) +
+                      QStringLiteral(") 『") + QString::fromLatin1(c.shown) +
+                      QStringLiteral("』는 라벨 크기로 쓸 수 없습니다. 10mm에서 300mm 사이로 "
+                                     "지정하세요."));
         EXPECT_FALSE(QFile::exists(pdf));
     }
     // the largest label there is still prints, on a page of its size
@@ -81,10 +84,12 @@ TEST_F(BarcodeLabelTest, TheWindowSavesTheProductAndSaysWhyNoLabelCame) {
         QString reason;
     } cases[] = {
         {"①②③", "60",
-         QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.")},
+         QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 "
+                        "있습니다.")},
         {"8801234567893", "inf",
-         QStringLiteral("바코드 라벨 크기(바코드라벨_가로) 『inf』는 라벨 크기로 쓸 수 없습니다. 10mm에서 300mm "
-                        "사이로 지정하세요.")},
+         QStringLiteral(
+             "바코드 라벨 크기(바코드라벨_가로) 『inf』는 라벨 크기로 쓸 수 없습니다. 10mm에서 300mm "
+             "사이로 지정하세요.")},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -96,13 +101,13 @@ TEST_F(BarcodeLabelTest, TheWindowSavesTheProductAndSaysWhyNoLabelCame) {
         printNew(QString::fromUtf8(c.barcode), name, QStringLiteral("500"));
         ASSERT_FALSE(w->isVisible());
         // the product is saved, as the question said; the label is not printed, and the user is told why
-        const QString code =
-            value(QStringLiteral("SELECT code FROM product_m WHERE name = ? AND bcode = ?"),
-                  {name, QString::fromUtf8(c.barcode)})
-                .toString();
+        const QString code = value(QStringLiteral("SELECT code FROM product_m WHERE name = ? AND bcode = ?"),
+                                   {name, QString::fromUtf8(c.barcode)})
+                                 .toString();
         ASSERT_FALSE(code.isEmpty());
         EXPECT_EQ(rec.lastText(), QStringLiteral("『") + name + QStringLiteral("』(") + code +
-                                      QStringLiteral(") 상품의 바코드 라벨을 인쇄할 수 없습니다.\r\n") + c.reason);
+                                      QStringLiteral(") 상품의 바코드 라벨을 인쇄할 수 없습니다.\r\n") +
+                                      c.reason);
         EXPECT_FALSE(QFile::exists(pdf));
     }
 }

@@ -76,7 +76,8 @@ TEST_F(BarcodeLabelTest, ALongCode128AndAnEan13ReadAt203And300Dpi) {
     for (const ScanCase& c : kScanCases) {
         SCOPED_TRACE(c.barcode);
         QFile::remove(pdf);
-        printNew(QString::fromLatin1(c.barcode), QStringLiteral("스캔상품%1").arg(++n), QStringLiteral("25000"));
+        printNew(QString::fromLatin1(c.barcode), QStringLiteral("스캔상품%1").arg(++n),
+                 QStringLiteral("25000"));
         ASSERT_EQ(prnLastPdfFile(), pdf);
         expectReadableLabel(pdf, c, folder.path("."));
     }
@@ -87,8 +88,8 @@ TEST_F(BarcodeLabelTest, ThroughAPrintQueueEachLabelIsAPageOfTheLabelsSizeAndRea
     int n = 0;
     for (const ScanCase& c : kScanCases) {
         SCOPED_TRACE(c.barcode);
-        const QString file =
-            printNewOnQueue(QString::fromLatin1(c.barcode), QStringLiteral("큐상품%1").arg(++n), QStringLiteral("990"));
+        const QString file = printNewOnQueue(QString::fromLatin1(c.barcode),
+                                             QStringLiteral("큐상품%1").arg(++n), QStringLiteral("990"));
         ASSERT_FALSE(file.isEmpty());
         expectReadableLabel(file, c, folder.path("."));
     }
