@@ -6,6 +6,7 @@
 #include "ClearPartFixture.h"
 #include "master/offices/UserStore.h"
 #include "money/StockAdjustPassword.h"
+#include "reports/sales/ChargeViewRule.h"
 #include "services/Authority.h"
 #include "services/MonthClosing.h"
 #include "settings/CommonOptions.h"
@@ -43,6 +44,9 @@ TEST_F(AdministratorOnly, EveryAdministratorsStoreRefusesAnotherUserAndChangesNo
              QSet<CommonRow> marks{CommonRow::AdminEditSale, CommonRow::AdminTradeStopSet};
              return common.apply(limits, marks, 1, nullptr, appState().loginUserCode);
          },
+         warn, adminOnlyRightText()},
+        {"the sales analysis' own-lines rule",
+         [] { return storeChargeViewRule(ChargeViewBox::OwnLinesOnly, true, appState().loginUserCode); },
          warn, adminOnlyRightText()},
         {"a new user",
          [] {
