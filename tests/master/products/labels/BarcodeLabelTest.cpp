@@ -58,6 +58,7 @@ constexpr int kScannerDpis[] = {203, 300};
 void expectReadableLabel(const QString& file, const ScanCase& c, const QString& folder) {
     const PdfText text = readPdfText(file);
     EXPECT_EQ(text.pages, 1);
+    EXPECT_EQ(pdfImageCount(file), 0);  // the bars are drawn, not a picture
     const QSizeF shown = shownPageSize(file);
     EXPECT_NEAR(shown.width(), 60 * kPointsPerMm, 1);
     EXPECT_NEAR(shown.height(), 40 * kPointsPerMm, 1);
