@@ -7,6 +7,9 @@
 
 #include "common/ProgramOptions.h"
 
+// The administrator is the user of code "00" (login ID "ADMIN").
+inline bool isAdministratorCode(const QString& code) { return code == QLatin1String("00"); }
+
 struct AppState {
     // Program and data locations
     QString regAppName = QStringLiteral("Zorim 판매관리");
@@ -46,7 +49,7 @@ struct AppState {
 
     // Option values and feature switches, loaded once at start-up by the settings loaders
     ProgramOptions options;
-    bool isAdmin() const { return loginUserCode == QLatin1String("00"); }
+    bool isAdmin() const { return isAdministratorCode(loginUserCode); }
 };
 
 AppState& appState();

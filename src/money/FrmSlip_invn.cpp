@@ -152,8 +152,7 @@ void FrmSlip_invn::savePassword() {
         case StockPasswordSave::Saved:
             showFloatMsg(QStringLiteral("암호가 저장되었습니다."), 500);
             break;
-        case StockPasswordSave::NotAdministrator:
-            msgInfo(QStringLiteral("재고조정 암호는 관리자만 지정할 수 있습니다."));
+        case StockPasswordSave::NotAdministrator:  // the store said so
             break;
         case StockPasswordSave::Failed:
             msgInfo(QStringLiteral("암호저장중 오류가 발생했습니다."));

@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/Credential.h"
+#include "common/messages.h"
 #include "services/Options.h"
 
 QString stockPasswordOption(int office) { return QStringLiteral("재고수정암호_") + QString::number(office); }
@@ -24,7 +25,10 @@ bool stockPasswordMatches(int office, const QString& stored, const QString& entr
 }
 
 StockPasswordSave saveStockPassword(int office, const QString& password) {
-    if (!appState().isAdmin()) return StockPasswordSave::NotAdministrator;
+    if (!appState().isAdmin()) {
+        msgInfo(QStringLiteral("재고조정 암호는 관리자만 지정할 수 있습니다."));
+        return StockPasswordSave::NotAdministrator;
+    }
     const QString value = password.isEmpty() ? QString() : credential::protect(password.toUpper());
     return setOption(stockPasswordOption(office), value) ? StockPasswordSave::Saved
                                                          : StockPasswordSave::Failed;

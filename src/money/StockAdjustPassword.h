@@ -16,5 +16,6 @@ bool stockPasswordMatches(int office, const QString& stored, const QString& entr
 bool stockGateOpen(const QString& stored, const QString& entry);
 
 enum class StockPasswordSave { Saved, NotAdministrator, Failed };
-// Only the administrator sets (or, with an empty password, clears) an office's password.
+// Only the administrator sets (or, with an empty password, clears) an office's password; anyone
+// else is told "재고조정 암호는 관리자만 지정할 수 있습니다." and nothing is written.
 StockPasswordSave saveStockPassword(int office, const QString& password);

@@ -24,6 +24,8 @@ const QStringList& adminOnlyKeys() {
 }
 }  // namespace
 
+QString adminOnlyRightText() { return QStringLiteral("관리자만 사용할 수 있는 기능입니다."); }
+
 bool isAdminOnlyRight(const QString& key) { return adminOnlyKeys().contains(key.toUpper()); }
 
 bool passAuthority(const QString& key, const QString& caption, int mode, const QString& text, bool, int,
@@ -40,7 +42,7 @@ bool passAuthority(const QString& key, const QString& caption, int mode, const Q
     }
     if (k == QLatin1String("BUYPRICEHIDE") || k == QLatin1String("SALESUMHIDE")) return false;
     if (adminOnlyKeys().contains(k) && !appState().isAdmin()) {
-        msgWarn(QStringLiteral("관리자만 사용할 수 있는 기능입니다."));
+        msgWarn(adminOnlyRightText());
         return false;
     }
     return true;

@@ -15,5 +15,8 @@ inline const QString kRightUpdate = QStringLiteral("FrmTool_Update");
 bool passAuthority(const QString& key, const QString& caption = QString(), int mode = 0,
                    const QString& text = QString(), bool flag = true, int number = 0, bool flag2 = false);
 
+// "관리자만 사용할 수 있는 기능입니다.": the refusal of an administrator-only right.
+QString adminOnlyRightText();
+
 // True when key names a right kept for the administrator.
 bool isAdminOnlyRight(const QString& key);

@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/Statistics.h"
+#include "services/Authority.h"
 
 namespace {
 // "2009-05" -> "200905"
@@ -11,7 +12,7 @@ QString compact(const QString& dashed) { return QString(dashed).remove(QLatin1Ch
 
 }  // namespace
 
-QString closingAdminOnlyText() { return QStringLiteral("관리자만 사용할 수 있는 기능입니다."); }
+QString closingAdminOnlyText() { return adminOnlyRightText(); }
 
 bool refusedToNonAdministrator() {
     if (appState().isAdmin()) return false;

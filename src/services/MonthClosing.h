@@ -14,8 +14,8 @@ inline const QString kClosingMonthOption = QStringLiteral("마감년월");
 
 // "관리자만 사용할 수 있는 기능입니다."
 QString closingAdminOnlyText();
-// The refusal of work that is the administrator's whichever window asks (closings, clearings,
-// repairs, imports): true, after the warning with the text above, when the user logged in is
+// The refusal of work that is the administrator's whichever window asks (closings, repairs,
+// imports): true, after the warning with the text above, when the user logged in is
 // not the administrator.
 bool refusedToNonAdministrator();
 

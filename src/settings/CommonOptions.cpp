@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "common/Val.h"
 #include "common/messages.h"
+#include "services/Authority.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
 #include "settings/SettingsLoaders.h"
@@ -260,8 +261,12 @@ CommonOptionState CommonOptions::read(int office, int businessType) {
     return s;
 }
 
-bool CommonOptions::apply(const CommonOptionState& s, QSet<CommonRow>& marks, int office,
-                          QObject* slipWindow) {
+bool CommonOptions::apply(const CommonOptionState& s, QSet<CommonRow>& marks, int office, QObject* slipWindow,
+                          const QString& loginUserCode) {
+    if (!isAdministratorCode(loginUserCode)) {
+        msgWarn(adminOnlyRightText());
+        return false;
+    }
     QSet<CommonRow> failed;
     QSet<CommonRow> written;
     for (int i = 0; i < kCommonRowCount; ++i) {

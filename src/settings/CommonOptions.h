@@ -101,8 +101,11 @@ public:
     // Writes the marked groups in saving order. A written group loses its mark, updates its
     // shared value and, when slipWindow is given, the slip window's variable, and shows its
     // message. A failed group keeps its mark. Ends with "자료가 저장되었습니다." when everything
-    // was written, with a failure warning otherwise; true when everything was written.
-    bool apply(const CommonOptionState& s, QSet<CommonRow>& marks, int office, QObject* slipWindow);
+    // was written, with a failure warning otherwise; true when everything was written. Only the
+    // administrator (loginUserCode "00") writes: anyone else is refused with the window's notice
+    // "관리자만 사용할 수 있는 기능입니다." and nothing changes.
+    bool apply(const CommonOptionState& s, QSet<CommonRow>& marks, int office, QObject* slipWindow,
+               const QString& loginUserCode);
 
 private:
     std::array<qint64, kCommonRowCount> m_stored{};  // numbers read, kept for lists without selection

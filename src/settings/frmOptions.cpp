@@ -490,6 +490,7 @@ void frmOptions::markChanged(CommonRow row) {
 }
 
 bool frmOptions::applyMarked() {
-    m_options.apply(collect(), m_marks, appState().loginOffice, loadedForm(QStringLiteral("FrmSlip_sale")));
+    m_options.apply(collect(), m_marks, appState().loginOffice, loadedForm(QStringLiteral("FrmSlip_sale")),
+                    appState().loginUserCode);
     return m_marks.isEmpty();
 }

@@ -23,16 +23,6 @@ inline void setForm(const char* key, const QString& value) {
     saveSetting(QStringLiteral("Config_Form"), QString::fromUtf8(key), value);
 }
 
-// The pictures of a PDF file (pdfimages -list), -1 when it cannot be read.
-inline int pdfImageCount(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
-    const QStringList lines =
-        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return std::max(0, int(lines.size()) - 2);  // a heading and a rule
-}
-
 struct EstimatePrintTest : EstimateWindowTest {
     CupsQueue q;
     QString title;

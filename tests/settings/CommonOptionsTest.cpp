@@ -141,7 +141,7 @@ TEST_F(CommonOptionsTest, ApplyWritesTheMarkedGroupsAndTheirValues) {
     s.at(CommonRow::VatRounding) = 2;  // changed but not marked
     QSet<CommonRow> marks = {CommonRow::QtyDecimals, CommonRow::UseBoxBarcode, CommonRow::SafetyStockAlert,
                              CommonRow::PriceInputMode};
-    EXPECT_TRUE(options.apply(s, marks, 1, nullptr));
+    EXPECT_TRUE(options.apply(s, marks, 1, nullptr, QStringLiteral("00")));
     EXPECT_TRUE(marks.isEmpty());
     EXPECT_EQ(row("수량소수점수").toString(), "3");
     EXPECT_EQ(row("단가소수점수").toString(), "0");
@@ -167,7 +167,7 @@ TEST_F(CommonOptionsTest, OpenSlipWindowGetsItsVariablesAndMessages) {
     QObject slip;
     QSet<CommonRow> marks = {CommonRow::PriceInputMode, CommonRow::BatchDcMode, CommonRow::PricePercentAsk,
                              CommonRow::QtyLimit,       CommonRow::FrameMin,    CommonRow::FrameMax};
-    options.apply(s, marks, 1, &slip);
+    options.apply(s, marks, 1, &slip, QStringLiteral("00"));
     EXPECT_EQ(slip.property("m_iInputTypePri").toInt(), 1);
     EXPECT_EQ(slip.property("m_iTypeBatchDC").toInt(), 1);
     EXPECT_EQ(slip.property("m_iInputTypePriSub").toInt(), 1);
@@ -184,7 +184,7 @@ TEST_F(CommonOptionsTest, OpenSlipWindowGetsItsVariablesAndMessages) {
     rec.clear();
     s.qtyLimit = "2000";
     marks = {CommonRow::QtyLimit};
-    options.apply(s, marks, 1, nullptr);
+    options.apply(s, marks, 1, nullptr, QStringLiteral("00"));
     EXPECT_EQ(rec.texts(), QStringList{"자료가 저장되었습니다."});
     EXPECT_EQ(row("전표수량한도").toString(), "2000");
 }
@@ -197,7 +197,7 @@ TEST_F(CommonOptionsTest, FailedWriteKeepsItsMarkAndSaysSo) {
     s.at(CommonRow::VatRounding) = 2;
     s.at(CommonRow::UseSpecialPrice) = 0;
     QSet<CommonRow> marks = {CommonRow::VatRounding, CommonRow::UseSpecialPrice};
-    EXPECT_FALSE(options.apply(s, marks, 1, nullptr));
+    EXPECT_FALSE(options.apply(s, marks, 1, nullptr, QStringLiteral("00")));
     EXPECT_EQ(marks, QSet<CommonRow>{CommonRow::VatRounding});
     EXPECT_EQ(row("부가세소수처리").toString(), "0");
     EXPECT_EQ(global("VatRoundingSetting"), 0);

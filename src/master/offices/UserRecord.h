@@ -3,6 +3,8 @@
 // stored password never comes back into a record; newPassword is what was typed, "" for none.
 #include <QString>
 
+#include "common/AppState.h"
+
 struct UserRecord {
     QString code;  // "00" the administrator
     QString loginid;
@@ -19,6 +21,6 @@ struct UserRecord {
     int hidden = 0;
 };
 
-inline bool isAdminCode(const QString& code) { return code == QLatin1String("00"); }
+inline bool isAdminCode(const QString& code) { return isAdministratorCode(code); }
 // A resident registration number as others than the administrator see it: "800101-1******".
 QString maskedSerial(const QString& serial);

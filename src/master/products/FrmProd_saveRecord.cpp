@@ -198,7 +198,7 @@ bool FrmProd_save::saveRecord() {
         hide();
         m_barcodeLabel =
             buildBarcodeLabel(p.code, p.name, p.norm, p.bcode, field(Field::SalePrice)->text(), p.code2);
-        printBarcodeLabels(m_barcodeLabel);
+        printBarcodeLabels(m_barcodeLabel);  // a label that cannot be printed says why
         close();
     } else if (chkContinueAdd->isChecked()) {
         ClearEntryFields();

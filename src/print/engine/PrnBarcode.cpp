@@ -3,9 +3,22 @@
 #include <zint.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 #include "common/Checks.h"
+
+namespace {
+constexpr int kCode128Quiet = 10;
+constexpr int kEanQuietLeft = 11, kEanQuietRight = 7;
+
+// The first character a scanner cannot type back, or a null character when there is none.
+QChar firstUnprintable(const QString& code) {
+    for (const QChar c : code)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return c;
+    return {};
+}
+}  // namespace
 
 BarcodeSymbology barcodeSymbologyFor(const QString& code) {
     static const QRegularExpression digits13(QStringLiteral("^[0-9]{13}$"));
@@ -14,20 +27,50 @@ BarcodeSymbology barcodeSymbologyFor(const QString& code) {
     return BarcodeSymbology::Code128;
 }
 
-QImage barcodeSymbol(const QString& code, int scale) {
-    if (code.isEmpty()) return {};
+BarcodeBars barcodeBars(const QString& code) {
+    BarcodeBars out;
+    out.text = code;
+    if (code.isEmpty()) {
+        out.refusal = QStringLiteral("바코드가 없습니다.");
+        return out;
+    }
+    out.symbology = barcodeSymbologyFor(code);
+    const bool ean = out.symbology == BarcodeSymbology::Ean13;
+    if (const QChar c = firstUnprintable(code); !c.isNull()) {
+        out.refusal = QStringLiteral("바코드에 인쇄할 수 없는 문자 『") + c +
+                      QStringLiteral("』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.");
+        return out;
+    }
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
-    if (!s) return {};
-    const bool ean = barcodeSymbologyFor(code) == BarcodeSymbology::Ean13;
+    if (!s) {
+        out.refusal = QStringLiteral("바코드를 만들 수 없습니다.");
+        return out;
+    }
     s->symbology = ean ? BARCODE_EANX : BARCODE_CODE128;
-    s->input_mode = UNICODE_MODE;
-    s->show_hrt = 1;
-    s->scale = float(scale) / 2;  // the raster draws two pixels to the narrowest bar at scale 1
-    const QByteArray data = code.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer(
+    s->input_mode = DATA_MODE;
+    s->show_hrt = 0;
+    s->output_options |= BARCODE_NO_QUIET_ZONES;  // the label keeps the quiet zones itself
+    const QByteArray data = code.toLatin1();
+    const int rc = ZBarcode_Encode_and_Buffer_Vector(
         s.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0);
-    if (rc >= ZINT_ERROR || !s->bitmap || s->bitmap_width <= 0 || s->bitmap_height <= 0) return {};
-    const QImage view(s->bitmap, s->bitmap_width, s->bitmap_height, s->bitmap_width * 3,
-                      QImage::Format_RGB888);
-    return view.copy();
+    if (rc >= ZINT_ERROR || !s->vector || !s->vector->rectangles || s->width <= 0) {
+        out.refusal = rc == ZINT_ERROR_TOO_LONG
+                          ? QStringLiteral("바코드가 Code 128로 나타낼 수 있는 길이보다 깁니다.")
+                          : QStringLiteral("바코드를 만들 수 없습니다: ") + QString::fromLatin1(s->errtxt);
+        return out;
+    }
+    double left = s->vector->rectangles->x, right = left;
+    for (const zint_vector_rect* r = s->vector->rectangles; r; r = r->next) {
+        left = std::min(left, double(r->x));
+        right = std::max(right, double(r->x + r->width));
+    }
+    out.modules = s->width;
+    const double unit = (right - left) / s->width;
+    for (const zint_vector_rect* r = s->vector->rectangles; r; r = r->next)
+        out.bars.push_back({(r->x - left) / unit, r->width / unit});
+    std::sort(out.bars.begin(), out.bars.end(),
+              [](const BarcodeBar& a, const BarcodeBar& b) { return a.x < b.x; });
+    out.quietLeft = ean ? kEanQuietLeft : kCode128Quiet;
+    out.quietRight = ean ? kEanQuietRight : kCode128Quiet;
+    return out;
 }

@@ -23,13 +23,15 @@ inline constexpr int kScaleCentimetres = 7;
 // Device pixels per inch of the printer and of the PDF file (pen widths are counted in them).
 inline constexpr int kPrinterDpi = 600;
 
-// The paper of a job: A4, or the paper set on the printer (a PDF file then takes pdfInches).
+// The paper of a job: A4, the paper set on the printer (a PDF file then takes pdfInches), or a
+// page of exactly pdfInches on the printer and in a PDF file alike (labels).
 struct PrnPageSize {
-    enum Kind { A4, PrinterPaper };
+    enum Kind { A4, PrinterPaper, Exact };
     Kind kind = A4;
-    QSizeF pdfInches;  // width x height of the page in a PDF file, for PrinterPaper
+    QSizeF pdfInches;  // width x height of the page in a PDF file (PrinterPaper), or everywhere (Exact)
     static PrnPageSize a4() { return {}; }
     static PrnPageSize printerPaper(QSizeF pdfInches) { return {PrinterPaper, pdfInches}; }
+    static PrnPageSize exact(QSizeF inches) { return {Exact, inches}; }
 };
 
 // A line, a rectangle outline or a filled rectangle, in inches from the page's corner.

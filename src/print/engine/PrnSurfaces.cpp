@@ -19,7 +19,7 @@ PrinterOutput::PrinterOutput(const QString& deviceName, const QString& pdfFile, 
     if (isPdf()) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(pdfFile);
-        const bool own = page.kind == PrnPageSize::PrinterPaper && page.pdfInches.isValid();
+        const bool own = page.kind != PrnPageSize::A4 && page.pdfInches.isValid();
         m_printer->setPageSize(
             own ? QPageSize(page.pdfInches, QPageSize::Inch, QString(), QPageSize::ExactMatch)
                 : QPageSize(QPageSize::A4));
@@ -28,6 +28,9 @@ PrinterOutput::PrinterOutput(const QString& deviceName, const QString& pdfFile, 
         m_printer->setPrinterName(deviceName);
         // the continuous forms and the roll keep the paper the printer is set to
         if (page.kind == PrnPageSize::A4) m_printer->setPageSize(QPageSize(QPageSize::A4));
+        if (page.kind == PrnPageSize::Exact && page.pdfInches.isValid())
+            m_printer->setPageSize(
+                QPageSize(page.pdfInches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     }
     m_printer->setResolution(kPrinterDpi);
     m_printer->setFullPage(true);

@@ -16,7 +16,7 @@ class QPrinter;
 class PrinterOutput : public PrnOutput {
 public:
     // pdfFile not empty: the job writes that PDF file instead of printing on deviceName. The page is
-    // A4, or the printer's own paper (in a PDF file the page's pdfInches).
+    // A4, the printer's own paper (in a PDF file the page's pdfInches) or a page of exactly pdfInches.
     PrinterOutput(const QString& deviceName, const QString& pdfFile, int copies, const QString& docName,
                   const PrnPageSize& page = PrnPageSize::a4());
     ~PrinterOutput() override;

@@ -30,6 +30,7 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "reports/ReportPanels.h"
+#include "reports/sales/ChargeViewRule.h"
 #include "services/Options.h"
 
 using namespace reportparts;
@@ -212,9 +213,9 @@ void FrmRPT_sales::connectFilters() {
     connect(hcmbSHouse, &HCCombo::click, this, [this] { requery(); });
     connectOfficeAndCustomer(*this, hcmbBPlace, fbCust, fbConst, [this] { return m_busiMode; });
     connect(chkViewCharge, &QCheckBox::clicked, this,
-            [](bool on) { storeOption(appState().options.rptSalesChargeView, on ? 1 : 0); });
+            [](bool on) { storeChargeViewRule(ChargeViewBox::OwnLinesOnly, on, appState().loginUserCode); });
     connect(chkViewChargeAdmin, &QCheckBox::clicked, this,
-            [](bool on) { storeOption(appState().options.rptSalesCvAdmin, on ? 1 : 0); });
+            [](bool on) { storeChargeViewRule(ChargeViewBox::AdminExempt, on, appState().loginUserCode); });
     connect(cmb1SumType, &QComboBox::currentIndexChanged, this, [this] { cmb1SumType_Click(); });
     connect(cmb1Sort, &QComboBox::activated, this, [this](int i) {
         if (!isVisible() || loading()) return;

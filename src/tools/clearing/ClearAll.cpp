@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "common/AppState.h"
 #include "common/Credential.h"
 #include "common/messages.h"
 #include "db/Connection.h"
@@ -125,6 +126,11 @@ int clearAllStepCount(const ClearAllChoice& c) {
     return kFixedSteps + int(c.customers) + int(c.products) + int(c.classes);
 }
 
+QString clearingAdminOnlyText() {
+    return QStringLiteral(
+        "이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n관리자로 로그인후 다시 시도 하세요.");
+}
+
 bool isAdminPassword(Connection& db, const QString& password) {
     const Recordset rs = db.query(QStringLiteral("SELECT loginpwd FROM local_user WHERE code = '00'"));
     return rs.rowCount() == 1 && credential::matches(rs.text(0, 0), password);
@@ -155,7 +161,10 @@ void DeletePClass(Connection& db) {
 }
 
 bool clearAllData(Connection& db, const ClearAllChoice& choice, const std::function<void(int)>& progress) {
-    if (refusedToNonAdministrator()) return false;
+    if (!appState().isAdmin()) {
+        msgInfo(clearingAdminOnlyText());
+        return false;
+    }
     ClearAllChoice c = choice;
     if (c.all) c.customers = c.products = c.classes = true;
     QList<Step> steps = fixedSteps();

@@ -17,11 +17,16 @@ struct ClearAllChoice {
 // Statements the run makes (the progress bar's maximum).
 int clearAllStepCount(const ClearAllChoice& choice);
 
+// "이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다." + CR LF + "관리자로 로그인후 다시 시도
+// 하세요.": the clearing windows' refusal of anyone but the administrator.
+QString clearingAdminOnlyText();
+
 // Whether the password is the administrator's (user "00"), checked as the login checks it.
 bool isAdminPassword(Connection& db, const QString& password);
 
 // Runs the clearing; progress gets the number of steps done after each. False after a failed
-// statement, whose error was shown; the database is then as it was.
+// statement, whose error was shown; the database is then as it was. Only the administrator runs
+// it: anyone else is refused with the text above and nothing changes.
 bool clearAllData(Connection& db, const ClearAllChoice& choice,
                   const std::function<void(int)>& progress = {});
 

@@ -135,9 +135,7 @@ ConnectedPcCounter databasePcCounter() {
 CheckResult checkRequest(Connection& db, const Request& req, const ConnectedPcCounter& connectedPcs) {
     CheckResult res;
     if (req.userCode != QLatin1String("00")) {
-        msgInfo(
-            QStringLiteral("이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n"
-                           "관리자로 로그인후 다시 시도 하세요."));
+        msgInfo(clearingAdminOnlyText());
         return res;
     }
     if (!isAdminPassword(db, req.password)) {

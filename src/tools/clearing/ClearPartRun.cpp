@@ -2,10 +2,12 @@
 
 #include <QFile>
 
+#include "common/AppState.h"
 #include "common/messages.h"
 #include "db/Connection.h"
 #include "db/LongWork.h"
 #include "services/MonthClosing.h"
+#include "tools/clearing/ClearAll.h"
 #include "tools/clearing/ClearPartChecks.h"
 
 namespace clearpart {
@@ -103,7 +105,10 @@ constexpr qint64 kClearingCacheKib = 524288;
 
 RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, const RunSink& sink) {
     RunResult res;
-    if (refusedToNonAdministrator()) return res;
+    if (!appState().isAdmin()) {
+        msgInfo(clearingAdminOnlyText());
+        return res;
+    }
     res.check =
         checkRequest(db, {req.userCode, req.password, req.cutOff, req.selected, req.custCode, req.today},
                      req.connectedPcs);

@@ -117,9 +117,7 @@ void FrmTool_ClearAll::chkAllClick() {
 void FrmTool_ClearAll::btnDeleteClick() {
     if (m_running) return;
     if (!appState().isAdmin()) {
-        msgInfo(QStringLiteral(
-            "이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n관리자로 로그인후 다시 "
-            "시도 하세요."));
+        msgInfo(clearingAdminOnlyText());
         return;
     }
     if (!isAdminPassword(mainDb(), htPwd->text())) {

@@ -23,6 +23,7 @@
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "services/Authority.h"
+#include "tools/clearing/ClearAll.h"
 #include "tools/clearing/ClearPartChecks.h"
 #include "tools/clearing/ClearPartRun.h"
 
@@ -162,9 +163,7 @@ void FrmTool_ClearPart::AddLog(const QString& text) {
 void FrmTool_ClearPart::btnDeleteClick() {
     if (m_running) return;
     if (!appState().isAdmin()) {
-        msgInfo(
-            QStringLiteral("이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n"
-                           "관리자로 로그인후 다시 시도 하세요."));
+        msgInfo(clearingAdminOnlyText());
         return;
     }
     clearpart::RunRequest run;

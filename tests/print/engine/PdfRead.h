@@ -111,4 +111,14 @@ inline QImage renderPdfPage(const QString& file, int page, int dpi) {
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+// The pictures of a PDF file (pdfimages -list), -1 when it cannot be read.
+inline int pdfImageCount(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+    const QStringList lines =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return std::max(0, int(lines.size()) - 2);  // a heading and a rule
+}
+
 inline constexpr double kPointsPerMm = 72 / 25.4;

@@ -1,0 +1,173 @@
+// The product window's "바코드인쇄": the saved product's label printed on the label printer (a PDF
+// file here), its page turned into a picture and the symbol read back by zbar.
+#include <cstdio>
+
+#include "BarcodeLabelFixture.h"
+
+TEST_F(BarcodeLabelTest, TheLabelCarriesTheProductAndABarcodeZbarReads) {
+    const struct {
+        const char* barcode;
+        const char* kind;
+    } cases[] = {{"8801234567893", "EAN-13"},    // 13 digits, check digit holds
+                 {"8801234567890", "CODE-128"},  // 13 digits, wrong check digit
+                 {"ZR-0042", "CODE-128"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        QFile::remove(pdf);
+        const QString name = QStringLiteral("라벨콜라%1").arg(++n);
+        printNew(QString::fromLatin1(c.barcode), name, QStringLiteral("1800"));
+        ASSERT_FALSE(w->isVisible());
+        ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE bcode = ?"), {c.barcode}), 1);
+        ASSERT_EQ(prnLastPdfFile(), pdf);
+        const PdfText text = readPdfText(pdf);
+        EXPECT_EQ(text.pages, 1);  // one label, as the record counts
+        // the label size of the settings (60 x 40 mm unless set)
+        EXPECT_NEAR(text.pageSize.width(), 60 * kPointsPerMm, 1);
+        EXPECT_NEAR(text.pageSize.height(), 40 * kPointsPerMm, 1);
+        const QString lines = pdfLineTexts(text).join(QLatin1Char('|'));
+        EXPECT_TRUE(lines.contains(name + QStringLiteral("1.5L"))) << lines.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("판매가1,800원"))) << lines.toStdString();
+        const QStringList found = decodeSymbols(renderPdfPage(pdf, 1, 300), folder.path("."));
+        EXPECT_EQ(found, QStringList{QString::fromLatin1(c.kind) + QLatin1Char(':') + c.barcode});
+    }
+}
+
+TEST_F(BarcodeLabelTest, TheLabelSizeIsASetting) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("바코드라벨_가로"), QStringLiteral("50"));
+    saveSetting(QStringLiteral("Config"), QStringLiteral("바코드라벨_세로"), QStringLiteral("30"));
+    printNew(QStringLiteral("4006381333931"), QStringLiteral("작은라벨"), QStringLiteral("900"));
+    ASSERT_EQ(prnLastPdfFile(), pdf);
+    const PdfText text = readPdfText(pdf);
+    EXPECT_NEAR(text.pageSize.width(), 50 * kPointsPerMm, 1);
+    EXPECT_NEAR(text.pageSize.height(), 30 * kPointsPerMm, 1);
+    EXPECT_EQ(decodeSymbols(renderPdfPage(pdf, 1, 300), folder.path(".")),
+              QStringList{QStringLiteral("EAN-13:4006381333931")});
+}
+
+namespace {
+// A Code 128 of 20 characters (letters, digits and signs) and an EAN-13.
+const struct ScanCase {
+    const char* barcode;
+    const char* kind;
+} kScanCases[] = {{"ZR-2024/AB-7731-QX09", "CODE-128"}, {"8809012345671", "EAN-13"}};
+constexpr int kScannerDpis[] = {203, 300};
+
+// Each label of the file read back at the label printer's 203 dpi and at 300 dpi: the symbols
+// zbar finds on every page, and the words that reach outside the page.
+void expectReadableLabel(const QString& file, const ScanCase& c, const QString& folder) {
+    const PdfText text = readPdfText(file);
+    EXPECT_EQ(text.pages, 1);
+    EXPECT_EQ(pdfImageCount(file), 0);  // the bars are drawn, not a picture
+    const QSizeF shown = shownPageSize(file);
+    EXPECT_NEAR(shown.width(), 60 * kPointsPerMm, 1);
+    EXPECT_NEAR(shown.height(), 40 * kPointsPerMm, 1);
+    EXPECT_EQ(wordsOutside(text, shown), QStringList());
+    for (const int dpi : kScannerDpis) {
+        SCOPED_TRACE(dpi);
+        const QStringList found = decodeSymbols(renderPdfPage(file, 1, dpi), folder);
+        EXPECT_EQ(found, QStringList{QString::fromLatin1(c.kind) + QLatin1Char(':') + c.barcode});
+        std::printf("[label] %s at %d dpi: %s\n", c.barcode, dpi, qPrintable(found.join(QLatin1Char(' '))));
+    }
+}
+}  // namespace
+
+TEST_F(BarcodeLabelTest, ALongCode128AndAnEan13ReadAt203And300Dpi) {
+    int n = 0;
+    for (const ScanCase& c : kScanCases) {
+        SCOPED_TRACE(c.barcode);
+        QFile::remove(pdf);
+        printNew(QString::fromLatin1(c.barcode), QStringLiteral("스캔상품%1").arg(++n),
+                 QStringLiteral("25000"));
+        ASSERT_EQ(prnLastPdfFile(), pdf);
+        expectReadableLabel(pdf, c, folder.path("."));
+    }
+}
+
+TEST_F(BarcodeLabelTest, ThroughAPrintQueueEachLabelIsAPageOfTheLabelsSizeAndReads) {
+    SKIP_WITHOUT_QUEUE();
+    int n = 0;
+    for (const ScanCase& c : kScanCases) {
+        SCOPED_TRACE(c.barcode);
+        const QString file = printNewOnQueue(QString::fromLatin1(c.barcode),
+                                             QStringLiteral("큐상품%1").arg(++n), QStringLiteral("990"));
+        ASSERT_FALSE(file.isEmpty());
+        expectReadableLabel(file, c, folder.path("."));
+    }
+}
+
+TEST_F(BarcodeLabelTest, ALongNameIsMadeSmallerOrWrappedAndKeepsTheSpecification) {
+    const struct {
+        const char* name;
+        const char* norm;
+    } cases[] = {{"프리미엄 유기농 제주 감귤 착즙 주스 선물세트", "1.8Lx6병"},
+                 {"WATERMELONWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "30개입"}};  // one word wider than the label
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf);
+        printNew(QStringLiteral("8801234567893"), QString::fromUtf8(c.name), QStringLiteral("59000"),
+                 QString::fromUtf8(c.norm));
+        ASSERT_EQ(prnLastPdfFile(), pdf);
+        // the name and specification as the window saved them
+        const QString name = value(QStringLiteral("SELECT name || norm FROM product_m WHERE bcode = ?"),
+                                   {QStringLiteral("8801234567893")})
+                                 .toString()
+                                 .remove(QLatin1Char(' '));
+        ASSERT_GT(name.size(), 20);
+        const PdfText text = readPdfText(pdf);
+        EXPECT_EQ(wordsOutside(text, shownPageSize(pdf)), QStringList());
+        // every character of the name and the specification is printed, in lines above the price
+        const QStringList lines = pdfLineTexts(text);
+        const qsizetype price = lines.indexOf(QStringLiteral("판매가59,000원"));
+        ASSERT_GE(price, 1) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines.mid(0, price).join(QString()), name) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(decodeSymbols(renderPdfPage(pdf, 1, 203), folder.path(".")),
+                  QStringList{QStringLiteral("EAN-13:8801234567893")});
+        w.reset();
+        mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = '' WHERE bcode = '8801234567893'"));
+    }
+}
+
+namespace {
+// The row of the picture through the bars (the one with the most changes between dark and
+// light) as its first and last dark pixel.
+std::pair<int, int> barsSpan(const QImage& page) {
+    int bestChanges = 0, first = -1, last = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int changes = 0, a = -1, b = -1;
+        bool dark = false;
+        for (int x = 0; x < page.width(); ++x) {
+            const bool d = qGray(page.pixel(x, y)) < 128;
+            if (d != dark) ++changes;
+            dark = d;
+            if (d) {
+                if (a < 0) a = x;
+                b = x;
+            }
+        }
+        if (changes > bestChanges) bestChanges = changes, first = a, last = b;
+    }
+    return {first, last};
+}
+}  // namespace
+
+TEST_F(BarcodeLabelTest, TheSymbolKeepsItsQuietZonesOnTheLabel) {
+    // the labels are just wide enough for the symbols with their quiet zones
+    const struct {
+        const char* barcode;
+        const char* width;
+        int modules, left, right;  // the symbol's width and its quiet zones, in modules
+    } cases[] = {{"ZR-2024/AB-7731-QX09", "60", 11 * 22 + 13, 10, 10}, {"8809012345671", "25", 95, 11, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        setLabelSize(QString::fromLatin1(c.width), QStringLiteral("40"));
+        QFile::remove(pdf);
+        printNew(QString::fromLatin1(c.barcode), QStringLiteral("여백%1").arg(c.left), QStringLiteral("100"));
+        const QImage page = renderPdfPage(pdf, 1, 600);
+        ASSERT_FALSE(page.isNull());
+        const auto [a, b] = barsSpan(page);
+        const double module = double(b - a + 1) / c.modules;
+        EXPECT_GE(a, c.left * module - 1) << "module " << module << " px";
+        EXPECT_GE(page.width() - 1 - b, c.right * module - 1) << "module " << module << " px";
+    }
+}
