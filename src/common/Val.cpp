@@ -134,6 +134,12 @@ bool groupedNumber(const QString& text, double& v) {
     return r.ec == std::errc() && r.ptr == plain.constData() + plain.size() && std::isfinite(v);
 }
 
+bool cellNumber(const QString& text, double& v) {
+    bool wholly = true;
+    v = sheetVal(text, &wholly);
+    return wholly || groupedNumber(text, v);
+}
+
 double typedNumberOrZero(const QString& text) {
     double v = 0;
     return typedNumber(text, v) ? v : 0;

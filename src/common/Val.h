@@ -27,5 +27,8 @@ bool typedNumber(const QString& text, double& v);
 // sign, one to three digits, then groups of "," and three digits, then an optional decimal part
 // ("1,000", "-12,345,678.5"); false for any other text ("1.000,5", "1,2,3", "1000").
 bool groupedNumber(const QString& text, double& v);
+// A cell's text read as a number by the sheet imports: wholly a number (sheetVal; the empty text
+// is 0) or one with its thousands separated (groupedNumber); false for anything else.
+bool cellNumber(const QString& text, double& v);
 // The number typedNumber reads, 0 for anything else.
 double typedNumberOrZero(const QString& text);

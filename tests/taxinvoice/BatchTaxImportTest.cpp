@@ -5,59 +5,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "BatchTaxSheets.h"
 #include "TaxFixture.h"
 #include "common/CappedLog.h"
-#include "grid/Workbook.h"
-#include "support/WorkbookFiles.h"
-#include "taxinvoice/batch/BatchTaxImport.h"
 
 using namespace batchtax;
 
 namespace {
-
-using Writer = bool (*)(const QString&, const std::vector<SheetSpec>&);
-
-struct Sheet {
-    QStringList headers;
-    workbook::SheetCells data;
-};
-
-// Writes the rows as a workbook of the format, reads it back, and splits off the header row.
-Sheet roundTrip(const QString& path, Writer write, const std::vector<std::vector<SheetCell>>& rows) {
-    EXPECT_TRUE(write(path, {{QStringLiteral("계산서"), rows}}));
-    auto book = workbook::open(path);
-    EXPECT_TRUE(book);
-    if (!book) return {};
-    auto sheet = book->readSheet(0);
-    EXPECT_TRUE(sheet);
-    Sheet out;
-    out.headers = sheet->cells.front();
-    sheet->cells.erase(sheet->cells.begin());
-    out.data = *sheet;
-    return out;
-}
-
-struct ImportRun {
-    QStringList log;
-    QStringList jobLines;
-    QList<int> imported;
-    bool ok = false;
-};
-
-ImportRun runImport(const workbook::SheetCells& data, const Settings& s, bool checkFirst = true) {
-    ImportRun r;
-    Import imp(mainDb(), data, s);
-    imp.log = [&](const QString& l) { r.log << l; };
-    imp.jobLog = [&](const QString& l) { r.jobLines << l; };
-    imp.rowImported = [&](int row) { r.imported << row; };
-    if (checkFirst) imp.run(false);
-    r.ok = imp.run(true);
-    return r;
-}
-
-int directInvoices() {
-    return int(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM taxlist_m WHERE immd = 1")).toLongLong());
-}
 
 struct FormatCase {
     const char* name;

@@ -79,7 +79,31 @@ void Import::say(const QString& line) const {
 
 QString Import::cell(int row, int field) const {
     const int col = m_s.columns[size_t(field)];
-    return col < 0 ? QString() : m_data.text(row - 1, col).trimmed();
+    // the text the sheet shows: a code 00123 under a "00000" format stays 00123
+    return col < 0 ? QString() : m_data.shownText(row - 1, col).trimmed();
+}
+
+bool Import::computed(int row) const {
+    const int product = m_s.productKey == ProductKey::Code      ? ProductCode
+                        : m_s.productKey == ProductKey::Barcode ? Barcode
+                                                                : ItemName;
+    for (int f = 0; f < FieldCount; ++f) {
+        const int col = m_s.columns[size_t(f)];
+        if (col < 0 || (f == Customer && !m_s.customerFromSheet)) continue;
+        const bool productField = f == ProductCode || f == Barcode || f == ItemName;
+        if (productField && f != product) continue;
+        const workbook::Uncomputed* u = m_data.uncomputedAt(row - 1, col);
+        if (!u) continue;
+        // a free text may be the empty text a formula gives; a date, key or number may not
+        const bool freeText = f == Remark || f == ClaimReceipt || f == Card || f == Unit;
+        if (freeText && *u == workbook::Uncomputed::EmptyText) continue;
+        say(QStringLiteral("Row:%1 %2 수식의 계산된 값이 저장되어 있지 않습니다.(%3) 엑셀 등에서 파일을 열어"
+                           " 저장한 후 다시 가져오세요.")
+                .arg(row)
+                .arg(fieldWord(f), workbook::cellName(row, col)));
+        return false;
+    }
+    return true;
 }
 
 QString Import::cutToLength(const QString& text, int limit, const QString& word, int row) {
@@ -94,6 +118,7 @@ QString Import::cutToLength(const QString& text, int limit, const QString& word,
 
 bool Import::readRow(int row, Row& r) {
     r = Row();
+    if (!computed(row)) return false;
     auto date = [&](int field, QString* out) {
         const QString t = cell(row, field);
         const auto d = parseDateText(t, DateForms::Any);
@@ -122,9 +147,17 @@ bool Import::readRow(int row, Row& r) {
     if (m_s.columns[Unit] >= 0) r.unit = cutToLength(cell(row, Unit), 10, fieldWord(Unit), row);
     for (auto [field, out] : {std::pair{Quantity, &r.quantity}, {Supply, &r.supply}, {Vat, &r.vat}}) {
         if (m_s.columns[size_t(field)] < 0) continue;
-        const QString t = cell(row, field);
-        const double v = val(t);
-        if (!std::isfinite(v) || std::fabs(v) > kMaxAmount) {
+        const int col = m_s.columns[size_t(field)];
+        const QString t = m_data.text(row - 1, col).trimmed();
+        const workbook::UnreadCell* unread = m_data.unreadAt(row - 1, col);
+        double v = 0;
+        if (unread || !cellNumber(t, v)) {
+            say(QStringLiteral("Row:%1 %2 값이 숫자가 아닙니다.(%3)")
+                    .arg(row)
+                    .arg(fieldWord(field), unread ? unread->why : t));
+            return false;
+        }
+        if (std::fabs(v) > kMaxAmount) {
             say(QStringLiteral("Row:%1 %2 값이 너무 큽니다.(%3)").arg(row).arg(fieldWord(field)).arg(t));
             return false;
         }

@@ -90,6 +90,8 @@ private:
     bool readRow(int row, Row& out);
     bool writeRow(int row, const Row& r);
     QString cell(int row, int field) const;
+    // False, logged, when a field the row is read from is a formula without its computed value.
+    bool computed(int row) const;
     QString cutToLength(const QString& text, int limit, const QString& word, int row);
     void say(const QString& line) const;
 

@@ -93,11 +93,9 @@ double ImportPass::number(int row, int field, const QString& word) {
         return 0;
     }
     const QString t = m_rows.text(row - 1, col);
-    bool wholly = true;
-    double v = sheetVal(t, &wholly);
+    double v = 0;
     // thousands separators only where they separate thousands; a percent is no price or quantity
-    if (!wholly && groupedNumber(t, v)) wholly = true;
-    if (!wholly) {
+    if (!cellNumber(t, v)) {
         notRead(row, field, QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
         return 0;
     }
