@@ -10,7 +10,7 @@ step_start=0
 step() { step_start=$SECONDS; current="$1"; }
 step_end() { took[$current]=$((SECONDS - step_start)); }
 report() {
-  local rc=$?
+  local rc=${1:-$?}
   [ -n "${current:-}" ] && [ -z "${took[$current]:-}" ] && took[$current]="$((SECONDS - step_start)) (stopped)"
   echo "== times (wall seconds): setup ${took[setup]:--}, build ${took[build]:--}," \
     "ctest ${took[ctest]:--}, fuzz replay ${took[fuzz]:--}; total $SECONDS"
@@ -41,7 +41,8 @@ source "$ROOT/scripts/lighttpd-test-server.sh"
 source "$ROOT/scripts/smtp-test-server.sh"
 source "$ROOT/scripts/wm-test-server.sh"
 servers_trap="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
-trap "report_rc=\$?; ${servers_trap:+$servers_trap;} (exit \$report_rc); report" EXIT
+# (set +e: a failed run still stops its servers and prints its times)
+trap "report_rc=\$?; set +e; ${servers_trap:+$servers_trap;} report \$report_rc" EXIT
 export QT_QPA_PLATFORM=offscreen
 # The tests' temporary folders (their database files) go to a memory file system where there is
 # one: the same files, without waiting on the disk for each commit's sync.
