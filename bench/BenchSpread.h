@@ -50,6 +50,54 @@ void cpuTimed(benchmark::State& state, F&& run) {
     state.counters["wall_ms"] = wall / double(state.iterations());
 }
 
+// A program and its raw twin alternated run by run: `pairs` runs of each per iteration, the one
+// that runs first changing from pair to pair. Timed in the program's CPU time; the counters give
+// the minimum and median CPU milliseconds of both and the median and largest ratio of a pair.
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+template <class P, class T>
+void alternated(benchmark::State& state, P&& program, T&& twin, int pairs = 7) {
+    std::vector<double> own, raw, ratio;
+    auto cpuOf = [](auto& f) {
+        const double c0 = processCpuMs();
+        f();
+        return processCpuMs() - c0;
+    };
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < pairs; ++i) {
+            double p = 0, t = 0;
+            if (i % 2 == 0) {
+                p = cpuOf(program);
+                t = cpuOf(twin);
+            } else {
+                t = cpuOf(twin);
+                p = cpuOf(program);
+            }
+            own.push_back(p);
+            raw.push_back(t);
+            ratio.push_back(t > 0 ? p / t : 0);
+            sum += p;
+        }
+        state.SetIterationTime(sum / 1000.0);
+    }
+    state.counters["own_min_ms"] = smallest(own);
+    state.counters["own_median_ms"] = median(own);
+    state.counters["twin_min_ms"] = smallest(raw);
+    state.counters["twin_median_ms"] = median(raw);
+    state.counters["ratio_median"] = median(ratio);
+    state.counters["ratio_max"] = largest(ratio);
+    state.counters["ratio_of_mins"] = smallest(raw) > 0 ? smallest(own) / smallest(raw) : 0;
+}
+// Registration of such a benchmark: one iteration, its time the program's.
+inline void pairRuns(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 // Marks the run failed when a report came back with no rows: its time would measure nothing.
 // A program's main returns anyEmpty() ? 1 : 0.
 inline bool& anyEmpty() {

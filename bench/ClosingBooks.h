@@ -83,11 +83,29 @@ struct BenchDb {
                 QFile::rename(part, kept);
             }
         }
+        openRaw();
+    }
+    // A copy of other books' file as it is now (no write open on them), with their counts.
+    struct CopyOf {
+        const BenchDb& from;
+        QString kept;  // a kept copy to start from instead, when it exists
+    };
+    explicit BenchDb(const CopyOf& c)
+        : lines(c.from.lines), months(c.from.months), closed(c.from.closed), monthLines(c.from.monthLines) {
+        const QString path = dir.filePath(QStringLiteral("dbMain.db"));
+        keptCopy = !c.kept.isEmpty() && QFile::exists(c.kept) && QFile::copy(c.kept, path);
+        if (!keptCopy) QFile::copy(c.from.db.path(), path);
+        db.open(path, Connection::Mode::ReadWrite);
+        openRaw();
+    }
+    ~BenchDb() { sqlite3_close_v2(raw); }
+    bool keptCopy = false;  // started from a kept copy
+
+    void openRaw() {
         sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(raw, 30000);
         sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the layer opens
     }
-    ~BenchDb() { sqlite3_close_v2(raw); }
 
     void masters() {
         Transaction tr(db);

@@ -1,6 +1,8 @@
 // The clearing of old slips on the month reports' books (1,000,000 and 3,000,000 lines over 24 months from
 // 2009 on): the oldest year cleared, archive and carry-forward included, on a fresh copy each
-// time; timed in wall time, with the wall cost per cleared slip line beside it.
+// time, on books never closed and on books with every month before the last closed (and the
+// statistics those closings leave); timed in wall time, with the wall cost per cleared slip line
+// beside it.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -9,7 +11,7 @@
 #include <algorithm>
 
 #include "BenchSpread.h"
-#include "ClosingBooks.h"
+#include "ClosedBooks.h"
 #include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/Credential.h"
@@ -26,7 +28,13 @@ void BM_ClearOldestYear(benchmark::State& state) {
     YesPresenter yes;
     setPresenter(&yes);
     appState().loginUserCode = QStringLiteral("00");  // the administrator's run
-    closingbooks::BenchDb& b = closingbooks::bench(state.range(0), closingbooks::kReportMonths);
+    const bool closed = state.range(1) != 0;
+    closingbooks::BenchDb& b = closed ? closingbooks::closedBench(state.range(0))
+                                      : closingbooks::bench(state.range(0), closingbooks::kReportMonths);
+    if (closed && b.closed != closingbooks::kReportMonths - 1) {
+        state.SkipWithError("the books could not be closed");
+        return;
+    }
     const qint64 cleared =
         b.count(QStringLiteral("SELECT (SELECT COUNT(*) FROM sale WHERE dealdate < '2010-01-01') +"
                                " (SELECT COUNT(*) FROM buy WHERE dealdate < '2010-01-01')"));
@@ -82,8 +90,11 @@ void BM_ClearOldestYear(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ClearOldestYear)
-    ->Arg(1000000)
-    ->Arg(3000000)
+    ->ArgNames({"lines", "closed"})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Args({3000000, 0})
+    ->Args({3000000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Apply(benchspread::spread3);

@@ -2,7 +2,7 @@
 // 50 classes) and 5,000 customer rows (20 groups, two closed months), each checked and imported;
 // the rows written are taken back outside the timing. And 10,000 products read from an .xlsx file
 // into the closing benchmark's books of 1,000,000 lines: the read, the check and the write, the
-// write's wall time beside its CPU time.
+// write's wall time beside its CPU time; of 8 columns, and of 13 columns with five price levels.
 #include <zip.h>
 
 #include <QElapsedTimer>
@@ -23,33 +23,69 @@ namespace {
 
 constexpr int kRows = 5000;
 
+// New books of two offices, three storehouses and a small class, the program's database.
+void newImportBooks(const QTemporaryDir& dir) {
+    Connection& db = benchdb::openNew(dir);
+    db.exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '지점')"));
+    db.exec(
+        QStringLiteral("INSERT INTO storehouse (code, name, hidden) VALUES (2, '둘째', 0), (3, '셋째', 0)"));
+    db.exec(QStringLiteral(
+        "INSERT INTO pclass (code, name, plevel, fullpath) VALUES ('0003', '소분류', 2, '01010003')"));
+    db.exec(
+        QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES"
+                       " ('202601', 'X', 0, 0), ('202602', 'X', 0, 0)"));
+    benchdb::finish(QStringLiteral("00"));
+}
+
+// Opens the books of that folder as the program's database again, when another benchmark moved on.
+void useImportBooks(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("dbMain.db"));
+    if (mainDb().isOpen() && mainDb().path() == path) return;
+    mainDb().close();
+    resetAppState();
+    appState().programFolder = dir.path();
+    setSettingsFolderForTests(dir.filePath(QStringLiteral("settings")));
+    mainDb().open(path, Connection::Mode::ReadWrite);
+    benchdb::finish(QStringLiteral("00"));
+}
+
+const QStringList kProductTitles = {"상품명",    "규격",      "바코드",   "분류명",    "매입가",
+                                    "매출가",    "기초재고",  "단위",     "다중단가1", "다중단가2",
+                                    "다중단가3", "다중단가4", "다중단가5"};
+
+// One product row of the 13 columns.
+QStringList productRow(int r, const QString& prefix) {
+    return {prefix + QString::number(r),
+            QStringLiteral("1kg"),
+            QStringLiteral("880%1").arg(r, 7, 10, QLatin1Char('0')),
+            QStringLiteral("분류%1").arg(r / 100),
+            QString::number(1000 + r),
+            QString::number(1500 + r),
+            QString::number(r % 10),
+            QStringLiteral("EA"),
+            QStringLiteral("1400"),
+            QStringLiteral("1300"),
+            QStringLiteral("1200"),
+            QStringLiteral("1100"),
+            QStringLiteral("1000")};
+}
+
+// Takes back the products (and classes) an import wrote.
+void removeImportedProducts() {
+    for (const char* t : {"product_d", "invn_base", "invn_real", "multy_price"})
+        mainDb().exec(QStringLiteral("DELETE FROM %1 WHERE pcode <> '000000'").arg(QLatin1String(t)));
+    mainDb().exec(QStringLiteral("DELETE FROM product_m WHERE code <> '000000'"));
+    mainDb().exec(QStringLiteral("DELETE FROM pclass WHERE name LIKE '분류%'"));
+}
+
 struct ImportDb {
     QTemporaryDir dir;
     workbook::SheetCells products, customers;
     std::vector<int> productColumns, customerColumns;
     ImportDb() {
-        Connection& db = benchdb::openNew(dir);
-        db.exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '지점')"));
-        db.exec(QStringLiteral(
-            "INSERT INTO storehouse (code, name, hidden) VALUES (2, '둘째', 0), (3, '셋째', 0)"));
-        db.exec(QStringLiteral(
-            "INSERT INTO pclass (code, name, plevel, fullpath) VALUES ('0003', '소분류', 2, '01010003')"));
-        db.exec(
-            QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES"
-                           " ('202601', 'X', 0, 0), ('202602', 'X', 0, 0)"));
-        benchdb::finish(QStringLiteral("00"));
-        const QStringList pTitles = {"상품명",    "규격",      "바코드",   "분류명",    "매입가",
-                                     "매출가",    "기초재고",  "단위",     "다중단가1", "다중단가2",
-                                     "다중단가3", "다중단가4", "다중단가5"};
-        productColumns = autoMatch(DataType::Products, pTitles);
-        for (int r = 1; r <= kRows; ++r)
-            products.cells.push_back({QStringLiteral("상품%1").arg(r), QStringLiteral("1kg"),
-                                      QStringLiteral("880%1").arg(r, 7, 10, QLatin1Char('0')),
-                                      QStringLiteral("분류%1").arg(r / 100), QString::number(1000 + r),
-                                      QString::number(1500 + r), QString::number(r % 10),
-                                      QStringLiteral("EA"), QStringLiteral("1400"), QStringLiteral("1300"),
-                                      QStringLiteral("1200"), QStringLiteral("1100"),
-                                      QStringLiteral("1000")});
+        newImportBooks(dir);
+        productColumns = autoMatch(DataType::Products, kProductTitles);
+        for (int r = 1; r <= kRows; ++r) products.cells.push_back(productRow(r, QStringLiteral("상품")));
         const QStringList cTitles = {"상호", "대표자",   "사업자번호", "전화",
                                      "주소", "거래구분", "기초잔액",   "그룹"};
         customerColumns = autoMatch(DataType::Customers, cTitles);
@@ -61,7 +97,6 @@ struct ImportDb {
                                        QStringLiteral("그룹%1").arg(r / 250)});
     }
 };
-
 template <class S>
 S passSettings(const std::vector<int>& columns) {
     S s;
@@ -75,6 +110,7 @@ S passSettings(const std::vector<int>& columns) {
 
 void BM_FiveThousandProductsCheckedAndImported(benchmark::State& state) {
     ImportDb& d = benchdb::once<ImportDb>();
+    useImportBooks(d.dir);
     for (auto _ : state) {
         ProductSettings s = passSettings<ProductSettings>(d.productColumns);
         readDefaultClass(mainDb(), &s.defaultClassCode, &s.defaultClassPath);
@@ -83,10 +119,7 @@ void BM_FiveThousandProductsCheckedAndImported(benchmark::State& state) {
         imp.run(true);
         state.PauseTiming();
         if (imp.written() != kRows) state.SkipWithError("not every product was written");
-        for (const char* t : {"product_d", "invn_base", "invn_real", "multy_price"})
-            mainDb().exec(QStringLiteral("DELETE FROM %1 WHERE pcode <> '000000'").arg(QLatin1String(t)));
-        mainDb().exec(QStringLiteral("DELETE FROM product_m WHERE code <> '000000'"));
-        mainDb().exec(QStringLiteral("DELETE FROM pclass WHERE name LIKE '분류%'"));
+        removeImportedProducts();
         state.ResumeTiming();
     }
     state.counters["rows"] = kRows;
@@ -95,6 +128,7 @@ BENCHMARK(BM_FiveThousandProductsCheckedAndImported)->Unit(benchmark::kMilliseco
 
 void BM_FiveThousandCustomersCheckedAndImported(benchmark::State& state) {
     ImportDb& d = benchdb::once<ImportDb>();
+    useImportBooks(d.dir);
     for (auto _ : state) {
         CustomerSettings s = passSettings<CustomerSettings>(d.customerColumns);
         CustomerImport imp(mainDb(), d.customers, s);
@@ -169,7 +203,7 @@ bool writeXlsx(const QString& path, const QStringList& titles, const std::vector
 constexpr int kBigRows = 10000;
 
 // 10,000 new products from an .xlsx file into the books of 1,000,000 lines, committed every
-// range(0) rows (0: the import's own batch).
+// range(0) rows (0: the import's own batch), of range(1) columns: 8, or 13 with five price levels.
 void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
     closingbooks::BenchDb& b = closingbooks::bench(1000000, closingbooks::kReportMonths);
     static QTemporaryDir dir;
@@ -182,23 +216,28 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
         mainDb().close();
         mainDb().open(b.db.path(), Connection::Mode::ReadWrite);
     }
-    const QStringList titles = {"상품명", "규격", "바코드", "분류명", "매입가", "매출가", "기초재고", "단위"};
+    const int columns13 = state.range(1) == 13;
+    const QStringList titles = kProductTitles.mid(0, columns13 ? 13 : 8);
     std::vector<QStringList> rows;
-    for (int r = 1; r <= kBigRows; ++r)
+    for (int r = 1; r <= kBigRows; ++r) {
         rows.push_back({QStringLiteral("새상품%1").arg(r), QStringLiteral("1kg"),
                         QStringLiteral("990%1").arg(r, 7, 10, QLatin1Char('0')),
                         QStringLiteral("새분류%1").arg(r / 200), QString::number(1000 + r),
                         QString::number(1500 + r), QString::number(r % 10), QStringLiteral("EA")});
-    const QString file = dir.filePath(QStringLiteral("products.xlsx"));
+        if (columns13)
+            for (int k = 0; k < 5; ++k) rows.back() << QString::number(1400 - 100 * k + r % 7);
+    }
+    const QString file = dir.filePath(QStringLiteral("products%1.xlsx").arg(titles.size()));
     if (!writeXlsx(file, titles, rows)) {
         state.SkipWithError("the workbook could not be written");
         return;
     }
-    const std::vector<int> columns = autoMatch(DataType::Products, titles);
+    const std::vector<int> matched = autoMatch(DataType::Products, titles);
     YesPresenter yes;  // the books hold products already: imported all the same
     setPresenter(&yes);
     double readMs = 0, checkMs = 0, writeCpu = 0, writeWall = 0;
     int written = 0;
+    qint64 priceRows = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -211,7 +250,7 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
         }
         sheet->cells.erase(sheet->cells.begin());  // the title row
         ProductSettings s;
-        s.columns = columns;
+        s.columns = matched;
         s.startRow = 1;
         s.endRow = kBigRows;
         s.progressTotal = kBigRows;
@@ -232,6 +271,11 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
         state.SetIterationTime((c3 - c0) / 1000.0);
         written = imp.written();
         state.PauseTiming();
+        priceRows =
+            mainDb()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM multy_price WHERE pcode IN (SELECT code FROM"
+                                       " product_m WHERE name LIKE '새상품%')"))
+                .toLongLong();
         for (const char* table : {"product_d", "invn_base", "invn_real", "multy_price"})
             mainDb().exec(
                 QStringLiteral("DELETE FROM %1 WHERE pcode IN (SELECT code FROM product_m WHERE name"
@@ -249,11 +293,15 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
     state.counters["write_wall_ms"] = writeWall / n;
     state.counters["rows"] = written;
     state.counters["batch"] = state.range(0) > 0 ? double(state.range(0)) : 0;
+    state.counters["columns"] = double(titles.size());
+    state.counters["price_rows"] = double(priceRows);
     if (written != kBigRows) state.SkipWithError("not every product was written");
 }
 BENCHMARK(BM_TenThousandProductsFromXlsxIntoLargeBooks)
-    ->Arg(50)
-    ->Arg(0)
+    ->ArgNames({"batch", "columns"})
+    ->Args({50, 8})
+    ->Args({0, 8})
+    ->Args({0, 13})
     ->Iterations(1)
     ->Apply(benchspread::spread3)
     ->UseManualTime()

@@ -1,8 +1,9 @@
 // The delivery report on the closing benchmark's books at 1,000,000 slip lines over 24 months
 // (about 41,700 lines a month, both sides), the sales lines given recipients, delivery kinds and
 // waybill marks: F5 to a filled grid for the last month as lines and summed per day and customer,
-// each beside a raw SQLite twin of its statement; and "송장 F9" with 1,000 ticked lines, from the
-// click to the written sheet and the marked lines. Timed in CPU time of this process (the machine
+// each beside a raw SQLite twin that steps its statement and builds the same rows as text cells
+// (the lines summed per day and customer as the window sums them); and "송장 F9" with 1,000 ticked lines,
+// from the click to the written sheet and the marked lines. Timed in CPU time of this process (the machine
 // may be shared); the wall time is a counter. The timed queries follow one untimed query of
 // another month.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
+#include "DeliverTwin.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
@@ -93,7 +95,10 @@ void rawTwin(benchmark::State& state, int sumType) {
     FrmRPT_Deliver w;
     prepare(w, sumType, kBenchMonths - 1);
     const SqlCondition st = deliverStatement(w.currentFilter());
-    rawRead(state, b.raw, st.sql, st.params);
+    delivertwin::Twin twin(b.raw, st.sql, st.params, sumType);
+    benchspread::cpuTimed(state, [&] { twin.run(); });
+    state.counters["rows"] = double(twin.rows.size());
+    benchspread::failWhenEmpty(state, double(twin.rows.size()));
 }
 
 // The same without the grid: the statement read and the row model built.

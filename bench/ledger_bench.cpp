@@ -3,7 +3,8 @@
 // all customers with no month closed. Then "매출처 원장" of every customer for the last month of
 // the closing benchmark's month books (2,000 customers, 100,000, 1,000,000 and 3,000,000 lines
 // over 24 months, every month before it closed): F5 to a filled grid in CPU time, beside a raw
-// SQLite twin that runs the window's statements and builds the same rows as text cells.
+// SQLite twin that runs the window's statements and builds the same rows as text cells, and both
+// alternated run by run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 
 #include "BenchDb.h"
 #include "BenchSpread.h"
-#include "ClosingBooks.h"
+#include "ClosedBooks.h"
 #include "LedgerTwin.h"
 #include "SlipBenchDb.h"
 #include "controls/HCTerm.h"
@@ -79,60 +80,82 @@ void BM_LedgerCarriedBalancesOfAll(benchmark::State& state) {
 // The month books of that size as the program's database, every month before the last closed.
 closingbooks::BenchDb& monthBooks(qint64 lines) {
     using namespace closingbooks;
-    BenchDb& b = bench(lines, kReportMonths);
+    BenchDb& b = closedBench(lines, kReportMonths);
     if (!mainDb().isOpen() || mainDb().path() != b.db.path()) {
         mainDb().close();
         mainDb().open(b.db.path(), Connection::Mode::ReadWrite);
     }
-    appState().loginUserCode = QStringLiteral("00");  // the administrator closes
-    if (b.closed == 0) {
-        const QString from = kFirstDay.toString(QStringLiteral("yyyy-MM"));
-        const QString to = kFirstDay.addMonths(kReportMonths - 2).toString(QStringLiteral("yyyy-MM"));
-        if (MonthClosing(b.db).closeMonths(from, to)) b.closed = kReportMonths - 1;
-    }
+    appState().loginUserCode = QStringLiteral("00");
     appState().loginOffice = 1;
     appState().closingMonth = MonthClosing(mainDb()).storedClosingMonth();
     return b;
 }
 
-void BM_LedgerMonthOfAll(benchmark::State& state) {
-    closingbooks::BenchDb& b = monthBooks(state.range(0));
-    if (b.closed != closingbooks::kReportMonths - 1) {
-        state.SkipWithError("the months were not closed");
-        return;
-    }
+// "매출처 원장" of every customer for the last month.
+struct MonthWindow {
     FrmRPT_ledger w;
-    w.InitForm(1);
-    w.show();
-    w.hmDate->setText1(b.lastMonthStart());
-    w.hmDate->setText2(b.lastMonthEnd());
-    w.cboSUMType->setCurrentIndex(0);
-    QApplication::processEvents();
-    benchspread::cpuTimed(state, [&] { w.Refresh_Sheet(); });
-    state.counters["rows"] = double(w.spList->maxRows());
-    state.counters["lines"] = double(b.lines);
-    // the grand total's closing balance, to be the twin's
-    state.counters["closing"] = w.spList->getNumber(ledgercol::Balance, w.spList->maxRows());
-    if (w.spList->maxRows() == 0) state.SkipWithError("the grid is empty");
-}
-
-void BM_LedgerMonthOfAllRawTwin(benchmark::State& state) {
-    closingbooks::BenchDb& b = monthBooks(state.range(0));
-    if (b.closed != closingbooks::kReportMonths - 1) {
-        state.SkipWithError("the months were not closed");
-        return;
+    explicit MonthWindow(const closingbooks::BenchDb& b) {
+        w.InitForm(1);
+        w.show();
+        w.hmDate->setText1(b.lastMonthStart());
+        w.hmDate->setText2(b.lastMonthEnd());
+        w.cboSUMType->setCurrentIndex(0);
+        QApplication::processEvents();
     }
+    void run() { w.Refresh_Sheet(); }
+    int rows() const { return w.spList->maxRows(); }
+    // the grand total's closing balance, to be the twin's
+    double closing() const { return w.spList->getNumber(ledgercol::Balance, w.spList->maxRows()); }
+};
+
+ledgertwin::Twin monthTwin(closingbooks::BenchDb& b) {
     LedgerFilter f;
     f.side = 1;
     f.office = f.currentOffice = 1;
     f.dateFrom = b.lastMonthStart();
     f.dateTo = b.lastMonthEnd();
-    ledgertwin::Twin twin(b.raw, f, ledgerBaseMonth(b.db, f));
+    return ledgertwin::Twin(b.raw, f, ledgerBaseMonth(b.db, f));
+}
+
+bool closedAsNeeded(benchmark::State& state, const closingbooks::BenchDb& b) {
+    if (b.closed == closingbooks::kReportMonths - 1) return true;
+    state.SkipWithError("the months could not be closed");
+    return false;
+}
+
+void BM_LedgerMonthOfAll(benchmark::State& state) {
+    closingbooks::BenchDb& b = monthBooks(state.range(0));
+    if (!closedAsNeeded(state, b)) return;
+    MonthWindow w(b);
+    benchspread::cpuTimed(state, [&] { w.run(); });
+    state.counters["rows"] = double(w.rows());
+    state.counters["lines"] = double(b.lines);
+    state.counters["closing"] = w.closing();
+    if (w.rows() == 0) state.SkipWithError("the grid is empty");
+}
+
+void BM_LedgerMonthOfAllRawTwin(benchmark::State& state) {
+    closingbooks::BenchDb& b = monthBooks(state.range(0));
+    if (!closedAsNeeded(state, b)) return;
+    ledgertwin::Twin twin = monthTwin(b);
     benchspread::cpuTimed(state, [&] { twin.run(); });
     state.counters["rows"] = double(twin.rows.size());
     state.counters["lines"] = double(b.lines);
     state.counters["closing"] = twin.closing;
     if (twin.rows.empty()) state.SkipWithError("the twin built no rows");
+}
+
+// The window and its twin alternated run by run.
+void BM_LedgerMonthOfAllPairs(benchmark::State& state) {
+    closingbooks::BenchDb& b = monthBooks(state.range(0));
+    if (!closedAsNeeded(state, b)) return;
+    MonthWindow w(b);
+    ledgertwin::Twin twin = monthTwin(b);
+    benchspread::alternated(
+        state, [&] { w.run(); }, [&] { twin.run(); });
+    state.counters["rows"] = double(w.rows());
+    state.counters["twin_rows"] = double(twin.rows.size());
+    if (w.closing() != twin.closing) state.SkipWithError("the twin's closing balance differs");
 }
 
 }  // namespace
@@ -144,13 +167,16 @@ void oneRun(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LedgerOneCustomerMonth)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_LedgerEveryCustomerMonth)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
 BENCHMARK(BM_LedgerCarriedBalancesOfAll)->Unit(benchmark::kMillisecond)->Apply(benchspread::spread);
-// each size's window and then its twin, on the same books one after the other
+// each size's window, its twin, and both alternated run by run, on the same books
 [[maybe_unused]] const bool kMonthOfAllRegistered = [] {
     for (const int64_t lines : {100000, 1000000, 3000000}) {
         benchmark::RegisterBenchmark("BM_LedgerMonthOfAll", BM_LedgerMonthOfAll)->Arg(lines)->Apply(oneRun);
         benchmark::RegisterBenchmark("BM_LedgerMonthOfAllRawTwin", BM_LedgerMonthOfAllRawTwin)
             ->Arg(lines)
             ->Apply(oneRun);
+        benchmark::RegisterBenchmark("BM_LedgerMonthOfAllPairs", BM_LedgerMonthOfAllPairs)
+            ->Arg(lines)
+            ->Apply(benchspread::pairRuns);
     }
     return true;
 }();

@@ -4,10 +4,12 @@
 // every month before it closed; the adjustment list of the last year (beside a raw SQLite twin
 // of its query); 100 selected adjustments deleted; the in-and-out ledger of one product over the
 // whole history and of every product for the last month in both orders, on books of 100,000,
-// 1,000,000 and 3,000,000 lines, beside a raw SQLite twin that runs the same line statement and
-// carried quantities and builds the same rows as text cells, the total row too. Timed in CPU time
-// of this process (the machine may be shared); the wall time is a counter. Minimum and median of
-// 3 repetitions.
+// 1,000,000 and 3,000,000 lines with every month before it closed, each order beside a raw
+// SQLite twin of its own that runs the same line statements and carried quantities and builds
+// the same rows as text cells, the total row too; and the window and its twin alternated run by
+// run. Each benchmark makes the books it needs (closed or not), so any one runs alone. Timed in
+// CPU time of this process (the machine may be shared); the wall time is a counter. Minimum and
+// median of 3 repetitions.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,7 +19,8 @@
 #include <array>
 
 #include "BenchSpread.h"
-#include "ClosingBooks.h"
+#include "ClosedBooks.h"
+#include "InvnIOTwin.h"
 #include "SilentPresenter.h"
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -39,9 +42,8 @@ using namespace closingbooks;
 
 constexpr qint64 kLines = 1000000;
 
-// The month books of that size as the program's database.
-BenchDb& books(qint64 lines = kLines) {
-    BenchDb& b = bench(lines, kReportMonths);
+// The books as the program's database.
+BenchDb& asProgram(BenchDb& b) {
     static bool rptMade = false;
     if (!rptMade) {
         static QTemporaryDir rpt;
@@ -52,18 +54,23 @@ BenchDb& books(qint64 lines = kLines) {
         mainDb().close();
         mainDb().open(b.db.path(), Connection::Mode::ReadWrite);
     }
+    appState().closingMonth = MonthClosing(mainDb()).storedClosingMonth();
     return b;
 }
+
+// The month books of that size with no month closed.
+BenchDb& books(qint64 lines = kLines) { return asProgram(bench(lines, kReportMonths)); }
+// The same with every month before the last closed.
+BenchDb& closedBooks(qint64 lines = kLines) { return asProgram(closedBench(lines)); }
 
 int allButLast() { return kReportMonths - 1; }
 
 void reportQuery(benchmark::State& state, int closedWanted) {
-    BenchDb& b = books();
+    BenchDb& b = closedWanted ? closedBooks() : books();
     if (b.closed != closedWanted) {
-        state.SkipWithError("the books are not in the state this benchmark needs");
+        state.SkipWithError("the books could not be closed");
         return;
     }
-    appState().closingMonth = MonthClosing(mainDb()).storedClosingMonth();
     FrmRPT_invn w;
     w.hmDate->setText1(b.lastMonthStart());
     w.hmDate->setText2(b.lastMonthEnd());
@@ -77,142 +84,105 @@ void BM_ReportNoClosing(benchmark::State& state) { reportQuery(state, 0); }
 void BM_ReportMonthBeforeClosed(benchmark::State& state) { reportQuery(state, allButLast()); }
 
 // The in-and-out ledger: every product for the last month, or one product over the whole history.
+struct LedgerWindow {
+    FrmRPT_invnIO w;
+    LedgerWindow(BenchDb& b, bool inOut, const QString& pcode) {
+        w.hmDate->setText1(b.lastMonthStart());
+        w.hmDate->setText2(b.lastMonthEnd());
+        w.hcmbBPlace->FindCODE(QStringLiteral("1"), true);
+        w.hcmbSHouse->FindCODE(QStringLiteral("1"), true);
+        w.optSort[inOut ? 1 : 0]->setChecked(true);
+        if (!pcode.isEmpty()) {
+            w.chkTerm->setChecked(false);
+            w.fbProd->FindName(pcode);
+        }
+    }
+    void run() { w.query(); }
+    int rows() const { return w.spList->maxRows(); }
+};
+
 void ledgerQuery(benchmark::State& state, BenchDb& b, int closedWanted, bool inOut, const QString& pcode) {
     if (b.closed != closedWanted) {
-        state.SkipWithError("the books are not in the state this benchmark needs");
+        state.SkipWithError("the books could not be closed");
         return;
     }
-    FrmRPT_invnIO w;
-    w.hmDate->setText1(b.lastMonthStart());
-    w.hmDate->setText2(b.lastMonthEnd());
-    w.hcmbBPlace->FindCODE(QStringLiteral("1"), true);
-    w.hcmbSHouse->FindCODE(QStringLiteral("1"), true);
-    w.optSort[inOut ? 1 : 0]->setChecked(true);
-    if (!pcode.isEmpty()) {
-        w.chkTerm->setChecked(false);
-        w.fbProd->FindName(pcode);
-    }
-    benchspread::cpuTimed(state, [&] { w.query(); });
-    state.counters["rows"] = double(w.spList->maxRows());
+    LedgerWindow w(b, inOut, pcode);
+    benchspread::cpuTimed(state, [&] { w.run(); });
+    state.counters["rows"] = double(w.rows());
     state.counters["lines"] = double(b.lines);
-    if (w.spList->maxRows() == 0) state.SkipWithError("the grid is empty");
+    if (w.rows() == 0) state.SkipWithError("the grid is empty");
 }
 
 void BM_LedgerOneProductWholeHistory(benchmark::State& state) {
     ledgerQuery(state, books(), 0, false, code(1));
 }
 void BM_LedgerMonthDateOrder(benchmark::State& state) {
-    ledgerQuery(state, books(state.range(0)), allButLast(), false, QString());
+    ledgerQuery(state, closedBooks(state.range(0)), allButLast(), false, QString());
 }
 void BM_LedgerMonthInOutOrder(benchmark::State& state) {
-    ledgerQuery(state, books(state.range(0)), allButLast(), true, QString());
+    ledgerQuery(state, closedBooks(state.range(0)), allButLast(), true, QString());
 }
 
-// The raw twin of the ledger in date order: the window's line statement and the carried
-// quantities of the month's lots, stepped with plain sqlite3, built into rows of text cells: a
-// carried row per product, a row per line with its running stock, a subtotal per product and the
-// total of the list.
-void BM_LedgerMonthRawTwin(benchmark::State& state) {
-    BenchDb& b = books(state.range(0));
-    if (b.closed != allButLast()) {
-        state.SkipWithError("the books are not in the state this benchmark needs");
-        return;
-    }
+// The twin of the window's month of every product in storehouse 1 of office 1.
+invniotwin::Twin ledgerTwin(BenchDb& b) {
     InvnIOFilter f;
     f.build.start = b.lastMonthStart();
     f.build.end = b.lastMonthEnd();
     f.build.office = 1;
     f.build.storehouse = 1;
     f.build.userOffice = 1;
-    QVariantList params;
-    const QByteArray lineSql = invnIOLinesSql(f, 0, 7, params).toUtf8();
-    sqlite3_stmt* lineSt = nullptr;
-    sqlite3_stmt* lotSt = nullptr;
-    sqlite3_prepare_v2(b.raw, lineSql.constData(), -1, &lineSt, nullptr);
-    sqlite3_prepare_v2(b.raw,
-                       "SELECT pcode, qnt FROM invn_base WHERE yyyymm = (SELECT MAX(yyyymm) FROM invn_base"
-                       " WHERE yyyymm <= ?) AND ocode = 1 AND scode = 1 AND qnt <> 0",
-                       -1, &lotSt, nullptr);
-    const QByteArray month = b.lastMonthStart().left(7).remove(4, 1).toUtf8();
-    using Row = std::array<QString, 10>;
-    std::vector<Row> rows;
-    auto text = [](sqlite3_stmt* s, int col) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
-                                 sqlite3_column_bytes(s, col));
-    };
-    auto number = [](double v) { return QString::number(v, 'f', 0); };
-    benchspread::cpuTimed(state, [&] {
-        rows.clear();
-        QHash<QString, double> carried;
-        sqlite3_reset(lotSt);
-        sqlite3_bind_text(lotSt, 1, month.constData(), int(month.size()), SQLITE_STATIC);
-        while (sqlite3_step(lotSt) == SQLITE_ROW) carried[text(lotSt, 0)] += sqlite3_column_double(lotSt, 1);
-        sqlite3_reset(lineSt);
-        for (int i = 0; i < params.size(); ++i) {
-            if (params[i].typeId() == QMetaType::Int) {
-                sqlite3_bind_int(lineSt, i + 1, params[i].toInt());
-            } else {
-                const QByteArray t = params[i].toString().toUtf8();
-                sqlite3_bind_text(lineSt, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-        }
-        QString product;
-        double stock = 0, in = 0, out = 0, carriedAll = 0, inAll = 0, outAll = 0;
-        auto subtotal = [&] {
-            if (!product.isEmpty())
-                rows.push_back({QString(), QString(), QString(), QString(), QString(), QStringLiteral("소계"),
-                                QString(), number(in), number(out), number(stock)});
-        };
-        while (sqlite3_step(lineSt) == SQLITE_ROW) {
-            const QString pcode = text(lineSt, 0);
-            if (pcode != product) {
-                subtotal();
-                product = pcode;
-                stock = carried.value(pcode);
-                carriedAll += stock;
-                in = out = 0;
-                rows.push_back({pcode, text(lineSt, 10), text(lineSt, 11), text(lineSt, 1), text(lineSt, 2),
-                                QStringLiteral("[전기이월]"), QString(), QString(), QString(),
-                                number(stock)});
-            }
-            const bool receipt = sqlite3_column_int(lineSt, 4) < 4;
-            const double q = sqlite3_column_double(lineSt, 7);
-            (receipt ? in : out) += q;
-            (receipt ? inAll : outAll) += q;
-            stock += receipt ? q : -q;
-            rows.push_back({pcode, text(lineSt, 10), text(lineSt, 11), text(lineSt, 1), text(lineSt, 2),
-                            text(lineSt, 3), text(lineSt, 8), receipt ? number(q) : QString(),
-                            receipt ? QString() : number(q), number(stock)});
-        }
-        subtotal();
-        rows.push_back({QString(), QString(), QString(), QStringLiteral("[합 계]"), QString(),
-                        QStringLiteral("이월계:"), number(carriedAll), number(inAll), number(outAll),
-                        number(carriedAll + inAll - outAll)});
-    });
-    sqlite3_finalize(lineSt);
-    sqlite3_finalize(lotSt);
-    state.counters["rows"] = double(rows.size());
-    state.counters["lines"] = double(b.lines);
-    if (rows.empty()) state.SkipWithError("the twin built no rows");
+    return invniotwin::Twin(b.raw, f, b.lastMonthStart().left(7).remove(4, 1).toUtf8());
 }
 
+void twinQuery(benchmark::State& state, bool inOut) {
+    BenchDb& b = closedBooks(state.range(0));
+    if (b.closed != allButLast()) {
+        state.SkipWithError("the books could not be closed");
+        return;
+    }
+    invniotwin::Twin twin = ledgerTwin(b);
+    benchspread::cpuTimed(state, [&] { inOut ? twin.runInOut() : twin.runByDate(); });
+    state.counters["rows"] = double(twin.rows.size());
+    state.counters["lines"] = double(b.lines);
+    if (twin.rows.empty()) state.SkipWithError("the twin built no rows");
+}
+
+void BM_LedgerMonthRawTwin(benchmark::State& state) { twinQuery(state, false); }
+void BM_LedgerMonthInOutRawTwin(benchmark::State& state) { twinQuery(state, true); }
+
+// The window and its twin alternated run by run, the first of each pair changing.
+void pairs(benchmark::State& state, bool inOut) {
+    BenchDb& b = closedBooks(state.range(0));
+    if (b.closed != allButLast()) {
+        state.SkipWithError("the books could not be closed");
+        return;
+    }
+    LedgerWindow w(b, inOut, QString());
+    invniotwin::Twin twin = ledgerTwin(b);
+    benchspread::alternated(
+        state, [&] { w.run(); }, [&] { inOut ? twin.runInOut() : twin.runByDate(); });
+    state.counters["rows"] = double(w.rows());
+    state.counters["twin_rows"] = double(twin.rows.size());
+    if (w.rows() == 0 || twin.rows.empty()) state.SkipWithError("no rows");
+}
+void BM_LedgerMonthDatePairs(benchmark::State& state) { pairs(state, false); }
+void BM_LedgerMonthInOutPairs(benchmark::State& state) { pairs(state, true); }
+
+// Every month but the last closed, on a fresh copy of the unclosed books each time.
 void BM_CloseAllButLast(benchmark::State& state) {
-    BenchDb& b = books(state.range(0));
-    MonthClosing closing(b.db);
     for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<BenchDb> b = unclosedCopy(state.range(0));
+        state.ResumeTiming();
         const double c0 = cpuMs();
-        while (b.closed < allButLast()) {
-            const QString m = kFirstDay.addMonths(b.closed).toString(QStringLiteral("yyyy-MM"));
-            if (!closing.closeMonths(m, m)) state.SkipWithError("closing refused");
-            ++b.closed;
-        }
+        if (!closeAllButLast(*b)) state.SkipWithError("closing refused");
         state.SetIterationTime((cpuMs() - c0) / 1000.0);
     }
 }
 
 void listYear(FrmRPT_invnedit& w) {
     w.hmDate->setText1(dayText(kFirstDay.addMonths(kReportMonths - 12)));
-    w.hmDate->setText2(books().lastMonthEnd());
+    w.hmDate->setText2(dayText(kFirstDay.addMonths(kReportMonths).addDays(-1)));
     w.hcmbSHouse->setListIndex(0);
 }
 
@@ -252,7 +222,9 @@ void BM_AdjustmentListRawTwin(benchmark::State& state) {
 }
 
 void BM_Delete100Adjustments(benchmark::State& state) {
-    books();
+    // a copy of its own: the other benchmarks find their adjustments
+    const std::unique_ptr<BenchDb> b = unclosedCopy(kLines);
+    asProgram(*b);
     appState().closingMonth = QStringLiteral("000000");
     YesPresenter yes;
     setPresenter(&yes);
@@ -275,24 +247,24 @@ void BM_Delete100Adjustments(benchmark::State& state) {
     }
     state.counters["wall_ms"] = wall / double(state.iterations());
     setPresenter(nullptr);
+    books();
 }
 
 }  // namespace
 
-// Minimum and median of 3 repetitions, in this order: the states each needs come in turn.
+// Minimum and median of 3 repetitions.
 void timed(benchmark::internal::Benchmark* b) {
     b->Iterations(1)->Apply(benchspread::spread3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-void sizes(benchmark::internal::Benchmark* b) { b->Arg(100000)->Arg(kLines)->Arg(3000000); }
 
 BENCHMARK(BM_ReportNoClosing)->Apply(timed);
 BENCHMARK(BM_LedgerOneProductWholeHistory)->Apply(timed);
 BENCHMARK(BM_AdjustmentListOfAYear)->Apply(timed);
 BENCHMARK(BM_AdjustmentListRawTwin)->Apply(timed);
 BENCHMARK(BM_Delete100Adjustments)->Apply(timed);
-BENCHMARK(BM_CloseAllButLast)->Apply(sizes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseAllButLast)->Arg(kLines)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportMonthBeforeClosed)->Apply(timed);
-// each size's window, its twin and the other order, on the same books one after the other
+// each size's windows and their twins on the same books, then both alternated run by run
 [[maybe_unused]] const bool kLedgerMonthRegistered = [] {
     for (const int64_t lines : {int64_t(100000), int64_t(kLines), int64_t(3000000)}) {
         benchmark::RegisterBenchmark("BM_LedgerMonthDateOrder", BM_LedgerMonthDateOrder)
@@ -304,6 +276,15 @@ BENCHMARK(BM_ReportMonthBeforeClosed)->Apply(timed);
         benchmark::RegisterBenchmark("BM_LedgerMonthInOutOrder", BM_LedgerMonthInOutOrder)
             ->Arg(lines)
             ->Apply(timed);
+        benchmark::RegisterBenchmark("BM_LedgerMonthInOutRawTwin", BM_LedgerMonthInOutRawTwin)
+            ->Arg(lines)
+            ->Apply(timed);
+        benchmark::RegisterBenchmark("BM_LedgerMonthDatePairs", BM_LedgerMonthDatePairs)
+            ->Arg(lines)
+            ->Apply(benchspread::pairRuns);
+        benchmark::RegisterBenchmark("BM_LedgerMonthInOutPairs", BM_LedgerMonthInOutPairs)
+            ->Arg(lines)
+            ->Apply(benchspread::pairRuns);
     }
     return true;
 }();

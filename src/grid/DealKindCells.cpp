@@ -7,7 +7,15 @@
 
 void parenthesizeCell(SpreadGrid& g, int col, int row) {
     const QString text = g.getText(col, row);
-    g.setCellType(col, row, SpreadCellType::edit());
+    const SpreadCellType was = g.cellType(col, row);
+    SpreadCellType t = SpreadCellType::edit();
+    if (was.isNumeric()) {
+        t.bracketed = true;
+        t.decimals = was.decimals;
+        t.separator = was.separator;
+        t.negRed = was.negRed;
+    }
+    g.setCellType(col, row, t);
     g.setHAlign(col, row, SpreadAlign::Right);
     g.setText(col, row, QLatin1Char('(') + text + QLatin1Char(')'));
 }

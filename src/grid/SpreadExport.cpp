@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLocale>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/AppState.h"
@@ -40,6 +44,27 @@ QString numberFormat(const SpreadCellType& t) {
     if (t.kind == SpreadCellKind::Percent) return QStringLiteral("0") + decimals + QStringLiteral("%");
     const QString body = (t.separator ? QStringLiteral("#,##0") : QStringLiteral("0")) + decimals;
     return t.negRed ? body + QStringLiteral(";[Red]-") + body : body;
+}
+
+// The format of a number shown in brackets: each section's number between "(" and ")".
+QString bracketedFormat(const SpreadCellType& t) {
+    SpreadCellType number = t;
+    number.kind = SpreadCellKind::Number;
+    QStringList sections = numberFormat(number).split(QLatin1Char(';'));
+    for (QString& s : sections) {
+        const qsizetype at = s.indexOf(QRegularExpression(QStringLiteral("[-#0]")));
+        s = s.left(at) + QLatin1Char('(') + s.mid(at) + QLatin1Char(')');
+    }
+    return sections.join(QLatin1Char(';'));
+}
+
+// The number of a bracketed cell's text "(1,500)"; nullopt when it holds none.
+std::optional<double> bracketedNumber(const QString& text) {
+    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')'))) return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.mid(1, text.size() - 2).remove(QLatin1Char(',')), &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 // One workbook format per combination used.
@@ -159,9 +184,14 @@ XlsxExportResult writeGridXlsx(const SpreadGrid& grid, const QString& path, cons
         const SpreadAlign align = grid.hAlign(c, r);
         // a picture cell's text is its file's path, no content of the sheet
         const QString text = type.kind == SpreadCellKind::Picture ? QString() : grid.getText(c, r);
+        const std::optional<double> inBrackets =
+            type.bracketed ? bracketedNumber(text) : std::optional<double>();
         if (type.isNumeric() && !text.isEmpty()) {
             worksheet_write_number(ws, row, col, grid.getNumber(c, r),
                                    formats.get(bold, locked, align, false, numberFormat(type)));
+        } else if (inBrackets) {
+            worksheet_write_number(ws, row, col, *inBrackets,
+                                   formats.get(bold, locked, align, false, bracketedFormat(type)));
         } else if (!text.isEmpty()) {
             const QByteArray t = cellText(text);
             worksheet_write_string(ws, row, col, t.constData(),

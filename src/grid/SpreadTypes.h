@@ -23,6 +23,7 @@ struct SpreadCellType {
     double maxValue = 999999999999.0;
     bool separator = false;  // thousands separator
     bool negRed = false;     // negative numbers in red
+    bool bracketed = false;  // edit cells: a number shown in brackets, "(1,500)", exported as a number
     int maxLength = 0;       // edit cells: 0 = no limit
     QStringList items;       // combo cells
     QString buttonText;      // button cells

@@ -27,7 +27,6 @@ struct DefaultsBatch {
 };
 DefaultsBatch* g_batch = nullptr;
 
-const QString kInsert = QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)");
 // another PC may have stored the same default meanwhile
 const QString kInsertMissing =
     QStringLiteral("INSERT OR IGNORE INTO options (optname, optvalue) VALUES (?, ?)");
@@ -43,13 +42,13 @@ QString getOption(const QString& name, const QString& def) {
         return def;
     }
     try {
-        Recordset rs =
-            mainDb().query(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {name});
-        if (rs.rowCount() == 0) {
-            svc::execReported(kInsert, {name, def});
-            return def;
-        }
-        return rs.text(0, 0);
+        const QString read = QStringLiteral("SELECT optvalue FROM options WHERE optname = ?");
+        Recordset rs = mainDb().query(read, {name});
+        if (rs.rowCount() != 0) return rs.text(0, 0);
+        // another PC may store the same default meanwhile: insert or ignore, then read again
+        if (svc::execReported(kInsertMissing, {name, def}) < 0) return def;
+        rs = mainDb().query(read, {name});
+        return rs.rowCount() == 0 ? def : rs.text(0, 0);
     } catch (const DbError& e) {
         showOptionError(e);
         return def;
@@ -57,19 +56,17 @@ QString getOption(const QString& name, const QString& def) {
 }
 
 bool setOption(const QString& name, const QString& value) {
-    qint64 count = 0;
+    // one statement: a row another PC inserts meanwhile is updated, not inserted twice
+    int changed = 0;
     try {
-        count = mainDb()
-                    .scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ?"), {name})
-                    .toLongLong();
+        changed =
+            mainDb().exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"
+                                         " ON CONFLICT (optname) DO UPDATE SET optvalue = excluded.optvalue"),
+                          {name, value});
     } catch (const DbError& e) {
         showOptionError(e);
         return false;
     }
-    const int changed =
-        count != 0 ? svc::execReported(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"),
-                                       {value, name})
-                   : svc::execReported(kInsert, {name, value});
     if (changed > 0 && g_batch) {
         const QString key = nameKey(name);
         g_batch->values.insert(key, value);

@@ -33,24 +33,24 @@ double openOrders(const QString& prodCode, int side) {
 }  // namespace
 
 bool alertStock(const QString& prodCode, int office, int storehouse, double neededQty) {
-    QString stockSql = QStringLiteral("SELECT TOTAL(r.qnt) FROM invn_real AS r WHERE r.pcode = m.code");
-    QVariantList params;
+    // Inner joins: a product with no stock row in the office and storehouse gives no row.
+    QString sql = QStringLiteral(
+        "SELECT m.bmanage, d.safeqnt, d.safeqntmax, TOTAL(r.qnt) FROM product_m AS m"
+        " INNER JOIN product_d AS d ON d.pcode = m.code AND d.ocode = ?"
+        " INNER JOIN invn_real AS r ON r.pcode = m.code");
+    QVariantList params{office};
     if (appState().options.shareOfficeStock() == 0) {
-        stockSql += QStringLiteral(" AND r.ocode = ?");
+        sql += QStringLiteral(" AND r.ocode = ?");
         params << office;
     }
     if (storehouse > 0) {
-        stockSql += QStringLiteral(" AND r.scode = ?");
+        sql += QStringLiteral(" AND r.scode = ?");
         params << storehouse;
     }
-    params << office << prodCode;
+    sql += QStringLiteral(" WHERE m.code = ? GROUP BY d.safeqnt, d.safeqntmax, m.bmanage");
+    params << prodCode;
     Recordset rs;
-    if (openRecordset(rs,
-                      QStringLiteral("SELECT m.bmanage, d.safeqnt, d.safeqntmax, (") + stockSql +
-                          QStringLiteral(") FROM product_m AS m INNER JOIN product_d AS d"
-                                         " ON d.pcode = m.code AND d.ocode = ? WHERE m.code = ?"),
-                      params) <= 0)
-        return false;
+    if (openRecordset(rs, sql, params) <= 0) return false;
     if (rs.toInt(0, 0) != 1) return false;
     const double safeMin = rs.toDouble(0, 1), safeMax = rs.toDouble(0, 2), current = rs.toDouble(0, 3);
 

@@ -356,21 +356,38 @@ TEST_F(AlertTest, OutOfStockAndSafetyRange) {
     }
 }
 
-TEST_F(AlertTest, OnlyStockManagedProductsAndMissingRowsCountZero) {
+TEST_F(AlertTest, OnlyStockManagedProductsWithAStockRowAlert) {
     addProduct("000011", "비관리", "", 0, 1, 0, 0, false);
     addProduct("000012", "세트", "", 2, 1, 0, 0, false);
     addProduct("000013", "신상품", "", 1, 1, 0, 0, false);
+    mainDb().exec("UPDATE product_d SET safeqnt = 5 WHERE pcode = '000013'");
     EXPECT_FALSE(alertStock("000011", 1, 1, 5));
     EXPECT_FALSE(alertStock("000012", 1, 1, 5));
-    EXPECT_TRUE(rec.entries.empty());
-    EXPECT_TRUE(alertStock("000013", 1, 1, 5));
-    ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_TRUE(rec.entries[0].text.startsWith("『신상품』의 재고가 없습니다!\r\n\r\n현재 재고량: 0\r\n"));
+    EXPECT_FALSE(alertStock("000013", 1, 1, 5)) << "no stock row: no out-of-stock box";
+    EXPECT_FALSE(alertStock("000013", 1, 1, 0)) << "no stock row: no safety-range box";
+    EXPECT_TRUE(rec.entries.empty()) << rec.lastText().toStdString();
+
+    // a row elsewhere: alerts only where the call counts it
+    mainDb().exec("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (2, 2, '000013', 0)");
+    struct Case {
+        int shared;
+        int storehouse;
+        bool alerts;
+    };
+    const Case cases[] = {{0, 1, false}, {0, 2, false}, {0, 0, false},
+                          {1, 1, false}, {1, 2, true},  {1, 0, true}};
+    for (const Case& c : cases) {
+        appState().options.shareOfficeStock.set(c.shared);
+        rec.clear();
+        EXPECT_EQ(alertStock("000013", 1, c.storehouse, 5), c.alerts) << c.shared << "/" << c.storehouse;
+        EXPECT_EQ(rec.entries.size(), c.alerts ? 1u : 0u) << c.shared << "/" << c.storehouse;
+    }
+    appState().options.shareOfficeStock.set(0);
 
     rec.clear();
     EXPECT_TRUE(addStock("000013", -2, 1));
     ASSERT_EQ(rec.entries.size(), 1u) << "the alert after a stock change";
-    EXPECT_TRUE(rec.entries[0].text.contains("현재 재고량: -2\r\n"));
+    EXPECT_TRUE(rec.entries[0].text.startsWith("『신상품』의 재고가 없습니다!\r\n\r\n현재 재고량: -2\r\n"));
     rec.clear();
     EXPECT_FALSE(alertStock("000013", 3, 1, 5)) << "no product row for the office";
     EXPECT_TRUE(rec.entries.empty());

@@ -186,6 +186,26 @@ TEST_F(SlipEditTest, AShortageStoresANewLineWithQuantityZero) {
     EXPECT_FALSE(rec.entries.empty());  // the shortage was told
 }
 
+// A stock-managed product with no stock row where the slip sells is not short: the quantity of
+// its stored line changes.
+TEST_F(SlipEditTest, AProductWithoutAStockRowTakesAnyQuantity) {
+    appState().options.stockShortageCheck.set(true);
+    mainDb().exec(QStringLiteral("UPDATE product_m SET bmanage = 1 WHERE code = 'P00001'"));
+    openMarch();
+    ASSERT_EQ(w->hcmbSHouse->Text2().toInt(), 1);
+    const QString code = QStringLiteral("240315000101");
+    const int r = rowOf(code);
+    ASSERT_GT(r, 0);
+    ASSERT_EQ(stored("qnt", code).toDouble(), 30);
+    mainDb().exec(QStringLiteral("DELETE FROM invn_real WHERE pcode = 'P00001' AND ocode = 1 AND scode = 1"));
+    rec.clear();
+    edit(Qnt, r, QStringLiteral("31"));
+    EXPECT_EQ(stored("qnt", code).toDouble(), 31);
+    // only the alert after the stock change, on the row the sale made
+    for (const QString& t : rec.texts())
+        EXPECT_TRUE(t.contains(QStringLiteral("현재 재고량: -1\r\n"))) << t.toStdString();
+}
+
 TEST_F(SlipEditTest, PercentEntriesOfPriceAndDiscount) {
     setOption(QStringLiteral("전표단가입력방식"), QStringLiteral("1"));
     appState().options.slipDcInputMode.set(1);

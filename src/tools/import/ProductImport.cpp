@@ -222,6 +222,21 @@ QString ProductImport::classCode(const QString& name) {
     return code;
 }
 
+// The price levels 1..levels of a new product in one statement.
+void ProductImport::insertPrices(const QString& code, const Row& r, const QString& now) {
+    if (r.levels <= 0) return;
+    QString sql = QStringLiteral(
+        "INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify) VALUES");
+    QVariantList values;
+    values.reserve(r.levels * 5);
+    for (int k = 1; k <= r.levels; ++k) {
+        sql += k == 1 ? QStringLiteral(" (?, 1, ?, ?, ?, 0, '', ?)")
+                      : QStringLiteral(", (?, 1, ?, ?, ?, 0, '', ?)");
+        values << m_s.office << code << k << r.prices[k - 1] << now;
+    }
+    m_db.exec(sql, values);
+}
+
 ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
     const QString cls = classCode(r.className);
     QString code;
@@ -262,7 +277,7 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
                            " safeqntmax) SELECT ?, code, ?, ?, ?, ?, ? FROM office ORDER BY code"),
             {code, r.buy, r.sale, r.base, r.minQnt, r.maxQnt});
         insertProductStockRows(m_db, code, r.buy, office, opening);
-        for (int k = 1; k <= r.levels; ++k) insertPrice(k);
+        insertPrices(code, r, now);
         return RowResult::Written;
     }
     if (!m_p.overwrite) {

@@ -26,6 +26,7 @@ private:
     struct Row;
     void renamePlaceholderClass();
     RowResult writeProduct(const Row& r);
+    void insertPrices(const QString& code, const Row& r, const QString& now);
     QString classCode(const QString& name);
     QString nextProductCode();
     void productInserted(const QString& code, bool generated);

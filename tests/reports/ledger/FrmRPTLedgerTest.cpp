@@ -292,6 +292,55 @@ TEST_F(LedgerWindowTest, NothingGatheredShowsTheNotice) {
     EXPECT_TRUE(rec.texts().contains(QStringLiteral("검색된 결과가 없습니다.")));
 }
 
+// The provisional amounts stay numbers in the export, shown in brackets by their format.
+TEST_F(LedgerWindowTest, TheExportKeepsProvisionalAmountsNumbers) {
+    open();
+    w->fbCust->setText(QStringLiteral("가나상사"));
+    w->fbCust->setCode(QStringLiteral("A0001"));
+    query();
+    int row = -1;
+    for (int r = 1; r <= g().maxRows(); ++r)
+        if (text(col::Date, r) == QStringLiteral("2026-03-06") &&
+            text(col::PName, r) == QStringLiteral("사이다"))
+            row = r;
+    ASSERT_GT(row, 0);
+    ASSERT_EQ(text(col::Total, row), QStringLiteral("(550)"));
+    QStringList opened;
+    setExcelExportOpener([&](const QString& p) { opened << p; });
+    rec.answer(6);
+    click(w->btnExcel);
+    setExcelExportOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1);
+    const XlsxSheet sheet = readXlsx(opened.first());
+    ASSERT_TRUE(sheet.ok);
+    // the sheet's rows follow the grid's below its header rows
+    int sheetRow = -1;
+    QString totalCol;
+    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it)
+        if (it->value == g().headerText(col::Total, 0))
+            totalCol = QString(it.key()).remove(QRegularExpression(QStringLiteral("\\d")));
+    ASSERT_FALSE(totalCol.isEmpty());
+    for (int r = 1; r <= g().maxRows() + 3; ++r) {
+        const XlsxCell* c = sheet.at(totalCol + QString::number(r));
+        if (c && c->value == QStringLiteral("550") && c->number && c->numFmt.contains(QLatin1Char('(')))
+            sheetRow = r;
+    }
+    ASSERT_GT(sheetRow, 0) << "no numeric 550 in brackets in column " << totalCol.toStdString();
+    const XlsxCell* cell = sheet.at(totalCol + QString::number(sheetRow));
+    EXPECT_TRUE(cell->number);
+    // the column's own amount format, each section in brackets (the day total below is plain)
+    const XlsxCell* dayTotal = sheet.at(totalCol + QString::number(sheetRow + 1));
+    ASSERT_TRUE(dayTotal && dayTotal->number);
+    EXPECT_EQ(dayTotal->value, QStringLiteral("550"));
+    EXPECT_TRUE(cell->numFmt.startsWith(QLatin1Char('('))) << cell->numFmt.toStdString();
+    EXPECT_EQ(QString(cell->numFmt).remove(QLatin1Char('(')).remove(QLatin1Char(')')), dayTotal->numFmt);
+    // no amount of the sheet is a text in brackets
+    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it)
+        EXPECT_FALSE(it->value.startsWith(QLatin1Char('(')) && !it->number &&
+                     QRegularExpression(QStringLiteral("^\\([-0-9,.]+\\)$")).match(it->value).hasMatch())
+            << it.key().toStdString() << " " << it->value.toStdString();
+}
+
 TEST_F(LedgerWindowTest, TheExportHoldsTheLedger) {
     open();
     w->fbCust->setText(QStringLiteral("가나상사"));

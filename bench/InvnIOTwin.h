@@ -1,0 +1,201 @@
+#pragma once
+// The raw SQLite twins of the in-and-out ledger of every product for a month: the window's line
+// statements and the carried quantities of the month's lots, stepped with plain sqlite3, built
+// into rows of text cells: a carried row per product, a row per line with its running stock, a
+// subtotal per product and the total of the list. The date order steps one statement of every
+// kind; the in-and-out order reads receipts and issues apart and merges them per product as the
+// window does (issues while the stock is above 0, otherwise the next receipt).
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reports/stock/InvnIOQuery.h"
+
+namespace invniotwin {
+
+using Row = std::array<QString, 10>;
+
+inline QString number(double v) { return QString::number(v, 'f', 0); }
+
+class Statement {
+public:
+    Statement(sqlite3* db, const QByteArray& sql, const QVariantList& params) : m_params(params) {
+        sqlite3_prepare_v2(db, sql.constData(), -1, &m_st, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(m_st); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    void start() {
+        sqlite3_reset(m_st);
+        for (int i = 0; i < m_params.size(); ++i) {
+            if (m_params[i].typeId() == QMetaType::Int) {
+                sqlite3_bind_int(m_st, i + 1, m_params[i].toInt());
+            } else {
+                const QByteArray t = m_params[i].toString().toUtf8();
+                sqlite3_bind_text(m_st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+    }
+    bool step() { return sqlite3_step(m_st) == SQLITE_ROW; }
+    QString text(int col) const {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_st, col)),
+                                 sqlite3_column_bytes(m_st, col));
+    }
+    std::string bytes(int col) const {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(m_st, col)),
+                           size_t(sqlite3_column_bytes(m_st, col)));
+    }
+    double real(int col) const { return sqlite3_column_double(m_st, col); }
+    int integer(int col) const { return sqlite3_column_int(m_st, col); }
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+    QVariantList m_params;
+};
+
+inline QByteArray linesSql(const InvnIOFilter& f, int first, int last, QVariantList& params) {
+    return invnIOLinesSql(f, first, last, params).toUtf8();
+}
+
+class Twin {
+public:
+    // month: the lots' month "YYYYMM" the period starts in.
+    Twin(sqlite3* db, const InvnIOFilter& f, const QByteArray& month) : m_month(month), m_db(db) {
+        m_lots = std::make_unique<Statement>(
+            db,
+            "SELECT pcode, qnt FROM invn_base WHERE yyyymm = (SELECT MAX(yyyymm) FROM invn_base"
+            " WHERE yyyymm <= ?) AND ocode = ? AND scode = ? AND qnt <> 0",
+            QVariantList{QString::fromUtf8(month), f.build.office, f.build.storehouse});
+        m_filter = f;
+    }
+    std::vector<Row> rows;
+
+    // Every kind in one statement, in date order per product.
+    void runByDate() {
+        if (!m_all) {
+            QVariantList p;
+            const QByteArray sql = linesSql(m_filter, 0, 7, p);
+            m_all = std::make_unique<Statement>(m_db, sql, p);
+        }
+        start();
+        Statement& s = *m_all;
+        s.start();
+        while (s.step()) {
+            const QString pcode = s.text(0);
+            if (pcode != m_product) product(pcode, s.text(10), s.text(11), s.text(1), s.text(2));
+            line(pcode, s.text(10), s.text(11), s.text(1), s.text(2), s.text(3), s.text(8), s.integer(4) < 4,
+                 s.real(7));
+        }
+        finish();
+    }
+
+    // Receipts and issues apart, merged per product.
+    void runInOut() {
+        if (!m_inSt) {
+            QVariantList pin, pout;
+            const QByteArray in = linesSql(m_filter, 0, 3, pin), out = linesSql(m_filter, 4, 7, pout);
+            m_inSt = std::make_unique<Statement>(m_db, in, pin);
+            m_outSt = std::make_unique<Statement>(m_db, out, pout);
+        }
+        start();
+        const std::vector<Line> receipts = read(*m_inSt), issues = read(*m_outSt);
+        size_t r = 0, i = 0;
+        const size_t nr = receipts.size(), ni = issues.size();
+        while (r < nr || i < ni) {
+            const Line& key = r >= nr                               ? issues[i]
+                              : i >= ni                             ? receipts[r]
+                              : compare(issues[i], receipts[r]) < 0 ? issues[i]
+                                                                    : receipts[r];
+            const Line head = key;
+            product(QString::fromStdString(head.pcode), head.code2, head.bcode,
+                    QString::fromStdString(head.pname), QString::fromStdString(head.pnorm));
+            auto same = [&](const Line& l) { return compare(l, head) == 0; };
+            for (;;) {
+                const bool receiptsDone = r >= nr || !same(receipts[r]);
+                while ((m_stock > 0 || receiptsDone) && i < ni && same(issues[i])) add(issues[i++], false);
+                if (receiptsDone) break;
+                add(receipts[r++], true);
+            }
+        }
+        finish();
+    }
+
+private:
+    struct Line {
+        std::string pname, pnorm, pcode;  // the order's key, as the statement compares them
+        QString code2, bcode, date, detail;
+        double qnt = 0;
+    };
+    static std::vector<Line> read(Statement& s) {
+        std::vector<Line> out;
+        s.start();
+        while (s.step())
+            out.push_back({s.bytes(1), s.bytes(2), s.bytes(0), s.text(10), s.text(11), s.text(3), s.text(8),
+                           s.real(7)});
+        return out;
+    }
+    // as SQLite's NOCASE compares the bytes
+    static int compare(const Line& a, const Line& b) {
+        if (const int d = sqlite3_stricmp(a.pname.c_str(), b.pname.c_str())) return d;
+        if (const int d = sqlite3_stricmp(a.pnorm.c_str(), b.pnorm.c_str())) return d;
+        return sqlite3_stricmp(a.pcode.c_str(), b.pcode.c_str());
+    }
+    void add(const Line& l, bool receipt) {
+        line(QString::fromStdString(l.pcode), l.code2, l.bcode, QString::fromStdString(l.pname),
+             QString::fromStdString(l.pnorm), l.date, l.detail, receipt, l.qnt);
+    }
+    void start() {
+        rows.clear();
+        m_carried.clear();
+        m_product.clear();
+        m_carriedAll = m_inAll = m_outAll = 0;
+        m_lots->start();
+        while (m_lots->step()) m_carried[m_lots->text(0)] += m_lots->real(1);
+    }
+    void product(const QString& pcode, const QString& code2, const QString& bcode, const QString& name,
+                 const QString& norm) {
+        subtotal();
+        m_product = pcode;
+        m_stock = m_carried.value(pcode);
+        m_carriedAll += m_stock;
+        m_in = m_out = 0;
+        rows.push_back({pcode, code2, bcode, name, norm, QStringLiteral("[전기이월]"), QString(), QString(),
+                        QString(), number(m_stock)});
+    }
+    void line(const QString& pcode, const QString& code2, const QString& bcode, const QString& name,
+              const QString& norm, const QString& date, const QString& detail, bool receipt, double q) {
+        (receipt ? m_in : m_out) += q;
+        (receipt ? m_inAll : m_outAll) += q;
+        m_stock += receipt ? q : -q;
+        rows.push_back({pcode, code2, bcode, name, norm, date, detail, receipt ? number(q) : QString(),
+                        receipt ? QString() : number(q), number(m_stock)});
+    }
+    void subtotal() {
+        if (m_product.isEmpty()) return;
+        rows.push_back({QString(), QString(), QString(), QString(), QString(), QStringLiteral("소계"),
+                        QString(), number(m_in), number(m_out), number(m_stock)});
+    }
+    void finish() {
+        subtotal();
+        rows.push_back({QString(), QString(), QString(), QStringLiteral("[합 계]"), QString(),
+                        QStringLiteral("이월계:"), number(m_carriedAll), number(m_inAll), number(m_outAll),
+                        number(m_carriedAll + m_inAll - m_outAll)});
+    }
+
+    QByteArray m_month;
+    sqlite3* m_db;
+    InvnIOFilter m_filter;
+    std::unique_ptr<Statement> m_lots, m_all, m_inSt, m_outSt;
+    QHash<QString, double> m_carried;
+    QString m_product;
+    double m_stock = 0, m_in = 0, m_out = 0, m_carriedAll = 0, m_inAll = 0, m_outAll = 0;
+};
+
+}  // namespace invniotwin
