@@ -49,10 +49,12 @@ public:
         if (o == m_form && t == QEvent::Show) {
             centre();
             // A window manager may frame it without moving it: its first exposure tells.
-            if (m_form->isWindow() && m_form->windowHandle()) m_form->windowHandle()->installEventFilter(this);
+            if (m_form->isWindow() && m_form->windowHandle())
+                m_form->windowHandle()->installEventFilter(this);
         } else if (!m_form->isVisible() || m_form->geometry().topLeft() != m_placed) {
             // not shown, or moved away by the user
-        } else if (((o == m_form && t == QEvent::Move) || (o == m_form->windowHandle() && t == QEvent::Expose)) &&
+        } else if (((o == m_form && t == QEvent::Move) ||
+                    (o == m_form->windowHandle() && t == QEvent::Expose)) &&
                    !m_framed) {
             if (m_form->frameGeometry() != m_form->geometry()) centre();  // its frame is known now
         } else if (o != m_form && m_area && (t == QEvent::Resize || t == QEvent::Move)) {
