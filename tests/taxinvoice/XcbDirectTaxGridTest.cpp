@@ -7,6 +7,7 @@
 
 #include "DirectTaxWindowFixture.h"
 #include "common/widgets/QtPresenter.h"
+#include "master/products/FrmProd_save.h"
 
 namespace {
 // Records every message as the test presenter does and shows each question as the program does.
@@ -33,11 +34,14 @@ TEST_F(XcbDirectTaxGridTest, EachButtonOfTheProductQuestionTakesAClick) {
         QMessageBox::StandardButton button;
         bool stored;  // a line of the typed name
     };
+    // 예 opens the new product's window over the question; closed unsaved, nothing is stored
     const Case cases[] = {
+        {"Enter, 예", Leave::Enter, QMessageBox::Yes, false},
         {"Enter, 아니오", Leave::Enter, QMessageBox::No, true},
         {"Enter, 취소", Leave::Enter, QMessageBox::Cancel, false},
         {"a click on the row, 아니오", Leave::ClickSameRow, QMessageBox::No, true},
         {"a click on the row, 취소", Leave::ClickSameRow, QMessageBox::Cancel, false},
+        {"a click on the line above, 예", Leave::ClickLineAbove, QMessageBox::Yes, false},
         {"a click on the line above, 아니오", Leave::ClickLineAbove, QMessageBox::No, true},
         {"a click on the line above, 취소", Leave::ClickLineAbove, QMessageBox::Cancel, false},
     };
@@ -56,8 +60,11 @@ TEST_F(XcbDirectTaxGridTest, EachButtonOfTheProductQuestionTakesAClick) {
         grid().startEdit();
         typing().type(QStringLiteral("zz"));
         AskingPresenter asking;
+        ModalAnswer newProduct;
         auto answer = answerNextModal<QMessageBox>([&](QMessageBox* box) {
             EXPECT_EQ(box->windowTitle(), QStringLiteral("상품 검색"));
+            if (c.button == QMessageBox::Yes)
+                newProduct = answerNextModal<FrmProd_save>([](FrmProd_save* f) { f->close(); });
             QTest::mouseClick(box->button(c.button), Qt::LeftButton);
         });
         if (c.leave == Leave::Enter)
@@ -65,9 +72,13 @@ TEST_F(XcbDirectTaxGridTest, EachButtonOfTheProductQuestionTakesAClick) {
         else
             clickCell(immdcol::Qty, c.leave == Leave::ClickSameRow ? row : 1);
         ASSERT_TRUE(answer.wait());
+        if (c.button == QMessageBox::Yes) EXPECT_TRUE(newProduct.wait()) << "the new product's window";
         settle();
-        ASSERT_EQ(asking.entries.size(), 1u) << "only the question is said";
+        ASSERT_FALSE(asking.entries.empty());
         EXPECT_TRUE(asking.entries[0].text.startsWith(question));
+        // besides the product window's own words after 예, nothing is said
+        if (c.button != QMessageBox::Yes)
+            EXPECT_EQ(asking.entries.size(), 1u) << asking.entries.back().text.toStdString();
         if (c.stored) {
             ASSERT_EQ(count("taxlist_d"), 2);
             EXPECT_EQ(line("pname", 2).toString(), "zz");
