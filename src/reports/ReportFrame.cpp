@@ -109,16 +109,22 @@ void ReportFrame::finishLoading() {
     m_loading = false;
 }
 
-void ReportFrame::query() {
-    if (m_querying) return;
+bool ReportFrame::runOnce() {
+    if (m_querying) return false;
     m_querying = true;
     {
         QueryScope scope(*listGrid());
         runQuery();
     }
     m_querying = false;
-    if (listGrid()->maxRows() > 0) listGrid()->setFocus();
+    return true;
 }
+
+void ReportFrame::query() {
+    if (runOnce() && listGrid()->maxRows() > 0) listGrid()->setFocus();
+}
+
+void ReportFrame::queryInPlace() { runOnce(); }
 
 void ReportFrame::exportList() {
     exportToExcelFile(*listGrid(), QStringLiteral("Sheet1"), true, false, false, true, true);

@@ -39,6 +39,8 @@ public:
     // The query (btnQuery, F5): the hourglass and the grid's redraw off around the window's own
     // query; a query asked while one runs is dropped. Afterwards the focus goes to a filled grid.
     void query();
+    // The query run by a choice in a filter control: the focus stays on that control.
+    void queryInPlace();
     // Spreadsheet export of spList (btnExcel, F8).
     void exportList();
     // Empties the shown result.
@@ -91,6 +93,7 @@ private:
     bool m_loading = true;
     bool m_placedByLayout = false;
     bool m_querying = false;
+    bool runOnce();
 };
 
 // The notice of a query without result.

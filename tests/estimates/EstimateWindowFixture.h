@@ -22,6 +22,7 @@
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
+#include "support/LineGridTyping.h"
 
 // Answers every search with the scripted record (code, U+0000, the fields and further records),
 // as a picker with one match does; nothing matches while the script is empty.
@@ -85,33 +86,11 @@ struct EstimateWindowTest : EstimateTest {
     }
     SpreadGrid& grid() { return *w->spList; }
     int inputRow() { return grid().maxRows(); }
-    QLineEdit* editorNow() {
-        if (!grid().isEditing()) return nullptr;
-        return qobject_cast<QLineEdit*>(grid().indexWidget(grid().currentIndex()));
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* target = editorNow();
-        QTest::keyClick(target ? target : static_cast<QWidget*>(&grid()), k, m);
-        settle();
-    }
+    LineGridTyping typing() { return {grid()}; }
+    QLineEdit* editorNow() { return typing().lineEditor(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { typing().key(k, m); }
     // Goes to the cell, types the text over it and presses Enter.
-    void edit(int col, int row, const QString& typed) {
-        grid().setFocus();
-        grid().setActiveCell(col, row);
-        settle();
-        if (!grid().isEditing()) grid().startEdit();
-        if (QLineEdit* e = editorNow()) e->selectAll();
-        for (QChar c : typed) {
-            QWidget* target = editorNow();
-            if (!target) target = &grid();
-            const Qt::Key k =
-                c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Press, target, k, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, target, k, QString(c), Qt::NoModifier);
-        }
-        settle();
-        key(Qt::Key_Return);
-    }
+    void edit(int col, int row, const QString& typed) { typing().edit(col, row, typed); }
     // A product chosen on the input row through the picker (the script or the real one).
     void addProduct(const QString& typed) { edit(esticol::Name, inputRow(), typed); }
     QString cell(int col, int row) { return grid().getText(col, row); }

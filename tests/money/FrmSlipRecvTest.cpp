@@ -263,9 +263,10 @@ TEST_F(MoneyWindowTest, TheSettlementAndCategoryListsAndTheBankBoxMoveOnWithThei
     FrmSlip_recv w;
     w.SetFormMode(1, 1, QStringLiteral("B00001"));
     ASSERT_TRUE(showActive(&w));
-    for (QComboBox* c : {w.cmbCashType, w.cmbUserType}) expectComboKeys(c, false);
+    expectComboKeys(w.cmbCashType, w.chkBaseDay, false);
+    expectComboKeys(w.cmbUserType, w.htMemo, false);
     FrmBNote_save d;
     d.SetFormMode(1, nullptr, QString());
     ASSERT_TRUE(showActive(&d));
-    expectComboKeys(d.cmbBank, false);
+    expectComboKeys(d.cmbBank, d.hdIssue, false);  // the window order: 발행일자, then 지급은행
 }

@@ -42,37 +42,10 @@ struct SlipEditTest : SlipWindowTest {
     }
     int entryRow() { return grid().maxRows(); }
     // Goes to the cell, types the text over it and presses Enter.
-    void edit(int col, int row, const QString& typed) {
-        grid().setActiveCell(col, row);
-        settle();
-        retype(typed);
-    }
-    // The open editor of the active cell (closed editors linger until deleted).
-    QLineEdit* editorNow() {
-        if (!grid().isEditing()) return nullptr;
-        return qobject_cast<QLineEdit*>(grid().indexWidget(grid().currentIndex()));
-    }
-    // Keys to the open editor, else to the grid.
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* target = editorNow();
-        QTest::keyClick(target ? target : static_cast<QWidget*>(&grid()), k, m);
-        settle();
-    }
+    void edit(int col, int row, const QString& typed) { typing().edit(col, row, typed); }
+    QLineEdit* editorNow() { return typing().lineEditor(); }
     // Types the text over the active cell and presses Enter.
-    void retype(const QString& typed) {
-        if (!grid().isEditing()) grid().startEdit();
-        if (QLineEdit* e = editorNow()) e->selectAll();
-        for (QChar c : typed) {
-            QWidget* target = editorNow();
-            if (!target) target = &grid();
-            const Qt::Key k =
-                c.unicode() < 128 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Press, target, k, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, target, k, QString(c), Qt::NoModifier);
-        }
-        settle();
-        key(Qt::Key_Return);
-    }
+    void retype(const QString& typed) { typing().retype(typed); }
     static QVariant stored(const char* column, const QString& code) {
         return value(QStringLiteral("SELECT %1 FROM sale WHERE code = ?").arg(QLatin1String(column)), {code});
     }

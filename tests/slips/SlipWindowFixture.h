@@ -15,6 +15,7 @@
 #include "master/offices/OfficeWindows.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
+#include "support/LineGridTyping.h"
 
 struct SlipWindowTest : SlipTest {
     std::unique_ptr<FrmSlip_sale> w;
@@ -56,20 +57,8 @@ struct SlipWindowTest : SlipTest {
     QString text(int col, int row) { return w->spList->getText(col, row); }
     double sum(int col, int row) { return w->spSum->getNumber(col, row); }
     QString sumText(int col, int row) { return w->spSum->getText(col, row); }
+    LineGridTyping typing() { return {grid()}; }
     // Keys to the grid's editor when one is open, else to the grid.
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        // the open editor of the active cell (closed editors linger until deleted)
-        QWidget* target = grid().isEditing() ? grid().indexWidget(grid().currentIndex()) : nullptr;
-        if (!target) target = &grid();
-        QTest::keyClick(target, k, m);
-        settle();
-    }
-    void typeInGrid(const QString& s) {
-        for (QChar c : s) {
-            QWidget* target = grid().isEditing() ? grid().indexWidget(grid().currentIndex()) : nullptr;
-            if (!target) target = &grid();
-            QTest::keyClick(target, c.toLatin1());
-        }
-        settle();
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { typing().key(k, m); }
+    void typeInGrid(const QString& s) { typing().type(s); }
 };

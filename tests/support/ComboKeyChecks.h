@@ -10,7 +10,8 @@
 
 #include "support/ModalAnswer.h"
 
-inline void expectComboKeys(QComboBox* combo, bool dropsList) {
+// before: the control Left goes to (the one before the combo on the form).
+inline void expectComboKeys(QComboBox* combo, QWidget* before, bool dropsList) {
     SCOPED_TRACE(combo->objectName().toStdString());
     ASSERT_TRUE(combo->isVisible());
     auto enter = [combo] {
@@ -26,9 +27,12 @@ inline void expectComboKeys(QComboBox* combo, bool dropsList) {
     QWidget* next = leaveWith(Qt::Key_Right);
     ASSERT_NE(next, nullptr) << "Right stays in the combo";
     EXPECT_EQ(leaveWith(Qt::Key_Return), next);
+    ASSERT_NE(before, nullptr);
     QWidget* previous = leaveWith(Qt::Key_Left);
     ASSERT_NE(previous, nullptr) << "Left stays in the combo";
-    EXPECT_NE(previous, next);
+    EXPECT_TRUE(previous == before || before->isAncestorOf(previous))
+        << "Left went to " << previous->objectName().toStdString() << " of "
+        << (previous->parentWidget() ? previous->parentWidget()->objectName().toStdString() : "");
     // entering it with Tab from the control before it
     previous->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([previous] { return previous->hasFocus(); }, kModalTimeoutMs));

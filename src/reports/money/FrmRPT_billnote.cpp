@@ -140,12 +140,13 @@ void FrmRPT_billnote::build() {
 
     auto live = [this] { return isVisible() && !loading(); };
     connect(cboDateType, &QComboBox::currentIndexChanged, this, [this](int i) { hmDate->setVisible(i > 0); });
+    // a choice queries and the combo keeps the keys (Enter, Left and Right move on from it)
     connect(cboType, &QComboBox::activated, this, [this, live] {
-        if (live()) query();
+        if (live()) queryInPlace();
     });
     if (recv) {
         connect(cboStatus, &QComboBox::activated, this, [this, live] {
-            if (live()) query();
+            if (live()) queryInPlace();
         });
         connect(htNoteNo, &HCText::keyPress, this, [this, live](int& key) {
             if (key == 13 && live()) query();

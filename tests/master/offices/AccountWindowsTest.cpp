@@ -127,5 +127,5 @@ TEST_F(AccountTest, TheSectionComboMovesOnWithItsKeys) {
     FrmAcnt_save d;
     d.SetFormMode(1, nullptr, QString());
     ASSERT_TRUE(showActive(&d));
-    expectComboKeys(d.cboGubun, false);
+    expectComboKeys(d.cboGubun, d.htName, false);
 }

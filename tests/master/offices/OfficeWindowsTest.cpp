@@ -286,7 +286,7 @@ TEST_F(OfficeWindowTest, TheGroupComboMovesOnWithItsKeysAndDropsItsListOnEntry) 
     FrmOffice_save d;
     d.SetFormMode(1, nullptr, QStringLiteral("광주지점"));
     ASSERT_TRUE(showActive(&d));
-    expectComboKeys(d.cboGroup, true);
+    expectComboKeys(d.cboGroup, d.findChild<QCheckBox*>(QStringLiteral("chkAutoCode")), true);
     appState().options.businessType.set(0);
 }
 

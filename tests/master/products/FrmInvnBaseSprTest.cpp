@@ -13,6 +13,8 @@
 #include "controls/HCText.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmInvnBase_spr.h"
+#include "support/LineGridTyping.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
@@ -225,4 +227,29 @@ TEST_F(InvnBaseWindowTest, AtItsOpeningSizeEnterMovesOnWithoutScrollingTheGrid) 
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, before.center());
     QApplication::processEvents();
     EXPECT_EQ(g.activeCol(), int(F::ColPrice));
+}
+
+// Under a real X server with a window manager too: a click into the cell, a new number and one
+// Enter store it and move on.
+TEST_F(InvnBaseWindowTest, XcbAClickedQuantityIsTakenWithOneEnter) {
+    open();
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const int row = rowOf(QStringLiteral("P00002"));
+    ASSERT_GT(row, 0);
+    SpreadGrid& g = grid();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.model()->index(row - 1, F::ColQty - 1)).center());
+    LineGridTyping typing{g};
+    // the cell is chosen with the focus in the grid (or in its editor); typing opens the editor
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.activeCol() == int(F::ColQty) && g.activeRow() == row; },
+                                kModalTimeoutMs));
+    ASSERT_TRUE(g.hasFocus() || (typing.lineEditor() && typing.lineEditor()->hasFocus()));
+    if (QLineEdit* e = typing.lineEditor()) e->selectAll();
+    typing.type(QStringLiteral("12"));
+    typing.key(Qt::Key_Return);
+    EXPECT_EQ(baseQnt(QStringLiteral("P00002")), 12);
+    EXPECT_EQ(realQnt(QStringLiteral("P00002")), 12);
+    EXPECT_EQ(g.getNumber(F::ColQty, row), 12);
+    EXPECT_EQ(g.activeCol(), int(F::ColPrice)) << "Enter moves on";
 }

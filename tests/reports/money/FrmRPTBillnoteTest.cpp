@@ -1,6 +1,8 @@
 // The two note lists: date kinds, states, kinds, the note-number prefix, the payables' states
 // around today, the discount text, sorting and the processing buttons.
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOption>
 
 #include "MoneyReportFixture.h"
 #include "common/widgets/ComboHelpers.h"
@@ -203,8 +205,51 @@ TEST_F(NoteListTest, TheThreeButtonsBringUpTheProcessingWindows) {
 
 TEST_F(NoteListTest, TheStateAndKindListsMoveOnWithTheirKeys) {
     open(1);  // receivables: state and kind move on, the kind does not drop its list
-    expectComboKeys(w->cboStatus, false);
-    expectComboKeys(w->cboType, false);
+    expectComboKeys(w->cboStatus, w->hmDate, false);
+    expectComboKeys(w->cboType, w->cboStatus, false);
     open(0);  // payables: the kind drops its list on entry
-    expectComboKeys(w->cboType, true);
+    expectComboKeys(w->cboType, w->cboStatus, true);
 }
+
+namespace {
+
+// The focus frame a style draws: the focus, reached with the keys.
+bool showsFocusFrame(QWidget* w) {
+    QStyleOption o;
+    o.initFrom(w);
+    return (o.state & QStyle::State_HasFocus) && (o.state & QStyle::State_KeyboardFocusChange);
+}
+
+TEST_F(NoteListTest, AChoiceWithTheKeysQueriesAndTheComboKeepsTheKeys) {
+    open(1);
+    ASSERT_EQ(g().maxRows(), 0);
+    // Tab from the period into the state; Down chooses 보관 and queries
+    QWidget* last = w->hmDate->findChildren<QLineEdit*>().constLast();
+    last->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([last] { return last->hasFocus(); }, kModalTimeoutMs));
+    QTest::keyClick(last, Qt::Key_Tab);
+    ASSERT_TRUE(w->cboStatus->hasFocus());
+    QTest::keyClick(w->cboStatus, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(w->cboStatus->currentText(), QStringLiteral("보관"));
+    EXPECT_GT(g().maxRows(), 0) << "the choice queried";
+    EXPECT_TRUE(w->cboStatus->hasFocus());
+    EXPECT_TRUE(showsFocusFrame(w->cboStatus));
+    // Enter moves on to the kind, whose Down queries again and keeps it; Left goes back
+    QTest::keyClick(w->cboStatus, Qt::Key_Return);
+    ASSERT_TRUE(w->cboType->hasFocus());
+    const QStringList before = codes();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(w->cboType, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(w->cboType->currentText(), QStringLiteral("당좌"));
+    const QStringList shown = codes();
+    EXPECT_NE(shown, before) << "the choice queried";
+    EXPECT_TRUE(w->cboType->hasFocus());
+    EXPECT_TRUE(showsFocusFrame(w->cboType));
+    QTest::keyClick(w->cboType, Qt::Key_Left);
+    EXPECT_TRUE(w->cboStatus->hasFocus());
+    query();
+    EXPECT_EQ(codes(), shown) << "the list of the chosen state and kind";
+}
+
+}  // namespace

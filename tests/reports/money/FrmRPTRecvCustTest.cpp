@@ -305,5 +305,5 @@ TEST(MoneyRowsTest, GroupsGetSubtotalsOnlyWhenThereAreSeveral) {
 
 TEST_F(RecvListTest, TheKindListMovesOnWithItsKeysAndDropsOnEntry) {
     open();
-    expectComboKeys(w->cboType, true);
+    expectComboKeys(w->cboType, w->fbUser, true);
 }
