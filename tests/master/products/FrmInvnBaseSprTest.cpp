@@ -231,7 +231,7 @@ TEST_F(InvnBaseWindowTest, AtItsOpeningSizeEnterMovesOnWithoutScrollingTheGrid) 
 
 // Under a real X server with a window manager too: a click into the cell, a new number and one
 // Enter store it and move on.
-TEST_F(InvnBaseWindowTest, XcbAClickedQuantityIsTakenWithOneEnter) {
+TEST_F(InvnBaseWindowTest, AClickedQuantityIsTakenWithOneEnter) {
     open();
     form->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

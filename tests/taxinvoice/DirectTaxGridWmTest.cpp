@@ -8,6 +8,7 @@
 #include "DirectTaxWindowFixture.h"
 #include "common/widgets/QtPresenter.h"
 #include "master/products/FrmProd_save.h"
+#include "support/WindowManager.h"
 
 namespace {
 // Records every message as the test presenter does and shows each question as the program does.
@@ -20,14 +21,18 @@ struct AskingPresenter : RecordingPresenter {
 
 enum class Leave { Enter, ClickSameRow, ClickLineAbove };
 
-struct XcbDirectTaxGridTest : DirectTaxWindowTest {
+struct DirectTaxGridWmTest : DirectTaxWindowTest {
+    void SetUp() override {
+        DirectTaxWindowTest::SetUp();
+        ASSERT_EQ(WindowManager::missing(), std::string());
+    }
     void clickCell(int col, int row) {
         const QRect r = grid().visualRect(grid().model()->index(row - 1, col - 1));
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, r.center());
     }
 };
 
-TEST_F(XcbDirectTaxGridTest, EachButtonOfTheProductQuestionTakesAClick) {
+TEST_F(DirectTaxGridWmTest, EachButtonOfTheProductQuestionTakesAClick) {
     struct Case {
         const char* name;
         Leave leave;
@@ -92,7 +97,7 @@ TEST_F(XcbDirectTaxGridTest, EachButtonOfTheProductQuestionTakesAClick) {
     }
 }
 
-TEST_F(XcbDirectTaxGridTest, AClickedQuantityIsTakenWithOneEnter) {
+TEST_F(DirectTaxGridWmTest, AClickedQuantityIsTakenWithOneEnter) {
     open(1);
     w->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));

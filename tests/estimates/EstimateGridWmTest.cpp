@@ -1,10 +1,17 @@
 // The estimate's line grid with the mouse, as under a real X server with a window manager: a
 // stored line's quantity corrected after a click into its cell is taken with one Enter.
 #include "EstimateWindowFixture.h"
+#include "support/WindowManager.h"
 
 namespace {
+struct EstimateGridWmTest : EstimateWindowTest {
+    void SetUp() override {
+        EstimateWindowTest::SetUp();
+        ASSERT_EQ(WindowManager::missing(), std::string());
+    }
+};
 
-TEST_F(EstimateWindowTest, XcbAClickedQuantityIsTakenWithOneEnter) {
+TEST_F(EstimateGridWmTest, AClickedQuantityIsTakenWithOneEnter) {
     open();
     w->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));

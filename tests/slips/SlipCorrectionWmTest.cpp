@@ -6,12 +6,17 @@
 
 #include "SlipEditWindowFixture.h"
 #include "common/widgets/MdiChild.h"
+#include "support/WindowManager.h"
 
 namespace {
 using namespace slipcol;
 
-struct XcbSlipCorrectionTest : SlipEditTest {
+struct SlipCorrectionWmTest : SlipEditTest {
     QMdiArea area;
+    void SetUp() override {
+        SlipEditTest::SetUp();
+        ASSERT_EQ(WindowManager::missing(), std::string());
+    }
     void TearDown() override {
         if (w) area.removeSubWindow(w.get());
         SlipEditTest::TearDown();
@@ -44,7 +49,7 @@ struct XcbSlipCorrectionTest : SlipEditTest {
     }
 };
 
-TEST_F(XcbSlipCorrectionTest, AClickedQuantityIsTakenWithOneEnter) {
+TEST_F(SlipCorrectionWmTest, AClickedQuantityIsTakenWithOneEnter) {
     openMaximised();
     const QString first = typeLine(QStringLiteral("볼펜"));  // 500 a piece, VAT separate
     const QString second = typeLine(QStringLiteral("공책"));
