@@ -315,13 +315,6 @@ public:
         return m_rows[it->second];
     }
     const QString& code(const Row& r) const { return m_codes.text(r.pcode); }
-    // The quantities per code, its rows summed.
-    QHash<QString, double> totals() const {
-        QHash<QString, double> out;
-        out.reserve(qsizetype(m_rows.size()));
-        for (const Row& r : m_rows) out[m_codes.text(r.pcode)] += fromUnits(r.pre);
-        return out;
-    }
     std::vector<const Row*> inOrder() const {
         const std::vector<int> rank = m_codes.ranks();
         std::vector<const Row*> out;
@@ -445,9 +438,32 @@ bool buildStockQuantities(Connection& db, Connection& rpt, const StockFilter& f,
 
 namespace {
 
-// The quantity carried into the period per product, read in one state of the books.
-void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress& progress,
-                       QuantitySums& sums) {
+// The quantities carried in per product code as met, the first spelling of a code kept, summed
+// in units: one table, by the code's bytes.
+class CarriedSums {
+public:
+    void add(QByteArrayView pcode, Units q) {
+        const size_t id = size_t(m_codes.id(pcode));
+        if (id == m_units.size()) m_units.push_back(0);
+        m_units[id] += q;
+    }
+    QHash<QString, double> totals() const {
+        QHash<QString, double> out;
+        out.reserve(qsizetype(m_units.size()));
+        for (size_t id = 0; id < m_units.size(); ++id)
+            out.insert(m_codes.text(int(id)), fromUnits(m_units[id]));
+        return out;
+    }
+
+private:
+    InternedTexts m_codes;
+    std::vector<Units> m_units;
+};
+
+// The quantity carried into the period per product, read in one state of the books: add(pcode,
+// part, q) for each, part 0 the base month's lots, then one number per movement part read.
+template <class Add>
+void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress& progress, Add&& add) {
     ReadSnapshot snap(db);
     const QString base = f.start.isEmpty()
                              ? monthbase::kOpeningMonth
@@ -464,7 +480,7 @@ void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress
     bool open = false;
     auto closeProduct = [&] {
         const QByteArrayView pcode(code.data(), qsizetype(code.size()));
-        if (open && listed->contains(pcode)) sums.row(pcode, -1, 0).pre += toUnits(sum);
+        if (open && listed->contains(pcode)) add(pcode, 0, toUnits(sum));
         open = false;
     };
     forEachRow(
@@ -496,7 +512,7 @@ void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress
         },
         [&](const StockMovementPart& m, QByteArrayView pcode, int, bool, Units q) {
             if (&m != current) current = &m, ++part;
-            sums.row(pcode, -1, part).pre += q;
+            add(pcode, part, q);
             progress.advance();
         },
         listed.get());
@@ -508,7 +524,9 @@ bool buildCarriedForward(Connection& db, Connection& rpt, const StockFilter& f,
                          const BuildProgress& progress) {
     return runBuild(db, rpt, f, progress, "CreateReport", [&] {
         QuantitySums sums;
-        sumCarriedForward(db, f, progress, sums);
+        sumCarriedForward(db, f, progress, [&](QByteArrayView pcode, int part, Units q) {
+            sums.row(pcode, -1, part).pre += q;
+        });
         InvnListWriter w(rpt, QStringLiteral("pcode, indate, preqnt"));
         for (const auto* r : sums.inOrder())
             w.row().text(sums.code(*r)).text(QString()).real(fromUnits(r->pre)).endRow();
@@ -520,8 +538,8 @@ std::optional<QHash<QString, double>> carriedForward(Connection& db, const Stock
                                                      const BuildProgress& progress) {
     std::optional<QHash<QString, double>> out;
     guardedBuild("CreateReport", [&] {
-        QuantitySums sums;
-        sumCarriedForward(db, f, progress, sums);
+        CarriedSums sums;
+        sumCarriedForward(db, f, progress, [&](QByteArrayView pcode, int, Units q) { sums.add(pcode, q); });
         out = sums.totals();
     });
     return out;
