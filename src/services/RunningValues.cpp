@@ -106,17 +106,32 @@ bool insertInvnReal(const QString& prodCode, int office, int storehouse, double 
 
 void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office,
                             double openingQty) {
-    const QString qty = QStringLiteral("CASE WHEN o.code = ? AND s.code = 1 THEN ? ELSE 0 END");
-    svc::write(db,
-               QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
-                              " SELECT '000000', o.code, s.code, ?, ?, '0000-00-00', ") +
-                   qty + QStringLiteral(" FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
-               {prodCode, price, office, openingQty});
-    svc::write(db,
-               QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify)"
-                              " SELECT o.code, s.code, ?, ") +
-                   qty + QStringLiteral(", ? FROM office AS o, storehouse AS s ORDER BY o.code, s.code"),
-               {prodCode, office, openingQty, svc::nowStamp()});
+    insertProductStockRows(db, prodCode, price, office, openingQty, stockPlaces(db));
+}
+
+std::vector<StockPlace> stockPlaces(Connection& db) {
+    std::vector<StockPlace> out;
+    const Recordset rs = db.query(
+        QStringLiteral("SELECT o.code, s.code FROM office AS o, storehouse AS s ORDER BY o.code, s.code"));
+    for (int i = 0; i < rs.rowCount(); ++i) out.push_back({rs.value(i, 0).toInt(), rs.value(i, 1).toInt()});
+    return out;
+}
+
+void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office,
+                            double openingQty, const std::vector<StockPlace>& places) {
+    const QString now = svc::nowStamp();
+    for (const StockPlace& p : places)
+        svc::write(db,
+                   QStringLiteral("INSERT INTO invn_base (yyyymm, ocode, scode, pcode, price, indate, qnt)"
+                                  " VALUES ('000000', ?, ?, ?, ?, '0000-00-00', ?)"),
+                   {p.office, p.storehouse, prodCode, price,
+                    p.office == office && p.storehouse == 1 ? openingQty : 0.0});
+    for (const StockPlace& p : places)
+        svc::write(db,
+                   QStringLiteral(
+                       "INSERT INTO invn_real (ocode, scode, pcode, qnt, lastmodify) VALUES (?, ?, ?, ?, ?)"),
+                   {p.office, p.storehouse, prodCode,
+                    p.office == office && p.storehouse == 1 ? openingQty : 0.0, now});
 }
 
 bool initProductStock(const QString& prodCode, double price, double openingQty,

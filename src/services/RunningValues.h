@@ -6,6 +6,7 @@
 // transaction of their own (nested in the caller's).
 #include <QString>
 #include <functional>
+#include <vector>
 
 class Connection;
 
@@ -29,6 +30,15 @@ bool insertInvnReal(const QString& prodCode, int office, int storehouse, double 
 // The same rows written on db inside the caller's transaction; a failure was shown and throws.
 void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office,
                             double openingQty);
+// Every office and storehouse pair, by office then storehouse.
+struct StockPlace {
+    int office = 0, storehouse = 0;
+};
+std::vector<StockPlace> stockPlaces(Connection& db);
+// The same rows for the pairs read in the caller's transaction: a row a statement, so that
+// SQLite keeps no statement journal of pages the transaction already changed.
+void insertProductStockRows(Connection& db, const QString& prodCode, double price, int office,
+                            double openingQty, const std::vector<StockPlace>& places);
 bool initProductStock(const QString& prodCode, double price, double openingQty,
                       const std::function<void(int done, int total)>& progress = {});
 // One userlog line for the logged-in user while the user log is on (never for "00").

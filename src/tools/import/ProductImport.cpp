@@ -82,6 +82,7 @@ void ProductImport::run(bool write) {
     renamePlaceholderClass();
     m_barcodeMax = readNow(appState().options.barcodeFieldLength);
     m_closedBatch = -1;
+    m_placesBatch = -1;
     const bool closedBefore = !write && anyMonthClosed(m_db);
     for (int r = m_s.startRow; r <= m_s.endRow && !m_aborted; ++r) {
         Row x;
@@ -146,6 +147,7 @@ void ProductImport::run(bool write) {
 
 void ProductImport::rowRolledBack() {
     m_hasPrevClass = false;
+    m_placesBatch = -1;
     m_largestCodeBatch = -1;
     m_closedBatch = -1;
 }
@@ -237,6 +239,21 @@ void ProductImport::insertPrices(const QString& code, const Row& r, const QStrin
     m_db.exec(sql, values);
 }
 
+void ProductImport::insertPrice(const QString& code, int level, double price, const QString& now) {
+    m_db.exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo,"
+                             " lastmodify) VALUES (?, 1, ?, ?, ?, 0, '', ?)"),
+              {m_s.office, code, level, price, now});
+}
+
+void ProductImport::readPlaces() {
+    if (m_placesBatch == batchNumber()) return;
+    m_offices.clear();
+    const Recordset rs = m_db.query(QStringLiteral("SELECT code FROM office ORDER BY code"));
+    for (int i = 0; i < rs.rowCount(); ++i) m_offices.push_back(rs.value(i, 0).toInt());
+    m_places = stockPlaces(m_db);
+    m_placesBatch = batchNumber();
+}
+
 ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
     const QString cls = classCode(r.className);
     QString code;
@@ -255,11 +272,6 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
     const QString now = svc::nowStamp();
     const int office = m_s.office;
     const double opening = openingToWrite(r);
-    auto insertPrice = [&](int k) {
-        m_db.exec(QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo,"
-                                 " lastmodify) VALUES (?, 1, ?, ?, ?, 0, '', ?)"),
-                  {office, code, k, r.prices[k - 1], now});
-    };
     const bool exists =
         m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product_m WHERE code = ? COLLATE NOCASE"), {code})
             .toLongLong() > 0;
@@ -272,11 +284,12 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
                  m_today, now, r.note, r.supplier}) == 0)
             return RowResult::Refused;
         productInserted(code, generated);
-        m_db.exec(
-            QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, baseprice, safeqnt,"
-                           " safeqntmax) SELECT ?, code, ?, ?, ?, ?, ? FROM office ORDER BY code"),
-            {code, r.buy, r.sale, r.base, r.minQnt, r.maxQnt});
-        insertProductStockRows(m_db, code, r.buy, office, opening);
+        readPlaces();
+        for (int o : m_offices)
+            m_db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, baseprice,"
+                                     " safeqnt, safeqntmax) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {code, o, r.buy, r.sale, r.base, r.minQnt, r.maxQnt});
+        insertProductStockRows(m_db, code, r.buy, office, opening, m_places);
         insertPrices(code, r, now);
         return RowResult::Written;
     }
@@ -352,7 +365,7 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
             m_db.exec(QStringLiteral("UPDATE multy_price SET price = ?, lastmodify = ? WHERE code = ?"),
                       {r.prices[k - 1], now, id});
         else
-            insertPrice(k);
+            insertPrice(code, k, r.prices[k - 1], now);
     }
     return RowResult::Written;
 }

@@ -2,6 +2,7 @@
 // The product import: each data row a product (master row, a row per office, opening stock of
 // every office and storehouse, multiple prices, its class found or made by name). A product that
 // exists (by code, or by barcode) is skipped or overwritten.
+#include "services/RunningValues.h"
 #include "tools/import/ImportPass.h"
 
 namespace dataimport {
@@ -27,6 +28,7 @@ private:
     void renamePlaceholderClass();
     RowResult writeProduct(const Row& r);
     void insertPrices(const QString& code, const Row& r, const QString& now);
+    void insertPrice(const QString& code, int level, double price, const QString& now);
     QString classCode(const QString& name);
     QString nextProductCode();
     void productInserted(const QString& code, bool generated);
@@ -47,6 +49,11 @@ private:
     int m_largestCodeBatch = -1;
     bool m_closed = false;  // whether a month is closed, as the open batch read it
     int m_closedBatch = -1;
+    // The offices and the stock places as the open batch read them.
+    void readPlaces();
+    std::vector<int> m_offices;
+    std::vector<StockPlace> m_places;
+    int m_placesBatch = -1;
 };
 
 }  // namespace dataimport
