@@ -157,7 +157,7 @@ private:
     }
 
     // the statement's 11 keys, then lines, quantity, discount, VAT, supply and total, then the
-    // line's code, name and specification
+    // line's code, name and size (규격)
     struct Group {
         std::array<std::string, 11> keys;
         double count = 0;

@@ -96,7 +96,7 @@ TEST_F(BarcodeLabelTest, ThroughAPrintQueueEachLabelIsAPageOfTheLabelsSizeAndRea
     }
 }
 
-TEST_F(BarcodeLabelTest, ALongNameIsMadeSmallerOrWrappedAndKeepsTheSpecification) {
+TEST_F(BarcodeLabelTest, ALongNameIsMadeSmallerOrWrappedAndKeepsTheSize) {
     const struct {
         const char* name;
         const char* norm;
@@ -108,7 +108,7 @@ TEST_F(BarcodeLabelTest, ALongNameIsMadeSmallerOrWrappedAndKeepsTheSpecification
         printNew(QStringLiteral("8801234567893"), QString::fromUtf8(c.name), QStringLiteral("59000"),
                  QString::fromUtf8(c.norm));
         ASSERT_EQ(prnLastPdfFile(), pdf);
-        // the name and specification as the window saved them
+        // the name and size (규격) as the window saved them
         const QString name = value(QStringLiteral("SELECT name || norm FROM product_m WHERE bcode = ?"),
                                    {QStringLiteral("8801234567893")})
                                  .toString()
@@ -116,7 +116,7 @@ TEST_F(BarcodeLabelTest, ALongNameIsMadeSmallerOrWrappedAndKeepsTheSpecification
         ASSERT_GT(name.size(), 20);
         const PdfText text = readPdfText(pdf);
         EXPECT_EQ(wordsOutside(text, shownPageSize(pdf)), QStringList());
-        // every character of the name and the specification is printed, in lines above the price
+        // every character of the name and the size (규격) is printed, in lines above the price
         const QStringList lines = pdfLineTexts(text);
         const qsizetype price = lines.indexOf(QStringLiteral("판매가59,000원"));
         ASSERT_GE(price, 1) << lines.join(QLatin1Char('|')).toStdString();
