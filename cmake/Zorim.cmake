@@ -49,6 +49,25 @@ endfunction()
 
 # A hanging test fails after this many seconds (the slowest takes a few), naming itself.
 set(ZORIM_TEST_TIMEOUT 120)
+# The same for a whole suite run in one process (cmake/SuiteTests.cmake).
+set(ZORIM_SUITE_TIMEOUT 600)
+
+# zorim_suite_tests(<target> <prefix> <gtest filter> <properties>): one ctest test per GoogleTest
+# suite of the program whose tests pass the filter, named <prefix><suite>; the suites are listed
+# when ctest starts (again after each build of the program).
+function(zorim_suite_tests target prefix filter properties)
+  string(MD5 key "${prefix}${filter}")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_${key}_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(exe [==[$<TARGET_FILE:${target}>]==])
+set(prefix [==[${prefix}]==])
+set(list_filter [==[${filter}]==])
+set(properties [==[${properties}]==])
+set(out [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_${key}_suites.cmake]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
 
 # zorim_test(<folder> [CORE] [LOCK name] [LIBS libs...] [DEPS libs...]) : one GoogleTest program per
 # test folder. LIBS: the subsystem libraries the program needs (every one when not given); DEPS:
@@ -74,25 +93,22 @@ function(zorim_test folder)
   target_link_libraries(test_${name} PRIVATE ${Z_LIBS} ${support} ${Z_DEPS} GTest::gtest Qt6::Test)
   target_compile_options(test_${name} PRIVATE ${ZORIM_TEST_COMPILE_OPTIONS})
   target_precompile_headers(test_${name} REUSE_FROM ${pch})
-  set(lock)
-  if(Z_LOCK)
-    set(lock RESOURCE_LOCK ${Z_LOCK})
-  endif()
   # The window-manager tests (suites named ...WmTest, in files named so) run under a real X server
   # with a window manager (label wm: scripts/test.sh runs them with DISPLAY set to the server of
   # scripts/wm-test-server.sh, one at a time); the rest on the offscreen platform.
   file(GLOB wm_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*WmTest.cpp)
-  set(offscreen_filter)
+  set(offscreen_filter "*")
   if(wm_srcs)
-    set(offscreen_filter TEST_FILTER "-*WmTest.*")
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "*WmTest.*"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS wm RESOURCE_LOCK zorim_wm_display
-      TIMEOUT ${ZORIM_TEST_TIMEOUT}
-      TEST_PREFIX "${name}.")
+    set(offscreen_filter "-*WmTest.*")
+    zorim_suite_tests(test_${name} "${name}." "*WmTest.*"
+      "ENVIRONMENT [=[QT_QPA_PLATFORM=xcb]=] LABELS wm RESOURCE_LOCK zorim_wm_display TIMEOUT ${ZORIM_SUITE_TIMEOUT}")
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${offscreen_filter}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORIM_TEST_TIMEOUT} ${lock}
-    TEST_PREFIX "${name}.")
+  set(lock_property)
+  if(Z_LOCK)
+    set(lock_property "RESOURCE_LOCK [=[${Z_LOCK}]=]")
+  endif()
+  zorim_suite_tests(test_${name} "${name}." "${offscreen_filter}"
+    "ENVIRONMENT [=[QT_QPA_PLATFORM=offscreen]=] TIMEOUT ${ZORIM_SUITE_TIMEOUT} ${lock_property}")
 endfunction()
 
 # Every subsystem library, in the order added (lowest first)

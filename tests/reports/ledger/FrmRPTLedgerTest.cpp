@@ -251,6 +251,8 @@ TEST_F(LedgerWindowTest, DoubleClickOpensTheSlipOfARowOnly) {
 }
 
 TEST_F(LedgerWindowTest, SmsIsOfferedOnlyWhileItsSenderIsRegistered) {
+    // (the main window of an earlier test in this process registers every window)
+    windowRegistry().unregister(QStringLiteral("TransSMS"));
     open();
     EXPECT_FALSE(w->btnSMS->isVisible());
     QVariantList args;
