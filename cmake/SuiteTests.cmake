@@ -8,8 +8,12 @@ if(NOT EXISTS "${out}" OR "${exe}" IS_NEWER_THAN "${out}")
     OUTPUT_VARIABLE listing ERROR_VARIABLE listing_err RESULT_VARIABLE rc TIMEOUT 60)
   if(NOT rc EQUAL 0)
     # A program that cannot list its tests is one failing test: it lists them again and shows why.
-    file(WRITE "${out}" "add_test([=[${prefix}LISTING]=] [=[${exe}]=] --gtest_list_tests [=[--gtest_filter=${list_filter}]=])\n"
+    # (nothing is kept: the next run lists again)
+    file(REMOVE "${out}")
+    cmake_language(EVAL CODE
+      "add_test([=[${prefix}LISTING]=] [=[${exe}]=] --gtest_list_tests [=[--gtest_filter=${list_filter}]=])\n"
       "set_tests_properties([=[${prefix}LISTING]=] PROPERTIES ${properties})\n")
+    return()
   else()
     string(REPLACE "\n" ";" lines "${listing}")
     set(script "")
