@@ -198,7 +198,7 @@ void FrmBackup::start() {
         opt.currentPassword = getSetting(QStringLiteral("Config"), QStringLiteral("DbPassword"));
         opt.askPassword = [this] {
             QApplication::restoreOverrideCursor();
-            const QString typed =
+            QString typed =
                 QInputDialog::getText(this, QStringLiteral("데이터 복원"),
                                       QStringLiteral("백업 데이터베이스의 암호:"), QLineEdit::Password);
             QApplication::setOverrideCursor(Qt::WaitCursor);
