@@ -271,7 +271,10 @@ TEST_F(EstimatePrintTest, ClosingThePreviewPrintsNothing) {
     QTest::keyClick(w.get(), Qt::Key_F7);
     pv.wait();
     EXPECT_TRUE(drawn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.idle(); }, 60000));
+    // every job taken so far has finished (a later one is another test's)
+    const int last = q.lastJob();
+    ASSERT_GE(last, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.finishedUpTo(last); }, 60000));
     for (const QString& f : q.pdfFiles())
         EXPECT_FALSE(QFileInfo(f).fileName().contains(title + QStringLiteral("__"))) << f.toStdString();
 }

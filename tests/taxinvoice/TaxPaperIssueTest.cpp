@@ -82,8 +82,9 @@ TEST_F(TaxPaperIssueTest, ConfirmingThePreviewPrintsEachInvoiceAsAJobOnTheQueue)
         [&] {
             files.clear();
             for (const QString& f : q.pdfFiles())
-                if (QFileInfo(f).fileName().contains(title) && QFileInfo(f).size() > 0) files << f;
-            return files.size() == 2 && q.idle();
+                if (QFileInfo(f).fileName().contains(title) && QFileInfo(f).size() > 0 && q.finished(f))
+                    files << f;
+            return files.size() == 2;
         },
         120000))
         << q.pdfFiles().join(QLatin1Char(' ')).toStdString();

@@ -2,8 +2,10 @@
 // The PDF printer queue of the CUPS test server (scripts/cups-test-server.sh): its name, its
 // output folder, and waiting for the PDF file a job writes there.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 
 struct CupsQueue {
     QString server = qEnvironmentVariable("ZORIM_TEST_CUPS_SERVER");
@@ -22,11 +24,42 @@ struct CupsQueue {
             files << f.absoluteFilePath();
         return files;
     }
-    // True when the queue holds no job that is still pending or printing.
-    bool idle() const {
+    // The queue's jobs ("<queue>-<n>") that lpstat lists: with `which` "all", every job so far;
+    // else those still pending or printing. Empty also when lpstat fails (see listed()).
+    QList<int> jobs(const char* which = "not-completed") const {
         QProcess p;
-        p.start(QStringLiteral("lpstat"), {QStringLiteral("-h"), server, QStringLiteral("-o"), name});
-        return p.waitForFinished(10000) && p.exitCode() == 0 && p.readAllStandardOutput().trimmed().isEmpty();
+        p.start(QStringLiteral("lpstat"), {QStringLiteral("-h"), server, QStringLiteral("-W"),
+                                           QLatin1String(which), QStringLiteral("-o"), name});
+        QList<int> ids;
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) return {-1};
+        const QString prefix = name + QLatin1Char('-');
+        for (const QString& line :
+             QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (!line.startsWith(prefix)) continue;
+            bool ok = false;
+            const int id = line.mid(prefix.size()).section(QLatin1Char(' '), 0, 0).toInt(&ok);
+            if (ok) ids << id;
+        }
+        return ids;
+    }
+    // The number of the newest job the queue has taken (0 before the first).
+    int lastJob() const {
+        const QList<int> all = jobs("all");
+        return all.isEmpty() ? 0 : *std::max_element(all.begin(), all.end());
+    }
+    // True when every job up to number `last` has finished (later jobs of other tests may still run).
+    bool finishedUpTo(int last) const {
+        const QList<int> pending = jobs();
+        return std::none_of(pending.begin(), pending.end(), [&](int id) { return id < 0 || id <= last; });
+    }
+    // True when the job that wrote the PDF file (named "...-job_<n>.pdf") has finished.
+    bool finished(const QString& file) const {
+        const QString base = QFileInfo(file).completeBaseName();
+        bool ok = false;
+        const int id = base.mid(base.lastIndexOf(QStringLiteral("-job_")) + 5).toInt(&ok);
+        if (!ok) return false;
+        const QList<int> pending = jobs();
+        return std::none_of(pending.begin(), pending.end(), [&](int p) { return p < 0 || p == id; });
     }
     // A job title of its own for a test (the queue names its files by the title).
     static QString uniqueTitle(const QString& stem) {
@@ -39,9 +72,8 @@ struct CupsQueue {
         QString found;
         const bool done = QTest::qWaitFor(
             [&] {
-                if (!idle()) return false;
                 for (const QString& f : pdfFiles())
-                    if (QFileInfo(f).fileName().contains(title) && QFileInfo(f).size() > 0) {
+                    if (QFileInfo(f).fileName().contains(title) && QFileInfo(f).size() > 0 && finished(f)) {
                         found = f;
                         return true;
                     }

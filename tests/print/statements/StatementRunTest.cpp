@@ -221,8 +221,18 @@ TEST_F(RunTest, EveryStatementIsAJobOfItsOwnOnTheCupsQueue) {
     prnJob().docName = QStringLiteral("Zorim");
     const int statements = w->printRun().printed.statements;
     ASSERT_GT(statements, 1);
-    ASSERT_FALSE(q.waitForPdf(title).isEmpty());
+    // one job a statement, each finished
     int files = 0;
-    for (const QString& f : q.pdfFiles()) files += QFileInfo(f).fileName().contains(title);
+    const auto countFinished = [&] {
+        files = 0;
+        for (const QString& f : q.pdfFiles())
+            files += QFileInfo(f).fileName().contains(title) && q.finished(f);
+        return files >= statements;
+    };
+    (void)QTest::qWaitFor(countFinished, 120000);
+    // (a second look: no further job came)
+    const int last = q.lastJob();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.finishedUpTo(last); }, 60000));
+    countFinished();
     EXPECT_EQ(files, statements);
 }
