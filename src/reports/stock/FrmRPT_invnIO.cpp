@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVariant>
-#include <array>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -255,48 +253,44 @@ void FrmRPT_invnIO::fillRows(const std::vector<IORow>& rows) {
     SpreadGrid& g = *spList;
     const int n = int(rows.size());
     g.setMaxRows(n);
-    // a row's cells set in one call; the rows are new, so an empty text or number is left out
-    std::array<QVariant, size_t(Col::Count) + 1> cells;
     for (int i = 0; i < n; ++i) {
         const IORow& r = rows[size_t(i)];
         const int row = i + 1;
-        cells.fill(QVariant());
         auto number = [&](Col col, const std::optional<double>& v) {
-            if (v) cells[size_t(col)] = *v;
+            if (v) g.setValue(c(col), row, *v);
         };
+        // the rows are new: an empty text is there already
         auto text = [&](Col col, const QString& t) {
-            if (!t.isEmpty()) cells[size_t(col)] = t;
+            if (!t.isEmpty()) g.setText(c(col), row, t);
         };
         text(Col::Date, r.date);
         number(Col::Price, r.price);
         number(Col::In, r.in);
         number(Col::Out, r.out);
-        cells[size_t(Col::Stock)] = r.stock;
-        const bool sum = r.kind == IORowKind::Subtotal || r.kind == IORowKind::Total;
-        if (sum) {
-            if (r.kind == IORowKind::Total) text(Col::Name, r.pname);
-        } else {
-            text(Col::Code, r.pcode);
-            text(Col::Code2, r.code2);
-            text(Col::Barcode, r.bcode);
-            text(Col::Name, r.pname);
-            text(Col::Norm, r.pnorm);
-            text(Col::Detail, r.detail);
-        }
-        g.setRowCells(row, cells.data(), c(Col::Count));
-        if (sum) {
+        g.setValue(c(Col::Stock), row, r.stock);
+        if (r.kind == IORowKind::Subtotal || r.kind == IORowKind::Total) {
             const bool total = r.kind == IORowKind::Total;
-            if (!total) g.setCellTag(0, row, QStringLiteral("subtot"));
+            if (total)
+                text(Col::Name, r.pname);
+            else
+                g.setCellTag(0, row, QStringLiteral("subtot"));
             // the whole row's colour and weight (every column of the grid), kept once for the row
             g.setBackColor(-1, row, total ? totalRowColor() : subTotalRowColor());
             g.setFontBold(-1, row, true);
-        } else if (r.kind == IORowKind::Product) {
-            g.setForeColor(c(Col::Stock), row, kMarkBlue);
-        } else if (r.mark == IOMark::Price) {
-            g.setForeColor(c(Col::Price), row, kMarkBlue);
-        } else if (r.mark == IOMark::Row) {
-            g.setForeColor(-1, row, kMarkBlue);
+            continue;
         }
+        text(Col::Code, r.pcode);
+        text(Col::Code2, r.code2);
+        text(Col::Barcode, r.bcode);
+        text(Col::Name, r.pname);
+        text(Col::Norm, r.pnorm);
+        text(Col::Detail, r.detail);
+        if (r.kind == IORowKind::Product)
+            g.setForeColor(c(Col::Stock), row, kMarkBlue);
+        else if (r.mark == IOMark::Price)
+            g.setForeColor(c(Col::Price), row, kMarkBlue);
+        else if (r.mark == IOMark::Row)
+            g.setForeColor(-1, row, kMarkBlue);
     }
 }
 
