@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace benchspread {
@@ -52,7 +53,8 @@ void cpuTimed(benchmark::State& state, F&& run) {
 
 // A program and its raw twin alternated run by run: `pairs` runs of each per iteration, the one
 // that runs first changing from pair to pair. Timed in the program's CPU time; the counters give
-// the minimum and median CPU milliseconds of both and the median and largest ratio of a pair.
+// the minimum and median CPU milliseconds of both, the median and largest ratio of a pair, and
+// each pair's ratio.
 inline double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -92,6 +94,8 @@ void alternated(benchmark::State& state, P&& program, T&& twin, int pairs = 7) {
     state.counters["ratio_median"] = median(ratio);
     state.counters["ratio_max"] = largest(ratio);
     state.counters["ratio_of_mins"] = smallest(raw) > 0 ? smallest(own) / smallest(raw) : 0;
+    // every pair's ratio in the order run (p1 the first pair)
+    for (size_t i = 0; i < ratio.size(); ++i) state.counters["p" + std::to_string(i + 1)] = ratio[i];
 }
 // Registration of such a benchmark: one iteration, its time the program's.
 inline void pairRuns(benchmark::internal::Benchmark* b) {

@@ -5,8 +5,6 @@
 // Per day and customer: the lines summed per group of the statement's keys (the first line's
 // name and count), the groups in the window's order, a subtotal per day, the total last. A run of
 // one row has no subtotal, as in the window.
-#include <sqlite3.h>
-
 #include <QHash>
 #include <QString>
 #include <QVariantList>
@@ -16,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "TwinStatement.h"
 #include "common/CodeLists.h"
 #include "reports/DayRows.h"
 #include "reports/other/DeliverRows.h"
@@ -28,24 +27,12 @@ inline QString number(double v) { return QString::number(v, 'f', 0); }
 
 class Twin {
 public:
-    Twin(sqlite3* db, const QString& sql, const QVariantList& params, int sumType) : m_sumType(sumType) {
-        const QByteArray u = sql.toUtf8();
-        sqlite3_prepare_v2(db, u.constData(), int(u.size()), &m_st, nullptr);
-        for (int i = 0; i < params.size(); ++i) {
-            if (params[i].typeId() == QMetaType::Int) {
-                sqlite3_bind_int(m_st, i + 1, params[i].toInt());
-            } else {
-                const QByteArray t = params[i].toString().toUtf8();
-                sqlite3_bind_text(m_st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-        }
-        sqlite3_stmt* names = nullptr;
-        sqlite3_prepare_v2(db, "SELECT code, name FROM storehouse", -1, &names, nullptr);
-        while (sqlite3_step(names) == SQLITE_ROW)
-            m_storehouses.insert(sqlite3_column_int(names, 0), text(names, 1));
-        sqlite3_finalize(names);
+    Twin(sqlite3* db, const QString& sql, const QVariantList& params, int sumType)
+        : m_st(db, sql.toUtf8(), params), m_sumType(sumType) {
+        twinsql::Statement names(db, "SELECT code, name FROM storehouse");
+        names.start();
+        while (names.step()) m_storehouses.insert(names.integer(0), names.text(1));
     }
-    ~Twin() { sqlite3_finalize(m_st); }
     Twin(const Twin&) = delete;
     Twin& operator=(const Twin&) = delete;
 
@@ -54,7 +41,7 @@ public:
     void run() {
         rows.clear();
         m_total = {};
-        sqlite3_reset(m_st);
+        m_st.start();
         if (m_sumType == 0)
             lines();
         else
@@ -67,14 +54,6 @@ public:
 
 private:
     using Sums = std::array<double, 5>;  // quantity, supply, VAT, discount, total
-    static QString text(sqlite3_stmt* s, int col) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
-                                 sqlite3_column_bytes(s, col));
-    }
-    static std::string bytes(sqlite3_stmt* s, int col) {
-        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
-                           size_t(sqlite3_column_bytes(s, col)));
-    }
     static void sums(Row& r, const Sums& s) {
         using namespace deliver;
         r[Qty] = number(s[0]);
@@ -103,9 +82,9 @@ private:
         Sums part{};
         bool open = false;
         int runRows = 0;
-        while (sqlite3_step(m_st) == SQLITE_ROW) {
-            sqlite3_stmt* s = m_st;
-            const std::string key = bytes(s, 1) + '\0' + bytes(s, 2);
+        while (m_st.step()) {
+            const twinsql::Statement& s = m_st;
+            const std::string key = s.bytes(1) + '\0' + s.bytes(2);
             if (open && key != run) {
                 subtotal(runDate, part, runRows);
                 part = {};
@@ -115,41 +94,39 @@ private:
             run = key;
             open = true;
             Row r;
-            r[Date] = runDate = text(s, 1);
-            r[CCode] = text(s, 2);
-            r[CompSn] = text(s, 3);
-            r[Customer] = text(s, 4);
-            r[Recipient] = text(s, 6);
-            r[RecipientAlias] = text(s, 7);
-            r[Zip] = text(s, 8);
-            r[Address] = text(s, 9) + QLatin1Char(' ') + text(s, 10);
-            r[Phone] = text(s, 11);
-            r[Mobile] = text(s, 12);
-            r[Storehouse] = m_storehouses.value(sqlite3_column_int(s, 13));
-            r[PCode] = text(s, 14);
-            r[Code2] = text(s, 15);
-            r[Barcode] = text(s, 16);
-            r[Name] = text(s, 17);
-            r[Norm] = text(s, 18);
-            r[Unit] = text(s, 19);
-            const Sums line{sqlite3_column_double(s, 21), sqlite3_column_double(s, 23),
-                            sqlite3_column_double(s, 24), sqlite3_column_double(s, 25),
-                            sqlite3_column_double(s, 26)};
+            r[Date] = runDate = s.text(1);
+            r[CCode] = s.text(2);
+            r[CompSn] = s.text(3);
+            r[Customer] = s.text(4);
+            r[Recipient] = s.text(6);
+            r[RecipientAlias] = s.text(7);
+            r[Zip] = s.text(8);
+            r[Address] = s.text(9) + QLatin1Char(' ') + s.text(10);
+            r[Phone] = s.text(11);
+            r[Mobile] = s.text(12);
+            r[Storehouse] = m_storehouses.value(s.integer(13));
+            r[PCode] = s.text(14);
+            r[Code2] = s.text(15);
+            r[Barcode] = s.text(16);
+            r[Name] = s.text(17);
+            r[Norm] = s.text(18);
+            r[Unit] = s.text(19);
+            const Sums line{s.real(21), s.real(23), s.real(24), s.real(25), s.real(26)};
             sums(r, line);
             add(part, line);
-            r[Price] = number(sqlite3_column_double(s, 22));
-            r[Memo] = text(s, 27);
-            r[FreightPay] = freightPayKindText(sqlite3_column_int(s, 28));
-            r[DeliveryKind] = deliveryKindText(sqlite3_column_int(s, 29));
-            r[Message] = text(s, 30);
-            r[Time] = timeText(text(s, 31));
-            r[RowKey] = text(s, 0);
-            if (sqlite3_column_type(s, 34) != SQLITE_NULL) {
-                r[Person] = text(s, 35);
-                r[PersonAddress] = text(s, 36) + QLatin1Char(' ') + text(s, 37);
-                r[PersonPhone] = text(s, 38);
-                r[PersonMobile] = text(s, 39);
-                r[PersonZip] = text(s, 40);
+            r[Price] = number(s.real(22));
+            r[Memo] = s.text(27);
+            r[FreightPay] = freightPayKindText(s.integer(28));
+            r[DeliveryKind] = deliveryKindText(s.integer(29));
+            r[Message] = s.text(30);
+            r[Time] = timeText(s.text(31));
+            r[RowKey] = s.text(0);
+            if (!s.isNull(34)) {
+                r[Person] = s.text(35);
+                r[PersonAddress] = s.text(36) + QLatin1Char(' ') + s.text(37);
+                r[PersonPhone] = s.text(38);
+                r[PersonMobile] = s.text(39);
+                r[PersonZip] = s.text(40);
             }
             rows.push_back(std::move(r));
         }
@@ -167,29 +144,27 @@ private:
     void groups() {
         std::unordered_map<std::string, size_t> at;
         std::vector<Group> all;
-        while (sqlite3_step(m_st) == SQLITE_ROW) {
-            sqlite3_stmt* s = m_st;
+        while (m_st.step()) {
+            const twinsql::Statement& s = m_st;
             std::string key;
-            for (int c = 0; c < 11; ++c) (key += bytes(s, c)) += '\0';
+            for (int c = 0; c < 11; ++c) (key += s.bytes(c)) += '\0';
             auto [it, added] = at.try_emplace(std::move(key), all.size());
             if (added) {
                 Group g;
-                for (int c = 0; c < 11; ++c) g.keys[size_t(c)] = bytes(s, c);
-                g.code = bytes(s, 17);
-                g.name = bytes(s, 18);
-                g.norm = bytes(s, 19);
+                for (int c = 0; c < 11; ++c) g.keys[size_t(c)] = s.bytes(c);
+                g.code = s.bytes(17);
+                g.name = s.bytes(18);
+                g.norm = s.bytes(19);
                 all.push_back(std::move(g));
             }
             Group& g = all[it->second];
-            g.count += sqlite3_column_double(s, 11);
-            add(g.sums,
-                {sqlite3_column_double(s, 12), sqlite3_column_double(s, 15), sqlite3_column_double(s, 14),
-                 sqlite3_column_double(s, 13), sqlite3_column_double(s, 16)});
-            const std::string code = bytes(s, 17);
+            g.count += s.real(11);
+            add(g.sums, {s.real(12), s.real(15), s.real(14), s.real(13), s.real(16)});
+            const std::string code = s.bytes(17);
             if (code < g.code) {
                 g.code = code;
-                g.name = bytes(s, 18);
-                g.norm = bytes(s, 19);
+                g.name = s.bytes(18);
+                g.norm = s.bytes(19);
             }
         }
         // date, alias, name, customer code, line kind
@@ -234,7 +209,7 @@ private:
         if (!day.empty()) subtotal(QString::fromStdString(day), part, runRows);
     }
 
-    sqlite3_stmt* m_st = nullptr;
+    twinsql::Statement m_st;
     int m_sumType = 0;
     QHash<int, QString> m_storehouses;
     Sums m_total{};

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "TwinStatement.h"
 #include "reports/stock/InvnIOQuery.h"
 
 namespace invniotwin {
@@ -24,41 +25,7 @@ using Row = std::array<QString, 10>;
 
 inline QString number(double v) { return QString::number(v, 'f', 0); }
 
-class Statement {
-public:
-    Statement(sqlite3* db, const QByteArray& sql, const QVariantList& params) : m_params(params) {
-        sqlite3_prepare_v2(db, sql.constData(), -1, &m_st, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    void start() {
-        sqlite3_reset(m_st);
-        for (int i = 0; i < m_params.size(); ++i) {
-            if (m_params[i].typeId() == QMetaType::Int) {
-                sqlite3_bind_int(m_st, i + 1, m_params[i].toInt());
-            } else {
-                const QByteArray t = m_params[i].toString().toUtf8();
-                sqlite3_bind_text(m_st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-        }
-    }
-    bool step() { return sqlite3_step(m_st) == SQLITE_ROW; }
-    QString text(int col) const {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_st, col)),
-                                 sqlite3_column_bytes(m_st, col));
-    }
-    std::string bytes(int col) const {
-        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(m_st, col)),
-                           size_t(sqlite3_column_bytes(m_st, col)));
-    }
-    double real(int col) const { return sqlite3_column_double(m_st, col); }
-    int integer(int col) const { return sqlite3_column_int(m_st, col); }
-
-private:
-    sqlite3_stmt* m_st = nullptr;
-    QVariantList m_params;
-};
+using twinsql::Statement;
 
 inline QByteArray linesSql(const InvnIOFilter& f, int first, int last, QVariantList& params) {
     return invnIOLinesSql(f, first, last, params).toUtf8();

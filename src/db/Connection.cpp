@@ -207,17 +207,9 @@ void Connection::clearCache() {
     m_cache.clear();
 }
 
-// Gives a statement back to its connection's cache when the call ends, thrown errors included.
-struct Connection::Lease {
-    Connection* c;
-    const QString& sql;
-    sqlite3_stmt* s;
-    ~Lease() { c->giveBack(sql, s); }
-};
-
 int Connection::exec(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = acquire(sql);
-    Lease fin{this, sql, st};
+    const StatementLease lease(*this, sql);
+    sqlite3_stmt* st = lease.get();
     for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -241,8 +233,8 @@ void Connection::execScript(const QString& sql) {
 }
 
 Recordset Connection::query(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = acquire(sql);
-    Lease fin{this, sql, st};
+    const StatementLease lease(*this, sql);
+    sqlite3_stmt* st = lease.get();
     for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
     Recordset rs;
     Recordset_fillRows(this, st, rs, sql);
@@ -250,8 +242,8 @@ Recordset Connection::query(const QString& sql, const QVariantList& params) {
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = acquire(sql);
-    Lease fin{this, sql, st};
+    const StatementLease lease(*this, sql);
+    sqlite3_stmt* st = lease.get();
     for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return QVariant();

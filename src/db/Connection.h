@@ -113,7 +113,7 @@ private:
     sqlite3_stmt* acquire(const QString& sql);
     void giveBack(const QString& sql, sqlite3_stmt* st);
     void clearCache();
-    struct Lease;
+    friend class StatementLease;
     void registerFunctions();
 
     struct Cached {
@@ -127,6 +127,23 @@ private:
     int m_depth = 0;
     std::unique_ptr<NoticeQueue> m_notices;
     friend class NoticeBatch;
+};
+
+// A statement of the connection's cache of recent ones for as long as this lives: compiled the
+// first time its text is met, given back reset when this goes, thrown errors included. Inside
+// db/ (SQLite's type).
+class StatementLease {
+public:
+    StatementLease(Connection& c, const QString& sql) : m_conn(c), m_sql(sql), m_stmt(c.acquire(sql)) {}
+    ~StatementLease() { m_conn.giveBack(m_sql, m_stmt); }
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+    sqlite3_stmt* get() const { return m_stmt; }
+
+private:
+    Connection& m_conn;
+    const QString& m_sql;
+    sqlite3_stmt* m_stmt;
 };
 
 // Scoped transaction level: rolls back unless committed.

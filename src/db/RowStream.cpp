@@ -77,18 +77,9 @@ RowView::Cell RowView::cell(int col) const {
 
 void forEachRow(Connection& db, const QString& sql, const QVariantList& params,
                 const std::function<void(const RowView&)>& fn) {
-    if (!db.handle())
-        throw DbError(DbError::Kind::NoConnection, SQLITE_MISUSE,
-                      QStringLiteral("데이터베이스가 열려 있지 않습니다."), sql);
-    const QByteArray u = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    const int prc = sqlite3_prepare_v2(db.handle(), u.constData(), int(u.size()), &st, nullptr);
-    struct Fin {
-        sqlite3_stmt* s;
-        ~Fin() { sqlite3_finalize(s); }
-    } fin{st};
-    if (prc != SQLITE_OK) db.raise(prc, sql);
-    if (!st) throw DbError(DbError::Kind::Other, SQLITE_MISUSE, QStringLiteral("빈 SQL 문장입니다."), sql);
+    // prepared once a text and kept in the connection's cache
+    const StatementLease lease(db, sql);
+    sqlite3_stmt* st = lease.get();
     for (int i = 0; i < params.size(); ++i) bind(db, st, i + 1, params.at(i), sql);
     const RowView row(st);
     int rc;

@@ -36,6 +36,7 @@ private:
     sqlite3_stmt* m_st;
 };
 
-// Runs the query with its bound parameters and calls fn for each row. Throws DbError.
+// Runs the query with its bound parameters and calls fn for each row; the statement of a text is
+// prepared once and kept in the connection's cache. Throws DbError.
 void forEachRow(Connection& db, const QString& sql, const QVariantList& params,
                 const std::function<void(const RowView&)>& fn);

@@ -483,21 +483,21 @@ void sumCarriedForward(Connection& db, const StockFilter& f, const BuildProgress
         if (open && listed->contains(pcode)) add(pcode, 0, toUnits(sum));
         open = false;
     };
-    forEachRow(
-        db,
-        QStringLiteral("SELECT s.pcode, s.qnt FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
-            placeConditions(f, StockSide::Plain, p) + QStringLiteral(" ORDER BY s.pcode"),
-        p, [&](const RowView& r) {
-            const QByteArrayView pcode = r.utf8(0);
-            if (!open || compareNoCase(pcode, QByteArrayView(code.data(), qsizetype(code.size()))) != 0) {
-                closeProduct();
-                code.assign(pcode.data(), size_t(pcode.size()));
-                sum = 0;
-                open = true;
-            }
-            sum += r.toDouble(1);
-            progress.advance();
-        });
+    forEachRow(db,
+               QStringLiteral("SELECT s.pcode, s.qnt FROM invn_base s WHERE s.yyyymm = ? AND s.qnt <> 0") +
+                   placeConditions(f, StockSide::Plain, p) + QStringLiteral(" ORDER BY s.pcode"),
+               p, [&](const RowView& r) {
+                   const QByteArrayView pcode = r.utf8(0), current(code.data(), qsizetype(code.size()));
+                   // most rows spell the code of the row before them byte for byte
+                   if (!open || (pcode != current && compareNoCase(pcode, current) != 0)) {
+                       closeProduct();
+                       code.assign(pcode.data(), size_t(pcode.size()));
+                       sum = 0;
+                       open = true;
+                   }
+                   sum += r.toDouble(1);
+                   progress.advance();
+               });
     closeProduct();
     progress.begin(QStringLiteral("자료 처리중(기초 STEP2)..."));
     // a transfer within all offices and storehouses adds and takes the same

@@ -10,6 +10,9 @@ namespace {
 
 QString normOf(const IOLine& l) { return l.pnorm.isEmpty() ? QStringLiteral(" ") : l.pnorm; }
 
+// A line, its product's carried row and subtotal at most, and the total: never moved while built.
+size_t rowsAtMost(size_t lines) { return 3 * lines + 1; }
+
 QString formatSetQnt(double v) { return QString::number(v, 'g', 15); }
 
 struct Builder {
@@ -140,7 +143,7 @@ QString ioDetail(const IOLine& l, const IONames& names) {
 std::vector<IORow> ledgerByDate(const std::vector<IOLine>& lines, const QHash<QString, double>& carried,
                                 const IONames& names, bool inOnly, int priceDecimals) {
     Builder b{carried, names, {}};
-    b.rows.reserve(lines.size() + lines.size() / 4 + 1);
+    b.rows.reserve(rowsAtMost(lines.size()));
     QString current;
     bool first = true;
     double remembered = 0;
@@ -164,7 +167,7 @@ std::vector<IORow> ledgerByDate(const std::vector<IOLine>& lines, const QHash<QS
 std::vector<IORow> ledgerInOut(const std::vector<IOLine>& receipts, const std::vector<IOLine>& issues,
                                const QHash<QString, double>& carried, const IONames& names) {
     Builder b{carried, names, {}};
-    b.rows.reserve(receipts.size() + issues.size() + 1);
+    b.rows.reserve(rowsAtMost(receipts.size() + issues.size()));
     size_t r = 0, i = 0;
     const size_t nr = receipts.size(), ni = issues.size();
     while (r < nr || i < ni) {

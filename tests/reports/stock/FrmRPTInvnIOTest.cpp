@@ -10,6 +10,7 @@
 #include "StockWindowFixture.h"
 #include "controls/ucFindBox.h"
 #include "grid/SpreadExport.h"
+#include "grid/SpreadTotals.h"
 #include "grid/XlsxRead.h"
 #include "reports/stock/FrmRPT_invnIO.h"
 #include "services/MonthClosing.h"
@@ -157,6 +158,51 @@ TEST_F(InvnIOTest, InAndOutOrderWithOneStorehouseAndTheNoticeWithAllStorehouses)
     EXPECT_EQ(rows.last(), QStringLiteral("2026-03-08|2|0|35|재고조정入(실사)"));
     const int r = g().maxRows();
     EXPECT_EQ(at(Col::Stock, r), 36);  // and the made product P00003 received in storehouse 1
+}
+
+// The marks of the filled rows in either order: the carried stock, the price of a line by date
+// or the whole line of a receipt by in and out in blue, an issue unmarked; the subtotal and total rows
+// coloured, bold and the subtotal tagged; the line texts of every column.
+TEST_F(InvnIOTest, EveryKindOfRowIsMarkedAsItIsFilled) {
+    const QColor blue(0x00, 0x50, 0xFA), plain = QColor(Qt::black);
+    open();
+    choose(w->hcmbBPlace, 1);
+    choose(w->hcmbSHouse, 1);
+    exec(QStringLiteral("UPDATE product_m SET code2 = 'M-1', bcode = '880001' WHERE code = 'P00001'"));
+    for (const bool inOut : {false, true}) {
+        SCOPED_TRACE(inOut);
+        click(w->optSort[inOut ? 1 : 0]);
+        query();
+        int carried = 0, receipt = 0, issue = 0, sub = 0;
+        for (int r = 1; r <= g().maxRows(); ++r) {
+            if (text(Col::Code, r) == QStringLiteral("P00001")) {
+                if (!carried) carried = r;
+                if (!receipt && at(Col::In, r) > 0) receipt = r;
+                if (!issue && at(Col::Out, r) > 0) issue = r;
+            } else if (carried && !sub) {
+                sub = r;
+            }
+        }
+        ASSERT_TRUE(carried && receipt && issue && sub);
+        EXPECT_EQ(text(Col::Date, carried), QStringLiteral("[전기이월]"));
+        EXPECT_EQ(g().foreColor(int(Col::Stock), carried), blue);
+        EXPECT_EQ(g().foreColor(int(Col::Price), carried), plain);
+        EXPECT_EQ(text(Col::Code2, receipt), QStringLiteral("M-1"));
+        EXPECT_EQ(text(Col::Barcode, receipt), QStringLiteral("880001"));
+        EXPECT_EQ(text(Col::Detail, receipt), QStringLiteral("거래처"));
+        EXPECT_EQ(g().foreColor(int(Col::Price), receipt), blue);
+        EXPECT_EQ(g().foreColor(int(Col::Name), receipt), inOut ? blue : plain);
+        EXPECT_EQ(g().foreColor(int(Col::Price), issue), plain);
+        EXPECT_EQ(text(Col::Date, sub), QStringLiteral("[소 계]"));
+        EXPECT_EQ(g().cellTag(0, sub), QStringLiteral("subtot"));
+        EXPECT_EQ(g().backColor(int(Col::Detail), sub), subTotalRowColor());
+        EXPECT_TRUE(g().fontBold(int(Col::Code2), sub));
+        EXPECT_FALSE(g().fontBold(int(Col::Code2), issue));
+        const int total = g().maxRows();
+        EXPECT_EQ(g().backColor(int(Col::Code2), total), totalRowColor());
+        EXPECT_TRUE(g().fontBold(int(Col::Detail), total));
+        EXPECT_TRUE(g().cellTag(0, total).isEmpty());
+    }
 }
 
 TEST_F(InvnIOTest, ACustomerLimitsPurchasesAndSalesOnly) {
