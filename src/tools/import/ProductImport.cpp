@@ -224,11 +224,14 @@ QString ProductImport::classCode(const QString& name) {
     return code;
 }
 
-// The price levels 1..levels of a new product in one statement.
+// The price levels 1..levels of a new product in one statement. OR FAIL: SQLite keeps no
+// statement journal for it (a copy of every page the batch already changed that the statement
+// touches); a failed statement throws, and the row's batch is rolled back whole all the same.
 void ProductImport::insertPrices(const QString& code, const Row& r, const QString& now) {
     if (r.levels <= 0) return;
     QString sql = QStringLiteral(
-        "INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify) VALUES");
+        "INSERT OR FAIL INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify) "
+        "VALUES");
     QVariantList values;
     values.reserve(r.levels * 5);
     for (int k = 1; k <= r.levels; ++k) {
