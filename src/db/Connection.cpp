@@ -23,6 +23,10 @@ DbError::DbError(Kind kind, int code, QString message, QString sql)
 
 namespace {
 
+// Set before SQLite starts: no memory statistics (nothing reads them), so that no allocation of
+// any connection takes SQLite's global memory lock.
+[[maybe_unused]] const int kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 DbError::Kind kindOf(int rc, const char* msg) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
