@@ -7,6 +7,21 @@
 
 namespace {
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// A number of sign, digits, point and exponent, read as QString::toDouble reads it: by from_chars,
+// without its cost, and the slow way what from_chars does not take (a long text, out of range).
+double asciiNumber(QStringView t) {
+    double v = 0;
+    char buf[64];
+    const qsizetype from = t.startsWith(u'+') ? 1 : 0;
+    if (t.size() - from <= qsizetype(sizeof buf)) {
+        for (qsizetype k = from; k < t.size(); ++k) buf[k - from] = char(t[k].unicode());
+        const char* end = buf + (t.size() - from);
+        const auto r = std::from_chars(buf, end, v);
+        if (r.ec == std::errc() && r.ptr == end) return v;
+    }
+    return t.toDouble();
+}
 }  // namespace
 
 double val(const QString& text) {
@@ -22,7 +37,7 @@ double val(const QString& text) {
         while (i < n && isDigit(text.at(i))) ++i, digits = true;
     }
     if (!digits) return 0.0;
-    const double v = text.mid(start, i - start).toDouble();
+    const double v = asciiNumber(QStringView(text).mid(start, i - start));
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -74,19 +89,7 @@ double sheetVal(const QString& text, bool* wholly) {
     }
     if (wholly) *wholly = n == 0 || (digits && i == n);
     if (!digits) return 0.0;
-    // the number read is ASCII: from_chars reads it as QString::toDouble does, without its cost;
-    // what from_chars does not take (a long text, a number out of range) goes the slow way
-    double v = 0;
-    char buf[64];
-    const qsizetype from = s[0] == u'+' ? 1 : 0;
-    bool read = false;
-    if (i - from <= qsizetype(sizeof buf)) {
-        for (qsizetype k = from; k < i; ++k) buf[k - from] = char(s[k]);
-        const char* end = buf + (i - from);
-        const auto r = std::from_chars(buf, end, v);
-        read = r.ec == std::errc() && r.ptr == end;
-    }
-    if (!read) v = QStringView(s.constData(), i).toDouble();
+    const double v = asciiNumber(QStringView(s.constData(), i));
     if (std::isfinite(v)) return v;
     if (wholly) *wholly = false;  // beyond the range of a number
     return 0.0;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QVarLengthArray>
 #include <cmath>
 #include <cstring>
 
@@ -49,14 +50,25 @@ DbError::Kind kindOf(int rc, const char* msg) {
     return DbError::Kind::Other;
 }
 
-void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const QString& sql) {
+// The texts bound for one run of a statement, bound without a copy: declared before the lease
+// that resets the statement, so that they outlast its run.
+using BoundTexts = QVarLengthArray<QByteArray, 16>;
+
+// Without keep, SQLite takes its own copy of a text.
+void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const QString& sql,
+               BoundTexts* keep = nullptr) {
     int rc = SQLITE_OK;
     if (!v.isValid() || v.isNull()) {
         rc = sqlite3_bind_null(st, i);
     } else {
         switch (v.typeId()) {
-            case QMetaType::Bool:
             case QMetaType::Int:
+                rc = sqlite3_bind_int64(st, i, *static_cast<const int*>(v.constData()));
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(st, i, *static_cast<const double*>(v.constData()));
+                break;
+            case QMetaType::Bool:
             case QMetaType::UInt:
             case QMetaType::LongLong:
             case QMetaType::Long:
@@ -71,7 +83,6 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
             case QMetaType::ULong:
                 rc = sqlite3_bind_int64(st, i, qint64(v.toULongLong()));
                 break;
-            case QMetaType::Double:
             case QMetaType::Float:
                 rc = sqlite3_bind_double(st, i, v.toDouble());
                 break;
@@ -81,9 +92,16 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
                 break;
             }
             default: {
-                const QByteArray u = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
-                                         SQLITE_UTF8);
+                QByteArray u = v.toString().toUtf8();
+                if (keep) {
+                    keep->append(std::move(u));  // moved, its bytes stay where they are
+                    const QByteArray& k = keep->back();
+                    rc = sqlite3_bind_text64(st, i, k.constData(), sqlite3_uint64(k.size()), SQLITE_STATIC,
+                                             SQLITE_UTF8);
+                } else {
+                    rc = sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                                             SQLITE_UTF8);
+                }
                 break;
             }
         }
@@ -220,9 +238,10 @@ struct Connection::Lease {
 };
 
 int Connection::exec(const QString& sql, const QVariantList& params) {
+    BoundTexts texts;
     sqlite3_stmt* st = acquire(sql);
     Lease fin{this, sql, st};
-    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql, &texts);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
@@ -245,18 +264,20 @@ void Connection::execScript(const QString& sql) {
 }
 
 Recordset Connection::query(const QString& sql, const QVariantList& params) {
+    BoundTexts texts;
     sqlite3_stmt* st = acquire(sql);
     Lease fin{this, sql, st};
-    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql, &texts);
     Recordset rs;
     Recordset_fillRows(this, st, rs, sql);
     return rs;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
+    BoundTexts texts;
     sqlite3_stmt* st = acquire(sql);
     Lease fin{this, sql, st};
-    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql, &texts);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return QVariant();
     if (rc != SQLITE_ROW) raise(rc, sql);
