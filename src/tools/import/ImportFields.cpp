@@ -58,7 +58,7 @@ QString fieldCaption(DataType type, int field) {
 }
 
 // Made once: the imports ask for a field's word for every cell they read.
-QString fieldWord(DataType type, int field) {
+const QString& fieldWord(DataType type, int field) {
     static const auto words = [](DataType t) {
         std::vector<QString> out;
         for (int f = 0; f < fieldCount(t); ++f) out.push_back(fieldCaption(t, f).chopped(1));
@@ -67,7 +67,8 @@ QString fieldWord(DataType type, int field) {
     static const std::vector<QString> products = words(DataType::Products);
     static const std::vector<QString> customers = words(DataType::Customers);
     const std::vector<QString>& w = type == DataType::Products ? products : customers;
-    return field >= 0 && size_t(field) < w.size() ? w[size_t(field)] : QString();
+    static const QString none;
+    return field >= 0 && size_t(field) < w.size() ? w[size_t(field)] : none;
 }
 
 std::vector<int> autoMatch(DataType type, const QStringList& titles) {

@@ -20,7 +20,7 @@ using namespace prod;
 
 namespace {
 const QString kPlaceholderClass = QStringLiteral("기본 소분류");
-QString word(int field) { return fieldWord(DataType::Products, field); }
+const QString& word(int field) { return fieldWord(DataType::Products, field); }
 constexpr int kCodeLength = 6;
 }  // namespace
 
