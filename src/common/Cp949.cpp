@@ -110,8 +110,23 @@ int cp949CharWidth(char32_t cp) {
 }
 
 int cp949Length(const QString& text) {
+    // code point by code point as toUcs4 gives them (a lone surrogate as U+FFFD), without its copy
     int n = 0;
-    for (char32_t cp : text.toUcs4()) n += cp949CharWidth(cp);
+    const QChar* p = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = p[i].unicode();
+        if (u < 0x80) {
+            ++n;
+            continue;
+        }
+        char32_t cp = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(p[i + 1].unicode()))
+            cp = QChar::surrogateToUcs4(u, p[++i].unicode());
+        else if (QChar::isSurrogate(u))
+            cp = 0xFFFD;
+        n += cp949CharWidth(cp);
+    }
     return n;
 }
 

@@ -1,11 +1,27 @@
 #include "common/Val.h"
 
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// A number of sign, digits, point and exponent, read as QString::toDouble reads it: by from_chars,
+// without its cost, and the slow way what from_chars does not take (a long text, out of range).
+double asciiNumber(QStringView t) {
+    double v = 0;
+    char buf[64];
+    const qsizetype from = t.startsWith(u'+') ? 1 : 0;
+    if (t.size() - from <= qsizetype(sizeof buf)) {
+        for (qsizetype k = from; k < t.size(); ++k) buf[k - from] = char(t[k].unicode());
+        const char* end = buf + (t.size() - from);
+        const auto r = std::from_chars(buf, end, v);
+        if (r.ec == std::errc() && r.ptr == end) return v;
+    }
+    return t.toDouble();
+}
 }  // namespace
 
 double val(const QString& text) {
@@ -21,7 +37,7 @@ double val(const QString& text) {
         while (i < n && isDigit(text.at(i))) ++i, digits = true;
     }
     if (!digits) return 0.0;
-    const double v = text.mid(start, i - start).toDouble();
+    const double v = asciiNumber(QStringView(text).mid(start, i - start));
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -49,31 +65,31 @@ qint64 valInt(const QString& text) {
 }
 
 double sheetVal(const QString& text, bool* wholly) {
-    QString s;
-    s.reserve(text.size());
+    QVarLengthArray<char16_t, 64> s;
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
             c != QLatin1Char('\n') && c != QChar(0x00A0))
-            s.append(c);
+            s.append(c.unicode());
     const qsizetype n = s.size();
+    auto digitAt = [&](qsizetype k) { return s[k] >= u'0' && s[k] <= u'9'; };
     qsizetype i = 0;
-    if (i < n && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) ++i;
+    if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
     bool digits = false;
-    while (i < n && isDigit(s.at(i))) ++i, digits = true;
-    if (i < n && s.at(i) == QLatin1Char('.')) {
+    while (i < n && digitAt(i)) ++i, digits = true;
+    if (i < n && s[i] == u'.') {
         ++i;
-        while (i < n && isDigit(s.at(i))) ++i, digits = true;
+        while (i < n && digitAt(i)) ++i, digits = true;
     }
-    if (digits && i < n && (s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('e'))) {
+    if (digits && i < n && (s[i] == u'E' || s[i] == u'e')) {
         qsizetype j = i + 1;
-        if (j < n && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+'))) ++j;
+        if (j < n && (s[j] == u'-' || s[j] == u'+')) ++j;
         const qsizetype firstDigit = j;
-        while (j < n && isDigit(s.at(j))) ++j;
+        while (j < n && digitAt(j)) ++j;
         if (j > firstDigit) i = j;  // an exponent without digits is not read
     }
     if (wholly) *wholly = n == 0 || (digits && i == n);
     if (!digits) return 0.0;
-    const double v = s.left(i).toDouble();
+    const double v = asciiNumber(QStringView(s.constData(), i));
     if (std::isfinite(v)) return v;
     if (wholly) *wholly = false;  // beyond the range of a number
     return 0.0;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QVarLengthArray>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,10 @@ DbError::DbError(Kind kind, int code, QString message, QString sql)
 // ---------------------------------------------------------------- helpers
 
 namespace {
+
+// Set before SQLite starts: no memory statistics (nothing reads them), so that no allocation of
+// any connection takes SQLite's global memory lock.
+[[maybe_unused]] const int kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 DbError::Kind kindOf(int rc, const char* msg) {
     switch (rc & 0xff) {
@@ -45,14 +50,25 @@ DbError::Kind kindOf(int rc, const char* msg) {
     return DbError::Kind::Other;
 }
 
-void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const QString& sql) {
+// The texts bound for one run of a statement, bound without a copy: declared before the lease
+// that resets the statement, so that they outlast its run.
+using BoundTexts = QVarLengthArray<QByteArray, 16>;
+
+// Without keep, SQLite takes its own copy of a text.
+void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const QString& sql,
+               BoundTexts* keep = nullptr) {
     int rc = SQLITE_OK;
     if (!v.isValid() || v.isNull()) {
         rc = sqlite3_bind_null(st, i);
     } else {
         switch (v.typeId()) {
-            case QMetaType::Bool:
             case QMetaType::Int:
+                rc = sqlite3_bind_int64(st, i, *static_cast<const int*>(v.constData()));
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(st, i, *static_cast<const double*>(v.constData()));
+                break;
+            case QMetaType::Bool:
             case QMetaType::UInt:
             case QMetaType::LongLong:
             case QMetaType::Long:
@@ -67,7 +83,6 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
             case QMetaType::ULong:
                 rc = sqlite3_bind_int64(st, i, qint64(v.toULongLong()));
                 break;
-            case QMetaType::Double:
             case QMetaType::Float:
                 rc = sqlite3_bind_double(st, i, v.toDouble());
                 break;
@@ -77,9 +92,16 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
                 break;
             }
             default: {
-                const QByteArray u = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
-                                         SQLITE_UTF8);
+                QByteArray u = v.toString().toUtf8();
+                if (keep) {
+                    keep->append(std::move(u));  // moved, its bytes stay where they are
+                    const QByteArray& k = keep->back();
+                    rc = sqlite3_bind_text64(st, i, k.constData(), sqlite3_uint64(k.size()), SQLITE_STATIC,
+                                             SQLITE_UTF8);
+                } else {
+                    rc = sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                                             SQLITE_UTF8);
+                }
                 break;
             }
         }
@@ -208,9 +230,10 @@ void Connection::clearCache() {
 }
 
 int Connection::exec(const QString& sql, const QVariantList& params) {
+    BoundTexts texts;
     const StatementLease lease(*this, sql);
     sqlite3_stmt* st = lease.get();
-    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql, &texts);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
@@ -233,18 +256,20 @@ void Connection::execScript(const QString& sql) {
 }
 
 Recordset Connection::query(const QString& sql, const QVariantList& params) {
+    BoundTexts texts;
     const StatementLease lease(*this, sql);
     sqlite3_stmt* st = lease.get();
-    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql, &texts);
     Recordset rs;
     Recordset_fillRows(this, st, rs, sql);
     return rs;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
+    BoundTexts texts;
     const StatementLease lease(*this, sql);
     sqlite3_stmt* st = lease.get();
-    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(this, st, i + 1, params.at(i), sql, &texts);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return QVariant();
     if (rc != SQLITE_ROW) raise(rc, sql);

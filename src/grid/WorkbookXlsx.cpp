@@ -62,7 +62,8 @@ std::optional<QByteArray> part(zip_t* z, const QString& name) {
 }
 
 QString attr(const QXmlStreamReader& r, QLatin1String name) {
-    for (const QXmlStreamAttribute& a : r.attributes())
+    const QXmlStreamAttributes all = r.attributes();  // const: the loop takes no copy of the list
+    for (const QXmlStreamAttribute& a : all)
         if (a.name() == name) return a.value().toString();
     return {};
 }

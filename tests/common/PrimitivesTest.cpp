@@ -49,6 +49,21 @@ TEST(Val, SheetNumberSkipsBlanksAnywhereAndReadsAnExponent) {
         EXPECT_DOUBLE_EQ(sheetVal(QString::fromLatin1(c.text), &wholly), c.value) << c.text;
         EXPECT_EQ(wholly, c.wholly) << c.text;
     }
+    // the nearest double, as the text stands: ties to even, the smallest numbers, long texts
+    const std::pair<const char*, double> exact[] = {
+        {"0.1", 0.1},
+        {"9007199254740993", 9007199254740992.0},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"4.9E-324", 4.9e-324},
+        {"1e-400", 0.0},
+        {"+1234567890123456789012345678901234567890123456789012345678901234567890.5",
+         1234567890123456789012345678901234567890123456789012345678901234567890.5},
+    };
+    for (auto [text, value] : exact) {
+        bool wholly = false;
+        EXPECT_EQ(sheetVal(QString::fromLatin1(text), &wholly), value) << text;
+        EXPECT_TRUE(wholly) << text;
+    }
     // val keeps its own rule: no exponent, blanks only in front
     EXPECT_DOUBLE_EQ(val(QStringLiteral("1E3")), 1);
     EXPECT_DOUBLE_EQ(val(QStringLiteral("1 500")), 1);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "db/Connection.h"
 #include "support/TempDir.h"
@@ -24,6 +25,13 @@ TEST_F(ConnFixture, BoundValuesRoundTripWithNullsAndKorean) {
     EXPECT_TRUE(rs.isNull(1, 1));
     EXPECT_EQ(rs.text(1, "name"), QString());
     EXPECT_EQ(db.lastInsertId(), 2);
+}
+
+// SQLite keeps no count of the memory it holds, so its allocations take no global lock.
+TEST_F(ConnFixture, SqliteKeepsNoMemoryStatistics) {
+    db.exec("INSERT INTO t (name, amt) VALUES (?, ?)", {QString(5000, QLatin1Char('x')), 1});
+    EXPECT_EQ(db.query("SELECT name FROM t").rowCount(), 1);
+    EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
 TEST_F(ConnFixture, NestedTransactionRollsBackOnlyItsLevel) {

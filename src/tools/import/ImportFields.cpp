@@ -57,7 +57,19 @@ QString fieldCaption(DataType type, int field) {
     return QString::fromUtf8(type == DataType::Products ? kProductCaptions[field] : kCustomerCaptions[field]);
 }
 
-QString fieldWord(DataType type, int field) { return fieldCaption(type, field).chopped(1); }
+// Made once: the imports ask for a field's word for every cell they read.
+const QString& fieldWord(DataType type, int field) {
+    static const auto words = [](DataType t) {
+        std::vector<QString> out;
+        for (int f = 0; f < fieldCount(t); ++f) out.push_back(fieldCaption(t, f).chopped(1));
+        return out;
+    };
+    static const std::vector<QString> products = words(DataType::Products);
+    static const std::vector<QString> customers = words(DataType::Customers);
+    const std::vector<QString>& w = type == DataType::Products ? products : customers;
+    static const QString none;
+    return field >= 0 && size_t(field) < w.size() ? w[size_t(field)] : none;
+}
 
 std::vector<int> autoMatch(DataType type, const QStringList& titles) {
     std::vector<int> out(size_t(fieldCount(type)), -1);

@@ -65,7 +65,7 @@ int fieldCount(DataType type);
 // The caption of the field's label ("상품명:", "부가세(0=면세,1=과세):" ...).
 QString fieldCaption(DataType type, int field);
 // The caption without its colon, as the log lines name the field.
-QString fieldWord(DataType type, int field);
+const QString& fieldWord(DataType type, int field);
 
 // For each field, the first title (from 0) that equals the caption without its colon, blanks
 // removed on both sides, compared exactly; -1 where none does.

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <algorithm>
+#include <array>
+#include <type_traits>
 
 #include "common/AppState.h"
 #include "common/KoreanText.h"
@@ -20,7 +22,7 @@ using namespace prod;
 
 namespace {
 const QString kPlaceholderClass = QStringLiteral("기본 소분류");
-QString word(int field) { return fieldWord(DataType::Products, field); }
+const QString& word(int field) { return fieldWord(DataType::Products, field); }
 constexpr int kCodeLength = 6;
 }  // namespace
 
@@ -224,19 +226,31 @@ QString ProductImport::classCode(const QString& name) {
     return code;
 }
 
-// The price levels 1..levels of a new product in one statement.
+// The price levels 1..levels of a new product in one statement, the office, code and time bound
+// once for all its rows. OR FAIL: SQLite keeps no statement journal for it (a copy of every page
+// the batch already changed that the statement touches); a failed statement throws, and the
+// row's batch is rolled back whole all the same.
 void ProductImport::insertPrices(const QString& code, const Row& r, const QString& now) {
     if (r.levels <= 0) return;
-    QString sql = QStringLiteral(
-        "INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify) VALUES");
-    QVariantList values;
-    values.reserve(r.levels * 5);
-    for (int k = 1; k <= r.levels; ++k) {
-        sql += k == 1 ? QStringLiteral(" (?, 1, ?, ?, ?, 0, '', ?)")
-                      : QStringLiteral(", (?, 1, ?, ?, ?, 0, '', ?)");
-        values << m_s.office << code << k << r.prices[k - 1] << now;
-    }
-    m_db.exec(sql, values);
+    constexpr int kLevels = int(std::extent_v<decltype(Row::prices)>);
+    static const std::array<QString, kLevels + 1> statements = [] {
+        std::array<QString, kLevels + 1> out;
+        QString sql = QStringLiteral(
+            "INSERT OR FAIL INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo, lastmodify)"
+            " VALUES");
+        for (int k = 1; k <= kLevels; ++k) {
+            sql += QStringLiteral("%1 (?1, 1, ?2, %2, ?%3, 0, '', ?3)")
+                       .arg(k == 1 ? QString() : QStringLiteral(","))
+                       .arg(k)
+                       .arg(k + 3);
+            out[size_t(k)] = sql;
+        }
+        return out;
+    }();
+    QVariantList values{m_s.office, code, now};
+    values.reserve(3 + r.levels);
+    for (int k = 0; k < r.levels; ++k) values << r.prices[k];
+    m_db.exec(statements[size_t(r.levels)], values);
 }
 
 void ProductImport::insertPrice(const QString& code, int level, double price, const QString& now) {

@@ -204,21 +204,43 @@ TEST_F(ProductImport, TooLongCodeStopsBothPassesAtItsRow) {
               QStringLiteral("A1"));
 }
 
-TEST_F(ProductImport, StatementFailingInsideARowLeavesNothingOfIt) {
-    mainDb().exec(
-        QStringLiteral("CREATE TRIGGER refuse_price BEFORE INSERT ON multy_price WHEN NEW.pcode = 'BAD'"
-                       " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    load(0, {{"상품명", "상품코드", "분류명", "다중단가1", "기초재고"},
-             {"첫째", "A1", "음료", 10, 1},
-             {"나쁨", "BAD", "새분류", 20, 2},
-             {"셋째", "A3", "새분류", 30, 3}});
-    run();
-    EXPECT_TRUE(shown(kNotSaved));
+// Row 2 (code BAD) is refused by the books; rows 1 and 3 are written.
+void importWithBadRow(ProductImport& t) {
+    t.load(0, {{"상품명", "상품코드", "분류명", "다중단가1", "다중단가2", "다중단가3", "기초재고"},
+               {"첫째", "A1", "음료", 10, 11, 12, 1},
+               {"나쁨", "BAD", "새분류", 20, 21, 22, 2},
+               {"셋째", "A3", "새분류", 30, 31, 32, 3}});
+    t.run();
+    EXPECT_TRUE(t.shown(kNotSaved));
     for (const char* sql : {"SELECT COUNT(*) FROM product_m WHERE code = 'BAD'",
                             "SELECT COUNT(*) FROM product_d WHERE pcode = 'BAD'",
                             "SELECT COUNT(*) FROM invn_base WHERE pcode = 'BAD'",
                             "SELECT COUNT(*) FROM invn_real WHERE pcode = 'BAD'"})
-        EXPECT_EQ(count(QString::fromUtf8(sql)), 0) << sql;
+        EXPECT_EQ(t.count(QString::fromUtf8(sql)), 0) << sql;
+    EXPECT_EQ(t.count(QStringLiteral("SELECT COUNT(*) FROM multy_price WHERE pcode IN ('A1', 'A3')")), 6);
+}
+
+// A price level the books hold already under a unique key: the conflict refuses the whole row,
+// the levels before it included, and the price there stays as it was.
+TEST_F(ProductImport, APriceLevelTheBooksRefuseLeavesNothingOfItsRow) {
+    mainDb().exec(QStringLiteral("CREATE UNIQUE INDEX one_level ON multy_price (ocode, part, pcode, pseq)"));
+    mainDb().exec(
+        QStringLiteral("INSERT INTO multy_price (ocode, part, pcode, pseq, price, pricetype, bigo)"
+                       " VALUES (2, 1, 'BAD', 3, 777, 0, '')"));
+    importWithBadRow(*this);
+    EXPECT_EQ(txt(QStringLiteral("SELECT group_concat(pseq || ':' || price) FROM multy_price"
+                                 " WHERE pcode = 'BAD'")),
+              QStringLiteral("3:777.0"));
+    EXPECT_TRUE(log().contains(QStringLiteral("2건의 자료를 가져오기 하였습니다.")));
+    EXPECT_FALSE(bold(2));
+}
+
+TEST_F(ProductImport, StatementFailingInsideARowLeavesNothingOfIt) {
+    mainDb().exec(
+        QStringLiteral("CREATE TRIGGER refuse_price BEFORE INSERT ON multy_price WHEN NEW.pcode = 'BAD'"
+                       " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    importWithBadRow(*this);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM multy_price WHERE pcode = 'BAD'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM product_d WHERE pcode IN ('A1', 'A3')")), 4);
     // the class the failed row made went with it; the next row makes it again
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pclass WHERE name = '새분류'")), 1);
