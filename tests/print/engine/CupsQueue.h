@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 struct CupsQueue {
     QString server = qEnvironmentVariable("ZORIM_TEST_CUPS_SERVER");
@@ -24,14 +25,14 @@ struct CupsQueue {
             files << f.absoluteFilePath();
         return files;
     }
-    // The queue's jobs ("<queue>-<n>") that lpstat lists: with `which` "all", every job so far;
-    // else those still pending or printing. Empty also when lpstat fails (see listed()).
-    QList<int> jobs(const char* which = "not-completed") const {
+    // The numbers of the queue's jobs ("<queue>-<n>") that lpstat lists: with `which` "all", every
+    // job so far; else those still pending or printing. Nothing when lpstat fails.
+    std::optional<QList<int>> jobs(const char* which = "not-completed") const {
         QProcess p;
         p.start(QStringLiteral("lpstat"), {QStringLiteral("-h"), server, QStringLiteral("-W"),
                                            QLatin1String(which), QStringLiteral("-o"), name});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) return std::nullopt;
         QList<int> ids;
-        if (!p.waitForFinished(10000) || p.exitCode() != 0) return {-1};
         const QString prefix = name + QLatin1Char('-');
         for (const QString& line :
              QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
@@ -42,15 +43,16 @@ struct CupsQueue {
         }
         return ids;
     }
-    // The number of the newest job the queue has taken (0 before the first).
+    // The number of the newest job the queue has taken (0 before the first, -1 when lpstat fails).
     int lastJob() const {
-        const QList<int> all = jobs("all");
-        return all.isEmpty() ? 0 : *std::max_element(all.begin(), all.end());
+        const auto all = jobs("all");
+        if (!all) return -1;
+        return all->isEmpty() ? 0 : *std::max_element(all->begin(), all->end());
     }
     // True when every job up to number `last` has finished (later jobs of other tests may still run).
     bool finishedUpTo(int last) const {
-        const QList<int> pending = jobs();
-        return std::none_of(pending.begin(), pending.end(), [&](int id) { return id < 0 || id <= last; });
+        const auto pending = jobs();
+        return pending && std::none_of(pending->begin(), pending->end(), [&](int id) { return id <= last; });
     }
     // True when the job that wrote the PDF file (named "...-job_<n>.pdf") has finished.
     bool finished(const QString& file) const {
@@ -58,13 +60,8 @@ struct CupsQueue {
         bool ok = false;
         const int id = base.mid(base.lastIndexOf(QStringLiteral("-job_")) + 5).toInt(&ok);
         if (!ok) return false;
-        const QList<int> pending = jobs();
-        return std::none_of(pending.begin(), pending.end(), [&](int p) { return p < 0 || p == id; });
-    }
-    // A job title of its own for a test (the queue names its files by the title).
-    static QString uniqueTitle(const QString& stem) {
-        static int n = 0;
-        return QStringLiteral("%1_%2_%3").arg(stem).arg(QCoreApplication::applicationPid()).arg(++n);
+        const auto pending = jobs();
+        return pending && !pending->contains(id);
     }
     // The PDF file that the job titled `title` wrote, once the queue has finished it; "" when none
     // came within the time limit.
