@@ -63,6 +63,11 @@ struct CupsQueue {
         const auto pending = jobs();
         return pending && !pending->contains(id);
     }
+    // A job title of its own for a test (the queue names its files by the title).
+    static QString uniqueTitle(const QString& stem) {
+        static int n = 0;
+        return QStringLiteral("%1_%2_%3").arg(stem).arg(QCoreApplication::applicationPid()).arg(++n);
+    }
     // The PDF file that the job titled `title` wrote, once the queue has finished it; "" when none
     // came within the time limit.
     QString waitForPdf(const QString& title, int timeoutMs = 120000) const {
