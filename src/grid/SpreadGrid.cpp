@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QToolTip>
 #include <utility>
@@ -114,6 +115,31 @@ void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
         m_activeCol = current.column() + 1;
         m_activeRow = current.row() + 1;
     }
+    m_editOnFocus = false;
+    if (m_permanent && current.isValid() && state() != EditingState &&
+        (m_model->flags(current) & Qt::ItemIsEditable)) {
+        // an editor takes its window's focus as it opens (also the focus the window gets back
+        // when it is activated again), and with it the activation of the grid's MDI frame: a
+        // grid refreshed behind the frame the user works in opens it once it gets the focus
+        if (behindFocusedFrame())
+            m_editOnFocus = true;
+        else
+            QTableView::edit(current);
+    }
+}
+
+bool SpreadGrid::behindFocusedFrame() const {
+    QWidget* frame = parentWidget();
+    while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+    QWidget* focus = frame ? window()->focusWidget() : nullptr;
+    return focus && !frame->isAncestorOf(focus);
+}
+
+void SpreadGrid::focusInEvent(QFocusEvent* e) {
+    QTableView::focusInEvent(e);
+    if (!m_editOnFocus) return;
+    m_editOnFocus = false;
+    const QModelIndex current = currentIndex();
     if (m_permanent && current.isValid() && state() != EditingState &&
         (m_model->flags(current) & Qt::ItemIsEditable))
         QTableView::edit(current);

@@ -264,6 +264,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* e) override;
+    // True inside an MDI frame while its window's focus is in another frame.
+    bool behindFocusedFrame() const;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
@@ -291,6 +294,9 @@ private:
     bool m_sortAsc = true;
     SpreadOperation m_opMode = SpreadOperation::Normal;
     int m_blockOptions = BlockCells | BlockColumns | BlockRows | BlockAll;
+    // the permanent editor of a cell made current while the focus was elsewhere: opened when the
+    // grid gets the focus, so that a refresh behind another window does not take the focus
+    bool m_editOnFocus = false;
     bool m_permanent = false, m_replace = true, m_textTip = true, m_noBeep = true;
     bool m_editorKeys = false;
     bool m_wholeNumbers = false;

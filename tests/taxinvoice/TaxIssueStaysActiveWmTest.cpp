@@ -3,12 +3,9 @@
 // one, so that its next key goes to it. Seen in the whole main window under a real X server with
 // a window manager: there the dialogs of the issue are windows of their own that the window
 // manager activates, and the main window gets the activation back from it when they close.
-// What it can see: the slip window refreshed, the active window and the focus after the issue,
-// and where the next key goes. What it cannot: in this build the slip window's refresh takes
-// neither the focus nor the activation, and even a refresh that activates the slip window
-// (formFocus, at once or queued) is undone when the window manager hands the main window its
-// activation back; so the issuing window's own keep-active step (keepFormActive) is not what
-// this test holds: with it removed the test passes too.
+// The slip window's activations and the focus entering it are counted while it refreshes: a
+// refresh that brings it to the front, even for a moment that the window manager's hand-back of
+// the activation would hide, fails the test.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -16,11 +13,9 @@
 #include "TaxPrintFixture.h"
 #include "TaxWindowFixture.h"
 #include "common/Settings.h"
-#include "controls/windows/WindowRegistry.h"
 #include "print/engine/preview/FrmPrintPreview.h"
-#include "shell/FrmMain.h"
-#include "slips/FrmSlip_sale.h"
 #include "slips/edit/SlipColumns.h"
+#include "support/StaysActiveDay.h"
 #include "support/WindowManager.h"
 #include "taxinvoice/issue/FrmPrn_taxopt.h"
 
@@ -29,13 +24,8 @@ struct TaxIssueStaysActiveWmTest : TaxWindowTest {
     void SetUp() override {
         ASSERT_EQ(WindowManager::missing(), std::string());
         TaxWindowTest::SetUp();
-        appState().loginUserCode = QStringLiteral("00");  // every window of the menu
-        saveSetting(QStringLiteral("Config"), QStringLiteral("MyMenuStartUp"), QStringLiteral("0"));
-        saveSetting(QStringLiteral("Config"), QStringLiteral("스케줄알림"), QStringLiteral("0"));
-        saveSetting(QStringLiteral("Config"), QStringLiteral("시작화면"), QStringLiteral("0"));
-        saveSetting(QStringLiteral("MSGSKIP"), QStringLiteral("전표V칼럼설명"), QStringLiteral("1"));
+        quietMainWindowDay();
         saveSetting(QStringLiteral("Config"), QStringLiteral("세금계산서_양식종류"), QStringLiteral("0"));
-        appState().options.useDeliveryCar.set(false);
     }
 };
 }  // namespace
@@ -46,15 +36,8 @@ TEST_F(TaxIssueStaysActiveWmTest, TheTaxWindowStaysActiveOverTheSlipWindowItIssu
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
     QMdiArea* area = m.mdiArea();
     // the customer's slip window, maximised, its line grid in the entry row
-    ASSERT_EQ(windowRegistry().open(QStringLiteral("OpenSlip"),
-                                    {QStringLiteral("C00001"), 1, QStringLiteral("2026-03-10"),
-                                     QStringLiteral("가나상사"), QString()}),
-              QVariant(true));
-    auto* slip = qobject_cast<FrmSlip_sale*>(m.loadedWindow(QStringLiteral("FrmSlip_sale")));
+    FrmSlip_sale* slip = openMaximisedSlip(m, QStringLiteral("2026-03-10"));
     ASSERT_NE(slip, nullptr);
-    auto* slipFrame = qobject_cast<QMdiSubWindow*>(slip->parentWidget());
-    ASSERT_NE(slipFrame, nullptr);
-    slipFrame->showMaximized();
     ASSERT_GT(slip->spList->maxRows(), 1);
     slip->spList->setFocus();
     slip->spList->setActiveCell(slip->spList->activeCol(), slip->spList->maxRows());
@@ -82,30 +65,18 @@ TEST_F(TaxIssueStaysActiveWmTest, TheTaxWindowStaysActiveOverTheSlipWindowItIssu
     auto opt = answerNextModal<FrmPrn_taxopt>(
         [](FrmPrn_taxopt* d) { QTest::mouseClick(d->btnPrint[0], Qt::LeftButton); });
     auto pv = answerModalIfShown<FrmPrintPreview>([](FrmPrintPreview* p) { QTest::keyClick(p, Qt::Key_F7); });
+    ActivationWatch slipWatch(slip);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
     opt.wait();
     pv.wait();
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM taxlist_m")), 1)
         << rec.texts().join('|').toStdString();
-    // the slip window shows the new invoice
-    int line = 0;
-    for (int r = 1; r < slip->spList->maxRows() && !line; ++r)
-        if (slip->spList->getText(FrmSlip_sale::COL_SALENO, r).trimmed() == QLatin1String("260310000107"))
-            line = r;
+    // the slip window shows the new invoice, refreshed without coming to the front
+    const int line = slipLineOf(*slip, QStringLiteral("260310000107"));
     ASSERT_GT(line, 0);
     EXPECT_FALSE(slip->spList->getText(slipcol::TaxNo, line).trimmed().isEmpty());
-    // the main window active again from the window manager, every event of the run handled: the
-    // tax window in front and holding the focus
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QWidget* focus = QApplication::focusWidget();
-    EXPECT_EQ(area->activeSubWindow(), own)
-        << (area->activeSubWindow() ? area->activeSubWindow()->windowTitle().toStdString() : "none");
-    ASSERT_TRUE(focus && tax->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "none");
-    // the next F5 queries again in the tax window, opening no receipt from the slip window
-    QTest::keyClick(focus, Qt::Key_F5);
-    EXPECT_EQ(m.loadedWindow(QStringLiteral("FrmSlip_recv")), nullptr);
-    EXPECT_EQ(area->activeSubWindow(), own);
+    expectKeptInFront(m, tax);
+    EXPECT_EQ(slipWatch.activations(), 0);
+    EXPECT_EQ(slipWatch.focusEntries(), 0);
     m.runCommand(QStringLiteral("mnuAllWinClose"));
 }
