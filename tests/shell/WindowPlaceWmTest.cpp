@@ -70,15 +70,18 @@ TEST_F(PlacementWmTest, TheFirstStartsOfficeWindowOpensCentredInTheMaximisedMain
         const QSize maximised = mdi->size();
         m.showNormal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() != maximised; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000))
             << "made normal: " << placeText(d->frameGeometry()) << " over " << placeText(areaOnScreen());
         m.showMaximized();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() == maximised; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000))
             << "maximised again: " << placeText(d->frameGeometry()) << " over " << placeText(areaOnScreen());
         // moved away by the user, it stays where it was put when the main window changes size
         const QPoint moved = d->pos() + QPoint(-200, 60);
         d->move(moved);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->pos() == moved; }, 5000));  // the window manager moved it
         m.showNormal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() != maximised; }, 5000));
         QCoreApplication::processEvents();

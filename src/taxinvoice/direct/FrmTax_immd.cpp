@@ -70,6 +70,8 @@ void FrmTax_immd::buildControls() {
     OptBMode[1]->setChecked(true);
     hcmbBPlace = f.named(new HCCombo(this), QStringLiteral("hcmbBPlace"));
     fbCust = f.named(new ucFindBox(this), QStringLiteral("fbCust"));
+    // the window given the focus (opened from the menu, brought to the front) starts at 거래처명
+    setFocusProxy(fbCust->txtName());
     fbCust->setCodeShow(false);
     hdIssue = f.named(new HCDate(this), QStringLiteral("hdField(0)"));
     htTaxSn = f.named(new HCText(this), QStringLiteral("htTaxSn"));
