@@ -72,12 +72,14 @@ TEST_F(UserWindowTest, AnotherUserSeesOnlyHimselfAndCannotAddOrDelete) {
     appState().loginUserCode = QStringLiteral("01");
     openList();
     EXPECT_EQ(codes(), QStringList{"01"});
+    EXPECT_EQ(list->lblRecCount->text(), "1") << "the rows he is shown";
     EXPECT_FALSE(list->btnRecAdd->isEnabled());
     EXPECT_FALSE(list->btnRecDel->isEnabled());
     EXPECT_FALSE(list->htName->isEnabled());
     press(Qt::Key_F4);
     press(Qt::Key_F5);
     EXPECT_EQ(codes(), QStringList{"01"});
+    EXPECT_EQ(list->lblRecCount->text(), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM local_user"), 5);
 }
 
