@@ -133,7 +133,8 @@ TEST_F(UserWindowTest, TabFromTheIdGoesToThePasswordAndThenToTheName) {
     });
     press(Qt::Key_F2);
     ASSERT_TRUE(dialog.wait());
-    const QString code = value(QStringLiteral("SELECT code FROM local_user WHERE loginid = 'TAB'")).toString();
+    const QString code =
+        value(QStringLiteral("SELECT code FROM local_user WHERE loginid = 'TAB'")).toString();
     ASSERT_FALSE(code.isEmpty()) << rec.texts().join('|').toStdString();
     EXPECT_EQ(stored(code, "name"), QStringLiteral("탭순서"));
     EXPECT_TRUE(credential::matches(stored(code, "loginpwd"), QStringLiteral("PW77")));

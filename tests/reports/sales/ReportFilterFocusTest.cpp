@@ -32,8 +32,9 @@ struct ReportFilterFocusTest : SalesBooksTest, WindowActions {
         ASSERT_TRUE(createRPTFile(appState().dbFolder));
         appState().options.officeCount.set(2);
         installSpreadLayoutLoader();
-        exec(QStringLiteral("INSERT INTO receive (code, ocode, ccode, dealdate, amount, dc, type, charge, "
-                            "regucode) VALUES (1, 1, 'K1', '2026-03-05', 5000, 0, 1, '01', '01')"));
+        exec(
+            QStringLiteral("INSERT INTO receive (code, ocode, ccode, dealdate, amount, dc, type, charge, "
+                           "regucode) VALUES (1, 1, 'K1', '2026-03-05', 5000, 0, 1, '01', '01')"));
     }
     void TearDown() override {
         closeOpenWindows();
