@@ -73,7 +73,7 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const Q
     int c = index.column() + 1, r = index.row() + 1;
     const SpreadCellType& t = m->typeAt(c, r);
     QColor back = m->backAt(c, r);
-    if (opt.state & QStyle::State_Selected) back = m_grid->selBackColor();
+    if ((opt.state & QStyle::State_Selected) && !m_grid->showsOwnColour(c, r)) back = m_grid->selBackColor();
     if (back.isValid()) p->fillRect(opt.rect, back);
     QRect rc = opt.rect.adjusted(2, 1, -2, -1);
     p->save();

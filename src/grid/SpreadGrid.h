@@ -105,6 +105,10 @@ public:
                             const QColor& evenFore);
     void setSelBackColor(const QColor& c);
     QColor selBackColor() const;
+    // A cell drawn in its own back colour also while selected (0, 0: none): the cell a question
+    // is asked about.
+    void setOwnColourCell(int col, int row);
+    bool showsOwnColour(int col, int row) const { return col == m_ownColourCol && row == m_ownColourRow; }
     void setShadowColor(const QColor& back, const QColor& text);  // header colours
     QColor shadowColor() const;
     QColor shadowText() const;
@@ -303,6 +307,7 @@ private:
     QString m_refusedEntry;  // the message of a number entry the editor refused
     SpreadEnterAction m_enterAction = SpreadEnterAction::Next;
     QColor m_selBack = QColor(254, 254, 186);
+    int m_ownColourCol = 0, m_ownColourRow = 0;
     QColor m_lockedBack = QColor(225, 225, 225);
     double m_defaultRowHeight = 13.5;
     double m_headerRowHeight = 0;  // 0 = as the rows

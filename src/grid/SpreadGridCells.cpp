@@ -224,6 +224,12 @@ void SpreadGrid::setSelBackColor(const QColor& c) {
 }
 QColor SpreadGrid::selBackColor() const { return m_selBack; }
 
+void SpreadGrid::setOwnColourCell(int col, int row) {
+    m_ownColourCol = col;
+    m_ownColourRow = row;
+    viewport()->update();
+}
+
 void SpreadGrid::setShadowColor(const QColor& back, const QColor& text) {
     for (SpreadHeaderView* h : {m_colHeader, m_rowHeader}) {
         h->back = back;

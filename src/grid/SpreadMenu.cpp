@@ -136,9 +136,12 @@ bool reallyEdit(SpreadGrid& g, const QString& oldValue, int col, int row, bool d
     const auto back = e->fmt.back, fore = e->fmt.fore;
     g.setBackColor(col, row, QColor(0, 80, 250));
     g.setForeColor(col, row, QColor(255, 255, 128));
+    // the question's colours, not the current cell's, until it is answered
+    g.setOwnColourCell(col, row);
     const QString q = (message.isEmpty() ? QStringLiteral("정말 수정하시겠습니까?") : message) +
                       QStringLiteral("\r\n이전 데이터: ") + oldValue;
     bool yes = msgAsk(q, QString(), defaultYes) == MsgYes;
+    g.setOwnColourCell(0, 0);
     e = m.extra(m.row(row), col, true);
     e->fmt.back = back;
     e->fmt.fore = fore;

@@ -219,6 +219,7 @@ void FrmSlip_recv::buildLayout() {
         htSavePoint->hide();
     }
     DesignByCashType();
+    followNotices();
 }
 
 QString FrmSlip_recv::configKey(const QString& suffix) const {

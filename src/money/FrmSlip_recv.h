@@ -75,6 +75,9 @@ private:
     void buildLayout();
     void ClearRecvForm();
     void LoadCustInfo(const QString& code);
+    // Receipts and payments saved or deleted elsewhere: the row and balance shown read again.
+    void followNotices();
+    void rereadShown();
     void ShowPrevBalance(double balance);
     void DispRec(qint64 code);
     void DesignByCashType();

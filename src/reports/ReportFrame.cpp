@@ -160,7 +160,7 @@ void ReportFrame::emptiesOnChange(HCCombo* combo) {
 
 void ReportFrame::queriesOnChange(HCCombo* combo) {
     connect(combo, &HCCombo::click, this, [this] {
-        if (isVisible() && !m_loading) query();
+        if (isVisible() && !m_loading) queryInPlace();
     });
 }
 

@@ -39,7 +39,7 @@ void connectOfficeAndCustomer(ReportFrame& w, HCCombo* office, ucFindBox* custom
         customer->setFilterVal(QString::number(busiMode()) + QChar(0) + QChar(0) +
                                QString::number(office->Text2().toInt()));
         customer->setText(QString());
-        w.query();
+        w.queryInPlace();
     });
     QObject::connect(customer, &ucFindBox::afterFind, &w, [customer, site](bool found) {
         if (!found) return;

@@ -3,6 +3,8 @@
 
 #include "MoneyWindowFixture.h"
 #include "controls/DateControls.h"
+#include "controls/ucFindBox.h"
+#include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_recv.h"
@@ -148,4 +150,72 @@ TEST_F(MoneyWindowTest, SetOffModeDeletesBothHalvesOrNeither) {
     EXPECT_EQ(list.spList->maxRows(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM payment")), 1);
+}
+
+// The entry window opened as the menu opens it shows a customer whose payment (receipt) the
+// user deletes through the window's own list: the balance shown and the amount proposed go back
+// to what they were before the payment; an amount the user typed stays.
+TEST_F(MoneyWindowTest, EntryWindowReadsTheBalanceAgainAfterADeleteThroughItsList) {
+    const struct {
+        int side;
+        const char* name;
+        const char* start;  // the balance before the payment of 400,000 (the fixture's slips)
+        const char* after;  // and after it
+        const char* typed;  // typed over the proposed amount before the list opens, or nullptr
+        const char* amountBack;
+        const char* curBack;
+    } cases[] = {{0, "사아공업", "90,000", "-310,000", nullptr, "90000", "0"},
+                 {1, "다라유통", "80,000", "-320,000", nullptr, "80000", "0"},
+                 {1, "다라유통", "80,000", "-320,000", "100000", "100000", "-20,000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((QString::number(c.side) + QString::fromUtf8(c.typed ? c.typed : "-")).toStdString());
+        std::unique_ptr<QWidget> made(windowRegistry().create(QStringLiteral("FrmSlip_recv")));
+        auto* w = qobject_cast<FrmSlip_recv*>(made.get());
+        ASSERT_TRUE(w);
+        initReceiptWindow(w, 1, c.side, QString());
+        ASSERT_TRUE(showActive(w));
+        auto chooseCustomer = [&] {
+            w->fbCust->txtName()->setFocus();
+            w->fbCust->txtName()->selectAll();
+            typeText(QString::fromUtf8(c.name));
+            press(Qt::Key_Return);
+        };
+        chooseCustomer();
+        ASSERT_EQ(panel(w->pnlPrevBaln), QString::fromLatin1(c.start));
+        typeInto(w->htAmount, QStringLiteral("400000"));
+        press(Qt::Key_F2);  // saved; the continue box starts the next one
+        chooseCustomer();
+        EXPECT_EQ(panel(w->pnlPrevBaln), QString::fromLatin1(c.after));
+        EXPECT_EQ(w->htAmount->text(), QString(QString::fromLatin1(c.after)).remove(QLatin1Char(',')));
+        if (c.typed) typeInto(w->htAmount, QString::fromLatin1(c.typed));
+        auto list = answerNextModal<FrmRecv_sel>([this](FrmRecv_sel* l) {
+            EXPECT_EQ(l->spList->maxRows(), 1);
+            rec.answer(MsgYes);
+            QTest::keyClick(l->spList, Qt::Key_F4);
+            QTest::mouseClick(l->btnClose, Qt::LeftButton);
+        });
+        click(w->btnListRecv);
+        list.wait();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") +
+                        (c.side == 0 ? QStringLiteral("payment") : QStringLiteral("receive"))),
+                  0);
+        EXPECT_EQ(panel(w->pnlPrevBaln), QString::fromLatin1(c.start));
+        EXPECT_EQ(w->htAmount->text(), QString::fromLatin1(c.amountBack));
+        EXPECT_EQ(panel(w->pnlCurBaln), QString::fromLatin1(c.curBack));
+    }
+}
+
+// A row open for a change that is deleted elsewhere: the window starts a new entry.
+TEST_F(MoneyWindowTest, RowOpenForAChangeAndDeletedElsewhereLeavesTheWindow) {
+    const ReceiptRecord r = saveOne(0, QStringLiteral("S00001"), 30000);
+    std::unique_ptr<QWidget> made(windowRegistry().create(QStringLiteral("FrmSlip_recv")));
+    auto* w = qobject_cast<FrmSlip_recv*>(made.get());
+    ASSERT_TRUE(w);
+    initReceiptWindow(w, 2, 0, QString::number(r.code));
+    ASSERT_TRUE(showActive(w));
+    ASSERT_EQ(w->mode(), 2);
+    ASSERT_TRUE(ReceiptStore(mainDb()).remove(0, r.code));
+    EXPECT_EQ(w->mode(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("출금전표 - 『등록』"));
+    EXPECT_EQ(w->fbCust->code(), QString());
 }

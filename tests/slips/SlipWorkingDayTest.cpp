@@ -2,13 +2,16 @@
 // status text of the active sub-window, a click on the entry row's day and the line just typed.
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <functional>
 
 #include "SlipEditWindowFixture.h"
+#include "common/Settings.h"
 #include "common/StatusText.h"
 #include "common/widgets/MdiChild.h"
 #include "controls/HCCombo.h"
@@ -125,6 +128,52 @@ TEST_F(SlipWorkingDayTest, ThePriceOfTheLineJustTypedIsNotAskedAStoredLineIs) {
     edit(Price, row, QStringLiteral("400"));
     EXPECT_TRUE(rec.texts().join('|').contains(QStringLiteral("정말 수정하시겠습니까?")));
     EXPECT_EQ(stored("price", code).toDouble(), 450);
+}
+
+namespace {
+// Answers as the recording presenter and, while a question is open, runs the look at the window.
+struct LookingPresenter : RecordingPresenter {
+    std::function<void()> whileAsked;
+    int ask(const QString& title, const QString& text, bool withCancel, int def) override {
+        if (whileAsked) whileAsked();
+        return RecordingPresenter::ask(title, text, withCancel, def);
+    }
+};
+
+bool hasPixel(const QImage& img, const QColor& c) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == c) return true;
+    return false;
+}
+}  // namespace
+
+// While the correction question is open over a stored line's cell, the cell shows the question's
+// colours, not the current cell's; once answered, its own again.
+TEST_F(SlipWorkingDayTest, TheCorrectedCellTakesTheQuestionsColoursWhileItIsAsked) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("0"));
+    openInArea(thisMonth());
+    const int row = entryRow();
+    edit(PName, row, QStringLiteral("볼펜"));
+    edit(PName, entryRow(), QStringLiteral("볼펜"));
+    const QColor questionBack(0, 80, 250), questionText(255, 255, 128);
+    auto cell = [&] {
+        const QRect r = grid().visualRect(grid().model()->index(row - 1, Price - 1));
+        return grid().viewport()->grab(r).toImage();
+    };
+    LookingPresenter asked;
+    QImage during;
+    asked.whileAsked = [&] { during = cell(); };
+    asked.answer(MsgYes);
+    edit(Price, row, QStringLiteral("400"));
+    ASSERT_TRUE(asked.texts().join('|').contains(QStringLiteral("정말 수정하시겠습니까?")));
+    ASSERT_FALSE(during.isNull());
+    // the price stands on the right: the left of the cell is its back
+    EXPECT_EQ(during.pixelColor(3, during.height() / 2), questionBack);
+    EXPECT_TRUE(hasPixel(during, questionText));
+    const QImage after = cell();
+    EXPECT_NE(after.pixelColor(3, after.height() / 2), questionBack);
+    EXPECT_FALSE(hasPixel(after, questionText));
 }
 
 TEST_F(SlipWorkingDayTest, AtTheDesignSizeNothingOfTheTopStripOverlapsOrIsCut) {

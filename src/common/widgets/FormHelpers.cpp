@@ -35,7 +35,11 @@ void focusNextControl(QWidget* from, bool forward) {
     QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
     while (w && w != from && !takesTabFocus(w, window))
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (w && w != from) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (w && w != from) {
+        // a move by the keys, as Tab: the style marks the control with the focus
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
 }
 
 bool keyMovesFocus(QWidget* from, int key, int forwardKey, int backKey) {

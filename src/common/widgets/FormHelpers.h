@@ -10,7 +10,8 @@
 class QMenu;
 class QWidget;
 
-// Moves the focus from `from` to the next (or previous) control of its window that takes Tab focus.
+// Moves the focus from `from` to the next (or previous) control of its window that takes Tab focus;
+// the control is marked as one reached with Tab.
 void focusNextControl(QWidget* from, bool forward);
 // Enter and forwardKey move to the next control, backKey to the previous; true when the key was used.
 bool keyMovesFocus(QWidget* from, int key, int forwardKey, int backKey);

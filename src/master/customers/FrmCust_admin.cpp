@@ -143,6 +143,7 @@ void FrmCust_admin::buildControls() {
     btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlBottom);
     btnDataImp = commandButton(QStringLiteral("가져오기"), QStringLiteral("btnDataImp"), pnlBottom);
     btnDataImp->setVisible(windowRegistry().isAvailable(QStringLiteral("FrmTool_ImpData")));
+    btnDataExp = commandButton(QStringLiteral("내보내기"), QStringLiteral("btnDataExp"), pnlBottom);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlBottom);
     // buttons of some installations, without a function here; the profile takes the points' place
     const bool profile = appState().options.businessType() == 15;
@@ -153,7 +154,7 @@ void FrmCust_admin::buildControls() {
     btnPrintProFile = commandButton(QStringLiteral("파일인쇄"), QStringLiteral("btnPrintProFile"), pnlBottom);
     btnPrintProFile->setVisible(profile);
     for (QPushButton* b : {btnBasePoint, btnProFile, btnPrintProFile, btnRecAdd, btnRecEdit, btnRecDel, btnDM,
-                           btnSMS, btnPrint, btnExcel, btnDataImp, btnClose})
+                           btnSMS, btnPrint, btnExcel, btnDataImp, btnDataExp, btnClose})
         bottom->addWidget(b);
 
     auto* root = new QVBoxLayout(this);
@@ -244,7 +245,7 @@ void FrmCust_admin::connectControls() {
         windowRegistry().open(QStringLiteral("FrmTool_ImpData"), {1, QVariant::fromValue<QObject*>(this)});
     });
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
-    for (QPushButton* b : {btnBasePoint, btnProFile, btnPrintProFile})
+    for (QPushButton* b : {btnBasePoint, btnProFile, btnPrintProFile, btnDataExp})
         connect(b, &QPushButton::clicked, this, [] { msgNotOffered(); });
     addWindowKey(this, QKeySequence(Qt::Key_F12), [this] {
         if (btnProFile->isVisible()) msgNotOffered();

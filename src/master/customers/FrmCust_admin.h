@@ -53,6 +53,7 @@ public:
     QPushButton* btnPrint = nullptr;
     QPushButton* btnExcel = nullptr;
     QPushButton* btnDataImp = nullptr;
+    QPushButton* btnDataExp = nullptr;  // not offered
     QPushButton* btnClose = nullptr;
     QPushButton* btnBasePoint = nullptr;
     QPushButton* btnProFile = nullptr;

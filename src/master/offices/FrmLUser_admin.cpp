@@ -49,7 +49,13 @@ FrmLUser_admin::FrmLUser_admin(QWidget* parent)
     showCount();
 }
 
-qint64 FrmLUser_admin::recordCount() { return UserStore(mainDb()).count(); }
+qint64 FrmLUser_admin::recordCount() {
+    if (appState().isAdmin()) return UserStore(mainDb()).count();
+    // another user is shown his own row only
+    UserListFilter f;
+    f.onlyCode = appState().loginUserCode;
+    return UserList(mainDb()).query(f).size();
+}
 
 void FrmLUser_admin::RefreshList() {
     refillGrid([this] {

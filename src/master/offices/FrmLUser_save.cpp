@@ -51,11 +51,12 @@ void FrmLUser_save::buildLayout() {
         int caseMode;
         int ime;
     };
+    // made in the order of the rows, which Tab follows: the ID, its password, the name, ...
     const Box boxes[] = {
         {UserField::Code, 2, AcceptAny, 1, 8},      {UserField::LoginId, 10, AcceptAny, 1, 8},
-        {UserField::Name, 20, AcceptAny, 0, 10},    {UserField::Tel, 14, AcceptPhone, 0, 0},
-        {UserField::Hp, 14, AcceptPhone, 0, 0},     {UserField::Serial, 0, AcceptAny, 0, 10},
-        {UserField::Password, 10, AcceptAny, 1, 3}, {UserField::Zip, 7, AcceptAny, 0, 10},
+        {UserField::Password, 10, AcceptAny, 1, 3}, {UserField::Name, 20, AcceptAny, 0, 10},
+        {UserField::Serial, 0, AcceptAny, 0, 10},   {UserField::Tel, 14, AcceptPhone, 0, 0},
+        {UserField::Hp, 14, AcceptPhone, 0, 0},     {UserField::Zip, 7, AcceptAny, 0, 10},
         {UserField::Addr1, 60, AcceptAny, 0, 10},   {UserField::Addr2, 40, AcceptAny, 0, 10},
         {UserField::Bigo, 50, AcceptAny, 0, 10}};
     for (const Box& b : boxes) {

@@ -229,7 +229,7 @@ void FrmRPT_baln::connectOptions() {
         if (spList->maxRows() > 0 && m_computed)
             DispBalnList(true);
         else
-            query();
+            queryInPlace();
     };
     connect(chkZeroView, &QCheckBox::clicked, this, [=, this] {
         if (!live()) return;
@@ -244,13 +244,13 @@ void FrmRPT_baln::connectOptions() {
     connect(chkBothBHide, &QCheckBox::clicked, this, [=, this] {
         if (!live()) return;
         save(kConfig, QStringLiteral("미수금현황_동시거래처제외"), boxValue(chkBothBHide));
-        query();
+        queryInPlace();
     });
     connect(chkSumConst, &QCheckBox::clicked, this, [=, this] {
         applySiteMode();
         if (!live()) return;
         save(kForm, QStringLiteral("미수금현황_현장별"), boxValue(chkSumConst));
-        query();
+        queryInPlace();
     });
     connect(chkDelay, &QCheckBox::clicked, this, [=, this] {
         applyDelayHeading();
@@ -270,20 +270,20 @@ void FrmRPT_baln::connectOptions() {
         applyMonths();
         if (!live()) return;
         save(kConfig, QStringLiteral("미수금현황_전기이월분할수"), QString::number(cmbMonth->currentIndex()));
-        query();
+        queryInPlace();
     });
     connect(cmbOrderBy, &QComboBox::activated, this, [=, this] {
         if (!live()) return;
         save(QStringLiteral("정렬기준"), QStringLiteral("거래처"),
              QString::number(cmbOrderBy->currentIndex()));
-        query();
+        queryInPlace();
     });
     connect(hcmbBPlace, &HCCombo::click, this, [this] {
         if (!live()) return;
         fbCust->setFilterVal(QString::number(m_side) + QChar(0) + QChar(0) +
                              QString::number(hcmbBPlace->Text2().toInt()));
         fbCust->setText(QString());
-        query();
+        queryInPlace();
     });
     connect(bntHelpmark, &QToolButton::clicked, this, [] { msgInfo(delayHelpText(), programTitle()); });
     connect(btnSMS, &QPushButton::clicked, this, &FrmRPT_baln::sendSms);

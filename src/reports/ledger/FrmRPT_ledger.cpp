@@ -139,7 +139,7 @@ void FrmRPT_ledger::buildPanels() {
     auto queryWhenVisible = [this](const std::function<void()>& store) {
         if (!isVisible() || loading()) return;
         store();
-        query();
+        queryInPlace();
     };
     connect(chkTaxOnly, &QCheckBox::clicked, this, [this, queryWhenVisible] {
         queryWhenVisible([this] {

@@ -106,10 +106,10 @@ void FrmRPT_cashbook::buildPanel() {
 
     auto live = [this] { return isVisible() && !loading(); };
     connect(hcmbBPlace, &HCCombo::click, this, [this, live] {
-        if (live()) query();
+        if (live()) queryInPlace();
     });
     connect(cmbGubun, &QComboBox::activated, this, [this, live] {
-        if (live()) query();
+        if (live()) queryInPlace();
     });
     connect(cboType, &QComboBox::activated, this, [this](int i) { fillSTLDtl(cboSubcode, i); });
     connect(chkHideTransfer, &QCheckBox::clicked, this, [this, live] {

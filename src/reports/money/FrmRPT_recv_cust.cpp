@@ -117,15 +117,15 @@ void FrmRPT_recv_cust::buildPanels() {
         const int office = hcmbBPlace->Text2().toInt();
         fbCust->setFilterVal(QString::number(m_side) + QChar(0) + QChar(0) + QString::number(office));
         fbCust->setText(QString());
-        query();
+        queryInPlace();
     });
     connect(cboChType, &QComboBox::activated, this, [this, live] {
         if (!live()) return;
         saveSetting(QStringLiteral("Config_Form"), kChTypeKey, QString::number(cboChType->currentIndex()));
-        query();
+        queryInPlace();
     });
     connect(cboType, &QComboBox::activated, this, [this, live] {
-        if (live()) query();
+        if (live()) queryInPlace();
     });
     connect(cmbUserType, &QComboBox::activated, this, [this, live] {
         if (live()) emptyList();
@@ -135,7 +135,7 @@ void FrmRPT_recv_cust::buildPanels() {
             switchOrder(i);
             if (!live()) return;
             saveSetting(QStringLiteral("Config"), kOrderKey, QString::number(i));
-            query();
+            queryInPlace();
         });
     connect(btnRecEdit, &QPushButton::clicked, this, &FrmRPT_recv_cust::editActiveRow);
     connectRowChoice(this, *spList, [this] { editActiveRow(); });

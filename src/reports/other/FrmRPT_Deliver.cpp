@@ -207,7 +207,7 @@ void FrmRPT_Deliver::loadChoices() {
 }
 
 void FrmRPT_Deliver::requery() {
-    if (isVisible() && !loading()) query();
+    if (isVisible() && !loading()) queryInPlace();
 }
 
 void FrmRPT_Deliver::connectFilters() {
@@ -216,24 +216,24 @@ void FrmRPT_Deliver::connectFilters() {
     connect(cboChType, &QComboBox::activated, this, [this](int i) {
         if (!isVisible() || loading()) return;
         saveSetting(QStringLiteral("Config_Form"), kChTypeKey, QString::number(i));
-        query();
+        queryInPlace();
     });
     for (QComboBox* c : {cmbProdVat, cmbRecvPrn[0], cmbRecvPrn[1], cmbBanpum, cmbLoadPlace})
         connect(c, &QComboBox::activated, this, [this] { requery(); });
     connect(cmbPCls, &HCCombo::click, this, [this] { requery(); });
     connect(hcmbSHouse, &HCCombo::click, this, [this] { requery(); });
     connectOfficeAndCustomer(*this, hcmbBPlace, fbCust, fbConst, [this] { return m_busiMode; });
-    connect(chkAmtZero, &QCheckBox::clicked, this, [this] { query(); });
+    connect(chkAmtZero, &QCheckBox::clicked, this, [this] { queryInPlace(); });
     for (QRadioButton* b : opPrint)
         connect(b, &QRadioButton::clicked, this, [this] {
-            if (cmb1SumType->currentIndex() == 0) query();
+            if (cmb1SumType->currentIndex() == 0) queryInPlace();
         });
     connect(chkAllSel, &QCheckBox::clicked, this, [this] { chkAllSel_Click(); });
     connect(cmb1SumType, &QComboBox::currentIndexChanged, this, [this] { cmb1SumType_Click(); });
     connect(cmb1Sort, &QComboBox::activated, this, [this](int i) {
         if (!isVisible() || loading()) return;
         saveSetting(QStringLiteral("Config_Form"), QStringLiteral("일자별매출_정렬"), QString::number(i));
-        query();
+        queryInPlace();
     });
     connect(sp1List, &SpreadGrid::cellClicked, this, [this](int c, int r) {
         if (c == deliver::Tick && r > 0) toggleTick(r);

@@ -81,6 +81,7 @@ private:
     void FillCourierSheet(const CourierSheet& sheet);
     void toggleTick(int row);
     void chkAllSel_Click();
+    // A filter changed: the query again while shown, the focus kept on the filter.
     void requery();
 
     int m_busiMode = 1;

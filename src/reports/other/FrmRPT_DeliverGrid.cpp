@@ -107,7 +107,7 @@ void FrmRPT_Deliver::cmb1SumType_Click() {
     if (!isVisible() || loading()) return;
     saveSetting(QStringLiteral("Config"), kSumTypeKey, QString::number(kind));
     setCodeColumns(kind == 1);
-    query();
+    queryInPlace();
 }
 
 void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {

@@ -206,7 +206,7 @@ void FrmRPT_NoSaleList::build() {
     });
     queriesOnChange(hcmbBPlace);
     connect(cboGroup, &QComboBox::activated, this, [this] {
-        if (isVisible() && !loading()) query();
+        if (isVisible() && !loading()) queryInPlace();
     });
 }
 

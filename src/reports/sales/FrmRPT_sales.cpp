@@ -190,7 +190,7 @@ void FrmRPT_sales::buildTabs() {
 }
 
 void FrmRPT_sales::requery() {
-    if (isVisible() && !loading()) query();
+    if (isVisible() && !loading()) queryInPlace();
 }
 
 void FrmRPT_sales::connectFilters() {
@@ -220,7 +220,7 @@ void FrmRPT_sales::connectFilters() {
     connect(cmb1Sort, &QComboBox::activated, this, [this](int i) {
         if (!isVisible() || loading()) return;
         saveSetting(QStringLiteral("Config_Form"), QStringLiteral("일자별매출_정렬"), QString::number(i));
-        query();
+        queryInPlace();
     });
     connect(chkAmtZero, &QCheckBox::clicked, this, [this] { requery(); });
     connect(sp1List, &SpreadGrid::dblClick, this, [this](int, int r) {

@@ -125,6 +125,7 @@ private:
     void SSTab1_Click(int previous);
     void Refresh_1Sheet(const SalesFilter& f);
     void fillByDate(const std::vector<DateRow>& rows);
+    // A filter changed: the query again while shown, the focus kept on the filter.
     void requery();
     void setCodeColumns(SpreadGrid& g, int base, int code2, int barcode, bool hideAll = false);
     void buildTabPanels();

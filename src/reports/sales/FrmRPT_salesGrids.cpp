@@ -70,7 +70,7 @@ void FrmRPT_sales::cmb1SumType_Click() {
     setCodeColumns(*sp1List, PCode, Code2, Barcode, kind == 1);
     if (!isVisible() || loading()) return;
     saveSetting(QStringLiteral("Config"), kSumTypeKey, QString::number(kind));
-    query();
+    queryInPlace();
 }
 
 void FrmRPT_sales::initOtherSheets() {

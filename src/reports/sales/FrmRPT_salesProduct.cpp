@@ -110,7 +110,7 @@ void FrmRPT_sales::cmb2SumType_Click() {
     g.setRedraw(redraw);
     if (!isVisible() || loading()) return;
     saveSetting(kConfig, kSumKey, QString::number(kind));
-    query();
+    queryInPlace();
 }
 
 void FrmRPT_sales::connectProductOptions() {
@@ -119,7 +119,7 @@ void FrmRPT_sales::connectProductOptions() {
         connect(c, &QComboBox::activated, this, [this, section, key](int i) {
             if (!isVisible() || loading()) return;
             saveSetting(section, key, QString::number(i));
-            query();
+            queryInPlace();
         });
     };
     stored(cmb2Sort, kConfig, kSortKey);

@@ -149,7 +149,7 @@ void FrmRPT_sales::connectTabOptions() {
         connect(c, &QComboBox::activated, this, [this, section, key](int i) {
             if (!isVisible() || loading()) return;
             saveSetting(section, key, QString::number(i));
-            query();
+            queryInPlace();
         });
     };
     connect(cmb3SUMType, &QComboBox::currentIndexChanged, this, [this] { cmb3SUMType_Click(); });
@@ -166,7 +166,7 @@ void FrmRPT_sales::connectTabOptions() {
             if (!isVisible() || loading()) return;
             saveSetting(section, key, c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             if (apply) apply();
-            query();
+            queryInPlace();
         });
     };
     checked(chkHideSaleStop, kConfigForm, k4Stop);
@@ -178,7 +178,7 @@ void FrmRPT_sales::connectTabOptions() {
             connect(opt[size_t(i)], &QRadioButton::clicked, this, [this, i, section, key] {
                 if (!isVisible() || loading()) return;
                 saveSetting(section, key, QString::number(i));
-                query();
+                queryInPlace();
             });
     };
     sorted(opt6Sort, kSortSection, k67Sort);

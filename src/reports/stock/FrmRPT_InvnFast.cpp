@@ -116,7 +116,7 @@ FrmRPT_InvnFast::FrmRPT_InvnFast(QWidget* parent)
     fbProd->setText(QString());
     // the two inclusion options query again at once
     auto requery = [this](bool) {
-        if (isVisible() && !loading()) query();
+        if (isVisible() && !loading()) queryInPlace();
     };
     bindOption(chkViewZero, QStringLiteral("재고현황_재고0보기"), true, requery, false);
     bindOption(chkViewNoP, QStringLiteral("재고현황_비재고포함"), false, requery, false);

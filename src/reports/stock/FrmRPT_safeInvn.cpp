@@ -105,7 +105,7 @@ FrmRPT_safeInvn::FrmRPT_safeInvn(QWidget* parent)
         if (!isVisible() || loading()) return;
         saveSetting(QStringLiteral("Config"), kModeKey, QString::number(index));
         emptyList();
-        query();
+        queryInPlace();
     });
     fillSmallClassCombo(cmbPCls, true, 0, false);
     fillStorehouseCombo(*hcmbSHouse, true, -1);

@@ -476,7 +476,8 @@ TEST_F(FrmCustAdminTest, TheOfficeBoxDropsItsListOnlyWhenTheUserEntersIt) {
 }
 }  // namespace
 
-// The buttons some installations show say they are not offered here, and change nothing.
+// The export and the buttons some installations show say they are not offered here, and change
+// nothing.
 TEST_F(FrmCustAdminTest, ButtonsOfSomeInstallationsSayTheyAreNotOffered) {
     const struct {
         bool points;
@@ -496,7 +497,9 @@ TEST_F(FrmCustAdminTest, ButtonsOfSomeInstallationsSayTheyAreNotOffered) {
         EXPECT_EQ(w->btnBasePoint->text(), QStringLiteral("기초포인트"));
         EXPECT_EQ(w->btnProFile->text(), QStringLiteral("프로파일F12"));
         EXPECT_EQ(w->btnPrintProFile->text(), QStringLiteral("파일인쇄"));
-        for (QPushButton* b : {w->btnBasePoint, w->btnProFile, w->btnPrintProFile}) {
+        EXPECT_TRUE(w->btnDataExp->isVisible());
+        EXPECT_EQ(w->btnDataExp->text(), QStringLiteral("내보내기"));
+        for (QPushButton* b : {w->btnBasePoint, w->btnProFile, w->btnPrintProFile, w->btnDataExp}) {
             if (!b->isVisible()) continue;
             rec.clear();
             QTest::mouseClick(b, Qt::LeftButton);

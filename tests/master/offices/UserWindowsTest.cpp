@@ -72,12 +72,14 @@ TEST_F(UserWindowTest, AnotherUserSeesOnlyHimselfAndCannotAddOrDelete) {
     appState().loginUserCode = QStringLiteral("01");
     openList();
     EXPECT_EQ(codes(), QStringList{"01"});
+    EXPECT_EQ(list->lblRecCount->text(), "1") << "the rows he is shown";
     EXPECT_FALSE(list->btnRecAdd->isEnabled());
     EXPECT_FALSE(list->btnRecDel->isEnabled());
     EXPECT_FALSE(list->htName->isEnabled());
     press(Qt::Key_F4);
     press(Qt::Key_F5);
     EXPECT_EQ(codes(), QStringList{"01"});
+    EXPECT_EQ(list->lblRecCount->text(), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM local_user"), 5);
 }
 
@@ -111,6 +113,31 @@ TEST_F(UserWindowTest, AdministratorAddsTwoUsersInARowAndThePasswordWorksAtTheLo
     EXPECT_TRUE(credential::isProtected(pwd)) << "never the password itself";
     EXPECT_TRUE(credential::matches(pwd, QStringLiteral("secret1"))) << "the login upper-cases as the dialog";
     EXPECT_TRUE(stored("05", "loginpwd").isEmpty());
+}
+
+// Tab goes from the ID to its password and on to the name, the boxes of the rows in order.
+TEST_F(UserWindowTest, TabFromTheIdGoesToThePasswordAndThenToTheName) {
+    openList();
+    auto dialog = answerNextModal<FrmLUser_save>([](FrmLUser_save* d) {
+        d->chkContinueAdd->setChecked(false);
+        typeInto(d->field(U::LoginId), QStringLiteral("tab"));
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(d->field(U::Password)->txtBox()->hasFocus());
+        typeText(QStringLiteral("pw77"));
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(d->field(U::Name)->txtBox()->hasFocus());
+        typeText(QStringLiteral("탭순서"));
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(d->field(U::Serial)->txtBox()->hasFocus());
+        press(Qt::Key_F2);
+    });
+    press(Qt::Key_F2);
+    ASSERT_TRUE(dialog.wait());
+    const QString code =
+        value(QStringLiteral("SELECT code FROM local_user WHERE loginid = 'TAB'")).toString();
+    ASSERT_FALSE(code.isEmpty()) << rec.texts().join('|').toStdString();
+    EXPECT_EQ(stored(code, "name"), QStringLiteral("탭순서"));
+    EXPECT_TRUE(credential::matches(stored(code, "loginpwd"), QStringLiteral("PW77")));
 }
 
 TEST_F(UserWindowTest, PhoneNumbersAreStoredWithTheirDashesWhateverKeySaves) {
