@@ -12,20 +12,15 @@
 #include <optional>
 #include <tuple>
 
-#include "AdminDay.h"
+#include "AdminDayWm.h"
 #include "master/customers/FrmCust_save.h"
 #include "master/products/FrmProd_save.h"
 #include "money/FrmRecv_sel.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
-#include "support/RecordingPresenter.h"
 #include "support/WindowManager.h"
 
 namespace {
-
-std::string placeText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
 
 // Waits until the window manager has framed the dialog and its frame lies inside the free area;
 // false (with where it stands) when it never does.
@@ -90,15 +85,7 @@ const Opening kOpenings[] = {
     {"mnuBuyer", "FrmCust_admin", nullptr, "거래처 - 『신규입력』", dialogOf<FrmCust_save>()},
 };
 
-struct DialogsOnScreenWmTest : ::testing::TestWithParam<std::tuple<Opening, bool>> {
-    TestFolder folder;
-    RecordingPresenter presenter;
-    void SetUp() override {
-        ASSERT_EQ(WindowManager::missing(), std::string());
-        openAdminDay(folder);
-    }
-    void TearDown() override { mainDb().close(); }
-};
+using DialogsOnScreenWmTest = AdminDayWmTest<::testing::TestWithParam<std::tuple<Opening, bool>>>;
 
 TEST_P(DialogsOnScreenWmTest, TheDialogOpensWhollyOnTheScreen) {
     const Opening& o = std::get<0>(GetParam());

@@ -10,20 +10,14 @@
 #include <QScreen>
 #include <QTest>
 
-#include "AdminDay.h"
+#include "AdminDayWm.h"
 #include "common/SecretStore.h"
 #include "master/offices/FrmOffice_save.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
-#include "support/RecordingPresenter.h"
-#include "support/WindowManager.h"
 
 namespace {
-
-std::string placeText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
 
 // The whole screen as a picture, where ZORIM_SCREENSHOT_DIR names a folder.
 void shootScreen(const char* file) {
@@ -37,15 +31,7 @@ void shootScreen(const char* file) {
 // The distance of a window's frame centre from the centre of a rectangle on the screen.
 QPoint offCentre(const QWidget* w, const QRect& over) { return w->frameGeometry().center() - over.center(); }
 
-struct PlacementWmTest : ::testing::Test {
-    TestFolder folder;
-    RecordingPresenter presenter;
-    void SetUp() override {
-        ASSERT_EQ(WindowManager::missing(), std::string());
-        openAdminDay(folder);
-    }
-    void TearDown() override { mainDb().close(); }
-};
+using PlacementWmTest = AdminDayWmTest<>;
 
 // A new database: the main window opens maximised and the office window over it, centred in the
 // main window's area as it is once maximised; once the user has moved it, it stays where it is.
