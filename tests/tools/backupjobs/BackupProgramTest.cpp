@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QProcess>
 #include <cstdio>
+#include <filesystem>
 
 #include "BackupFixture.h"
 #include "RestorePc.h"
@@ -204,6 +205,38 @@ TEST_F(BackupProgramTest, TheFileAKilledRestoreLeftIsRemovedOnTheNextStart) {
     ASSERT_TRUE(program.waitForFinished(kWait));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
+}
+
+// A restore killed after its dated copy and before the swap leaves that copy as a hard link of the
+// books in use; the next start of the program removes it (unless a restore runs then) and leaves
+// every other dated copy.
+TEST_F(BackupProgramTest, TheLinkOfTheBooksAKilledRestoreLeftIsRemovedOnTheNextStart) {
+    const QDir data(appState().dbFolder);
+    const QString older = data.filePath(QStringLiteral("dbMain.db.20260101-120000.bak"));
+    ASSERT_TRUE(QFile::copy(places.dbPath, older));
+    const QByteArray olderBytes = bytes(older);
+    start({QStringLiteral("UNZIP"), newArchive()}, 3);
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    QString link;
+    for (const QString& f : leftovers())
+        if (f.endsWith(QLatin1String(".bak")) && data.filePath(f) != older) link = data.filePath(f);
+    ASSERT_FALSE(link.isEmpty());
+    ASSERT_TRUE(std::filesystem::equivalent(link.toStdString(), places.dbPath.toStdString()));
+    {
+        const RestoreMark running(places.dbPath);
+        ASSERT_TRUE(running.held());
+        start({QStringLiteral("HDDAUTO")});
+        ASSERT_TRUE(program.waitForFinished(kWait));
+        EXPECT_TRUE(QFileInfo::exists(link));
+    }
+    for (const QString& f : backups()) QFile::remove(QDir(places.backupFolder).filePath(f));
+    start({QStringLiteral("HDDAUTO")});
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(leftovers(), QStringList{QFileInfo(older).fileName()});
+    EXPECT_EQ(bytes(older), olderBytes);
     EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
 }
 
