@@ -92,8 +92,8 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
     step(1);
     const DatabaseCheck check = checkDatabaseFile(fresh);
     if (!check.ok) return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + check.error);
-    if (!check.orphans.isEmpty())
-        return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + orphanRowsText(check.orphans));
+    if (const QString parents = keyWarning(check); !parents.isEmpty())
+        return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + parents);
     if (check.hasPassword && !databasePasswordOpens(fresh, o.currentPassword)) {
         bool opened = false;
         while (o.askPassword && !opened) {
