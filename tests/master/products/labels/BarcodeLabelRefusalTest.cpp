@@ -18,9 +18,9 @@ TEST_F(BarcodeLabelTest, ABarcodeTheSymbolOrTheLabelCannotHoldIsRefusedWithItsRe
         QString barcode;
         QString reason;
     } cases[] = {
-        {QStringLiteral("콜라8801"), QStringLiteral("바코드에 인쇄할 수 없는 문자 『콜』가 있습니다. "
+        {QStringLiteral("콜라8801"), QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: 『콜』. "
                                                     "바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.")},
-        {QStringLiteral("①②③"), QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 "
+        {QStringLiteral("①②③"), QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: 『①』. 바코드에는 "
                                                "영문, 숫자와 기호만 쓸 수 있습니다.")},
         {QString(200, QLatin1Char('A')),
          QStringLiteral("바코드가 Code 128로 나타낼 수 있는 길이보다 깁니다.")},
@@ -84,7 +84,7 @@ TEST_F(BarcodeLabelTest, TheWindowSavesTheProductAndSaysWhyNoLabelCame) {
         QString reason;
     } cases[] = {
         {"①②③", "60",
-         QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 "
+         QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: 『①』. 바코드에는 영문, 숫자와 기호만 쓸 수 "
                         "있습니다.")},
         {"8801234567893", "inf",
          QStringLiteral(
