@@ -21,12 +21,12 @@
 #include "BackupProgram.h"
 #include "FrmBackup.h"
 #include "common/BackupHandOver.h"
-#include "common/FtpsTransfer.h"
 #include "common/SecretStore.h"
 #include "common/widgets/ProgramIcon.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
+#include "support/FtpTestServer.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -76,12 +76,7 @@ TEST_F(FrmBackupTest, OnceReleasedTheDiskBackupStartsWithItsButton) {
 // The automatic backups close their window when done, but one that warns of rows without their
 // parent keeps it until the user has read the warning and closes it.
 TEST_F(FrmBackupTest, AnAutomaticBackupWithAWarningKeepsItsWindowUntilClosed) {
-    FtpsServer server;
-    server.host = qEnvironmentVariable("ZORIM_TEST_FTP_HOST");
-    server.port = qEnvironmentVariableIntValue("ZORIM_TEST_FTP_PORT");
-    server.user = qEnvironmentVariable("ZORIM_TEST_FTP_USER");
-    server.password = qEnvironmentVariable("ZORIM_TEST_FTP_PASSWORD");
-    server.caFile = qEnvironmentVariable("ZORIM_TEST_FTP_CA");
+    const FtpsServer server = ftpTestServer();
     ASSERT_FALSE(server.host.isEmpty()) << "no FTP test server: source scripts/ftp-test-server.sh";
     MemorySecretStore secrets;
     setSecretStore(&secrets);

@@ -5,6 +5,7 @@
 
 #include "BackupFixture.h"
 #include "DamagedBooks.h"
+#include "support/FtpTestServer.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/BackupRun.h"
 
@@ -248,16 +249,8 @@ TEST_F(BackupJobTest, ACopyFailingItsIntegrityCheckIsNotKept) {
     EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-// The server the test script started (scripts/ftp-test-server.sh); the test fails without it.
-FtpsServer testServer() {
-    FtpsServer s;
-    s.host = qEnvironmentVariable("ZORIM_TEST_FTP_HOST");
-    s.port = qEnvironmentVariableIntValue("ZORIM_TEST_FTP_PORT");
-    s.user = qEnvironmentVariable("ZORIM_TEST_FTP_USER");
-    s.password = qEnvironmentVariable("ZORIM_TEST_FTP_PASSWORD");
-    s.caFile = qEnvironmentVariable("ZORIM_TEST_FTP_CA");
-    return s;
-}
+// The server the test script started; the test fails without it.
+FtpsServer testServer() { return ftpTestServer(); }
 
 TEST_F(BackupJobTest, AServerBackupIsUploadedOverTlsAndReadsBack) {
     const FtpsServer server = testServer();
