@@ -211,19 +211,20 @@ void FrmBackup::start() {
     }
     QApplication::restoreOverrideCursor();
     m_running = false;
-    finish(o.ok, o.message);
+    finish(o);
     if (o.ok && m_kind == BackupJobKind::AfterService)
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_places.afterServiceFolder()));
 }
 
-void FrmBackup::finish(bool ok, const QString& message) {
-    m_ok = ok;
+void FrmBackup::finish(const JobOutcome& o) {
+    m_ok = o.ok;
     prgBusy->setRange(0, 1);
-    prgBusy->setValue(ok ? 1 : 0);
-    lblState->setText(message);
+    prgBusy->setValue(o.ok ? 1 : 0);
+    lblState->setText(o.message);
     btnCancel->setEnabled(true);
-    btnStart->setEnabled(!ok);
-    if (ok && automatic() && m_kind != BackupJobKind::AfterService) accept();
+    btnStart->setEnabled(!o.ok);
+    // a warning stays until the user has read it and closes the window
+    if (o.ok && !o.warned && automatic() && m_kind != BackupJobKind::AfterService) accept();
 }
 
 void FrmBackup::editServer() {

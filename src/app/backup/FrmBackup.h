@@ -9,6 +9,7 @@
 #include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupPlaces.h"
 
+struct JobOutcome;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -39,7 +40,7 @@ private:
     void start();
     // The backup file a restore takes, chosen by the user; empty when none.
     QString chooseArchive();
-    void finish(bool ok, const QString& message);
+    void finish(const JobOutcome& outcome);
     void editServer();
     bool automatic() const;
 

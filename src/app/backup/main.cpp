@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtPresenter();
     setUpBackupProgram(app);
-    removeStaleRestoringFile(backupPlaces().dbPath);
+    removeStaleRestoreFiles(backupPlaces().dbPath);
     QStringList args = app.arguments();
     args.removeFirst();
     const BackupJobKind kind = jobOfArguments(args);

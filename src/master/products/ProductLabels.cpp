@@ -11,17 +11,20 @@
 #include "common/messages.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/PrnBarcode.h"
+#include "print/engine/PrnResolution.h"
 #include "print/engine/PrnSurfaces.h"
 #include "print/engine/setup/PrnKinds.h"
 
 namespace {
 const QString kLabelFont = QStringLiteral("굴림");
 constexpr double kEdge = 1;             // mm of the label's edge left free of the quiet zones
-constexpr double kMinModule = 0.17;     // mm, the narrowest bar a label printer draws readably
-constexpr double kMaxModule = 0.5;      // mm, beyond which the symbol only grows wider
-constexpr double kMaxBarHeight = 15;    // mm
-constexpr double kMinBarHeight = 4;     // mm
-constexpr double kDot203 = 25.4 / 203;  // mm, one dot of a 203-dpi label printer
+constexpr double kMaxModule = 0.5;    // mm, beyond which the symbol only grows wider
+constexpr double kMaxBarHeight = 15;  // mm
+constexpr double kMinBarHeight = 4;   // mm
+constexpr int kMinDots = 2;           // a module of one dot is lost in the printer's spread
+// mm, the narrowest module scanners read: two dots of a 300-dpi printer
+constexpr double kMinModule = kMinDots * 25.4 / 300;
+constexpr int kDefaultDpi = 203;  // a label printer that reports no resolution, and a PDF file
 constexpr int kNameSizes[] = {9, 8, 7, 6, 5};
 
 struct LabelText {
@@ -36,6 +39,9 @@ struct LabelLayout {
     double barsLeft = 0, barsTop = 0, module = 0, barsHeight = 0;
     QString refusal;
 };
+
+// The fewest dots of a module at the resolution.
+int fewestDots(int dpi) { return std::max(kMinDots, int(std::ceil(kMinModule * dpi / 25.4 - 1e-9))); }
 
 void setLabelFont(int size, bool bold) {
     prnSetFontEx(kLabelFont, size, 0);
@@ -82,16 +88,25 @@ std::pair<int, QStringList> fitName(const QString& text, double width) {
 }
 
 // The module width: the label's width shared by the symbol and its quiet zones, in whole dots of
-// a 203-dpi printer where that leaves at least two of them to a module.
-double moduleWidth(double labelWidth, int modules) {
-    const double raw = std::min(kMaxModule, (labelWidth - 2 * kEdge) / modules);
-    const double dots = std::floor(raw / kDot203);
-    return dots >= 2 ? dots * kDot203 : raw;
+// the printer, so that every bar and space is as wide as its modules; 0 when fewer dots than a
+// module needs are left.
+double moduleWidth(double labelWidth, int modules, int dpi) {
+    const double dot = 25.4 / dpi;
+    const double dots = std::floor(std::min(kMaxModule, (labelWidth - 2 * kEdge) / modules) / dot + 1e-9);
+    return dots >= fewestDots(dpi) ? dots * dot : 0;
 }
 
 QString sizeText(double mm) { return QString::number(mm, 'g', 6) + QStringLiteral("mm"); }
 
-LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF size) {
+QString tooNarrowText(const BarcodeBars& bars, double labelWidth, int dpi) {
+    const double least = bars.totalModules() * fewestDots(dpi) * 25.4 / dpi + 2 * kEdge;
+    return QStringLiteral("바코드 『") + bars.text + QStringLiteral("』의 막대를 라벨 프린터(") +
+           QString::number(dpi) + QStringLiteral("dpi)의 점으로 고르게 찍을 수 있는 굵기로는 라벨 가로 ") +
+           sizeText(labelWidth) + QStringLiteral("에 들어가지 않습니다. 라벨 가로가 ") +
+           sizeText(std::ceil(least - 1e-9)) + QStringLiteral(" 이상이어야 합니다.");
+}
+
+LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF size, int dpi) {
     LabelLayout l;
     const double margin = std::min(2.0, std::min(size.width(), size.height()) * 0.05);
     const double boxW = size.width() - 2 * margin;
@@ -117,11 +132,9 @@ LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF si
         y += lineHeight();
     }
     y += 0.5;
-    l.module = moduleWidth(size.width(), bars.totalModules());
-    if (l.module < kMinModule) {
-        l.refusal = QStringLiteral("바코드 『") + bars.text + QStringLiteral("』가 길어 라벨 가로 ") +
-                    sizeText(size.width()) +
-                    QStringLiteral("에 스캐너가 읽을 수 있는 크기로 들어가지 않습니다.");
+    l.module = moduleWidth(size.width(), bars.totalModules(), dpi);
+    if (l.module <= 0) {
+        l.refusal = tooNarrowText(bars, size.width(), dpi);
         return l;
     }
     int s = 7;
@@ -135,7 +148,9 @@ LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF si
         return l;
     }
     l.barsTop = y;
-    l.barsLeft = (size.width() - bars.totalModules() * l.module) / 2 + bars.quietLeft * l.module;
+    // on the printer's dots, so that each bar covers whole dots
+    const double dot = 25.4 / dpi;
+    l.barsLeft = std::round(((size.width() - bars.totalModules() * l.module) / 2 + bars.quietLeft * l.module) / dot) * dot;
     const double middle = l.barsLeft + bars.modules * l.module / 2;
     l.texts.push_back({bars.text, middle - prnTextWidth(bars.text) / 2, y + l.barsHeight, s, false});
     return l;
@@ -164,6 +179,12 @@ double sideSetting(const char* key, double def, QString& refusal) {
     return 0;
 }
 
+// The resolution of the label printer a job goes to.
+int labelPrinterDpi() {
+    const int dpi = prnPrinterDpi(prnJobDevice(prnKindPrinter(PrnKindDM)));
+    return dpi > 0 ? dpi : kDefaultDpi;
+}
+
 bool refuse(const QStringList& f, const QString& why) {
     msgWarn(QStringLiteral("『") + f.value(1).trimmed() + QStringLiteral("』(") + f.value(0).trimmed() +
             QStringLiteral(") 상품의 바코드 라벨을 인쇄할 수 없습니다.\r\n") + why);
@@ -185,18 +206,19 @@ bool printBarcodeLabels(const QString& record) {
     if (!size.refusal.isEmpty()) return refuse(f, size.refusal);
     const BarcodeBars bars = barcodeBars(f.value(3).trimmed());
     if (!bars.ok()) return refuse(f, bars.refusal);
+    const int dpi = labelPrinterDpi();
     {
         // measured before anything is printed, so that a label that cannot be printed prints nothing
         RecordingOutput measure(true);
         prnInit(&measure, QString(), 0, 0, 1, kScaleMillimetres);
-        const QString why = layoutLabel(f, bars, size.size).refusal;
+        const QString why = layoutLabel(f, bars, size.size, dpi).refusal;
         prnEnd();
         if (!why.isEmpty()) return refuse(f, why);
     }
     const int count = std::max(1, f.value(5).trimmed().toInt());
     prnSetJobPage(PrnPageSize::exact(size.size / 25.4));
     prnInitForKind(PrnKindDM, nullptr, 1, kScaleMillimetres);
-    const LabelLayout layout = layoutLabel(f, bars, size.size);
+    const LabelLayout layout = layoutLabel(f, bars, size.size, dpi);
     for (int i = 0; i < count; ++i) {
         if (i > 0) prnNewPage();
         drawLabel(layout, bars);

@@ -21,7 +21,8 @@ BarcodeLabelSize barcodeLabelSize();
 // Prints the label record of a barcode-print save (code, name, size, barcode, sale price, count,
 // management code, joined by line feeds): count labels (at least one), each with the name and
 // size (made smaller or wrapped to fit, never cut), the sale price and the barcode drawn as bars
-// with its quiet zones and its text. When no label can be printed (a barcode the symbol cannot
-// hold or the label cannot take, a wrong label size) the user is told why, naming the product,
-// and nothing is printed. True when the labels were sent.
+// with its quiet zones and its text, each module whole dots of the label printer. When no label
+// can be printed (a barcode the symbol cannot hold or the label cannot take so, saying the width
+// it needs; a wrong label size) the user is told why, naming the product, and nothing is printed.
+// True when the labels were sent.
 bool printBarcodeLabels(const QString& record);

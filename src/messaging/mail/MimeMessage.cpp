@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QMimeDatabase>
 
 namespace {
 const QByteArray kCrLf = "\r\n";
@@ -101,7 +102,9 @@ QByteArray buildMimeMessage(const MailMessage& m, const QByteArray& attachment, 
     out += base64Lines(body.toUtf8());
     out += "--" + boundary + kCrLf;
     const QByteArray quoted = quotedFileName(fileName);
-    out += "Content-Type: image/jpeg; name=" + quoted + kCrLf;
+    // the type of the file by its name and its first bytes (a statement's picture, a PDF file)
+    const QString type = QMimeDatabase().mimeTypeForFileNameAndData(fileName, attachment).name();
+    out += "Content-Type: " + type.toLatin1() + "; name=" + quoted + kCrLf;
     out += "Content-Disposition: attachment; filename=" + quoted + kCrLf;
     out += "Content-Transfer-Encoding: base64" + kCrLf + kCrLf;
     out += base64Lines(attachment);

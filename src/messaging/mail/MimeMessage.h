@@ -19,6 +19,7 @@ QByteArray encodeHeaderWord(const QString& text);
 QByteArray mailboxHeader(const QString& name, const QString& address);
 // An address usable in the envelope and a header: one "@", no blanks, controls or angle brackets.
 bool isPlainMailAddress(const QString& address);
-// The whole message; the attachment's bytes are given (read by the caller).
+// The whole message; the attachment's bytes are given (read by the caller), its type told by its
+// name and bytes.
 QByteArray buildMimeMessage(const MailMessage& m, const QByteArray& attachment, const QDateTime& when,
                             const QByteArray& boundary);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "common/Checks.h"
 
@@ -12,11 +13,28 @@ namespace {
 constexpr int kCode128Quiet = 10;
 constexpr int kEanQuietLeft = 11, kEanQuietRight = 7;
 
-// The first character a scanner cannot type back, or a null character when there is none.
-QChar firstUnprintable(const QString& code) {
-    for (const QChar c : code)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return c;
-    return {};
+// The first character a scanner cannot type back (a surrogate pair as its one character, a lone
+// surrogate as itself), none when there is none.
+std::optional<char32_t> firstUnprintable(const QString& code) {
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c.unicode() >= 0x20 && c.unicode() <= 0x7e) continue;
+        if (c.isHighSurrogate() && i + 1 < code.size() && code.at(i + 1).isLowSurrogate())
+            return QChar::surrogateToUcs4(c, code.at(i + 1));
+        return c.unicode();
+    }
+    return std::nullopt;
+}
+
+// The character as a message names it: itself in 『』 where it shows as a letter, a digit or a
+// sign; by its code ("U+0001") where it shows as nothing, as blank space or as a picture.
+QString characterName(char32_t c) {
+    const QChar::Category kind = QChar::category(c);
+    const bool shows = c <= 0xffff && QChar::isPrint(c) && kind != QChar::Symbol_Other &&
+                       kind != QChar::Separator_Space && kind != QChar::Mark_NonSpacing &&
+                       kind != QChar::Mark_Enclosing;
+    if (shows) return QStringLiteral("『") + QChar(char16_t(c)) + QStringLiteral("』");
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 }  // namespace
 
@@ -36,9 +54,9 @@ BarcodeBars barcodeBars(const QString& code) {
     }
     out.symbology = barcodeSymbologyFor(code);
     const bool ean = out.symbology == BarcodeSymbology::Ean13;
-    if (const QChar c = firstUnprintable(code); !c.isNull()) {
-        out.refusal = QStringLiteral("바코드에 인쇄할 수 없는 문자 『") + c +
-                      QStringLiteral("』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.");
+    if (const std::optional<char32_t> c = firstUnprintable(code)) {
+        out.refusal = QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: ") + characterName(*c) +
+                      QStringLiteral(". 바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.");
         return out;
     }
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);

@@ -139,7 +139,7 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
     } else if (packed && QFile::rename(run.partial(), run.archive())) {
         r.ok = true;
         r.archive = run.archive();
-        if (!check.orphans.isEmpty()) r.warning = orphanRowsText(check.orphans);
+        r.warning = keyWarning(check);
     } else {
         r.error = packError.isEmpty() ? QStringLiteral("백업 파일을 저장할 수 없습니다: ") + run.archive()
                                       : packError;

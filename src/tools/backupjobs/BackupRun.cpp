@@ -39,6 +39,7 @@ JobOutcome runBackupJob(BackupJobKind kind, const BackupPlaces& places, const Ft
         o.message = QStringLiteral("백업이 완료되었습니다: ") + QDir::toNativeSeparators(b.archive);
     }
     if (!b.warning.isEmpty()) o.message += QStringLiteral("\r\n") + b.warning;
+    o.warned = !b.warning.isEmpty();
     o.ok = true;
     return o;
 }

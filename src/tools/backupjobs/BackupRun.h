@@ -10,6 +10,7 @@ struct JobOutcome {
     bool ok = false;
     QString message;  // what the window shows
     QString archive;  // the archive made
+    bool warned = false;  // the message holds a warning the user must read
 };
 
 // A disk, automatic disk, after-service or server backup (afterStep: the backup's steps, a test hook).

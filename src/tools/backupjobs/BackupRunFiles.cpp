@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <set>
+#include <QRegularExpression>
 
 #include "tools/backupjobs/BackupJob.h"
 
@@ -11,11 +11,11 @@ namespace {
 
 QString lockOf(const QString& archive) { return archive + QStringLiteral(".lock"); }
 
-// The run's files but its archive and lock: every name that goes on after the archive's and a dot.
+// The run's files but its archive and lock: its copy with SQLite's side files, its unfinished
+// archive. Nothing else named after the archive is the run's.
 void removeRunFiles(const QDir& dir, const QString& archiveName) {
-    const QString prefix = archiveName + QLatin1Char('.');
-    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden))
-        if (f.startsWith(prefix) && f != lockOf(archiveName)) QFile::remove(dir.filePath(f));
+    for (const char* end : {".copy", ".copy-journal", ".copy-wal", ".copy-shm", ".part"})
+        QFile::remove(dir.filePath(archiveName + QLatin1String(end)));
 }
 
 // Takes the lock of the run and checks that its file was not removed by a backup clearing the run
@@ -58,15 +58,15 @@ BackupRunFiles::~BackupRunFiles() {
 
 int removeStaleBackupFiles(const QString& folder) {
     const QDir dir(folder);
-    // the runs by their archive's name: "zorim-<time>.zip." begins each of their files
-    std::set<QString> runs;
-    for (const QString& f : dir.entryList({QStringLiteral("zorim-*.zip.*")}, QDir::Files | QDir::Hidden))
-        runs.insert(f.left(f.indexOf(QStringLiteral(".zip.")) + 4));
+    // a run is known by its lock file, made before any other of its files
+    static const QRegularExpression lockName(QStringLiteral("^zorim-\\d{8}-\\d{6}(-\\d+)?\\.zip\\.lock$"));
     int removed = 0;
-    for (const QString& run : runs) {
-        // a running backup holds the lock; a killed one's is free (or was never made)
+    for (const QString& f : dir.entryList({QStringLiteral("zorim-*.zip.lock")}, QDir::Files | QDir::Hidden)) {
+        if (!lockName.match(f).hasMatch()) continue;
+        const QString run = f.chopped(5);
+        // a running backup holds the lock; a killed one's is free
         OsFileLock lock;
-        if (!lock.tryLock(dir.filePath(lockOf(run)))) continue;
+        if (!QFileInfo::exists(dir.filePath(f)) || !lock.tryLock(dir.filePath(f))) continue;
         if (!lock.namesLockedFile()) continue;
         removeRunFiles(dir, run);
         QFile::remove(dir.filePath(lockOf(run)));

@@ -21,14 +21,16 @@ QString firstProblem(const QString& problems) {
     return lines.value(0);
 }
 
-// "sale (3행, 상위 테이블 customer)" for each child and parent table of rows without their parent.
-QString orphanRows(Connection& c) {
+// "sale (3행, 상위 테이블 customer)" for each child and parent table of rows without their parent;
+// SQLite's error in keyError when the check itself cannot run.
+QString orphanRows(Connection& c, QString& keyError) {
     Recordset rs;
     try {
         rs = c.query(QStringLiteral(
             "SELECT \"table\", parent, count(*) FROM pragma_foreign_key_check GROUP BY 1, 2 ORDER BY 1, 2"));
-    } catch (const DbError&) {
-        return {};  // a damaged file: the integrity check says what is wrong
+    } catch (const DbError& e) {
+        keyError = e.message();  // a damaged file's is told by the integrity check, first
+        return {};
     }
     QStringList found;
     for (int i = 0; i < rs.rowCount(); ++i)
@@ -49,7 +51,8 @@ DatabaseCheck checkDatabaseFile(const QString& path, IntegrityCheck& integrity) 
         Connection c;
         c.open(path, Connection::Mode::ReadOnly);
         // while the integrity check's threads run; its findings come first
-        const QString orphans = orphanRows(c);
+        QString keyError;
+        const QString orphans = orphanRows(c, keyError);
         const QString problems = integrity.finish();
         if (problems != QLatin1String("ok")) {
             r.error = QStringLiteral("데이터베이스 검사에 실패했습니다: ") + firstProblem(problems);
@@ -74,6 +77,7 @@ DatabaseCheck checkDatabaseFile(const QString& path, IntegrityCheck& integrity) 
         }
         r.hasPassword = hasDatabasePassword(c);
         r.orphans = orphans;
+        r.keyCheckError = keyError;
         r.ok = true;
     } catch (const DbError& e) {
         r.error = QStringLiteral("데이터베이스를 열 수 없습니다: ") + e.message();
@@ -83,6 +87,15 @@ DatabaseCheck checkDatabaseFile(const QString& path, IntegrityCheck& integrity) 
 
 QString orphanRowsText(const QString& orphans) {
     return QStringLiteral("상위 자료가 없는 행이 있는 테이블: ") + orphans;
+}
+
+QString keyCheckErrorText(const QString& error) {
+    return QStringLiteral("상위 자료를 검사할 수 없습니다: ") + error;
+}
+
+QString keyWarning(const DatabaseCheck& check) {
+    if (!check.keyCheckError.isEmpty()) return keyCheckErrorText(check.keyCheckError);
+    return check.orphans.isEmpty() ? QString() : orphanRowsText(check.orphans);
 }
 
 bool databasePasswordOpens(const QString& path, const QString& password) {

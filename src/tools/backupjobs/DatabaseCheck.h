@@ -10,6 +10,9 @@ struct DatabaseCheck {
     // The tables holding rows whose parent row is missing (SQLite's foreign key check), in Korean;
     // empty when every row has its parent. The books are otherwise sound.
     QString orphans;
+    // SQLite's error when its foreign key check could not run (a parent key without its unique
+    // index): writes to the tables concerned fail.
+    QString keyCheckError;
 };
 
 class IntegrityCheck;
@@ -21,6 +24,10 @@ DatabaseCheck checkDatabaseFile(const QString& path);
 DatabaseCheck checkDatabaseFile(const QString& path, IntegrityCheck& integrity);
 // The words for books whose rows lost their parent, naming the tables (orphans of a check).
 QString orphanRowsText(const QString& orphans);
+// The words for books whose foreign key check could not run, with SQLite's error.
+QString keyCheckErrorText(const QString& error);
+// What a check found of the books' parent rows: the key check's error or the orphans' words, "" for none.
+QString keyWarning(const DatabaseCheck& check);
 // Whether the password opens the file (true when it keeps none).
 bool databasePasswordOpens(const QString& path, const QString& password);
 // A journal beside the file that SQLite would have to roll back first.

@@ -60,11 +60,12 @@ bool rows(sqlite3* db, const QString& sql, QStringList& out, QString* error = nu
     return rc == SQLITE_DONE;
 }
 
-// Problems a check pragma reports; empty when it says "ok".
+// Problems a check pragma reports; empty when it says "ok". A check that stops on damage keeps
+// the lines it gave before, which name the place, and the error last.
 QStringList problems(sqlite3* db, const QString& pragma) {
     QStringList out;
     QString error;
-    if (!rows(db, pragma, out, &error)) return {error};
+    if (!rows(db, pragma, out, &error)) return out << error;
     return out == QStringList{QStringLiteral("ok")} ? QStringList() : out;
 }
 

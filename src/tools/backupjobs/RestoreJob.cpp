@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <filesystem>
 #include <system_error>
@@ -30,13 +32,32 @@ bool keepDatedCopy(const QString& dbPath, const QString& copy) {
 
 QString restoringFile(const QString& dbPath) { return dbPath + QStringLiteral(".restoring"); }
 
-bool removeStaleRestoringFile(const QString& dbPath) {
+int removeStaleRestoreFiles(const QString& dbPath) {
     const QString file = restoringFile(dbPath);
-    if (!QFileInfo::exists(file)) return false;
+    const QFileInfo db(dbPath);
+    const QDir dir = db.dir();
+    const QRegularExpression dated(QLatin1Char('^') + QRegularExpression::escape(db.fileName()) +
+                                   QStringLiteral("\\.\\d{8}-\\d{6}(-\\d+)?\\.bak$"));
+    QStringList links;
+    for (const QString& f : dir.entryList({db.fileName() + QStringLiteral(".*.bak")}, QDir::Files)) {
+        std::error_code ec;
+        if (dated.match(f).hasMatch() && std::filesystem::equivalent(fsPath(dir.filePath(f)), fsPath(dbPath), ec))
+            links << dir.filePath(f);
+    }
+    if (!QFileInfo::exists(file) && links.isEmpty()) return 0;
     const RestoreMark mark(dbPath);
-    if (!mark.held()) return false;
-    removeDatabaseFile(file);
-    return !QFileInfo::exists(file);
+    if (!mark.held()) return 0;
+    int removed = 0;
+    if (QFileInfo::exists(file)) {
+        removeDatabaseFile(file);
+        removed += !QFileInfo::exists(file);
+    }
+    // a dated copy that is still the books' own file: a link made by a restore that never swapped
+    for (const QString& f : links) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(fsPath(f), fsPath(dbPath), ec) && QFile::remove(f)) ++removed;
+    }
+    return removed;
 }
 
 RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, const RestoreOptions& o) {
@@ -71,8 +92,8 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
     step(1);
     const DatabaseCheck check = checkDatabaseFile(fresh);
     if (!check.ok) return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + check.error);
-    if (!check.orphans.isEmpty())
-        return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + orphanRowsText(check.orphans));
+    if (const QString parents = keyWarning(check); !parents.isEmpty())
+        return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + parents);
     if (check.hasPassword && !databasePasswordOpens(fresh, o.currentPassword)) {
         bool opened = false;
         while (o.askPassword && !opened) {

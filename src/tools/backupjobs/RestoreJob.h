@@ -25,6 +25,7 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath,
                               const RestoreOptions& options = {});
 // The new file a restore unpacks into, beside the database.
 QString restoringFile(const QString& dbPath);
-// Removes the new file a restore killed while unpacking left behind, unless a restore runs now
-// (the restore mark is taken for the look, so none starts meanwhile). True when one was removed.
-bool removeStaleRestoringFile(const QString& dbPath);
+// Removes what a killed restore left behind, unless a restore runs now (the restore mark is taken
+// for the look, so none starts meanwhile): the new file it unpacked into, and a dated copy that is
+// a hard link of the books in use (made before the swap that did not come). The number removed.
+int removeStaleRestoreFiles(const QString& dbPath);

@@ -1,4 +1,3 @@
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,17 +73,6 @@ QString columnExpr(const QString& table, const SchemaColumn& col) {
     return QStringLiteral("COALESCE(%1, '')").arg(value);
 }
 
-QString newArchiveName(const QString& folder) {
-    QDateTime t = QDateTime::currentDateTime();
-    for (;;) {
-        const QString name =
-            QStringLiteral("dbDelete_") + t.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral(".db");
-        const QString path = QDir(folder).filePath(name);
-        if (!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".part"))) return path;
-        t = t.addSecs(1);
-    }
-}
-
 void fill(Connection& arc, const QString& bizPath, const RunRequest& req, const RunSink& sink) {
     createArchiveSchema(arc);
     arc.exec(QStringLiteral("ATTACH DATABASE ? AS biz"), {bizPath});
@@ -118,37 +106,34 @@ void fill(Connection& arc, const QString& bizPath, const RunRequest& req, const 
 
 }  // namespace
 
-QString makeArchive(Connection& db, const RunRequest& req, const RunSink& sink) {
+std::unique_ptr<ArchiveFile> makeArchive(Connection& db, const RunRequest& req, const RunSink& sink) {
     QDir().mkpath(req.archiveFolder);
-    const QString path = newArchiveName(req.archiveFolder);
-    const QString part = path + QStringLiteral(".part");
+    auto file = std::make_unique<ArchiveFile>(req.archiveFolder);
     QString error;
-    {
+    if (!file->held()) error = QStringLiteral("파일을 만들 수 없습니다: ") + req.archiveFolder;
+    if (error.isEmpty()) {
         Connection arc;
         try {
+            endStaleArchives(db, req.archiveFolder);
             if (sink.checkpoint) sink.checkpoint(QStringLiteral("archive"));
-            arc.open(part, Connection::Mode::Create);
+            arc.open(file->part(), Connection::Mode::Create);
             fill(arc, db.path(), req, sink);
         } catch (const DbError& e) {
             error = e.message();
         }
         arc.close();
-    }
-    if (error.isEmpty()) {
-        QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
-        if (!QFile::rename(part, path)) error = QStringLiteral("파일 이름을 바꿀 수 없습니다.");
+        QFile::setPermissions(file->part(), QFile::ReadOwner | QFile::WriteOwner);
     }
     if (!error.isEmpty()) {
-        QFile::remove(part);
-        QFile::remove(part + QStringLiteral("-journal"));
+        file.reset();  // the part goes with it
         msgWarn(QStringLiteral("전표백업용 DB를 만들 수 없습니다.\r\n") + error,
                 QStringLiteral("전표삭제 실패"));
         if (sink.log)
             sink.log(QStringLiteral("[※오류] 전표백업 실패: 전표와 경비 자료는 삭제하지 않았습니다."));
-        return QString();
+        return nullptr;
     }
-    if (sink.log) sink.log(QStringLiteral("[전표백업]: ") + QFileInfo(path).fileName());
-    return path;
+    if (sink.log) sink.log(QStringLiteral("[전표백업]: ") + QFileInfo(file->path()).fileName());
+    return file;
 }
 
 }  // namespace clearpart

@@ -1,6 +1,6 @@
 #include "tools/clearing/ClearPartRun.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include "common/AppState.h"
 #include "common/messages.h"
@@ -122,9 +122,8 @@ RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, co
         }
     } unlock{db};
     if (sink.started) sink.started();
-    QString archive;
+    std::unique_ptr<ArchiveFile> archive;
     bool archiveTried = false;
-    bool archiveUsed = false;
     QList<int> selected;
     for (int t : targetsInOrder())
         if (req.selected.contains(t)) selected << t;
@@ -132,12 +131,13 @@ RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, co
     if (sink.progress) sink.progress(1, 0, int(selected.size()));
     for (int target : selected) {
         const bool archived = target == Slips || target == CashBook;
-        if (archived && archive.isEmpty()) {
+        if (archived && !archive) {
             // one archive per run, made before any deletion; a failed one is not tried again
             if (!archiveTried) archive = makeArchive(db, req, sink);
             archiveTried = true;
         }
-        if (archived && archive.isEmpty()) {
+        bool committed = false;
+        if (archived && !archive) {
             res.failed << target;
         } else {
             try {
@@ -155,10 +155,11 @@ RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, co
                 } else {
                     deleteOldRows(db, target, req, sink);
                 }
+                if (archived) archive->record(db);
                 if (sink.checkpoint) sink.checkpoint(QStringLiteral("commit ") + QString::number(target));
                 tr.commit();
+                committed = true;
                 res.done << target;
-                if (archived) archiveUsed = true;
             } catch (const DbError& e) {
                 res.failed << target;
                 log(sink, QStringLiteral("[※오류] [%1] 처리중 오류가 발생하여 자료를 그대로 두었습니다.")
@@ -169,13 +170,17 @@ RunResult runClearing(Connection& db, Connection& rpt, const RunRequest& req, co
                         e.message());
             }
         }
+        if (committed && archived && !archive->kept()) {
+            if (sink.checkpoint) sink.checkpoint(QStringLiteral("name archive"));
+            // the books name it: one not renamed now is named by the next clearing
+            if (!archive->keep())
+                log(sink, QStringLiteral("[※오류] 전표백업 파일의 이름을 바꿀 수 없습니다: ") +
+                              QFileInfo(archive->part()).fileName());
+        }
         if (sink.progress) sink.progress(1, ++done, int(selected.size()));
     }
-    if (!archive.isEmpty() && !archiveUsed) {
-        QFile::remove(archive);
-        archive.clear();
-    }
-    res.archivePath = archive;
+    // an archive from which nothing was cleared goes
+    if (archive && archive->kept() && QFileInfo::exists(archive->path())) res.archivePath = archive->path();
     return res;
 }
 

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "tools/clearing/ClearPartArchiveFile.h"
 #include "tools/clearing/ClearPartChecks.h"
 
 class Connection;
@@ -71,8 +73,8 @@ void writeStockOpenings(Connection& db, const StockCarry& carry, const RunReques
 // The deletions of a target (orders, estimates, slips or cash book) with their log lines.
 void deleteOldRows(Connection& db, int target, const RunRequest& req, const RunSink& sink);
 
-// The archive dbDelete_<yymmddhhmmss>.db in the folder, filled from db; "" after a failure
-// (shown, the partial file removed).
-QString makeArchive(Connection& db, const RunRequest& req, const RunSink& sink);
+// The archive of the rows to go, filled from db into its part, unnamed until the clearing commits;
+// null after a failure (shown, the part removed). The parts of killed runs go first.
+std::unique_ptr<ArchiveFile> makeArchive(Connection& db, const RunRequest& req, const RunSink& sink);
 
 }  // namespace clearpart

@@ -1,5 +1,7 @@
 // Our SMTP client against the local test server: logins, TLS refusals and a message read back
 // through the server's own parser.
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -90,6 +92,43 @@ TEST(SmtpMailer, AMessageArrivesWithItsNamesSubjectTextAndPicture) {
     EXPECT_EQ(parts[0].toObject().value("filename").toString(), QStringLiteral("prtimg.jpg"));
     EXPECT_EQ(parts[0].toObject().value("type").toString(), QStringLiteral("image/jpeg"));
     EXPECT_EQ(attachment, fileBytes(jpeg));
+}
+
+// The attachment goes with the type of its file: a PDF file as a PDF, a picture as its kind.
+TEST(SmtpMailer, AnAttachmentGoesWithTheTypeOfItsFile) {
+    const SmtpTestServer s;
+    REQUIRE_SMTP_SERVER(s);
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const struct {
+        QString file;
+        const char* type;
+    } cases[] = {
+        {write(QStringLiteral("거래명세서.pdf"),
+               QByteArrayLiteral("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n")),
+         "application/pdf"},
+        {writeJpeg(dir.path()), "image/jpeg"},
+        {write(QStringLiteral("stamp.png"), QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")), "image/png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString token = uniqueToken();
+        MailMessage m{QStringLiteral("보내는이"), QStringLiteral("a@zorim.test"), QStringLiteral("받는이"),
+                      QStringLiteral("buyer@customer.test"), token, QStringLiteral("첨부"), c.file};
+        const MailResult r = SmtpMailer(s.starttls(), s.login()).send(m);
+        ASSERT_TRUE(r.ok()) << r.reason.toStdString();
+        QByteArray attachment;
+        const QJsonArray parts = s.message(token, &attachment).value("attachments").toArray();
+        ASSERT_EQ(parts.size(), 1);
+        EXPECT_EQ(parts[0].toObject().value("filename").toString(), QFileInfo(c.file).fileName());
+        EXPECT_EQ(parts[0].toObject().value("type").toString(), QString::fromLatin1(c.type));
+        EXPECT_EQ(attachment, fileBytes(c.file));
+    }
 }
 
 TEST(SmtpMailer, ARefusedRecipientGivesTheServersReason) {

@@ -16,14 +16,17 @@
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
+#include <memory>
 
 #include "BackupProgram.h"
 #include "FrmBackup.h"
 #include "common/BackupHandOver.h"
+#include "common/SecretStore.h"
 #include "common/widgets/ProgramIcon.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
 #include "db/SchemaMain.h"
+#include "support/FtpTestServer.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -68,6 +71,51 @@ TEST_F(FrmBackupTest, OnceReleasedTheDiskBackupStartsWithItsButton) {
     EXPECT_EQ(backups().size(), 1);
     EXPECT_TRUE(form.lblState->text().startsWith(QStringLiteral("백업이 완료되었습니다")));
     EXPECT_TRUE(form.isVisible());  // the user reads the result and closes it
+}
+
+// The automatic backups close their window when done, but one that warns of rows without their
+// parent keeps it until the user has read the warning and closes it.
+TEST_F(FrmBackupTest, AnAutomaticBackupWithAWarningKeepsItsWindowUntilClosed) {
+    const FtpsServer server = ftpTestServer();
+    ASSERT_FALSE(server.host.isEmpty()) << "no FTP test server: source scripts/ftp-test-server.sh";
+    MemorySecretStore secrets;
+    setSecretStore(&secrets);
+    const std::unique_ptr<void, void (*)(void*)> putBack(&secrets, [](void*) { setSecretStore(nullptr); });
+    saveBackupServer(server, QStringLiteral("zorim/window"));
+    const struct {
+        BackupJobKind kind;
+        bool orphans;
+    } cases[] = {{BackupJobKind::DiskAuto, false}, {BackupJobKind::DiskAuto, true},
+                 {BackupJobKind::Server, false}, {BackupJobKind::Server, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " orphans " << c.orphans);
+        {
+            Connection db;
+            db.open(places.dbPath);
+            db.execScript(c.orphans ? QStringLiteral(
+                                          "PRAGMA foreign_keys = OFF; INSERT INTO invn_chk (dealdate, ocode, "
+                                          "scode, pcode, qnt) VALUES ('2024-01-05', 1, 1, 'NONE01', 1);")
+                                    : QStringLiteral("DELETE FROM invn_chk;"));
+        }
+        FrmBackup form(c.kind, QString());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible() || form.finishedOk(); }, kModalTimeoutMs))
+            << form.lblState->text().toStdString();
+        EXPECT_TRUE(form.finishedOk()) << form.lblState->text().toStdString();
+        if (!c.orphans) {
+            EXPECT_FALSE(form.isVisible());
+            continue;
+        }
+        EXPECT_TRUE(form.lblState->text().contains(QStringLiteral("상위 자료가 없는 행이 있는 테이블: invn_chk")))
+            << form.lblState->text().toStdString();
+        // still open once every event has gone through
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.btnCancel->text(), QStringLiteral("닫기"));
+        QTest::mouseClick(form.btnCancel, Qt::LeftButton);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+    }
 }
 
 TEST_F(FrmBackupTest, TheRestoresFileDialogSpeaksKorean) {

@@ -5,6 +5,7 @@
 
 #include "BackupFixture.h"
 #include "DamagedBooks.h"
+#include "support/FtpTestServer.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/BackupRun.h"
 
@@ -118,6 +119,20 @@ TEST_F(BackupJobTest, APageLevelRefusalNamesTheProblemNotTheHeading) {
              ASSERT_TRUE(f.seek(qint64(root - 1) * damaged::pageSizeOf(p) + 8));
              f.write(QByteArray(64, '\x7f'));
          }},
+        {"a table's first page written over",
+         [](const QString& p) {
+             damaged::makeBooks(p);
+             Connection c;
+             c.open(p);
+             const int root =
+                 c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'cust_base'")).toInt();
+             const int size = damaged::pageSizeOf(p);
+             c.close();
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(qint64(root - 1) * size + 8));
+             f.write(QByteArray(64, '\x7f'));
+         }},
         {"a free list longer than the file", [](const QString& p) { damaged::makeFreeListTooLong(p); }},
     };
     for (const auto& c : cases) {
@@ -152,6 +167,20 @@ TEST_F(BackupJobTest, ABackupOfBooksWithRowsWithoutTheirParentIsKeptAndSaysWhich
                   QStringLiteral("\r\n상위 자료가 없는 행이 있는 테이블: invn_chk (2행, 상위 테이블 "
                                  "product_m)"));
     EXPECT_EQ(marker(unpacked(o.archive)), QStringLiteral("old"));
+}
+
+// Books whose foreign key check cannot run are kept (the check of their pages passed), and the
+// message names SQLite's error.
+TEST_F(BackupJobTest, ABackupOfBooksWhoseKeyCheckFailsIsKeptAndSaysWhy) {
+    damaged::unpackKeyCheckFails(places.dbPath);
+    const JobOutcome o = runBackupJob(BackupJobKind::Disk, places, {}, {});
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_TRUE(o.warned);
+    EXPECT_EQ(o.message, QStringLiteral("백업이 완료되었습니다: ") + QDir::toNativeSeparators(o.archive) +
+                             QStringLiteral("\r\n상위 자료를 검사할 수 없습니다: ") +
+                             QString::fromUtf8(damaged::kKeyCheckFails));
+    EXPECT_EQ(damaged::sqliteTool(unpacked(o.archive), QStringLiteral(".dump")),
+              damaged::sqliteTool(places.dbPath, QStringLiteral(".dump")));
 }
 
 // Books kept in WAL mode: the backup's folder holds the archive alone, and the books in it are in
@@ -220,16 +249,8 @@ TEST_F(BackupJobTest, ACopyFailingItsIntegrityCheckIsNotKept) {
     EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-// The server the test script started (scripts/ftp-test-server.sh); the test fails without it.
-FtpsServer testServer() {
-    FtpsServer s;
-    s.host = qEnvironmentVariable("ZORIM_TEST_FTP_HOST");
-    s.port = qEnvironmentVariableIntValue("ZORIM_TEST_FTP_PORT");
-    s.user = qEnvironmentVariable("ZORIM_TEST_FTP_USER");
-    s.password = qEnvironmentVariable("ZORIM_TEST_FTP_PASSWORD");
-    s.caFile = qEnvironmentVariable("ZORIM_TEST_FTP_CA");
-    return s;
-}
+// The server the test script started; the test fails without it.
+FtpsServer testServer() { return ftpTestServer(); }
 
 TEST_F(BackupJobTest, AServerBackupIsUploadedOverTlsAndReadsBack) {
     const FtpsServer server = testServer();

@@ -1,7 +1,9 @@
 // The backup program started as the business program starts it: it waits for the release of the
 // database, and a restore stopped dead after any of its steps leaves the old or the new database.
+#include <QMap>
 #include <QProcess>
 #include <cstdio>
+#include <filesystem>
 
 #include "BackupFixture.h"
 #include "RestorePc.h"
@@ -142,6 +144,45 @@ TEST_F(BackupProgramTest, TheFilesOfAKilledBackupAreRemovedByTheNextOne) {
     }
 }
 
+// Files the user keeps in the backup folder under names that begin like a run's are not a run's:
+// a backup after a killed one removes the killed run's set and leaves them byte for byte.
+TEST_F(BackupProgramTest, TheUsersFilesNamedLikeAnArchiveSurviveABackup) {
+    const QDir dir(places.backupFolder);
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    const QString archive = QStringLiteral("zorim-20261203-120000.zip");
+    ASSERT_TRUE(QFile::copy(newArchive(), dir.filePath(archive)));
+    const QStringList kept{QStringLiteral("zorim-20261201-120000.zip.zip"),
+                           QStringLiteral("zorim-20261202-120000.zip.월말.zip"), archive + QStringLiteral(".old"),
+                           archive + QStringLiteral(".sha256"), archive + QStringLiteral(".txt"),
+                           // a run's name without the lock every run makes first
+                           QStringLiteral("zorim-20261204-120000.zip.part")};
+    QMap<QString, QByteArray> before;
+    for (const QString& f : kept) {
+        QFile out(dir.filePath(f));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.toUtf8() + QByteArray(1000, 'x'));
+    }
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden)) before[f] = bytes(dir.filePath(f));
+
+    start({QStringLiteral("HDDAUTO")}, 2);  // killed with its copy and unfinished archive
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    const QStringList locks = dir.entryList({QStringLiteral("*.lock")}, QDir::Files);
+    ASSERT_EQ(locks.size(), 1);
+    const QString killed = locks.value(0).chopped(5);
+    for (const char* end : {".copy", ".part"})
+        ASSERT_TRUE(QFileInfo::exists(dir.filePath(killed + QLatin1String(end)))) << end;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backupArchiveName() != killed; }, kWait));
+
+    const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    QMap<QString, QByteArray> after;
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden))
+        if (f != QFileInfo(b.archive).fileName()) after[f] = bytes(dir.filePath(f));
+    EXPECT_EQ(after.keys(), before.keys());
+    EXPECT_TRUE(after == before);
+}
+
 // A restore killed once its new file is written leaves that file; the next start of the program
 // removes it, unless a restore is running then (another program holds the mark).
 TEST_F(BackupProgramTest, TheFileAKilledRestoreLeftIsRemovedOnTheNextStart) {
@@ -164,6 +205,38 @@ TEST_F(BackupProgramTest, TheFileAKilledRestoreLeftIsRemovedOnTheNextStart) {
     ASSERT_TRUE(program.waitForFinished(kWait));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
+}
+
+// A restore killed after its dated copy and before the swap leaves that copy as a hard link of the
+// books in use; the next start of the program removes it (unless a restore runs then) and leaves
+// every other dated copy.
+TEST_F(BackupProgramTest, TheLinkOfTheBooksAKilledRestoreLeftIsRemovedOnTheNextStart) {
+    const QDir data(appState().dbFolder);
+    const QString older = data.filePath(QStringLiteral("dbMain.db.20260101-120000.bak"));
+    ASSERT_TRUE(QFile::copy(places.dbPath, older));
+    const QByteArray olderBytes = bytes(older);
+    start({QStringLiteral("UNZIP"), newArchive()}, 3);
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    QString link;
+    for (const QString& f : leftovers())
+        if (f.endsWith(QLatin1String(".bak")) && data.filePath(f) != older) link = data.filePath(f);
+    ASSERT_FALSE(link.isEmpty());
+    ASSERT_TRUE(std::filesystem::equivalent(link.toStdString(), places.dbPath.toStdString()));
+    {
+        const RestoreMark running(places.dbPath);
+        ASSERT_TRUE(running.held());
+        start({QStringLiteral("HDDAUTO")});
+        ASSERT_TRUE(program.waitForFinished(kWait));
+        EXPECT_TRUE(QFileInfo::exists(link));
+    }
+    for (const QString& f : backups()) QFile::remove(QDir(places.backupFolder).filePath(f));
+    start({QStringLiteral("HDDAUTO")});
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(leftovers(), QStringList{QFileInfo(older).fileName()});
+    EXPECT_EQ(bytes(older), olderBytes);
     EXPECT_EQ(marker(places.dbPath), QStringLiteral("old"));
 }
 

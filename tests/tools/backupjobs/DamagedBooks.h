@@ -179,6 +179,19 @@ inline void copyStored(const StoredDamage& d, const QString& path) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// New books whose local_user lost its primary key to a plain index: the integrity check passes,
+// the foreign key check cannot run.
+constexpr const char* kKeyCheckFails = "foreign key mismatch - \"ordbook_m\" referencing \"local_user\"";
+inline void unpackKeyCheckFails(const QString& path) {
+    QFile::remove(path);
+    QProcess gz;
+    gz.setStandardOutputFile(path);
+    gz.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral(ZORIM_DAMAGED_BOOKS "/08-foreign-key-check-fails.db.gz")});
+    ASSERT_TRUE(gz.waitForFinished(60000));
+    ASSERT_EQ(gz.exitCode(), 0);
+    ASSERT_EQ(sqliteToolCheck(path), QStringList{QStringLiteral("ok")});
+}
+
 // A file whose free list is damaged: its first trunk page says it holds 0x7fffffff leaves. Only a
 // check of the whole file reads the free list; the checks of single tables do not.
 inline void makeFreeListTooLong(const QString& path) {

@@ -137,6 +137,23 @@ TEST_F(RestoreJobTest, AnArchiveOfTheStoredDamagedBooksIsRefused) {
     }
 }
 
+// Books whose foreign key check cannot run take no write to the tables that refer to the broken
+// key: refused, with SQLite's error.
+TEST_F(RestoreJobTest, AnArchiveOfBooksWhoseKeyCheckFailsIsRefused) {
+    const QString damagedFile = folder.path(QStringLiteral("damaged.db"));
+    const QString zip = folder.path(QStringLiteral("damaged.zip"));
+    const QByteArray old = bytes(places.dbPath);
+    damaged::unpackKeyCheckFails(damagedFile);
+    QString error;
+    ASSERT_TRUE(packFile(damagedFile, archivedDatabaseName(), zip, error)) << error.toStdString();
+    const RestoreResult r = restoreDatabase(zip, places.dbPath);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("복원할 수 없는 백업입니다.\r\n상위 자료를 검사할 수 없습니다: ") +
+                           QString::fromUtf8(damaged::kKeyCheckFails));
+    EXPECT_EQ(bytes(places.dbPath), old);
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
 // Books whose rows lost their parent could not be upgraded once in place: refused, naming the tables.
 TEST_F(RestoreJobTest, AnArchiveOfBooksWithRowsWithoutTheirParentIsRefused) {
     const QString made = folder.path(QStringLiteral("made.db"));

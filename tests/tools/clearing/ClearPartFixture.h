@@ -5,6 +5,7 @@
 #include <QDir>
 #include <map>
 
+#include "ClearPartRequest.h"
 #include "common/Credential.h"
 #include "db/DbPassword.h"
 #include "db/ReportDb.h"
@@ -17,7 +18,6 @@
 #include "tools/repair/RepairFixture.h"
 #include "tools/repair/RepairRun.h"
 
-inline const QString kAdminPassword = QStringLiteral("Adm'n1");
 inline const QString kDbPassword = QStringLiteral("db-pass");
 
 struct ClearPartFixture : RepairFixture {
@@ -197,20 +197,7 @@ struct ClearPartFixture : RepairFixture {
 
     clearpart::RunRequest request(const QString& cutOff, const QList<int>& targets,
                                   const QString& cust = {}) {
-        clearpart::RunRequest req;
-        req.cutOff = cutOff;
-        req.custCode = cust;
-        req.selected = targets;
-        req.userCode = QStringLiteral("00");
-        req.archiveFolder = archiveFolder();
-        req.usePoints = true;
-        req.password = kAdminPassword;
-        req.today = QDate::currentDate();
-        req.connectedPcs = [](QString& names) {
-            names = QStringLiteral("THISPC\r\n");
-            return 1;
-        };
-        return req;
+        return clearingRequest(cutOff, targets, archiveFolder(), cust);
     }
     QStringList runLog;
     // A run whose checks pass: the full repair ran today and its question is answered Yes (and

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "common/Settings.h"
 #include "controls/HCText.h"
@@ -59,6 +61,41 @@ inline QStringList wordsOutside(const PdfText& t, QSizeF shown) {
                        .arg(w.box.right())
                        .arg(w.box.bottom());
     return out;
+}
+
+// The widths in pixels of the bars and spaces on the row of the picture through the bars (the
+// one with the most changes between dark and light), from the first dark pixel to the last.
+inline std::vector<int> barRuns(const QImage& page) {
+    std::vector<int> best;
+    for (int y = 0; y < page.height(); ++y) {
+        std::vector<int> runs;
+        bool dark = false, started = false;
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            const bool d = qGray(page.pixel(x, y)) < 128;
+            if (!started && !d) continue;
+            if (started && d != dark) {
+                runs.push_back(run);
+                run = 0;
+            }
+            started = true;
+            dark = d;
+            ++run;
+        }
+        if (started && dark) runs.push_back(run);
+        if (runs.size() > best.size()) best = runs;
+    }
+    return best;
+}
+
+// The module in pixels when every bar and space is a whole number of modules of whole pixels
+// (the narrowest of them is one module), else 0.
+inline int wholePixelModule(const std::vector<int>& runs) {
+    if (runs.empty()) return 0;
+    const int module = *std::min_element(runs.begin(), runs.end());
+    for (const int r : runs)
+        if (r % module != 0) return 0;
+    return module;
 }
 
 struct BarcodeLabelTest : ProductSaveTest {

@@ -18,16 +18,16 @@ TEST_F(BarcodeLabelTest, ABarcodeTheSymbolOrTheLabelCannotHoldIsRefusedWithItsRe
         QString barcode;
         QString reason;
     } cases[] = {
-        {QStringLiteral("콜라8801"), QStringLiteral("바코드에 인쇄할 수 없는 문자 『콜』가 있습니다. "
+        {QStringLiteral("콜라8801"), QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: 『콜』. "
                                                     "바코드에는 영문, 숫자와 기호만 쓸 수 있습니다.")},
-        {QStringLiteral("①②③"), QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 "
+        {QStringLiteral("①②③"), QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: 『①』. 바코드에는 "
                                                "영문, 숫자와 기호만 쓸 수 있습니다.")},
         {QString(200, QLatin1Char('A')),
          QStringLiteral("바코드가 Code 128로 나타낼 수 있는 길이보다 깁니다.")},
         {QStringLiteral("ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001"),
-         QStringLiteral(
-             "바코드 『ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001』가 길어 라벨 가로 60mm에 스캐너가 "
-             "읽을 수 있는 크기로 들어가지 않습니다.")},
+         QStringLiteral("바코드 『ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001』의 막대를 라벨 프린터(203dpi)의 "
+                        "점으로 고르게 찍을 수 있는 굵기로는 라벨 가로 60mm에 들어가지 않습니다. 라벨 가로가 "
+                        "124mm 이상이어야 합니다.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.barcode.toStdString());
@@ -84,7 +84,7 @@ TEST_F(BarcodeLabelTest, TheWindowSavesTheProductAndSaysWhyNoLabelCame) {
         QString reason;
     } cases[] = {
         {"①②③", "60",
-         QStringLiteral("바코드에 인쇄할 수 없는 문자 『①』가 있습니다. 바코드에는 영문, 숫자와 기호만 쓸 수 "
+         QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: 『①』. 바코드에는 영문, 숫자와 기호만 쓸 수 "
                         "있습니다.")},
         {"8801234567893", "inf",
          QStringLiteral(

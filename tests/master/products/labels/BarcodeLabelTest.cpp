@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "BarcodeLabelFixture.h"
+#include "master/products/ProductBarcodes.h"
+#include "master/products/ProductLabels.h"
 
 TEST_F(BarcodeLabelTest, TheLabelCarriesTheProductAndABarcodeZbarReads) {
     const struct {
@@ -46,33 +48,59 @@ TEST_F(BarcodeLabelTest, TheLabelSizeIsASetting) {
 }
 
 namespace {
-// A Code 128 of 20 characters (letters, digits and signs) and an EAN-13.
+// Code 128s of 20 characters (capitals; letters, digits and signs; the same in small letters)
+// and an EAN-13.
 const struct ScanCase {
     const char* barcode;
     const char* kind;
-} kScanCases[] = {{"ZR-2024/AB-7731-QX09", "CODE-128"}, {"8809012345671", "EAN-13"}};
+} kScanCases[] = {{"ABCDEFGHIJKLMNOPQRST", "CODE-128"},
+                  {"KR-2026/Q7-ab+cd.XYZ", "CODE-128"},
+                  {"kr-2026/q7-ab+cd.xyz", "CODE-128"},
+                  {"8809012345671", "EAN-13"}};
 constexpr int kScannerDpis[] = {203, 300};
+constexpr int kLabelDpi = 203;  // of the PDF file, and of the test queue, which reports none
 
-// Each label of the file read back at the label printer's 203 dpi and at 300 dpi: the symbols
-// zbar finds on every page, and the words that reach outside the page.
-void expectReadableLabel(const QString& file, const ScanCase& c, const QString& folder) {
+// The products' barcodes taken off, so that the next product may take one that differs only in
+// the case of its letters (the same barcode to the product list).
+void clearBarcodes() { mainDb().exec(QStringLiteral("UPDATE product_m SET bcode = ''")); }
+
+QString readAs(const ScanCase& c) { return QString::fromLatin1(c.kind) + QLatin1Char(':') + c.barcode; }
+
+// The page read at the label printer's dots: zbar reads it, and every bar and space is a whole
+// number of modules of at least two whole dots.
+void expectWholeDotsRead(const QString& file, const ScanCase& c, const QString& folder) {
+    const QImage page = renderPdfPage(file, 1, kLabelDpi);
+    EXPECT_EQ(decodeSymbols(page, folder), QStringList{readAs(c)});
+    const std::vector<int> runs = barRuns(page);
+    QStringList widths;
+    for (const int r : runs) widths << QString::number(r);
+    EXPECT_GE(wholePixelModule(runs), 2) << widths.join(QLatin1Char(' ')).toStdString();
+}
+
+// Each label of the file read back at the label printer's 203 dpi and at 300 dpi: one page of the
+// label's size, the symbols zbar finds, its bars in whole dots, and the words that reach outside
+// the page.
+void expectReadableLabel(const QString& file, const ScanCase& c, const QString& folder, QSizeF mm) {
     const PdfText text = readPdfText(file);
     EXPECT_EQ(text.pages, 1);
     EXPECT_EQ(pdfImageCount(file), 0);  // the bars are drawn, not a picture
     const QSizeF shown = shownPageSize(file);
-    EXPECT_NEAR(shown.width(), 60 * kPointsPerMm, 1);
-    EXPECT_NEAR(shown.height(), 40 * kPointsPerMm, 1);
+    EXPECT_NEAR(shown.width(), mm.width() * kPointsPerMm, 1);
+    EXPECT_NEAR(shown.height(), mm.height() * kPointsPerMm, 1);
     EXPECT_EQ(wordsOutside(text, shown), QStringList());
+    expectWholeDotsRead(file, c, folder);
     for (const int dpi : kScannerDpis) {
         SCOPED_TRACE(dpi);
         const QStringList found = decodeSymbols(renderPdfPage(file, 1, dpi), folder);
-        EXPECT_EQ(found, QStringList{QString::fromLatin1(c.kind) + QLatin1Char(':') + c.barcode});
-        std::printf("[label] %s at %d dpi: %s\n", c.barcode, dpi, qPrintable(found.join(QLatin1Char(' '))));
+        EXPECT_EQ(found, QStringList{readAs(c)});
+        std::printf("[label %gx%g] %s at %d dpi: %s\n", mm.width(), mm.height(), c.barcode, dpi,
+                    qPrintable(found.join(QLatin1Char(' '))));
     }
 }
 }  // namespace
 
-TEST_F(BarcodeLabelTest, ALongCode128AndAnEan13ReadAt203And300Dpi) {
+TEST_F(BarcodeLabelTest, LongCode128sAndAnEan13OnA100By50LabelReadAt203And300Dpi) {
+    setLabelSize(QStringLiteral("100"), QStringLiteral("50"));
     int n = 0;
     for (const ScanCase& c : kScanCases) {
         SCOPED_TRACE(c.barcode);
@@ -80,19 +108,71 @@ TEST_F(BarcodeLabelTest, ALongCode128AndAnEan13ReadAt203And300Dpi) {
         printNew(QString::fromLatin1(c.barcode), QStringLiteral("스캔상품%1").arg(++n),
                  QStringLiteral("25000"));
         ASSERT_EQ(prnLastPdfFile(), pdf);
-        expectReadableLabel(pdf, c, folder.path("."));
+        expectReadableLabel(pdf, c, folder.path("."), QSizeF(100, 50));
+        clearBarcodes();  // the small-letter code is the same barcode as the capital one
+    }
+}
+
+// On the default 60 x 40 label each code is read at 203 dpi with bars of whole dots, or refused
+// with the width the label needs; a label of that width prints it so, one a millimetre narrower
+// is refused.
+TEST_F(BarcodeLabelTest, ALongCode128OnTheDefaultLabelIsWholeDotsOrRefusedWithTheWidthItNeeds) {
+    static const QRegularExpression needs(QStringLiteral("^라벨 가로가 (\\d+)mm 이상이어야 합니다\\.$"));
+    int n = 0;
+    for (const ScanCase& c : kScanCases) {
+        SCOPED_TRACE(c.barcode);
+        setLabelSize(QStringLiteral("60"), QStringLiteral("40"));
+        QFile::remove(pdf);
+        rec.clear();
+        const QString name = QStringLiteral("긴코드%1").arg(++n);
+        printNew(QString::fromLatin1(c.barcode), name, QStringLiteral("1000"));
+        ASSERT_FALSE(w->isVisible());
+        clearBarcodes();
+        if (QFile::exists(pdf)) {
+            expectWholeDotsRead(pdf, c, folder.path("."));
+            std::printf("[label 60x40] %s at 203 dpi: read, %s\n", c.barcode,
+                        qPrintable(decodeSymbols(renderPdfPage(pdf, 1, kLabelDpi), folder.path(".")).join(' ')));
+            continue;
+        }
+        const QString code =
+            value(QStringLiteral("SELECT code FROM product_m WHERE name = ?"), {name}).toString();
+        const QStringList lines = rec.lastText().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 2) << rec.lastText().toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("『") + name + QStringLiteral("』(") + code +
+                                QStringLiteral(") 상품의 바코드 라벨을 인쇄할 수 없습니다."));
+        const QString why = QStringLiteral("바코드 『") + QString::fromLatin1(c.barcode) +
+                            QStringLiteral("』의 막대를 라벨 프린터(203dpi)의 점으로 고르게 찍을 수 있는 "
+                                           "굵기로는 라벨 가로 60mm에 들어가지 않습니다. ");
+        ASSERT_TRUE(lines[1].startsWith(why)) << lines[1].toStdString();
+        const auto m = needs.match(lines[1].mid(why.size()));
+        ASSERT_TRUE(m.hasMatch()) << lines[1].toStdString();
+        const int width = m.captured(1).toInt();
+        std::printf("[label 60x40] %s at 203 dpi: refused, the label must be %d mm wide\n", c.barcode, width);
+        const QString label = buildBarcodeLabel(code, name, QStringLiteral("1.5L"), QString::fromLatin1(c.barcode),
+                                                QStringLiteral("1000"), QString());
+        setLabelSize(QString::number(width - 1), QStringLiteral("40"));
+        rec.clear();
+        prnSetPdfFile(pdf);
+        EXPECT_FALSE(printBarcodeLabels(label));
+        EXPECT_FALSE(QFile::exists(pdf));
+        setLabelSize(QString::number(width), QStringLiteral("40"));
+        prnSetPdfFile(pdf);
+        ASSERT_TRUE(printBarcodeLabels(label));
+        expectWholeDotsRead(pdf, c, folder.path("."));
     }
 }
 
 TEST_F(BarcodeLabelTest, ThroughAPrintQueueEachLabelIsAPageOfTheLabelsSizeAndReads) {
     SKIP_WITHOUT_QUEUE();
+    setLabelSize(QStringLiteral("100"), QStringLiteral("50"));
     int n = 0;
     for (const ScanCase& c : kScanCases) {
         SCOPED_TRACE(c.barcode);
         const QString file = printNewOnQueue(QString::fromLatin1(c.barcode),
                                              QStringLiteral("큐상품%1").arg(++n), QStringLiteral("990"));
         ASSERT_FALSE(file.isEmpty());
-        expectReadableLabel(file, c, folder.path("."));
+        expectReadableLabel(file, c, folder.path("."), QSizeF(100, 50));
+        clearBarcodes();
     }
 }
 
@@ -157,14 +237,14 @@ TEST_F(BarcodeLabelTest, TheSymbolKeepsItsQuietZonesOnTheLabel) {
         const char* barcode;
         const char* width;
         int modules, left, right;  // the symbol's width and its quiet zones, in modules
-    } cases[] = {{"ZR-2024/AB-7731-QX09", "60", 11 * 22 + 13, 10, 10}, {"8809012345671", "25", 95, 11, 7}};
+    } cases[] = {{"ZR-2024/AB-7731-QX09", "71", 11 * 22 + 13, 10, 10}, {"8809012345671", "31", 95, 11, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.barcode);
         setLabelSize(QString::fromLatin1(c.width), QStringLiteral("40"));
         QFile::remove(pdf);
         printNew(QString::fromLatin1(c.barcode), QStringLiteral("여백%1").arg(c.left), QStringLiteral("100"));
         const QImage page = renderPdfPage(pdf, 1, 600);
-        ASSERT_FALSE(page.isNull());
+        ASSERT_FALSE(page.isNull()) << rec.lastText().toStdString();
         const auto [a, b] = barsSpan(page);
         const double module = double(b - a + 1) / c.modules;
         EXPECT_GE(a, c.left * module - 1) << "module " << module << " px";

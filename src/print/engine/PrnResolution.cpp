@@ -1,0 +1,45 @@
+#include "print/engine/PrnResolution.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#ifdef _WIN32
+#include <QPrinter>
+#endif
+
+#include "print/engine/PrnPrinters.h"
+
+QString prnJobDevice(const QString& printerSetting) {
+    const QString name = printerSetting.trimmed();
+    if (prnPlatformPrinters().isEmpty()) return kPdfPrinterName;
+    if (!name.isEmpty() && prnInstalledPrinters().contains(name)) return name;
+    return prnCurrentPrinter();
+}
+
+int prnDefaultResolution(const QString& lpoptionsOutput) {
+    static const QRegularExpression chosen(QStringLiteral("\\*(\\d+)(?:x\\d+)?dpi\\b"));
+    for (const QString& line : lpoptionsOutput.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Resolution/")) && !line.startsWith(QLatin1String("Resolution:")))
+            continue;
+        const auto m = chosen.match(line.section(QLatin1Char(':'), 1));
+        if (m.hasMatch()) return m.captured(1).toInt();
+    }
+    return 0;
+}
+
+int prnPrinterDpi(const QString& deviceName) {
+    if (deviceName.isEmpty() || prnIsPdfName(deviceName)) return 0;
+#ifdef _WIN32
+    // the driver's resolution: a printer of high resolution mode reports its own
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(deviceName);
+    return printer.isValid() ? printer.resolution() : 0;
+#else
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), deviceName, QStringLiteral("-l")});
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return 0;
+    return prnDefaultResolution(QString::fromLocal8Bit(p.readAllStandardOutput()));
+#endif
+}

@@ -1,0 +1,105 @@
+// A clearing of old slips killed in another process: it leaves no archive the list offers and
+// changes nothing unless it committed; the next clearing removes its parts, or names the archive
+// of a run that committed; a clearing still running keeps its files.
+#include <QProcess>
+
+#include "ClearPartFixture.h"
+#include "support/WorkerLines.h"
+
+namespace {
+
+using namespace clearpart;
+
+struct ClearPartKilled : ClearPartFixture {
+    QProcess worker;
+    void TearDown() override {
+        if (worker.state() != QProcess::NotRunning) {
+            worker.kill();
+            worker.waitForFinished(60000);
+        }
+        ClearPartFixture::TearDown();
+    }
+    void startWorker(const QString& mode, const QString& step) {
+        worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
+                     {mainDb().path(), archiveFolder(), folder.path(QStringLiteral("worker")),
+                      QStringLiteral("2024-03-15"), mode, step});
+        ASSERT_TRUE(worker.waitForStarted(60000));
+    }
+    // The archives the list of cleared slips offers, and every file of the clearings.
+    static QStringList offered() {
+        return QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*.db")}, QDir::Files);
+    }
+    static QStringList clearingFiles() {
+        return QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*")}, QDir::Files | QDir::Hidden);
+    }
+    static qint64 archivedSales(const QString& archive) {
+        Connection c;
+        c.open(QDir(archiveFolder()).filePath(archive), Connection::Mode::ReadOnly);
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM sale")).toLongLong();
+    }
+};
+
+TEST_F(ClearPartKilled, AKilledClearingLeavesNoArchiveOfferedAndTheNextOneEndsItsFiles) {
+    // while the archive is written, once it is written, once the clearing committed
+    const struct {
+        const char* step;
+        bool committed;
+    } cases[] = {{"archive makelist_d", false}, {"commit 3", false}, {"name archive", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
+        mainDb().close();
+        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
+        openNewMainDb();
+        books();
+        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        const QString before = dump();
+        const qint64 sales = qint64(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate < '2024-03-15'")));
+        ASSERT_GT(sales, 0);
+
+        startWorker(QStringLiteral("kill"), QLatin1String(c.step));
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
+        const QStringList left = clearingFiles();
+        ASSERT_EQ(left.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).size(), 1)
+            << left.join('|').toStdString();
+        ASSERT_EQ(left.filter(QRegularExpression(QStringLiteral("\\.db\\.lock$"))).size(), 1);
+        const QString killed = left.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).value(0).chopped(5);
+        EXPECT_EQ(offered(), QStringList());
+        if (!c.committed) EXPECT_EQ(dump(), before);
+        // the lock the killed run left, as its PC's next login clears it
+        ASSERT_TRUE(systemLock(mainDb(), LockNone));
+
+        rec.clear();
+        const RunResult res = run(request(QStringLiteral("2024-04-01"), {Slips}));
+        ASSERT_FALSE(res.archivePath.isEmpty());
+        QStringList want{QFileInfo(res.archivePath).fileName()};
+        if (c.committed) want.prepend(killed);
+        want.sort();
+        EXPECT_EQ(clearingFiles(), want);
+        EXPECT_EQ(offered(), want);
+        if (c.committed) EXPECT_EQ(archivedSales(killed), sales);
+    }
+}
+
+TEST_F(ClearPartKilled, TheFilesOfAClearingRunningElsewhereAreLeftAlone) {
+    books();
+    ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+    startWorker(QStringLiteral("hold"), QStringLiteral("archive makelist_d"));
+    ASSERT_EQ(readWorkerLines(worker, 1), QStringList{QStringLiteral("HOLD")});
+    const QStringList running = clearingFiles();
+    ASSERT_EQ(running.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).size(), 1)
+        << running.join('|').toStdString();
+    endStaleArchives(mainDb(), archiveFolder());
+    EXPECT_EQ(clearingFiles(), running);
+    worker.write("go\n");
+    const QStringList done = readWorkerLines(worker, 1);
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    ASSERT_EQ(done.size(), 1);
+    ASSERT_TRUE(done.value(0).startsWith(QLatin1String("DONE "))) << done.value(0).toStdString();
+    const QString archive = QFileInfo(done.value(0).mid(5)).fileName();
+    EXPECT_EQ(running.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).value(0).chopped(5), archive);
+    EXPECT_EQ(clearingFiles(), QStringList{archive});
+}
+
+}  // namespace
