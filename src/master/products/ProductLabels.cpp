@@ -17,7 +17,7 @@
 
 namespace {
 const QString kLabelFont = QStringLiteral("굴림");
-constexpr double kEdge = 1;             // mm of the label's edge left free of the quiet zones
+constexpr double kEdge = 1;           // mm of the label's edge left free of the quiet zones
 constexpr double kMaxModule = 0.5;    // mm, beyond which the symbol only grows wider
 constexpr double kMaxBarHeight = 15;  // mm
 constexpr double kMinBarHeight = 4;   // mm
@@ -150,7 +150,9 @@ LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF si
     l.barsTop = y;
     // on the printer's dots, so that each bar covers whole dots
     const double dot = 25.4 / dpi;
-    l.barsLeft = std::round(((size.width() - bars.totalModules() * l.module) / 2 + bars.quietLeft * l.module) / dot) * dot;
+    l.barsLeft =
+        std::round(((size.width() - bars.totalModules() * l.module) / 2 + bars.quietLeft * l.module) / dot) *
+        dot;
     const double middle = l.barsLeft + bars.modules * l.module / 2;
     l.texts.push_back({bars.text, middle - prnTextWidth(bars.text) / 2, y + l.barsHeight, s, false});
     return l;

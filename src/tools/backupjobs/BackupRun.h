@@ -8,8 +8,8 @@
 
 struct JobOutcome {
     bool ok = false;
-    QString message;  // what the window shows
-    QString archive;  // the archive made
+    QString message;      // what the window shows
+    QString archive;      // the archive made
     bool warned = false;  // the message holds a warning the user must read
 };
 

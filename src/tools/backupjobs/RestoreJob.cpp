@@ -1,8 +1,8 @@
 #include "tools/backupjobs/RestoreJob.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
@@ -41,7 +41,8 @@ int removeStaleRestoreFiles(const QString& dbPath) {
     QStringList links;
     for (const QString& f : dir.entryList({db.fileName() + QStringLiteral(".*.bak")}, QDir::Files)) {
         std::error_code ec;
-        if (dated.match(f).hasMatch() && std::filesystem::equivalent(fsPath(dir.filePath(f)), fsPath(dbPath), ec))
+        if (dated.match(f).hasMatch() &&
+            std::filesystem::equivalent(fsPath(dir.filePath(f)), fsPath(dbPath), ec))
             links << dir.filePath(f);
     }
     if (!QFileInfo::exists(file) && links.isEmpty()) return 0;

@@ -27,9 +27,8 @@ void removePart(const QString& path) {
 ArchiveFile::ArchiveFile(const QString& folder) {
     QDateTime t = QDateTime::currentDateTime();
     for (int tries = 0; tries < 100; ++tries, t = t.addSecs(1)) {
-        const QString path = QDir(folder).filePath(QStringLiteral("dbDelete_") +
-                                                   t.toString(QStringLiteral("yyMMddHHmmss")) +
-                                                   QStringLiteral(".db"));
+        const QString path = QDir(folder).filePath(
+            QStringLiteral("dbDelete_") + t.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral(".db"));
         if (QFileInfo::exists(path) || QFileInfo::exists(partOf(path)) || QFileInfo::exists(lockOf(path)))
             continue;
         if (!m_lock.tryLock(lockOf(path))) continue;
@@ -61,7 +60,8 @@ void endStaleArchives(Connection& db, const QString& folder) {
     static const QRegularExpression lockName(QStringLiteral("^dbDelete_\\d{12}\\.db\\.lock$"));
     const QString committed =
         db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kRecord}).toString();
-    for (const QString& f : dir.entryList({QStringLiteral("dbDelete_*.db.lock")}, QDir::Files | QDir::Hidden)) {
+    for (const QString& f :
+         dir.entryList({QStringLiteral("dbDelete_*.db.lock")}, QDir::Files | QDir::Hidden)) {
         if (!lockName.match(f).hasMatch()) continue;
         // a running clearing holds its lock; a killed one's is free
         OsFileLock lock;

@@ -110,16 +110,23 @@ TEST(SmtpMailer, AnAttachmentGoesWithTheTypeOfItsFile) {
         const char* type;
     } cases[] = {
         {write(QStringLiteral("거래명세서.pdf"),
-               QByteArrayLiteral("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n")),
+               QByteArrayLiteral(
+                   "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n")),
          "application/pdf"},
         {writeJpeg(dir.path()), "image/jpeg"},
-        {write(QStringLiteral("stamp.png"), QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")), "image/png"},
+        {write(QStringLiteral("stamp.png"), QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")),
+         "image/png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         const QString token = uniqueToken();
-        MailMessage m{QStringLiteral("보내는이"), QStringLiteral("a@zorim.test"), QStringLiteral("받는이"),
-                      QStringLiteral("buyer@customer.test"), token, QStringLiteral("첨부"), c.file};
+        MailMessage m{QStringLiteral("보내는이"),
+                      QStringLiteral("a@zorim.test"),
+                      QStringLiteral("받는이"),
+                      QStringLiteral("buyer@customer.test"),
+                      token,
+                      QStringLiteral("첨부"),
+                      c.file};
         const MailResult r = SmtpMailer(s.starttls(), s.login()).send(m);
         ASSERT_TRUE(r.ok()) << r.reason.toStdString();
         QByteArray attachment;

@@ -31,7 +31,8 @@ TEST(PrnBarcode, ACharacterNoBarcodeHoldsIsNamedAsItShowsOrByItsCode) {
             continue;
         }
         EXPECT_FALSE(bars.ok());
-        EXPECT_EQ(bars.refusal.toStdString(),
-                  (QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: ") + c.named + tail).toStdString());
+        EXPECT_EQ(
+            bars.refusal.toStdString(),
+            (QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: ") + c.named + tail).toStdString());
     }
 }

@@ -9,7 +9,8 @@ TEST(PrnResolution, TheQueuesDefaultResolutionIsTheStarredOne) {
         const char* output;
         int dpi;
     } cases[] = {
-        {"PageSize/Media Size: *Letter A4\nResolution/Output Resolution: 150dpi *300dpi 600dpi 1200dpi\n", 300},
+        {"PageSize/Media Size: *Letter A4\nResolution/Output Resolution: 150dpi *300dpi 600dpi 1200dpi\n",
+         300},
         {"Resolution/Resolution: *203dpi 300dpi\n", 203},
         {"Resolution/Print Density: 203x203dpi *300x300dpi\n", 300},
         {"Resolution: 150dpi *600x1200dpi\n", 600},

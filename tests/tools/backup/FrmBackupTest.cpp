@@ -85,8 +85,10 @@ TEST_F(FrmBackupTest, AnAutomaticBackupWithAWarningKeepsItsWindowUntilClosed) {
     const struct {
         BackupJobKind kind;
         bool orphans;
-    } cases[] = {{BackupJobKind::DiskAuto, false}, {BackupJobKind::DiskAuto, true},
-                 {BackupJobKind::Server, false}, {BackupJobKind::Server, true}};
+    } cases[] = {{BackupJobKind::DiskAuto, false},
+                 {BackupJobKind::DiskAuto, true},
+                 {BackupJobKind::Server, false},
+                 {BackupJobKind::Server, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << " orphans " << c.orphans);
         {
@@ -106,7 +108,8 @@ TEST_F(FrmBackupTest, AnAutomaticBackupWithAWarningKeepsItsWindowUntilClosed) {
             EXPECT_FALSE(form.isVisible());
             continue;
         }
-        EXPECT_TRUE(form.lblState->text().contains(QStringLiteral("상위 자료가 없는 행이 있는 테이블: invn_chk")))
+        EXPECT_TRUE(
+            form.lblState->text().contains(QStringLiteral("상위 자료가 없는 행이 있는 테이블: invn_chk")))
             << form.lblState->text().toStdString();
         // still open once every event has gone through
         QCoreApplication::processEvents();

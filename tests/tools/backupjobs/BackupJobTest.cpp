@@ -125,7 +125,8 @@ TEST_F(BackupJobTest, APageLevelRefusalNamesTheProblemNotTheHeading) {
              Connection c;
              c.open(p);
              const int root =
-                 c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'cust_base'")).toInt();
+                 c.scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'cust_base'"))
+                     .toInt();
              const int size = damaged::pageSizeOf(p);
              c.close();
              QFile f(p);

@@ -152,8 +152,9 @@ TEST_F(BackupProgramTest, TheUsersFilesNamedLikeAnArchiveSurviveABackup) {
     const QString archive = QStringLiteral("zorim-20261203-120000.zip");
     ASSERT_TRUE(QFile::copy(newArchive(), dir.filePath(archive)));
     const QStringList kept{QStringLiteral("zorim-20261201-120000.zip.zip"),
-                           QStringLiteral("zorim-20261202-120000.zip.월말.zip"), archive + QStringLiteral(".old"),
-                           archive + QStringLiteral(".sha256"), archive + QStringLiteral(".txt"),
+                           QStringLiteral("zorim-20261202-120000.zip.월말.zip"),
+                           archive + QStringLiteral(".old"), archive + QStringLiteral(".sha256"),
+                           archive + QStringLiteral(".txt"),
                            // a run's name without the lock every run makes first
                            QStringLiteral("zorim-20261204-120000.zip.part")};
     QMap<QString, QByteArray> before;

@@ -186,7 +186,9 @@ inline void unpackKeyCheckFails(const QString& path) {
     QFile::remove(path);
     QProcess gz;
     gz.setStandardOutputFile(path);
-    gz.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral(ZORIM_DAMAGED_BOOKS "/08-foreign-key-check-fails.db.gz")});
+    gz.start(
+        QStringLiteral("gzip"),
+        {QStringLiteral("-dc"), QStringLiteral(ZORIM_DAMAGED_BOOKS "/08-foreign-key-check-fails.db.gz")});
     ASSERT_TRUE(gz.waitForFinished(60000));
     ASSERT_EQ(gz.exitCode(), 0);
     ASSERT_EQ(sqliteToolCheck(path), QStringList{QStringLiteral("ok")});

@@ -54,7 +54,8 @@ TEST_F(ClearPartKilled, AKilledClearingLeavesNoArchiveOfferedAndTheNextOneEndsIt
         books();
         ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
         const QString before = dump();
-        const qint64 sales = qint64(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate < '2024-03-15'")));
+        const qint64 sales =
+            qint64(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate < '2024-03-15'")));
         ASSERT_GT(sales, 0);
 
         startWorker(QStringLiteral("kill"), QLatin1String(c.step));
@@ -64,7 +65,8 @@ TEST_F(ClearPartKilled, AKilledClearingLeavesNoArchiveOfferedAndTheNextOneEndsIt
         ASSERT_EQ(left.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).size(), 1)
             << left.join('|').toStdString();
         ASSERT_EQ(left.filter(QRegularExpression(QStringLiteral("\\.db\\.lock$"))).size(), 1);
-        const QString killed = left.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).value(0).chopped(5);
+        const QString killed =
+            left.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).value(0).chopped(5);
         EXPECT_EQ(offered(), QStringList());
         if (!c.committed) EXPECT_EQ(dump(), before);
         // the lock the killed run left, as its PC's next login clears it
@@ -98,7 +100,8 @@ TEST_F(ClearPartKilled, TheFilesOfAClearingRunningElsewhereAreLeftAlone) {
     ASSERT_EQ(done.size(), 1);
     ASSERT_TRUE(done.value(0).startsWith(QLatin1String("DONE "))) << done.value(0).toStdString();
     const QString archive = QFileInfo(done.value(0).mid(5)).fileName();
-    EXPECT_EQ(running.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).value(0).chopped(5), archive);
+    EXPECT_EQ(running.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).value(0).chopped(5),
+              archive);
     EXPECT_EQ(clearingFiles(), QStringList{archive});
 }
 

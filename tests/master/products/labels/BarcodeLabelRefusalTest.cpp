@@ -84,8 +84,9 @@ TEST_F(BarcodeLabelTest, TheWindowSavesTheProductAndSaysWhyNoLabelCame) {
         QString reason;
     } cases[] = {
         {"①②③", "60",
-         QStringLiteral("바코드에 인쇄할 수 없는 문자가 있습니다: 『①』. 바코드에는 영문, 숫자와 기호만 쓸 수 "
-                        "있습니다.")},
+         QStringLiteral(
+             "바코드에 인쇄할 수 없는 문자가 있습니다: 『①』. 바코드에는 영문, 숫자와 기호만 쓸 수 "
+             "있습니다.")},
         {"8801234567893", "inf",
          QStringLiteral(
              "바코드 라벨 크기(바코드라벨_가로) 『inf』는 라벨 크기로 쓸 수 없습니다. 10mm에서 300mm "

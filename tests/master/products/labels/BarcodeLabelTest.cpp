@@ -130,8 +130,9 @@ TEST_F(BarcodeLabelTest, ALongCode128OnTheDefaultLabelIsWholeDotsOrRefusedWithTh
         clearBarcodes();
         if (QFile::exists(pdf)) {
             expectWholeDotsRead(pdf, c, folder.path("."));
-            std::printf("[label 60x40] %s at 203 dpi: read, %s\n", c.barcode,
-                        qPrintable(decodeSymbols(renderPdfPage(pdf, 1, kLabelDpi), folder.path(".")).join(' ')));
+            std::printf(
+                "[label 60x40] %s at 203 dpi: read, %s\n", c.barcode,
+                qPrintable(decodeSymbols(renderPdfPage(pdf, 1, kLabelDpi), folder.path(".")).join(' ')));
             continue;
         }
         const QString code =
@@ -141,15 +142,17 @@ TEST_F(BarcodeLabelTest, ALongCode128OnTheDefaultLabelIsWholeDotsOrRefusedWithTh
         EXPECT_EQ(lines[0], QStringLiteral("『") + name + QStringLiteral("』(") + code +
                                 QStringLiteral(") 상품의 바코드 라벨을 인쇄할 수 없습니다."));
         const QString why = QStringLiteral("바코드 『") + QString::fromLatin1(c.barcode) +
-                            QStringLiteral("』의 막대를 라벨 프린터(203dpi)의 점으로 고르게 찍을 수 있는 "
-                                           "굵기로는 라벨 가로 60mm에 들어가지 않습니다. ");
+                            QStringLiteral(
+                                "』의 막대를 라벨 프린터(203dpi)의 점으로 고르게 찍을 수 있는 "
+                                "굵기로는 라벨 가로 60mm에 들어가지 않습니다. ");
         ASSERT_TRUE(lines[1].startsWith(why)) << lines[1].toStdString();
         const auto m = needs.match(lines[1].mid(why.size()));
         ASSERT_TRUE(m.hasMatch()) << lines[1].toStdString();
         const int width = m.captured(1).toInt();
         std::printf("[label 60x40] %s at 203 dpi: refused, the label must be %d mm wide\n", c.barcode, width);
-        const QString label = buildBarcodeLabel(code, name, QStringLiteral("1.5L"), QString::fromLatin1(c.barcode),
-                                                QStringLiteral("1000"), QString());
+        const QString label =
+            buildBarcodeLabel(code, name, QStringLiteral("1.5L"), QString::fromLatin1(c.barcode),
+                              QStringLiteral("1000"), QString());
         setLabelSize(QString::number(width - 1), QStringLiteral("40"));
         rec.clear();
         prnSetPdfFile(pdf);

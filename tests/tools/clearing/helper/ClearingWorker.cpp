@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         out.flush();
         QTextStream(stdin).readLine();
     };
-    const clearpart::RunResult res =
-        clearpart::runClearing(mainDb(), rptDb(), clearingRequest(args[4], {clearpart::Slips}, args[2]), sink);
+    const clearpart::RunResult res = clearpart::runClearing(
+        mainDb(), rptDb(), clearingRequest(args[4], {clearpart::Slips}, args[2]), sink);
     out << "DONE " << res.archivePath << '\n';
     out.flush();
     closeRPTFile();
