@@ -112,11 +112,13 @@ inline QString writeSheetSpec(const QString& path, const std::vector<SheetSpec>&
     return specPath;
 }
 
-inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+// date1904: the workbook counts its days from 1904 (as old Mac workbooks do).
+inline bool writeXlsWorkbookOf(const QString& path, const std::vector<SheetSpec>& sheets, bool date1904) {
     static const char* script = R"(
 import json, sys, datetime, xlwt
 spec = json.load(open(sys.argv[1], encoding='utf-8'))
 wb = xlwt.Workbook(encoding='utf-8')
+wb.dates_1904 = sys.argv[3] == '1904'
 for s in spec:
     ws = wb.add_sheet(s['name'])
     for r, row in enumerate(s['rows']):
@@ -135,9 +137,13 @@ wb.save(sys.argv[2])
 )";
     const QString spec = writeSheetSpec(path, sheets, QStringLiteral("YYYY-MM-DD"));
     if (spec.isEmpty()) return false;
-    const bool ok = runSystemPython(script, {spec, path});
+    const bool ok = runSystemPython(script, {spec, path, date1904 ? QStringLiteral("1904") : QStringLiteral("1900")});
     QFile::remove(spec);
     return ok;
+}
+
+inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+    return writeXlsWorkbookOf(path, sheets, false);
 }
 
 inline bool writeOpenpyxlWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
