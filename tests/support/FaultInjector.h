@@ -211,3 +211,14 @@ private:
     sqlite3* m_copy = nullptr;
     QString m_dump;
 };
+
+// The lines of two dumps that differ ("-" only in a, "+" only in b), for a failure's message.
+inline std::string dumpDifference(const QString& a, const QString& b) {
+    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
+    std::string out;
+    for (const QString& l : la)
+        if (!lb.contains(l)) out += "- " + l.left(300).toStdString() + "\n";
+    for (const QString& l : lb)
+        if (!la.contains(l)) out += "+ " + l.left(300).toStdString() + "\n";
+    return out;
+}

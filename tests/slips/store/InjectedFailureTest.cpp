@@ -33,7 +33,8 @@ struct InjectedFailureTest : SlipStoreTest {
                 const std::string at = std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
                 EXPECT_FALSE(last.ok) << at;
                 EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-                EXPECT_TRUE(databaseDump(mainDb()) == before) << at;
+                const QString after = databaseDump(mainDb());
+                EXPECT_TRUE(after == before) << at << "\n" << dumpDifference(before, after);
                 EXPECT_EQ(rec.entries.size(), 1u) << at;
                 EXPECT_TRUE(rec.lastText().startsWith(failText)) << at << " " << rec.lastText().toStdString();
                 books.restore();
