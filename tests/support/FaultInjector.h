@@ -8,6 +8,7 @@
 // all-or-nothing work, not the reads before it. With n = 0 it only counts. One at a time.
 #include <sqlite3.h>
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -19,9 +20,15 @@
 class FaultInjector {
 public:
     enum class Scope { Everything, Transactions };
-    FaultInjector(Connection* db, int failAt, Scope scope = Scope::Everything) {
+    // With a target, only the statements of that text count: the failAt-th of them fails.
+    FaultInjector(Connection* db, int failAt, Scope scope = Scope::Everything, const QString& target = {}) {
         State& s = state();
         s.count = 0;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.target = target;
+            s.seen.clear();
+        }
         s.transactionsOnly = scope == Scope::Transactions;
         s.failAt = failAt;
         s.armed = nullptr;
@@ -53,6 +60,11 @@ public:
         std::lock_guard<std::mutex> lock(state().mutex);
         return state().failed;
     }
+    // The texts of the statements counted, in the order they came.
+    QStringList seen() const {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        return state().seen;
+    }
 
 private:
     struct State {
@@ -62,7 +74,8 @@ private:
         std::atomic<int> failAt{0};
         std::atomic<sqlite3*> armed{nullptr};
         std::mutex mutex;
-        QString failed;
+        QString failed, target;
+        QStringList seen;
     };
     static State& state() {
         static State s;
@@ -88,12 +101,11 @@ private:
             !t.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) &&
             !t.startsWith(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
             return 0;
-        const int n = ++s.count;
-        if (n == s.failAt) {
-            {
-                std::lock_guard<std::mutex> lock(s.mutex);
-                s.failed = t;
-            }
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.seen << t;
+        if (!s.target.isEmpty() && t != s.target) return 0;
+        if (++s.count == s.failAt) {
+            s.failed = t;
             s.armed = db;
         }
         return 0;
@@ -180,6 +192,38 @@ inline int failEachStatementInTurn(Connection* db, FaultInjector::Scope scope,
         checked(n, statement);
     }
     return -1;
+}
+
+// For work whose statements run on several threads in no fixed order: each statement it runs
+// (each text, and of a text each time it runs) is made to fail once, found by its text. After
+// each run, checked(n, the statement that failed, "" when the run did not come to it). Answers the statements of a run without a
+// failure; *unreached counts the statements a run did not come to (the work may take another way
+// after an earlier loss). counted() follows the first run, which counts them and fails none.
+inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope, const std::function<void()>& operation,
+                                 const std::function<void(int n, const QString& statement)>& checked,
+                                 int* unreached, const std::function<void()>& counted) {
+    QStringList all;
+    {
+        FaultInjector counting(db, 0, scope);
+        operation();
+        all = counting.seen();
+    }
+    counted();
+    QHash<QString, int> times;
+    int n = 0;
+    if (unreached) *unreached = 0;
+    for (const QString& text : all) {
+        const int k = ++times[text];
+        QString statement;
+        {
+            FaultInjector injector(db, k, scope, text);
+            operation();
+            statement = injector.failedStatement();
+        }
+        if (statement.isEmpty() && unreached) ++*unreached;
+        checked(++n, statement);
+    }
+    return int(all.size());
 }
 
 // A copy of the connection's books in memory, put back over them on restore() (SQLite's online

@@ -1,6 +1,8 @@
-// A backup (its copy and its check) and a restore, run again and again with the n-th statement
-// on any connection failing until they run through: after every failure the books are as they
-// were byte for byte, nothing is left beside them or in the backup folder, and the result says why.
+// A backup (its copy and its check) and a restore, run again and again with each statement on any
+// of their connections failing once (found by its text: the check's threads run them in no fixed
+// order): after every failure the books are as they were byte for byte, nothing is left beside
+// them or in the backup folder, and the result says why; a job that went through is whole and
+// lost only a statement it can do without, or says so in its warning.
 #include <QDir>
 #include <iostream>
 
@@ -32,7 +34,8 @@ struct InjectedFailureTest : BackupFixture {
                  const std::function<void(const std::string&)>& whole, const std::function<QString()>& warning) {
         QString error;
         int runs = 0, survived = 0;
-        const int statements = failEachStatementInTurn(
+        int unreached = 0;
+        const int statements = failEachStatementOnce(
             nullptr, FaultInjector::Scope::Everything,
             [&] {
                 ++runs;
@@ -40,6 +43,11 @@ struct InjectedFailureTest : BackupFixture {
             },
             [&](int n, const QString& statement) {
                 const std::string at = std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
+                if (statement.isEmpty()) {
+                    EXPECT_TRUE(error.isEmpty()) << at << ": " << error.toStdString();
+                    if (error.isEmpty()) whole(at);
+                    return;
+                }
                 if (error.isEmpty()) {
                     ++survived;
                     EXPECT_TRUE(mayFailUnseen(statement) || !warning().isEmpty()) << at << ": failed unseen";
@@ -47,14 +55,21 @@ struct InjectedFailureTest : BackupFixture {
                     return;
                 }
                 checked(at);
+            },
+            &unreached,
+            [&] {
+                EXPECT_TRUE(error.isEmpty()) << name << ": " << error.toStdString();
+                if (error.isEmpty()) whole(std::string(name) + ": the counting run");
             });
+        // and once more without a failure
+        error = job();
         EXPECT_TRUE(error.isEmpty()) << name << ": " << error.toStdString();
         if (error.isEmpty()) whole(std::string(name) + ": the run without a failure");
-        // the connections' threads share the check out by the tables' sizes: a lost size may
-        // share it out otherwise, in more or fewer statements
-        EXPECT_GE(runs, statements + 1) << name;
+        // one counting run, one for each statement
+        EXPECT_EQ(runs, statements + 1) << name;
         std::cout << "[ statements ] " << name << ": " << statements << " statements, " << runs << " runs, "
-                  << survived << " failed statements the job did without\n";
+                  << survived << " failed statements the job did without, " << unreached
+                  << " not come to in their run\n";
         return statements;
     }
 };
