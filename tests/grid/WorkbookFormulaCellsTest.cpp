@@ -154,7 +154,8 @@ TEST(XlsFormulaDates, A1904WorkbookCountsFormulaDatesFrom1904) {
         const QString path = folder.path(date1904 ? QStringLiteral("1904.xls") : QStringLiteral("1900.xls"));
         const QDate day(2024, 5, 3);
         ASSERT_TRUE(writeXlsWorkbookOf(
-            path, {{QStringLiteral("자료"), {{SheetCell(day, ymd), SheetCell::formula("A1+0", ymd)}}}}, date1904));
+            path, {{QStringLiteral("자료"), {{SheetCell(day, ymd), SheetCell::formula("A1+0", ymd)}}}},
+            date1904));
         const double serial = date1904 ? QDate(1904, 1, 1).daysTo(day) : QDate(1899, 12, 30).daysTo(day);
         ASSERT_TRUE(storeXlsFormulaNumber(path, 0, 1, serial));
         const auto sheet = readBack(path);

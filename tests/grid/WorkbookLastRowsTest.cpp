@@ -23,7 +23,8 @@ struct LastRowsCase {
 void PrintTo(const LastRowsCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::vector<SheetCell>> formulaRows() {
-    std::vector<std::vector<SheetCell>> rows = {{"코드", "상호", "금액"}, {"C1", "가상사", 100}, {"C2", "나상사", 200}};
+    std::vector<std::vector<SheetCell>> rows = {
+        {"코드", "상호", "금액"}, {"C1", "가상사", 100}, {"C2", "나상사", 200}};
     for (int r = 0; r < 3; ++r)
         rows.push_back({SheetCell::formula("\"C\"&ROW()"), SheetCell::formula("\"상\"&\"사\""),
                         SheetCell::formula("ROW()*100")});
@@ -35,7 +36,9 @@ std::vector<std::vector<SheetCell>> formulaRows() {
 bool openpyxlFormulas(const QString& path) {
     return writeOpenpyxlWorkbook(path, {{QStringLiteral("자료"), formulaRows()}});
 }
-bool xlwtFormulas(const QString& path) { return writeXlsWorkbook(path, {{QStringLiteral("자료"), formulaRows()}}); }
+bool xlwtFormulas(const QString& path) {
+    return writeXlsWorkbook(path, {{QStringLiteral("자료"), formulaRows()}});
+}
 
 // As a spreadsheet program writes an error result: typed "e", the formula and the error.
 bool calcErrors(const QString& path) {
@@ -95,7 +98,8 @@ TEST_P(LastRows, RowsOfFormulasWithoutValuesOrOfErrorsAtTheEndAreRowsOfTheSheet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, LastRows,
-                         ::testing::Values(LastRowsCase{"openpyxl", "f.xlsx", openpyxlFormulas, Last::Uncomputed},
+                         ::testing::Values(LastRowsCase{"openpyxl", "f.xlsx", openpyxlFormulas,
+                                                        Last::Uncomputed},
                                            LastRowsCase{"xlwt", "f.xls", xlwtFormulas, Last::Uncomputed},
                                            LastRowsCase{"calc_errors", "e.xlsx", calcErrors, Last::Unread},
                                            LastRowsCase{"xls_errors", "e.xls", xlsErrors, Last::Unread}),

@@ -12,10 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <mutex>
 #include <functional>
+#include <mutex>
 
 #include "db/Connection.h"
+#include "support/BooksDump.h"
 
 class FaultInjector {
 public:
@@ -119,59 +120,6 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// Every table of the connection's database, its rows in rowid order with their values' types,
-// and the schema: two equal dumps are the same books.
-inline QString databaseDump(sqlite3* db) {
-    QString out;
-    auto run = [&](const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-            out += QStringLiteral("!prepare %1: %2\n").arg(sql, QString::fromUtf8(sqlite3_errmsg(db)));
-            return;
-        }
-        int rc = 0;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
-        if (rc != SQLITE_DONE) out += QStringLiteral("!step %1: %2\n").arg(sql, QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_finalize(st);
-    };
-    QStringList tables;
-    run(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"), [&](sqlite3_stmt* st) {
-        const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        out += type + QLatin1Char(' ') + name + QLatin1Char(' ') +
-               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))) + QLatin1Char('\n');
-        if (type == QLatin1String("table")) tables << name;
-    });
-    for (const QString& t : tables) {
-        out += QStringLiteral("== %1\n").arg(t);
-        QString quoted = t;
-        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        run(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(quoted), [&](sqlite3_stmt* st) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                out += QString::number(sqlite3_column_type(st, c)) + QLatin1Char(':') +
-                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) +
-                       QLatin1Char('|');
-            }
-            out += QLatin1Char('\n');
-        });
-    }
-    return out;
-}
-
-inline QString databaseDump(Connection& db) { return databaseDump(db.handle()); }
-
-// The dump of a database file, read on a connection of its own.
-inline QString databaseFileDump(const QString& path) {
-    sqlite3* db = nullptr;
-    QString out;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        out = databaseDump(db);
-    else
-        out = QStringLiteral("!open");
-    sqlite3_close(db);
-    return out;
-}
-
 // Runs the operation again and again with its n-th statement failing, n = 1, 2, ... until a run
 // no longer reaches its n-th statement; after each run that failed, checked(n, the statement).
 // Answers the statements of the run that went through (-1 when none did within limit runs).
@@ -196,10 +144,11 @@ inline int failEachStatementInTurn(Connection* db, FaultInjector::Scope scope,
 
 // For work whose statements run on several threads in no fixed order: each statement it runs
 // (each text, and of a text each time it runs) is made to fail once, found by its text. After
-// each run, checked(n, the statement that failed, "" when the run did not come to it). Answers the statements of a run without a
-// failure; *unreached counts the statements a run did not come to (the work may take another way
-// after an earlier loss). counted() follows the first run, which counts them and fails none.
-inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope, const std::function<void()>& operation,
+// each run, checked(n, the statement that failed, "" when the run did not come to it). Answers the statements
+// of a run without a failure; *unreached counts the statements a run did not come to (the work may take
+// another way after an earlier loss). counted() follows the first run, which counts them and fails none.
+inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope,
+                                 const std::function<void()>& operation,
                                  const std::function<void(int n, const QString& statement)>& checked,
                                  int* unreached, const std::function<void()>& counted) {
     QStringList all;
@@ -224,45 +173,4 @@ inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope, con
         checked(++n, statement);
     }
     return int(all.size());
-}
-
-// A copy of the connection's books in memory, put back over them on restore() (SQLite's online
-// backup both ways), so that each injected failure is judged on the same books.
-class BooksSnapshot {
-public:
-    explicit BooksSnapshot(Connection& db) : m_db(db.handle()) {
-        sqlite3_open(":memory:", &m_copy);
-        copy(m_db, m_copy);
-        m_dump = databaseDump(m_db);
-    }
-    ~BooksSnapshot() { sqlite3_close(m_copy); }
-    BooksSnapshot(const BooksSnapshot&) = delete;
-    BooksSnapshot& operator=(const BooksSnapshot&) = delete;
-    const QString& dump() const { return m_dump; }
-    // Puts the copy back when the books differ from it.
-    void restore() {
-        if (databaseDump(m_db) != m_dump) copy(m_copy, m_db);
-    }
-
-private:
-    static void copy(sqlite3* from, sqlite3* to) {
-        sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-        if (!b) return;
-        sqlite3_backup_step(b, -1);
-        sqlite3_backup_finish(b);
-    }
-    sqlite3* m_db;
-    sqlite3* m_copy = nullptr;
-    QString m_dump;
-};
-
-// The lines of two dumps that differ ("-" only in a, "+" only in b), for a failure's message.
-inline std::string dumpDifference(const QString& a, const QString& b) {
-    const QStringList la = a.split(QLatin1Char('\n')), lb = b.split(QLatin1Char('\n'));
-    std::string out;
-    for (const QString& l : la)
-        if (!lb.contains(l)) out += "- " + l.left(300).toStdString() + "\n";
-    for (const QString& l : lb)
-        if (!la.contains(l)) out += "+ " + l.left(300).toStdString() + "\n";
-    return out;
 }

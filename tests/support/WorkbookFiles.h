@@ -137,7 +137,8 @@ wb.save(sys.argv[2])
 )";
     const QString spec = writeSheetSpec(path, sheets, QStringLiteral("YYYY-MM-DD"));
     if (spec.isEmpty()) return false;
-    const bool ok = runSystemPython(script, {spec, path, date1904 ? QStringLiteral("1904") : QStringLiteral("1900")});
+    const bool ok =
+        runSystemPython(script, {spec, path, date1904 ? QStringLiteral("1904") : QStringLiteral("1900")});
     QFile::remove(spec);
     return ok;
 }

@@ -195,9 +195,9 @@ TEST_F(ValuesTest, OddRowsAtTheEndAreReadAndRefused) {
     const std::vector<SheetCell> headers{"발행일자", "품목명", "수량", "공급가액", "부가세"};
     const std::vector<std::vector<SheetCell>> good{{QDate(2026, 6, 1), "볼트", 3, 300, 30},
                                                    {QDate(2026, 6, 2), "너트", 1, 100, 10}};
-    const std::vector<SheetCell> formulas{SheetCell::formula("DATE(2026,6,3)"), SheetCell::formula("\"앵\"&\"커\""),
-                                          SheetCell::formula("1+1"), SheetCell::formula("100*2"),
-                                          SheetCell::formula("10*2")};
+    const std::vector<SheetCell> formulas{SheetCell::formula("DATE(2026,6,3)"),
+                                          SheetCell::formula("\"앵\"&\"커\""), SheetCell::formula("1+1"),
+                                          SheetCell::formula("100*2"), SheetCell::formula("10*2")};
     const QString gap = QStringLiteral(
         "Row:3 발행일자 수식의 계산된 값이 저장되어 있지 않습니다.(A4) 엑셀 등에서 파일을 열어 저장한 후 다시"
         " 가져오세요.");
@@ -222,9 +222,11 @@ TEST_F(ValuesTest, OddRowsAtTheEndAreReadAndRefused) {
             const QString ref = QChar(u'A' + c) + QString::number(r + 1);
             const SheetCell& cell = r == 0 ? headers[size_t(c)] : good[size_t(r - 1)][size_t(c)];
             if (cell.kind == SheetCell::Text)
-                xml += QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(ref, cell.text);
+                xml +=
+                    QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(ref, cell.text);
             else if (cell.kind == SheetCell::Date)
-                xml += QStringLiteral(R"(<c r="%1" t="d"><v>%2</v></c>)").arg(ref, cell.date.toString(Qt::ISODate));
+                xml += QStringLiteral(R"(<c r="%1" t="d"><v>%2</v></c>)")
+                           .arg(ref, cell.date.toString(Qt::ISODate));
             else
                 xml += QStringLiteral(R"(<c r="%1"><v>%2</v></c>)").arg(ref).arg(cell.number);
         }

@@ -25,12 +25,13 @@ struct InjectedFailureTest : SlipStoreTest {
                     last = save();
                 } catch (const DbError& e) {
                     last = {};
-                    ADD_FAILURE() << name << ": run " << runs << " let out " << e.message().toStdString() << " of "
-                                  << e.sql().toStdString();
+                    ADD_FAILURE() << name << ": run " << runs << " let out " << e.message().toStdString()
+                                  << " of " << e.sql().toStdString();
                 }
             },
             [&](int n, const QString& statement) {
-                const std::string at = std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
+                const std::string at =
+                    std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
                 EXPECT_FALSE(last.ok) << at;
                 EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
                 const QString after = databaseDump(mainDb());
@@ -63,7 +64,8 @@ TEST_F(InjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAsBefore) 
                        }),
               10);
     // the delete of a stored line with its effects taken back
-    EXPECT_GT(failEach("delete", [&] { return store.remove(context(), first.row.code); }, slipDeleteFailedText()),
+    EXPECT_GT(failEach(
+                  "delete", [&] { return store.remove(context(), first.row.code); }, slipDeleteFailedText()),
               5);
 }
 

@@ -16,9 +16,10 @@ namespace {
 // Statements a job may lose and still be right: its connections' tuning and the table sizes it
 // shares its check out by.
 bool mayFailUnseen(const QString& statement) {
-    static const QStringList tuning = {QStringLiteral("PRAGMA cache_size"),   QStringLiteral("PRAGMA mmap_size"),
-                                       QStringLiteral("PRAGMA journal_mode"), QStringLiteral("PRAGMA synchronous"),
-                                       QStringLiteral("PRAGMA query_only"),   QStringLiteral("SELECT max(rowid) FROM")};
+    static const QStringList tuning = {
+        QStringLiteral("PRAGMA cache_size"),   QStringLiteral("PRAGMA mmap_size"),
+        QStringLiteral("PRAGMA journal_mode"), QStringLiteral("PRAGMA synchronous"),
+        QStringLiteral("PRAGMA query_only"),   QStringLiteral("SELECT max(rowid) FROM")};
     for (const QString& t : tuning)
         if (statement.startsWith(t)) return true;
     return false;
@@ -30,8 +31,10 @@ struct InjectedFailureTest : BackupFixture {
     // went through is whole (whole() checks it and puts things back as they were) and its failed
     // statement one it may lose. Answers the job's count of statements.
     // A run that went through told of a failed statement it did not do without in its warning().
-    int failEach(const char* name, const std::function<QString()>& job, const std::function<void(const std::string&)>& checked,
-                 const std::function<void(const std::string&)>& whole, const std::function<QString()>& warning) {
+    int failEach(const char* name, const std::function<QString()>& job,
+                 const std::function<void(const std::string&)>& checked,
+                 const std::function<void(const std::string&)>& whole,
+                 const std::function<QString()>& warning) {
         QString error;
         int runs = 0, survived = 0;
         int unreached = 0;
@@ -42,7 +45,8 @@ struct InjectedFailureTest : BackupFixture {
                 error = job();
             },
             [&](int n, const QString& statement) {
-                const std::string at = std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
+                const std::string at =
+                    std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
                 if (statement.isEmpty()) {
                     EXPECT_TRUE(error.isEmpty()) << at << ": " << error.toStdString();
                     if (error.isEmpty()) whole(at);
@@ -94,7 +98,8 @@ TEST_F(InjectedFailureTest, EveryFailingStatementOfABackupLeavesNoArchive) {
             // the archive holds the books
             const QString unpacked = folder.path(QStringLiteral("unpacked.db"));
             QString error;
-            EXPECT_TRUE(unpackFile(made.archive, archivedDatabaseName(), unpacked, error)) << at << error.toStdString();
+            EXPECT_TRUE(unpackFile(made.archive, archivedDatabaseName(), unpacked, error))
+                << at << error.toStdString();
             EXPECT_EQ(marker(unpacked), QStringLiteral("old")) << at;
             QFile::remove(unpacked);
             QFile::remove(made.archive);

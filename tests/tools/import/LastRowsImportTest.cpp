@@ -59,14 +59,15 @@ bool xlwtRows(const QString& path) {
 // A product row, then two rows of =1/0 and =NA() alone, as a spreadsheet program stores them.
 bool calcErrorRows(const QString& path) {
     return writeXlsxSheetXml(
-        path, QStringLiteral(
-                  R"(<row r="1"><c r="A1" t="inlineStr"><is><t>상품코드</t></is></c>)"
-                  R"(<c r="B1" t="inlineStr"><is><t>상품명</t></is></c><c r="C1" t="inlineStr"><is><t>매입가</t></is></c>)"
-                  R"(<c r="D1" t="inlineStr"><is><t>매출가</t></is></c></row>)"
-                  R"(<row r="2"><c r="A2" t="inlineStr"><is><t>100001</t></is></c>)"
-                  R"(<c r="B2" t="inlineStr"><is><t>콜라</t></is></c><c r="C2"><v>1000</v></c><c r="D2"><v>1500</v></c></row>)"
-                  R"(<row r="3"><c r="C3" t="e"><f>1/0</f><v>#DIV/0!</v></c><c r="D3" t="e"><f>NA()</f><v>#N/A</v></c></row>)"
-                  R"(<row r="4"><c r="C4" t="e"><f>1/0</f><v>#DIV/0!</v></c><c r="D4" t="e"><f>NA()</f><v>#N/A</v></c></row>)"));
+        path,
+        QStringLiteral(
+            R"(<row r="1"><c r="A1" t="inlineStr"><is><t>상품코드</t></is></c>)"
+            R"(<c r="B1" t="inlineStr"><is><t>상품명</t></is></c><c r="C1" t="inlineStr"><is><t>매입가</t></is></c>)"
+            R"(<c r="D1" t="inlineStr"><is><t>매출가</t></is></c></row>)"
+            R"(<row r="2"><c r="A2" t="inlineStr"><is><t>100001</t></is></c>)"
+            R"(<c r="B2" t="inlineStr"><is><t>콜라</t></is></c><c r="C2"><v>1000</v></c><c r="D2"><v>1500</v></c></row>)"
+            R"(<row r="3"><c r="C3" t="e"><f>1/0</f><v>#DIV/0!</v></c><c r="D3" t="e"><f>NA()</f><v>#N/A</v></c></row>)"
+            R"(<row r="4"><c r="C4" t="e"><f>1/0</f><v>#DIV/0!</v></c><c r="D4" t="e"><f>NA()</f><v>#N/A</v></c></row>)"));
 }
 
 bool xlsErrorRows(const QString& path) {

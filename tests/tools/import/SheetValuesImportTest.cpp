@@ -192,7 +192,8 @@ TEST_F(ThousandsImport, CommasAreReadOnlyBetweenGroupsOfThreeDigits) {
         const QString line =
             QStringLiteral("%1행의 매입가 값이 숫자가 아닙니다. -> %2").arg(n).arg(QString::fromUtf8(c.text));
         // the text as the cell holds it, line feed and all
-        EXPECT_EQ((QLatin1Char('\n') + log() + QLatin1Char('\n')).contains(QLatin1Char('\n') + line + QLatin1Char('\n')),
+        EXPECT_EQ((QLatin1Char('\n') + log() + QLatin1Char('\n'))
+                      .contains(QLatin1Char('\n') + line + QLatin1Char('\n')),
                   !c.number)
             << c.text;
     }
