@@ -69,4 +69,61 @@ TEST_F(InjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAsBefore) 
               5);
 }
 
+// Every statement of the save failing in turn, the reads before its transaction among them (its
+// prices, VAT kind and the line it changes): none escapes the save, and each is told. A save that
+// failed left the books as they were; one that went on (a lookup that falls back on its default
+// after its box, as the price lookups do) was told of the failure.
+TEST_F(InjectedFailureTest, EveryFailingStatementAroundASaveIsToldAndNoneEscapes) {
+    enableSets();
+    const SlipSaveResult first = add(context(), entry("000301", 1));
+    ASSERT_TRUE(first.ok);
+    SlipRow row = first.row;
+    row.quantity = 4;
+    const struct {
+        const char* name;
+        std::function<SlipSaveResult()> save;
+    } saves[] = {
+        {"new set line", [&] { return store.saveNew(context(), entry("000301", 2)); }},
+        {"quantity change",
+         [&] {
+             return store.saveChange(context(), row, SlipField::Quantity, QStringLiteral("1"),
+                                     QStringLiteral("4"));
+         }},
+        {"delete", [&] { return store.remove(context(), first.row.code); }},
+    };
+    for (const auto& c : saves) {
+        BooksSnapshot books(mainDb());
+        SlipSaveResult last;
+        bool escaped = false;
+        const int statements = failEachStatementInTurn(
+            &mainDb(), FaultInjector::Scope::Everything,
+            [&] {
+                rec.clear();
+                escaped = false;
+                try {
+                    last = c.save();
+                } catch (const DbError& e) {
+                    escaped = true;
+                    last = {};
+                }
+            },
+            [&](int n, const QString& statement) {
+                const std::string at =
+                    std::string(c.name) + " #" + std::to_string(n) + " " + statement.toStdString();
+                EXPECT_FALSE(escaped) << at << ": the failure left the save";
+                EXPECT_FALSE(rec.entries.empty()) << at << ": not told";
+                EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+                if (!last.ok) {
+                    const QString after = databaseDump(mainDb());
+                    EXPECT_TRUE(after == books.dump()) << at << "\n" << dumpDifference(books.dump(), after);
+                }
+                books.restore();
+            });
+        EXPECT_TRUE(last.ok) << c.name;
+        std::cout << "[ statements ] " << c.name << " with the reads before it: " << statements
+                  << " statements\n";
+        books.restore();
+    }
+}
+
 }  // namespace
