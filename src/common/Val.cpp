@@ -65,11 +65,17 @@ qint64 valInt(const QString& text) {
 }
 
 double sheetVal(const QString& text, bool* wholly) {
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0); };
+    const auto space = [&](QChar c) {
+        return blank(c) || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
+    qsizetype b = 0, e = text.size();
+    while (b < e && space(text[b])) ++b;
+    while (e > b && space(text[e - 1])) --e;
+    // blanks are skipped inside as well; a tab or line break inside ends the number
     QVarLengthArray<char16_t, 64> s;
-    for (QChar c : text)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
-            c != QLatin1Char('\n') && c != QChar(0x00A0))
-            s.append(c.unicode());
+    for (qsizetype k = b; k < e; ++k)
+        if (!blank(text[k])) s.append(text[k].unicode());
     const qsizetype n = s.size();
     auto digitAt = [&](qsizetype k) { return s[k] >= u'0' && s[k] <= u'9'; };
     qsizetype i = 0;

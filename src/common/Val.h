@@ -13,7 +13,8 @@ double val(const QVariant& v);
 // The same, rounded to the nearest whole number.
 qint64 valInt(const QString& text);
 
-// The number of a spreadsheet cell's text: blanks are skipped wherever they stand, then an
+// The number of a spreadsheet cell's text: blanks are skipped wherever they stand (tabs and line
+// breaks only around the text: inside, they end the number, "10\n20" gives 10), then an
 // optional sign, digits with at most one decimal point and an optional exponent (1E3) are read;
 // reading stops at the first other character ("1,500" gives 1). A text without a number gives 0.
 // wholly (when given) tells whether the text, blanks aside, is nothing but that number (an empty

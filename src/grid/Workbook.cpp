@@ -95,18 +95,23 @@ QString timeText(double serial) {
         .arg(secs % 60, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<SheetCells> denseSheet(const std::map<std::pair<int, int>, QString>& sparse, QString* error) {
+std::optional<SheetCells> denseSheet(const std::map<std::pair<int, int>, QString>& sparse, SheetCells notes,
+                                     QString* error) {
     int rows = 0, cols = 0;
-    for (const auto& [at, t] : sparse) {
-        if (t.isEmpty()) continue;
-        rows = std::max(rows, at.first + 1);
-        cols = std::max(cols, at.second + 1);
-    }
+    const auto reach = [&](int row, int col) {
+        rows = std::max(rows, row + 1);
+        cols = std::max(cols, col + 1);
+    };
+    for (const auto& [at, t] : sparse)
+        if (!t.isEmpty()) reach(at.first, at.second);
+    // an error cell or a formula without its value holds data though it stands empty
+    for (const UnreadCell& u : notes.unread) reach(u.row, u.col);
+    for (const auto& [at, kind] : notes.uncomputed) reach(at.first, at.second);
     if (qint64(rows) * cols > kMaxCells) {
         if (error) *error = QStringLiteral("sheet too large: %1 rows, %2 columns").arg(rows).arg(cols);
         return std::nullopt;
     }
-    SheetCells out;
+    SheetCells out = std::move(notes);
     out.cells.assign(size_t(rows), QStringList());
     for (QStringList& r : out.cells) r.resize(cols);
     for (const auto& [at, t] : sparse)

@@ -39,7 +39,8 @@ struct UnreadCell {
 // for a formula that gives ""); NoValue: it stores nothing.
 enum class Uncomputed { NoValue, EmptyText };
 
-// One sheet as a dense table: cells[r][c], r and c from 0, cut to the used range.
+// One sheet as a dense table: cells[r][c], r and c from 0, cut to the used range: it reaches the
+// last cell that holds anything, a text, an error or a formula with or without its value.
 struct SheetCells {
     std::vector<QStringList> cells;
     std::vector<UnreadCell> unread;

@@ -124,9 +124,10 @@ public:
             return std::nullopt;
         }
         std::map<std::pair<int, int>, QString> sparse;
-        std::vector<UnreadCell> unread;
-        std::map<std::pair<int, int>, Uncomputed> uncomputed;
-        std::map<std::pair<int, int>, QString> shown;
+        SheetCells marks;  // the cells' notes, kept by the table
+        std::vector<UnreadCell>& unread = marks.unread;
+        std::map<std::pair<int, int>, Uncomputed>& uncomputed = marks.uncomputed;
+        std::map<std::pair<int, int>, QString>& shown = marks.shown;
         QXmlStreamReader r(*xml);
         int row = -1, col = -1;
         while (!r.atEnd()) {
@@ -167,13 +168,7 @@ public:
             m_error = QStringLiteral("the sheet is damaged: %1").arg(r.errorString());
             return std::nullopt;
         }
-        std::optional<SheetCells> sheet = denseSheet(sparse, &m_error);
-        if (sheet) {
-            sheet->unread = std::move(unread);
-            sheet->uncomputed = std::move(uncomputed);
-            sheet->shown = std::move(shown);
-        }
-        return sheet;
+        return denseSheet(sparse, std::move(marks), &m_error);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <optional>
 
 #include "common/Dates.h"
 #include "common/PicturePath.h"
@@ -38,11 +39,33 @@ TEST(Val, SheetNumberSkipsBlanksAnywhereAndReadsAnExponent) {
         bool wholly;
     };
     const Case cases[] = {
-        {"1,500", 1, false},  {"1 500", 1500, true},   {"- 5", -5, true},   {" +4 ", 4, true},
-        {"1E3", 1000, true},  {"1.5e2", 150, true},    {"2E-1", 0.2, true}, {"1E", 1, false},
-        {"1e+x", 1, false},   {"", 0, true},           {"   ", 0, true},    {"abc", 0, false},
-        {"12abc", 12, false}, {"1.2.3", 1.2, false},   {".5", 0.5, true},   {"-", 0, false},
-        {"\t7\r\n", 7, true}, {"3 . 2 5", 3.25, true}, {"1E999", 0, false}, {"E3", 0, false},
+        {"1,500", 1, false},
+        {"1 500", 1500, true},
+        {"- 5", -5, true},
+        {" +4 ", 4, true},
+        {"1E3", 1000, true},
+        {"1.5e2", 150, true},
+        {"2E-1", 0.2, true},
+        {"1E", 1, false},
+        {"1e+x", 1, false},
+        {"", 0, true},
+        {"   ", 0, true},
+        {"abc", 0, false},
+        {"12abc", 12, false},
+        {"1.2.3", 1.2, false},
+        {".5", 0.5, true},
+        {"-", 0, false},
+        {"\t7\r\n", 7, true},
+        {"3 . 2 5", 3.25, true},
+        {"1E999", 0, false},
+        {"E3", 0, false},
+        // a tab or line break inside ends the number; around it, it is skipped as a blank is
+        {"10\n20", 10, false},
+        {"1\t2", 1, false},
+        {"1\r\n2", 1, false},
+        {"\n1 500\t", 1500, true},
+        {"1.\t5", 1, false},
+        {"- \t5", 0, false},
     };
     for (const Case& c : cases) {
         bool wholly = !c.wholly;
@@ -67,6 +90,38 @@ TEST(Val, SheetNumberSkipsBlanksAnywhereAndReadsAnExponent) {
     // val keeps its own rule: no exponent, blanks only in front
     EXPECT_DOUBLE_EQ(val(QStringLiteral("1E3")), 1);
     EXPECT_DOUBLE_EQ(val(QStringLiteral("1 500")), 1);
+}
+
+// What the imports take as a number: wholly a number, blanks aside, or one with its thousands
+// separated; nothing else.
+TEST(Val, CellNumbersOfTheImports) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1,000", 1000},
+        {"123,567", 123567},
+        {"-12,345,678.5", -12345678.5},
+        {" 1 500 ", 1500},
+        {"\t1,000\r\n", 1000},
+        {"1\xc2\xa0"
+         "500",
+         1500},
+        {"", 0},
+        {"1234,567", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"10\n20", std::nullopt},
+        {"1\t2", std::nullopt},
+        {"1,\n000", std::nullopt},
+        {"1,000\t5", std::nullopt},
+        {"12abc", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        double v = -1;
+        const bool number = cellNumber(QString::fromUtf8(c.text), v);
+        EXPECT_EQ(number, c.value.has_value()) << c.text;
+        if (c.value && number) EXPECT_DOUBLE_EQ(v, *c.value) << c.text;
+    }
 }
 
 TEST(LikeWords, EscapedAndPatterned) {

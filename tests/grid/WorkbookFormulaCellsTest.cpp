@@ -145,6 +145,26 @@ TEST(XlsFormulaDates, AFormulaUnderADateFormatGivesTheDateOfAPlainDateCell) {
     EXPECT_TRUE(sheet->uncomputed.empty());
 }
 
+// A workbook counting its days from 1904 stores 2024-05-03 as 43953, which the 1900 system
+// reads as 2020-05-02: a formula's date counts from 1904 as the plain date cell beside it does.
+TEST(XlsFormulaDates, A1904WorkbookCountsFormulaDatesFrom1904) {
+    TestFolder folder;
+    const QString ymd = QStringLiteral("YYYY-MM-DD");
+    for (const bool date1904 : {true, false}) {
+        const QString path = folder.path(date1904 ? QStringLiteral("1904.xls") : QStringLiteral("1900.xls"));
+        const QDate day(2024, 5, 3);
+        ASSERT_TRUE(writeXlsWorkbookOf(
+            path, {{QStringLiteral("자료"), {{SheetCell(day, ymd), SheetCell::formula("A1+0", ymd)}}}},
+            date1904));
+        const double serial = date1904 ? QDate(1904, 1, 1).daysTo(day) : QDate(1899, 12, 30).daysTo(day);
+        ASSERT_TRUE(storeXlsFormulaNumber(path, 0, 1, serial));
+        const auto sheet = readBack(path);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->text(0, 0).toStdString(), "2024-05-03") << "plain date cell, 1904: " << date1904;
+        EXPECT_EQ(sheet->text(0, 1).toStdString(), "2024-05-03") << "formula, 1904: " << date1904;
+    }
+}
+
 struct ShownCase {
     const char* name;
     const char* file;

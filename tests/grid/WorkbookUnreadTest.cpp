@@ -58,7 +58,7 @@ TEST(WorkbookUnread, AnErrorCellIsEmptyAndListedWithItsError) {
     EXPECT_EQ(cells->unreadAt(2, 2)->why, QStringLiteral("#N/A"));
     EXPECT_EQ(workbook::cellName(2, 2), QStringLiteral("C3"));
     const workbook::SheetCells data = cells->rowsFrom(1);
-    EXPECT_EQ(data.usedRows(), 2) << "the used range ends at the last text; unread cells past it stay listed";
+    EXPECT_EQ(data.usedRows(), 3) << "the used range reaches the last error cell";
     ASSERT_TRUE(data.unreadAt(2, 0));
     EXPECT_EQ(data.unreadAt(2, 0)->why, QStringLiteral("#DIV/0!"));
     EXPECT_FALSE(data.unreadAt(3, 0));

@@ -112,11 +112,13 @@ inline QString writeSheetSpec(const QString& path, const std::vector<SheetSpec>&
     return specPath;
 }
 
-inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+// date1904: the workbook counts its days from 1904 (as old Mac workbooks do).
+inline bool writeXlsWorkbookOf(const QString& path, const std::vector<SheetSpec>& sheets, bool date1904) {
     static const char* script = R"(
 import json, sys, datetime, xlwt
 spec = json.load(open(sys.argv[1], encoding='utf-8'))
 wb = xlwt.Workbook(encoding='utf-8')
+wb.dates_1904 = sys.argv[3] == '1904'
 for s in spec:
     ws = wb.add_sheet(s['name'])
     for r, row in enumerate(s['rows']):
@@ -135,9 +137,14 @@ wb.save(sys.argv[2])
 )";
     const QString spec = writeSheetSpec(path, sheets, QStringLiteral("YYYY-MM-DD"));
     if (spec.isEmpty()) return false;
-    const bool ok = runSystemPython(script, {spec, path});
+    const bool ok =
+        runSystemPython(script, {spec, path, date1904 ? QStringLiteral("1904") : QStringLiteral("1900")});
     QFile::remove(spec);
     return ok;
+}
+
+inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+    return writeXlsWorkbookOf(path, sheets, false);
 }
 
 inline bool writeOpenpyxlWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
@@ -173,9 +180,10 @@ wb.save(sys.argv[2])
     return ok;
 }
 
-// Stores a number as the result of the .xls formula cell (row, col from 0), as a program that
-// computes stores it; false when the file holds no single formula record of that cell.
-inline bool storeXlsFormulaNumber(const QString& path, int row, int col, double v) {
+// Stores the eight bytes of a result in the .xls formula cell (row, col from 0), as a program
+// that computes stores it; false when the file holds no single formula record of that cell.
+inline bool storeXlsFormulaResult(const QString& path, int row, int col, const QByteArray& result) {
+    if (result.size() != 8) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite)) return false;
     QByteArray bytes = f.readAll();
@@ -191,7 +199,42 @@ inline bool storeXlsFormulaNumber(const QString& path, int row, int col, double 
         found = at;
     }
     if (found < 0) return false;
-    std::memcpy(bytes.data() + found + 10, &v, sizeof v);  // little-endian IEEE, as the file stores it
+    std::memcpy(bytes.data() + found + 10, result.constData(), 8);
     f.seek(0);
     return f.write(bytes) == bytes.size();
+}
+
+// A number as the stored result (little-endian IEEE, as the file stores it).
+inline bool storeXlsFormulaNumber(const QString& path, int row, int col, double v) {
+    QByteArray result(8, '\0');
+    std::memcpy(result.data(), &v, sizeof v);
+    return storeXlsFormulaResult(path, row, col, result);
+}
+
+// An error as the stored result: 0x07 #DIV/0!, 0x2A #N/A.
+inline bool storeXlsFormulaError(const QString& path, int row, int col, quint8 code) {
+    const char result[8] = {2, 0, char(code), 0, 0, 0, char(0xFF), char(0xFF)};
+    return storeXlsFormulaResult(path, row, col, QByteArray(result, 8));
+}
+
+// An .xlsx of one sheet "자료" whose sheetData is given as XML (cells as a spreadsheet program
+// writes them: <c r="A2" t="e"><f>1/0</f><v>#DIV/0!</v></c>), zipped by the system's python.
+inline bool writeXlsxSheetXml(const QString& path, const QString& sheetData) {
+    static const char* script = R"(
+import sys, zipfile
+sheet = open(sys.argv[1], encoding='utf-8').read()
+with zipfile.ZipFile(sys.argv[2], 'w') as z:
+    z.writestr('[Content_Types].xml', '<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>')
+    z.writestr('_rels/.rels', '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+    z.writestr('xl/workbook.xml', '<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="자료" sheetId="1" r:id="rId1"/></sheets></workbook>')
+    z.writestr('xl/_rels/workbook.xml.rels', '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+    z.writestr('xl/worksheets/sheet1.xml', '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>' + sheet + '</sheetData></worksheet>')
+)";
+    const QString xmlPath = path + QStringLiteral(".sheet.xml");
+    QFile f(xmlPath);
+    if (!f.open(QIODevice::WriteOnly) || f.write(sheetData.toUtf8()) < 0) return false;
+    f.close();
+    const bool ok = runSystemPython(script, {xmlPath, path});
+    QFile::remove(xmlPath);
+    return ok;
 }

@@ -15,9 +15,8 @@ struct Sheet {
     workbook::SheetCells data;
 };
 
-// Writes the rows as a workbook of the format, reads it back, and splits off the header row.
-inline Sheet roundTrip(const QString& path, Writer write, const std::vector<std::vector<SheetCell>>& rows) {
-    EXPECT_TRUE(write(path, {{QStringLiteral("계산서"), rows}}));
+// Reads the first sheet of the workbook and splits off the header row.
+inline Sheet readSheetFile(const QString& path) {
     auto book = workbook::open(path);
     EXPECT_TRUE(book);
     if (!book) return {};
@@ -28,6 +27,12 @@ inline Sheet roundTrip(const QString& path, Writer write, const std::vector<std:
     out.headers = sheet->cells.front();
     out.data = sheet->rowsFrom(1);
     return out;
+}
+
+// Writes the rows as a workbook of the format, reads it back, and splits off the header row.
+inline Sheet roundTrip(const QString& path, Writer write, const std::vector<std::vector<SheetCell>>& rows) {
+    EXPECT_TRUE(write(path, {{QStringLiteral("계산서"), rows}}));
+    return readSheetFile(path);
 }
 
 struct ImportRun {

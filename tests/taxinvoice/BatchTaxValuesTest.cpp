@@ -2,6 +2,8 @@
 // digits, codes as the sheet shows them, and formula cells without a computed value.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "BatchTaxSheets.h"
 #include "TaxFixture.h"
 
@@ -38,6 +40,10 @@ TEST_F(ValuesTest, NumberCellsTakeCommasOnlyBetweenThousands) {
         {Vat, "10%", 0, "Row:1 부가세 값이 숫자가 아닙니다.(10%)"},
         {Quantity, "12개", 0, "Row:1 수량 값이 숫자가 아닙니다.(12개)"},
         {Supply, "#DIV/0!", 0, "Row:1 공급가액 값이 숫자가 아닙니다.(#DIV/0!)"},  // an error cell
+        {Supply, "1234,567", 0, "Row:1 공급가액 값이 숫자가 아닙니다.(1234,567)"},
+        {Quantity, "10\n20", 0, "Row:1 수량 값이 숫자가 아닙니다.(10\n20)"},
+        {Vat, "1\t2", 0, "Row:1 부가세 값이 숫자가 아닙니다.(1\t2)"},
+        {Supply, " 1 500 ", 1500, ""},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -182,5 +188,67 @@ INSTANTIATE_TEST_SUITE_P(Writers, UncomputedCells,
                          ::testing::Values(FormulaCase{"openpyxl", "xlsx", writeOpenpyxlWorkbook, false},
                                            FormulaCase{"xlwt", "xls", writeXlsWorkbook, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A last row of nothing but formulas without values, or of error cells, is a row of the sheet:
+// the check reads it and stops there with its line, as it does for such a row in the middle.
+TEST_F(ValuesTest, OddRowsAtTheEndAreReadAndRefused) {
+    const std::vector<SheetCell> headers{"발행일자", "품목명", "수량", "공급가액", "부가세"};
+    const std::vector<std::vector<SheetCell>> good{{QDate(2026, 6, 1), "볼트", 3, 300, 30},
+                                                   {QDate(2026, 6, 2), "너트", 1, 100, 10}};
+    const std::vector<SheetCell> formulas{SheetCell::formula("DATE(2026,6,3)"),
+                                          SheetCell::formula("\"앵\"&\"커\""), SheetCell::formula("1+1"),
+                                          SheetCell::formula("100*2"), SheetCell::formula("10*2")};
+    const QString gap = QStringLiteral(
+        "Row:3 발행일자 수식의 계산된 값이 저장되어 있지 않습니다.(A4) 엑셀 등에서 파일을 열어 저장한 후 다시"
+        " 가져오세요.");
+    const QString noDate = QStringLiteral("Row:3 일자형식이 잘못되었습니다.()");
+    struct Case {
+        const char* name;
+        QString path;
+        QString refusal;
+    };
+    std::vector<Case> cases;
+    for (auto [name, file, write] : {std::tuple{"openpyxl", "f.xlsx", &writeOpenpyxlWorkbook},
+                                     std::tuple{"xlwt", "f.xls", &writeXlsWorkbook}}) {
+        const QString path = folder.path(QString::fromLatin1(file));
+        ASSERT_TRUE(write(path, {{QStringLiteral("계산서"), {headers, good[0], good[1], formulas}}}));
+        cases.push_back({name, path, gap});
+    }
+    const QString calc = folder.path(QStringLiteral("e.xlsx"));
+    QString xml;
+    for (int r = 0; r < 3; ++r) {
+        xml += QStringLiteral(R"(<row r="%1">)").arg(r + 1);
+        for (int c = 0; c < 5; ++c) {
+            const QString ref = QChar(u'A' + c) + QString::number(r + 1);
+            const SheetCell& cell = r == 0 ? headers[size_t(c)] : good[size_t(r - 1)][size_t(c)];
+            if (cell.kind == SheetCell::Text)
+                xml +=
+                    QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(ref, cell.text);
+            else if (cell.kind == SheetCell::Date)
+                xml += QStringLiteral(R"(<c r="%1" t="d"><v>%2</v></c>)")
+                           .arg(ref, cell.date.toString(Qt::ISODate));
+            else
+                xml += QStringLiteral(R"(<c r="%1"><v>%2</v></c>)").arg(ref).arg(cell.number);
+        }
+        xml += QStringLiteral("</row>");
+    }
+    xml += QStringLiteral(R"(<row r="4"><c r="A4" t="e"><f>1/0</f><v>#DIV/0!</v></c>)"
+                          R"(<c r="C4" t="e"><f>NA()</f><v>#N/A</v></c></row>)");
+    ASSERT_TRUE(writeXlsxSheetXml(calc, xml));
+    cases.push_back({"calc_errors", calc, noDate});
+    for (const Case& c : cases) {
+        const Sheet s = readSheetFile(c.path);
+        EXPECT_EQ(s.data.usedRows(), 3) << c.name;
+        const int before = directInvoices();
+        const ImportRun r = runImport(s.data, byName(s));
+        EXPECT_FALSE(r.checked) << c.name;
+        EXPECT_EQ(r.log.value(0), c.refusal) << c.name << " " << r.log.join(QLatin1Char('\n')).toStdString();
+        // the writing pass writes the rows before it and stops there as well
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.log.last(), c.refusal) << c.name;
+        EXPECT_EQ(r.imported, (QList<int>{1, 2})) << c.name;
+        EXPECT_EQ(directInvoices(), before + 2) << c.name;
+    }
+}
 
 }  // namespace

@@ -131,9 +131,10 @@ std::optional<workbook::SheetCells> readSheet(const QString& path, int index, QS
     if (freexl_get_worksheet_name(book.h, static_cast<unsigned short>(index), &name) != FREEXL_OK)
         name = nullptr;
     const QString sheetName = name ? QString::fromUtf8(name) : QString();
-    std::vector<workbook::UnreadCell> unread;
-    std::map<std::pair<int, int>, workbook::Uncomputed> uncomputed;
-    std::map<std::pair<int, int>, QString> shown;
+    workbook::SheetCells notes;
+    std::vector<workbook::UnreadCell>& unread = notes.unread;
+    std::map<std::pair<int, int>, workbook::Uncomputed>& uncomputed = notes.uncomputed;
+    std::map<std::pair<int, int>, QString>& shown = notes.shown;
     if (const std::optional<QByteArray> stream = xlsformulas::workbookStream(path)) {
         const xlsformulas::Formats formats = xlsformulas::bookFormats(*stream);
         for (const xlsformulas::Result& f : xlsformulas::sheetFormulas(*stream, sheetName, index)) {
@@ -158,13 +159,7 @@ std::optional<workbook::SheetCells> readSheet(const QString& path, int index, QS
                 if (const auto t = workbook::digitPlacesText(n.value, formats.code(n.xf)))
                     shown[{n.row, n.col}] = *t;
     }
-    std::optional<workbook::SheetCells> sheet = workbook::denseSheet(sparse, error);
-    if (sheet) {
-        sheet->unread = std::move(unread);
-        sheet->uncomputed = std::move(uncomputed);
-        sheet->shown = std::move(shown);
-    }
-    return sheet;
+    return workbook::denseSheet(sparse, std::move(notes), error);
 }
 
 }  // namespace xlsdirect

@@ -5,7 +5,9 @@
 #include "common/AppState.h"
 #include "common/CodeLists.h"
 #include "common/Rounding.h"
+#include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "services/Prices.h"
 #include "services/ServiceSql.h"
 #include "services/Vat.h"
@@ -50,6 +52,20 @@ double entryQuantity(const SlipContext& ctx, SlipRow& row, double& boxes, double
 }  // namespace
 
 SlipSaveResult SlipLineStore::saveNew(const SlipContext& ctx, const SlipRow& in) {
+    try {
+        return saveNewLine(ctx, in);
+    } catch (const DbError& e) {
+        // a read of its values before its transaction (the transaction catches its own): nothing
+        // was written
+        SlipSaveResult result;
+        result.row = in;
+        result.refusal = slipSaveFailedText() + QStringLiteral("\r\n\r\n") + shownText(e);
+        msgInfo(result.refusal);
+        return result;
+    }
+}
+
+SlipSaveResult SlipLineStore::saveNewLine(const SlipContext& ctx, const SlipRow& in) {
     SlipSaveResult result;
     result.row = in;
     if (!entryChecks(ctx, in, result)) return result;

@@ -186,7 +186,11 @@ SlipSaveResult SlipLineStore::remove(const SlipContext& ctx, const QString& code
     std::optional<SlipLine> seen;
     try {
         seen = loadSlipLine(m_db, ctx.side, code);
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        // without the line its checks cannot be made: nothing is deleted
+        result.refusal = slipDeleteFailedText() + QStringLiteral("\r\n\r\n") + shownText(e);
+        msgInfo(result.refusal);
+        return result;
     }
     if (seen) {
         result.row = rowFromLine(*seen, SlipRow());

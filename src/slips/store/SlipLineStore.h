@@ -36,6 +36,8 @@ private:
     struct Refusal {
         QString text;
     };
+    // saveNew without its guard: a failed read before the transaction throws.
+    SlipSaveResult saveNewLine(const SlipContext& ctx, const SlipRow& row);
     // Runs work in one write transaction. work answers false when the statement changed no
     // row; failText is then shown (with the database's error after a failure).
     bool commit(const SlipContext& ctx, SlipSaveResult& result, const QString& failText,

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, ShownImport,
 using ThousandsImport = ImportTest;
 
 // Each text over an existing product whose buying price is 100: a number is written, any other
-// text is logged and the price stays.
+// text (a tab or line feed inside a number as well) is logged and the price stays.
 TEST_F(ThousandsImport, CommasAreReadOnlyBetweenGroupsOfThreeDigits) {
     const struct {
         const char* text;
@@ -167,6 +167,8 @@ TEST_F(ThousandsImport, CommasAreReadOnlyBetweenGroupsOfThreeDigits) {
         {"1,0000", 100, false},    {",100", 100, false},
         {"1,000,00", 100, false},  {"1000,5", 100, false},
         {"1,000.5,0", 100, false}, {"1,,000", 100, false},
+        {"1234,567", 100, false},  {"10\n20", 100, false},
+        {"1\t2", 100, false},      {" 1 500 ", 1500, true},
     };
     Rows rows = {{"상품코드", "상품명", "매입가"}};
     int n = 0;
@@ -189,7 +191,11 @@ TEST_F(ThousandsImport, CommasAreReadOnlyBetweenGroupsOfThreeDigits) {
             << c.text;
         const QString line =
             QStringLiteral("%1행의 매입가 값이 숫자가 아닙니다. -> %2").arg(n).arg(QString::fromUtf8(c.text));
-        EXPECT_EQ(log().split(QLatin1Char('\n')).contains(line), !c.number) << c.text;
+        // the text as the cell holds it, line feed and all
+        EXPECT_EQ((QLatin1Char('\n') + log() + QLatin1Char('\n'))
+                      .contains(QLatin1Char('\n') + line + QLatin1Char('\n')),
+                  !c.number)
+            << c.text;
     }
 }
 

@@ -1,0 +1,176 @@
+#pragma once
+// Makes the n-th statement run on the watched connections fail, as a failing disk makes it fail:
+// SQLite interrupts it (a write inside a transaction takes the whole transaction back with it).
+// Watched are the connection given and every connection opened while the injector lives, on any
+// thread; their statements are counted together. ROLLBACK statements are neither counted nor
+// failed (a failing rollback leaves nothing to test), nor are the statements of triggers.
+// Scope::Transactions takes only the statements of write transactions (BEGIN to COMMIT): the
+// all-or-nothing work, not the reads before it. With n = 0 it only counts. One at a time.
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+#include "db/Connection.h"
+#include "support/BooksDump.h"
+
+class FaultInjector {
+public:
+    enum class Scope { Everything, Transactions };
+    // With a target, only the statements of that text count: the failAt-th of them fails.
+    FaultInjector(Connection* db, int failAt, Scope scope = Scope::Everything, const QString& target = {}) {
+        State& s = state();
+        s.count = 0;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.target = target;
+            s.seen.clear();
+        }
+        s.transactionsOnly = scope == Scope::Transactions;
+        s.failAt = failAt;
+        s.armed = nullptr;
+        s.failed.clear();
+        s.active = true;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&FaultInjector::opened));
+        if (db && db->handle()) {
+            m_db = db->handle();
+            watch(m_db);
+        }
+    }
+    ~FaultInjector() {
+        State& s = state();
+        s.active = false;
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&FaultInjector::opened));
+        if (m_db) {
+            sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+            sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        }
+    }
+    FaultInjector(const FaultInjector&) = delete;
+    FaultInjector& operator=(const FaultInjector&) = delete;
+
+    // The statements counted so far.
+    int statements() const { return state().count; }
+    // Whether the n-th statement came and was made to fail.
+    bool fired() const { return !failedStatement().isEmpty(); }
+    QString failedStatement() const {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        return state().failed;
+    }
+    // The texts of the statements counted, in the order they came.
+    QStringList seen() const {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        return state().seen;
+    }
+
+private:
+    struct State {
+        std::atomic<bool> active{false};
+        std::atomic<bool> transactionsOnly{false};
+        std::atomic<int> count{0};
+        std::atomic<int> failAt{0};
+        std::atomic<sqlite3*> armed{nullptr};
+        std::mutex mutex;
+        QString failed, target;
+        QStringList seen;
+    };
+    static State& state() {
+        static State s;
+        return s;
+    }
+
+    static void watch(sqlite3* db) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &FaultInjector::traced, nullptr);
+        sqlite3_progress_handler(db, 1, &FaultInjector::progress, db);
+    }
+    static int opened(sqlite3* db, const char**, const void*) {
+        if (state().active) watch(db);
+        return SQLITE_OK;
+    }
+    static int traced(unsigned, void*, void* stmt, void* text) {
+        State& s = state();
+        const char* sql = static_cast<const char*>(text);
+        if (!s.active || !sql || qstrncmp(sql, "--", 2) == 0) return 0;
+        const QString t = QString::fromUtf8(sql).trimmed();
+        if (t.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive)) return 0;
+        sqlite3* db = sqlite3_db_handle(static_cast<sqlite3_stmt*>(stmt));
+        if (s.transactionsOnly && sqlite3_get_autocommit(db) &&
+            !t.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) &&
+            !t.startsWith(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
+            return 0;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.seen << t;
+        if (!s.target.isEmpty() && t != s.target) return 0;
+        if (++s.count == s.failAt) {
+            s.failed = t;
+            s.armed = db;
+        }
+        return 0;
+    }
+    static int progress(void* db) {
+        State& s = state();
+        sqlite3* expected = static_cast<sqlite3*>(db);
+        return s.armed.compare_exchange_strong(expected, nullptr) ? 1 : 0;
+    }
+
+    sqlite3* m_db = nullptr;
+};
+
+// Runs the operation again and again with its n-th statement failing, n = 1, 2, ... until a run
+// no longer reaches its n-th statement; after each run that failed, checked(n, the statement).
+// Answers the statements of the run that went through (-1 when none did within limit runs).
+inline int failEachStatementInTurn(Connection* db, FaultInjector::Scope scope,
+                                   const std::function<void()>& operation,
+                                   const std::function<void(int n, const QString& statement)>& checked,
+                                   int limit = 3000) {
+    for (int n = 1; n <= limit; ++n) {
+        QString statement;
+        int count = 0;
+        {
+            FaultInjector injector(db, n, scope);
+            operation();
+            statement = injector.failedStatement();
+            count = injector.statements();
+        }
+        if (statement.isEmpty()) return count;
+        checked(n, statement);
+    }
+    return -1;
+}
+
+// For work whose statements run on several threads in no fixed order: each statement it runs
+// (each text, and of a text each time it runs) is made to fail once, found by its text. After
+// each run, checked(n, the statement that failed, "" when the run did not come to it). Answers the statements
+// of a run without a failure; *unreached counts the statements a run did not come to (the work may take
+// another way after an earlier loss). counted() follows the first run, which counts them and fails none.
+inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope,
+                                 const std::function<void()>& operation,
+                                 const std::function<void(int n, const QString& statement)>& checked,
+                                 int* unreached, const std::function<void()>& counted) {
+    QStringList all;
+    {
+        FaultInjector counting(db, 0, scope);
+        operation();
+        all = counting.seen();
+    }
+    counted();
+    QHash<QString, int> times;
+    int n = 0;
+    if (unreached) *unreached = 0;
+    for (const QString& text : all) {
+        const int k = ++times[text];
+        QString statement;
+        {
+            FaultInjector injector(db, k, scope, text);
+            operation();
+            statement = injector.failedStatement();
+        }
+        if (statement.isEmpty() && unreached) ++*unreached;
+        checked(++n, statement);
+    }
+    return int(all.size());
+}
