@@ -15,6 +15,7 @@
 #include "common/Settings.h"
 #include "controls/windows/WindowRegistry.h"
 #include "print/engine/PrnSurfaces.h"
+#include "print/statements/StatementRun.h"
 #include "print/statements/StatementSettings.h"
 #include "shell/FrmMain.h"
 #include "slips/FrmSlip_sale.h"
