@@ -36,6 +36,8 @@ for layer, ok in allowed.items():
                     continue
                 kind, head = m.groups()
                 where = '%s:%d' % (os.path.relpath(path, root), n)
+                if kind == '<' and os.path.isfile(os.path.join(root, 'src', head)):
+                    kind = '"'  # one of ours, written in angle brackets
                 if kind == '<':
                     base = head[len('QtWidgets/'):] if head.startswith('QtWidgets/') else head
                     if head.startswith('QtWidgets') or (head == base and base in widget_headers):
