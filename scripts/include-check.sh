@@ -1,6 +1,7 @@
 #!/bin/bash
-# Compiles source files alone, without the precompiled header, to find missing includes the
-# header hides. Usage: include-check.sh <build dir> [git revision: only files changed since]
+# Compiles each source file of a unity build alone, to find the includes its batch hides
+# (scripts/include-alone.py). Usage: include-check.sh <build dir> [git revision: only files
+# changed since]
 # First, and alone with --layers [QtWidgets header folder] (run by the test suite), checks that
 # the layers below the windows stay so: no file under src/common (but src/common/widgets),
 # src/db or src/services includes a Qt Widgets header or a header of a higher layer.
@@ -36,6 +37,8 @@ for layer, ok in allowed.items():
                     continue
                 kind, head = m.groups()
                 where = '%s:%d' % (os.path.relpath(path, root), n)
+                if kind == '<' and os.path.isfile(os.path.join(root, 'src', head)):
+                    kind = '"'  # one of ours, written in angle brackets
                 if kind == '<':
                     base = head[len('QtWidgets/'):] if head.startswith('QtWidgets/') else head
                     if head.startswith('QtWidgets') or (head == base and base in widget_headers):
@@ -63,29 +66,4 @@ FILES=""
 if [ -n "$SINCE" ]; then
   FILES="$(cd "$ROOT" && git diff --name-only "$SINCE" -- '*.cpp' '*.h')"
 fi
-COMMANDS="$(mktemp)"
-trap 'rm -f "$COMMANDS"' EXIT
-python3 - "$BUILD/compile_commands.json" "$ROOT" "$FILES" >"$COMMANDS" <<'PY'
-import json, re, sys, os
-cc = json.load(open(sys.argv[1]))
-root = sys.argv[2]
-changed = [os.path.join(root, f) for f in sys.argv[3].split()]
-heads = [f for f in changed if f.endswith('.h')]
-for e in cc:
-    f = e['file']
-    if 'autogen' in f or 'cmake_pch' in f or f.endswith('pch.cpp'):
-        continue
-    if changed and f not in changed:
-        # a changed header is checked through the sources beside it
-        if not any(os.path.dirname(h) == os.path.dirname(f) for h in heads):
-            continue
-    c = re.sub(r' -include \S+cmake_pch\.hxx', '', e['command'])
-    c = re.sub(r' -o \S+', ' -fsyntax-only', c).replace(' -Winvalid-pch', '')
-    print('cd ' + e['directory'] + ' && ' + c)
-PY
-ERRORS="$(xargs -d '\n' -r -P "${JOBS:-2}" -I{} bash -c '{} 2>&1 | grep -E "error" | head -3' <"$COMMANDS" | sort -u)"
-if [ -n "$ERRORS" ]; then
-  echo "$ERRORS"
-  exit 1
-fi
-echo "$(wc -l <"$COMMANDS") files compile on their own."
+exec python3 "$ROOT/scripts/include-alone.py" "$BUILD/compile_commands.json" "$ROOT" "${JOBS:-2}" $FILES

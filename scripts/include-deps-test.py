@@ -20,12 +20,15 @@ SOUND = {
     'taxinvoice/issue': 'zorim_taxinvoice_sending zorim_taxinvoice zorim_print_engine',
     'taxinvoice/purchase': 'zorim_taxinvoice zorim_controls',
 }
-# a sound include of each folder: one of its own and one reached through its DEPS
+# a sound include of each folder: one of its own and one reached through its DEPS, written in
+# each form (quoted, in angle brackets, beside the file, with ../), and the system's own
 INCLUDES = {
-    'grid/Grid.cpp': ['grid/Grid.h', 'common/Text.h'],
-    'controls/Box.cpp': ['controls/Box.h', 'grid/Grid.h', 'db/Db.h'],
-    'taxinvoice/issue/Issue.cpp': ['taxinvoice/sending/Send.h', 'controls/Box.h'],
-    'taxinvoice/purchase/Buy.cpp': ['taxinvoice/Tax.h'],
+    'grid/Grid.cpp': ['grid/Grid.h', 'common/Text.h', '<QtCore/QString>', '<sys/stat.h>'],
+    'controls/Box.cpp': ['controls/Box.h', 'grid/Grid.h', '<db/Db.h>', '../grid/Grid.h'],
+    'taxinvoice/issue/Issue.cpp': ['taxinvoice/sending/Send.h', 'controls/Box.h', '../sending/Send.h'],
+    'taxinvoice/purchase/Buy.cpp': ['taxinvoice/Tax.h', '<taxinvoice/Tax.h>', '../Tax.h'],
+    'taxinvoice/sending/Send.h': [],
+    'taxinvoice/issue/I.h': ['Issue.h'],
 }
 
 CASES = [
@@ -33,6 +36,18 @@ CASES = [
     ('a sound tree', {}, {}, None),
     ('an include of a library not reached', {}, {'grid/Grid.h': ['controls/Box.h']},
      'src/grid/Grid.h:1: "controls/Box.h" is of controls, which grid does not reach'),
+    ('an include in angle brackets of a library not reached', {}, {'grid/Grid.h': ['<controls/Box.h>']},
+     'src/grid/Grid.h:1: <controls/Box.h> is of controls, which grid does not reach'),
+    ('an include with ../ of a library not reached', {}, {'grid/Grid.cpp': ['../controls/Box.h']},
+     'src/grid/Grid.cpp:1: "../controls/Box.h" is of controls, which grid does not reach'),
+    ('an include with ../ from a family to another', {}, {'taxinvoice/purchase/Buy.cpp': ['../issue/I.h']},
+     '"../issue/I.h" is of taxinvoice/issue, which taxinvoice/purchase does not reach'),
+    ('an include beside the file into a library not reached', {}, {'taxinvoice/Tax.h': ['sending/Send.h']},
+     'src/taxinvoice/Tax.h:1: "sending/Send.h" is of taxinvoice/sending, which taxinvoice does not reach'),
+    ('an include in angle brackets out of src/ and back', {}, {'db/Db.h': ['<../src/grid/Grid.h>']},
+     'src/db/Db.h:1: <../src/grid/Grid.h> is of grid, which db does not reach'),
+    ('an include in angle brackets through another folder', {}, {'db/Db.h': ['<grid/../controls/Box.h>']},
+     'src/db/Db.h:1: <grid/../controls/Box.h> is of controls, which db does not reach'),
     ('a family using another than issue -> sending', {}, {'taxinvoice/purchase/Buy.cpp': ['taxinvoice/issue/I.h']},
      '"taxinvoice/issue/I.h" is of taxinvoice/issue, which taxinvoice/purchase does not reach'),
     ('a family declaring another', {'taxinvoice/purchase': 'zorim_taxinvoice_issue zorim_taxinvoice'}, {},
@@ -55,7 +70,7 @@ def make_tree(root, deps, includes):
             f.write('zorim_library(%s%s)\n' % (folder, ' DEPS ' + d if d else ''))
     for path, heads in includes.items():
         with open(os.path.join(root, 'src', path), 'w') as f:
-            f.write(''.join('#include "%s"\n' % h for h in heads))
+            f.write(''.join('#include %s\n' % (h if h.startswith('<') else '"%s"' % h) for h in heads))
 
 
 def main():

@@ -4,7 +4,9 @@
 Usage: include-deps.py <source root>
 
 Every zorim_library(<folder> ... DEPS ...) of src/ is read. A file belongs to the library of the
-nearest folder above it that declares one. Checked:
+nearest folder above it that declares one; an include, quoted or in angle brackets, to the
+library of the file it names (beside the including file or from src/, as the compiler finds it).
+Checked:
 - an include of another library's header lands in a library the including one reaches by its
   DEPS: named there, or brought in by one named there (DEPS are linked PUBLIC, so a library
   builds against its dependencies' dependencies, and controls/windows comes with controls);
@@ -25,7 +27,8 @@ FAMILY = 'taxinvoice/'
 FAMILY_USES = {('taxinvoice/issue', 'taxinvoice/sending')}
 
 LIBRARY = re.compile(r'zorim_library\(\s*([^\s)]+)([^)]*)\)', re.S)
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+/[^"]+)"')
+# quoted or in angle brackets: both are searched in src/ (a quoted one first beside the file)
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def floor(folder):
@@ -77,6 +80,16 @@ def owner(path, libs):
     return folder or None
 
 
+def resolve(src, path, kind, head):
+    """The include's path under src/ (None outside it): a quoted one beside the including file
+    when it is there or is written with ./ or ../, else (as one in angle brackets) from src/."""
+    beside = os.path.join(os.path.dirname(path), head)
+    quoted_beside = head.startswith(('./', '../')) or os.path.isfile(os.path.join(src, beside))
+    found = os.path.join(src, beside if kind == '"' and quoted_beside else head)
+    rel = os.path.relpath(os.path.normpath(found), src)
+    return None if rel.startswith('..') else rel
+
+
 def check_declared(libs):
     faults = ['%s: %s comes back to itself through its DEPS' % (libs[f][1], f)
               for f, reached in sorted(reach(libs).items()) if f in reached]
@@ -107,11 +120,14 @@ def check_includes(src, libs):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                target = owner(m.group(1), libs)
+                kind, head = m.groups()
+                resolved = resolve(src, path, kind, head)
+                target = owner(resolved, libs) if resolved else None
                 if target is None or target == lib or target in reached[lib]:
                     continue
-                faults.append('src/%s:%d: "%s" is of %s, which %s does not reach by its DEPS (%s)'
-                              % (path, n, m.group(1), target, lib, libs[lib][1]))
+                written = '%s%s%s' % (kind, head, '>' if kind == '<' else '"')
+                faults.append('src/%s:%d: %s is of %s, which %s does not reach by its DEPS (%s)'
+                              % (path, n, written, target, lib, libs[lib][1]))
     return faults
 
 

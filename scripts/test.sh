@@ -2,7 +2,8 @@
 # Sets up, builds the sanitizer test build and runs the whole test suite, then replays the parser
 # fuzz targets over their stored corpora (deterministic: scripts/fuzz.sh). The window-manager
 # tests run last, on an X server with openbox (scripts/wm-test-server.sh). At its end it prints
-# the wall time of the build, of ctest and of the fuzz replay.
+# the wall time of the build, of the check that each file compiles on its own, of ctest and of
+# the fuzz replay.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 declare -A took=()
@@ -13,7 +14,7 @@ report() {
   local rc=${1:-$?}
   [ -n "${current:-}" ] && [ -z "${took[$current]:-}" ] && took[$current]="$((SECONDS - step_start)) (stopped)"
   echo "== times (wall seconds): setup ${took[setup]:--}, build ${took[build]:--}," \
-    "ctest ${took[ctest]:--}, fuzz replay ${took[fuzz]:--}; total $SECONDS"
+    "includes ${took[includes]:--}, ctest ${took[ctest]:--}, fuzz replay ${took[fuzz]:--}; total $SECONDS"
   [ -n "${test_tmp:-}" ] && rm -rf "$test_tmp"
   exit $rc
 }
@@ -30,6 +31,12 @@ cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON -DZORIM_WERROR=ON -DZORIM_UNITY=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
+step_end
+step includes
+# The batches hide a missing include of a file behind the files before it: each file of a batch
+# compiles alone too, for syntax only, with the precompiled Qt and standard headers (about three
+# and a half minutes on two cores).
+bash "$ROOT/scripts/include-check.sh" "$ROOT/build/test"
 step_end
 # The servers' EXIT traps replace ours: report from the ctest step on by hand.
 trap - EXIT

@@ -17,10 +17,12 @@ ListPanel makeListPanel(QWidget* window, int margin) {
     return p;
 }
 
-void stackStripsOverList(QWidget* window, std::initializer_list<QWidget*> strips, QWidget* list) {
+void stackStripsOverList(QWidget* window, std::initializer_list<QWidget*> strips, QWidget* list,
+                         std::initializer_list<QWidget*> below) {
     auto* root = new QVBoxLayout(window);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     for (QWidget* s : strips) root->addWidget(s);
     root->addWidget(list, 1);
+    for (QWidget* s : below) root->addWidget(s);
 }

@@ -22,6 +22,7 @@
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
+#include "support/CustomerChoice.h"
 #include "support/LineGridTyping.h"
 
 // Answers every search with the scripted record (code, U+0000, the fields and further records),
@@ -75,15 +76,7 @@ struct EstimateWindowTest : EstimateTest {
         windowRegistry().registerWindow(wn::ProductPicker, [] { return new ScriptedPicker; });
         ScriptedPicker::script = answer;
     }
-    void chooseCustomer(const QString& word) {
-        QLineEdit* name = w->fbCust->txtName();
-        QTest::mouseClick(name, Qt::LeftButton);
-        settle();
-        name->selectAll();
-        typeText(word);
-        QTest::keyClick(name, Qt::Key_Return);
-        settle();
-    }
+    void chooseCustomer(const QString& word) { chooseCustomerIn(*w->fbCust, word); }
     SpreadGrid& grid() { return *w->spList; }
     int inputRow() { return grid().maxRows(); }
     LineGridTyping typing() { return {grid()}; }

@@ -598,7 +598,8 @@ TEST_F(StockReportsTest, WritingTheProductCopyIsAStageOfTheBuild) {
     told.stage = [&](const QString& t, qint64 total) {
         titles << t;
         steps << 0;
-        EXPECT_EQ(total, t == QStringLiteral("자료 준비중(상품)...") ? 2 : total);
+        // the products are counted beforehand; the lines read and walked are not
+        EXPECT_EQ(total, t == QStringLiteral("자료 준비중(상품)...") ? 2 : 0) << qPrintable(t);
     };
     told.step = [&] { ++steps.last(); };
     const StockFilter f = period("2009-02-01", "2009-02-28");

@@ -5,6 +5,7 @@
 
 #include "SlipEditWindowFixture.h"
 #include "common/messages.h"
+#include "controls/HCCombo.h"
 
 namespace {
 using namespace slipcol;

@@ -15,6 +15,7 @@
 #include "master/offices/OfficeWindows.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
+#include "support/CustomerChoice.h"
 #include "support/LineGridTyping.h"
 
 struct SlipWindowTest : SlipTest {
@@ -44,15 +45,7 @@ struct SlipWindowTest : SlipTest {
         settle();
     }
     // Types a customer's name into the customer box and presses Enter.
-    void chooseCustomer(const QString& word) {
-        QLineEdit* name = w->fbCust->txtName();
-        QTest::mouseClick(name, Qt::LeftButton);
-        settle();
-        name->selectAll();
-        typeText(word);
-        QTest::keyClick(name, Qt::Key_Return);
-        settle();
-    }
+    void chooseCustomer(const QString& word) { chooseCustomerIn(*w->fbCust, word); }
     SpreadGrid& grid() { return *w->spList; }
     QString text(int col, int row) { return w->spList->getText(col, row); }
     double sum(int col, int row) { return w->spSum->getNumber(col, row); }

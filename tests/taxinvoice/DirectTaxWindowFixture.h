@@ -24,6 +24,7 @@
 #include "master/customers/CustomerWindows.h"
 #include "master/offices/OfficeWindows.h"
 #include "master/products/ProductWindows.h"
+#include "support/CustomerChoice.h"
 #include "support/LineGridTyping.h"
 #include "support/ModalAnswer.h"
 #include "taxinvoice/direct/FrmTax_immd.h"
@@ -83,15 +84,7 @@ struct DirectTaxWindowTest : TaxTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         settle();
     }
-    void chooseCustomer(const QString& word) {
-        QLineEdit* name = w->fbCust->txtName();
-        QTest::mouseClick(name, Qt::LeftButton);
-        settle();
-        name->selectAll();
-        typeText(word);
-        QTest::keyClick(name, Qt::Key_Return);
-        settle();
-    }
+    void chooseCustomer(const QString& word) { chooseCustomerIn(*w->fbCust, word); }
     SpreadGrid& grid() { return *w->spList; }
     int entryRow() { return grid().maxRows(); }
     LineGridTyping typing() { return {grid()}; }

@@ -17,6 +17,7 @@
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/customers/CustomerWindows.h"
+#include "support/CustomerChoice.h"
 #include "support/ModalAnswer.h"
 #include "support/WorkbookFiles.h"
 #include "taxinvoice/batch/BatchTaxWindows.h"
@@ -59,14 +60,7 @@ struct BatchWindow : TaxTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         settle();
     }
-    void chooseCustomer(const QString& word) {
-        QLineEdit* name = w->fbCust->txtName();
-        QTest::mouseClick(name, Qt::LeftButton);
-        settle();
-        typeText(word);
-        QTest::keyClick(name, Qt::Key_Return);
-        settle();
-    }
+    void chooseCustomer(const QString& word) { chooseCustomerIn(*w->fbCust, word); }
     bool bold(int row) { return w->spList->fontBold(1, row); }
     static int invoices() {
         return int(

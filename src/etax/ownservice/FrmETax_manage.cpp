@@ -16,6 +16,7 @@
 #include "common/messages.h"
 #include "controls/FieldRows.h"
 #include "controls/HCTerm.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
@@ -57,7 +58,6 @@ void FrmETax_manage::buildControls() {
     auto named = [this](auto* w, const char* name) { return frame().named(w, QString::fromLatin1(name)); };
     auto L = [](const char* s) { return QString::fromUtf8(s); };
     pnlTop = named(new QFrame(this), "pnlTop");
-    pnlList = named(new QFrame(this), "pnlList");
     cboBPlace = named(new QComboBox(pnlTop), "cboBPlace");
     hmDate = named(new HCTerm(pnlTop), "hmDate");
     txtCompNo = named(new QLineEdit(pnlTop), "txtCompNo");
@@ -71,7 +71,9 @@ void FrmETax_manage::buildControls() {
     btnExcel = commandButton(L("엑셀 F8"), L("btnExcel"), pnlTop);
     btnClose = commandButton(L("닫기 &C"), L("btnClose"), pnlTop);
     btnETaxPwdChange = commandButton(L("전자계산서용 암호변경"), L("btnETaxPwdChange"), pnlTop);
-    spList = named(new SpreadGrid(pnlList), "spList");
+    const ListPanel listPanel = makeListPanel(this);
+    pnlList = listPanel.panel;
+    spList = listPanel.grid;
 }
 
 void FrmETax_manage::layoutControls() {
@@ -89,13 +91,7 @@ void FrmETax_manage::layoutControls() {
     auto* top = vbox({filters, commands});
     top->setContentsMargins(3, 3, 3, 3);
     pnlTop->setLayout(top);
-    auto* list = vbox({spList});
-    list->setContentsMargins(2, 2, 2, 2);
-    pnlList->setLayout(list);
-    auto* main = vbox({pnlTop, pnlList}, 0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setStretchFactor(pnlList, 1);
-    setLayout(main);
+    stackStripsOverList(this, {pnlTop}, pnlList);
     resize(twipsToPixelsX(15300), twipsToPixelsY(9195));
     setMinimumSize(twipsToPixelsX(4635), twipsToPixelsY(4635));
     placeAtTopCentre(this);

@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "controls/FieldRows.h"
 #include "controls/HCTerm.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
@@ -88,7 +89,6 @@ void FrmTrusBill_Manage::buildControls() {
     auto named = [this](auto* w, const char* name) { return frame().named(w, QLatin1String(name)); };
     auto L = [](const char* s) { return QString::fromUtf8(s); };
     pnlTop = named(new QFrame(this), "pnlTop");
-    pnlList = named(new QFrame(this), "pnlList");
     hmDate = named(new HCTerm(pnlTop), "hmDate");
     cmbStatus = named(codeList(pnlTop, {{"전    체", "01"},
                                         {"미 확 인", "30"},
@@ -123,7 +123,9 @@ void FrmTrusBill_Manage::buildControls() {
     btnNtsSend = commandButton(L("국세청 전송"), L("btnNtsSend"), pnlTop);
     btnNtsSend->setToolTip(L("선택한 [미전송] 전자세금계산서를 국세청에 전송합니다."));
     btnTrusBill = commandButton(L("트러스빌 홈페이지"), L("btnTrusBill"), pnlTop);
-    spList = named(new SpreadGrid(pnlList), "spList");
+    const ListPanel listPanel = makeListPanel(this);
+    pnlList = listPanel.panel;
+    spList = listPanel.grid;
 }
 
 void FrmTrusBill_Manage::layoutControls() {
@@ -138,13 +140,7 @@ void FrmTrusBill_Manage::layoutControls() {
     auto* top = vbox({row1, row2});
     top->setContentsMargins(3, 3, 3, 3);
     pnlTop->setLayout(top);
-    auto* list = vbox({spList});
-    list->setContentsMargins(2, 2, 2, 2);
-    pnlList->setLayout(list);
-    auto* main = vbox({pnlTop, pnlList}, 0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setStretchFactor(pnlList, 1);
-    setLayout(main);
+    stackStripsOverList(this, {pnlTop}, pnlList);
     setMinimumSize(twipsToPixelsX(4635), twipsToPixelsY(5000));
     resize(twipsToPixelsX(15300), twipsToPixelsY(9195));
     placeAtTopCentre(this);

@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "controls/FieldRows.h"
 #include "controls/HCTerm.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
@@ -61,7 +62,6 @@ void FrmPrn_sale::buildControls() {
     auto named = [this](auto* w, const char* name) { return frame().named(w, QString::fromLatin1(name)); };
     pnlTop = named(new QFrame(this), "pnlTop");
     pnlTop2 = named(new QFrame(this), "pnlTop2");
-    pnlList = named(new QFrame(this), "pnlList");
     hmDate = named(new HCTerm(pnlTop), "hmDate");
     fbCust = named(new ucFindBox(pnlTop), "fbCust");
     fbCust->setFindType(0);
@@ -89,7 +89,9 @@ void FrmPrn_sale::buildControls() {
     btnSetupPrint = commandButton(QStringLiteral("인쇄설정"), QStringLiteral("btnSetupPrint"), pnlTop2);
     lblCountRec = named(new QLabel(QStringLiteral("000"), pnlTop2), "lblCountRec");
     lblCountRec->setMinimumWidth(40);
-    spList = named(new SpreadGrid(pnlList), "spList");
+    const ListPanel listPanel = makeListPanel(this);
+    pnlList = listPanel.panel;
+    spList = listPanel.grid;
     // printing is offered for the layouts with bands
     for (QPushButton* b : {btnPrint, btnSetupPrint}) b->setVisible(anyStatementBands());
     btnRecDel->setEnabled(false);
@@ -108,13 +110,7 @@ void FrmPrn_sale::buildControls() {
                        cmbSort[0], cmbSort[1], stretch, btnRecDel, btnPrnForm, btnSetupPrint});
     top2->setContentsMargins(3, 0, 3, 3);
     pnlTop2->setLayout(top2);
-    auto* list = vbox({spList});
-    list->setContentsMargins(2, 2, 2, 2);
-    pnlList->setLayout(list);
-    auto* main = vbox({pnlTop, pnlTop2, pnlList}, 0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setStretchFactor(pnlList, 1);
-    setLayout(main);
+    stackStripsOverList(this, {pnlTop, pnlTop2}, pnlList);
     resize(1020, 613);  // 15300 x 9195 twips
 }
 

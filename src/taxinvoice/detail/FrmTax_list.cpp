@@ -14,6 +14,7 @@
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
@@ -53,7 +54,6 @@ void FrmTax_list::buildControls() {
     auto L = [](const char* s) { return QString::fromUtf8(s); };
     pnlTop = named(new QFrame(this), L("pnlTop"));
     pnlTop1 = named(new QFrame(this), L("pnlTop1"));
-    pnlList = named(new QFrame(this), L("pnlList"));
     hmDate = named(new HCTerm(pnlTop), L("hmDate"));
     hcmbBPlace = named(new HCCombo(pnlTop), L("hcmbBPlace"));
     cboRoot = named(fixedList(pnlTop1, {"일반,임의", "일반만", "임의만"}, 0), L("cboRoot"));
@@ -73,7 +73,9 @@ void FrmTax_list::buildControls() {
     btnPrint = commandButton(L("인쇄 F7"), L("btnPrint"), pnlTop);
     btnExcel = commandButton(L("엑셀 F8"), L("btnExcel"), pnlTop);
     btnClose = commandButton(L("닫기 &C"), L("btnClose"), pnlTop);
-    spList = named(new SpreadGrid(pnlList), L("spList"));
+    const ListPanel listPanel = makeListPanel(this);
+    pnlList = listPanel.panel;
+    spList = listPanel.grid;
 }
 
 void FrmTax_list::layoutControls() {
@@ -91,13 +93,7 @@ void FrmTax_list::layoutControls() {
               label("담당자:", pnlTop1), fbUser, label("거래처:", pnlTop1), fbCust, stretch});
     top1->setContentsMargins(3, 0, 3, 3);
     pnlTop1->setLayout(top1);
-    auto* list = vbox({spList});
-    list->setContentsMargins(2, 2, 2, 2);
-    pnlList->setLayout(list);
-    auto* main = vbox({pnlTop, pnlTop1, pnlList}, 0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setStretchFactor(pnlList, 1);
-    setLayout(main);
+    stackStripsOverList(this, {pnlTop, pnlTop1}, pnlList);
     resize(1020, 613);  // 15300 x 9195 twips
 }
 

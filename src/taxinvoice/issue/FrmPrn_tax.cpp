@@ -20,6 +20,7 @@
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
@@ -74,7 +75,6 @@ void FrmPrn_tax::buildControls() {
     pnlTop = named(new QFrame(this), L("pnlTop"));
     pnlOptions = named(new QFrame(this), L("pnlOptions"));
     pnlTop2 = named(new QFrame(this), L("pnlTop2"));
-    pnlList = named(new QFrame(this), L("pnlList"));
     hmDate = named(new HCTerm(pnlTop), L("hmDate"));
     lblPeriod = named(new QLabel(L("거래기간"), pnlTop), L("Label1(1)"));
     fbUser = named(new ucFindBox(pnlOptions), L("fbUser"));
@@ -126,7 +126,9 @@ void FrmPrn_tax::buildControls() {
     btnPrnForm = commandButton(L("양식인쇄"), L("btnPrnForm"), pnlTop2);
     btnETaxManage = commandButton(L("(구)E-Tax관리"), L("btnETaxManage"), pnlTop2);
     btnDataImp = commandButton(L("가져오기"), L("btnDataImp"), pnlTop2);
-    spList = named(new SpreadGrid(pnlList), L("spList"));
+    const ListPanel listPanel = makeListPanel(this);
+    pnlList = listPanel.panel;
+    spList = listPanel.grid;
 
     // the batch issue belongs to the direct invoices' mode
     btnDataImp->hide();
@@ -172,13 +174,7 @@ void FrmPrn_tax::layoutControls() {
                        btnSetupPrint, btnPrnForm, btnETaxManage, btnDataImp});
     top2->setContentsMargins(3, 0, 3, 3);
     pnlTop2->setLayout(top2);
-    auto* list = vbox({spList});
-    list->setContentsMargins(2, 2, 2, 2);
-    pnlList->setLayout(list);
-    auto* main = vbox({pnlTop, pnlOptions, pnlTop2, pnlList}, 0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setStretchFactor(pnlList, 1);
-    setLayout(main);
+    stackStripsOverList(this, {pnlTop, pnlOptions, pnlTop2}, pnlList);
     resize(1020, 613);  // 15300 x 9195 twips
 }
 

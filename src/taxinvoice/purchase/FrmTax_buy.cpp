@@ -18,6 +18,7 @@
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "controls/ListWindowLayout.h"
 #include "controls/ucFindBox.h"
 #include "db/MainDb.h"
 #include "grid/SpreadExport.h"
@@ -54,7 +55,6 @@ void FrmTax_buy::buildControls() {
     auto named = [this](auto* w, const QString& name) { return frame().named(w, name); };
     auto L = [](const char* s) { return QString::fromUtf8(s); };
     pnlTop = named(new QFrame(this), L("pnlTop"));
-    pnlList = named(new QFrame(this), L("pnlList"));
     pnlBottom = named(new QFrame(this), L("pnlBottom"));
     fbCust = named(new ucFindBox(pnlTop), L("fbCust"));
     fbCust->setFindType(FindCustomerKind);
@@ -65,7 +65,9 @@ void FrmTax_buy::buildControls() {
     btnQuery = commandButton(L("조회 F5"), L("btnQuery"), pnlTop);
     btnExcel = commandButton(L("엑셀 F8"), L("btnExcel"), pnlTop);
     btnClose = commandButton(L("닫기 &C"), L("btnClose"), pnlTop);
-    spList = named(new SpreadGrid(pnlList), L("spList"));
+    const ListPanel listPanel = makeListPanel(this);
+    pnlList = listPanel.panel;
+    spList = listPanel.grid;
     chkAllSel = named(new QCheckBox(L("전체선택(&A)"), pnlBottom), L("chkAllSel"));
     const char* vats[] = {"전체(&T)", "과세(&V)", "면세(&F)"};
     auto* group = new QButtonGroup(this);
@@ -95,9 +97,6 @@ void FrmTax_buy::layoutControls() {
                       btnQuery, btnExcel, btnClose});
     top->setContentsMargins(3, 3, 3, 3);
     pnlTop->setLayout(top);
-    auto* list = vbox({spList});
-    list->setContentsMargins(2, 2, 2, 2);
-    pnlList->setLayout(list);
     auto* vat = new QFrame(pnlBottom);
     vat->setFrameShape(QFrame::StyledPanel);
     auto* vatRow = hbox({optVat[0], optVat[1], optVat[2]}, 6);
@@ -109,10 +108,7 @@ void FrmTax_buy::layoutControls() {
                          label("(계산서 처리시 적용)", pnlBottom), stretch, btnRecAdd, btnRecDel});
     bottom->setContentsMargins(3, 3, 3, 3);
     pnlBottom->setLayout(bottom);
-    auto* main = vbox({pnlTop, pnlList, pnlBottom}, 0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setStretchFactor(pnlList, 1);
-    setLayout(main);
+    stackStripsOverList(this, {pnlTop}, pnlList, {pnlBottom});
     resize(1020, 613);  // 15300 x 9195 twips
 }
 

@@ -5,7 +5,6 @@
 // when the worker opens, as a window shows it. Says "READY" once open, waits for a line on its
 // input, then prints "MADE code" per sales line, "ASKED estimate" per question, "STOP" after a
 // failed move and "END".
-#include <QCoreApplication>
 #include <QTextStream>
 #include <vector>
 
@@ -13,7 +12,7 @@
 #include "db/MainDb.h"
 #include "estimates/EstimateMove.h"
 #include "estimates/EstimateStore.h"
-#include "support/PrintingPresenter.h"
+#include "support/WorkerProgram.h"
 
 namespace {
 EstimateMoveInput inputOf(const QString& code, const EstimateRecord& record, const QString& user) {
@@ -39,24 +38,18 @@ EstimateMoveInput inputOf(const QString& code, const EstimateRecord& record, con
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 5) return 2;
+    WorkerProgram w(argc, argv);
+    const QStringList& args = w.args;
+    if (!w.open(5)) return 2;
     const bool again = args.value(5) == QLatin1String("yes");
-    QTextStream out(stdout);
-    PrintingPresenter presenter(out);
-    setPresenter(&presenter);
-    mainDb().open(args[1]);
+    QTextStream& out = workerOut();
     std::vector<EstimateMoveInput> inputs;
     for (const QString& code : args[3].split(QLatin1Char(','))) {
         const auto record = EstimateStore(mainDb()).load(code);
         if (!record) return 3;
         inputs.push_back(inputOf(code, *record, args[2]));
     }
-    out << "READY\n";
-    out.flush();
-    QTextStream input(stdin);
-    input.readLine();
+    w.waitForGo();
     bool stopped = false;
     for (EstimateMoveInput& in : inputs) {
         for (int i = 0; i < args[4].toInt() && !stopped; ++i) {
@@ -78,7 +71,5 @@ int main(int argc, char** argv) {
     }
     out << "END\n";
     out.flush();
-    setPresenter(nullptr);
-    mainDb().close();
     return 0;
 }

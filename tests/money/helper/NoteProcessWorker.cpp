@@ -4,32 +4,27 @@
 // "DONE code", "SKIP code" (changed by someone else first) or "FAIL code" per note. "pay" hands
 // each note over with a payment to supplier S00001; SKIP is the refusal of a note not held.
 // Every box shown is printed as "MSG text".
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "money/NoteProcessStore.h"
 #include "money/ReceiptStore.h"
-#include "support/PrintingPresenter.h"
+#include "support/WorkerProgram.h"
 
 namespace {
-QTextStream out(stdout);
+QTextStream& out = workerOut();
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 5) return 2;
-    PrintingPresenter presenter(out);
-    setPresenter(&presenter);
-    mainDb().open(args[1]);
+    WorkerProgram w(argc, argv);
+    const QStringList& args = w.args;
+    if (!w.open(5)) return 2;
     NoteProcessStore store(mainDb(), 1, args[2]);
     const NoteCashChoice cash{true, 1, 1, QStringLiteral("어음입금")};
     const NoteDiscount discount{QStringLiteral("2026-03-31"), 12, QStringLiteral("12"), FeeRounding::HalfUp,
                                 QStringLiteral("국민은행")};
-    QTextStream in(stdin);
-    in.readLine();
+    w.in().readLine();
     const int n = args[3].toInt();
     for (int i = 1; i <= n; ++i) {
         const QString code = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -58,7 +53,5 @@ int main(int argc, char** argv) {
             << code << '\n';
         out.flush();
     }
-    setPresenter(nullptr);
-    mainDb().close();
     return 0;
 }

@@ -2,22 +2,18 @@
 // Arguments: the database file, the user code, the first serial, then the supplier codes whose
 // unprocessed lines of March 2026 it marks. Says "READY" once listed, waits for a line on its
 // input, makes the invoices and prints "MADE code" per invoice, then "END".
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include "common/messages.h"
 #include "db/MainDb.h"
-#include "support/PrintingPresenter.h"
+#include "support/WorkerProgram.h"
 #include "taxinvoice/purchase/PurchaseTaxStore.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 5) return 2;
-    QTextStream out(stdout);
-    PrintingPresenter presenter(out);
-    setPresenter(&presenter);
-    mainDb().open(args[1]);
+    WorkerProgram w(argc, argv);
+    const QStringList& args = w.args;
+    if (!w.open(5)) return 2;
+    QTextStream& out = workerOut();
     PurchaseTaxFilter f;
     f.fromDate = QStringLiteral("2026-03-01");
     f.toDate = QStringLiteral("2026-03-31");
@@ -31,15 +27,10 @@ int main(int argc, char** argv) {
     ctx.userCode = args[2];
     ctx.firstSerial = args[3].toInt();
     ctx.announce = false;
-    out << "READY\n";
-    out.flush();
-    QTextStream in(stdin);
-    in.readLine();
+    w.waitForGo();
     const PurchaseMakeOutcome made = PurchaseTaxStore(mainDb()).make(lines, ctx);
     for (const QString& code : made.codes) out << "MADE " << code << '\n';
     out << "END\n";
     out.flush();
-    setPresenter(nullptr);
-    mainDb().close();
     return 0;
 }

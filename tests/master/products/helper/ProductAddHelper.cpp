@@ -1,29 +1,25 @@
 // Adds products with automatic codes to a database file, as one PC of several sharing it.
 // Arguments: the database file, a name prefix, the number of products. Prints one line per
 // save ("SAVED code" or "REFUSED text") and one per box shown ("MSG text").
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "master/products/ProductStore.h"
-#include "support/PrintingPresenter.h"
+#include "support/WorkerProgram.h"
 
 namespace {
-QTextStream out(stdout);
+QTextStream& out = workerOut();
 
 QString oneLine(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 4) return 2;
-    PrintingPresenter presenter(out, true);
-    setPresenter(&presenter);
-    mainDb().open(args[1]);
+    WorkerProgram w(argc, argv, true);
+    const QStringList& args = w.args;
+    if (args.size() != 4 || !w.open(4)) return 2;
     ProductStore store(mainDb(), appState().options);
     const int n = args[3].toInt();
     for (int i = 0; i < n; ++i) {
@@ -39,7 +35,5 @@ int main(int argc, char** argv) {
             out << "REFUSED " << oneLine(r.refusal) << '\n';
         out.flush();
     }
-    setPresenter(nullptr);
-    mainDb().close();
     return 0;
 }

@@ -5,13 +5,12 @@
 // The first time it finds the file locked by another it says "WAIT", and goes on waiting.
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include "common/messages.h"
 #include "db/MainDb.h"
 #include "print/statements/StatementNumbering.h"
-#include "support/PrintingPresenter.h"
+#include "support/WorkerProgram.h"
 
 namespace {
 int onBusy(void* stream, int tries) {
@@ -29,22 +28,16 @@ int onBusy(void* stream, int tries) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 5) return 2;
-    QTextStream out(stdout);
-    PrintingPresenter presenter(out);
-    setPresenter(&presenter);
-    mainDb().open(args[1]);
+    WorkerProgram w(argc, argv);
+    const QStringList& args = w.args;
+    if (!w.open(5)) return 2;
+    QTextStream& out = workerOut();
     sqlite3_busy_handler(mainDb().handle(), onBusy, &out);
     NumberingContext ctx;
     ctx.userCode = args[2];
     ctx.announce = false;
     StatementNumbering numbering(mainDb(), ctx);
-    out << "READY\n";
-    out.flush();
-    QTextStream in(stdin);
-    in.readLine();
+    w.waitForGo();
     const int first = args[3].toInt(), n = args[4].toInt();
     for (int i = first; i < first + n; i += 3) {
         std::vector<StatementRow> rows;
@@ -63,7 +56,5 @@ int main(int argc, char** argv) {
                 << '\n';
         out.flush();
     }
-    setPresenter(nullptr);
-    mainDb().close();
     return 0;
 }

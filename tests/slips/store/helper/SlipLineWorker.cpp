@@ -14,7 +14,6 @@
 // Every box shown is printed as "MSG text" (crash, race and copy).
 #include <poll.h>
 
-#include <QCoreApplication>
 #include <QTextStream>
 #include <QThread>
 #include <random>
@@ -25,11 +24,11 @@
 #include "slips/edit/SlipLineCommands.h"
 #include "slips/store/SlipCopy.h"
 #include "slips/store/SlipLineStore.h"
-#include "support/PrintingPresenter.h"
 #include "support/RecordingPresenter.h"
+#include "support/WorkerProgram.h"
 
 namespace {
-QTextStream out(stdout);
+QTextStream& out = workerOut();
 
 SlipContext contextFor(int side, const QString& cust, const QString& user) {
     SlipContext c;
@@ -228,12 +227,9 @@ int runCopy(const QString& user, int pauseAt, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 5) return 2;
-    PrintingPresenter presenter(out);
-    setPresenter(&presenter);
-    mainDb().open(args[1]);
+    WorkerProgram w(argc, argv);
+    const QStringList& args = w.args;
+    if (!w.open(5)) return 2;
     appState().loginUserCode = args[3];
     appState().loginOffice = 1;
     appState().options.safetyStockAlert.set(0);
@@ -246,7 +242,5 @@ int main(int argc, char** argv) {
                    : mode == QLatin1String("typing") ? runTyping(store, args[3], rnd)
                    : mode == QLatin1String("copy") ? runCopy(args[3], args[4].toInt(), args.value(5).toInt())
                                                    : runRace(store, args[3], args.value(5).toInt());
-    setPresenter(nullptr);
-    mainDb().close();
     return rc;
 }

@@ -5,17 +5,16 @@
 //   hold:  saves one line per "save" line on its input, ends at "quit" or the input's end.
 //   count: saves that many lines, then ends.
 //   Each save prints "SAVED code" or "FAIL text".
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include "common/AppState.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "slips/store/SlipLineStore.h"
-#include "support/PrintingPresenter.h"
+#include "support/WorkerProgram.h"
 
 namespace {
-QTextStream out(stdout);
+QTextStream& out = workerOut();
 
 void saveOne(SlipLineStore& store, int i) {
     SlipContext c;
@@ -39,27 +38,23 @@ void saveOne(SlipLineStore& store, int i) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    WorkerProgram w(argc, argv);
+    const QStringList& args = w.args;
     if (args.size() < 3) return 2;
-    PrintingPresenter presenter(out);
-    setPresenter(&presenter);
     appState().loginUserCode = QStringLiteral("00");
     appState().loginOffice = 1;
     appState().options.safetyStockAlert.set(0);
     if (!dbConnect(args[1], QString(), false, false)) {
         out << "REFUSED\n";
         out.flush();
-        setPresenter(nullptr);
         return 0;
     }
     out << "CONNECTED\n";
     out.flush();
     SlipLineStore store(mainDb());
     if (args[2] == QLatin1String("hold")) {
-        QTextStream in(stdin);
         for (int i = 0;; ++i) {
-            const QString line = in.readLine();
+            const QString line = w.in().readLine();
             if (line.isNull() || line == QLatin1String("quit")) break;
             if (line == QLatin1String("save")) saveOne(store, i);
         }
@@ -68,6 +63,5 @@ int main(int argc, char** argv) {
         for (int i = 0; i < n; ++i) saveOne(store, i);
     }
     dbTerminate();
-    setPresenter(nullptr);
     return 0;
 }
