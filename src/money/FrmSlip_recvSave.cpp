@@ -130,7 +130,7 @@ void FrmSlip_recv::lookUpNote() {
         showNote(formatWithMask(svc::textValue(f.value(0).remove(QLatin1Char(','))), QStringLiteral("#,##0")),
                  f.value(2), f.value(1), f.value(3), f.value(4));
         bntEditBNote->setEnabled(true);
-        btnSave->setFocus();
+        setKeyFocus(btnSave);
         return;
     }
     QString question = QStringLiteral("어음을 신규등록하시겠습니까?");
@@ -160,9 +160,9 @@ void FrmSlip_recv::RegisterNewBill() {
     if (m_noteSaved) {
         m_noteSaved = false;
         bntEditBNote->setEnabled(true);
-        btnSave->setFocus();
+        setKeyFocus(btnSave);
     } else {
-        htNote->txtBox()->setFocus();
+        setKeyFocus(htNote->txtBox());
     }
 }
 
@@ -172,7 +172,7 @@ void FrmSlip_recv::editNote() {
     dlg.SetFormMode(2, this, htNote->text());
     placeFormNearControl(&dlg, pnlDetail, 2, 3);
     showModalOver(&dlg, this);
-    btnSave->setFocus();
+    setKeyFocus(btnSave);
 }
 
 void FrmSlip_recv::SyncUpdateBNote(const NoteRecord& note, int) {
@@ -195,5 +195,5 @@ void FrmSlip_recv::openList() {
     else if (m_mode == 2)
         SetRecvMode(1, QString());
     else
-        btnListRecv->setFocus();
+        setKeyFocus(btnListRecv);
 }

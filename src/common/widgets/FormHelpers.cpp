@@ -29,17 +29,20 @@ bool takesTabFocus(const QWidget* w, const QWidget* window) {
 }
 }  // namespace
 
+void setKeyFocus(QWidget* w, Qt::FocusReason reason) {
+    if (!w) return;
+    // as after Tab: the style draws the mark of the control with the focus
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus(reason);
+}
+
 void focusNextControl(QWidget* from, bool forward) {
     if (!from) return;
     QWidget* window = from->window();
     QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
     while (w && w != from && !takesTabFocus(w, window))
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (w && w != from) {
-        // a move by the keys, as Tab: the style marks the control with the focus
-        window->setAttribute(Qt::WA_KeyboardFocusChange);
-        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    }
+    if (w && w != from) setKeyFocus(w, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool keyMovesFocus(QWidget* from, int key, int forwardKey, int backKey) {

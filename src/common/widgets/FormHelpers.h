@@ -10,6 +10,8 @@
 class QMenu;
 class QWidget;
 
+// Gives w the focus as a move by the keys does: the style marks it as one reached with Tab.
+void setKeyFocus(QWidget* w, Qt::FocusReason reason = Qt::OtherFocusReason);
 // Moves the focus from `from` to the next (or previous) control of its window that takes Tab focus;
 // the control is marked as one reached with Tab.
 void focusNextControl(QWidget* from, bool forward);

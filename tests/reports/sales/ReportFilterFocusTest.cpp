@@ -2,6 +2,7 @@
 // and with it the arrow keys, on the combo: every report that queries on such a change.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 #include <functional>
@@ -14,10 +15,16 @@
 #include "db/ReportDb.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadLayout.h"
+#include "reports/ledger/FrmRPT_baln.h"
 #include "reports/ledger/FrmRPT_ledger.h"
+#include "reports/money/FrmRPT_cashbook.h"
 #include "reports/money/FrmRPT_recv_cust.h"
 #include "reports/other/FrmRPT_Deliver.h"
+#include "reports/other/FrmRPT_NoSaleList.h"
 #include "reports/sales/FrmRPT_sales.h"
+#include "reports/stock/FrmRPT_InvnFast.h"
+#include "reports/stock/FrmRPT_safeInvn.h"
+#include "reports/stock/FrmRPT_todayInvn.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/WindowActions.h"
@@ -35,6 +42,23 @@ struct ReportFilterFocusTest : SalesBooksTest, WindowActions {
         exec(
             QStringLiteral("INSERT INTO receive (code, ocode, ccode, dealdate, amount, dc, type, charge, "
                            "regucode) VALUES (1, 1, 'K1', '2026-03-05', 5000, 0, 1, '01', '01')"));
+        // what the other lists need: K1's opening balance, a customer without sales, cash entries
+        // both ways, stock of the three products and a minimum for the cider
+        exec(
+            QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_sale, baln_buy) VALUES "
+                           "('000000', 'K1', 70000, 0)"));
+        exec(
+            QStringLiteral("INSERT INTO customer (code, compname, compalias, ocode, part, hidden, gcode) "
+                           "VALUES ('K9', '사아상사', '사아', 1, 1, 0, 2)"));
+        exec(QStringLiteral(
+            "INSERT INTO cashbook (ocode, sdate, ctype, subcode, acntname, detail, income, "
+            "outlay, transfer) VALUES (1, '2026-03-02', 1, 0, '복리후생비', '간식', 0, 12000, 0),"
+            " (1, '2026-03-05', 1, 0, '이자수익', '예금이자', 3000, 0, 0)"));
+        exec(
+            QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P1', 30), "
+                           "(1, 1, 'P2', 0), (1, 1, 'P3', 5)"));
+        exec(QStringLiteral("UPDATE product_m SET bmanage = 1"));
+        exec(QStringLiteral("UPDATE product_d SET safeqnt = 50 WHERE pcode = 'P1' AND ocode = 1"));
     }
     void TearDown() override {
         closeOpenWindows();
@@ -55,43 +79,113 @@ std::unique_ptr<ReportFrame> opened(int side) {
     return w;
 }
 
+template <class W>
+std::unique_ptr<ReportFrame> made() {
+    return std::make_unique<W>();
+}
+
 struct Case {
     const char* report;
     std::function<std::unique_ptr<ReportFrame>()> make;
-    // after it is shown: the period and what the list needs; answers the combo and the grid
-    std::function<std::pair<QComboBox*, SpreadGrid*>(ReportFrame*)> prepare;
+    // after it is shown: the period and what the list needs; answers the filter (a combo or a
+    // check box) and the grid
+    std::function<std::pair<QWidget*, SpreadGrid*>(ReportFrame*)> prepare;
 };
+
+// The filter's state: the combo's entry or the box's tick.
+int stateOf(QWidget* filter) {
+    if (auto* box = qobject_cast<QCheckBox*>(filter)) return box->isChecked() ? 1 : 0;
+    return static_cast<QComboBox*>(filter)->currentIndex();
+}
+
+// Chooses with the keys: the next entry of a combo (or the one before the last), in its list
+// when it dropped it on entry; Space on a check box.
+void chooseWithKeys(QWidget* filter) {
+    auto* combo = qobject_cast<QComboBox*>(filter);
+    if (!combo) {
+        QTest::keyClick(filter, Qt::Key_Space);
+        return;
+    }
+    const Qt::Key key = combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up;
+    if (combo->view()->isVisible()) {
+        QTest::keyClick(combo->view(), key);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    } else {
+        QTest::keyClick(combo, key);
+    }
+}
 
 }  // namespace
 
-TEST_F(ReportFilterFocusTest, AChoiceWithTheKeysQueriesAndTheFocusStaysOnTheCombo) {
+TEST_F(ReportFilterFocusTest, AChoiceWithTheKeysQueriesAndTheFocusStaysOnTheFilter) {
     const Case cases[] = {
         {"매출현황", [] { return opened<FrmRPT_sales>(1); },
          [](ReportFrame* f) {
              auto* w = static_cast<FrmRPT_sales*>(f);
              setMarch(w->hmDate);
              w->hcmbBPlace->setListIndex(0);
-             return std::pair{w->cmbProdVat, w->sp1List};
+             return std::pair<QWidget*, SpreadGrid*>{w->cmbProdVat, w->sp1List};
          }},
         {"납품현황", [] { return opened<FrmRPT_Deliver>(1); },
          [](ReportFrame* f) {
              auto* w = static_cast<FrmRPT_Deliver*>(f);
              setMarch(w->hmDate);
              w->hcmbBPlace->setListIndex(0);
-             return std::pair{w->cmbProdVat, w->sp1List};
+             return std::pair<QWidget*, SpreadGrid*>{w->cmbProdVat, w->sp1List};
          }},
         {"거래처원장", [] { return opened<FrmRPT_ledger>(1); },
          [](ReportFrame* f) {
              auto* w = static_cast<FrmRPT_ledger*>(f);
              setMarch(w->hmDate);
              w->fbCust->FindName(QStringLiteral("K1"));
-             return std::pair{w->cmbOrderBy, w->spList};
+             return std::pair<QWidget*, SpreadGrid*>{w->cmbOrderBy, w->spList};
          }},
         {"입금현황", [] { return opened<FrmRPT_recv_cust>(1); },
          [](ReportFrame* f) {
              auto* w = static_cast<FrmRPT_recv_cust*>(f);
              setMarch(w->hmDate);
-             return std::pair{w->cboType, w->spList};
+             return std::pair<QWidget*, SpreadGrid*>{w->cboType, w->spList};
+         }},
+        {"미수금현황", [] { return opened<FrmRPT_baln>(1); },
+         [](ReportFrame* f) {
+             auto* w = static_cast<FrmRPT_baln*>(f);
+             setMarch(w->hmDate);
+             w->hcmbBPlace->setListIndex(0);
+             return std::pair<QWidget*, SpreadGrid*>{w->cmbOrderBy, w->spList};
+         }},
+        {"현금출납장", made<FrmRPT_cashbook>,
+         [](ReportFrame* f) {
+             auto* w = static_cast<FrmRPT_cashbook*>(f);
+             setMarch(w->hmDate);
+             w->hcmbBPlace->setListIndex(0);
+             return std::pair<QWidget*, SpreadGrid*>{w->cmbGubun, w->spList};
+         }},
+        {"무거래 거래처", made<FrmRPT_NoSaleList>,
+         [](ReportFrame* f) {
+             auto* w = static_cast<FrmRPT_NoSaleList*>(f);
+             setMarch(w->hmDate);
+             w->hcmbBPlace->setListIndex(0);
+             return std::pair<QWidget*, SpreadGrid*>{w->cboGroup, w->spList};
+         }},
+        {"재고현황", made<FrmRPT_InvnFast>,
+         [](ReportFrame* f) {
+             auto* w = static_cast<FrmRPT_InvnFast*>(f);
+             w->hcmbBPlace->setListIndex(0);
+             return std::pair<QWidget*, SpreadGrid*>{w->chkViewNoP, w->spList};
+         }},
+        {"적정재고현황", made<FrmRPT_safeInvn>,
+         [](ReportFrame* f) {
+             auto* w = static_cast<FrmRPT_safeInvn*>(f);
+             w->hcmbBPlace->setListIndex(0);
+             return std::pair<QWidget*, SpreadGrid*>{w->cboMode, w->spList};
+         }},
+        {"금일재고현황", made<FrmRPT_todayInvn>,
+         [](ReportFrame* f) {
+             auto* w = static_cast<FrmRPT_todayInvn*>(f);
+             setMarch(w->hmDate);
+             w->hcmbBPlace->setListIndex(0);
+             w->hcmbSHouse->setListIndex(0);
+             return std::pair<QWidget*, SpreadGrid*>{w->cmbPCls->cmbMain(), w->spList};
          }},
     };
     for (const Case& c : cases) {
@@ -99,31 +193,33 @@ TEST_F(ReportFilterFocusTest, AChoiceWithTheKeysQueriesAndTheFocusStaysOnTheComb
         std::unique_ptr<ReportFrame> w = c.make();
         ASSERT_TRUE(showActive(w.get()));
         const auto shown = c.prepare(w.get());
-        QComboBox* combo = shown.first;
+        QWidget* filter = shown.first;
         SpreadGrid* grid = shown.second;
-        ASSERT_TRUE(combo && grid);
+        ASSERT_TRUE(filter && grid);
         grid->setMaxRows(0);
-        combo->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->hasFocus(); }, kModalTimeoutMs));
+        filter->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([filter] { return filter->hasFocus(); }, kModalTimeoutMs));
         QApplication::processEvents();  // a combo that drops its list on entry has done so
-        const int before = combo->currentIndex();
-        // the next entry, or the one before the last
-        const Qt::Key key = before + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up;
-        if (combo->view()->isVisible()) {
-            QTest::keyClick(combo->view(), key);
-            QTest::keyClick(combo->view(), Qt::Key_Return);
-        } else {
-            QTest::keyClick(combo, key);
-        }
+        const int before = stateOf(filter);
+        chooseWithKeys(filter);
         QApplication::processEvents();
-        EXPECT_NE(combo->currentIndex(), before);
+        EXPECT_NE(stateOf(filter), before);
         EXPECT_GT(grid->maxRows(), 0) << "the choice queried";
-        EXPECT_TRUE(combo->hasFocus());
-        // the arrow keys go to the filters, not to the grid's cells
+        EXPECT_TRUE(filter->hasFocus());
         const int col = grid->activeCol();
-        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_FALSE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+        if (qobject_cast<QCheckBox*>(filter)) {
+            // the box's own key acts on it again
+            grid->setMaxRows(0);
+            QTest::keyClick(filter, Qt::Key_Space);
+            EXPECT_EQ(stateOf(filter), before);
+            EXPECT_GT(grid->maxRows(), 0) << "the second choice queried";
+            EXPECT_TRUE(filter->hasFocus());
+        } else {
+            // the arrow keys go to the filters, not to the grid's cells
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                EXPECT_FALSE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+            }
         }
         EXPECT_EQ(grid->activeCol(), col);
         w.reset();
