@@ -11,6 +11,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "common/widgets/FormHelpers.h"
 #include "controls/CodeCombos.h"
 #include "controls/FindBoxList.h"
 #include "controls/HCCombo.h"
@@ -180,12 +181,12 @@ void FrmRPT_NoSaleList::build() {
     addPanel(pnlFilter);
 
     setFindTarget(htName->txtBox());
-    f.addKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { cmbFindKey->cmbMain()->setFocus(); });
-    f.addKey(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { cmbFindOP->cmbMain()->setFocus(); });
+    f.addKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { setKeyFocus(cmbFindKey->cmbMain()); });
+    f.addKey(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { setKeyFocus(cmbFindOP->cmbMain()); });
     for (QKeyCombination mods :
          {Qt::ALT | Qt::Key_F3, Qt::SHIFT | Qt::CTRL | Qt::Key_F3, Qt::SHIFT | Qt::ALT | Qt::Key_F3,
           Qt::CTRL | Qt::ALT | Qt::Key_F3, Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_F3})
-        f.addKey(QKeySequence(mods), [this] { htName->txtBox()->setFocus(); });
+        f.addKey(QKeySequence(mods), [this] { setKeyFocus(htName->txtBox()); });
     for (auto key : {Qt::Key_F5, Qt::Key_F7, Qt::Key_F8})
         for (auto mods : {Qt::SHIFT, Qt::CTRL, Qt::ALT})
             f.addKey(QKeySequence(mods | key), [this, key] {

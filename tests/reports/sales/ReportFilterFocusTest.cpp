@@ -225,3 +225,34 @@ TEST_F(ReportFilterFocusTest, AChoiceWithTheKeysQueriesAndTheFocusStaysOnTheFilt
         w.reset();
     }
 }
+
+// The keys that go to a filter of the search (Shift+F3, Ctrl+F3) mark it as one reached with Tab.
+TEST_F(ReportFilterFocusTest, TheFilterAKeyGoesToIsMarked) {
+    struct Case {
+        const char* key;
+        std::function<std::unique_ptr<ReportFrame>()> make;
+        std::function<QWidget*(ReportFrame*)> target;
+        QKeyCombination combination;
+    };
+    const Case cases[] = {
+        {"무거래 거래처 Shift+F3", made<FrmRPT_NoSaleList>,
+         [](ReportFrame* f) -> QWidget* { return static_cast<FrmRPT_NoSaleList*>(f)->cmbFindKey->cmbMain(); },
+         Qt::SHIFT | Qt::Key_F3},
+        {"무거래 거래처 Ctrl+F3", made<FrmRPT_NoSaleList>,
+         [](ReportFrame* f) -> QWidget* { return static_cast<FrmRPT_NoSaleList*>(f)->cmbFindOP->cmbMain(); },
+         Qt::CTRL | Qt::Key_F3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::unique_ptr<ReportFrame> w = c.make();
+        ASSERT_TRUE(showActive(w.get()));
+        QWidget* to = c.target(w.get());
+        w->spList->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->spList->hasFocus(); }, kModalTimeoutMs));
+        const QImage unmarked = to->grab().toImage();
+        QTest::keyClick(w->spList, c.combination.key(), c.combination.keyboardModifiers());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return to->hasFocus(); }, kModalTimeoutMs));
+        EXPECT_NE(to->grab().toImage(), unmarked) << "no focus mark";
+        w.reset();
+    }
+}
