@@ -1,10 +1,12 @@
 #pragma once
 // The raw SQLite twin of the delivery report: the window's statement stepped with plain sqlite3
-// and built into the same rows as text cells. Lines: a row per line with its recipient, product,
-// amounts and delivery texts, a subtotal after each run of one day and customer, the total last.
-// Per day and customer: the lines summed per group of the statement's keys (the first line's
-// name and count), the groups in the window's order, a subtotal per day, the total last. A run of
-// one row has no subtotal, as in the window.
+// and built into the window's rows as text cells, on the window's row options. Lines: a row per
+// line with its recipient, product, amounts and delivery texts, a "[소 계]" row after each run of
+// one day and customer. Per day and customer: the lines summed per group of the statement's keys
+// (the first line's name and count), the groups in the window's order, a "[소 계]" row per day.
+// A run of one row has none (unless the options want one), nor a run of every row; the
+// "[합 계]" row is last. The sums leave out the provisional cells (line kind 1 its quantity,
+// kind 2 its amounts), as the window's do.
 #include <QHash>
 #include <QString>
 #include <QVariantList>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "TwinStatement.h"
+#include "common/BoxPieces.h"
 #include "common/CodeLists.h"
 #include "reports/DayRows.h"
 #include "reports/other/DeliverRows.h"
@@ -27,12 +30,8 @@ inline QString number(double v) { return QString::number(v, 'f', 0); }
 
 class Twin {
 public:
-    Twin(sqlite3* db, const QString& sql, const QVariantList& params, int sumType)
-        : m_st(db, sql.toUtf8(), params), m_sumType(sumType) {
-        twinsql::Statement names(db, "SELECT code, name FROM storehouse");
-        names.start();
-        while (names.step()) m_storehouses.insert(names.integer(0), names.text(1));
-    }
+    Twin(sqlite3* db, const QString& sql, const QVariantList& params, const DeliverRowOptions& o)
+        : m_st(db, sql.toUtf8(), params), m_o(o), m_sumCols(deliverSumCols(o)) {}
     Twin(const Twin&) = delete;
     Twin& operator=(const Twin&) = delete;
 
@@ -40,63 +39,80 @@ public:
 
     void run() {
         rows.clear();
-        m_total = {};
+        m_total.fill(0);
+        m_runs = 0;
         m_st.start();
-        if (m_sumType == 0)
+        if (m_o.sumType == 0)
             lines();
         else
             groups();
         Row t;
-        t[deliver::Customer] = QStringLiteral("총 계");
+        t[deliver::Date] = QStringLiteral("[합 계]");
         sums(t, m_total);
+        if (m_total[deliver::Qty] != 0)
+            t[deliver::Price] = number(m_total[deliver::Total] / m_total[deliver::Qty]);
         rows.push_back(std::move(t));
     }
 
 private:
-    using Sums = std::array<double, 5>;  // quantity, supply, VAT, discount, total
-    static void sums(Row& r, const Sums& s) {
+    using Sums = std::array<double, deliver::Count + 1>;  // by column
+    void sums(Row& r, const Sums& s) const {
+        for (int c : m_sumCols) r[size_t(c)] = number(s[size_t(c)]);
+    }
+    // A cell's number into a row and into the sums, unless the line kind keeps it out.
+    void amount(Row& r, Sums& part, int col, double v, int kind) const {
         using namespace deliver;
-        r[Qty] = number(s[0]);
-        r[Amount] = number(s[1]);
-        r[Tax] = number(s[2]);
-        r[Dc] = number(s[3]);
-        r[Total] = number(s[4]);
+        r[size_t(col)] = number(v);
+        const bool out =
+            (kind == 1 && col == Qty) || (kind == 2 && (col == Amount || col == Tax || col == Total));
+        if (!out && std::find(m_sumCols.begin(), m_sumCols.end(), col) != m_sumCols.end())
+            part[size_t(col)] += v;
     }
-    static void add(Sums& to, const Sums& from) {
-        for (size_t i = 0; i < to.size(); ++i) to[i] += from[i];
+    void amounts(Row& r, Sums& part, int kind, double qty, double supply, double vat, double dc,
+                 double total) {
+        using namespace deliver;
+        const double sign = m_o.sign;
+        amount(r, part, Qty, qty * sign, kind);
+        amount(r, part, Amount, supply * sign, kind);
+        amount(r, part, Tax, vat * sign, kind);
+        amount(r, part, Dc, dc, kind);
+        amount(r, part, Total, total * sign, kind);
     }
-    void subtotal(const QString& date, const Sums& s, int runRows = 2) {
-        add(m_total, s);
-        if (runRows < 2) return;  // a run of one line has none
+    // After a run: its subtotal when it has two rows or more (or one, when the options say so),
+    // unless it is the only run.
+    void closeRun(const Sums& part, int runRows, int captionCol, bool last) {
+        for (size_t c = 0; c < m_total.size(); ++c) m_total[c] += part[c];
+        ++m_runs;
+        if (runRows == 0 || (last && m_runs == 1)) return;
+        if (runRows < 2 && !m_o.oneLineSubtotal) return;
         Row r;
-        r[deliver::Date] = date;
-        r[deliver::Customer] = QStringLiteral("소 계");
-        sums(r, s);
+        r[size_t(captionCol)] = QStringLiteral("[소 계]");
+        sums(r, part);
         rows.push_back(std::move(r));
     }
+    static QString blankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
 
     void lines() {
         using namespace deliver;
         std::string run;
-        QString runDate;
         Sums part{};
-        bool open = false;
         int runRows = 0;
         while (m_st.step()) {
             const twinsql::Statement& s = m_st;
-            const std::string key = s.bytes(1) + '\0' + s.bytes(2);
-            if (open && key != run) {
-                subtotal(runDate, part, runRows);
-                part = {};
+            std::string key = s.bytes(1) + '\0' + s.bytes(2);
+            if (runRows > 0 && key != run) {
+                closeRun(part, runRows, Name, false);
+                part.fill(0);
                 runRows = 0;
             }
             ++runRows;
-            run = key;
-            open = true;
+            run = std::move(key);
+            const int kind = s.integer(32);
             Row r;
-            r[Date] = runDate = s.text(1);
+            r[Tick] = QStringLiteral("0");
+            r[Date] = s.text(1);
             r[CCode] = s.text(2);
-            r[CompSn] = s.text(3);
+            r[CompSn] = blankIfEmpty(s.text(3));
             r[Customer] = s.text(4);
             r[Recipient] = s.text(6);
             r[RecipientAlias] = s.text(7);
@@ -104,25 +120,35 @@ private:
             r[Address] = s.text(9) + QLatin1Char(' ') + s.text(10);
             r[Phone] = s.text(11);
             r[Mobile] = s.text(12);
-            r[Storehouse] = m_storehouses.value(s.integer(13));
+            r[Storehouse] = m_o.storehouses.value(s.integer(13));
             r[PCode] = s.text(14);
             r[Code2] = s.text(15);
             r[Barcode] = s.text(16);
             r[Name] = s.text(17);
             r[Norm] = s.text(18);
             r[Unit] = s.text(19);
-            const Sums line{s.real(21), s.real(23), s.real(24), s.real(25), s.real(26)};
-            sums(r, line);
-            add(part, line);
+            const double qty = s.real(21), pack = s.real(20);
+            if (m_o.useBoxes && pack > 0)
+                if (const auto bp = boxesAndPieces(qty, pack)) {
+                    amount(r, part, Boxes, double(bp->boxes) * m_o.sign, kind);
+                    amount(r, part, Pieces, double(bp->pieces) * m_o.sign, kind);
+                }
+            amounts(r, part, kind, qty, s.real(23), s.real(24), s.real(25), s.real(26));
             r[Price] = number(s.real(22));
-            r[Memo] = s.text(27);
+            const QString memo = s.text(27);
+            bool numeric = false;
+            const double m = m_o.sumMemo ? memo.toDouble(&numeric) : 0;
+            if (!m_o.sumMemo)
+                r[Memo] = memo;
+            else if (numeric)
+                amount(r, part, Memo, m, kind);
             r[FreightPay] = freightPayKindText(s.integer(28));
             r[DeliveryKind] = deliveryKindText(s.integer(29));
             r[Message] = s.text(30);
             r[Time] = timeText(s.text(31));
             r[RowKey] = s.text(0);
+            r[Person] = s.text(35);
             if (!s.isNull(34)) {
-                r[Person] = s.text(35);
                 r[PersonAddress] = s.text(36) + QLatin1Char(' ') + s.text(37);
                 r[PersonPhone] = s.text(38);
                 r[PersonMobile] = s.text(39);
@@ -130,7 +156,7 @@ private:
             }
             rows.push_back(std::move(r));
         }
-        if (open) subtotal(runDate, part, runRows);
+        closeRun(part, runRows, Name, true);
     }
 
     // the statement's 11 keys, then lines, quantity, discount, VAT, supply and total, then the
@@ -138,7 +164,7 @@ private:
     struct Group {
         std::array<std::string, 11> keys;
         double count = 0;
-        Sums sums{};
+        std::array<double, 5> sums{};  // quantity, supply, VAT, discount, total
         std::string code, name, norm;
     };
     void groups() {
@@ -159,7 +185,8 @@ private:
             }
             Group& g = all[it->second];
             g.count += s.real(11);
-            add(g.sums, {s.real(12), s.real(15), s.real(14), s.real(13), s.real(16)});
+            const double line[] = {s.real(12), s.real(15), s.real(14), s.real(13), s.real(16)};
+            for (size_t i = 0; i < g.sums.size(); ++i) g.sums[i] += line[i];
             const std::string code = s.bytes(17);
             if (code < g.code) {
                 g.code = code;
@@ -181,9 +208,9 @@ private:
         Sums part{};
         int runRows = 0;
         for (const Group* g : order) {
-            if (!day.empty() && g->keys[0] != day) {
-                subtotal(QString::fromStdString(day), part, runRows);
-                part = {};
+            if (runRows > 0 && g->keys[0] != day) {
+                closeRun(part, runRows, Customer, false);
+                part.fill(0);
                 runRows = 0;
             }
             ++runRows;
@@ -191,7 +218,7 @@ private:
             Row r;
             r[Date] = QString::fromStdString(g->keys[0]);
             r[CCode] = QString::fromStdString(g->keys[1]);
-            r[CompSn] = QString::fromStdString(g->keys[2]);
+            r[CompSn] = blankIfEmpty(QString::fromStdString(g->keys[2]));
             r[RecipientAlias] = QString::fromStdString(g->keys[3]);
             r[Customer] = QString::fromStdString(g->keys[4]);
             r[Address] = QString::fromStdString(g->keys[6] + ' ' + g->keys[7]);
@@ -202,17 +229,18 @@ private:
             const QString name = QString::fromStdString(g->name), norm = QString::fromStdString(g->norm);
             r[Name] = firstOfCount(norm.isEmpty() ? name : name + QLatin1Char('(') + norm + QLatin1Char(')'),
                                    int(g->count));
-            sums(r, g->sums);
-            add(part, g->sums);
+            const auto& v = g->sums;
+            amounts(r, part, std::stoi(g->keys[5].empty() ? "0" : g->keys[5]), v[0], v[1], v[2], v[3], v[4]);
             rows.push_back(std::move(r));
         }
-        if (!day.empty()) subtotal(QString::fromStdString(day), part, runRows);
+        closeRun(part, runRows, Customer, true);
     }
 
     twinsql::Statement m_st;
-    int m_sumType = 0;
-    QHash<int, QString> m_storehouses;
+    DeliverRowOptions m_o;
+    std::vector<int> m_sumCols;
     Sums m_total{};
+    int m_runs = 0;
 };
 
 }  // namespace delivertwin

@@ -1,8 +1,9 @@
 // The backup program on the month reports' books of 1,000,000 lines (24 months): a packed backup
 // and a restore of it (unpacked, checked, the old file kept, swapped in), beside a copy of the
 // same file by the operating system with its fsync. Wall time is the figure; cpu_s beside it is
-// the CPU of every thread of the program. The floor of a backup, SQLite's integrity_check of the
-// largest table with the check's settings, and the foreign key check run beside them.
+// the CPU of every thread of the program. The floor of a backup with four free cores, SQLite's
+// integrity_check of the largest table with the check's settings, and the foreign key check run
+// beside them, and where the backup's CPU goes part by part.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -151,9 +152,11 @@ const QString& largestTable() {
     return name;
 }
 
-// SQLite's integrity_check of the largest table alone, on a reader opened as the check opens it.
+// SQLite's integrity_check of the largest table alone, on a reader opened as the check opens it:
+// a floor of the backup's wall time only with four free cores, on which the backup checks the
+// tables (two of them while two pack).
 void BM_LargestTableCheck(benchmark::State& state) {
-    state.SetLabel(largestTable().toStdString());
+    state.SetLabel(largestTable().toStdString() + ": the backup's floor only with 4 free cores");
     const QByteArray sql = "PRAGMA integrity_check(\"" + largestTable().toUtf8() + "\")";
     timed(state, [&] {
         sqlite3* db = checkReader();
@@ -167,6 +170,56 @@ BENCHMARK(BM_LargestTableCheck)
     ->Iterations(1)
     ->UseRealTime()
     ->Apply(benchspread::spread3);
+
+// Where the backup's CPU goes: one backup (its wall time the benchmark's, its CPU beside it), then
+// each of its parts alone, the CPU of each: the online copy, the integrity check of every table
+// on the backup's threads with the foreign key check, the largest table's check alone, the
+// foreign key check alone, and the packing on two threads.
+void BM_BackupWhereTheCpuGoes(benchmark::State& state) {
+    const QString folder = scratch(QStringLiteral("parts"));
+    const QString copy = scratch(QStringLiteral("parts-copy.db")), zip = scratch(QStringLiteral("parts.zip"));
+    auto cpuOf = [](auto&& f) {
+        const double c0 = benchspread::processCpuMs();
+        f();
+        return (benchspread::processCpuMs() - c0) / 1000.0;
+    };
+    double backupCpu = 0;
+    for (auto _ : state) {
+        backupCpu = cpuOf([&] {
+            const BackupResult b = backupDatabase(booksFile(), folder);
+            if (!b.ok) state.SkipWithError(b.error.toUtf8().constData());
+            QFile::remove(b.archive);
+        });
+    }
+    QString error;
+    const double copyCpu = cpuOf([&] { copyDatabaseOnline(booksFile(), copy, error); });
+    const double checkCpu = cpuOf([&] { checkDatabaseFile(copy); });
+    const QByteArray largest = "PRAGMA integrity_check(\"" + largestTable().toUtf8() + "\")";
+    const double largestCpu = cpuOf([&] {
+        sqlite3* db = checkReader();
+        firstColumn(db, largest.constData());
+        sqlite3_close_v2(db);
+    });
+    const double keysCpu = cpuOf([&] {
+        sqlite3* db = checkReader();
+        firstColumn(db, "SELECT count(*) FROM pragma_foreign_key_check");
+        sqlite3_close_v2(db);
+    });
+    const double packCpu =
+        cpuOf([&] { packFile(copy, archivedDatabaseName(), zip, error, kBackupThreads / 2); });
+    QFile::remove(copy);
+    QFile::remove(zip);
+    state.counters["cpu_s"] = backupCpu;
+    state.counters["copy_cpu_s"] = copyCpu;
+    state.counters["check_cpu_s"] = checkCpu;
+    state.counters["largest_table_cpu_s"] = largestCpu;
+    state.counters["other_tables_and_keys_cpu_s"] = checkCpu - largestCpu;
+    state.counters["keys_cpu_s"] = keysCpu;
+    state.counters["pack_cpu_s"] = packCpu;
+    state.counters["cpu_over_largest"] = largestCpu > 0 ? backupCpu / largestCpu : 0;
+    state.SetLabel("CPU: copy + check of every table and the keys + packing");
+}
+BENCHMARK(BM_BackupWhereTheCpuGoes)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // SQLite's foreign key check of the whole file, as the backup and the restore run it.
 void BM_ForeignKeyCheck(benchmark::State& state) {

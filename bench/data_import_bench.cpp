@@ -2,14 +2,18 @@
 // 50 classes) and 5,000 customer rows (20 groups, two closed months), each checked and imported;
 // the rows written are taken back outside the timing. And 10,000 products read from an .xlsx file
 // into the closing benchmark's books of 1,000,000 lines: the read, the check and the write, the
-// write's wall time beside its CPU time; of 8 columns, and of 13 columns with five price levels.
+// write's wall time beside its CPU time; of 8 columns, and of 13 columns with five price levels,
+// the last also from a workbook with shared strings into the books with their months closed.
 #include <zip.h>
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <string_view>
 
 #include "BenchDb.h"
 #include "BenchSpread.h"
+#include "ClosedBooks.h"
 #include "ClosingBooks.h"
 #include "SilentPresenter.h"
 #include "grid/Workbook.h"
@@ -145,20 +149,55 @@ void BM_FiveThousandCustomersCheckedAndImported(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveThousandCustomersCheckedAndImported)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A workbook of one sheet with inline texts, as a spreadsheet program writes it.
-bool writeXlsx(const QString& path, const QStringList& titles, const std::vector<QStringList>& rows) {
+// A workbook of one sheet: with inline texts, or as spreadsheet programs write it, every text once
+// in the shared strings and the numbers as numbers.
+bool writeXlsx(const QString& path, const QStringList& titles, const std::vector<QStringList>& rows,
+               bool sharedStrings = false) {
     auto esc = [](const QString& t) { return t.toHtmlEscaped().toUtf8(); };
     QByteArray sheet =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    QHash<QString, int> shared;
+    QByteArray strings;
+    int uses = 0;
     auto row = [&](const QStringList& cells) {
         sheet += "<row>";
-        for (const QString& c : cells) sheet += "<c t=\"inlineStr\"><is><t>" + esc(c) + "</t></is></c>";
+        for (const QString& c : cells) {
+            bool number = false;
+            c.toDouble(&number);
+            if (!sharedStrings) {
+                sheet += "<c t=\"inlineStr\"><is><t>" + esc(c) + "</t></is></c>";
+            } else if (number) {
+                sheet += "<c><v>" + c.toUtf8() + "</v></c>";
+            } else {
+                auto it = shared.constFind(c);
+                if (it == shared.constEnd()) {
+                    it = shared.insert(c, int(shared.size()));
+                    strings += "<si><t>" + esc(c) + "</t></si>";
+                }
+                ++uses;
+                sheet += "<c t=\"s\"><v>" + QByteArray::number(it.value()) + "</v></c>";
+            }
+        }
         sheet += "</row>";
     };
     row(titles);
     for (const QStringList& r : rows) row(r);
     sheet += "</sheetData></worksheet>";
+    const QByteArray sst =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"" +
+        QByteArray::number(uses) + "\" uniqueCount=\"" + QByteArray::number(shared.size()) + "\">" + strings +
+        "</sst>";
+    const QByteArray sstType = sharedStrings
+                                   ? "<Override PartName=\"/xl/sharedStrings.xml\" "
+                                     "ContentType=\"application/"
+                                     "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
+                                   : "";
+    const QByteArray sstLink = sharedStrings ? "<Relationship Id=\"rId2\" "
+                                               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                               "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                                             : "";
     const std::pair<const char*, QByteArray> parts[] = {
         {"[Content_Types].xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
@@ -168,8 +207,8 @@ bool writeXlsx(const QString& path, const QStringList& titles, const std::vector
          "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
          "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
          "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/></"
-         "Types>"},
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>" +
+             sstType + "</Types>"},
         {"_rels/.rels",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
@@ -184,13 +223,16 @@ bool writeXlsx(const QString& path, const QStringList& titles, const std::vector
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+         "Target=\"worksheets/sheet1.xml\"/>" +
+             sstLink + "</Relationships>"},
         {"xl/worksheets/sheet1.xml", sheet},
+        {"xl/sharedStrings.xml", sst},
     };
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) return false;
     for (const auto& [name, bytes] : parts) {
+        if (!sharedStrings && std::string_view(name) == "xl/sharedStrings.xml") continue;
         zip_source_t* src = zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         if (!src || zip_file_add(z, name, src, ZIP_FL_OVERWRITE) < 0) {
             zip_discard(z);
@@ -203,9 +245,17 @@ bool writeXlsx(const QString& path, const QStringList& titles, const std::vector
 constexpr int kBigRows = 10000;
 
 // 10,000 new products from an .xlsx file into the books of 1,000,000 lines, committed every
-// range(0) rows (0: the import's own batch), of range(1) columns: 8, or 13 with five price levels.
+// range(0) rows (0: the import's own batch), of range(1) columns: 8, or 13 with five price levels;
+// range(2) 1: a workbook with shared strings (as spreadsheet programs write it) into the books with
+// every month before the last closed, 0: inline strings into the books with none closed.
 void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
-    closingbooks::BenchDb& b = closingbooks::bench(1000000, closingbooks::kReportMonths);
+    const bool sharedStrings = state.range(2) == 1;
+    closingbooks::BenchDb& b = sharedStrings ? closingbooks::closedBench(1000000)
+                                             : closingbooks::bench(1000000, closingbooks::kReportMonths);
+    if (sharedStrings && b.closed != closingbooks::kReportMonths - 1) {
+        state.SkipWithError("the books could not be closed");
+        return;
+    }
     static QTemporaryDir dir;
     resetAppState();
     appState().programFolder = dir.path();
@@ -227,8 +277,9 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
         if (columns13)
             for (int k = 0; k < 5; ++k) rows.back() << QString::number(1400 - 100 * k + r % 7);
     }
-    const QString file = dir.filePath(QStringLiteral("products%1.xlsx").arg(titles.size()));
-    if (!writeXlsx(file, titles, rows)) {
+    const QString file =
+        dir.filePath(QStringLiteral("products%1%2.xlsx").arg(titles.size()).arg(sharedStrings ? "s" : ""));
+    if (!writeXlsx(file, titles, rows, sharedStrings)) {
         state.SkipWithError("the workbook could not be written");
         return;
     }
@@ -295,13 +346,16 @@ void BM_TenThousandProductsFromXlsxIntoLargeBooks(benchmark::State& state) {
     state.counters["batch"] = state.range(0) > 0 ? double(state.range(0)) : 0;
     state.counters["columns"] = double(titles.size());
     state.counters["price_rows"] = double(priceRows);
+    state.counters["shared_strings"] = sharedStrings ? 1 : 0;
+    state.counters["closed_months"] = double(b.closed);
     if (written != kBigRows) state.SkipWithError("not every product was written");
 }
 BENCHMARK(BM_TenThousandProductsFromXlsxIntoLargeBooks)
-    ->ArgNames({"batch", "columns"})
-    ->Args({50, 8})
-    ->Args({0, 8})
-    ->Args({0, 13})
+    ->ArgNames({"batch", "columns", "shared"})
+    ->Args({50, 8, 0})
+    ->Args({0, 8, 0})
+    ->Args({0, 13, 0})
+    ->Args({0, 13, 1})
     ->Iterations(1)
     ->Apply(benchspread::spread3)
     ->UseManualTime()

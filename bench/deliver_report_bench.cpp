@@ -2,7 +2,8 @@
 // (about 41,700 lines a month, both sides), the sales lines given recipients, delivery kinds and
 // waybill marks: F5 to a filled grid for the last month as lines and summed per day and customer,
 // each beside a raw SQLite twin that steps its statement and builds the same rows as text cells
-// (the lines summed per day and customer as the window sums them); and "송장 F9" with 1,000 ticked lines,
+// (the lines summed per day and customer as the window sums them), compared with the window's
+// cell by cell before it is timed; and "송장 F9" with 1,000 ticked lines,
 // from the click to the written sheet and the marked lines. Timed in CPU time of this process (the machine
 // may be shared); the wall time is a counter. The timed queries follow one untimed query of
 // another month.
@@ -15,6 +16,7 @@
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
 #include "DeliverTwin.h"
+#include "TwinRows.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
@@ -90,12 +92,16 @@ void window(benchmark::State& state, int sumType) {
     benchspread::failWhenEmpty(state, w.sp1List->maxRows());
 }
 
+// The twin's rows are compared with the window's first, every cell; the run fails when they differ.
 void rawTwin(benchmark::State& state, int sumType) {
     BenchDb& b = books();
     FrmRPT_Deliver w;
     prepare(w, sumType, kBenchMonths - 1);
     const SqlCondition st = deliverStatement(w.currentFilter());
-    delivertwin::Twin twin(b.raw, st.sql, st.params, sumType);
+    delivertwin::Twin twin(b.raw, st.sql, st.params, w.rowOptions());
+    w.query();
+    twin.run();
+    if (twinrows::failWhenDifferent(state, *w.sp1List, twin.rows)) return;
     benchspread::cpuTimed(state, [&] { twin.run(); });
     state.counters["rows"] = double(twin.rows.size());
     benchspread::failWhenEmpty(state, double(twin.rows.size()));

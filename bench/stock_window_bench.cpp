@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "BenchSpread.h"
 #include "ClosedBooks.h"
@@ -150,13 +152,42 @@ void twinQuery(benchmark::State& state, bool inOut) {
 void BM_LedgerMonthRawTwin(benchmark::State& state) { twinQuery(state, false); }
 void BM_LedgerMonthInOutRawTwin(benchmark::State& state) { twinQuery(state, true); }
 
-// The window and its twin alternated run by run, the first of each pair changing.
+// The window and its twin alternated run by run, the first of each pair changing. Before them the
+// first run of a fresh window beside that of a fresh twin, five times, the first of each pair
+// changing (first_ratio the median, first_ratio_1 the very first, before anything of the window
+// was read in this program): the window's first F5 also reads the listed products when the books
+// changed since they were last read, which the twin never does, and its grid takes its rows for
+// the first time; the twin's first run prepares its statements.
 void pairs(benchmark::State& state, bool inOut) {
     BenchDb& b = closedBooks(state.range(0));
     if (b.closed != allButLast()) {
         state.SkipWithError("the books could not be closed");
         return;
     }
+    auto cpuOf = [](auto&& f) {
+        const double c0 = benchspread::processCpuMs();
+        f();
+        return benchspread::processCpuMs() - c0;
+    };
+    std::vector<double> firstRatios;
+    for (int i = 0; i < 5; ++i) {
+        LedgerWindow fresh(b, inOut, QString());
+        invniotwin::Twin freshTwin = ledgerTwin(b);
+        auto own = [&] { return cpuOf([&] { fresh.run(); }); };
+        auto raw = [&] { return cpuOf([&] { inOut ? freshTwin.runInOut() : freshTwin.runByDate(); }); };
+        double o = 0, t = 0;
+        if (i % 2 == 0) {
+            o = own();
+            t = raw();
+        } else {
+            t = raw();
+            o = own();
+        }
+        firstRatios.push_back(t > 0 ? o / t : 0);
+    }
+    state.counters["first_ratio_1"] = firstRatios.front();
+    state.counters["first_ratio"] = benchspread::median(firstRatios);
+    state.counters["first_ratio_max"] = *std::max_element(firstRatios.begin(), firstRatios.end());
     LedgerWindow w(b, inOut, QString());
     invniotwin::Twin twin = ledgerTwin(b);
     benchspread::alternated(
