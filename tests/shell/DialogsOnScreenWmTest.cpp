@@ -14,8 +14,12 @@
 
 #include "AdminDayWm.h"
 #include "master/customers/FrmCust_save.h"
+#include "master/offices/FrmLUser_save.h"
+#include "master/offices/FrmOffice_save.h"
 #include "master/products/FrmProd_save.h"
 #include "money/FrmRecv_sel.h"
+#include "settings/frmOptions.h"
+#include "settings/frmOptions2.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
 #include "support/WindowManager.h"
@@ -83,6 +87,13 @@ const Opening kOpenings[] = {
     {"mnuProduct", "FrmProd_admin", nullptr, "상품 - 『신규입력』", dialogOf<FrmProd_save>(),
      "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0003', '음료', 0, 2, '01010003')"},
     {"mnuBuyer", "FrmCust_admin", nullptr, "거래처 - 『신규입력』", dialogOf<FrmCust_save>()},
+    {"mnuUser", "FrmOffice_admin", "btnRecAdd", "사업장(지점) - 『신규입력』", dialogOf<FrmOffice_save>()},
+    {"mnuCharge", "FrmLUser_admin", "btnRecAdd", "담당자 - 『신규입력』", dialogOf<FrmLUser_save>()},
+    {"mnuOptions", nullptr, nullptr,
+     "환경설정(공통) - 동일한 DB에 접속하는 모든 컴퓨터에 공통적으로 적용됩니다.", dialogOf<frmOptions>()},
+    {"mnuOptions2", nullptr, nullptr,
+     "환경설정(개별) - 내 컴퓨터에만 적용되며, 다른 사용자에게 영향을 끼치지 않습니다.",
+     dialogOf<frmOptions2>()},
 };
 
 using DialogsOnScreenWmTest = AdminDayWmTest<::testing::TestWithParam<std::tuple<Opening, bool>>>;
@@ -112,8 +123,8 @@ TEST_P(DialogsOnScreenWmTest, TheDialogOpensWhollyOnTheScreen) {
         ASSERT_TRUE(held->paused());
     }
     m.runCommand(QString::fromUtf8(o.menu));
-    QWidget* w = m.loadedWindow(QString::fromUtf8(o.window));
-    ASSERT_NE(w, nullptr) << o.window;
+    QWidget* w = o.window ? m.loadedWindow(QString::fromUtf8(o.window)) : nullptr;
+    if (o.window) ASSERT_NE(w, nullptr) << o.window;
     if (o.button) {
         auto* button = w->findChild<QPushButton*>(QString::fromUtf8(o.button));
         ASSERT_NE(button, nullptr) << o.button;
@@ -132,7 +143,8 @@ TEST_P(DialogsOnScreenWmTest, TheDialogOpensWhollyOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Openings, DialogsOnScreenWmTest,
                          ::testing::Combine(::testing::ValuesIn(kOpenings), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<Opening, bool>>& i) {
-                             return std::string(std::get<0>(i.param).window) + "_" + std::to_string(i.index) +
+                             const char* w = std::get<0>(i.param).window;
+                             return std::string(w ? w : "Menu") + "_" + std::to_string(i.index) +
                                     (std::get<1>(i.param) ? "_FramedLate" : "_FramedAtOnce");
                          });
 
