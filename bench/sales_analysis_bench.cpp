@@ -52,10 +52,17 @@ public:
 
 void warmUp();
 
-BenchDb& books() {
+// The books of `lines` slip lines over the report months, one size at a time: asked for another
+// size, the books before are closed and given back first.
+BenchDb& books(qint64 lines = 1000000) {
     static std::unique_ptr<BenchDb> b;
+    if (b && b->lines != lines - lines % kReportMonths) {
+        mainDb().close();
+        b.reset();
+        malloc_trim(0);
+    }
     if (!b) {
-        b = std::make_unique<BenchDb>(1000000, kReportMonths);
+        b = std::make_unique<BenchDb>(lines, kReportMonths);
         b->db.exec(
             QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
                            "('0001', '기본', 0, 2, '00010000')"));
@@ -190,6 +197,7 @@ void rawTwin(benchmark::State& state, Case c) {
 // The grouped tabs: a tab, its mode and the months up to the last one.
 struct GroupedCase {
     int tab, mode, months;
+    qint64 lines = 1000000;
 };
 
 // The window on the case's months, with the tab's mode chosen.
@@ -204,7 +212,7 @@ void prepareGrouped(FrmRPT_sales& w, GroupedCase c) {
 }
 
 void grouped(benchmark::State& state, GroupedCase c) {
-    books();
+    books(c.lines);
     FrmRPT_sales w;
     prepareGrouped(w, c);
     w.SSTab1->setCurrentIndex(c.tab);
@@ -215,7 +223,7 @@ void grouped(benchmark::State& state, GroupedCase c) {
 
 // The memory of the same: one F5 on a fresh window.
 void groupedPeak(benchmark::State& state, GroupedCase c) {
-    books();
+    books(c.lines);
     FrmRPT_sales w;
     prepareGrouped(w, c);
     w.SSTab1->setCurrentIndex(c.tab);
@@ -229,7 +237,7 @@ void groupedPeak(benchmark::State& state, GroupedCase c) {
 // specification and unit, the date, the five sums), a subtotal row after each customer of two
 // rows or more and the total row last.
 void groupedTwin(benchmark::State& state, GroupedCase c) {
-    BenchDb& b = books();
+    BenchDb& b = books(c.lines);
     FrmRPT_sales w;
     prepareGrouped(w, c);
     const SalesFilter f = w.currentFilter();
@@ -303,7 +311,7 @@ void groupedTwin(benchmark::State& state, GroupedCase c) {
 
 // The same without the grid: the statement read and the row model built.
 void groupedModel(benchmark::State& state, GroupedCase c) {
-    books();
+    books(c.lines);
     FrmRPT_sales w;
     prepareGrouped(w, c);
     const SalesFilter f = w.currentFilter();
@@ -319,7 +327,7 @@ void groupedModel(benchmark::State& state, GroupedCase c) {
 
 // The grouped statement's lines as raw SQLite reads them, before they are summed.
 void groupedRaw(benchmark::State& state, GroupedCase c) {
-    BenchDb& b = books();
+    BenchDb& b = books(c.lines);
     FrmRPT_sales w;
     prepareGrouped(w, c);
     const GroupedStatement st = groupedStatement(w.slipTable(), w.currentFilter(), w.groupedOptions(c.tab));
@@ -328,7 +336,7 @@ void groupedRaw(benchmark::State& state, GroupedCase c) {
 
 // The lines the per-customer, per-product mode reads without joins, as raw SQLite reads them.
 void groupedLinesRaw(benchmark::State& state, GroupedCase c) {
-    BenchDb& b = books();
+    BenchDb& b = books(c.lines);
     FrmRPT_sales w;
     prepareGrouped(w, c);
     QVariantList params;
@@ -541,6 +549,24 @@ BENCHMARK_CAPTURE(window, customer_year, Case{0, true})
     ->Unit(benchmark::kMillisecond)
     ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(rawTwin, customer_year, Case{0, true})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+
+// The same year per customer and product on books of three million lines.
+BENCHMARK_CAPTURE(grouped, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedTwin, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedPeak, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedLinesRaw, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(benchspread::spread3);

@@ -1,12 +1,26 @@
 #include "grid/SpreadCell.h"
 
+#include <QAtomicInt>
 #include <cmath>
 #include <cstring>
 
-static_assert(sizeof(SpreadCell) == 16);
+static_assert(sizeof(SpreadCell) == 8);
+static_assert(sizeof(void*) == 8, "the cell keeps an address in the bits of a NaN");
 
 namespace {
 using Chars = QTypedArrayData<char16_t>;
+
+constexpr quint64 kExponent = 0x7ff0000000000000ull;
+constexpr quint64 kSign = 0x8000000000000000ull;
+constexpr int kSizeShift = 44;
+constexpr quint64 kAddressBits = (quint64(1) << kSizeShift) - 1;  // an address >> 3
+constexpr qsizetype kShortMax = 255;
+
+// A text the short form cannot keep: its string, shared by the cells copied from one another.
+struct LongText {
+    QAtomicInt ref{1};
+    QString text;
+};
 
 char16_t* firstChar(QArrayData* d) { return Chars::dataStart(d, alignof(Chars::AlignmentDummy)); }
 
@@ -15,20 +29,36 @@ double bitsToNumber(quint64 w) {
     std::memcpy(&v, &w, sizeof v);
     return v;
 }
+
+bool isNumberBits(quint64 w) { return (w & kExponent) != kExponent || (w & ~(kExponent | kSign)) == 0; }
+bool isShort(quint64 w) {
+    return (w & (kExponent | kSign)) == (kExponent | kSign) && (w & ~(kExponent | kSign));
+}
+
+// The address kept in the word's low bits, or the word for an address.
+void* address(quint64 w) { return reinterpret_cast<void*>((w & kAddressBits) << 3); }
+bool fits(const void* p) {
+    const auto a = reinterpret_cast<quintptr>(p);
+    return (a & 7) == 0 && (a >> 3) <= kAddressBits && a != 0;
+}
+quint64 word(const void* p) { return quint64(reinterpret_cast<quintptr>(p) >> 3); }
 }  // namespace
 
 SpreadCell::Kind SpreadCell::kind() const {
-    if (m_d) return Text;
-    return std::isnan(bitsToNumber(m_word)) ? Empty : Number;
+    if (isNumberBits(m_word)) return Number;
+    return m_word == kNothing ? Empty : Text;
 }
 
 QString SpreadCell::text() const {
-    if (!m_d) return QString();
-    m_d->ref();
-    return QString(QString::DataPointer(static_cast<Chars*>(m_d), firstChar(m_d), qsizetype(m_word)));
+    if (kind() != Text) return QString();
+    if (!isShort(m_word)) return static_cast<LongText*>(address(m_word))->text;
+    auto* d = static_cast<QArrayData*>(address(m_word));
+    d->ref();
+    const auto size = qsizetype((m_word >> kSizeShift) & 0xff);
+    return QString(QString::DataPointer(static_cast<Chars*>(d), firstChar(d), size));
 }
 
-double SpreadCell::number() const { return m_d ? std::nan("") : bitsToNumber(m_word); }
+double SpreadCell::number() const { return isNumberBits(m_word) ? bitsToNumber(m_word) : std::nan(""); }
 
 void SpreadCell::setText(const QString& t) {
     if (t.isEmpty()) {
@@ -49,15 +79,23 @@ void SpreadCell::setText(const QString& t) {
 
 void SpreadCell::hold(QArrayData* d, qsizetype size) {
     Q_ASSERT(d);
-    d->ref();
+    quint64 w;
+    if (size <= kShortMax && fits(d)) {
+        d->ref();
+        w = kExponent | kSign | (quint64(size) << kSizeShift) | word(d);
+    } else {
+        d->ref();
+        auto* box = new LongText;
+        box->text = QString(QString::DataPointer(static_cast<Chars*>(d), firstChar(d), size));
+        if (!fits(box)) qFatal("SpreadCell: an address outside the 47 bits a cell keeps");
+        w = kExponent | word(box);
+    }
     release();
-    m_d = d;
-    m_word = quint64(size);
+    m_word = w;
 }
 
 void SpreadCell::setNumber(double v) {
     release();
-    m_d = nullptr;
     if (std::isnan(v)) {
         m_word = kNothing;
         return;
@@ -65,7 +103,23 @@ void SpreadCell::setNumber(double v) {
     std::memcpy(&m_word, &v, sizeof v);
 }
 
+void SpreadCell::addRef() const noexcept {
+    if (kind() != Text) return;
+    if (isShort(m_word))
+        static_cast<QArrayData*>(address(m_word))->ref();
+    else
+        static_cast<LongText*>(address(m_word))->ref.ref();
+}
+
 void SpreadCell::release() noexcept {
-    if (m_d && !m_d->deref()) Chars::deallocate(m_d);
-    m_d = nullptr;
+    if (kind() == Text) {
+        if (isShort(m_word)) {
+            auto* d = static_cast<QArrayData*>(address(m_word));
+            if (!d->deref()) Chars::deallocate(d);
+        } else {
+            auto* box = static_cast<LongText*>(address(m_word));
+            if (!box->ref.deref()) delete box;
+        }
+    }
+    m_word = kNothing;
 }

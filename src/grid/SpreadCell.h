@@ -1,7 +1,8 @@
 #pragma once
-// One grid cell in 16 bytes, holding one value: a text, a number or nothing. A text cell keeps a
-// reference to the characters of the string it was given, so the cells of one text share them
-// and reading it back copies no character.
+// One grid cell in 8 bytes, holding one value: a text, a number or nothing. A number is its
+// double; the other two are kept in the bit patterns no number uses (the NaNs: a NaN given as a
+// number leaves the cell empty). A text cell keeps a reference to the characters of the string it
+// was given, so the cells of one text share them and reading it back copies no character.
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -11,11 +12,8 @@ public:
     enum Kind : quint8 { Empty, Text, Number };
 
     SpreadCell() = default;
-    SpreadCell(const SpreadCell& o) noexcept : m_d(o.m_d), m_word(o.m_word) {
-        if (m_d) m_d->ref();
-    }
-    SpreadCell(SpreadCell&& o) noexcept
-        : m_d(std::exchange(o.m_d, nullptr)), m_word(std::exchange(o.m_word, kNothing)) {}
+    SpreadCell(const SpreadCell& o) noexcept : m_word(o.m_word) { addRef(); }
+    SpreadCell(SpreadCell&& o) noexcept : m_word(std::exchange(o.m_word, kNothing)) {}
     SpreadCell& operator=(const SpreadCell& o) noexcept {
         SpreadCell c(o);
         swap(c);
@@ -38,17 +36,17 @@ public:
     // NaN leaves the cell empty.
     void setNumber(double v);
     void clear() { *this = SpreadCell(); }
-    void swap(SpreadCell& o) noexcept {
-        std::swap(m_d, o.m_d);
-        std::swap(m_word, o.m_word);
-    }
+    void swap(SpreadCell& o) noexcept { std::swap(m_word, o.m_word); }
 
 private:
     static constexpr quint64 kNothing = 0x7ff8000000000000ull;  // the quiet NaN
+    void addRef() const noexcept;
     void release() noexcept;
     // One more reference to the characters d of a text of that size, kept as the cell's text.
     void hold(QArrayData* d, qsizetype size);
 
-    QArrayData* m_d = nullptr;  // a text's characters, one reference held; null for the others
-    quint64 m_word = kNothing;  // a text's length, else the bits of the number
+    // A number's bits; kNothing; or a text: the sign and the NaN exponent, then its length (up to
+    // 255) and its character block (an 8-aligned address below 2^47, shifted by 3), or, for a
+    // longer text or another address, the positive NaN exponent and a box holding the string.
+    quint64 m_word = kNothing;
 };

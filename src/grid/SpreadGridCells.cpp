@@ -31,8 +31,9 @@ void SpreadGrid::setFmt(int col, int row, int col2, int row2, T v, FmtSlot<T> Sp
         put(m.col(col)->fmt);
     else if (single && col == -1 && m.row(row)) {
         SpreadRowData* d = m.row(row);
-        if (!d->fmt) d->fmt = std::make_unique<SpreadFmt>();
-        put(*d->fmt);
+        std::unique_ptr<SpreadFmt>& f = d->x().fmt;
+        if (!f) f = std::make_unique<SpreadFmt>();
+        put(*f);
     } else {
         forRange(col, row, col2, row2, [&](int c, int r) { put(m.extra(m.row(r), c, true)->fmt); });
     }
@@ -62,7 +63,7 @@ QString SpreadGrid::getText(int col, int row) const {
     }
     if (col == 0) {
         const SpreadRowData* d = m_model->row(row);
-        return d ? d->header : QString();
+        return d ? d->header() : QString();
     }
     m_model->ensureCalc(row);
     return m_model->displayText(col, row);
@@ -80,7 +81,7 @@ void SpreadGrid::setText(int col, int row, const QString& text) {
     }
     if (col == 0) {
         if (SpreadRowData* d = m_model->row(row)) {
-            d->header = text;
+            d->x().header = text;
             if (!m_model->bulk()) emit m_model->headerDataChanged(Qt::Vertical, row - 1, row - 1);
         }
         return;

@@ -161,11 +161,11 @@ bool SpreadGrid::rowHiddenFlag(int row) const {
 }
 
 void SpreadGrid::setRowId(int row, const QString& id) {
-    if (SpreadRowData* d = m_model->row(row)) d->id = id;
+    if (SpreadRowData* d = m_model->row(row)) d->x().id = id;
 }
 QString SpreadGrid::rowId(int row) const {
     const SpreadRowData* d = m_model->row(row);
-    return d ? d->id : QString();
+    return d ? d->id() : QString();
 }
 
 void SpreadGrid::setRowPageBreak(int row, bool on) {
@@ -257,24 +257,24 @@ void SpreadGrid::addCellSpan(int col, int row, int cols, int rows) {
     SpreadRowData* d = m_model->row(row);
     if (!d || col < 1) return;
     removeCellSpan(col, row);
-    d->spans.push_back({col, std::max(1, cols), std::max(1, rows)});
+    d->x().spans.push_back({col, std::max(1, cols), std::max(1, rows)});
     if (!m_model->bulk()) setSpan(row - 1, col - 1, std::max(1, rows), std::max(1, cols));
 }
 
 void SpreadGrid::removeCellSpan(int col, int row) {
     SpreadRowData* d = m_model->row(row);
     if (!d) return;
-    auto it =
-        std::find_if(d->spans.begin(), d->spans.end(), [col](const SpreadSpan& s) { return s.col == col; });
-    if (it == d->spans.end()) return;
-    d->spans.erase(it);
+    auto it = std::find_if(d->x().spans.begin(), d->x().spans.end(),
+                           [col](const SpreadSpan& s) { return s.col == col; });
+    if (it == d->x().spans.end()) return;
+    d->x().spans.erase(it);
     if (!m_model->bulk()) setSpan(row - 1, col - 1, 1, 1);
 }
 
 std::vector<SpreadSpanBlock> SpreadGrid::cellSpans() const {
     std::vector<SpreadSpanBlock> out;
     for (int r = 1; r <= maxRows(); ++r)
-        for (const SpreadSpan& s : m_model->rows[size_t(r - 1)]->spans)
+        for (const SpreadSpan& s : m_model->rows[size_t(r - 1)]->spans())
             out.push_back({s.col, r, s.cols, s.rows});
     return out;
 }
@@ -289,7 +289,7 @@ std::vector<SpreadSpanBlock> SpreadGrid::headerSpans() const {
 void SpreadGrid::applySpans() {
     clearSpans();
     for (int r = 1; r <= maxRows(); ++r)
-        for (const SpreadSpan& s : m_model->rows[size_t(r - 1)]->spans)
+        for (const SpreadSpan& s : m_model->rows[size_t(r - 1)]->spans())
             setSpan(r - 1, s.col - 1, s.rows, s.cols);
 }
 

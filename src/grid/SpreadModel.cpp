@@ -45,21 +45,26 @@ int SpreadModel::columnCount(const QModelIndex& p) const { return p.isValid() ? 
 
 SpreadCellExtra* SpreadModel::extra(SpreadRowData* d, int c, bool create) {
     if (!d) return nullptr;
-    auto it = std::lower_bound(d->extras.begin(), d->extras.end(), c,
+    if (!create) return const_cast<SpreadCellExtra*>(extra(static_cast<const SpreadRowData*>(d), c));
+    std::vector<SpreadCellExtra>& extras = d->x().extras;
+    auto it = std::lower_bound(extras.begin(), extras.end(), c,
                                [](const SpreadCellExtra& e, int k) { return e.col < k; });
-    if (it != d->extras.end() && it->col == c) return &*it;
-    if (!create) return nullptr;
+    if (it != extras.end() && it->col == c) return &*it;
     SpreadCellExtra e;
     e.col = c;
-    return &*d->extras.insert(it, e);
+    return &*extras.insert(it, e);
 }
 
 const SpreadCellExtra* SpreadModel::extra(const SpreadRowData* d, int c) const {
-    if (!d || d->extras.empty()) return nullptr;
-    auto it = std::lower_bound(d->extras.begin(), d->extras.end(), c,
+    if (!d || d->extras().empty()) return nullptr;
+    const std::vector<SpreadCellExtra>& extras = d->extras();
+    auto it = std::lower_bound(extras.begin(), extras.end(), c,
                                [](const SpreadCellExtra& e, int k) { return e.col < k; });
-    return it != d->extras.end() && it->col == c ? &*it : nullptr;
+    return it != extras.end() && it->col == c ? &*it : nullptr;
 }
+
+const std::vector<SpreadCellExtra> SpreadRowData::kNoExtras;
+const std::vector<SpreadSpan> SpreadRowData::kNoSpans;
 
 SpreadCell* SpreadModel::cell(int c, int r, bool create) {
     SpreadRowData* d = row(r);
@@ -85,7 +90,7 @@ T SpreadModel::pick(FmtSlot<T> SpreadFmt::*f, int c, const SpreadRowData* d, T d
     };
     if (const SpreadColumnData* cd = col(c)) consider(&cd->fmt);
     if (d) {
-        consider(d->fmt.get());
+        consider(d->fmt());
         if (const SpreadCellExtra* e = extra(d, c)) consider(&e->fmt);
     }
     return best->stamp ? best->v : def;
@@ -231,7 +236,7 @@ bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
         return d->cells[size_t(c - 1)];
     };
     // a row with no formats of its own takes its types from the columns and the sheet
-    const SpreadRowData* own = !d->fmt && d->extras.empty() ? nullptr : d;
+    const SpreadRowData* own = !d->fmt() && d->extras().empty() ? nullptr : d;
     bool changed = false;
     for (int c = 1; c <= n; ++c) {
         const QVariant& v = values[c];
@@ -302,7 +307,8 @@ void SpreadModel::setColCount(int n) {
     cols.resize(size_t(n));
     for (auto& d : rows) {
         if (!d->cells.empty()) d->cells.resize(size_t(n));
-        while (!d->extras.empty() && d->extras.back().col > n) d->extras.pop_back();
+        if (d->more)
+            while (!d->more->extras.empty() && d->more->extras.back().col > n) d->more->extras.pop_back();
     }
     if (!m_bulk) {
         if (n > cur)
@@ -316,16 +322,16 @@ void SpreadModel::insertRowsAt(int r, int n) {
     if (n <= 0) return;
     r = std::clamp(r, 1, int(rows.size()) + 1);
     if (!m_bulk) beginInsertRows({}, r - 1, r + n - 2);
-    std::vector<std::unique_ptr<SpreadRowData>> fresh;
-    fresh.reserve(size_t(n));
     // Cells are made with the row: one allocation each now, in one go, is far cheaper than
     // one per row later between the allocations of the texts being loaded.
-    for (int i = 0; i < n; ++i) {
-        fresh.push_back(std::make_unique<SpreadRowData>());
-        fresh.back()->cells.resize(cols.size());
+    const size_t before = rows.size();
+    rows.resize(before + size_t(n));
+    const auto at = rows.begin() + (r - 1);
+    std::rotate(at, rows.begin() + qsizetype(before), rows.end());
+    for (auto it = at; it != at + n; ++it) {
+        *it = std::make_unique<SpreadRowData>();
+        (*it)->cells.resize(cols.size());
     }
-    rows.insert(rows.begin() + (r - 1), std::make_move_iterator(fresh.begin()),
-                std::make_move_iterator(fresh.end()));
     if (r <= int(rows.size()) - n) shiftAbsolute(r, n);
     if (!m_bulk) endInsertRows();
 }
@@ -356,8 +362,10 @@ void SpreadModel::putRowAt(int r, std::unique_ptr<SpreadRowData> d) {
     if (!m_bulk) beginInsertRows({}, r - 1, r - 1);
     if (int(d->cells.size()) > int(cols.size())) d->cells.resize(cols.size());
     if (!d->cells.empty()) d->cells.resize(cols.size());
-    while (!d->extras.empty() && d->extras.back().col > int(cols.size())) d->extras.pop_back();
-    if (d->absFormulas) m_absRows.insert(d.get());
+    if (d->more)
+        while (!d->more->extras.empty() && d->more->extras.back().col > int(cols.size()))
+            d->more->extras.pop_back();
+    if (d->absFormulas()) m_absRows.insert(d.get());
     rows.insert(rows.begin() + (r - 1), std::move(d));
     if (!m_bulk) endInsertRows();
 }
@@ -497,7 +505,7 @@ QVariant SpreadModel::headerData(int section, Qt::Orientation o, int role) const
     if (role != Qt::DisplayRole) return {};
     if (o == Qt::Vertical) {
         const SpreadRowData* d = row(section + 1);
-        return d && !d->header.isEmpty() ? d->header : QString::number(section + 1);
+        return d && !d->header().isEmpty() ? d->header() : QString::number(section + 1);
     }
     const SpreadColumnData* cd = col(section + 1);
     if (cd && !cd->headers.isEmpty()) return cd->headers.value(0);

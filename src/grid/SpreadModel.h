@@ -42,16 +42,38 @@ struct SpreadSpan {
     int col = 0, cols = 1, rows = 1;
 };
 
-struct SpreadRowData {
-    std::vector<SpreadCell> cells;        // index col - 1; shorter when the rest is empty
+// What few rows have: set once, kept beside the row.
+struct SpreadRowMore {
     std::vector<SpreadCellExtra> extras;  // sorted by col; col 0 is the row header cell
     std::unique_ptr<SpreadFmt> fmt;       // whole-row settings
     std::vector<SpreadSpan> spans;        // spans starting in this row
     QString header;                       // row header text (col 0); empty = the row number
     QString id;
-    float height = -1;  // -1 = the grid's row height
-    bool hidden = false, pageBreak = false, pinned = false;
     int absFormulas = 0;  // formulas with fixed row references in this row
+};
+
+// A row in as few bytes as its cells allow: a report of many rows keeps little beside them.
+struct SpreadRowData {
+    std::vector<SpreadCell> cells;  // index col - 1; shorter when the rest is empty
+    float height = -1;              // -1 = the grid's row height
+    bool hidden = false, pageBreak = false, pinned = false;
+    std::unique_ptr<SpreadRowMore> more;
+
+    // The rare members, made on the first change of one.
+    SpreadRowMore& x() {
+        if (!more) more = std::make_unique<SpreadRowMore>();
+        return *more;
+    }
+    const std::vector<SpreadCellExtra>& extras() const { return more ? more->extras : kNoExtras; }
+    const SpreadFmt* fmt() const { return more ? more->fmt.get() : nullptr; }
+    const std::vector<SpreadSpan>& spans() const { return more ? more->spans : kNoSpans; }
+    QString header() const { return more ? more->header : QString(); }
+    QString id() const { return more ? more->id : QString(); }
+    int absFormulas() const { return more ? more->absFormulas : 0; }
+
+private:
+    static const std::vector<SpreadCellExtra> kNoExtras;
+    static const std::vector<SpreadSpan> kNoSpans;
 };
 
 struct SpreadColumnData {

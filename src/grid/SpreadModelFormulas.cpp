@@ -38,7 +38,7 @@ void SpreadModel::setCellFormula(int c, int r, const QString& f) {
     if (!d || c < 1 || c > int(cols.size())) return;
     SpreadCellExtra* e = extra(d, c, !f.isEmpty());
     if (e && e->formula >= 0 && m_formulaAbs[size_t(e->formula)]) {
-        if (--d->absFormulas == 0) m_absRows.erase(d);
+        if (--d->x().absFormulas == 0) m_absRows.erase(d);
     }
     if (f.isEmpty()) {
         // the cell keeps the value it shows
@@ -48,7 +48,7 @@ void SpreadModel::setCellFormula(int c, int r, const QString& f) {
     bool abs = false;
     e->formula = addFormula(f, &abs);
     if (abs && e->formula >= 0) {
-        ++d->absFormulas;
+        ++d->x().absFormulas;
         m_absRows.insert(d);
     }
     if (e->formula >= 0) {
@@ -91,11 +91,11 @@ void SpreadModel::evalFormula(int c, int r, int f) {
 
 void SpreadModel::recalcRow(int r) {
     SpreadRowData* d = row(r);
-    if (!d || (m_colFormulas == 0 && d->extras.empty())) return;
+    if (!d || (m_colFormulas == 0 && d->extras().empty())) return;
     if (m_colFormulas == 0) {
         // only the cells' own formulas; evalFormula may add extras, so by index
-        for (size_t i = 0; i < d->extras.size(); ++i) {
-            const SpreadCellExtra& e = d->extras[i];
+        for (size_t i = 0; i < d->extras().size(); ++i) {
+            const SpreadCellExtra& e = d->extras()[i];
             if (e.col >= 1 && e.col <= int(cols.size()) && e.formula >= 0 && !m_formulaAbs[size_t(e.formula)])
                 evalFormula(e.col, r, e.formula);
         }
@@ -114,8 +114,8 @@ void SpreadModel::recalcAbsolute() {
     if (m_absRows.empty()) return;
     for (int r = 1; r <= int(rows.size()); ++r) {
         SpreadRowData* d = rows[size_t(r - 1)].get();
-        if (!d->absFormulas) continue;
-        for (const SpreadCellExtra& e : d->extras)
+        if (!d->absFormulas()) continue;
+        for (const SpreadCellExtra& e : d->extras())
             if (e.formula >= 0 && m_formulaAbs[size_t(e.formula)]) evalFormula(e.col, r, e.formula);
     }
 }
@@ -138,12 +138,12 @@ bool SpreadModel::hasAbsoluteFormulas() const { return !m_absRows.empty(); }
 
 void SpreadModel::ensureCalc(int r) const {
     const SpreadRowData* d = row(r);
-    if (absDirty && d && d->absFormulas) const_cast<SpreadModel*>(this)->recalcAbsolute();
+    if (absDirty && d && d->absFormulas()) const_cast<SpreadModel*>(this)->recalcAbsolute();
 }
 
 void SpreadModel::shiftAbsolute(int at, int count) {
     for (SpreadRowData* d : m_absRows)
-        for (SpreadCellExtra& e : d->extras)
+        for (SpreadCellExtra& e : d->x().extras)
             if (e.formula >= 0 && m_formulaAbs[size_t(e.formula)]) {
                 m_formulas[size_t(e.formula)]->shiftRows(at, count);
                 m_formulaTexts[size_t(e.formula)] = m_formulas[size_t(e.formula)]->text();

@@ -30,6 +30,9 @@ public:
     // one string.
     const QString& text(int g, int k) const { return value(g, k).text; }
     double number(int g, int k) const { return value(g, k).number; }
+    // The id of a group's key value: groups of one value share it; ids run from 0 to valueCount().
+    int valueId(int g, int k) const { return int(m_keys[size_t(g) * size_t(m_spec.keys) + size_t(k)]); }
+    int valueCount() const { return int(m_values.size()); }
     double sum(int g, int j) const { return m_sums[size_t(g) * size_t(m_spec.sums) + size_t(j)]; }
     // Column j of the least columns (LineGroupSpec::least) of the group's line with the least code.
     const QString& leastText(int g, int j) const {

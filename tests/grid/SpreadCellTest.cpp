@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -17,7 +18,15 @@ std::vector<std::pair<const char*, QString>> texts() {
     chopped.chop(2);
     QString roomy = QStringLiteral("자리 있는 글");
     roomy.reserve(200);
+    // the longest text kept beside its length, the shortest kept in a box, a long one cut
+    const QString longest(255, QChar(u'가'));
+    QString boxed = QString(255, QChar(u'나')) + QChar(u'다');
+    QString longCut = QStringLiteral("--") + QString(600, QChar(u'라'));
+    longCut.remove(0, 2);
     return {{"read", QString::fromUtf8("(주)한국상사")},
+            {"255 characters", longest},
+            {"256 characters", boxed},
+            {"600 characters cut at the front", longCut},
             {"literal", QStringLiteral("[합 계]")},
             {"raw", QString::fromRawData(raw, 2)},
             {"cut at the front", cutFront},
@@ -27,13 +36,15 @@ std::vector<std::pair<const char*, QString>> texts() {
 }
 }  // namespace
 
-TEST(SpreadCell, HoldsOneValueInSixteenBytes) {
-    EXPECT_EQ(sizeof(SpreadCell), 16u);
+TEST(SpreadCell, HoldsOneValueInEightBytes) {
+    EXPECT_EQ(sizeof(SpreadCell), 8u);
     SpreadCell c;
     EXPECT_EQ(c.kind(), SpreadCell::Empty);
     EXPECT_TRUE(c.text().isNull());
     EXPECT_TRUE(std::isnan(c.number()));
-    for (double v : {0.0, -0.0, 1234.5, -999999999999.0, 1e-300, std::numeric_limits<double>::infinity()}) {
+    for (double v : {0.0, -0.0, 1234.5, -999999999999.0, 1e-300, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
+                     -std::numeric_limits<double>::max()}) {
         c.setNumber(v);
         EXPECT_EQ(c.kind(), SpreadCell::Number) << v;
         EXPECT_EQ(c.number(), v);
@@ -42,6 +53,15 @@ TEST(SpreadCell, HoldsOneValueInSixteenBytes) {
     }
     c.setNumber(std::nan(""));
     EXPECT_EQ(c.kind(), SpreadCell::Empty);
+    // every NaN leaves it empty, also those whose bits look like a kept text
+    for (quint64 bits :
+         {0xfff8000000000000ull, 0xfff0123456789ab8ull, 0x7ff0000012345678ull, 0x7fffffffffffffffull}) {
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        c.setNumber(v);
+        EXPECT_EQ(c.kind(), SpreadCell::Empty) << std::hex << bits;
+        EXPECT_TRUE(c.text().isNull()) << std::hex << bits;
+    }
     c.setText(QStringLiteral("12"));
     EXPECT_EQ(c.kind(), SpreadCell::Text);
     EXPECT_TRUE(std::isnan(c.number()));

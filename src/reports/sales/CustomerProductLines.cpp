@@ -80,12 +80,25 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
     };
     std::vector<Group> kept;
     kept.reserve(size_t(groups.size()));
+    // each customer and product code looked up once, by the id of its value (a code may be
+    // both a customer's and a product's: one list of answers a key)
+    const void* const unknown = &kept;
+    std::vector<const void*> foundCustomer(size_t(groups.valueCount()), unknown);
+    std::vector<const void*> foundUnit(foundCustomer);
+    auto lookUp = [&](std::vector<const void*>& found, int g, int k, const auto& hash) {
+        const void*& f = found[size_t(groups.valueId(g, k))];
+        if (f == unknown) {
+            const auto it =
+                groups.isNull(g, k) ? hash.cend() : hash.constFind(foldedNoCase(groups.text(g, k)));
+            f = it == hash.cend() ? nullptr : &*it;
+        }
+        return static_cast<decltype(&*hash.cbegin())>(f);
+    };
     for (int g : groups.order()) {
-        if (groups.isNull(g, 0) || groups.isNull(g, 1)) continue;
-        const auto c = customers.constFind(foldedNoCase(groups.text(g, 0)));
-        const auto u = units.constFind(foldedNoCase(groups.text(g, 1)));
-        if (c == customers.cend() || u == units.cend()) continue;
-        kept.push_back({g, &*c, &*u});
+        const Customer* c = lookUp(foundCustomer, g, 0, customers);
+        const Text* u = c ? lookUp(foundUnit, g, 1, units) : nullptr;
+        if (!c || !u) continue;
+        kept.push_back({g, c, u});
     }
     // The groups come by code, kind, name, standard and product code; by name the customers'
     // rank (alias, name, code) goes first.

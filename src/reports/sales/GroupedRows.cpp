@@ -160,9 +160,11 @@ bool GroupedRowBuilder::closeRun(SheetRow& t, bool twoRows) {
 
 bool GroupedRowBuilder::add(const GroupedLine& l, SheetRow& subtotal) {
     const SheetLayout& s = m_layout;
-    SheetRow r;
+    // made in the storage of the row before the last one
+    SheetRow& r = m_next;
+    r.kind = SheetRowKind::Data;
     r.lineKind = l.gatype;
-    r.cell.resize(size_t(s.cols + 1));
+    r.cell.assign(size_t(s.cols + 1), QVariant());
     switch (m_o.tab) {
         case ByCustomer:
             byCustomer(l, m_o, r.cell);
@@ -188,7 +190,7 @@ bool GroupedRowBuilder::add(const GroupedLine& l, SheetRow& subtotal) {
     sum(r, m_all);
     ++m_runRows;
     ++m_dataRows;
-    m_last = std::move(r);
+    std::swap(m_last, m_next);
     return closed;
 }
 

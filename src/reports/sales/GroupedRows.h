@@ -67,7 +67,7 @@ private:
     std::vector<double> m_all, m_run;  // by column
     int m_runRows = 0, m_dataRows = 0;
     QString m_runKey;
-    SheetRow m_last;
+    SheetRow m_last, m_next;
 };
 
 std::vector<SheetRow> groupedRows(const std::vector<GroupedLine>& lines, const SheetRowOptions& o);

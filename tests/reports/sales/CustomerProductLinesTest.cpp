@@ -36,12 +36,15 @@ struct CustomerProductLinesTest : GroupedBooksTest {
         exec(QStringLiteral("UPDATE product_m SET classcode = NULL WHERE code = 'P7'"));
         product("p8", "소문자분류", "", "ab01", 1, 0, "01", "");
         exec(QStringLiteral("UPDATE customer SET compalias = NULL WHERE code = 'K3'"));
+        // a product whose code is a customer's
+        product("K1", "거래처코드상품", "", "0101", 1, 0, "01", "");
         const SaleLine more[] = {
             {"Y01", "2026-03-04", "K1", "P1", 3, 1000}, {"Y02", "2026-03-05", "K1", "P1", 1, 900},
             {"Y03", "2026-03-06", "K1", "P2", 2, 800},  {"Y04", "2026-03-07", "K2", "P1", 1, 700},
             {"Y05", "2026-03-08", "K1", "P6", 1, 600},  {"Y06", "2026-03-09", "K1", "P7", 1, 500},
             {"Y07", "2026-03-12", "K3", "p8", 4, 400},  {"Y08", "2026-03-13", "K2", "P3", 1, 300, 2, 1, 0, 1},
-            {"Y09", "2026-03-14", "K1", "P2", -1, 800},
+            {"Y09", "2026-03-14", "K1", "P2", -1, 800}, {"Y10", "2026-03-15", "K2", "K1", 2, 250},
+            {"Y11", "2026-03-16", "K1", "K1", 1, 250},
         };
         for (const SaleLine& l : more) line("sale", l);
         // another case of known codes, a customer and a product that are not there
