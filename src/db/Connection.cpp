@@ -119,7 +119,9 @@ Connection::~Connection() { close(); }
 
 void Connection::open(const QString& path, Mode mode) {
     close();
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // A connection belongs to one thread at a time (a worker opens its own): SQLite's lock on
+    // every call of the connection is not needed.
+    int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
         case Mode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;

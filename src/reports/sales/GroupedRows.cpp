@@ -137,7 +137,7 @@ void GroupedRowBuilder::sum(const SheetRow& r, std::vector<double>& to) const {
             (c == s.qtyCol || std::find(s.amountCols.begin(), s.amountCols.end(), c) != s.amountCols.end()))
             continue;
         const QVariant& x = r.cell[size_t(c)];
-        if (x.typeId() == QMetaType::Double) to[size_t(c)] += x.toDouble();
+        if (x.typeId() == QMetaType::Double) to[size_t(c)] += *static_cast<const double*>(x.constData());
     }
 }
 
