@@ -101,8 +101,10 @@ struct BenchDb {
     ~BenchDb() { sqlite3_close_v2(raw); }
     bool keptCopy = false;  // started from a kept copy
 
+    // opened as the layer opens its connections: one thread, no lock on each call
     void openRaw() {
-        sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
         sqlite3_busy_timeout(raw, 30000);
         sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the layer opens
     }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,37 @@ namespace invniotwin {
 
 using Row = std::array<QString, 10>;
 
+// A twin's row as the window's grid lays it out, by column from 1 (FrmRPT_invnIO::Col; the unit
+// price column is left out of the comparison by holding what the grid shows there).
+using GridRow = std::array<QString, 12>;
+inline std::vector<GridRow> gridRows(const std::vector<Row>& rows,
+                                     const std::function<QString(int)>& priceOf) {
+    std::vector<GridRow> out;
+    out.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        GridRow g;
+        g[1] = r[1];
+        g[2] = r[2];
+        g[3] = r[0];
+        g[4] = r[3];
+        g[5] = r[4];
+        g[6] = r[5];
+        // the total row carries the carried-forward total in the price column
+        const bool total = i + 1 == rows.size();
+        g[7] = total ? r[6] : priceOf(int(i) + 1);
+        g[8] = r[7];
+        g[9] = r[8];
+        g[10] = r[9];
+        g[11] = total ? QString() : r[6];
+        out.push_back(g);
+    }
+    return out;
+}
+
 inline QString number(double v) { return QString::number(v, 'f', 0); }
+// an empty standard shows one blank
+inline QString shownNorm(const QString& n) { return n.isEmpty() ? QStringLiteral(" ") : n; }
 
 using twinsql::Statement;
 
@@ -57,8 +88,8 @@ public:
         while (s.step()) {
             const QString pcode = s.text(0);
             if (pcode != m_product) product(pcode, s.text(10), s.text(11), s.text(1), s.text(2));
-            line(pcode, s.text(10), s.text(11), s.text(1), s.text(2), s.text(3), s.text(8), s.integer(4) < 4,
-                 s.real(7));
+            line(pcode, s.text(10), s.text(11), s.text(1), s.text(2), s.text(3),
+                 detail(int(s.integer(4)), s.text(8), int(s.integer(9))), s.integer(4) < 4, s.real(7));
         }
         finish();
     }
@@ -100,12 +131,12 @@ private:
         QString code2, bcode, date, detail;
         double qnt = 0;
     };
-    static std::vector<Line> read(Statement& s) {
+    std::vector<Line> read(Statement& s) {
         std::vector<Line> out;
         s.start();
         while (s.step())
-            out.push_back({s.bytes(1), s.bytes(2), s.bytes(0), s.text(10), s.text(11), s.text(3), s.text(8),
-                           s.real(7)});
+            out.push_back({s.bytes(1), s.bytes(2), s.bytes(0), s.text(10), s.text(11), s.text(3),
+                           detail(int(s.integer(4)), s.text(8), int(s.integer(9))), s.real(7)});
         return out;
     }
     // as SQLite's NOCASE compares the bytes
@@ -117,6 +148,32 @@ private:
     void add(const Line& l, bool receipt) {
         line(QString::fromStdString(l.pcode), l.code2, l.bcode, QString::fromStdString(l.pname),
              QString::fromStdString(l.pnorm), l.date, l.detail, receipt, l.qnt);
+    }
+    // The line's text as the window shows it: the customer, a sale of another type with the
+    // type's name, a stock adjustment with its kind (transfers and set makings as their customer
+    // text: the books of the bench have none).
+    QString detail(int sect, const QString& alias, int saleType) {
+        if (m_saleTypes.isEmpty()) {
+            Statement types(m_db, "SELECT code, name FROM saletype", {});
+            types.start();
+            while (types.step()) m_saleTypes.insert(int(types.integer(0)), types.text(1));
+            m_saleTypes.insert(-1, QString());  // read once
+        }
+        auto withAlias = [&](const QString& kind) {
+            return alias.isEmpty() ? kind : kind + QLatin1Char('(') + alias + QLatin1Char(')');
+        };
+        switch (sect) {
+            case 4:
+                return saleType > 1
+                           ? QLatin1Char('[') + m_saleTypes.value(saleType) + QLatin1Char(']') + alias
+                           : alias;
+            case 2:
+                return withAlias(QStringLiteral("재고조정入"));
+            case 6:
+                return withAlias(QStringLiteral("재고조정出"));
+            default:
+                return alias;
+        }
     }
     void start() {
         rows.clear();
@@ -133,20 +190,20 @@ private:
         m_stock = m_carried.value(pcode);
         m_carriedAll += m_stock;
         m_in = m_out = 0;
-        rows.push_back({pcode, code2, bcode, name, norm, QStringLiteral("[전기이월]"), QString(), QString(),
-                        QString(), number(m_stock)});
+        rows.push_back({pcode, code2, bcode, name, shownNorm(norm), QStringLiteral("[전기이월]"), QString(),
+                        QString(), QString(), number(m_stock)});
     }
     void line(const QString& pcode, const QString& code2, const QString& bcode, const QString& name,
               const QString& norm, const QString& date, const QString& detail, bool receipt, double q) {
         (receipt ? m_in : m_out) += q;
         (receipt ? m_inAll : m_outAll) += q;
         m_stock += receipt ? q : -q;
-        rows.push_back({pcode, code2, bcode, name, norm, date, detail, receipt ? number(q) : QString(),
-                        receipt ? QString() : number(q), number(m_stock)});
+        rows.push_back({pcode, code2, bcode, name, shownNorm(norm), date, detail,
+                        receipt ? number(q) : QString(), receipt ? QString() : number(q), number(m_stock)});
     }
     void subtotal() {
         if (m_product.isEmpty()) return;
-        rows.push_back({QString(), QString(), QString(), QString(), QString(), QStringLiteral("소계"),
+        rows.push_back({QString(), QString(), QString(), QString(), QString(), QStringLiteral("[소 계]"),
                         QString(), number(m_in), number(m_out), number(m_stock)});
     }
     void finish() {
@@ -161,6 +218,7 @@ private:
     InvnIOFilter m_filter;
     std::unique_ptr<Statement> m_lots, m_all, m_inSt, m_outSt;
     QHash<QString, double> m_carried;
+    QHash<int, QString> m_saleTypes;
     QString m_product;
     double m_stock = 0, m_in = 0, m_out = 0, m_carriedAll = 0, m_inAll = 0, m_outAll = 0;
 };

@@ -45,7 +45,8 @@ struct BenchDb {
         }
         appState().sqlLogEnabled = false;
         if (!dbConnect(path, QString(), false, false)) std::abort();
-        sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
         sqlite3_busy_timeout(raw, 30000);
     }
     ~BenchDb() {

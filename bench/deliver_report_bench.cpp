@@ -3,7 +3,7 @@
 // waybill marks: F5 to a filled grid for the last month as lines and summed per day and customer,
 // each beside a raw SQLite twin that steps its statement and builds the same rows as text cells
 // (the lines summed per day and customer as the window sums them), compared with the window's
-// cell by cell before it is timed; and "송장 F9" with 1,000 ticked lines,
+// cell by cell before it is timed, and both alternated run by run; and "송장 F9" with 1,000 ticked lines,
 // from the click to the written sheet and the marked lines. Timed in CPU time of this process (the machine
 // may be shared); the wall time is a counter. The timed queries follow one untimed query of
 // another month.
@@ -107,6 +107,23 @@ void rawTwin(benchmark::State& state, int sumType) {
     benchspread::failWhenEmpty(state, double(twin.rows.size()));
 }
 
+// The window and its twin alternated run by run, the first of each pair changing, after the
+// twin's rows were found to be the window's: every pair's ratio, the largest as ratio_max.
+void pairs(benchmark::State& state, int sumType) {
+    BenchDb& b = books();
+    FrmRPT_Deliver w;
+    prepare(w, sumType, kBenchMonths - 1);
+    const SqlCondition st = deliverStatement(w.currentFilter());
+    delivertwin::Twin twin(b.raw, st.sql, st.params, w.rowOptions());
+    w.query();
+    twin.run();
+    if (twinrows::failWhenDifferent(state, *w.sp1List, twin.rows)) return;
+    benchspread::alternated(
+        state, [&] { w.query(); }, [&] { twin.run(); });
+    state.counters["rows"] = w.sp1List->maxRows();
+    benchspread::failWhenEmpty(state, w.sp1List->maxRows());
+}
+
 // The same without the grid: the statement read and the row model built.
 void model(benchmark::State& state, int sumType) {
     books();
@@ -167,6 +184,8 @@ BENCHMARK_CAPTURE(rawTwin, month_per_day_customer, 1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(pairs, month_lines, 0)->Apply(benchspread::pairRuns);
+BENCHMARK_CAPTURE(pairs, month_per_day_customer, 1)->Apply(benchspread::pairRuns);
 BENCHMARK_CAPTURE(model, month_lines, 0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

@@ -6,10 +6,10 @@
 // whole history and of every product for the last month in both orders, on books of 100,000,
 // 1,000,000 and 3,000,000 lines with every month before it closed, each order beside a raw
 // SQLite twin of its own that runs the same line statements and carried quantities and builds
-// the same rows as text cells, the total row too; and the window and its twin alternated run by
-// run. Each benchmark makes the books it needs (closed or not), so any one runs alone. Timed in
-// CPU time of this process (the machine may be shared); the wall time is a counter. Minimum and
-// median of 3 repetitions.
+// the same rows as text cells, the total row too, compared with the window's cell by cell; and the window and
+// its twin alternated run by run. Each benchmark makes the books it needs (closed or not), so any one runs
+// alone. Timed in CPU time of this process (the machine may be shared); the wall time is a counter. Minimum
+// and median of 3 repetitions.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include "ClosedBooks.h"
 #include "InvnIOTwin.h"
 #include "SilentPresenter.h"
+#include "TwinRows.h"
 #include "common/AppState.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
@@ -190,6 +191,13 @@ void pairs(benchmark::State& state, bool inOut) {
     state.counters["first_ratio_max"] = *std::max_element(firstRatios.begin(), firstRatios.end());
     LedgerWindow w(b, inOut, QString());
     invniotwin::Twin twin = ledgerTwin(b);
+    // the twin's rows are the window's, cell by cell, before either is timed
+    w.run();
+    inOut ? twin.runInOut() : twin.runByDate();
+    const SpreadGrid& g = *w.w.spList;
+    const auto twinRows = invniotwin::gridRows(
+        twin.rows, [&g](int row) { return g.getText(int(FrmRPT_invnIO::Col::Price), row); });
+    if (twinrows::failWhenDifferent(state, g, twinRows)) return;
     benchspread::alternated(
         state, [&] { w.run(); }, [&] { inOut ? twin.runInOut() : twin.runByDate(); });
     state.counters["rows"] = double(w.rows());
