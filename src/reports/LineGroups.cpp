@@ -94,6 +94,7 @@ public:
         out.resize(n);
         std::iota(out.begin(), out.end(), 0);
         if (m == 0) return;
+        if (sortPacked(sortKeys, m, rank.size(), out)) return;
         std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
             const quint32* x = sortKeys.data() + size_t(a) * m;
             const quint32* y = sortKeys.data() + size_t(b) * m;
@@ -105,6 +106,36 @@ public:
 
 private:
     using Value = LineGroups::Value;
+
+    // The groups by their m ranks (ranks below `ranks`) packed into one number when the ranks
+    // each order column uses fit in 64 bits together, renumbered per column: one comparison of
+    // two numbers, the group's index last, gives the stable order. False when they do not fit.
+    static bool sortPacked(const std::vector<quint32>& sortKeys, size_t m, size_t ranks,
+                           std::vector<int>& out) {
+        const size_t n = out.size();
+        std::vector<std::vector<quint32>> dense(m, std::vector<quint32>(ranks, 0));
+        std::vector<int> bits(m, 0);
+        int total = 0;
+        for (size_t i = 0; i < m; ++i) {
+            std::vector<quint32>& d = dense[i];
+            for (size_t g = 0; g < n; ++g) d[sortKeys[g * m + i]] = 1;
+            quint32 next = 0;
+            for (quint32& r : d) r = r ? next++ : 0;
+            while (next > 1 && (quint64(1) << bits[i]) < next) ++bits[i];
+            total += bits[i];
+            if (total > 64) return false;
+        }
+        std::vector<std::pair<quint64, int>> keyed(n);
+        for (size_t g = 0; g < n; ++g) {
+            quint64 k = 0;
+            for (size_t i = 0; i < m; ++i)
+                if (bits[i]) k = (bits[i] == 64 ? 0 : k << bits[i]) | dense[i][sortKeys[g * m + i]];
+            keyed[g] = {k, int(g)};
+        }
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t g = 0; g < n; ++g) out[g] = keyed[g].second;
+        return true;
+    }
 
     // The line's least columns for its group when its first one is less than the group's.
     void takeLeast(const RowView& r, qint32 g, int from) {

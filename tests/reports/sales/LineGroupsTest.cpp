@@ -137,6 +137,19 @@ TEST_F(LineGroupsTest, ManyGroupsEachSummedOnce) {
     for (int n = 0; n < 3000; ++n) EXPECT_EQ(got[n], QStringLiteral("c%1|%2=6").arg(n % 300).arg(n)) << n;
 }
 
+TEST_F(LineGroupsTest, AnOrderTooWideForOneNumberSortsAlike) {
+    // nine order columns of 300 and 3,000 values: more than one 64-bit key holds
+    std::vector<Line> lines;
+    for (int n = 0; n < 3000; ++n)
+        lines.push_back({QStringLiteral("c%1").arg((n * 7) % 300), (n * 13) % 3000, 1});
+    write(lines);
+    const QStringList narrow = groups({0, 1});
+    ASSERT_EQ(narrow.size(), 3000);
+    EXPECT_EQ(narrow, sqlite(QStringLiteral("k1, k2")));
+    EXPECT_EQ(groups({0, 1, 0, 1, 0, 1, 0, 1, 0}), narrow);
+    EXPECT_EQ(groups({1, 0, 1, 0, 1, 0, 1, 0, 1}), sqlite(QStringLiteral("k2, k1")));
+}
+
 TEST_F(LineGroupsTest, EachGroupKeepsTheColumnsOfItsLineWithTheLeastValue) {
     const QVariant none;
     // per k1: the line of the least k2 (as MIN() takes it: nulls left out, numbers before texts,
