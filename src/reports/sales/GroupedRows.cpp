@@ -59,7 +59,10 @@ void byClassCustomer(const GroupedLine& l, std::vector<QVariant>& c) {
     for (int i = 0; i < 7; ++i) c[size_t(1 + i)] = l.key[size_t(i)];
     for (int i : {4, 5, 7}) c[size_t(i)] = blankIfEmpty(l.key[size_t(i - 1)]);
     // a missing unit stays empty, an empty one shows a blank
-    if (!l.keyNull[7]) c[11] = blankIfEmpty(l.key[7]);
+    if (!l.keyNull[7])
+        c[11] = blankIfEmpty(l.key[7]);
+    else
+        c[11] = QVariant();
     c[8] = l.key[8];
     c[9] = l.key[9];
     c[10] = l.qnt;
@@ -160,11 +163,12 @@ bool GroupedRowBuilder::closeRun(SheetRow& t, bool twoRows) {
 
 bool GroupedRowBuilder::add(const GroupedLine& l, SheetRow& subtotal) {
     const SheetLayout& s = m_layout;
-    // made in the storage of the row before the last one
+    // made in the storage of the row before the last one: a tab's rows set the same cells on
+    // every line (and empty those they leave out), so the cells are only overwritten
     SheetRow& r = m_next;
     r.kind = SheetRowKind::Data;
     r.lineKind = l.gatype;
-    r.cell.assign(size_t(s.cols + 1), QVariant());
+    if (r.cell.size() != size_t(s.cols + 1)) r.cell.assign(size_t(s.cols + 1), QVariant());
     switch (m_o.tab) {
         case ByCustomer:
             byCustomer(l, m_o, r.cell);
