@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <numeric>
 
 #include "db/Connection.h"
 #include "db/NoCase.h"
@@ -73,12 +74,7 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
     const LineGroups groups = readLineGroups(db, sql, params, spec);
     tr.commit();
 
-    struct Group {
-        int g;
-        const Customer* c;
-        const Text* unit;
-    };
-    std::vector<Group> kept;
+    std::vector<int> kept;  // the groups whose customer and product with a class are there
     kept.reserve(size_t(groups.size()));
     // each customer and product code looked up once, by the id of its value (a code may be
     // both a customer's and a product's: one list of answers a key)
@@ -97,9 +93,13 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
     for (int g : groups.order()) {
         const Customer* c = lookUp(foundCustomer, g, 0, customers);
         const Text* u = c ? lookUp(foundUnit, g, 1, units) : nullptr;
-        if (!c || !u) continue;
-        kept.push_back({g, c, u});
+        if (c && u) kept.push_back(g);
     }
+    // a kept group's answers, found above
+    auto customerOf = [&](int g) {
+        return static_cast<const Customer*>(foundCustomer[size_t(groups.valueId(g, 0))]);
+    };
+    auto unitOf = [&](int g) { return static_cast<const Text*>(foundUnit[size_t(groups.valueId(g, 1))]); };
     // The groups come by code, kind, name, standard and product code; by name the customers'
     // rank (alias, name, code) goes first.
     if (o.sort != 1) {
@@ -116,8 +116,13 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
             return r < 0;
         });
         for (size_t i = 0; i < byName.size(); ++i) byName[i].second->rank = int(i);
-        std::stable_sort(kept.begin(), kept.end(),
-                         [](const Group& a, const Group& b) { return a.c->rank < b.c->rank; });
+        // counted into place by rank: each customer's groups keep their order
+        std::vector<int> at(byName.size() + 1, 0);
+        for (int g : kept) ++at[size_t(customerOf(g)->rank) + 1];
+        std::partial_sum(at.begin(), at.end(), at.begin());
+        std::vector<int> sorted(kept.size());
+        for (int g : kept) sorted[size_t(at[size_t(customerOf(g)->rank)]++)] = g;
+        kept.swap(sorted);
     }
 
     GroupedLine l;
@@ -125,17 +130,19 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
         l.key[size_t(i)] = text;
         l.keyNull[size_t(i)] = null;
     };
-    for (const Group& x : kept) {
-        set(0, x.c->alias.text, x.c->alias.null);
-        set(1, x.c->name.text, x.c->name.null);
-        for (int k = 0; k < 4; ++k) set(2 + k, groups.text(x.g, k), groups.isNull(x.g, k));
-        set(6, x.unit->text, x.unit->null);
-        l.gatype = int(groups.number(x.g, 4));
-        l.qnt = groups.sum(x.g, 0);
-        l.dc = groups.sum(x.g, 1);
-        l.tax = groups.sum(x.g, 2);
-        l.amount = groups.sum(x.g, 3);
-        l.total = groups.sum(x.g, 4);
+    for (int g : kept) {
+        const Customer* c = customerOf(g);
+        const Text* unit = unitOf(g);
+        set(0, c->alias.text, c->alias.null);
+        set(1, c->name.text, c->name.null);
+        for (int k = 0; k < 4; ++k) set(2 + k, groups.text(g, k), groups.isNull(g, k));
+        set(6, unit->text, unit->null);
+        l.gatype = int(groups.number(g, 4));
+        l.qnt = groups.sum(g, 0);
+        l.dc = groups.sum(g, 1);
+        l.tax = groups.sum(g, 2);
+        l.amount = groups.sum(g, 3);
+        l.total = groups.sum(g, 4);
         take(l);
     }
 }
