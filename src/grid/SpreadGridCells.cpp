@@ -31,7 +31,7 @@ void SpreadGrid::setFmt(int col, int row, int col2, int row2, T v, FmtSlot<T> Sp
         put(m.col(col)->fmt);
     else if (single && col == -1 && m.row(row)) {
         SpreadRowData* d = m.row(row);
-        std::unique_ptr<SpreadFmt>& f = d->x().fmt;
+        std::unique_ptr<SpreadFmt>& f = d->fmt;
         if (!f) f = std::make_unique<SpreadFmt>();
         put(*f);
     } else {

@@ -63,6 +63,10 @@ const SpreadCellExtra* SpreadModel::extra(const SpreadRowData* d, int c) const {
     return it != extras.end() && it->col == c ? &*it : nullptr;
 }
 
+// a grid of many rows keeps little beside their cells: one 48-byte block of the allocator a row
+static_assert(sizeof(SpreadRowData) <= 40);
+static_assert(sizeof(SpreadCells) == 16);
+
 const std::vector<SpreadCellExtra> SpreadRowData::kNoExtras;
 const std::vector<SpreadSpan> SpreadRowData::kNoSpans;
 
@@ -90,7 +94,7 @@ T SpreadModel::pick(FmtSlot<T> SpreadFmt::*f, int c, const SpreadRowData* d, T d
     };
     if (const SpreadColumnData* cd = col(c)) consider(&cd->fmt);
     if (d) {
-        consider(d->fmt());
+        consider(d->fmt.get());
         if (const SpreadCellExtra* e = extra(d, c)) consider(&e->fmt);
     }
     return best->stamp ? best->v : def;
@@ -236,7 +240,7 @@ bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
         return d->cells[size_t(c - 1)];
     };
     // a row with no formats of its own takes its types from the columns and the sheet
-    const SpreadRowData* own = !d->fmt() && d->extras().empty() ? nullptr : d;
+    const SpreadRowData* own = !d->fmt && d->extras().empty() ? nullptr : d;
     bool changed = false;
     for (int c = 1; c <= n; ++c) {
         const QVariant& v = values[c];

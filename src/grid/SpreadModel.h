@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "grid/SpreadCell.h"
+#include "grid/SpreadCells.h"
 #include "grid/SpreadFormula.h"
 #include "grid/SpreadTypes.h"
 
@@ -45,7 +46,6 @@ struct SpreadSpan {
 // What few rows have: set once, kept beside the row.
 struct SpreadRowMore {
     std::vector<SpreadCellExtra> extras;  // sorted by col; col 0 is the row header cell
-    std::unique_ptr<SpreadFmt> fmt;       // whole-row settings
     std::vector<SpreadSpan> spans;        // spans starting in this row
     QString header;                       // row header text (col 0); empty = the row number
     QString id;
@@ -54,9 +54,10 @@ struct SpreadRowMore {
 
 // A row in as few bytes as its cells allow: a report of many rows keeps little beside them.
 struct SpreadRowData {
-    std::vector<SpreadCell> cells;  // index col - 1; shorter when the rest is empty
-    float height = -1;              // -1 = the grid's row height
+    SpreadCells cells;  // index col - 1; shorter when the rest is empty
+    float height = -1;  // -1 = the grid's row height
     bool hidden = false, pageBreak = false, pinned = false;
+    std::unique_ptr<SpreadFmt> fmt;  // whole-row settings (a row's colour is common in reports)
     std::unique_ptr<SpreadRowMore> more;
 
     // The rare members, made on the first change of one.
@@ -65,7 +66,6 @@ struct SpreadRowData {
         return *more;
     }
     const std::vector<SpreadCellExtra>& extras() const { return more ? more->extras : kNoExtras; }
-    const SpreadFmt* fmt() const { return more ? more->fmt.get() : nullptr; }
     const std::vector<SpreadSpan>& spans() const { return more ? more->spans : kNoSpans; }
     QString header() const { return more ? more->header : QString(); }
     QString id() const { return more ? more->id : QString(); }
