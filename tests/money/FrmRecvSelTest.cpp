@@ -9,6 +9,7 @@
 #include "money/FrmRecv_sel.h"
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
+#include "support/SetOffRows.h"
 
 namespace {
 ReceiptRecord saveOne(int side, const QString& cust, double amount, int type = PayCash,
@@ -108,27 +109,11 @@ TEST_F(MoneyWindowTest, NoteReceivedHandedOverAndReturnedThroughTheList) {
     EXPECT_FALSE(ReceiptStore(mainDb()).load(1, recv.code));
 }
 
-namespace {
-void insertOffset(const char* table, const QString& ccode, double amount, const QString& date) {
-    mainDb().exec(
-        QStringLiteral("INSERT INTO ") + QLatin1String(table) +
-            QStringLiteral(" (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
-                           " charge, bigo, regucode, gcode, savepoint, usepoint)"
-                           " VALUES (1, ?, ?, ?, 0, 7, '0000-00-00', 0, '', '', '', '', '00', 0, 0, 0)"),
-        {date, ccode, amount});
-    mainDb().exec(
-        QLatin1String(table) == QLatin1String("receive")
-            ? QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - ? WHERE code = ?")
-            : QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy - ? WHERE code = ?"),
-        {amount, ccode});
-}
-}  // namespace
-
 TEST_F(MoneyWindowTest, SetOffModeDeletesBothHalvesOrNeither) {
-    insertOffset("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
-    insertOffset("receive", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
-    insertOffset("payment", QStringLiteral("T00001"), 5000,
-                 QStringLiteral("2026-03-06"));  // its receipt half is missing
+    insertSetOffHalf("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
+    insertSetOffHalf("receive", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
+    insertSetOffHalf("payment", QStringLiteral("T00001"), 5000,
+                     QStringLiteral("2026-03-06"));  // its receipt half is missing
     FrmRecv_sel normal;
     EXPECT_EQ(normal.FindRecords(0, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), QString(),
                                  QString(), false),

@@ -4,6 +4,7 @@
 #include "MoneyFixture.h"
 #include "money/ReceiptStore.h"
 #include "support/HeardNotices.h"
+#include "support/SetOffRows.h"
 
 namespace {
 ReceiptStore store() { return ReceiptStore(mainDb()); }
@@ -242,25 +243,9 @@ TEST_F(MoneyTest, DeletionGivesTheTotalAndPointsBack) {
     EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 300000);
 }
 
-namespace {
-void insertOffset(const char* table, const QString& ccode, double amount, const QString& date) {
-    mainDb().exec(
-        QStringLiteral("INSERT INTO ") + QLatin1String(table) +
-            QStringLiteral(" (ocode, dealdate, ccode, amount, dc, type, expiredate, fee, subcode, submemo,"
-                           " charge, bigo, regucode, gcode, savepoint, usepoint)"
-                           " VALUES (1, ?, ?, ?, 0, 7, '0000-00-00', 0, '', '', '', '', '00', 0, 0, 0)"),
-        {date, ccode, amount});
-    mainDb().exec(
-        QLatin1String(table) == QLatin1String("receive")
-            ? QStringLiteral("UPDATE customer SET curn_baln_sale = curn_baln_sale - ? WHERE code = ?")
-            : QStringLiteral("UPDATE customer SET curn_baln_buy = curn_baln_buy - ? WHERE code = ?"),
-        {amount, ccode});
-}
-}  // namespace
-
 TEST_F(MoneyTest, SetOffPairIsDeletedAsAWholeEachHalfWithItsOwnAmounts) {
-    insertOffset("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
-    insertOffset("receive", QStringLiteral("T00001"), 15000, QStringLiteral("2026-03-04"));
+    insertSetOffHalf("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
+    insertSetOffHalf("receive", QStringLiteral("T00001"), 15000, QStringLiteral("2026-03-04"));
     const qint64 pay = count(QStringLiteral("SELECT code FROM payment"));
     ASSERT_TRUE(store().removeOffsetPair(pay));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM payment")) +
@@ -271,8 +256,9 @@ TEST_F(MoneyTest, SetOffPairIsDeletedAsAWholeEachHalfWithItsOwnAmounts) {
 }
 
 TEST_F(MoneyTest, SetOffPairWithoutItsReceiptHalfDeletesNothing) {
-    insertOffset("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
-    insertOffset("receive", QStringLiteral("T00001"), 15000, QStringLiteral("2026-03-05"));  // another day
+    insertSetOffHalf("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
+    insertSetOffHalf("receive", QStringLiteral("T00001"), 15000,
+                     QStringLiteral("2026-03-05"));  // another day
     const QString before = snapshot();
     EXPECT_FALSE(store().removeOffsetPair(count(QStringLiteral("SELECT code FROM payment"))));
     EXPECT_EQ(rec.lastText(), offsetHalfMissingText());
@@ -284,8 +270,8 @@ TEST_F(MoneyTest, FailureInTheMiddleLeavesEverythingAsBefore) {
     addNote(QStringLiteral("F-1"), 1, 30000);
     auto recv = store().save(entry(1, QStringLiteral("B00001"), 30000, PayNote, QStringLiteral("F-1")), 1);
     auto cash = store().save(entry(0, QStringLiteral("S00001"), 10000), 1);
-    insertOffset("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
-    insertOffset("receive", QStringLiteral("T00001"), 15000, QStringLiteral("2026-03-04"));
+    insertSetOffHalf("payment", QStringLiteral("T00001"), 20000, QStringLiteral("2026-03-04"));
+    insertSetOffHalf("receive", QStringLiteral("T00001"), 15000, QStringLiteral("2026-03-04"));
     ASSERT_TRUE(recv && cash);
     const qint64 offset = count(QStringLiteral("SELECT code FROM payment WHERE type = 7"));
     const struct {

@@ -52,6 +52,30 @@ struct WorkdayShots : ::testing::Test {
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
         ASSERT_TRUE(shot.save(QDir(dir).filePath(name + QStringLiteral(".png")), "PNG"));
     }
+    // The first row of the list's column of that caption given the text (a row made if none).
+    static void putLongText(SpreadGrid& g, const char* caption, const char* text) {
+        g.setMaxRows(std::max(1, g.maxRows()));
+        for (int c = 1; c <= g.maxCols(); ++c)
+            if (g.getText(c, 0) == QString::fromUtf8(caption)) g.setText(c, 1, QString::fromUtf8(text));
+    }
+    // The first start's office dialog, the placeholder name selected so that typing replaces it,
+    // then the login window of a program folder without its picture.
+    void shootFirstStart(FrmMain& m) {
+        mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
+        {
+            auto office = answerNextModal<QWidget>([&](QWidget* w) {
+                (void)QTest::qWaitForWindowExposed(w);
+                shoot(QStringLiteral("office-first-start"));
+                w->close();
+            });
+            m.checkFirstRunOffice();
+        }
+        m.hide();
+        FrmLogin login(mainDb());
+        login.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+        shoot(QStringLiteral("login-without-picture"));
+    }
     void open(FrmMain& m, const char* entry, const char* window) {
         m.runCommand(QString::fromLatin1(entry));
         QWidget* w = m.loadedWindow(QString::fromLatin1(window));
@@ -127,31 +151,11 @@ TEST_F(WorkdayShots, WindowsOfAWorkingDay) {
         QWidget* w = m.loadedWindow(QString::fromLatin1(l.window));
         if (!w) continue;
         (void)QTest::qWaitForWindowExposed(w);
-        if (auto* g = w->findChild<SpreadGrid*>("spList")) {
-            g->setMaxRows(std::max(1, g->maxRows()));
-            for (int c = 1; c <= g->maxCols(); ++c)
-                if (g->getText(c, 0) == QString::fromUtf8(l.caption))
-                    g->setText(c, 1, QString::fromUtf8(l.text));
-        }
+        if (auto* g = w->findChild<SpreadGrid*>("spList")) putLongText(*g, l.caption, l.text);
         shoot(QString::fromLatin1(l.picture));
         m.runCommand("mnuAllWinClose");
     }
-    // the first start's office dialog: the placeholder name selected, so typing replaces it
-    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
-    {
-        auto office = answerNextModal<QWidget>([&](QWidget* w) {
-            (void)QTest::qWaitForWindowExposed(w);
-            shoot(QStringLiteral("office-first-start"));
-            w->close();
-        });
-        m.checkFirstRunOffice();
-    }
-    m.hide();
-    // the login window of a program folder without its picture
-    FrmLogin login(mainDb());
-    login.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
-    shoot(QStringLiteral("login-without-picture"));
+    shootFirstStart(m);
 }
 
 // The windows a new user met squeezed, cut or misplaced: the schedule beside other windows, the
@@ -191,31 +195,11 @@ TEST_F(WorkdayShots, WindowsOfAWorkingDayPartThree) {
         if (!w) continue;
         (void)QTest::qWaitForWindowExposed(w);
         auto* g = w->findChild<SpreadGrid*>("spList");
-        if (g && l.caption) {
-            g->setMaxRows(std::max(1, g->maxRows()));
-            for (int c = 1; c <= g->maxCols(); ++c)
-                if (g->getText(c, 0) == QString::fromUtf8(l.caption))
-                    g->setText(c, 1, QString::fromUtf8(l.text));
-        }
+        if (g && l.caption) putLongText(*g, l.caption, l.text);
         shoot(QString::fromLatin1(l.picture));
         m.runCommand("mnuAllWinClose");
     }
-    // the first start's office dialog: the placeholder name selected, so typing replaces it
-    mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
-    {
-        auto office = answerNextModal<QWidget>([&](QWidget* w) {
-            (void)QTest::qWaitForWindowExposed(w);
-            shoot(QStringLiteral("office-first-start"));
-            w->close();
-        });
-        m.checkFirstRunOffice();
-    }
-    m.hide();
-    // the login window of a program folder without its picture
-    FrmLogin login(mainDb());
-    login.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
-    shoot(QStringLiteral("login-without-picture"));
+    shootFirstStart(m);
 }
 
 }  // namespace

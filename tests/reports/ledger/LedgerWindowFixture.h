@@ -22,6 +22,7 @@
 #include "reports/ledger/LedgerWindows.h"
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
+#include "support/ReportBooks.h"
 #include "support/TempDir.h"
 #include "support/WindowActions.h"
 
@@ -33,16 +34,9 @@ struct LedgerWindowTest : ::testing::Test, WindowActions {
     qint64 site = 0;
 
     void SetUp() override {
-        openNewMainDb();
+        openReportBooks();
         ASSERT_TRUE(createRPTFile(appState().dbFolder));
-        AppState& s = appState();
-        s.loginUserCode = QStringLiteral("00");
-        s.loginUserName = QStringLiteral("관리자");
-        s.loginOffice = 1;
-        s.companyName = QStringLiteral("조림상사");
-        s.options.officeCount.set(2);
-        s.options.useConstructionSites.set(true);
-        installSpreadLayoutLoader();
+        appState().options.useConstructionSites.set(true);
         registerLedgerWindows();
         seed();
     }

@@ -24,6 +24,7 @@
 #include "support/ModalAnswer.h"
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
+#include "support/ReportBooks.h"
 #include "support/TempDir.h"
 #include "support/WindowActions.h"
 
@@ -32,14 +33,7 @@ struct MoneyReportTest : ::testing::Test, WindowActions {
     RecordingPresenter rec;
 
     void SetUp() override {
-        openNewMainDb();
-        AppState& s = appState();
-        s.loginUserCode = QStringLiteral("00");
-        s.loginUserName = QStringLiteral("관리자");
-        s.loginOffice = 1;
-        s.companyName = QStringLiteral("조림상사");
-        s.options.officeCount.set(2);
-        installSpreadLayoutLoader();
+        openReportBooks();
         registerCustomerWindows();
         registerMoneyWindows();
         registerMoneyReportWindows();

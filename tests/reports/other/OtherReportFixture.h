@@ -20,6 +20,7 @@
 #include "support/ModalAnswer.h"
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
+#include "support/ReportBooks.h"
 #include "support/TempDir.h"
 #include "support/WindowActions.h"
 
@@ -28,14 +29,7 @@ struct OtherReportTest : ::testing::Test, WindowActions {
     RecordingPresenter rec;
 
     void SetUp() override {
-        openNewMainDb();
-        AppState& s = appState();
-        s.loginUserCode = QStringLiteral("00");
-        s.loginUserName = QStringLiteral("관리자");
-        s.loginOffice = 1;
-        s.companyName = QStringLiteral("조림상사");
-        s.options.officeCount.set(2);
-        installSpreadLayoutLoader();
+        openReportBooks();
         registerOtherReportWindows();
         seed();
     }

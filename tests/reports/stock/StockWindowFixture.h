@@ -26,6 +26,7 @@
 #include "support/ModalAnswer.h"
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
+#include "support/ReportBooks.h"
 #include "support/TempDir.h"
 #include "support/WindowActions.h"
 
@@ -35,16 +36,9 @@ struct StockWindowTest : ::testing::Test, WindowActions {
     int slipNo = 0;
 
     void SetUp() override {
-        openNewMainDb();
+        openReportBooks();
         ASSERT_TRUE(createRPTFile(appState().dbFolder));
-        AppState& s = appState();
-        s.loginUserCode = QStringLiteral("00");
-        s.loginUserName = QStringLiteral("관리자");
-        s.loginOffice = 1;
-        s.loginStorehouse = 1;
-        s.companyName = QStringLiteral("조림상사");
-        s.options.officeCount.set(2);
-        installSpreadLayoutLoader();  // as the start-up does: the layout file reaches the grids
+        appState().loginStorehouse = 1;
         registerStockReportWindows();
         registerMoneyWindows();
         registerProductWindows();
