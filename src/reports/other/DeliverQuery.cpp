@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/RowStream.h"
+#include "db/RowTexts.h"
 #include "reports/LineGroups.h"
 
 namespace {
@@ -204,10 +205,15 @@ std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f
         }
         return out;
     }
+    // the texts of customers, products, persons and days made once, shared by their lines
+    RepeatedText days;
+    KnownTexts known;
     forEachRow(db, st.sql, st.params, [&](const RowView& r) {
         DeliverLine l;
         int i = 0;
         auto text = [&] { return r.text(i++); };
+        auto shared = [&] { return known(r.utf8(i++)); };
+        auto day = [&] { return days(r.utf8(i++)); };
         auto num = [&] { return r.toDouble(i++); };
         auto whole = [&] { return int(r.toInt(i++)); };
         auto sums = [&] {
@@ -240,11 +246,11 @@ std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f
         switch (f.sumType) {
             case 0:
                 l.code = text();
-                l.dealdate = text();
-                l.ccode = text();
-                l.compsn = text();
-                l.compname = text();
-                l.compalias = text();
+                l.dealdate = day();
+                l.ccode = shared();
+                l.compsn = shared();
+                l.compname = shared();
+                l.compalias = shared();
                 l.dename = text();
                 l.denick = text();
                 l.dezip = text();
@@ -253,12 +259,12 @@ std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f
                 l.detel = text();
                 l.dehp = text();
                 l.scode = whole();
-                l.pcode = text();
-                l.code2 = text();
-                l.bcode = text();
-                l.pname = text();
-                l.pnorm = text();
-                l.unit = text();
+                l.pcode = shared();
+                l.code2 = shared();
+                l.bcode = shared();
+                l.pname = shared();
+                l.pnorm = shared();
+                l.unit = shared();
                 l.packqnt = num();
                 l.qnt = num();
                 l.price = num();
@@ -269,17 +275,17 @@ std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f
                 l.prnbigo = text();
                 l.receipttype = whole();
                 l.delivertype = whole();
-                l.message = text();
-                l.dealtime = text();
+                l.message = shared();
+                l.dealtime = shared();
                 l.gatype = whole();
                 l.printOx = whole();
                 l.hasPerson = !r.isNull(i++);
-                l.uname = text();
-                l.uaddr1 = text();
-                l.uaddr2 = text();
-                l.utel = text();
-                l.uhp = text();
-                l.uzip = text();
+                l.uname = shared();
+                l.uaddr1 = shared();
+                l.uaddr2 = shared();
+                l.utel = shared();
+                l.uhp = shared();
+                l.uzip = shared();
                 break;
             case 2:
                 l.dealdate = text();
