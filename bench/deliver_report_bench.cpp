@@ -8,10 +8,13 @@
 // may be shared); the wall time is a counter. The timed queries follow one untimed query of
 // another month.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
@@ -49,25 +52,49 @@ void prepare(FrmRPT_Deliver& w, int sumType, int month) {
     w.cmb1SumType->setCurrentIndex(sumType);
 }
 
+// The masters the window reads and delivery data on every sales line: a third of them issued,
+// some never marked.
+void giveDeliveryData(BenchDb& b) {
+    b.db.exec(
+        QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
+                       "('0001', '기본', 0, 2, '00010000')"));
+    b.db.exec(QStringLiteral("UPDATE customer SET compalias = compname"));
+    b.db.exec(QStringLiteral(
+        "UPDATE sale SET dename = '수화인' || substr(code, 9), denick = substr(code, 9),"
+        " dezip = '12345', deaddr1 = '서울시 강남구 테헤란로 ' || (CAST(code AS INTEGER) % 500),"
+        " deaddr2 = (CAST(code AS INTEGER) % 90) || '호', detel = '02-555-' || substr(code, 9),"
+        " dehp = '010-5555-' || substr(code, 9), receipttype = 1 + CAST(code AS INTEGER) % 2,"
+        " delivertype = CAST(code AS INTEGER) % 5, message = '부재시 경비실',"
+        " print_ox = CASE CAST(code AS INTEGER) % 7 WHEN 0 THEN NULL WHEN 1 THEN 1 WHEN 2 THEN 1"
+        " ELSE 0 END, dealtime = '0930'"));
+}
+
 BenchDb& books() {
     static std::unique_ptr<BenchDb> b;
     static QTemporaryDir program;
     if (!b) {
-        b = std::make_unique<BenchDb>(0);
-        for (int m = 0; m < kBenchMonths; ++m) b->month(m, 1000000 / kBenchMonths);
-        b->db.exec(
-            QStringLiteral("INSERT OR IGNORE INTO pclass (code, name, listview, plevel, fullpath) VALUES "
-                           "('0001', '기본', 0, 2, '00010000')"));
-        b->db.exec(QStringLiteral("UPDATE customer SET compalias = compname"));
-        // delivery data on every sales line; a third of them issued, some never marked
-        b->db.exec(QStringLiteral(
-            "UPDATE sale SET dename = '수화인' || substr(code, 9), denick = substr(code, 9),"
-            " dezip = '12345', deaddr1 = '서울시 강남구 테헤란로 ' || (CAST(code AS INTEGER) % 500),"
-            " deaddr2 = (CAST(code AS INTEGER) % 90) || '호', detel = '02-555-' || substr(code, 9),"
-            " dehp = '010-5555-' || substr(code, 9), receipttype = 1 + CAST(code AS INTEGER) % 2,"
-            " delivertype = CAST(code AS INTEGER) % 5, message = '부재시 경비실',"
-            " print_ox = CASE CAST(code AS INTEGER) % 7 WHEN 0 THEN NULL WHEN 1 THEN 1 WHEN 2 THEN 1"
-            " ELSE 0 END, dealtime = '0930'"));
+        // the closing benchmark's month books, given their delivery data (kept copies of both
+        // where the benchmarks keep their books)
+        b = std::make_unique<BenchDb>(1000000, kBenchMonths);
+        const QString folder = keptBooksFolder();
+        const QString kept =
+            folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("deliver-1000000-24-v1.db"));
+        if (!kept.isEmpty() && QFile::exists(kept)) {
+            const QString path = b->db.path();
+            b->db.close();
+            sqlite3_close_v2(b->raw);
+            QFile::remove(path);
+            QFile::copy(kept, path);
+            b->db.open(path, Connection::Mode::ReadWrite);
+            b->openRaw();
+        } else {
+            giveDeliveryData(*b);
+            if (!kept.isEmpty()) {
+                QFile::remove(kept + QStringLiteral(".part"));
+                b->db.exec(QStringLiteral("VACUUM INTO ?"), {kept + QStringLiteral(".part")});
+                QFile::rename(kept + QStringLiteral(".part"), kept);
+            }
+        }
         mainDb().open(b->db.path(), Connection::Mode::ReadWrite);
         appState().programFolder = program.path();
         appState().loginUserCode = QStringLiteral("00");
