@@ -84,6 +84,52 @@ TEST_F(ClearPartKilled, AKilledClearingLeavesNoArchiveOfferedAndTheNextOneEndsIt
     }
 }
 
+// Books that hold the records of earlier committed clearings: a killed run is judged by its own
+// record, so a part that never committed goes and one that committed is named beside them.
+TEST_F(ClearPartKilled, AKilledClearingIsJudgedByItsOwnRecordAmongEarlierOnes) {
+    const struct {
+        const char* step;
+        bool committed;
+    } cases[] = {{"archive makelist_d", false}, {"commit 3", false}, {"name archive", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
+        mainDb().close();
+        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
+        openNewMainDb();
+        books();
+        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        QStringList earlier;
+        for (const char* cut : {"2024-02-01", "2024-03-01"}) {
+            const RunResult res = run(request(QLatin1String(cut), {Slips}));
+            ASSERT_FALSE(res.archivePath.isEmpty()) << cut;
+            earlier << QFileInfo(res.archivePath).fileName();
+        }
+        ASSERT_EQ(offered(), earlier);
+
+        startWorker(QStringLiteral("kill"), QLatin1String(c.step));
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
+        const QStringList parts = clearingFiles().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
+        ASSERT_EQ(parts.size(), 1) << clearingFiles().join('|').toStdString();
+        const QString killed = parts.value(0).chopped(5);
+        const qint64 sales = qint64(num(QStringLiteral(
+            "SELECT COUNT(*) FROM sale WHERE dealdate >= '2024-03-01' AND dealdate < '2024-03-15'")));
+        EXPECT_EQ(sales == 0, c.committed);
+        ASSERT_TRUE(systemLock(mainDb(), LockNone));
+
+        const RunResult res = run(request(QStringLiteral("2024-04-01"), {Slips}));
+        ASSERT_FALSE(res.archivePath.isEmpty());
+        QStringList want = earlier;
+        want << QFileInfo(res.archivePath).fileName();
+        if (c.committed) want << killed;
+        want.sort();
+        EXPECT_EQ(clearingFiles(), want);
+        EXPECT_EQ(offered(), want);
+        if (c.committed) EXPECT_GT(archivedSales(killed), 0);
+    }
+}
+
 TEST_F(ClearPartKilled, TheFilesOfAClearingRunningElsewhereAreLeftAlone) {
     books();
     ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
