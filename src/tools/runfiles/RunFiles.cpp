@@ -34,8 +34,8 @@ namespace {
 // Takes the lock of the run when it has ended.
 bool takeEnded(OsFileLock& lock, const QString& lockFile) {
     if (!lock.tryLockExisting(lockFile)) return false;
-    const bool ended = lock.namesLockedFile() && !lock.recordLockedElsewhere() &&
-                       QFileInfo(lockFile).size() == 0;
+    const bool ended =
+        lock.namesLockedFile() && !lock.recordLockedElsewhere() && QFileInfo(lockFile).size() == 0;
     if (!ended) lock.unlock();
     return ended;
 }

@@ -26,12 +26,13 @@ struct ReproRunFilesOfTheUser : BackupFixture {
     }
     void hold(const QString& path, const char* how) {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import fcntl,sys,time; f=open(sys.argv[1],'r+'); fcntl.%1(f, fcntl.LOCK_EX);"
-                                 " print('held', flush=True); time.sleep(120)")
-                      .arg(QLatin1String(how)),
-                  path});
+        p->start(
+            QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import fcntl,sys,time; f=open(sys.argv[1],'r+'); fcntl.%1(f, fcntl.LOCK_EX);"
+                            " print('held', flush=True); time.sleep(120)")
+                 .arg(QLatin1String(how)),
+             path});
         ASSERT_TRUE(p->waitForStarted(10000));
         ASSERT_TRUE(p->waitForReadyRead(10000));
         ASSERT_EQ(p->readLine().trimmed(), QByteArray("held"));
@@ -72,12 +73,14 @@ TEST_F(ReproRunFilesOfTheUser, ABackupKeepsSetsWhoseLockIsHeldOrHoldsText) {
             const QString f = QLatin1String(s.name) + QLatin1String(end);
             if (!QFileInfo::exists(dir.filePath(f)))
                 gone << f + QStringLiteral(" (") +
-                            (s.holder ? QLatin1String(s.holder) + QStringLiteral("-held") : QStringLiteral("text lock")) +
+                            (s.holder ? QLatin1String(s.holder) + QStringLiteral("-held")
+                                      : QStringLiteral("text lock")) +
                             QLatin1Char(')');
         }
     const bool pass = gone.isEmpty();
     std::printf("%s run-files-named-by-the-user: after a backup, gone of the user's files: %s\n",
-                pass ? "PASS" : "FAIL", gone.isEmpty() ? "none" : qPrintable(gone.join(QStringLiteral(", "))));
+                pass ? "PASS" : "FAIL",
+                gone.isEmpty() ? "none" : qPrintable(gone.join(QStringLiteral(", "))));
     EXPECT_TRUE(pass);
 }
 

@@ -1,9 +1,11 @@
 // A clearing of old slips killed in another process: it leaves no archive the list offers and
 // changes nothing unless it committed; the next clearing removes its parts, or names the archive
 // of a run that committed; a clearing still running keeps its files.
+#include <QComboBox>
 #include <QProcess>
 
 #include "ClearPartFixture.h"
+#include "reports/ledger/FrmRPT_ledgerDel.h"
 #include "support/WorkerLines.h"
 
 namespace {
@@ -127,6 +129,36 @@ TEST_F(ClearPartKilled, AKilledClearingIsJudgedByItsOwnRecordAmongEarlierOnes) {
         EXPECT_EQ(clearingFiles(), want);
         EXPECT_EQ(offered(), want);
         if (c.committed) EXPECT_GT(archivedSales(killed), 0);
+    }
+}
+
+// The archived ledger offers the archive of a clearing killed after its commit, named as it opens;
+// the part of one killed before its commit is neither offered nor kept.
+TEST_F(ClearPartKilled, TheArchivedLedgerOffersTheArchiveOfAClearingKilledAfterItsCommit) {
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed);
+        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
+        mainDb().close();
+        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
+        openNewMainDb();
+        books();
+        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        startWorker(QStringLiteral("kill"),
+                    committed ? QStringLiteral("name archive") : QStringLiteral("commit 3"));
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit);
+        const QStringList parts = clearingFiles().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
+        ASSERT_EQ(parts.size(), 1);
+        const QString killed = parts.value(0).chopped(5);
+        ASSERT_EQ(FrmRPT_ledgerDel::archiveFolder(), archiveFolder());
+
+        const auto ledger = std::make_unique<FrmRPT_ledgerDel>();
+        ledger->show();
+        QStringList listed;
+        for (int i = 0; i < ledger->cmbDBPath->count(); ++i) listed << ledger->cmbDBPath->itemText(i);
+        EXPECT_EQ(listed, committed ? QStringList{killed} : QStringList());
+        EXPECT_EQ(clearingFiles(), committed ? QStringList{killed} : QStringList());
+        if (committed) EXPECT_GT(archivedSales(killed), 0);
     }
 }
 

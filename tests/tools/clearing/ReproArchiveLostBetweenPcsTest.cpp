@@ -46,33 +46,39 @@ TEST_F(ReproArchiveLostBetweenPcs, TheArchiveOfACommittedClearingSurvivesAnother
     ASSERT_TRUE(worker.waitForStarted(60000));
     ASSERT_TRUE(worker.waitForFinished(60000));
     ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
-    ASSERT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE ") + early), 0) << "PC 1's clearing committed";
+    ASSERT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE ") + early), 0)
+        << "PC 1's clearing committed";
     const QStringList parts = QDir(pc1).entryList({QStringLiteral("dbDelete_*.db.part")}, QDir::Files);
     ASSERT_EQ(parts.size(), 1);
     ASSERT_TRUE(systemLock(mainDb(), LockNone));  // as PC 1's next login lifts the lock it left
     QTest::qWait(1100);                           // archives are named by the second
 
     // PC 2 clears into its own folder, then PC 1 again into its own
-    ASSERT_FALSE(run(clearingRequest(QStringLiteral("2024-04-01"), {clearpart::Slips}, pc2)).archivePath.isEmpty());
+    ASSERT_FALSE(
+        run(clearingRequest(QStringLiteral("2024-04-01"), {clearpart::Slips}, pc2)).archivePath.isEmpty());
     QTest::qWait(1100);
-    ASSERT_FALSE(run(clearingRequest(QStringLiteral("2024-04-15"), {clearpart::Slips}, pc1)).archivePath.isEmpty());
+    ASSERT_FALSE(
+        run(clearingRequest(QStringLiteral("2024-04-15"), {clearpart::Slips}, pc1)).archivePath.isEmpty());
 
     qint64 kept = 0;
     QStringList seen;
     for (const QString& dir : {pc1, pc2})
-        for (const QString& f : QDir(dir).entryList({QStringLiteral("dbDelete_*")}, QDir::Files | QDir::Hidden)) {
+        for (const QString& f :
+             QDir(dir).entryList({QStringLiteral("dbDelete_*")}, QDir::Files | QDir::Hidden)) {
             seen << QDir(dir).dirName() + QLatin1Char('/') + f;
             if (f.endsWith(QLatin1String(".db")) || f.endsWith(QLatin1String(".db.part")))
                 kept += salesIn(QDir(dir).filePath(f), early);
         }
-    seen.prepend(QStringLiteral("pc1:") + QDir(pc1).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')) +
-                 QStringLiteral(" pc2:") + QDir(pc2).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')));
+    seen.prepend(
+        QStringLiteral("pc1:") + QDir(pc1).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')) +
+        QStringLiteral(" pc2:") + QDir(pc2).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')));
     const qint64 inBooks = qint64(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE ") + early));
     const bool pass = inBooks + kept == earlySales;
-    std::printf("%s clearing-archive-lost-between-pcs: %lld sale lines before 2024-03-15 cleared by PC 1's "
-                "killed run; books hold %lld, archives hold %lld; %s\n",
-                pass ? "PASS" : "FAIL", (long long)earlySales, (long long)inBooks, (long long)kept,
-                qPrintable(seen.value(0)));
+    std::printf(
+        "%s clearing-archive-lost-between-pcs: %lld sale lines before 2024-03-15 cleared by PC 1's "
+        "killed run; books hold %lld, archives hold %lld; %s\n",
+        pass ? "PASS" : "FAIL", (long long)earlySales, (long long)inBooks, (long long)kept,
+        qPrintable(seen.value(0)));
     EXPECT_TRUE(pass);
 }
 

@@ -57,10 +57,11 @@ TEST_F(ReproSuperJournal, TheNextClearingRemovesTheSuperJournalOfAKilledOne) {
     ASSERT_FALSE(res.archivePath.isEmpty());
     const QStringList left = files();
     const bool pass = left.filter(QStringLiteral("-mj")).isEmpty();
-    std::printf("%s clearing-super-journal-left: killed in the archive's commit the folder held [%s]; after "
-                "the next clearing it holds [%s]\n",
-                pass ? "PASS" : "FAIL", qPrintable(afterKill.join(QLatin1Char(' '))),
-                qPrintable(left.join(QLatin1Char(' '))));
+    std::printf(
+        "%s clearing-super-journal-left: killed in the archive's commit the folder held [%s]; after "
+        "the next clearing it holds [%s]\n",
+        pass ? "PASS" : "FAIL", qPrintable(afterKill.join(QLatin1Char(' '))),
+        qPrintable(left.join(QLatin1Char(' '))));
     EXPECT_TRUE(pass);
 }
 

@@ -97,7 +97,8 @@ TEST_F(RunFilesTest, OnlyTheFilesOfARunThatEndedGo) {
         ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
         QStringList ended;
         for (const auto& c : cases) {
-            const QString stem = dir.filePath(QLatin1String(tool == &kBackup ? c.backupStem : c.clearingStem));
+            const QString stem =
+                dir.filePath(QLatin1String(tool == &kBackup ? c.backupStem : c.clearingStem));
             for (const QString& end : tool->files) write(stem + end, (stem + end).toUtf8());
             if (c.holder == Holder::KilledRun || c.holder == Holder::LiveRun) {
                 QProcess& p = hold(stem, "run");
@@ -115,7 +116,8 @@ TEST_F(RunFilesTest, OnlyTheFilesOfARunThatEndedGo) {
         ASSERT_FALSE(ended.isEmpty());
         QMap<QString, QByteArray> want = contents(dir);
         for (const QString& stem : ended) {
-            for (const QString& end : tool->files) ASSERT_EQ(want.remove(stem + end), 1) << stem.toStdString();
+            for (const QString& end : tool->files)
+                ASSERT_EQ(want.remove(stem + end), 1) << stem.toStdString();
             ASSERT_EQ(want.remove(stem + QStringLiteral(".lock")), 1) << stem.toStdString();
         }
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         const bool held = args[2] == QLatin1String("flock") ? ::flock(fd, LOCK_EX | LOCK_NB) == 0
-                                                             : ::fcntl(fd, F_SETLK, &whole) == 0;
+                                                            : ::fcntl(fd, F_SETLK, &whole) == 0;
         if (!held) return 4;
     }
     std::printf("held\n");
