@@ -12,6 +12,7 @@
 #include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/DatabaseCheck.h"
+#include "tools/backupjobs/LockRowsDrop.h"
 #include "tools/backupjobs/ReleaseWait.h"
 
 namespace {
@@ -90,6 +91,8 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
     // books packed in WAL mode: checked and put in place in the program's journal mode, so that no
     // side file of the check stays
     useRollbackJournal(fresh);
+    // the lock of a backup taken while a clearing or an upgrade ran
+    if (!dropMaintenanceLock(fresh)) return fail(QStringLiteral("백업 파일을 풀 수 없습니다."));
     step(1);
     const DatabaseCheck check = checkDatabaseFile(fresh);
     if (!check.ok) return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + check.error);

@@ -50,7 +50,8 @@ TEST_F(ClearPartLock, AClearingOfAnotherRunOnThisComputerHoldsItsLockWhileItLive
         rec.clear();
         rec.answer(MsgYes);
         clearpart::RunSink sink;
-        const RunResult second = runClearing(mainDb(), rptDb(), request(QStringLiteral("2024-04-01"), {Slips}), sink);
+        const RunResult second =
+            runClearing(mainDb(), rptDb(), request(QStringLiteral("2024-04-01"), {Slips}), sink);
         const QString said = rec.texts().join(QLatin1Char(' '));
         if (killed) {
             EXPECT_EQ(second.check.outcome, Outcome::Passed) << said.toStdString();
@@ -94,7 +95,8 @@ TEST_F(ClearPartLock, TheStartLiftsTheLockOfAKilledRunOfThisComputer) {
     const SystemLockState left = readSystemLock(mainDb());
     ASSERT_EQ(left.reason, int(LockOldSlipClearing));
     const QDir pcs(connectedPcsFolder(mainDb().path()));
-    ASSERT_EQ(pcs.entryList({QStringLiteral("*.run")}, QDir::Files), QStringList{left.token + QStringLiteral(".run")});
+    ASSERT_EQ(pcs.entryList({QStringLiteral("*.run")}, QDir::Files),
+              QStringList{left.token + QStringLiteral(".run")});
     rec.clear();
     // other PCs connected: a lock without its run's file would stay
     EXPECT_TRUE(checkSystemLockAtStartup(mainDb(), [](QString& names) {

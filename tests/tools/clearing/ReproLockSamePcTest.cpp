@@ -39,17 +39,18 @@ TEST_F(ReproLockSamePc, ASecondStartOnTheClearingsComputerKeepsItsLock) {
     registerConnectedPC(mainDb().path());
     const bool started = checkSystemLockAtStartup(mainDb());
     const SystemLockState after = readSystemLock(mainDb());
-    const QString said = rec.texts().join(QLatin1Char(' ')).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    const QString said =
+        rec.texts().join(QLatin1Char(' ')).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 
     worker.write("go\n");
     const QStringList done = readWorkerLines(worker, 1);
     ASSERT_TRUE(worker.waitForFinished(60000));
     const bool pass = !started && after.reason == int(LockOldSlipClearing);
-    std::printf("%s lock-same-pc: the clearing held the lock (reason %d, holder %s); a second start on this "
-                "computer %s, the lock after it has reason %d; said: %s; the clearing ended: %s\n",
-                pass ? "PASS" : "FAIL", held.reason, qPrintable(held.holder),
-                started ? "was let in" : "was refused", after.reason, qPrintable(said.left(160)),
-                qPrintable(done.value(0).left(80)));
+    std::printf(
+        "%s lock-same-pc: the clearing held the lock (reason %d, holder %s); a second start on this "
+        "computer %s, the lock after it has reason %d; said: %s; the clearing ended: %s\n",
+        pass ? "PASS" : "FAIL", held.reason, qPrintable(held.holder), started ? "was let in" : "was refused",
+        after.reason, qPrintable(said.left(160)), qPrintable(done.value(0).left(80)));
     EXPECT_TRUE(pass);
 }
 
