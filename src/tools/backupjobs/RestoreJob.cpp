@@ -91,8 +91,6 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
     // books packed in WAL mode: checked and put in place in the program's journal mode, so that no
     // side file of the check stays
     useRollbackJournal(fresh);
-    // the lock of a backup taken while a clearing or an upgrade ran
-    if (!dropMaintenanceLock(fresh)) return fail(QStringLiteral("백업 파일을 풀 수 없습니다."));
     step(1);
     const DatabaseCheck check = checkDatabaseFile(fresh);
     if (!check.ok) return fail(QStringLiteral("복원할 수 없는 백업입니다.\r\n") + check.error);
@@ -107,6 +105,8 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
         }
         if (!opened) return fail(QStringLiteral("백업 데이터베이스의 암호가 맞지 않아 복원하지 않았습니다."));
     }
+    // the lock of a backup taken while a clearing or an upgrade ran
+    if (!dropMaintenanceLock(fresh)) return fail(QStringLiteral("백업 파일을 풀 수 없습니다."));
     step(2);
     if (QFileInfo::exists(dbPath)) {
         const QString stem = dbPath + QStringLiteral(".") +
