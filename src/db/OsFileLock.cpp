@@ -119,7 +119,9 @@ bool OsFileLock::lockFile(const QString& path, Open how) {
     unlock();
     const QByteArray p = QFile::encodeName(path);
     const int flags = how == Open::New ? O_CREAT | O_EXCL : how == Open::Always ? O_CREAT : 0;
-    const int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | flags, 0666);
+    int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | flags, 0666);
+    // a file another account made: an flock needs no write access
+    if (fd < 0 && errno == EACCES && how != Open::New) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);

@@ -12,7 +12,8 @@ public:
     OsFileLock(const OsFileLock&) = delete;
     OsFileLock& operator=(const OsFileLock&) = delete;
 
-    // Creates the file when missing and takes the lock without waiting.
+    // Creates the file when missing and takes the lock without waiting (through a read-only open
+    // of a file this account may not write).
     bool tryLock(const QString& path);
     // Makes the file, which must not exist yet, and takes its lock without waiting.
     bool tryLockNew(const QString& path);

@@ -22,20 +22,22 @@ bool run(sqlite3* db, const char* sql, const QString& option) {
 
 bool dropMaintenanceLock(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'options'", -1, &st,
-                           nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'options'", -1,
+                           &st, nullptr) != SQLITE_OK)
         return false;
     const int rc = sqlite3_step(st);
     sqlite3_finalize(st);
     if (rc == SQLITE_DONE) return true;
     if (rc != SQLITE_ROW) return false;
-    return run(db, "UPDATE options SET optvalue = '0' WHERE optname = ? AND optvalue <> '0'", lockReasonOption()) &&
+    return run(db, "UPDATE options SET optvalue = '0' WHERE optname = ? AND optvalue <> '0'",
+               lockReasonOption()) &&
            run(db, "DELETE FROM options WHERE optname = ?", lockTokenOption());
 }
 
 bool dropMaintenanceLock(const QString& path) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+              SQLITE_OK;
     if (ok) {
         sqlite3_busy_timeout(db, 30000);
         ok = dropMaintenanceLock(db);

@@ -20,9 +20,11 @@ struct BackupLockRows : BackupFixture {
         c.open(path, Connection::Mode::ReadOnly);
         Lock l;
         l.reason = readSystemLock(c).reason;
-        l.tokens = c.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ?"), {lockTokenOption()})
-                       .toInt();
-        l.marker = c.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = 'marker'")).toString();
+        l.tokens =
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ?"), {lockTokenOption()})
+                .toInt();
+        l.marker =
+            c.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = 'marker'")).toString();
         return l;
     }
     void setLock(const QString& path, int reason) {

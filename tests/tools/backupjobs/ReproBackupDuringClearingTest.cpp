@@ -31,19 +31,21 @@ TEST_F(ReproBackupDuringClearing, NeitherTheBackupNorTheRestoredBooksHoldTheClea
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     Connection c;
     c.open(places.dbPath, Connection::Mode::ReadOnly);
-    const Recordset rows = c.query(
-        QStringLiteral("SELECT optname, optvalue FROM options WHERE optname IN (?, ?, ?) ORDER BY 1"),
-        {lockReasonOption(), lockHolderOption(), lockTokenOption()});
+    const Recordset rows =
+        c.query(QStringLiteral("SELECT optname, optvalue FROM options WHERE optname IN (?, ?, ?) ORDER BY 1"),
+                {lockReasonOption(), lockHolderOption(), lockTokenOption()});
     QStringList seen;
     for (int i = 0; i < rows.rowCount(); ++i)
         seen << rows.text(i, 0) + QLatin1Char('=') + rows.text(i, 1).left(12);
     const SystemLockState st = readSystemLock(c);
     const bool token =
-        c.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ?"), {lockTokenOption()}).toInt() > 0;
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ?"), {lockTokenOption()})
+            .toInt() > 0;
     const bool pass = st.reason == LockNone && !token;
-    std::printf("%s backup-during-clearing-keeps-lock: the books restored from a backup taken while the clearing "
-                "held its lock hold reason %d (%s)\n",
-                pass ? "PASS" : "FAIL", st.reason, qPrintable(seen.join(QStringLiteral(", "))));
+    std::printf(
+        "%s backup-during-clearing-keeps-lock: the books restored from a backup taken while the clearing "
+        "held its lock hold reason %d (%s)\n",
+        pass ? "PASS" : "FAIL", st.reason, qPrintable(seen.join(QStringLiteral(", "))));
     EXPECT_TRUE(pass);
 }
 
