@@ -35,9 +35,11 @@ TEST_F(ReproRestoreSecondOsUser, TheRestoredBooksAndTheMarkFolderStayWritableFor
     const QString books = modeOf(places.dbPath), folder = modeOf(marks);
     const bool folderShared = folder != QLatin1String("missing") && (folder.toInt(nullptr, 8) & 0022) == 0022;
     const bool pass = books == QLatin1String("666") && folderShared;
-    std::printf("%s restore-second-os-user: books 0666 before the restore, %s after it; the mark folder "
-                "dbMain.db.pcs is %s\n",
-                pass ? "PASS" : "FAIL", qPrintable(QStringLiteral("0") + books), qPrintable(QStringLiteral("0") + folder));
+    std::printf(
+        "%s restore-second-os-user: books 0666 before the restore, %s after it; the mark folder "
+        "dbMain.db.pcs is %s\n",
+        pass ? "PASS" : "FAIL", qPrintable(QStringLiteral("0") + books),
+        qPrintable(QStringLiteral("0") + folder));
     EXPECT_TRUE(pass);
 }
 

@@ -46,10 +46,10 @@ struct RestoreSharedFolder : BackupFixture {
     // The second account's lines.
     QStringList second(const QString& name) {
         QProcess p;
-        p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(kSecondUser),
-                                            QStringLiteral("--regid=%1").arg(kSecondGroup),
-                                            QStringLiteral("--clear-groups"),
-                                            QStringLiteral(ZORIM_SECOND_ACCOUNT_WORKER), books, archive, name});
+        p.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=%1").arg(kSecondUser),
+                 QStringLiteral("--regid=%1").arg(kSecondGroup), QStringLiteral("--clear-groups"),
+                 QStringLiteral(ZORIM_SECOND_ACCOUNT_WORKER), books, archive, name});
         EXPECT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -68,7 +68,8 @@ TEST_F(RestoreSharedFolder, TheSecondAccountWritesRegistersAndRestoresAfterTheFi
     EXPECT_EQ(restored.st_gid, kSecondGroup);
 
     EXPECT_EQ(second(QStringLiteral("SECOND")),
-              (QStringList{QStringLiteral("WRITE ok"), QStringLiteral("REGISTER ok"), QStringLiteral("RESTORE ok")}));
+              (QStringList{QStringLiteral("WRITE ok"), QStringLiteral("REGISTER ok"),
+                           QStringLiteral("RESTORE ok")}));
     EXPECT_EQ(marker(books), QStringLiteral("new"));
     // its restore keeps them so for the first account's next one
     EXPECT_EQ(statOf(books).st_mode & 07777, mode_t(0664));
@@ -86,7 +87,7 @@ TEST_F(RestoreSharedFolder, AMarkTheAccountCannotMakeIsSaidWithItsFolder) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines.value(1), QStringLiteral("REGISTER failed"));
     EXPECT_EQ(lines.value(2), QStringLiteral("RESTORE ") + restoreMarkNotMadeText(marks).replace(
-                                                              QStringLiteral("\r\n"), QStringLiteral(" ")));
+                                                               QStringLiteral("\r\n"), QStringLiteral(" ")));
     EXPECT_NE(marker(books), QStringLiteral("new"));
 }
 

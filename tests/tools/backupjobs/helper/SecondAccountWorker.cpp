@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     sqlite3* db = nullptr;
     QString write = QStringLiteral("ok");
-    if (sqlite3_open_v2(QFile::encodeName(args[1]).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, "INSERT INTO options (optname, optvalue) VALUES ('second', 'account')", nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(args[1]).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_exec(db, "INSERT INTO options (optname, optvalue) VALUES ('second', 'account')", nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
         write = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close_v2(db);
     out << "WRITE " << write << '\n';
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
     out << "REGISTER " << (registerConnectedPC(args[1]) ? "ok" : "failed") << '\n';
     releaseConnectedPC();
     const RestoreResult r = restoreDatabase(args[2], args[1], RestoreOptions{});
-    out << "RESTORE " << (r.ok ? QStringLiteral("ok") : QString(r.error).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
+    out << "RESTORE "
+        << (r.ok ? QStringLiteral("ok")
+                 : QString(r.error).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
         << '\n';
     return 0;
 }
