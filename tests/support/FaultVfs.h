@@ -23,7 +23,9 @@ public:
         m_vfs.zName = "zorim-fault";
         m_vfs.xOpen = &open;
         m_vfs.xDelete = [](sqlite3_vfs*, const char* n, int s) { return real()->xDelete(real(), n, s); };
-        m_vfs.xAccess = [](sqlite3_vfs*, const char* n, int f, int* r) { return real()->xAccess(real(), n, f, r); };
+        m_vfs.xAccess = [](sqlite3_vfs*, const char* n, int f, int* r) {
+            return real()->xAccess(real(), n, f, r);
+        };
         m_vfs.xFullPathname = [](sqlite3_vfs*, const char* n, int k, char* o) {
             return real()->xFullPathname(real(), n, k, o);
         };
@@ -34,7 +36,9 @@ public:
         m_vfs.xRandomness = [](sqlite3_vfs*, int k, char* o) { return real()->xRandomness(real(), k, o); };
         m_vfs.xSleep = [](sqlite3_vfs*, int us) { return real()->xSleep(real(), us); };
         m_vfs.xCurrentTime = [](sqlite3_vfs*, double* t) { return real()->xCurrentTime(real(), t); };
-        m_vfs.xGetLastError = [](sqlite3_vfs*, int k, char* o) { return real()->xGetLastError(real(), k, o); };
+        m_vfs.xGetLastError = [](sqlite3_vfs*, int k, char* o) {
+            return real()->xGetLastError(real(), k, o);
+        };
         m_vfs.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* t) {
             return real()->xCurrentTimeInt64(real(), t);
         };
@@ -99,12 +103,16 @@ private:
                 if (hit(Write)) return SQLITE_IOERR_WRITE;
                 return inner(f)->pMethods->xWrite(inner(f), b, n, at);
             };
-            io.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) { return inner(f)->pMethods->xTruncate(inner(f), s); };
+            io.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) {
+                return inner(f)->pMethods->xTruncate(inner(f), s);
+            };
             io.xSync = [](sqlite3_file* f, int flags) {
                 if (hit(Sync)) return SQLITE_IOERR_FSYNC;
                 return inner(f)->pMethods->xSync(inner(f), flags);
             };
-            io.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) { return inner(f)->pMethods->xFileSize(inner(f), s); };
+            io.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) {
+                return inner(f)->pMethods->xFileSize(inner(f), s);
+            };
             io.xLock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xLock(inner(f), l); };
             io.xUnlock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xUnlock(inner(f), l); };
             io.xCheckReservedLock = [](sqlite3_file* f, int* r) {

@@ -15,7 +15,9 @@ namespace {
 
 struct BackupVfsFault : BackupFixture {
     FaultVfs vfs;
-    QStringList backupFiles() const { return QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden); }
+    QStringList backupFiles() const {
+        return QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden);
+    }
 
     // Runs job with each operation of the kind failing in turn, after a counting run; failed(at)
     // checks a job that failed, whole(at) one that went through. The count of operations.
@@ -68,7 +70,8 @@ TEST_F(BackupVfsFault, EachFailingReadWriteOrSyncOfABackupLeavesNoArchivePresent
     auto whole = [&](const std::string& at) {
         const QString unpacked = folder.path(QStringLiteral("unpacked.db"));
         QString error;
-        EXPECT_TRUE(unpackFile(made.archive, archivedDatabaseName(), unpacked, error)) << at << error.toStdString();
+        EXPECT_TRUE(unpackFile(made.archive, archivedDatabaseName(), unpacked, error))
+            << at << error.toStdString();
         EXPECT_EQ(marker(unpacked), QStringLiteral("old")) << at;
         QFile::remove(unpacked);
         QFile::remove(made.archive);
