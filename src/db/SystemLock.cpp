@@ -47,7 +47,7 @@ void holdRun(const QString& dbPath) {
     const QString file = lockRunFile(dbPath, systemLockSessionToken());
     if (heldRun().isLocked() && heldRun().path() == file) return;
     // without it a second start on this computer falls back on counting the PCs connected
-    if (QDir().mkpath(connectedPcsFolder(dbPath))) heldRun().tryLock(file);
+    if (makeConnectedPcsFolder(dbPath)) heldRun().tryLock(file);
 }
 
 void releaseRun() {
