@@ -162,6 +162,41 @@ TEST_F(ClearPartKilled, TheArchivedLedgerOffersTheArchiveOfAClearingKilledAfterI
     }
 }
 
+// A killed clearing's super-journal goes with its run's files unless another journal it names
+// still points to it: the books that journal belongs to roll that commit back on their next open,
+// which needs it.
+TEST_F(ClearPartKilled, ASuperJournalAnotherJournalStillPointsToStays) {
+    const struct {
+        const char* name;
+        bool pointedTo;
+    } cases[] = {{"pointed to", true}, {"no longer pointed to", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stem = QDir(archiveFolder()).filePath(QStringLiteral("dbDelete_240101120000.db"));
+        const QString part = stem + QStringLiteral(".part");
+        const QString super = part + QStringLiteral("-mj4516049D1");
+        const QString other = folder.path(QStringLiteral("other.db-journal"));
+        auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(stem + QStringLiteral(".lock"), {});
+        write(part, "part");
+        write(part + QStringLiteral("-journal"), "journal");
+        write(other, QByteArray(600, '\1') +
+                         (c.pointedTo ? QFile::encodeName(super) : QByteArray("elsewhere")) +
+                         QByteArray(20, '\0'));
+        write(super,
+              QFile::encodeName(part + QStringLiteral("-journal")) + '\0' + QFile::encodeName(other) + '\0');
+
+        endStaleArchives(mainDb(), archiveFolder());
+        EXPECT_EQ(clearingFiles(), c.pointedTo ? QStringList{QFileInfo(super).fileName()} : QStringList());
+        QFile::remove(super);
+        QFile::remove(other);
+    }
+}
+
 TEST_F(ClearPartKilled, TheFilesOfAClearingRunningElsewhereAreLeftAlone) {
     books();
     ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
