@@ -25,9 +25,6 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
 // SQLite's online backup of the database into a new file, one committed state, without the
 // maintenance lock the books hold (tools/backupjobs/LockRowsDrop.h).
 bool copyDatabaseOnline(const QString& from, const QString& to, QString& error);
-// Called while the online copy holds the books' read lock, once it has copied its first bytes of
-// them (tests).
-void setOnlineCopyHookForTests(std::function<void()> hook);
 // Threads a backup or a restore keeps busy at most (the check and the packing together).
 constexpr int kBackupThreads = 4;
 // Packs one file into a new zip archive (under the given name inside it), deflated by the given

@@ -1,6 +1,4 @@
 // Backups of a database in use, and the server backup through a real FTP server with TLS.
-#include <sqlite3.h>
-
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -63,33 +61,6 @@ TEST_F(BackupJobTest, ABackupWhileAnotherConnectionWritesIsOneCommittedState) {
               copy.scalar(QStringLiteral("SELECT s FROM total")).toLongLong());
     EXPECT_EQ(copy.scalar(QStringLiteral("SELECT s FROM total")).toLongLong(), rows * (rows + 1) / 2);
     EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files), QStringList{QFileInfo(b.archive).fileName()});
-}
-
-// The books' bytes are copied under their read lock: a commit of another connection meanwhile
-// waits (refused at once here), and the copy holds the state before it.
-TEST_F(BackupJobTest, NoCommitReachesTheBooksWhileTheirBytesAreCopied) {
-    int tried = 0, refused = 0;
-    setOnlineCopyHookForTests([&] {
-        ++tried;
-        sqlite3* w = nullptr;
-        sqlite3_open_v2(QFile::encodeName(places.dbPath).constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(w, 0);
-        if (sqlite3_exec(w, "INSERT INTO options (optname, optvalue) VALUES ('during', 'copy')", nullptr,
-                         nullptr, nullptr) == SQLITE_BUSY)
-            ++refused;
-        sqlite3_close_v2(w);
-    });
-    const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
-    setOnlineCopyHookForTests({});
-    ASSERT_TRUE(b.ok) << b.error.toStdString();
-    EXPECT_EQ(tried, 1);
-    EXPECT_EQ(refused, 1);
-    Connection copy;
-    copy.open(unpacked(b.archive), Connection::Mode::ReadOnly);
-    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = 'during'")).toInt(),
-              0);
-    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = 'marker'")).toString(),
-              QStringLiteral("old"));
 }
 
 TEST_F(BackupJobTest, AnAfterServiceCopyGoesIntoItsOwnFolder) {

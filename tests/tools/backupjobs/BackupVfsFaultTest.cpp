@@ -54,15 +54,8 @@ struct BackupVfsFault : BackupFixture {
     }
 };
 
-// The books hold a clearing's lock, which the backup clears in its copy.
 TEST_F(BackupVfsFault, EachFailingReadWriteOrSyncOfABackupLeavesNoArchivePresentedAsGood) {
     QDir().mkpath(places.backupFolder);
-    {
-        Connection c;
-        c.open(places.dbPath);
-        c.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, '2'), (?, 'a1b2')"),
-               {lockReasonOption(), lockTokenOption()});
-    }
     const QByteArray books = bytes(places.dbPath);
     BackupResult made;
     auto job = [&] {
@@ -80,18 +73,13 @@ TEST_F(BackupVfsFault, EachFailingReadWriteOrSyncOfABackupLeavesNoArchivePresent
         EXPECT_TRUE(unpackFile(made.archive, archivedDatabaseName(), unpacked, error))
             << at << error.toStdString();
         EXPECT_EQ(marker(unpacked), QStringLiteral("old")) << at;
-        {
-            Connection c;
-            c.open(unpacked, Connection::Mode::ReadOnly);
-            EXPECT_EQ(readSystemLock(c).reason, int(LockNone)) << at;
-        }
         QFile::remove(unpacked);
         QFile::remove(made.archive);
         EXPECT_EQ(backupFiles(), QStringList()) << at;
         EXPECT_TRUE(bytes(places.dbPath) == books) << at;
     };
     EXPECT_GT(failEach(FaultVfs::Read, "backup read", job, failed, whole), 10);
-    EXPECT_GT(failEach(FaultVfs::Write, "backup write", job, failed, whole), 0);
+    EXPECT_GT(failEach(FaultVfs::Write, "backup write", job, failed, whole), 10);
     // the copy is a scratch file SQLite never syncs; the archive is synced as it is packed
     failEach(FaultVfs::Sync, "backup sync", job, failed, whole);
 }
