@@ -13,7 +13,9 @@ inline QString cp949Decode(const char* bytes, qsizetype len) {
 }
 
 // 64-bit counts as their low 32 bits read signed.
-inline qint32 low32(unsigned long long v) { return static_cast<qint32>(static_cast<quint32>(v & 0xffffffffu)); }
+inline qint32 low32(unsigned long long v) {
+    return static_cast<qint32>(static_cast<quint32>(v & 0xffffffffu));
+}
 
 inline const char* orNull(const QByteArray& b) { return b.isEmpty() ? nullptr : b.constData(); }
 

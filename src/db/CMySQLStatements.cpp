@@ -1,12 +1,12 @@
 // The statements of a cMySQL connection: queries, with the reconnection of a dropped
 // connection, and the library's other calls that send a statement.
-#include "db/CMySQL.h"
-
 #include <errmsg.h>
 #include <mysql.h>
 #include <mysqld_error.h>
 
 #include <QByteArray>
+
+#include "db/CMySQL.h"
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
