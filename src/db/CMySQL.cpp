@@ -2,29 +2,22 @@
 
 #include <errmsg.h>
 #include <mysql.h>
-#include <mysqld_error.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <climits>
-
-#ifdef Q_OS_WIN
-#include <winsock2.h>
-#define ZORIM_POLL WSAPoll
-#else
-#include <poll.h>
-#include <sys/socket.h>
-#define ZORIM_POLL poll
-#endif
 
 #include "common/AppState.h"
 #include "common/Cp949.h"
 #include "common/IniFile.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "db/CMySQLBytes.h"
+
+using cmysql::cp949Decode;
+using cmysql::orNull;
 
 namespace {
 
@@ -37,17 +30,6 @@ QString configIniPath() {
     }
     return QDir(folder).filePath(QStringLiteral("config.ini"));
 }
-
-QString cp949Decode(const char* bytes, qsizetype len) {
-    return len > 0 ? fromCp949(QByteArray::fromRawData(bytes, len)) : QString();
-}
-
-// --- small helpers
-
-// 64-bit counts as their low 32 bits read signed.
-qint32 low32(unsigned long long v) { return static_cast<qint32>(static_cast<quint32>(v & 0xffffffffu)); }
-
-const char* orNull(const QByteArray& b) { return b.isEmpty() ? nullptr : b.constData(); }
 
 QString rightTrimmed(QString s) {
     qsizetype n = s.size();
@@ -70,25 +52,6 @@ bool settingFlag(const QString& v, bool def) {
     return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-// Errors of a connection that the server dropped.
-bool connectionLost(int n) {
-    return n == CR_SERVER_GONE_ERROR || n == CR_SERVER_LOST || n == ER_CONNECTION_KILLED;
-}
-
-// A statement that only reads, safe to repeat when it is unknown whether it ran.
-bool onlyReads(const QString& sql) {
-    static const char* const words[] = {"SELECT", "SHOW", "DESCRIBE", "DESC", "EXPLAIN", "HELP"};
-    const QString t = sql.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && t.at(n).isLetter()) ++n;
-    const QString first = t.left(n);
-    for (const char* w : words)
-        if (first.compare(QLatin1String(w), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
-const QString kRecordsetSource = QStringLiteral("MySqlRecordset");
-
 }  // namespace
 
 // --- MySqlError
@@ -98,42 +61,6 @@ MySqlError::MySqlError(int number, QString source, QString description)
     m_what = (m_source + QLatin1String(": ") + QString::number(m_number) + QLatin1Char(' ') + m_description)
                  .toUtf8();
 }
-
-// --- MySqlRecordset
-
-int MySqlRecordset::fieldIndex(const QString& name) const {
-    for (int i = 0; i < m_names.size(); ++i)
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
-int MySqlRecordset::requireField(const QString& name) const {
-    const int i = fieldIndex(name);
-    if (i < 0)
-        throw MySqlError(3265, kRecordsetSource,
-                         QStringLiteral("Item cannot be found in the collection corresponding to the "
-                                        "requested name or ordinal. (") +
-                             name + QLatin1Char(')'));
-    return i;
-}
-
-QString MySqlRecordset::value(int row, int col) const {
-    if (row < 0 || row >= m_rows)
-        throw MySqlError(3021, kRecordsetSource,
-                         QStringLiteral("Either BOF or EOF is True, or the current "
-                                        "record has been deleted."));
-    if (col < 0 || col >= fieldCount())
-        throw MySqlError(3265, kRecordsetSource,
-                         QStringLiteral("Item cannot be found in the collection corresponding to the "
-                                        "requested name or ordinal."));
-    return m_values[size_t(row) * size_t(fieldCount()) + size_t(col)];
-}
-
-QString MySqlRecordset::value(int row, const QString& name) const { return value(row, requireField(name)); }
-
-QString MySqlRecordset::field(int col) const { return value(m_pos, col); }
-
-QString MySqlRecordset::field(const QString& name) const { return value(m_pos, requireField(name)); }
 
 // --- settings
 
@@ -183,7 +110,7 @@ void saveMySqlServerSettings(const QString& section, const MySqlServerSettings& 
     put("ConnectTimeout", QString::number(s.options.connectTimeout));
 }
 
-// --- cMySQL
+// --- cMySQL: the connection
 
 cMySQL::cMySQL() { openHandle(); }
 
@@ -337,155 +264,11 @@ void cMySQL::rotateThreadIds(const QString& account) {
     ini.save();
 }
 
-void cMySQL::setResult(st_mysql_res* res) {
-    if (m_result) mysql_free_result(m_result);
-    m_result = res;
-}
-
-MySqlRecordsetPtr cMySQL::takeResult(st_mysql_res* res) {
-    setResult(res);
-    return convert(res);
-}
-
-MySqlRecordsetPtr cMySQL::convert(st_mysql_res* res) {
-    auto rs = std::make_shared<MySqlRecordset>();
-    const unsigned int cols = mysql_num_fields(res);
-    MYSQL_FIELD* fields = mysql_fetch_fields(res);
-    std::vector<bool> qualified(cols, false);
-    std::vector<QString> tables(cols);
-    for (unsigned int k = 0; k < cols; ++k) {
-        const QString name = fromServer(fields[k].name, fields[k].name_length);
-        tables[k] = fromServer(fields[k].table, fields[k].table_length);
-        bool met = false;
-        for (unsigned int j = 0; j < k; ++j) {
-            if (rs->m_names[int(j)] != name) continue;
-            met = true;
-            if (!qualified[j]) {
-                rs->m_names[int(j)] = tables[j] + QLatin1Char('.') + rs->m_names[int(j)];
-                qualified[j] = true;
-            }
-        }
-        rs->m_names << (met ? tables[k] + QLatin1Char('.') + name : name);
-        qualified[k] = met;
-        rs->m_sizes.push_back(fields[k].length > INT_MAX ? INT_MAX : int(fields[k].length));
-    }
-    rs->m_values.reserve(size_t(mysql_num_rows(res)) * cols);
-    mysql_data_seek(res, 0);
-    while (MYSQL_ROW row = mysql_fetch_row(res)) {
-        const unsigned long* lengths = mysql_fetch_lengths(res);
-        for (unsigned int j = 0; j < cols; ++j)
-            rs->m_values.push_back(fromServer(row[j], lengths ? lengths[j] : 0));
-        ++rs->m_rows;
-    }
-    rs->m_pos = 0;
-    return rs;
-}
-
-bool cMySQL::droppedWhileIdle() {
-    if (!m_open || !m_mysql) return false;
-    my_socket fd = my_socket(-1);
-    if (mariadb_get_infov(m_mysql, MARIADB_CONNECTION_SOCKET, &fd) || fd == my_socket(-1)) return false;
-    pollfd p{};
-    p.fd = fd;
-    p.events = POLLIN;
-    if (ZORIM_POLL(&p, 1, 0) <= 0) return false;  // nothing waiting: the connection stands
-    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
-    char b;
-    const auto r = recv(fd, &b, 1, MSG_PEEK);
-    if (r <= 0) return true;  // closed or reset by the server
-    // Between statements the server sends nothing unasked on a plain connection
-    // but a notice before it closes; with TLS the bytes may be records of the TLS layer.
-    const char* cipher = nullptr;
-    mariadb_get_infov(m_mysql, MARIADB_CONNECTION_SSL_CIPHER, &cipher);
-    return cipher == nullptr;
-}
-
-MySqlRecordsetPtr cMySQL::query(const QString& query) {
-    const QByteArray sql = toServer(query);
-    bool reconnected = false;
-    for (;;) {
-        // A connection the server closed while idle is made again before the
-        // statement goes out, so that no statement is sent to a dead connection and then repeated.
-        if (!reconnected && droppedWhileIdle()) {
-            reconnected = true;
-            if (!reconnect(m_noErrMsg)) return nullptr;
-        }
-        MYSQL* m = handle();
-        int n = 0;
-        if (mysql_real_query(m, sql.constData(), sql.size()) == 0) {
-            if (MYSQL_RES* res = mysql_store_result(m)) return takeResult(res);
-            if (mysql_field_count(m) == 0) return nullptr;
-        }
-        n = int(mysql_errno(m));
-        const QString msg = libraryMessage();
-        // The server dropped the connection: connect again once and repeat. A
-        // changing statement is repeated only when it surely never reached the
-        // server (gone away before sending).
-        if (!reconnected && connectionLost(n) && (n == CR_SERVER_GONE_ERROR || onlyReads(query))) {
-            reconnected = true;
-            if (!reconnect(m_noErrMsg)) return nullptr;
-            continue;
-        }
-        // A changing statement that may have run before the connection broke:
-        // connect again for the next statement, but report this one instead of running it twice.
-        if (!reconnected && connectionLost(n)) reconnect(true);
-        msgPlain(QStringLiteral("Error ") + QString::number(n) + QStringLiteral(" (") + msg +
-                 QLatin1Char(')'));
-        return nullptr;
-    }
-}
-
-MySqlRecordsetPtr cMySQL::real_query(const QString& query, int Length) {
-    QByteArray sql = toServer(query);
-    if (Length >= 0 && Length < sql.size()) sql.truncate(Length);
-    MYSQL* m = handle();
-    if (mysql_real_query(m, sql.constData(), sql.size()) != 0) raise(QStringLiteral("real_query"));
-    if (MYSQL_RES* res = mysql_store_result(m)) return takeResult(res);
-    if (mysql_field_count(m) != 0) raise(QStringLiteral("real_query"));
-    return nullptr;
-}
-
-qint32 cMySQL::affected_rows() { return low32(mysql_affected_rows(handle())); }
-
-qint32 cMySQL::insert_id() { return low32(mysql_insert_id(handle())); }
-
-qint32 cMySQL::num_rows() { return m_result ? low32(mysql_num_rows(m_result)) : 0; }
-
-int cMySQL::num_fields() { return m_result ? int(mysql_num_fields(m_result)) : 0; }
-
-bool cMySQL::eof() { return m_result && mysql_eof(m_result); }
-
 int cMySQL::err_no() { return int(mysql_errno(handle())); }
 
 QString cMySQL::err_description() { return libraryMessage(); }
 
-void cMySQL::create_db(const QString& name) {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('`'), QLatin1String("``"));
-    const QByteArray sql = toServer(QStringLiteral("CREATE DATABASE `") + quoted + QLatin1Char('`'));
-    if (mysql_real_query(handle(), sql.constData(), sql.size()) != 0) raise(QStringLiteral("create_db"));
-}
-
 void cMySQL::debug_push(const QString& DBUG_PUSH) { mysql_debug(DBUG_PUSH.toLatin1().constData()); }
-
-void cMySQL::dump_debug_info() {
-    if (mysql_dump_debug_info(handle()) != 0) raise(QStringLiteral("dump_debug_info"));
-}
-
-QString cMySQL::escape_string(const QString& from_, int from_length) {
-    QByteArray from = toServer(from_);
-    if (from_length >= 0 && from_length < from.size()) from.truncate(from_length);
-    QByteArray to(from.size() * 2 + 1, Qt::Uninitialized);
-    const unsigned long n = mysql_real_escape_string(handle(), to.data(), from.constData(), from.size());
-    if (n == static_cast<unsigned long>(-1)) raise(QStringLiteral("escape_string"));
-    to.truncate(qsizetype(n));
-    // Trailing blanks belong to the text here: decode without the result's trimming.
-    return m_utf8 ? QString::fromUtf8(to) : cp949Decode(to.constData(), to.size());
-}
-
-QString cMySQL::quote(const QString& text) {
-    return QLatin1Char('\'') + escape_string(text) + QLatin1Char('\'');
-}
 
 QString cMySQL::get_client_info() {
     const char* t = mysql_get_client_info();
@@ -532,45 +315,8 @@ QString cMySQL::stat() {
 
 void cMySQL::Kill(quint32 pid) { mysql_kill(handle(), pid); }
 
-MySqlRecordsetPtr cMySQL::list_dbs(const QString& wild) {
-    const QByteArray w = toServer(wild);
-    MYSQL_RES* res = mysql_list_dbs(handle(), orNull(w));
-    return res ? takeResult(res) : nullptr;
-}
-
-MySqlRecordsetPtr cMySQL::list_fields(const QString& table, const QString& wild) {
-    const QByteArray t = toServer(table), w = toServer(wild);
-    MYSQL_RES* res = mysql_list_fields(handle(), t.constData(), orNull(w));
-    return res ? takeResult(res) : nullptr;
-}
-
-MySqlRecordsetPtr cMySQL::list_processes() {
-    MYSQL_RES* res = mysql_list_processes(handle());
-    return res ? takeResult(res) : nullptr;
-}
-
-MySqlRecordsetPtr cMySQL::list_tables(const QString& wild) {
-    const QByteArray w = toServer(wild);
-    MYSQL_RES* res = mysql_list_tables(handle(), orNull(w));
-    return res ? takeResult(res) : nullptr;
-}
-
 void cMySQL::ping() {
     if (mysql_ping(handle()) != 0) raise(QStringLiteral("ping"));
-}
-
-void cMySQL::Refresh(quint32 refresh_options) {
-    if (mysql_refresh(handle(), refresh_options) != 0) raise(QStringLiteral("refresh"));
-}
-
-void cMySQL::select_db(const QString& db) {
-    m_db = db;
-    const QByteArray d = toServer(db);
-    if (mysql_select_db(handle(), d.constData()) != 0) raise(QStringLiteral("select_db"));
-}
-
-void cMySQL::shutdown() {
-    if (mysql_shutdown(handle(), SHUTDOWN_DEFAULT) != 0) raise(QStringLiteral("shutdown"));
 }
 
 quint32 cMySQL::thread_id() {

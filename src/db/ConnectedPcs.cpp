@@ -1,11 +1,18 @@
 #include "db/ConnectedPcs.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostInfo>
 #include <QStringList>
 
 #include "common/messages.h"
 #include "db/OsFileLock.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QString g_testName;
@@ -37,10 +44,28 @@ void setComputerNameForTests(const QString& name) { g_testName = name; }
 
 QString connectedPcsFolder(const QString& dbPath) { return dbPath + QStringLiteral(".pcs"); }
 
+bool makeConnectedPcsFolder(const QString& dbPath) {
+    const QString folder = connectedPcsFolder(dbPath);
+    if (QFileInfo(folder).isDir()) return true;
+    if (!QDir().mkpath(folder)) return QFileInfo(folder).isDir();
+#ifndef _WIN32
+    struct stat books {};
+    if (::stat(QFile::encodeName(dbPath).constData(), &books) != 0) return true;
+    const QByteArray f = QFile::encodeName(folder);
+    mode_t mode = 0755;
+    for (const mode_t w : {mode_t(S_IWUSR), mode_t(S_IWGRP), mode_t(S_IWOTH)})
+        if (books.st_mode & w) mode |= w;
+    // the books' group, where this account may give it
+    [[maybe_unused]] const int grouped = ::chown(f.constData(), uid_t(-1), books.st_gid);
+    ::chmod(f.constData(), mode);
+#endif
+    return true;
+}
+
 bool registerConnectedPC(const QString& dbPath) {
     releaseConnectedPC();
     const QString folder = connectedPcsFolder(dbPath);
-    if (!QDir().mkpath(folder)) return false;
+    if (!makeConnectedPcsFolder(dbPath)) return false;
     const QString stem = fileStem(computerName());
     for (int n = 1; n <= kMaxSameName; ++n) {
         const QString file = n == 1 ? stem + QStringLiteral(".lock")

@@ -10,6 +10,10 @@ void setComputerNameForTests(const QString& name);
 
 // Folder of the lock files of a database file.
 QString connectedPcsFolder(const QString& dbPath);
+// Makes that folder when missing, so that every account that may write the database may make
+// files in it (on POSIX: write and search for each class that may write the file, and the file's
+// group where it can be given). False when it cannot be made.
+bool makeConnectedPcsFolder(const QString& dbPath);
 // Takes this PC's lock file for the database (a second program on the same PC takes a numbered one).
 // False when the folder cannot be written; the database still opens.
 bool registerConnectedPC(const QString& dbPath);

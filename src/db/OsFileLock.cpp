@@ -55,9 +55,17 @@ void unlockHandle(HANDLE h) {
 }
 }  // namespace
 
-bool OsFileLock::tryLock(const QString& path) {
+bool OsFileLock::tryLock(const QString& path) { return lockFile(path, Open::Always); }
+
+bool OsFileLock::tryLockNew(const QString& path) { return lockFile(path, Open::New); }
+
+bool OsFileLock::tryLockExisting(const QString& path) { return lockFile(path, Open::Existing); }
+
+bool OsFileLock::lockFile(const QString& path, Open how) {
     unlock();
-    HANDLE h = openFile(path, OPEN_ALWAYS);
+    HANDLE h = openFile(path, how == Open::New        ? CREATE_NEW
+                              : how == Open::Existing ? OPEN_EXISTING
+                                                      : OPEN_ALWAYS);
     if (h == INVALID_HANDLE_VALUE) return false;
     if (!lockHandle(h)) {
         CloseHandle(h);
@@ -87,6 +95,8 @@ bool OsFileLock::namesLockedFile() const {
     return same;
 }
 
+bool OsFileLock::recordLockedElsewhere() const { return false; }
+
 bool OsFileLock::isHeldElsewhere(const QString& path) {
     HANDLE h = openFile(path, OPEN_EXISTING);
     if (h == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_FILE_NOT_FOUND;
@@ -99,10 +109,19 @@ bool OsFileLock::isHeldElsewhere(const QString& path) {
 
 #else
 
-bool OsFileLock::tryLock(const QString& path) {
+bool OsFileLock::tryLock(const QString& path) { return lockFile(path, Open::Always); }
+
+bool OsFileLock::tryLockNew(const QString& path) { return lockFile(path, Open::New); }
+
+bool OsFileLock::tryLockExisting(const QString& path) { return lockFile(path, Open::Existing); }
+
+bool OsFileLock::lockFile(const QString& path, Open how) {
     unlock();
     const QByteArray p = QFile::encodeName(path);
-    const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int flags = how == Open::New ? O_CREAT | O_EXCL : how == Open::Always ? O_CREAT : 0;
+    int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | flags, 0666);
+    // a file another account made: an flock needs no write access
+    if (fd < 0 && errno == EACCES && how != Open::New) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
@@ -125,6 +144,17 @@ bool OsFileLock::namesLockedFile() const {
     struct stat held, named;
     return ::fstat(m_handle, &held) == 0 && ::stat(QFile::encodeName(m_path).constData(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+bool OsFileLock::recordLockedElsewhere() const {
+    if (m_handle == kNone) return false;
+    // the locks of this process never show; every other process's record lock does
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    return ::fcntl(m_handle, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
 }
 
 bool OsFileLock::isHeldElsewhere(const QString& path) {

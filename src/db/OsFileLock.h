@@ -12,13 +12,22 @@ public:
     OsFileLock(const OsFileLock&) = delete;
     OsFileLock& operator=(const OsFileLock&) = delete;
 
-    // Creates the file when missing and takes the lock without waiting.
+    // Creates the file when missing and takes the lock without waiting (through a read-only open
+    // of a file this account may not write).
     bool tryLock(const QString& path);
+    // Makes the file, which must not exist yet, and takes its lock without waiting.
+    bool tryLockNew(const QString& path);
+    // Takes the lock of a file that exists, without waiting.
+    bool tryLockExisting(const QString& path);
     // The same, tried again for a moment while refused: another program's look at the file (a
     // shared lock held for an instant) does not make it fail, a holder's lock does.
     bool tryLockPastProbes(const QString& path);
     // True while the file at path() is the file this lock holds (not removed or replaced since).
     bool namesLockedFile() const;
+    // True when another process holds a record lock (POSIX fcntl or open-file-description lock)
+    // on any byte of the held file; such locks do not conflict with this one's (on Windows they
+    // are the same, so never).
+    bool recordLockedElsewhere() const;
     // Called each time tryLockPastProbes is refused and about to try again (tests).
     static void setRetryHookForTests(std::function<void()> hook);
     void unlock();
@@ -36,6 +45,9 @@ private:
     using Handle = int;
     static constexpr Handle kNone = -1;
 #endif
+    enum class Open { Always, New, Existing };
+    bool lockFile(const QString& path, Open how);
+
     Handle m_handle = kNone;
     QString m_path;
 };

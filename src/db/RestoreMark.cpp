@@ -31,6 +31,13 @@ QString databaseReplacedText() {
         "프로그램을 종료한 후 다시 실행하세요.");
 }
 
+QString restoreMarkNotMadeText(const QString& folder) {
+    return QStringLiteral(
+               "복원 표시 파일을 만들 수 없어 복원하지 않았습니다.\r\n"
+               "이 폴더에 쓸 수 있는지 확인하세요: ") +
+           QDir::toNativeSeparators(folder);
+}
+
 QString restoreMarkFile(const QString& dbPath) {
     return QDir(connectedPcsFolder(dbPath)).filePath(QStringLiteral("restore.mark"));
 }
@@ -44,18 +51,20 @@ RestoreMark::RestoreMark(const QString& dbPath) : m_path(keyOf(dbPath)) {
     Held& h = heldMarks()[m_path];
     if (h.holders == 0) {
         auto lock = std::make_unique<OsFileLock>();
-        if (!QDir().mkpath(connectedPcsFolder(dbPath)) || !lock->tryLockPastProbes(restoreMarkFile(dbPath))) {
+        if (!makeConnectedPcsFolder(dbPath) || !lock->tryLockPastProbes(restoreMarkFile(dbPath))) {
             heldMarks().erase(m_path);
+            m_state =
+                OsFileLock::isHeldElsewhere(restoreMarkFile(dbPath)) ? State::HeldElsewhere : State::NotMade;
             return;
         }
         h.lock = std::move(lock);
     }
     ++h.holders;
-    m_held = true;
+    m_state = State::Held;
 }
 
 RestoreMark::~RestoreMark() {
-    if (!m_held) return;
+    if (!held()) return;
     auto it = heldMarks().find(m_path);
     if (it == heldMarks().end()) return;
     if (--it->second.holders == 0) heldMarks().erase(it);

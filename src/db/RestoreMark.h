@@ -9,6 +9,8 @@
 QString restoreRunningText();
 // The text of a write refused because the database file was replaced under this PC.
 QString databaseReplacedText();
+// The text of a restore that does not start because its mark cannot be made in the folder.
+QString restoreMarkNotMadeText(const QString& folder);
 
 QString restoreMarkFile(const QString& dbPath);
 // True when a program other than this one holds the restore mark of the database.
@@ -22,10 +24,12 @@ public:
     ~RestoreMark();
     RestoreMark(const RestoreMark&) = delete;
     RestoreMark& operator=(const RestoreMark&) = delete;
-    // False when another program holds the mark (or its folder cannot be written).
-    bool held() const { return m_held; }
+    // False when another program holds the mark, or it cannot be made.
+    bool held() const { return m_state == State::Held; }
+    enum class State { Held, HeldElsewhere, NotMade };
+    State state() const { return m_state; }
 
 private:
     QString m_path;
-    bool m_held = false;
+    State m_state = State::NotMade;
 };

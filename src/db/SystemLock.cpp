@@ -3,13 +3,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include "common/AppState.h"
 #include "common/Val.h"
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
+#include "db/OsFileLock.h"
 
 namespace {
 
@@ -24,6 +27,49 @@ int wholeNumber(const QString& text) { return int(val(text)); }
 void writeOption(Connection& db, const QString& name, const QString& value) {
     if (db.exec(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"), {value, name}) == 0)
         db.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"), {name, value});
+}
+
+// The file a run that sets the lock holds by an OS lock while the lock is its own: "<token>.run"
+// in the folder of the database's connected PCs. Empty for a token that names no such file.
+QString lockRunFile(const QString& dbPath, const QString& token) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
+    if (!hex.match(token).hasMatch()) return {};
+    return QDir(connectedPcsFolder(dbPath)).filePath(token + QStringLiteral(".run"));
+}
+
+// This program's hold on its run file while its lock is set.
+OsFileLock& heldRun() {
+    static OsFileLock lock;
+    return lock;
+}
+
+void holdRun(const QString& dbPath) {
+    const QString file = lockRunFile(dbPath, systemLockSessionToken());
+    if (heldRun().isLocked() && heldRun().path() == file) return;
+    // without it a second start on this computer falls back on counting the PCs connected
+    if (makeConnectedPcsFolder(dbPath)) heldRun().tryLock(file);
+}
+
+void releaseRun() {
+    if (!heldRun().isLocked()) return;
+    QFile::remove(heldRun().path());
+    heldRun().unlock();
+}
+
+bool isMine(const SystemLockState& st) {
+    return st.holder.compare(getMyComputerName(), Qt::CaseInsensitive) == 0;
+}
+
+// Whether the run that set a lock other than this program's may still be working: the lock of
+// another computer may; one of this computer while that run holds its run file, or, for a lock
+// without such a file, while other PCs are connected.
+bool mayBeRunning(const QString& dbPath, const SystemLockState& st, const ConnectedPcCounter& connectedPcs) {
+    if (!isMine(st)) return true;
+    const QString run = lockRunFile(dbPath, st.token);
+    if (!run.isEmpty() && QFileInfo::exists(run)) return OsFileLock::isHeldElsewhere(run);
+    QString names;
+    const int n = connectedPcs ? connectedPcs(names) : -1;
+    return n < 0 || n > 1;
 }
 
 void showLockedBox(const SystemLockState& st) {
@@ -68,27 +114,44 @@ SystemLockState readSystemLock(Connection& db) {
     return st;
 }
 
-bool systemLock(Connection& db, int reason) {
+LockTaking takeSystemLock(Connection& db, int reason) {
+    SystemLockState held;
     try {
         Transaction t(db);
         if (reason != LockNone) {
-            writeOption(db, lockReasonOption(), QString::number(reason));
-            writeOption(db, lockHolderOption(), getMyComputerName());
-            writeOption(db, lockTimeOption(),
-                        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            writeOption(db, lockTokenOption(), systemLockSessionToken());
+            const SystemLockState st = readSystemLock(db);
+            const QString path = db.path();
+            if (st.reason != LockNone && st.token != systemLockSessionToken() &&
+                mayBeRunning(path, st,
+                             [path](QString& names) { return getConnectedDBUsersNum(path, names); })) {
+                held = st;
+            } else {
+                holdRun(path);
+                writeOption(db, lockReasonOption(), QString::number(reason));
+                writeOption(db, lockHolderOption(), getMyComputerName());
+                writeOption(db, lockTimeOption(),
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                writeOption(db, lockTokenOption(), systemLockSessionToken());
+            }
         } else {
             writeOption(db, lockReasonOption(), QStringLiteral("0"));
             db.exec(QStringLiteral("DELETE FROM options WHERE optname = ?"), {lockTokenOption()});
         }
-        t.commit();
-        return true;
+        if (held.reason == LockNone) t.commit();
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("SystemLock"),
                          QStringLiteral("Module modMain"));
-        return false;
+        return LockTaking::Failed;
     }
+    if (held.reason != LockNone) {
+        showLockedBox(held);  // after the transaction's end
+        return LockTaking::Refused;
+    }
+    if (reason == LockNone) releaseRun();
+    return LockTaking::Taken;
 }
+
+bool systemLock(Connection& db, int reason) { return takeSystemLock(db, reason) == LockTaking::Taken; }
 
 void writeSystemLog(const QString& text) {
     QFile f(QDir(appState().programFolder).filePath(QStringLiteral("systemlog.log")));
@@ -112,18 +175,14 @@ bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connecte
     }
     if (st.reason == LockNone) return true;
 
-    bool mine = st.holder.compare(getMyComputerName(), Qt::CaseInsensitive) == 0;
-    if (mine && st.token != systemLockSessionToken()) {
-        // Same computer name, another run: lifted only when that run cannot still be working,
-        // that is when no other PC has the database open.
-        QString names;
-        const int n = connectedPcs ? connectedPcs(names) : -1;
-        mine = n >= 0 && n <= 1;
-    }
-    if (!mine) {
+    // a lock of this computer set by another run is lifted only once that run is gone
+    if (!isMine(st) || (st.token != systemLockSessionToken() && mayBeRunning(db.path(), st, connectedPcs))) {
         showLockedBox(st);
         return false;
     }
+    if (const QString run = lockRunFile(db.path(), st.token);
+        !run.isEmpty() && st.token != systemLockSessionToken())
+        QFile::remove(run);  // the file of the run that is gone
     if (st.reason == LockUpgrade) {
         writeSystemLog(QStringLiteral("[DB업데이트] 비정상 종료"));
         msgInfo(QStringLiteral("[DB업데이트] 중 비정상적으로 종료되었습니다."));

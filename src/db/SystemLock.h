@@ -28,8 +28,13 @@ QString getMyComputerName();
 // The random token of this run of the program.
 QString systemLockSessionToken();
 
-// Reason 1 or 2 sets the lock for this PC and run; 0 clears it (only the reason is written and
-// the token row is removed). False after a failure, which has been shown.
+// Reason 1 or 2 sets the lock for this PC and run, which holds an OS lock on a file of the run
+// beside the database while it is set; 0 clears it (only the reason is written and the token row
+// is removed). A lock another run may still hold is not taken: its box is shown (Refused). Failed
+// after a failure, which has been shown.
+enum class LockTaking { Taken, Refused, Failed };
+LockTaking takeSystemLock(Connection& db, int reason);
+// The same, true when Taken.
 bool systemLock(Connection& db, int reason);
 // The lock as stored.
 struct SystemLockState {
@@ -44,8 +49,9 @@ SystemLockState readSystemLock(Connection& db);
 void writeSystemLog(const QString& text);
 
 // The start-up's check of the lock. No lock: true. The lock of another PC, or one of this PC
-// that may still be running (another token while other PCs are connected): the lock box, false.
-// A lock this PC left behind: logged, lifted and told; true.
+// that may still be running (another run that holds its run file; for a lock without that file,
+// while other PCs are connected): the lock box, false. A lock this PC left behind: logged, lifted
+// and told; true.
 bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connectedPcs);
 // The same, counting the PCs connected to the database file of `db`.
 bool checkSystemLockAtStartup(Connection& db);

@@ -22,6 +22,8 @@
 #include "FrmBackupServer.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "db/ConnectedPcs.h"
+#include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupRun.h"
 #include "tools/backupjobs/ReleaseWait.h"
 
@@ -132,6 +134,13 @@ void FrmBackup::poll() {
     if (m_running || !m_poll.isActive()) return;
     if (m_kind == BackupJobKind::Restore && !m_mark) {
         auto mark = std::make_unique<RestoreMark>(m_places.dbPath);
+        if (mark->state() == RestoreMark::State::NotMade) {  // said at once: waiting would not help
+            m_poll.stop();
+            JobOutcome o;
+            o.message = restoreMarkNotMadeText(connectedPcsFolder(m_places.dbPath));
+            finish(o);
+            return;
+        }
         if (!mark->held()) {  // another PC is restoring
             emit waiting();
             return;

@@ -14,11 +14,13 @@
 #include "common/messages.h"
 #include "controls/ucFindBox.h"
 #include "db/Connection.h"
+#include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "reports/ledger/LedgerDelQuery.h"
+#include "tools/clearing/ClearPartArchiveFile.h"
 
 using namespace ledgerdelcol;
 
@@ -93,6 +95,12 @@ FrmRPT_ledgerDel::~FrmRPT_ledgerDel() = default;
 void FrmRPT_ledgerDel::listArchives() {
     const QString text = cmbDBPath->currentText();
     cmbDBPath->clear();
+    // the archive of a clearing killed between its commit and its naming is named first
+    try {
+        clearpart::endStaleArchives(mainDb(), archiveFolder());
+    } catch (const DbError&) {
+        // listed as it is: the next clearing names it
+    }
     cmbDBPath->addItems(QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*.db")}, QDir::Files));
     cmbDBPath->setEditText(text);
 }

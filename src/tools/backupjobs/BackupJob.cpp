@@ -12,6 +12,7 @@
 #include "tools/backupjobs/BackupRunFiles.h"
 #include "tools/backupjobs/DatabaseCheck.h"
 #include "tools/backupjobs/IntegrityCheck.h"
+#include "tools/backupjobs/LockRowsDrop.h"
 
 bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) {
     sqlite3* src = nullptr;
@@ -36,6 +37,7 @@ bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) 
         // books in WAL mode give a copy that says so: its readers would leave side files, and a
         // restore of it would put books in WAL mode in place
         if (ok) sqlite3_exec(dst, "PRAGMA journal_mode = DELETE;", nullptr, nullptr, nullptr);
+        ok = ok && dropMaintenanceLock(dst);
         if (!ok) error = QString::fromUtf8(sqlite3_errmsg(dst));
     } else {
         error = QString::fromUtf8(src ? sqlite3_errmsg(src) : "out of memory");

@@ -22,7 +22,8 @@ inline QString archivedDatabaseName() { return QStringLiteral("dbMain.db"); }
 // Steps: 1 copied, 2 packed (the archive unfinished while the check may run on), 3 checked.
 BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
                             const std::function<void(int step)>& afterStep = {});
-// SQLite's online backup of the database into a new file, one committed state.
+// SQLite's online backup of the database into a new file, one committed state, without the
+// maintenance lock the books hold (tools/backupjobs/LockRowsDrop.h).
 bool copyDatabaseOnline(const QString& from, const QString& to, QString& error);
 // Threads a backup or a restore keeps busy at most (the check and the packing together).
 constexpr int kBackupThreads = 4;

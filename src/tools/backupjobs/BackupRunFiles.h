@@ -2,11 +2,11 @@
 // The files one backup writes in the backup folder beside its archive: the copy it checks (and
 // SQLite's side files of it), the archive while unfinished, and a lock file held for the whole
 // run. All are named after the archive ("zorim-<time>.zip.copy", ".part", ".lock"), so a backup
-// killed midway leaves a set the next one finds; a set whose lock a running backup holds is
-// never touched.
+// killed midway leaves a set the next one finds; a set whose run has not ended is never touched
+// (tools/runfiles).
 #include <QString>
 
-#include "db/OsFileLock.h"
+#include "tools/runfiles/RunFiles.h"
 
 class BackupRunFiles {
 public:
@@ -18,14 +18,14 @@ public:
     BackupRunFiles(const BackupRunFiles&) = delete;
     BackupRunFiles& operator=(const BackupRunFiles&) = delete;
 
-    bool held() const { return m_lock.isLocked(); }
+    bool held() const { return m_lock.held(); }
     QString archive() const { return m_archive; }
     QString copy() const { return m_archive + QStringLiteral(".copy"); }
     QString partial() const { return m_archive + QStringLiteral(".part"); }
 
 private:
     QString m_archive;
-    OsFileLock m_lock;
+    runfiles::RunLock m_lock;
 };
 
 // Removes the files of backups that ended without finishing (killed, or a power loss), leaving

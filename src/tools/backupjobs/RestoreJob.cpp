@@ -9,9 +9,16 @@
 #include <filesystem>
 #include <system_error>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "db/ConnectedPcs.h"
 #include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/DatabaseCheck.h"
+#include "tools/backupjobs/LockRowsDrop.h"
 #include "tools/backupjobs/ReleaseWait.h"
 
 namespace {
@@ -26,6 +33,21 @@ bool keepDatedCopy(const QString& dbPath, const QString& copy) {
     const QString part = copy + QStringLiteral(".part");
     QFile::remove(part);
     return QFile::copy(dbPath, part) && QFile::rename(part, copy);
+}
+
+// The new books take the mode and, where this account may give it, the group of the books they
+// replace: on a folder several accounts share, each may still write them.
+void keepModeOf(const QString& dbPath, const QString& fresh) {
+#ifndef _WIN32
+    struct stat books {};
+    if (::stat(QFile::encodeName(dbPath).constData(), &books) != 0) return;
+    const QByteArray f = QFile::encodeName(fresh);
+    [[maybe_unused]] const int grouped = ::chown(f.constData(), uid_t(-1), books.st_gid);
+    ::chmod(f.constData(), books.st_mode & 07777);
+#else
+    Q_UNUSED(dbPath);
+    Q_UNUSED(fresh);
+#endif
 }
 
 }  // namespace
@@ -74,6 +96,10 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
     }
     // held for the whole work: a PC that starts meanwhile does not open the database
     const RestoreMark mark(dbPath);
+    if (mark.state() == RestoreMark::State::NotMade) {
+        r.error = restoreMarkNotMadeText(connectedPcsFolder(dbPath));
+        return r;
+    }
     if (!mark.held()) {
         r.error = QStringLiteral("다른 PC에서 백업 데이터를 복원하고 있습니다.");
         return r;
@@ -104,6 +130,8 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
         }
         if (!opened) return fail(QStringLiteral("백업 데이터베이스의 암호가 맞지 않아 복원하지 않았습니다."));
     }
+    // the lock of a backup taken while a clearing or an upgrade ran
+    if (!dropMaintenanceLock(fresh)) return fail(QStringLiteral("백업 파일을 풀 수 없습니다."));
     step(2);
     if (QFileInfo::exists(dbPath)) {
         const QString stem = dbPath + QStringLiteral(".") +
@@ -129,6 +157,7 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
                            "모든 PC의 프로그램을 종료한 후 다시 복원하세요."));
     }
     step(4);
+    keepModeOf(dbPath, fresh);
     std::error_code ec;
     std::filesystem::rename(fsPath(fresh), fsPath(dbPath), ec);  // replaces the file in one step
     if (ec)

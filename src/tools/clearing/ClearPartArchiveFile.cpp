@@ -12,14 +12,55 @@ namespace clearpart {
 
 namespace {
 
-// The option row naming the archive of the last committed clearing.
-const QString kRecord = QStringLiteral("LastClearingArchive");
+// The option rows naming the archive of each committed clearing: "ClearingArchive:<file name>",
+// and the one row of older books naming the last one.
+const QString kRecordPrefix = QStringLiteral("ClearingArchive:");
+const QString kLastRecord = QStringLiteral("LastClearingArchive");
 
-QString lockOf(const QString& path) { return path + QStringLiteral(".lock"); }
+bool committed(Connection& db, const QString& name) {
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? OR (optname = ? AND "
+                                    "optvalue = ?)"),
+                     {kRecordPrefix + name, kLastRecord, name})
+               .toInt() > 0;
+}
+
+// True when the journal file still names the super-journal at its end (as SQLite writes it).
+bool journalNames(const QString& journal, const QByteArray& superJournal) {
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 tail = qMin<qint64>(f.size(), superJournal.size() + 4096);
+    f.seek(f.size() - tail);
+    return f.read(tail).contains(superJournal);
+}
+
+// SQLite's super-journals of a commit of the part with the books attached, "<part>-mj<9 hex>".
+// One goes only when no other journal it names still points to it: while one does, the books
+// roll that commit back on their next open, and SQLite then removes it itself.
+void removeSuperJournals(const QString& part) {
+    const QFileInfo p(part);
+    const QRegularExpression name(QLatin1Char('^') + QRegularExpression::escape(p.fileName()) +
+                                  QStringLiteral("-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
+    const QDir dir = p.dir();
+    for (const QString& f :
+         dir.entryList({p.fileName() + QStringLiteral("-mj*")}, QDir::Files | QDir::Hidden)) {
+        if (!name.match(f).hasMatch()) continue;
+        const QString path = dir.filePath(f);
+        QFile super(path);
+        if (!super.open(QIODevice::ReadOnly)) continue;
+        const QByteArray self = QFile::encodeName(path);
+        bool pointedTo = false;
+        for (const QByteArray& child : super.readAll().split('\0'))
+            if (!child.isEmpty() && QFile::decodeName(child) != part + QStringLiteral("-journal"))
+                pointedTo = pointedTo || journalNames(QFile::decodeName(child), self);
+        super.close();
+        if (!pointedTo) QFile::remove(path);
+    }
+}
 
 void removePart(const QString& path) {
-    QFile::remove(ArchiveFile::partOf(path));
-    QFile::remove(ArchiveFile::partOf(path) + QStringLiteral("-journal"));
+    const QString part = ArchiveFile::partOf(path);
+    runfiles::removeNamed(part, {QString(), QStringLiteral("-journal")});
+    removeSuperJournals(part);
 }
 
 }  // namespace
@@ -29,9 +70,12 @@ ArchiveFile::ArchiveFile(const QString& folder) {
     for (int tries = 0; tries < 100; ++tries, t = t.addSecs(1)) {
         const QString path = QDir(folder).filePath(
             QStringLiteral("dbDelete_") + t.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral(".db"));
-        if (QFileInfo::exists(path) || QFileInfo::exists(partOf(path)) || QFileInfo::exists(lockOf(path)))
+        if (QFileInfo::exists(path) || QFileInfo::exists(partOf(path))) continue;
+        if (!m_lock.take(path)) continue;
+        if (QFileInfo::exists(path) || QFileInfo::exists(partOf(path))) {  // a run that ended meanwhile
+            m_lock.release();
             continue;
-        if (!m_lock.tryLock(lockOf(path))) continue;
+        }
         m_path = path;
         return;
     }
@@ -40,14 +84,13 @@ ArchiveFile::ArchiveFile(const QString& folder) {
 ArchiveFile::~ArchiveFile() {
     if (!held()) return;
     if (!m_kept) removePart(m_path);
-    QFile::remove(lockOf(m_path));
-    m_lock.unlock();
+    m_lock.release();
 }
 
 void ArchiveFile::record(Connection& db) const {
     const QString name = QFileInfo(m_path).fileName();
-    if (db.exec(QStringLiteral("UPDATE options SET optvalue = ? WHERE optname = ?"), {name, kRecord}) == 0)
-        db.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"), {kRecord, name});
+    db.exec(QStringLiteral("INSERT OR REPLACE INTO options (optname, optvalue) VALUES (?, ?)"),
+            {kRecordPrefix + name, name});
 }
 
 bool ArchiveFile::keep() {
@@ -56,23 +99,13 @@ bool ArchiveFile::keep() {
 }
 
 void endStaleArchives(Connection& db, const QString& folder) {
-    const QDir dir(folder);
-    static const QRegularExpression lockName(QStringLiteral("^dbDelete_\\d{12}\\.db\\.lock$"));
-    const QString committed =
-        db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kRecord}).toString();
-    for (const QString& f :
-         dir.entryList({QStringLiteral("dbDelete_*.db.lock")}, QDir::Files | QDir::Hidden)) {
-        if (!lockName.match(f).hasMatch()) continue;
-        // a running clearing holds its lock; a killed one's is free
-        OsFileLock lock;
-        if (!QFileInfo::exists(dir.filePath(f)) || !lock.tryLock(dir.filePath(f))) continue;
-        if (!lock.namesLockedFile()) continue;
-        const QString path = dir.filePath(f.chopped(5));
-        const bool named = f.chopped(5) == committed && QFileInfo::exists(ArchiveFile::partOf(path)) &&
-                           !QFileInfo::exists(path) && QFile::rename(ArchiveFile::partOf(path), path);
+    static const QRegularExpression runName(QStringLiteral("^dbDelete_\\d{12}\\.db$"));
+    runfiles::endEndedRuns(folder, runName, [&db](const QString& path) {
+        const bool named = committed(db, QFileInfo(path).fileName()) &&
+                           QFileInfo::exists(ArchiveFile::partOf(path)) && !QFileInfo::exists(path) &&
+                           QFile::rename(ArchiveFile::partOf(path), path);
         if (!named) removePart(path);
-        QFile::remove(dir.filePath(f));
-    }
+    });
 }
 
 }  // namespace clearpart

@@ -2,11 +2,12 @@
 // The archive file a clearing of old slips writes: "dbDelete_<yymmddhhmmss>.db.part" (with
 // SQLite's journal of it) beside a lock file held for the whole run, and renamed to its name, which
 // the archive list offers, only once the clearing it holds has committed. The books record the
-// archive of each commit, so that the next clearing still names an archive whose run was killed
-// between its commit and the rename, and removes the parts of every other run killed midway.
+// archive of every commit, so that a later clearing on the archive's PC still names an archive
+// whose run was killed between its commit and the rename, whatever other PCs cleared since, and
+// removes the parts of every other run killed midway (tools/runfiles).
 #include <QString>
 
-#include "db/OsFileLock.h"
+#include "tools/runfiles/RunFiles.h"
 
 class Connection;
 
@@ -22,7 +23,7 @@ public:
     ArchiveFile(const ArchiveFile&) = delete;
     ArchiveFile& operator=(const ArchiveFile&) = delete;
 
-    bool held() const { return m_lock.isLocked(); }
+    bool held() const { return m_lock.held(); }
     QString path() const { return m_path; }
     QString part() const { return partOf(m_path); }
     // Within the transaction of a target it holds: writes the record of the books that it does.
@@ -36,11 +37,11 @@ public:
 private:
     QString m_path;
     bool m_kept = false;
-    OsFileLock m_lock;
+    runfiles::RunLock m_lock;
 };
 
-// The archives of runs that ended without finishing and whose lock no process holds: one the
-// books record as committed is named, every other one's part and journal are removed.
+// The archives of runs that ended without finishing: one the books record as committed is named,
+// every other one's part, journal and super-journal are removed.
 void endStaleArchives(Connection& db, const QString& folder);
 
 }  // namespace clearpart

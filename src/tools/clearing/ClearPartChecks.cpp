@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
+#include "db/SystemLock.h"
 #include "tools/clearing/ClearAll.h"
 #include "tools/repair/RepairRun.h"
 
@@ -208,7 +209,10 @@ CheckResult checkRequest(Connection& db, const Request& req, const ConnectedPcCo
         msgWarn(text + line);
         return res;
     }
-    if (!systemLock(db, LockOldSlipClearing)) {
+    // a clearing or upgrade of another run still working keeps its lock: its box has been shown
+    const LockTaking lock = takeSystemLock(db, LockOldSlipClearing);
+    if (lock == LockTaking::Refused) return res;
+    if (lock != LockTaking::Taken) {
         msgWarn(QStringLiteral("시스템을 차단할 수 없어 자료정리를 할 수 없습니다."));
         return res;
     }

@@ -25,6 +25,7 @@
 #include "common/widgets/ProgramIcon.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
+#include "db/RestoreMark.h"
 #include "db/SchemaMain.h"
 #include "support/FtpTestServer.h"
 #include "support/ModalAnswer.h"
@@ -71,6 +72,28 @@ TEST_F(FrmBackupTest, OnceReleasedTheDiskBackupStartsWithItsButton) {
     EXPECT_EQ(backups().size(), 1);
     EXPECT_TRUE(form.lblState->text().startsWith(QStringLiteral("백업이 완료되었습니다")));
     EXPECT_TRUE(form.isVisible());  // the user reads the result and closes it
+}
+
+// A restore whose mark cannot be made in the data folder says so with the folder at once, rather
+// than wait as for another PC's restore.
+TEST_F(FrmBackupTest, ARestoreWhoseMarkCannotBeMadeSaysSoAtOnce) {
+    const QString marks = connectedPcsFolder(places.dbPath);
+    {
+        QFile blocker(marks);  // a file where the folder goes
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    FrmBackup form(BackupJobKind::Restore, QDir(appState().dbFolder).filePath(QStringLiteral("any.zip")));
+    QSignalSpy waiting(&form, &FrmBackup::waiting);
+    form.show();
+    const QString said = restoreMarkNotMadeText(marks);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.lblState->text() == said; }, kModalTimeoutMs))
+        << form.lblState->text().toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(marks)));
+    EXPECT_EQ(waiting.count(), 0);
+    EXPECT_FALSE(form.finishedOk());
+    EXPECT_TRUE(form.btnCancel->isEnabled());
+    QTest::mouseClick(form.btnCancel, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
 }
 
 // The automatic backups close their window when done, but one that warns of rows without their

@@ -1,5 +1,6 @@
 // The backup program started as the business program starts it: it waits for the release of the
 // database, and a restore stopped dead after any of its steps leaves the old or the new database.
+#include <QDateTime>
 #include <QMap>
 #include <QProcess>
 #include <cstdio>
@@ -142,6 +143,39 @@ TEST_F(BackupProgramTest, TheFilesOfAKilledBackupAreRemovedByTheNextOne) {
         EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(b.archive).fileName()});
         QFile::remove(b.archive);
     }
+}
+
+// The second backup of one second ("zorim-<time>-2.zip") killed with its copy and unfinished
+// archive: the next backup removes them as it does a first one's.
+TEST_F(BackupProgramTest, TheFilesOfAKilledSecondBackupOfOneSecondAreRemovedByTheNextOne) {
+    const QDir dir(places.backupFolder);
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    // the archives of this second and the next ones are there: the program's takes the second name
+    QStringList taken;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 60; ++s) {
+        taken << QStringLiteral("zorim-") + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                     QStringLiteral(".zip");
+        QFile f(dir.filePath(taken.last()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    start({QStringLiteral("HDDAUTO")}, 2);
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    const QStringList locks = dir.entryList({QStringLiteral("*.lock")}, QDir::Files);
+    ASSERT_EQ(locks.size(), 1);
+    const QString killed = locks.value(0).chopped(5);
+    ASSERT_TRUE(killed.endsWith(QLatin1String("-2.zip"))) << killed.toStdString();
+    ASSERT_TRUE(taken.contains(killed.chopped(6) + QStringLiteral(".zip")));
+    for (const char* end : {".copy", ".part"})
+        ASSERT_TRUE(QFileInfo::exists(dir.filePath(killed + QLatin1String(end)))) << end;
+
+    const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
+    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    QStringList want = taken;
+    want << QFileInfo(b.archive).fileName();
+    want.sort();
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), want);
 }
 
 // Files the user keeps in the backup folder under names that begin like a run's are not a run's:

@@ -1,9 +1,11 @@
 // A clearing of old slips killed in another process: it leaves no archive the list offers and
 // changes nothing unless it committed; the next clearing removes its parts, or names the archive
 // of a run that committed; a clearing still running keeps its files.
+#include <QComboBox>
 #include <QProcess>
 
 #include "ClearPartFixture.h"
+#include "reports/ledger/FrmRPT_ledgerDel.h"
 #include "support/WorkerLines.h"
 
 namespace {
@@ -81,6 +83,117 @@ TEST_F(ClearPartKilled, AKilledClearingLeavesNoArchiveOfferedAndTheNextOneEndsIt
         EXPECT_EQ(clearingFiles(), want);
         EXPECT_EQ(offered(), want);
         if (c.committed) EXPECT_EQ(archivedSales(killed), sales);
+    }
+}
+
+// Books that hold the records of earlier committed clearings: a killed run is judged by its own
+// record, so a part that never committed goes and one that committed is named beside them.
+TEST_F(ClearPartKilled, AKilledClearingIsJudgedByItsOwnRecordAmongEarlierOnes) {
+    const struct {
+        const char* step;
+        bool committed;
+    } cases[] = {{"archive makelist_d", false}, {"commit 3", false}, {"name archive", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
+        mainDb().close();
+        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
+        openNewMainDb();
+        books();
+        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        QStringList earlier;
+        for (const char* cut : {"2024-02-01", "2024-03-01"}) {
+            const RunResult res = run(request(QLatin1String(cut), {Slips}));
+            ASSERT_FALSE(res.archivePath.isEmpty()) << cut;
+            earlier << QFileInfo(res.archivePath).fileName();
+        }
+        ASSERT_EQ(offered(), earlier);
+
+        startWorker(QStringLiteral("kill"), QLatin1String(c.step));
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
+        const QStringList parts = clearingFiles().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
+        ASSERT_EQ(parts.size(), 1) << clearingFiles().join('|').toStdString();
+        const QString killed = parts.value(0).chopped(5);
+        const qint64 sales = qint64(num(QStringLiteral(
+            "SELECT COUNT(*) FROM sale WHERE dealdate >= '2024-03-01' AND dealdate < '2024-03-15'")));
+        EXPECT_EQ(sales == 0, c.committed);
+        ASSERT_TRUE(systemLock(mainDb(), LockNone));
+
+        const RunResult res = run(request(QStringLiteral("2024-04-01"), {Slips}));
+        ASSERT_FALSE(res.archivePath.isEmpty());
+        QStringList want = earlier;
+        want << QFileInfo(res.archivePath).fileName();
+        if (c.committed) want << killed;
+        want.sort();
+        EXPECT_EQ(clearingFiles(), want);
+        EXPECT_EQ(offered(), want);
+        if (c.committed) EXPECT_GT(archivedSales(killed), 0);
+    }
+}
+
+// The archived ledger offers the archive of a clearing killed after its commit, named as it opens;
+// the part of one killed before its commit is neither offered nor kept.
+TEST_F(ClearPartKilled, TheArchivedLedgerOffersTheArchiveOfAClearingKilledAfterItsCommit) {
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed);
+        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
+        mainDb().close();
+        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
+        openNewMainDb();
+        books();
+        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        startWorker(QStringLiteral("kill"),
+                    committed ? QStringLiteral("name archive") : QStringLiteral("commit 3"));
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit);
+        const QStringList parts = clearingFiles().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
+        ASSERT_EQ(parts.size(), 1);
+        const QString killed = parts.value(0).chopped(5);
+        ASSERT_EQ(FrmRPT_ledgerDel::archiveFolder(), archiveFolder());
+
+        const auto ledger = std::make_unique<FrmRPT_ledgerDel>();
+        ledger->show();
+        QStringList listed;
+        for (int i = 0; i < ledger->cmbDBPath->count(); ++i) listed << ledger->cmbDBPath->itemText(i);
+        EXPECT_EQ(listed, committed ? QStringList{killed} : QStringList());
+        EXPECT_EQ(clearingFiles(), committed ? QStringList{killed} : QStringList());
+        if (committed) EXPECT_GT(archivedSales(killed), 0);
+    }
+}
+
+// A killed clearing's super-journal goes with its run's files unless another journal it names
+// still points to it: the books that journal belongs to roll that commit back on their next open,
+// which needs it.
+TEST_F(ClearPartKilled, ASuperJournalAnotherJournalStillPointsToStays) {
+    const struct {
+        const char* name;
+        bool pointedTo;
+    } cases[] = {{"pointed to", true}, {"no longer pointed to", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stem = QDir(archiveFolder()).filePath(QStringLiteral("dbDelete_240101120000.db"));
+        const QString part = stem + QStringLiteral(".part");
+        const QString super = part + QStringLiteral("-mj4516049D1");
+        const QString other = folder.path(QStringLiteral("other.db-journal"));
+        auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(stem + QStringLiteral(".lock"), {});
+        write(part, "part");
+        write(part + QStringLiteral("-journal"), "journal");
+        write(other, QByteArray(600, '\1') +
+                         (c.pointedTo ? QFile::encodeName(super) : QByteArray("elsewhere")) +
+                         QByteArray(20, '\0'));
+        write(super,
+              QFile::encodeName(part + QStringLiteral("-journal")) + '\0' + QFile::encodeName(other) + '\0');
+
+        endStaleArchives(mainDb(), archiveFolder());
+        EXPECT_EQ(clearingFiles(), c.pointedTo ? QStringList{QFileInfo(super).fileName()} : QStringList());
+        QFile::remove(super);
+        QFile::remove(other);
     }
 }
 

@@ -1,0 +1,57 @@
+// The clearing's lock does not hold on its own computer.
+// It prints one line "PASS ..." or "FAIL ..." and fails while the fault is there.
+//
+// A clearing runs in another process on this computer, held at its "archive" step (its checks
+// passed, the maintenance lock set). This process then starts as a second run of the program on the
+// same computer does: it registers as a connected PC and checks the lock at start-up. A clearing
+// that is still running must keep its lock: the start is refused and the lock stays.
+#include <QProcess>
+
+#include "ClearPartFixture.h"
+#include "db/ConnectedPcs.h"
+#include "support/WorkerLines.h"
+
+namespace {
+
+struct ReproLockSamePc : ClearPartFixture {
+    QProcess worker;
+    void TearDown() override {
+        if (worker.state() != QProcess::NotRunning) {
+            worker.kill();
+            worker.waitForFinished(60000);
+        }
+        ClearPartFixture::TearDown();
+    }
+};
+
+TEST_F(ReproLockSamePc, ASecondStartOnTheClearingsComputerKeepsItsLock) {
+    books();
+    ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+    worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
+                 {mainDb().path(), archiveFolder(), folder.path(QStringLiteral("worker")),
+                  QStringLiteral("2024-03-15"), QStringLiteral("hold"), QStringLiteral("archive")});
+    ASSERT_TRUE(worker.waitForStarted(60000));
+    ASSERT_EQ(readWorkerLines(worker, 1), QStringList{QStringLiteral("HOLD")});
+    const SystemLockState held = readSystemLock(mainDb());
+    ASSERT_EQ(held.reason, int(LockOldSlipClearing));
+
+    rec.clear();
+    registerConnectedPC(mainDb().path());
+    const bool started = checkSystemLockAtStartup(mainDb());
+    const SystemLockState after = readSystemLock(mainDb());
+    const QString said =
+        rec.texts().join(QLatin1Char(' ')).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+
+    worker.write("go\n");
+    const QStringList done = readWorkerLines(worker, 1);
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    const bool pass = !started && after.reason == int(LockOldSlipClearing);
+    std::printf(
+        "%s lock-same-pc: the clearing held the lock (reason %d, holder %s); a second start on this "
+        "computer %s, the lock after it has reason %d; said: %s; the clearing ended: %s\n",
+        pass ? "PASS" : "FAIL", held.reason, qPrintable(held.holder), started ? "was let in" : "was refused",
+        after.reason, qPrintable(said.left(160)), qPrintable(done.value(0).left(80)));
+    EXPECT_TRUE(pass);
+}
+
+}  // namespace
