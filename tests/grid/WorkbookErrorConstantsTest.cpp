@@ -27,7 +27,8 @@ std::vector<std::vector<SheetCell>> errorRows() {
 }
 
 QString corpus(const char* folder, const char* name) {
-    return QDir(QStringLiteral(ZORIM_XLS_CORPUS "/../%1").arg(QLatin1String(folder))).filePath(QLatin1String(name));
+    return QDir(QStringLiteral(ZORIM_XLS_CORPUS "/../%1").arg(QLatin1String(folder)))
+        .filePath(QLatin1String(name));
 }
 
 TEST(WorkbookErrorConstants, AnErrorConstantIsEmptyAndListedWithItsErrorInEveryFormat) {

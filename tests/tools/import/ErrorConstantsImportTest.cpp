@@ -49,12 +49,13 @@ TEST_P(ErrorConstantsImport, AProductsErrorCellsWriteNoPriceAndNoOpeningStock) {
     const Rows rows = {
         {"상품코드", "상품명", "매입가", "매출가", "기초재고"},
         {"100001", "콜라", SheetCell::error("#N/A"), 1500, SheetCell::error("#N/A")},
-        {"100003", "새상품", SheetCell::error("#DIV/0!"), SheetCell::error("#NULL!"), SheetCell::error("#VALUE!")},
+        {"100003", "새상품", SheetCell::error("#DIV/0!"), SheetCell::error("#NULL!"),
+         SheetCell::error("#VALUE!")},
     };
     importBook(0, rows);
-    for (const QString& line : {unreadLine(1, "C2", "#N/A"), unreadLine(1, "E2", "#N/A"),
-                                unreadLine(2, "C3", "#DIV/0!"), unreadLine(2, "D3", "#NULL!"),
-                                unreadLine(2, "E3", "#VALUE!")})
+    for (const QString& line :
+         {unreadLine(1, "C2", "#N/A"), unreadLine(1, "E2", "#N/A"), unreadLine(2, "C3", "#DIV/0!"),
+          unreadLine(2, "D3", "#NULL!"), unreadLine(2, "E3", "#VALUE!")})
         EXPECT_EQ(logged(line), 2) << line.toStdString() << "\n" << log().toStdString();
     // the new product without a buying price or stock, the one in the books as it was
     EXPECT_EQ(productRow(QStringLiteral("100001")), QStringLiteral("콜라|0.0|1500.0|0.0"));
