@@ -19,7 +19,7 @@ std::unique_ptr<QIODevice> connectServer() {
     QString server = qEnvironmentVariable("CUPS_SERVER").trimmed();
     if (server.isEmpty())
         server = QFile::exists(QStringLiteral("/run/cups/cups.sock")) ? QStringLiteral("/run/cups/cups.sock")
-                                                                       : QStringLiteral("localhost");
+                                                                      : QStringLiteral("localhost");
     if (server.startsWith(QLatin1Char('/'))) {
         auto s = std::make_unique<QLocalSocket>();
         s->connectToServer(server);

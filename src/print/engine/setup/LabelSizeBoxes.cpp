@@ -20,7 +20,8 @@ LabelSizeBoxes::LabelSizeBoxes(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LabelSizeBoxes"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("바코드라벨(%1~%2mm) 가로").arg(kLabelSideMin).arg(kLabelSideMax), this));
+    row->addWidget(
+        new QLabel(QStringLiteral("바코드라벨(%1~%2mm) 가로").arg(kLabelSideMin).arg(kLabelSideMax), this));
     txtLabelW = new QLineEdit(this);
     txtLabelW->setObjectName(QStringLiteral("txtLabelW"));
     row->addWidget(txtLabelW);
@@ -48,7 +49,6 @@ void LabelSizeBoxes::commit(QLineEdit* box) {
     else
         showStored(box);
 }
-
 
 void LabelSizeBoxes::showStored(QLineEdit* box) {
     const double def = box == txtLabelW ? kLabelWidthDefault : kLabelHeightDefault;

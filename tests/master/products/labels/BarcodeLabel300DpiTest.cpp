@@ -30,8 +30,9 @@ TEST_F(BarcodeLabelTest, OnA300DpiQueueANarrowLabelIsRefusedWithTheWidthItNeedsT
     SKIP_WITHOUT_QUEUE();
     saveSetting(QStringLiteral("Config"), QStringLiteral("DM_Printer"), q.name);
     const QString barcode = QStringLiteral("ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001");
-    const QString label = buildBarcodeLabel(QStringLiteral("P0001"), QStringLiteral("콜라"), QStringLiteral("1.5L"),
-                                            barcode, QStringLiteral("1800"), QString());
+    const QString label =
+        buildBarcodeLabel(QStringLiteral("P0001"), QStringLiteral("콜라"), QStringLiteral("1.5L"), barcode,
+                          QStringLiteral("1800"), QString());
     EXPECT_FALSE(printBarcodeLabels(label));
     static const QRegularExpression refusal(QStringLiteral(
         "^바코드 『(.+)』의 막대를 라벨 프린터\\((\\d+)dpi\\)의 점으로 고르게 찍을 수 있는 굵기로는 라벨 "
