@@ -12,7 +12,8 @@ TEST_F(TaxPrintTest, OnBlankPaperEachItemHasARuledRowAndEveryTextIsClearOfTheRul
     const CupsQueue q;
     if (!q.available()) GTEST_SKIP() << CupsQueue::missing();
     std::vector<TaxIssueRow> rows;
-    for (int i = 0; i < 4; ++i) rows.push_back(item(QStringLiteral("A0001"), i, 1000 + i, QStringLiteral("품목%1").arg(i + 1)));
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(item(QStringLiteral("A0001"), i, 1000 + i, QStringLiteral("품목%1").arg(i + 1)));
     s.set.layout = 1;
     s.set.printer = q.name;
     const QString title = CupsQueue::uniqueTitle(QStringLiteral("taxrules"));
@@ -42,7 +43,8 @@ TEST_F(TaxPrintTest, OnBlankPaperEachItemHasARuledRowAndEveryTextIsClearOfTheRul
         const auto [inkTop, inkBottom] = inkRows(page, w.box, 2);
         if (inkTop < 0) continue;  // the form's own captions
         if (above >= 0)
-            EXPECT_GT(inkTop, rules[size_t(above)].second + 1) << w.text.toStdString() << " touches the rule above";
+            EXPECT_GT(inkTop, rules[size_t(above)].second + 1)
+                << w.text.toStdString() << " touches the rule above";
         if (below >= 0)
             EXPECT_LT(inkBottom, rules[size_t(below)].first - 1)
                 << w.text.toStdString() << " touches the rule below";

@@ -38,8 +38,8 @@ inline std::vector<std::pair<int, int>> longRules(const QImage& page, FormInk in
 inline std::pair<int, int> inkRows(const QImage& page, const QRectF& box, int pad) {
     const double px = kRuledDpi / 72.0;
     int top = -1, bottom = -1;
-    for (int y = std::max(0, int(box.top() * px) - pad); y <= int(box.bottom() * px) + pad && y < page.height();
-         ++y) {
+    for (int y = std::max(0, int(box.top() * px) - pad);
+         y <= int(box.bottom() * px) + pad && y < page.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
         for (int x = std::max(0, int(box.left() * px)); x <= int(box.right() * px) && x < page.width(); ++x)
             if (qGray(line[x]) < 110 && std::abs(qRed(line[x]) - qBlue(line[x])) < 40) {

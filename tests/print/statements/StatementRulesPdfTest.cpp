@@ -74,7 +74,8 @@ TEST_P(StatementRulesPdfTest, EachItemHasARuledRowAndEveryTextIsClearOfTheRules)
         const auto [inkTop, inkBottom] = inkRows(page, w.box, 2);
         if (inkTop < 0) continue;  // the form's own captions
         if (above >= 0)
-            EXPECT_GT(inkTop, rules[size_t(above)].second + 1) << w.text.toStdString() << " touches the rule above";
+            EXPECT_GT(inkTop, rules[size_t(above)].second + 1)
+                << w.text.toStdString() << " touches the rule above";
         if (below >= 0)
             EXPECT_LT(inkBottom, rules[size_t(below)].first - 1)
                 << w.text.toStdString() << " touches the rule below";
@@ -82,13 +83,12 @@ TEST_P(StatementRulesPdfTest, EachItemHasARuledRowAndEveryTextIsClearOfTheRules)
     EXPECT_EQ(names, c.items) << "every item line of the first page is read";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, StatementRulesPdfTest,
-    ::testing::Values(RuledCase{"a4half", 1, FormInk::Red, true, 14},
-                      RuledCase{"a4half_remarks", 16, FormInk::Red, true, 14},
-                      RuledCase{"a4all42", 3, FormInk::Blue, false, 42},
-                      RuledCase{"a4all42_b", 18, FormInk::Blue, false, 42},
-                      RuledCase{"a4all42_lens", 19, FormInk::Blue, false, 42},
-                      RuledCase{"a4all42_total", 21, FormInk::Blue, false, 42},
-                      RuledCase{"a4all21", 8, FormInk::Blue, false, 21}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, StatementRulesPdfTest,
+                         ::testing::Values(RuledCase{"a4half", 1, FormInk::Red, true, 14},
+                                           RuledCase{"a4half_remarks", 16, FormInk::Red, true, 14},
+                                           RuledCase{"a4all42", 3, FormInk::Blue, false, 42},
+                                           RuledCase{"a4all42_b", 18, FormInk::Blue, false, 42},
+                                           RuledCase{"a4all42_lens", 19, FormInk::Blue, false, 42},
+                                           RuledCase{"a4all42_total", 21, FormInk::Blue, false, 42},
+                                           RuledCase{"a4all21", 8, FormInk::Blue, false, 21}),
+                         [](const auto& info) { return std::string(info.param.name); });
