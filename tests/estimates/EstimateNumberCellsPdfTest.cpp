@@ -43,8 +43,8 @@ TEST_F(EstimatePrintTest, LongNumbersStandWholeInTheirCellsClearOfTheNextColumn)
         const char* product;
         double qty, price;
     } lines[] = {{"P00001", 3, 1000000}, {"P00003", 12, 987654321}, {"P00001", 1234, 98765}};
-    EstimateWriteResult r = store.insertFirstLine(EstimateTest::head(), line(lines[0].product, lines[0].qty, lines[0].price),
-                                                  QStringLiteral("07"));
+    EstimateWriteResult r = store.insertFirstLine(
+        EstimateTest::head(), line(lines[0].product, lines[0].qty, lines[0].price), QStringLiteral("07"));
     ASSERT_TRUE(r.ok);
     for (size_t i = 1; i < std::size(lines); ++i)
         ASSERT_TRUE(store.insertLine(r.code, line(lines[i].product, lines[i].qty, lines[i].price)));
