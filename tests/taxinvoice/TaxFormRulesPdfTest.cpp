@@ -1,8 +1,6 @@
 // The tax invoice on blank paper (its form drawn under the texts), printed through the CUPS PDF
 // queue and read back at 300 dpi: each item line stands in a ruled row of its own, and every text
 // of the supplier's copy is clear of the rules above and below it.
-#include <set>
-
 #include "../print/engine/CupsQueue.h"
 #include "../print/statements/RuledPdf.h"
 #include "TaxPrintFixture.h"
@@ -27,27 +25,9 @@ TEST_F(TaxPrintTest, OnBlankPaperEachItemHasARuledRowAndEveryTextIsClearOfTheRul
     ASSERT_FALSE(page.isNull());
     if (const QString shots = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR"); !shots.isEmpty())
         page.save(QDir(shots).filePath(QStringLiteral("taxbill-rules.png")), "PNG");
-    const auto rules = longRules(page, FormInk::Red);
-    ASSERT_GE(rules.size(), 6u) << "the supplier's copy in red";
-    std::set<int> rowsTaken;
-    int names = 0;
-    for (const PdfWord& w : text.words) {
-        if (w.page != 1 || w.box.bottom() > text.pageSize.height() / 2) continue;
-        const auto [above, below] = rulesAround(page, rules, FormInk::Red, w.box);
-        if (w.text.startsWith(QStringLiteral("품목"))) {
-            ++names;
-            ASSERT_GE(above, 0) << w.text.toStdString() << " has no rule above";
-            ASSERT_GE(below, 0) << w.text.toStdString() << " has no rule below";
-            EXPECT_TRUE(rowsTaken.insert(above).second) << w.text.toStdString() << " shares its ruled row";
-        }
-        const auto [inkTop, inkBottom] = inkRows(page, w.box, 2);
-        if (inkTop < 0) continue;  // the form's own captions
-        if (above >= 0)
-            EXPECT_GT(inkTop, rules[size_t(above)].second + 1)
-                << w.text.toStdString() << " touches the rule above";
-        if (below >= 0)
-            EXPECT_LT(inkBottom, rules[size_t(below)].first - 1)
-                << w.text.toStdString() << " touches the rule below";
-    }
+    ASSERT_GE(longRules(page, FormInk::Red).size(), 6u) << "the supplier's copy in red";
+    const int names =
+        expectClearOfRules(text, page, FormInk::Red, text.pageSize.height() / 2,
+                           [](const QString& word) { return word.startsWith(QStringLiteral("품목")); });
     EXPECT_EQ(names, 4) << "every item line of the supplier's copy is read";
 }

@@ -1,7 +1,11 @@
 #pragma once
 // A printed form read back at 300 dpi: its long rules (rows of the picture more than half of whose
 // pixels across the sheet are the form's colour) and the dark ink of the texts in a word's box.
+#include <gtest/gtest.h>
+
 #include <QImage>
+#include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -78,4 +82,32 @@ inline std::pair<int, int> rulesAround(const QImage& page, const std::vector<std
         if (rules[r].first > row && below < 0) below = int(r);
     }
     return {above, below};
+}
+
+// Every word of page 1 above bottom (points) whose ink is dark (the data, not the form's own
+// captions) clear of the rules above and below it by more than a pixel, and each item word (by
+// isItem) between two rules in a ruled row of its own. The number of item words read.
+inline int expectClearOfRules(const PdfText& text, const QImage& page, FormInk ink, double bottom,
+                              const std::function<bool(const QString&)>& isItem) {
+    const auto rules = longRules(page, ink);
+    std::set<int> rowsTaken;
+    int items = 0;
+    for (const PdfWord& w : text.words) {
+        if (w.page != 1 || w.box.bottom() > bottom) continue;
+        const auto [above, below] = rulesAround(page, rules, ink, w.box);
+        const std::string word = w.text.toStdString();
+        if (isItem(w.text)) {
+            ++items;
+            EXPECT_GE(above, 0) << word << " has no rule above";
+            EXPECT_GE(below, 0) << word << " has no rule below";
+            EXPECT_TRUE(rowsTaken.insert(above).second) << word << " shares its ruled row";
+        }
+        const auto [inkTop, inkBottom] = inkRows(page, w.box, 2);
+        if (inkTop < 0) continue;
+        if (above >= 0)
+            EXPECT_GT(inkTop, rules[size_t(above)].second + 1) << word << " touches the rule above";
+        if (below >= 0)
+            EXPECT_LT(inkBottom, rules[size_t(below)].first - 1) << word << " touches the rule below";
+    }
+    return items;
 }

@@ -2,8 +2,6 @@
 // (pdftotext's word boxes, pdftoppm's picture): every item line stands in a ruled row of its own,
 // and every text of the page (items, totals, balances, points, remarks) is clear of the rules
 // above and below it.
-#include <set>
-
 #include "../engine/CupsQueue.h"
 #include "LayoutFixture.h"
 #include "RuledPdf.h"
@@ -55,31 +53,13 @@ TEST_P(StatementRulesPdfTest, EachItemHasARuledRowAndEveryTextIsClearOfTheRules)
     ASSERT_FALSE(page.isNull());
     if (const QString shots = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR"); !shots.isEmpty())
         page.save(QDir(shots).filePath(QStringLiteral("statement-rules-%1.png").arg(c.kind)), "PNG");
-    const auto rules = longRules(page, c.ink);
-    ASSERT_GE(rules.size(), 8u);
+    ASSERT_GE(longRules(page, c.ink).size(), 8u);
     const double bottom = c.upperHalf ? text.pageSize.height() / 2 : text.pageSize.height();
-    std::set<int> rowsTaken;
-    int names = 0;
-    for (const PdfWord& w : text.words) {
-        if (w.page != 1 || w.box.bottom() > bottom) continue;
-        const auto [above, below] = rulesAround(page, rules, c.ink, w.box);
-        bool isName = false;
-        for (int i = 0; i < c.items; ++i) isName = isName || w.text == itemName(i);
-        if (isName) {
-            ++names;
-            ASSERT_GE(above, 0) << w.text.toStdString() << " has no rule above";
-            ASSERT_GE(below, 0) << w.text.toStdString() << " has no rule below";
-            EXPECT_TRUE(rowsTaken.insert(above).second) << w.text.toStdString() << " shares its ruled row";
-        }
-        const auto [inkTop, inkBottom] = inkRows(page, w.box, 2);
-        if (inkTop < 0) continue;  // the form's own captions
-        if (above >= 0)
-            EXPECT_GT(inkTop, rules[size_t(above)].second + 1)
-                << w.text.toStdString() << " touches the rule above";
-        if (below >= 0)
-            EXPECT_LT(inkBottom, rules[size_t(below)].first - 1)
-                << w.text.toStdString() << " touches the rule below";
-    }
+    const int names = expectClearOfRules(text, page, c.ink, bottom, [&](const QString& word) {
+        for (int i = 0; i < c.items; ++i)
+            if (word == itemName(i)) return true;
+        return false;
+    });
     EXPECT_EQ(names, c.items) << "every item line of the first page is read";
 }
 
