@@ -79,9 +79,10 @@ EOF
     return 0
   fi
   ZORIM_CUPS_PID=$pid
-  # The PDF backend reads PostScript; cairo's PostScript keeps the job's texts as text.
+  # The PDF backend reads PostScript; cairo's PostScript keeps the job's texts as text. The queue
+  # prints at 300 dpi (its PPD's default resolution, which the label tests lay out for).
   if ! lpadmin -h "$dir/cups.sock" -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" \
-      -o pdftops-renderer-default=pdftocairo >"$dir/log/lpadmin.out" 2>&1; then
+      -o pdftops-renderer-default=pdftocairo -o Resolution=300dpi >"$dir/log/lpadmin.out" 2>&1; then
     echo "cups-test-server: could not add the PDF queue, see $dir/log/lpadmin.out" >&2
     return 0
   fi

@@ -18,6 +18,8 @@ int intSetting(const QString& section, const char* key, const char* def) {
     return int(val(getSetting(section, QString::fromUtf8(key), QString::fromUtf8(def))));
 }
 
+constexpr int kSmallestNumberSize = 5;  // points
+
 const char* const kHeads[kEstimatePrintCols] = {"상품명",   "규격", "단위",     "수량", "단가",
                                                 "공급가액", "세액", "합계금액", "비고"};
 
@@ -75,6 +77,17 @@ QString officeText(const EstimatePrintData& d, const char* column) {
 void fitted(const QString& text, double y, const EstimateColumns& c, int i, int fixedBytes) {
     const double box = c.w[size_t(i)] - 0.1;
     printTextFitAbs(text, fixedBytes, y, c.x[size_t(i)] + 0.1, false, 0, box > 0 ? box : 0);
+}
+
+// A number right-aligned in column i, its text's top at y in type of size, in smaller type where
+// it is wider than the cell: never cut, never into the next column.
+void fittedNumber(const EstimateColumns& c, int i, double y, const QString& t, int size, bool bold) {
+    const double box = c.w[size_t(i)] - 0.2;
+    prnSetFont(size, bold ? 1 : 0);
+    const double h = prnTextHeight(QStringLiteral("A"));
+    int n = size;
+    while (n > kSmallestNumberSize && prnTextWidth(t) > box) prnSetFont(--n, bold ? 1 : 0);
+    right(c.x[size_t(i + 1)] - 0.1, y + (h - prnTextHeight(QStringLiteral("A"))) / 2, t, n, bold);
 }
 
 struct Drawing {
@@ -231,13 +244,14 @@ void Drawing::line(int row, int lineNo) {
     if (c.printed(1) && s.printSpec == 1) fitted(l.spec, y, c, 1, 17);
     if (c.printed(2)) centred(c.x[2] + c.w[2] / 2, y, l.unit);
     const auto number = [&](int i, const QString& t) {
-        if (c.printed(i)) right(c.x[size_t(i + 1)] - 0.1, y, t);
+        if (c.printed(i)) fittedNumber(c, i, y, t, s.fontSize, false);
     };
     number(3, formatAmount(l.qty, o.qtyDecimals(), true, true));
     number(4, formatAmount(l.price, o.priceDecimals(), true, true));
     number(5, formatAmount(l.amount, o.amountDecimals(), true, false));
     number(6, formatAmount(l.vat, o.amountDecimals(), true, false));
     number(7, formatAmount(l.total, o.amountDecimals(), true, false));
+    prnSetFont(s.fontSize, 0);
     if (c.printed(8)) fitted(l.remark, y, c, 8, 10);
 }
 }  // namespace
@@ -303,11 +317,10 @@ void drawEstimateDocument(const EstimatePrintData& d, const EstimatePrintSetting
         right(c.x[3] - 0.1, 24.05,
               QLatin1Char('(') + formatAmount(val(d.amountText), ad, true, true) + QLatin1Char(')'), 10,
               true);
-        if (c.printed(3))
-            right(c.x[4] - 0.1, 24.05, formatAmount(qty, o.qtyDecimals(), true, true), 10, true);
-        if (c.printed(5)) right(c.x[6] - 0.1, 24.05, formatAmount(amount, ad, true, true), 10, true);
-        if (c.printed(6)) right(c.x[7] - 0.1, 24.05, formatAmount(vat, ad, true, true), 10, true);
-        if (c.printed(7)) right(c.x[8] - 0.1, 24.05, formatAmount(total, ad, true, true), 10, true);
+        if (c.printed(3)) fittedNumber(c, 3, 24.05, formatAmount(qty, o.qtyDecimals(), true, true), 10, true);
+        if (c.printed(5)) fittedNumber(c, 5, 24.05, formatAmount(amount, ad, true, true), 10, true);
+        if (c.printed(6)) fittedNumber(c, 6, 24.05, formatAmount(vat, ad, true, true), 10, true);
+        if (c.printed(7)) fittedNumber(c, 7, 24.05, formatAmount(total, ad, true, true), 10, true);
     }
 }
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 struct SheetCell {
-    enum Kind { Empty, Text, Number, Date, Formula } kind = Empty;
-    QString text;  // a text, or a formula without its "="
+    enum Kind { Empty, Text, Number, Date, Formula, Error, Boolean } kind = Empty;
+    QString text;  // a text, a formula without its "=", or an error constant ("#N/A")
     double number = 0;
     QDate date;
     QString format;  // number format of a number or date cell; a date cell defaults to "yyyy-mm-dd"
@@ -32,6 +32,18 @@ struct SheetCell {
         SheetCell c(f);
         c.kind = Formula;
         c.format = std::move(fmt);
+        return c;
+    }
+    // An error constant (not through libxlsxwriter, which writes none).
+    static SheetCell error(const char* e) {
+        SheetCell c(e);
+        c.kind = Error;
+        return c;
+    }
+    static SheetCell boolean(bool b) {
+        SheetCell c;
+        c.kind = Boolean;
+        c.number = b ? 1 : 0;
         return c;
     }
 };
@@ -133,6 +145,11 @@ for s in spec:
                 ws.write(r, c, datetime.date.fromisoformat(cell['d']), st)
             elif k == 4:
                 ws.write(r, c, xlwt.Formula(cell['t']), st)
+            elif k == 5:  # by code: xlwt's own names are off for #VALUE! and #N/A
+                codes = {'#NULL!': 0, '#DIV/0!': 7, '#VALUE!': 15, '#REF!': 23, '#NAME?': 29, '#NUM!': 36, '#N/A': 42}
+                ws.row(r).set_cell_error(c, codes[cell['t']])
+            elif k == 6:
+                ws.write(r, c, bool(cell['n']))
 wb.save(sys.argv[2])
 )";
     const QString spec = writeSheetSpec(path, sheets, QStringLiteral("YYYY-MM-DD"));
@@ -169,6 +186,11 @@ for s in spec:
                 x.value = datetime.date.fromisoformat(cell['d'])
             elif k == 4:
                 x.value = '=' + cell['t']
+            elif k == 5:
+                x.value = cell['t']
+                x.data_type = 'e'
+            elif k == 6:
+                x.value = bool(cell['n'])
             if cell['f']:
                 x.number_format = cell['f']
 wb.save(sys.argv[2])

@@ -189,6 +189,37 @@ INSTANTIATE_TEST_SUITE_P(Writers, UncomputedCells,
                                            FormulaCase{"xlwt", "xls", writeXlsWorkbook, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Error constants typed into the number fields (xlwt's BOOLERR records, cells of type "e"):
+// the row is refused with the error, by both passes, in either format; nothing is written.
+TEST_F(ValuesTest, AnErrorConstantInANumberFieldRefusesTheRow) {
+    const std::vector<SheetCell> headers{"발행일자", "품목명", "수량", "공급가액", "부가세"};
+    const struct {
+        int column;
+        const char* error;
+        const char* word;
+    } cases[] = {
+        {3, "#N/A", "공급가액"}, {4, "#VALUE!", "부가세"}, {3, "#NULL!", "공급가액"}, {2, "#DIV/0!", "수량"}};
+    int n = 0;
+    for (auto [writer, file, write] : {std::tuple{"xlwt", "xls", &writeXlsWorkbook},
+                                       std::tuple{"openpyxl", "xlsx", &writeOpenpyxlWorkbook}}) {
+        for (const auto& c : cases) {
+            const std::string label = std::string(writer) + " " + c.error;
+            std::vector<SheetCell> row{QDate(2026, 6, 1), "볼트", 3, 300, 30};
+            row[size_t(c.column)] = SheetCell::error(c.error);
+            const Sheet s = roundTrip(folder.path(QStringLiteral("e%1.%2").arg(++n).arg(QLatin1String(file))),
+                                      write, {headers, row});
+            const int before = directInvoices();
+            const ImportRun r = runImport(s.data, byName(s));
+            const QString line = QStringLiteral("Row:1 %1 값이 숫자가 아닙니다.(%2)")
+                                     .arg(QString::fromUtf8(c.word), QLatin1String(c.error));
+            EXPECT_FALSE(r.checked) << label;
+            EXPECT_FALSE(r.ok) << label;
+            EXPECT_EQ(r.log, (QStringList{line, line})) << label;
+            EXPECT_EQ(directInvoices(), before) << label;
+        }
+    }
+}
+
 // A last row of nothing but formulas without values, or of error cells, is a row of the sheet:
 // the check reads it and stops there with its line, as it does for such a row in the middle.
 TEST_F(ValuesTest, OddRowsAtTheEndAreReadAndRefused) {

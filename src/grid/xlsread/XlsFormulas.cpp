@@ -13,7 +13,7 @@ namespace {
 constexpr quint16 kFormula = 0x0006, kEof = 0x000A, kContinue = 0x003C, kBoundSheet = 0x0085,
                   kString = 0x0207, kBof = 0x0809, kBiff8 = 0x0600, kSharedFormula = 0x04BC, kArray = 0x0221,
                   kTable = 0x0236, kDateMode = 0x0022, kXf = 0x00E0, kFormat = 0x041E, kNumber = 0x0203,
-                  kRk = 0x027E, kMulRk = 0x00BD;
+                  kRk = 0x027E, kMulRk = 0x00BD, kBoolErr = 0x0205;
 
 quint16 u16(const QByteArray& b, qsizetype at) {
     return quint16(quint8(b[at]) | (quint16(quint8(b[at + 1])) << 8));
@@ -210,6 +210,16 @@ std::vector<Result> sheetFormulas(const QByteArray& stream, const QString& name,
     Records recs(stream, *start);
     Record r;
     while (out.size() < size_t(workbook::kMaxCells) && recs.next(r) && r.type != kEof) {
+        // an error constant: a BOOLERR record with its error flag (a boolean stays as it is)
+        if (r.type == kBoolErr && r.data.size() >= 8 && r.data[7] != 0) {
+            Result e;
+            e.row = u16(r.data, 0);
+            e.col = u16(r.data, 2);
+            e.xf = u16(r.data, 4);
+            e.text = errorText(quint8(r.data[6]));
+            out.push_back(e);
+            continue;
+        }
         if (r.type != kFormula || r.data.size() < 20) continue;
         Result x;
         x.row = u16(r.data, 0);

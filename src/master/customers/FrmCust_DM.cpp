@@ -21,6 +21,7 @@
 #include "grid/SpreadListSetup.h"
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
+#include "print/engine/setup/LabelSizeBoxes.h"
 #include "print/engine/setup/PrnKinds.h"
 #include "services/ServiceSql.h"
 
@@ -62,7 +63,9 @@ void FrmCust_DM::buildControls() {
     btnRecDel = commandButton(QStringLiteral("삭제 F4"), QStringLiteral("btnRecDel"), pnlTop);
     btnExcel = commandButton(QStringLiteral("엑셀 F8"), QStringLiteral("btnExcel"), pnlTop);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlTop);
+    labelSize = f.named(new LabelSizeBoxes(pnlTop), QStringLiteral("labelSize"));
     top->addWidget(lblPrint, 1);
+    top->addWidget(labelSize);
     for (QPushButton* b : {btnPrnterSetup, btnPrint, btnRecDel, btnExcel, btnClose}) top->addWidget(b);
 
     pnlTop1 = f.named(new QWidget(this), QStringLiteral("pnlTop1"));

@@ -1,12 +1,14 @@
 #pragma once
 // "거래처 DM발송": a list of addressees printed as address labels on sheets of 2 x 8 labels on
-// the direct-mail printer. Filled by the customer list (AddOneLine) and by typing: a name typed
+// the direct-mail printer, which is also the barcode label printer (its label size beside it).
+// Filled by the customer list (AddOneLine) and by typing: a name typed
 // into the first column brings the customer's address. Not modal; writes nothing to the database.
 #include "controls/FormFrame.h"
 #include "master/customers/DmLabels.h"
 
 class QCheckBox;
 class QComboBox;
+class LabelSizeBoxes;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +38,7 @@ public:
     QPushButton* btnPrnterSetup = nullptr;
     QPushButton* btnPrint = nullptr;
     QLabel* lblPrint = nullptr;
+    LabelSizeBoxes* labelSize = nullptr;  // the barcode labels' size, printed on this printer
     QComboBox* cmbPaperStyle = nullptr;
     QComboBox* cmbStartPos = nullptr;
     QLineEdit* txtTopMG = nullptr;

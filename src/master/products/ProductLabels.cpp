@@ -103,7 +103,7 @@ QString tooNarrowText(const BarcodeBars& bars, double labelWidth, int dpi) {
     return QStringLiteral("바코드 『") + bars.text + QStringLiteral("』의 막대를 라벨 프린터(") +
            QString::number(dpi) + QStringLiteral("dpi)의 점으로 고르게 찍을 수 있는 굵기로는 라벨 가로 ") +
            sizeText(labelWidth) + QStringLiteral("에 들어가지 않습니다. 라벨 가로가 ") +
-           sizeText(std::ceil(least - 1e-9)) + QStringLiteral(" 이상이어야 합니다.");
+           sizeText(std::ceil(least - 1e-9)) + QStringLiteral(" 이상이어야 합니다. ") + kLabelSizePlace;
 }
 
 LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF size, int dpi) {
@@ -144,7 +144,7 @@ LabelLayout layoutLabel(const QStringList& f, const BarcodeBars& bars, QSizeF si
     l.barsHeight = std::min(kMaxBarHeight, size.height() - margin - textH - y);
     if (l.barsHeight < kMinBarHeight) {
         l.refusal = QStringLiteral("라벨 세로 ") + sizeText(size.height()) +
-                    QStringLiteral("에 상품명과 바코드가 함께 들어가지 않습니다.");
+                    QStringLiteral("에 상품명과 바코드가 함께 들어가지 않습니다. ") + kLabelSizePlace;
         return l;
     }
     l.barsTop = y;
@@ -167,17 +167,17 @@ void drawLabel(const LabelLayout& l, const BarcodeBars& bars) {
 }
 
 // The side of a setting in millimetres; refusal when it is not one a label can have.
-double sideSetting(const char* key, double def, QString& refusal) {
-    const QString text = getSetting(QStringLiteral("Config"), QString::fromUtf8(key)).trimmed();
+double sideSetting(const QString& key, double def, QString& refusal) {
+    const QString text = getSetting(QStringLiteral("Config"), key).trimmed();
     if (text.isEmpty()) return def;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (ok && std::isfinite(v) && v >= kLabelSideMin && v <= kLabelSideMax) return v;
     if (refusal.isEmpty())
-        refusal = QStringLiteral("바코드 라벨 크기(") + QString::fromUtf8(key) + QStringLiteral(") 『") +
-                  text + QStringLiteral("』는 라벨 크기로 쓸 수 없습니다. ") +
-                  QString::number(kLabelSideMin) + QStringLiteral("mm에서 ") +
-                  QString::number(kLabelSideMax) + QStringLiteral("mm 사이로 지정하세요.");
+        refusal = QStringLiteral("바코드 라벨 크기(") + key + QStringLiteral(") 『") + text +
+                  QStringLiteral("』는 라벨 크기로 쓸 수 없습니다. ") + QString::number(kLabelSideMin) +
+                  QStringLiteral("mm에서 ") + QString::number(kLabelSideMax) +
+                  QStringLiteral("mm 사이로 지정하세요. ") + kLabelSizePlace;
     return 0;
 }
 
@@ -196,8 +196,8 @@ bool refuse(const QStringList& f, const QString& why) {
 
 BarcodeLabelSize barcodeLabelSize() {
     BarcodeLabelSize s;
-    const double w = sideSetting("바코드라벨_가로", 60, s.refusal);
-    const double h = sideSetting("바코드라벨_세로", 40, s.refusal);
+    const double w = sideSetting(kLabelWidthKey, kLabelWidthDefault, s.refusal);
+    const double h = sideSetting(kLabelHeightKey, kLabelHeightDefault, s.refusal);
     if (s.refusal.isEmpty()) s.size = QSizeF(w, h);
     return s;
 }

@@ -5,13 +5,11 @@
 #include <QSizeF>
 #include <QString>
 
-// The smallest and largest side a label can have, in millimetres.
-inline constexpr double kLabelSideMin = 10;
-inline constexpr double kLabelSideMax = 300;
+#include "print/engine/setup/LabelSize.h"
 
 // The label size in millimetres, settings "바코드라벨_가로" and "바코드라벨_세로" of section
 // Config (60 x 40 when not set). refusal tells in Korean why a setting is not a size a label can
-// have (not a number, or outside 10 to 300 mm); size is then empty.
+// have (not a number, or outside 10 to 300 mm), saying where to set it; size is then empty.
 struct BarcodeLabelSize {
     QSizeF size;
     QString refusal;
@@ -23,6 +21,7 @@ BarcodeLabelSize barcodeLabelSize();
 // size (made smaller or wrapped to fit, never cut), the sale price and the barcode drawn as bars
 // with its quiet zones and its text, each module whole dots of the label printer. When no label
 // can be printed (a barcode the symbol cannot hold or the label cannot take so, saying the width
-// it needs; a wrong label size) the user is told why, naming the product, and nothing is printed.
+// it needs and where to set it; a wrong label size) the user is told why, naming the product, and
+// nothing is printed.
 // True when the labels were sent.
 bool printBarcodeLabels(const QString& record);

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #endif
 
+#include "print/engine/CupsPpd.h"
 #include "print/engine/PrnPrinters.h"
 
 QString prnJobDevice(const QString& printerSetting) {
@@ -36,10 +37,14 @@ int prnPrinterDpi(const QString& deviceName) {
     printer.setPrinterName(deviceName);
     return printer.isValid() ? printer.resolution() : 0;
 #else
+    // the queue's options as this user has them; else the PPD from the server (lpoptions cannot
+    // read it from a server reached only through its socket)
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), deviceName, QStringLiteral("-l")});
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return 0;
-    return prnDefaultResolution(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        if (const int dpi = prnDefaultResolution(QString::fromLocal8Bit(p.readAllStandardOutput())); dpi > 0)
+            return dpi;
+    return ppdDefaultResolution(cupsQueuePpd(deviceName));
 #endif
 }

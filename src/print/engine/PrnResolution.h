@@ -1,6 +1,7 @@
 #pragma once
 // The resolution a printer prints at, as far as the platform tells it: the default of a CUPS
-// queue's "Resolution" option (lpoptions), the driver's on Windows.
+// queue's "Resolution" option (lpoptions, else the queue's PPD from the server), the driver's on
+// Windows.
 #include <QString>
 
 // The device a job for the printer setting goes to: the setting's printer when it is installed,

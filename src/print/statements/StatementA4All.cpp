@@ -69,7 +69,7 @@ void A4AllBands::pageHeader(StatementPrintState& s, const StatementHeaderTexts& 
     const int variant = formVariant(m_kind, s.toPrinter, s.set.consumerPriceInTax);
     if (variant >= 0)
         printFormDealListA4All(s.toPrinter ? s.set.marginLeft * 12 : 0, s.toPrinter ? s.set.marginTop * 6 : 0,
-                               s.set.codeKind >= 1, variant);
+                               s.set.codeKind >= 1, variant, !doubleLine(m_kind));
     if (s.set.splitSpec == 1 && !lens(m_kind)) {
         const double col = 50 - s.set.specWidth;
         prnLine(17.4, col, 59.4, col, variant >= 0 ? 1 : 4, kFormBlue);
@@ -194,14 +194,15 @@ void A4AllBands::pageFooter(StatementPrintState& s, double cur, double prev) {
         totalCell = statementMoneyText(sign, s.sumTotal, ad, false);
     }
     prnSetFont(11, 1);
-    if (!prevLine.isEmpty()) prnText(62.5, 13, prevLine, 11, true);
+    // in the remarks box, clear of its bottom rule
+    if (!prevLine.isEmpty()) prnText(kPrevBalanceLine, 13, prevLine, 11, true);
     if (!amountCell.isEmpty()) prnNumberField(64, 9.8, amountCell, 16, 11, true);
     if (!taxCell.isEmpty()) prnNumberField(64, 30, taxCell, 15, 11, true);
     if (!totalCell.isEmpty()) prnNumberField(64, 49.7, totalCell, 16, 11, true);
     if (!balanceCell.isEmpty()) prnNumberField(64, 71.5, balanceCell, m_kind == 18 ? 15 : 16, 11, true);
     if (s.opt.usePoints && m_printPoints) {
         auto n = [](double v) { return formatAmount(v, 0, true, true); };
-        prnText(62.5, 45,
+        prnText(kPrevBalanceLine, 45,
                 QStringLiteral("[포인트] 적립:") + n(s.savedPoints) + QStringLiteral(" 사용:") +
                     n(s.usedPoints) + QStringLiteral(" 잔여:") + n(s.pointBalance),
                 11, true);

@@ -29,6 +29,8 @@ struct MoneyColumns {
 };
 extern const MoneyColumns kMoney, kMoneyD;
 inline constexpr int kRemarkBoxBytes = 94;
+// The line of the previous balance ("전미수") and the points at the foot of the remarks box.
+inline constexpr double kPrevBalanceLine = 62.2;
 // Lines per page and the line of detail line k.
 bool doubleLine(int kind);
 double detailY(int kind, int k);

@@ -21,6 +21,9 @@ BlankStatementForm blankStatementFormFor(int kind) {
             break;
         case 2:
         case 3:
+            f.type = BlankStatementForm::Full;
+            f.lineRows = true;
+            break;
         case 7:
         case 8:
             f.type = BlankStatementForm::Full;
@@ -28,15 +31,18 @@ BlankStatementForm blankStatementFormFor(int kind) {
         case 21:
             f.type = BlankStatementForm::Full;
             f.variant = 4;
+            f.lineRows = true;
             break;
         case 18:
             f.type = BlankStatementForm::Full;
             f.variant = 2;
+            f.lineRows = true;
             break;
         case 19:
         case 20:
             f.type = BlankStatementForm::Full;
             f.variant = 3;
+            f.lineRows = true;
             break;
         default:
             break;
@@ -71,7 +77,7 @@ void printBlankStatementForm(PrnOutput* target) {
     if (f.type == BlankStatementForm::Half)
         printFormDealListA4Half(left * 12, top * 6, f.remarks, 0);
     else
-        printFormDealListA4All(left * 12, top * 6, codeKind >= 1, f.variant);
+        printFormDealListA4All(left * 12, top * 6, codeKind >= 1, f.variant, f.lineRows);
     prnEndDoc();
     prnEnd();
 }

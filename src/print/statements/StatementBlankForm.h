@@ -6,8 +6,9 @@ class PrnOutput;
 struct BlankStatementForm {
     enum Type { None, Half, Full };
     Type type = None;
-    bool remarks = false;  // the half-page form's remark column
-    int variant = 0;       // the full-page form's variant
+    bool remarks = false;   // the half-page form's remark column
+    int variant = 0;        // the full-page form's variant
+    bool lineRows = false;  // the full-page form ruled a row a line (the 42-line kinds)
 };
 BlankStatementForm blankStatementFormFor(int kind);
 

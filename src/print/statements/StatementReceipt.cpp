@@ -2,6 +2,7 @@
 #include "print/statements/StatementReceipt.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "common/KoreanText.h"
 #include "common/NumberFormat.h"
@@ -114,12 +115,14 @@ void ReceiptBands::detailLine(StatementPrintState& s, const StatementRow&) {
                              : L.lineNoText + appendParenthesized(L.name, L.spec);
     const double y = s.pageLine + (kindA() ? kTopA : kTopB);
     const bool twoRows = statementSettingOn(stmtset::twoLines);
+    // a quantity wider than its field keeps its digits: the text before it gives up the bytes
+    const int leadBytes = kLeadBytes - std::max(0, lenB(L.qtyText) - kQtyBytes);
     if (!twoRows) {
-        prnText(y, 1, rpad(lead, kLeadBytes), 9, bold);
+        prnText(y, 1, rpad(lead, leadBytes), 9, bold);
         moneyPart(s, y, byteColumn(1, kLeadBytes), bold);
     } else {
         prnText(y, 1, kindA() ? lead : rpad(lead, 39), 9, bold);
-        if (!kindA()) prnText(y + 1, 1, rpad(L.codeText, kLeadBytes), 9, bold);
+        if (!kindA()) prnText(y + 1, 1, rpad(L.codeText, leadBytes), 9, bold);
         moneyPart(s, y + 1, byteColumn(1, kLeadBytes), bold);
         ++s.pageLine;
     }

@@ -1,7 +1,9 @@
 // The resolution a CUPS queue reports: the starred default of its "Resolution" option in the
-// output of `lpoptions -l`.
+// output of `lpoptions -l`, else the default resolution of the PPD its server hands out.
 #include <gtest/gtest.h>
 
+#include "CupsQueue.h"
+#include "print/engine/CupsPpd.h"
 #include "print/engine/PrnResolution.h"
 
 TEST(PrnResolution, TheQueuesDefaultResolutionIsTheStarredOne) {
@@ -23,4 +25,36 @@ TEST(PrnResolution, TheQueuesDefaultResolutionIsTheStarredOne) {
         SCOPED_TRACE(c.output);
         EXPECT_EQ(prnDefaultResolution(QString::fromLatin1(c.output)), c.dpi);
     }
+}
+
+// The PPD's default resolution: the "*DefaultResolution" line alone, not a choice of the option.
+TEST(PrnResolution, ThePpdsDefaultResolutionIsItsDefaultLine) {
+    const struct {
+        const char* ppd;
+        int dpi;
+    } cases[] = {
+        {"*PPD-Adobe: \"4.3\"\n*OpenUI *Resolution/Output Resolution: PickOne\n*DefaultResolution: 300dpi\n"
+         "*Resolution 150dpi/150 DPI: \"<</HWResolution[150 150]>>setpagedevice\"\n",
+         300},
+        {"*DefaultResolution: 203x203dpi\r\n", 203},
+        {"*Resolution 600dpi/600 DPI: \"\"\n*DefaultResolution:600dpi\n", 600},
+        {"*DefaultColorModel: Gray\n*Resolution 300dpi/300 DPI: \"\"\n", 0},  // no default line
+        {"*% *DefaultResolution: 300dpi\n", 0},                               // a comment
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ppd);
+        EXPECT_EQ(ppdDefaultResolution(QString::fromLatin1(c.ppd)), c.dpi);
+    }
+}
+
+// The suite's queue on a server reached only through its socket (where `lpoptions -l` finds no
+// PPD): its resolution is read from the PPD the server hands out.
+TEST(PrnResolution, AQueueOfASocketOnlyServerReportsItsPpdsResolution) {
+    const CupsQueue q;
+    if (!q.available()) GTEST_SKIP() << CupsQueue::missing();
+    EXPECT_FALSE(cupsQueuePpd(q.name).isEmpty());
+    EXPECT_EQ(prnPrinterDpi(q.name), 300);
+    EXPECT_EQ(cupsQueuePpd(QStringLiteral("NoSuchQueue")), QString());
+    EXPECT_EQ(prnPrinterDpi(QStringLiteral("NoSuchQueue")), 0);
 }

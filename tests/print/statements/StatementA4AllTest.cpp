@@ -148,17 +148,17 @@ TEST_F(LayoutTest, FullKind18FooterHasTheTotalLessTheDiscountAndTheDiscount) {
     EXPECT_EQ(textAt(64, 30).trimmed(), "￦100");
     EXPECT_EQ(textAt(64, 49.7).trimmed(), "￦800");
     EXPECT_EQ(textAt(64, 71.5).trimmed(), "￦300");
-    EXPECT_TRUE(textAt(62.5, 13).isEmpty());  // no previous-balance line
+    EXPECT_TRUE(textAt(62.2, 13).isEmpty());  // no previous-balance line (clear of the box's bottom rule)
     EXPECT_TRUE(at(64, 49.7)->bold);
     // kind 3: the total and the balance cell, and the previous-balance line
     run(3, {item(0)});
     EXPECT_EQ(textAt(64, 49.7).trimmed(), "￦1,100");
     EXPECT_TRUE(textAt(64, 71.5).trimmed().startsWith("￦"));
-    EXPECT_TRUE(textAt(62.5, 13).startsWith("전미수: ￦"));
+    EXPECT_TRUE(textAt(62.2, 13).startsWith("전미수: ￦"));
     s.set.printTotal = 0;
     run(3, {item(0)});
     EXPECT_TRUE(textAt(64, 49.7).isEmpty());
-    EXPECT_TRUE(textAt(62.5, 13).isEmpty());
+    EXPECT_TRUE(textAt(62.2, 13).isEmpty());
 }
 
 TEST_F(LayoutTest, FullPointsLine) {
@@ -167,14 +167,14 @@ TEST_F(LayoutTest, FullPointsLine) {
         QStringLiteral("INSERT INTO receive (ocode, dealdate, ccode, amount, dc, type, deallistno, savepoint,"
                        " usepoint) VALUES (1, '2026-03-01', 'C00002', 0, 0, 1, '', 1500, 200)"));
     run(3, {item(0)});
-    EXPECT_TRUE(textAt(62.5, 45).isEmpty());  // points not used
+    EXPECT_TRUE(textAt(62.2, 45).isEmpty());  // points not used
     s.opt.usePoints = true;
     run(3, {item(0)});
-    EXPECT_EQ(textAt(62.5, 45), "[포인트] 적립:1,500 사용:200 잔여:1,300");
-    EXPECT_TRUE(at(62.5, 45)->bold);
+    EXPECT_EQ(textAt(62.2, 45), "[포인트] 적립:1,500 사용:200 잔여:1,300");
+    EXPECT_TRUE(at(62.2, 45)->bold);
     saveStatementSetting(stmtset::printPoints, QStringLiteral("0"));
     run(3, {item(0)});
-    EXPECT_TRUE(textAt(62.5, 45).isEmpty());
+    EXPECT_TRUE(textAt(62.2, 45).isEmpty());
 }
 
 // As specified, every remark of a page printed into the box's first line, over the one before.

@@ -6,43 +6,10 @@
 #include "../engine/CupsQueue.h"
 #include "../engine/PdfCheck.h"
 #include "LayoutFixture.h"
+#include "RuledPdf.h"
 
 namespace {
-constexpr int kDpi = 300;
-
-// The rows (pixels) of the long red rules of the page: rows more than half of whose pixels across
-// the sheet's width are red, runs of neighbouring rows taken as one rule (its top and bottom row).
-std::vector<std::pair<int, int>> redRules(const QImage& page) {
-    std::vector<std::pair<int, int>> rules;
-    for (int y = 0; y < page.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-        int red = 0;
-        for (int x = 0; x < page.width(); ++x)
-            red += qRed(line[x]) > 180 && qGreen(line[x]) < 90 && qBlue(line[x]) < 90;
-        if (red < page.width() / 2) continue;
-        if (!rules.empty() && rules.back().second == y - 1)
-            rules.back().second = y;
-        else
-            rules.emplace_back(y, y);
-    }
-    return rules;
-}
-
-// The rows (pixels) holding dark ink inside the box (points), widened up and down by pad pixels.
-std::pair<int, int> inkRows(const QImage& page, const QRectF& box, int pad) {
-    const double px = kDpi / 72.0;
-    int top = -1, bottom = -1;
-    for (int y = int(box.top() * px) - pad; y <= int(box.bottom() * px) + pad; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-        for (int x = int(box.left() * px); x <= int(box.right() * px); ++x)
-            if (qGray(line[x]) < 110 && std::abs(qRed(line[x]) - qBlue(line[x])) < 40) {
-                if (top < 0) top = y;
-                bottom = y;
-                break;
-            }
-    }
-    return {top, bottom};
-}
+constexpr int kDpi = kRuledDpi;
 }  // namespace
 
 struct A4HalfRulesPdfTest : LayoutTest {
@@ -71,7 +38,7 @@ TEST_F(A4HalfRulesPdfTest, EachItemLineStandsInItsOwnRuledRowClearOfTheRules) {
     if (const QString shots = qEnvironmentVariable("ZORIM_SCREENSHOT_DIR"); !shots.isEmpty())
         page.copy(0, 0, page.width(), page.height() / 2)
             .save(QDir(shots).filePath(QStringLiteral("statement-a4half-rows.png")), "PNG");
-    const auto rules = redRules(page);
+    const auto rules = longRules(page, FormInk::Red);
     ASSERT_GE(rules.size(), 8u) << "the supplier's copy in red";
     const double px = kDpi / 72.0;
     // the item names of the upper (supplier's) copy, by line

@@ -3,8 +3,10 @@
 // with Shift and Ctrl that makes its next click (or F7) print the empty form.
 #include <QFileInfo>
 #include <QPushButton>
+#include <map>
 
 #include "../engine/PdfRead.h"
+#include "RuledPdf.h"
 #include "StatementWindowFixture.h"
 #include "print/engine/PrintEngine.h"
 #include "print/statements/StatementBlankForm.h"
@@ -102,4 +104,22 @@ TEST_F(BlankFormTest, ShiftAndCtrlOnThePrintButtonsPressMakeItsClickOrF7PrintThe
     QTest::mousePress(w->btnPrint, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_FALSE(w->m_bFormClick);
     QTest::mouseRelease(w->btnPrint, Qt::LeftButton, {}, QPoint(-5, -5));
+}
+
+// The empty full-page forms ruled as their statements print: a row a line for the 42-line kinds,
+// a row of two lines for the 21-line ones (21 long rules fewer), read back at 300 dpi.
+TEST_F(BlankFormTest, TheFortyTwoLineFormsAreRuledARowALine) {
+    open();
+    std::map<int, size_t> rules;
+    for (int kind : {2, 3, 7, 8, 18, 19, 20, 21}) {
+        saveStatementSetting(stmtset::layout, QString::number(kind));
+        rec.clear();
+        rec.answer(MsgYes);
+        const QString file = printed([&] { click(w->btnPrnForm); });
+        ASSERT_FALSE(file.isEmpty()) << kind;
+        rules[kind] = longRules(renderPdfPage(file, 1, kRuledDpi), FormInk::Blue).size();
+    }
+    EXPECT_EQ(rules[7], rules[8]);
+    EXPECT_GT(rules[8], 20u);
+    for (int kind : {2, 3, 18, 19, 20, 21}) EXPECT_EQ(rules[kind], rules[8] + 21) << kind;
 }

@@ -165,6 +165,57 @@ TEST_F(ReceiptTest, AWideFigureKeepsEveryDigitAndTheFieldsRightEdge) {
     EXPECT_EQ(lineTexts(16).value(0), QStringLiteral("01 아주긴상품 "));
 }
 
+// A quantity wider than its 5-byte field takes the bytes it needs from the end of the text before
+// it: a 14-byte name is cut (by CP949 bytes, a split syllable becoming a blank) so that it ends
+// where the quantity begins; a quantity that fits leaves the name whole.
+TEST_F(ReceiptTest, AWideQuantityCutsTheNameBeforeItSoThatItFits) {
+    const QString name = QStringLiteral("아주긴상품이름");  // 14 bytes
+    const struct {
+        int kind;
+        bool two;
+        double qty;
+        const char* qtyText;
+        const char* lead;  // what stands before the quantity on its row
+        double line;
+    } cases[] = {
+        {9, false, 1234, "1,234", "아주긴상품이름", 16},
+        {9, false, 12345, "12,345", "아주긴상품이 ", 16},
+        {9, false, 123456, "123,456", "아주긴상품이", 16},
+        {9, false, 1234567, "1,234,567", "아주긴상품", 16},
+        {13, false, 12345, "12,345", "아주긴상품이 ", 11},
+        {13, true, 123456, "123,456", "            ", 12},  // the code row below the name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.qtyText) + " kind " + std::to_string(c.kind) + (c.two ? " two rows" : ""));
+        twoRows(c.two);
+        StatementRow r = item(0, 1000, name);
+        r.qnt = c.qty;
+        run(c.kind, {item(1), r});
+        const QStringList row = lineTexts(c.line + (c.two ? 2 : 1));
+        ASSERT_GE(row.size(), 2) << row.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(row[0], QString::fromUtf8(c.lead));
+        EXPECT_EQ(row[1].trimmed(), QString::fromUtf8(c.qtyText));
+        // the lead's last byte before the quantity's first, at the pitch of the fields
+        const Placed* lead = nullptr;
+        const Placed* qty = nullptr;
+        for (const Placed& p : texts)
+            if (std::abs(p.line - (c.line + (c.two ? 2 : 1))) < 0.01) {
+                if (p.text == row[0]) lead = &p;
+                if (p.text.trimmed() == QString::fromUtf8(c.qtyText)) qty = &p;
+            }
+        ASSERT_NE(lead, nullptr);
+        ASSERT_NE(qty, nullptr);
+        const Placed* narrow = nullptr;
+        for (const Placed& p : texts)
+            if (std::abs(p.line - c.line) < 0.01 && p.text.trimmed() == QStringLiteral("1")) narrow = &p;
+        ASSERT_NE(narrow, nullptr);
+        const double pitch = (narrow->col - lead->col) / 14;
+        const double qtyStart = qty->col + (lenB(qty->text) - lenB(qty->text.trimmed())) * pitch;
+        EXPECT_LE(lead->col + lenB(row[0]) * pitch, qtyStart + 1e-6);
+        if (c.two) EXPECT_EQ(lineTexts(c.line + 1).value(0).trimmed(), name);  // the name whole above
+    }
+}
+
 TEST_F(ReceiptTest, FootersOfBothKindsByTheSwitches) {
     s.opt.amountDecimals = 0;
     s.sumAmount = 11000;

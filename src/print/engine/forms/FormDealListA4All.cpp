@@ -117,7 +117,7 @@ std::vector<FormText> footerTexts(int variant) {
 }
 }  // namespace
 
-void printFormDealListA4All(double left12, double top6, bool barcode, int variant) {
+void printFormDealListA4All(double left12, double top6, bool barcode, int variant, bool lineRows) {
     if (variant < 1 || variant > 5) variant = 0;
     if (variant == 3 || variant == 4) barcode = false;
     if (!beginFormSheet("Print_Form_DealList_A4All", 7)) return;
@@ -134,10 +134,13 @@ void printFormDealListA4All(double left12, double top6, bool barcode, int varian
             prnFormLine(x0 + x, y0 + 4.3, x0 + x, y0 + tableBottom, 1, kFormBlue);
     prnFormLine(x0, y0 + 5.35, x0 + kRight, y0 + 5.35, 2, kFormBlue);
 
-    // the row rules on the line grid, in inches
+    // the row rules on the line grid, in inches: above every second grid line from line 20, or
+    // above every grid line from line 19 for rows of one line
     prnSetScaleMode(5);
-    for (int i = 0; i < (variant == 1 ? 10 : 20); ++i) {
-        const double y = mT + (20 + 2 * i) / 6.0 - 0.02;
+    const int last = variant == 1 ? 38 : 58;  // the last rule's line for rows of two lines
+    const int step = lineRows ? 1 : 2;
+    for (int line = 18 + step; line <= last + 2 - step; line += step) {
+        const double y = mT + line / 6.0 - 0.02;
         prnFormLine(mL + 0.31, y, mL + 7.59, y, 1, kFormBlue);
     }
     prnSetScaleMode(7);

@@ -98,6 +98,18 @@ inline int wholePixelModule(const std::vector<int>& runs) {
     return module;
 }
 
+// The page read at the label printer's dots: zbar reads the one symbol expected ("KIND:text"),
+// and every bar and space is a whole number of modules of at least two whole dots.
+inline void expectWholeDotsReadAt(const QString& file, const QString& expected, const QString& folder,
+                                  int dpi) {
+    const QImage page = renderPdfPage(file, 1, dpi);
+    EXPECT_EQ(decodeSymbols(page, folder), QStringList{expected});
+    const std::vector<int> runs = barRuns(page);
+    QStringList widths;
+    for (const int r : runs) widths << QString::number(r);
+    EXPECT_GE(wholePixelModule(runs), 2) << dpi << " dpi: " << widths.join(QLatin1Char(' ')).toStdString();
+}
+
 struct BarcodeLabelTest : ProductSaveTest {
     std::unique_ptr<FrmProd_save> w;
     QWidget list;

@@ -6,6 +6,9 @@
 
 namespace {
 const QString kHead = QStringLiteral("『콜라』(P0001) 상품의 바코드 라벨을 인쇄할 수 없습니다.\r\n");
+// where the label's size is set, at the end of each refusal that asks for another size
+const QString kPlace =
+    QStringLiteral("라벨 크기는 『거래처 DM발송』 창의 바코드라벨 가로, 세로에서 지정합니다.");
 
 QString labelOf(const QString& barcode) {
     return buildBarcodeLabel(QStringLiteral("P0001"), QStringLiteral("콜라"), QStringLiteral("1.5L"), barcode,
@@ -27,7 +30,8 @@ TEST_F(BarcodeLabelTest, ABarcodeTheSymbolOrTheLabelCannotHoldIsRefusedWithItsRe
         {QStringLiteral("ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001"),
          QStringLiteral("바코드 『ZR-LABEL-CODE-WITH-FORTY-CHARACTERS-0001』의 막대를 라벨 프린터(203dpi)의 "
                         "점으로 고르게 찍을 수 있는 굵기로는 라벨 가로 60mm에 들어가지 않습니다. 라벨 가로가 "
-                        "124mm 이상이어야 합니다.")},
+                        "124mm 이상이어야 합니다. ") +
+             kPlace},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.barcode.toStdString());
@@ -64,7 +68,8 @@ TEST_F(BarcodeLabelTest, ALabelSizeNoLabelHasIsRefusedAndPrintsNoPage) {
                   kHead + QStringLiteral("바코드 라벨 크기(바코드라벨_") + QString::fromUtf8(c.key) +
                       QStringLiteral(") 『") + QString::fromLatin1(c.shown) +
                       QStringLiteral("』는 라벨 크기로 쓸 수 없습니다. 10mm에서 300mm 사이로 "
-                                     "지정하세요."));
+                                     "지정하세요. ") +
+                      kPlace);
         EXPECT_FALSE(QFile::exists(pdf));
     }
     // the largest label there is still prints, on a page of its size
@@ -90,7 +95,8 @@ TEST_F(BarcodeLabelTest, TheWindowSavesTheProductAndSaysWhyNoLabelCame) {
         {"8801234567893", "inf",
          QStringLiteral(
              "바코드 라벨 크기(바코드라벨_가로) 『inf』는 라벨 크기로 쓸 수 없습니다. 10mm에서 300mm "
-             "사이로 지정하세요.")},
+             "사이로 지정하세요. ") +
+             kPlace},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -58,7 +58,8 @@ const struct ScanCase {
                   {"kr-2026/q7-ab+cd.xyz", "CODE-128"},
                   {"8809012345671", "EAN-13"}};
 constexpr int kScannerDpis[] = {203, 300};
-constexpr int kLabelDpi = 203;  // of the PDF file, and of the test queue, which reports none
+constexpr int kLabelDpi = 203;  // of the PDF file, which reports none
+constexpr int kQueueDpi = 300;  // of the test queue: its PPD's default resolution
 
 // The products' barcodes taken off, so that the next product may take one that differs only in
 // the case of its letters (the same barcode to the product list).
@@ -66,21 +67,15 @@ void clearBarcodes() { mainDb().exec(QStringLiteral("UPDATE product_m SET bcode 
 
 QString readAs(const ScanCase& c) { return QString::fromLatin1(c.kind) + QLatin1Char(':') + c.barcode; }
 
-// The page read at the label printer's dots: zbar reads it, and every bar and space is a whole
-// number of modules of at least two whole dots.
-void expectWholeDotsRead(const QString& file, const ScanCase& c, const QString& folder) {
-    const QImage page = renderPdfPage(file, 1, kLabelDpi);
-    EXPECT_EQ(decodeSymbols(page, folder), QStringList{readAs(c)});
-    const std::vector<int> runs = barRuns(page);
-    QStringList widths;
-    for (const int r : runs) widths << QString::number(r);
-    EXPECT_GE(wholePixelModule(runs), 2) << widths.join(QLatin1Char(' ')).toStdString();
+void expectWholeDotsRead(const QString& file, const ScanCase& c, const QString& folder, int dpi = kLabelDpi) {
+    expectWholeDotsReadAt(file, readAs(c), folder, dpi);
 }
 
-// Each label of the file read back at the label printer's 203 dpi and at 300 dpi: one page of the
-// label's size, the symbols zbar finds, its bars in whole dots, and the words that reach outside
-// the page.
-void expectReadableLabel(const QString& file, const ScanCase& c, const QString& folder, QSizeF mm) {
+// Each label of the file read back at 203 dpi and at 300 dpi: one page of the label's size, the
+// symbols zbar finds, its bars in whole dots of the label printer (dpi), and the words that reach
+// outside the page.
+void expectReadableLabel(const QString& file, const ScanCase& c, const QString& folder, QSizeF mm,
+                         int dpi = kLabelDpi) {
     const PdfText text = readPdfText(file);
     EXPECT_EQ(text.pages, 1);
     EXPECT_EQ(pdfImageCount(file), 0);  // the bars are drawn, not a picture
@@ -88,12 +83,12 @@ void expectReadableLabel(const QString& file, const ScanCase& c, const QString& 
     EXPECT_NEAR(shown.width(), mm.width() * kPointsPerMm, 1);
     EXPECT_NEAR(shown.height(), mm.height() * kPointsPerMm, 1);
     EXPECT_EQ(wordsOutside(text, shown), QStringList());
-    expectWholeDotsRead(file, c, folder);
-    for (const int dpi : kScannerDpis) {
-        SCOPED_TRACE(dpi);
-        const QStringList found = decodeSymbols(renderPdfPage(file, 1, dpi), folder);
+    expectWholeDotsRead(file, c, folder, dpi);
+    for (const int scanner : kScannerDpis) {
+        SCOPED_TRACE(scanner);
+        const QStringList found = decodeSymbols(renderPdfPage(file, 1, scanner), folder);
         EXPECT_EQ(found, QStringList{readAs(c)});
-        std::printf("[label %gx%g] %s at %d dpi: %s\n", mm.width(), mm.height(), c.barcode, dpi,
+        std::printf("[label %gx%g] %s at %d dpi: %s\n", mm.width(), mm.height(), c.barcode, scanner,
                     qPrintable(found.join(QLatin1Char(' '))));
     }
 }
@@ -117,7 +112,9 @@ TEST_F(BarcodeLabelTest, LongCode128sAndAnEan13OnA100By50LabelReadAt203And300Dpi
 // with the width the label needs; a label of that width prints it so, one a millimetre narrower
 // is refused.
 TEST_F(BarcodeLabelTest, ALongCode128OnTheDefaultLabelIsWholeDotsOrRefusedWithTheWidthItNeeds) {
-    static const QRegularExpression needs(QStringLiteral("^라벨 가로가 (\\d+)mm 이상이어야 합니다\\.$"));
+    static const QRegularExpression needs(
+        QStringLiteral("^라벨 가로가 (\\d+)mm 이상이어야 합니다\\. 라벨 크기는 『거래처 DM발송』 창의 "
+                       "바코드라벨 가로, 세로에서 지정합니다\\.$"));
     int n = 0;
     for (const ScanCase& c : kScanCases) {
         SCOPED_TRACE(c.barcode);
@@ -174,7 +171,7 @@ TEST_F(BarcodeLabelTest, ThroughAPrintQueueEachLabelIsAPageOfTheLabelsSizeAndRea
         const QString file = printNewOnQueue(QString::fromLatin1(c.barcode),
                                              QStringLiteral("큐상품%1").arg(++n), QStringLiteral("990"));
         ASSERT_FALSE(file.isEmpty());
-        expectReadableLabel(file, c, folder.path("."), QSizeF(100, 50));
+        expectReadableLabel(file, c, folder.path("."), QSizeF(100, 50), kQueueDpi);
         clearBarcodes();
     }
 }
