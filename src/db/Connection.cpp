@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/MessageHold.h"
 #include "common/RecordNotices.h"
 #include "db/JetFunctions.h"
 #include "db/NoticeQueue.h"
@@ -167,8 +168,10 @@ void Connection::close() {
     while ((st = sqlite3_next_stmt(m_db, nullptr)) != nullptr) sqlite3_finalize(st);
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    const bool held = m_depth > 0 && !m_readOnly;
     m_depth = 0;
     m_notices->clear();
+    if (held) releaseMessages();
 }
 
 void Connection::raise(int rc, const QString& sql) const {
@@ -315,6 +318,7 @@ void Connection::begin() {
         execScript(m_readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     else
         execScript(QStringLiteral("SAVEPOINT zsp%1").arg(m_depth));
+    if (m_depth == 0 && !m_readOnly) holdMessages();
     ++m_depth;
     m_notices->levelBegun();
 }
@@ -328,6 +332,7 @@ void Connection::commit() {
     }
     --m_depth;
     m_notices->levelCommitted(m_depth);
+    if (m_depth == 0 && !m_readOnly) releaseMessages();
 }
 
 void Connection::rollback() {
@@ -335,6 +340,13 @@ void Connection::rollback() {
     --m_depth;
     m_notices->levelRolledBack(m_depth);
     if (m_depth == 0) {
+        // the boxes held come after the rollback, failed or not
+        struct Release {
+            bool on;
+            ~Release() {
+                if (on) releaseMessages();
+            }
+        } release{!m_readOnly};
         if (!sqlite3_get_autocommit(m_db)) execScript(QStringLiteral("ROLLBACK"));
     } else {
         execScript(QStringLiteral("ROLLBACK TO zsp%1; RELEASE zsp%1").arg(m_depth));

@@ -195,10 +195,12 @@ TEST_F(CommonOptionsTest, FailedWriteKeepsItsMarkAndSaysSo) {
         "CREATE TRIGGER refuse_vat BEFORE UPDATE ON options WHEN NEW.optname = '부가세소수처리' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     s.at(CommonRow::VatRounding) = 2;
-    s.at(CommonRow::UseSpecialPrice) = 0;
-    QSet<CommonRow> marks = {CommonRow::VatRounding, CommonRow::UseSpecialPrice};
+    s.at(CommonRow::UseSpecialPrice) = 1;
+    // all or nothing: the option written before the refused one goes back with it
+    const QSet<CommonRow> both = {CommonRow::VatRounding, CommonRow::UseSpecialPrice};
+    QSet<CommonRow> marks = both;
     EXPECT_FALSE(options.apply(s, marks, 1, nullptr, QStringLiteral("00")));
-    EXPECT_EQ(marks, QSet<CommonRow>{CommonRow::VatRounding});
+    EXPECT_EQ(marks, both);
     EXPECT_EQ(row("부가세소수처리").toString(), "0");
     EXPECT_EQ(global("VatRoundingSetting"), 0);
     EXPECT_EQ(row("특별단가사용").toString(), "0");
