@@ -11,6 +11,7 @@
 #include "common/MessageHold.h"
 #include "common/RecordNotices.h"
 #include "db/JetFunctions.h"
+#include "db/MainDb.h"
 #include "db/NoticeQueue.h"
 #include "db/RestoreMark.h"
 
@@ -114,6 +115,11 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
 
 // ---------------------------------------------------------------- Connection
 
+// The books other PCs share wait while a box of a write transaction on them waits for the user.
+namespace {
+bool holdsMessages(const Connection& c) { return !c.isReadOnly() && &c == &mainDb(); }
+}  // namespace
+
 Connection::Connection() : m_notices(std::make_unique<NoticeQueue>()) {}
 
 Connection::~Connection() { close(); }
@@ -168,7 +174,7 @@ void Connection::close() {
     while ((st = sqlite3_next_stmt(m_db, nullptr)) != nullptr) sqlite3_finalize(st);
     sqlite3_close_v2(m_db);
     m_db = nullptr;
-    const bool held = m_depth > 0 && !m_readOnly;
+    const bool held = m_depth > 0 && holdsMessages(*this);
     m_depth = 0;
     m_notices->clear();
     if (held) releaseMessages();
@@ -318,7 +324,7 @@ void Connection::begin() {
         execScript(m_readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     else
         execScript(QStringLiteral("SAVEPOINT zsp%1").arg(m_depth));
-    if (m_depth == 0 && !m_readOnly) holdMessages();
+    if (m_depth == 0 && holdsMessages(*this)) holdMessages();
     ++m_depth;
     m_notices->levelBegun();
 }
@@ -332,7 +338,7 @@ void Connection::commit() {
     }
     --m_depth;
     m_notices->levelCommitted(m_depth);
-    if (m_depth == 0 && !m_readOnly) releaseMessages();
+    if (m_depth == 0 && holdsMessages(*this)) releaseMessages();
 }
 
 void Connection::rollback() {
@@ -346,7 +352,7 @@ void Connection::rollback() {
             ~Release() {
                 if (on) releaseMessages();
             }
-        } release{!m_readOnly};
+        } release{holdsMessages(*this)};
         if (!sqlite3_get_autocommit(m_db)) execScript(QStringLiteral("ROLLBACK"));
     } else {
         execScript(QStringLiteral("ROLLBACK TO zsp%1; RELEASE zsp%1").arg(m_depth));

@@ -96,7 +96,11 @@ bool FrmSlip_recv::saveCommand() {
     r.usepoint = usepoint;
     r.userstype = cmbUserType->currentText();
     const SaveResult<ReceiptRecord> saved = ReceiptStore(mainDb()).save(r, m_mode);
-    if (!saved) return false;
+    if (!saved) {
+        // deleted by another PC meanwhile: what is typed becomes a new entry
+        if (saved.refusal == receiptGoneText()) SetRecvMode(1, QString());
+        return false;
+    }
     emit receiptSaved(m_side, saved.saved->code);
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     if (chkContinueAdd->isVisible() && chkContinueAdd->isChecked()) {

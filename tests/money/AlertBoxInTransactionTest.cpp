@@ -3,9 +3,8 @@
 // books, and whether another connection to the same file and another PC (a process of its own)
 // can write then (each waits 0.5 s, not the 30 s busy time-out). No box may be open while a write
 // transaction is, and the other PC's write goes through.
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDate>
 
@@ -61,11 +60,15 @@ struct AlertBoxInTransaction : ::testing::Test {
         appState().options.safetyStockAlert.set(3);
         appState().loginOffice = 1;
         Connection& db = mainDb();
-        db.exec(QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, bmanage) VALUES ('000102', '너트', '', 1, 1)"));
-        db.exec(QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, safeqnt, safeqntmax)"
-                               " SELECT '000102', code, 0, 0, 100, 1000 FROM office"));
-        db.exec(QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) SELECT o.code, s.code, '000102', 5"
-                               " FROM office o, storehouse s"));
+        db.exec(
+            QStringLiteral("INSERT INTO product_m (code, name, norm, taxmode, bmanage) VALUES ('000102', "
+                           "'너트', '', 1, 1)"));
+        db.exec(
+            QStringLiteral("INSERT INTO product_d (pcode, ocode, buyprice, saleprice, safeqnt, safeqntmax)"
+                           " SELECT '000102', code, 0, 0, 100, 1000 FROM office"));
+        db.exec(QStringLiteral(
+            "INSERT INTO invn_real (ocode, scode, pcode, qnt) SELECT o.code, s.code, '000102', 5"
+            " FROM office o, storehouse s"));
     }
 };
 
@@ -103,7 +106,8 @@ TEST_F(AlertBoxInTransaction, NoBoxIsOpenWhileTheBooksAreLocked) {
     look("change");
     ASSERT_EQ(store.removeAll({added.saved->code}).result, StockAdjustStore::Removal::Removed);
     look("delete");
-    std::printf("%s alert-box-in-transaction: %s\n", pass ? "PASS" : "FAIL", qPrintable(lines.join(QStringLiteral("; "))));
+    std::printf("%s alert-box-in-transaction: %s\n", pass ? "PASS" : "FAIL",
+                qPrintable(lines.join(QStringLiteral("; "))));
     EXPECT_TRUE(pass);
 }
 

@@ -79,6 +79,10 @@ TEST_F(MoneyWindowTest, SaveCommandChecksInOrder) {
     click(w.btnSave);
     EXPECT_EQ(rec.lastText(), closedMonthText());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
+    // the window saves what is typed as a new receipt now
+    press(Qt::Key_F2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 1);
+    EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 270000);
 }
 
 TEST_F(MoneyWindowTest, ChangeShowsTheBalanceBeforeTheRowAndMovesItToAnotherCustomer) {
@@ -104,6 +108,36 @@ TEST_F(MoneyWindowTest, ChangeShowsTheBalanceBeforeTheRowAndMovesItToAnotherCust
     press(Qt::Key_F2);
     EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 300000);
     EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00002")), 50000);
+}
+
+TEST_F(MoneyWindowTest, AReceiptAnotherPcDeletedIsToldAndTheWindowTakesANewEntry) {
+    FrmSlip_recv first;
+    first.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&first));
+    typeInto(first.htAmount, QStringLiteral("50000"));
+    press(Qt::Key_F2);
+    const qint64 code = count(QStringLiteral("SELECT code FROM receive"));
+    FrmSlip_recv w;
+    w.SetFormMode(2, 1, QString::number(code));
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_EQ(w.mode(), 2);
+    {
+        // another PC deletes it meanwhile (its row and what it did to the balance)
+        Connection other;
+        other.open(mainDb().path());
+        Transaction t(other);
+        other.exec(QStringLiteral("DELETE FROM receive WHERE code = ?"), {code});
+        other.exec(QStringLiteral(
+            "UPDATE customer SET curn_baln_sale = curn_baln_sale + 50000 WHERE code = 'B00001'"));
+        t.commit();
+    }
+    rec.clear();
+    typeInto(w.htAmount, QStringLiteral("30000"));
+    press(Qt::Key_F2);
+    EXPECT_TRUE(rec.texts().contains(receiptGoneText())) << rec.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(rec.texts().contains(receiptNotSavedText()));
+    EXPECT_EQ(w.mode(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
 }
 
 TEST_F(MoneyWindowTest, NoteRegisteredFromTheWindowSettlesTheReceipt) {

@@ -194,8 +194,10 @@ TEST_F(CommonOptionsTest, FailedWriteKeepsItsMarkAndSaysSo) {
     mainDb().exec(
         "CREATE TRIGGER refuse_vat BEFORE UPDATE ON options WHEN NEW.optname = '부가세소수처리' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QString specialBefore = row("특별단가사용").toString();
+    const int globalBefore = global("UseSpecialPrice");
     s.at(CommonRow::VatRounding) = 2;
-    s.at(CommonRow::UseSpecialPrice) = 1;
+    s.at(CommonRow::UseSpecialPrice) = specialBefore == QLatin1String("0") ? 1 : 0;
     // all or nothing: the option written before the refused one goes back with it
     const QSet<CommonRow> both = {CommonRow::VatRounding, CommonRow::UseSpecialPrice};
     QSet<CommonRow> marks = both;
@@ -203,8 +205,8 @@ TEST_F(CommonOptionsTest, FailedWriteKeepsItsMarkAndSaysSo) {
     EXPECT_EQ(marks, both);
     EXPECT_EQ(row("부가세소수처리").toString(), "0");
     EXPECT_EQ(global("VatRoundingSetting"), 0);
-    EXPECT_EQ(row("특별단가사용").toString(), "0");
-    EXPECT_EQ(global("UseSpecialPrice"), 0);
+    EXPECT_EQ(row("특별단가사용").toString(), specialBefore);
+    EXPECT_EQ(global("UseSpecialPrice"), globalBefore);
     ASSERT_GE(rec.entries.size(), 2u);
     EXPECT_EQ(rec.lastText(), settingsNotSavedText());
     EXPECT_FALSE(rec.texts().contains("자료가 저장되었습니다."));

@@ -22,10 +22,15 @@ QByteArray base64Lines(const QByteArray& data) {
     return out;
 }
 
+// A quoted string, each '"' and backslash after a backslash (a plain-ASCII name), else the encoded words.
 QByteArray quotedFileName(const QString& name) {
-    if (plainAscii(name) && !name.contains(QLatin1Char('"')) && !name.contains(QLatin1Char('\\')))
-        return '"' + name.toLatin1() + '"';
-    return '"' + encodeHeaderWord(name) + '"';
+    if (!plainAscii(name)) return '"' + encodeHeaderWord(name) + '"';
+    QByteArray out = "\"";
+    for (const char c : name.toLatin1()) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
 }
 }  // namespace
 

@@ -113,6 +113,11 @@ TEST(SmtpMailer, AnAttachmentGoesWithTheTypeOfItsFile) {
                QByteArrayLiteral(
                    "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n")),
          "application/pdf"},
+        // a plain-ASCII name with the quote and the backslash a quoted string escapes
+        {write(QStringLiteral("quo\"te\\1.pdf"),
+               QByteArrayLiteral(
+                   "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n")),
+         "application/pdf"},
         {writeJpeg(dir.path()), "image/jpeg"},
         {write(QStringLiteral("stamp.png"), QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")),
          "image/png"},

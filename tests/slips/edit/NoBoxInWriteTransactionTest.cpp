@@ -30,7 +30,9 @@ public:
     void floatNotice(const QString& text, int) override { note(text); }
 
 private:
-    void note(const QString& text) { seen.push_back({text.section(QLatin1Char('\r'), 0, 0), mainDb().transactionDepth()}); }
+    void note(const QString& text) {
+        seen.push_back({text.section(QLatin1Char('\r'), 0, 0), mainDb().transactionDepth()});
+    }
     Presenter* m_previous;
 };
 
@@ -80,27 +82,39 @@ TEST_F(NoBoxInWriteTransaction, EveryWriterShowsItsBoxesAfterItsTransaction) {
              return bool(store.save(r, 2));
          }},
         {"stock adjustment: delete", [&] { adjust = adjustment(); },
-         [&] { return StockAdjustStore(mainDb()).removeAll({adjust}).result == StockAdjustStore::Removal::Removed; }},
+         [&] {
+             return StockAdjustStore(mainDb()).removeAll({adjust}).result ==
+                    StockAdjustStore::Removal::Removed;
+         }},
         {"stock adjustment: a failing write", [&] { failOn("invn_real"); },
-         [&] { return !StockAdjustStore(mainDb()).save([] {
-                           StockAdjustRecord r;
-                           r.dealdate = QStringLiteral("2024-03-05");
-                           r.ocode = 1;
-                           r.scode = 1;
-                           r.pcode = QStringLiteral("000101");
-                           r.qnt = 2;
-                           return r;
-                       }(), 1); }},
-        {"slip line: new", [] {}, [&] { return store.saveNew(context(), entry(QStringLiteral("000101"), 3)).ok; }},
+         [&] {
+             return !StockAdjustStore(mainDb()).save(
+                 [] {
+                     StockAdjustRecord r;
+                     r.dealdate = QStringLiteral("2024-03-05");
+                     r.ocode = 1;
+                     r.scode = 1;
+                     r.pcode = QStringLiteral("000101");
+                     r.qnt = 2;
+                     return r;
+                 }(),
+                 1);
+         }},
+        {"slip line: new", [] {},
+         [&] { return store.saveNew(context(), entry(QStringLiteral("000101"), 3)).ok; }},
         {"slip line: delete", [&] { line = add(context(), entry(QStringLiteral("000101"), 3)).row.code; },
          [&] { return store.remove(context(), line).ok; }},
-        {"slip line: storehouse move", [&] { line = add(context(), entry(QStringLiteral("000101"), 3)).row.code; },
+        {"slip line: storehouse move",
+         [&] { line = add(context(), entry(QStringLiteral("000101"), 3)).row.code; },
          [&] { return moveLineStorehouse(mainDb(), 1, line, 2).ok; }},
-        {"slip line: date change of a set", [&] {
+        {"slip line: date change of a set",
+         [&] {
              enableSets();
              line = add(context(), entry(QStringLiteral("000301"), 2)).row.code;
          },
-         [&] { return changeLineDate(mainDb(), 1, line, QStringLiteral("2024-03-09"), QStringLiteral("01")).ok; }},
+         [&] {
+             return changeLineDate(mainDb(), 1, line, QStringLiteral("2024-03-09"), QStringLiteral("01")).ok;
+         }},
     };
     for (const Writer& w : writers) {
         SCOPED_TRACE(w.name);

@@ -13,8 +13,12 @@
 #include "controls/HCText.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "support/BooksDump.h"
+#include "support/BooksPeer.h"
+#include "support/FaultInjector.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "tools/clearing/ClearAll.h"
 #include "tools/clearing/FrmTool_ClearAll.h"
 
 namespace {
@@ -241,8 +245,9 @@ TEST_F(ClearAllTest, AStatementFailingHalfWayLeavesEverythingAsItWas) {
     FrmTool_ClearAll form;
     show(form);
     run(form, {}, true);
-    ASSERT_EQ(rec.texts().size(), 2);
+    ASSERT_EQ(rec.texts().size(), 3);
     EXPECT_TRUE(rec.texts()[1].contains(QStringLiteral("refused"))) << rec.texts()[1].toStdString();
+    EXPECT_EQ(rec.texts()[2], clearAllFailedText());
     EXPECT_FALSE(rec.texts().contains(kDone));
     EXPECT_EQ(mainDb().transactionDepth(), 0);
     for (const char* t : {"sale", "receive", "estimate_m", "estimate_d", "invn_edit", "taxlist_d", "office"})
@@ -269,6 +274,52 @@ TEST_F(ClearAllTest, RowsTiedToDeletedRowsGoWithThemAndOldOrphansStay) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM userlog WHERE ucode = '01'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM userlog WHERE ucode = '00'"), 1);
     EXPECT_EQ(count("PRAGMA foreign_keys"), 1);  // the relations' checks are on again
+}
+
+TEST_F(ClearAllTest, AFailedBeginReadOrCommitIsToldAndDeletesNothing) {
+    // the statements no runner shows: the transaction's beginning and end, the relations' check
+    for (const char* statement : {"BEGIN IMMEDIATE", "PRAGMA foreign_key_check", "COMMIT"}) {
+        SCOPED_TRACE(statement);
+        const QString before = databaseDump(mainDb());
+        rec.clear();
+        FrmTool_ClearAll form;
+        show(form);
+        {
+            FaultInjector fail(&mainDb(), 1, FaultInjector::Scope::Everything,
+                               QString::fromLatin1(statement));
+            run(form, {}, true);
+            EXPECT_TRUE(fail.fired());
+        }
+        ASSERT_GE(rec.texts().size(), 3);
+        EXPECT_EQ(rec.texts().last(), clearAllFailedText());
+        EXPECT_FALSE(rec.texts().contains(kDone));
+        EXPECT_EQ(mainDb().transactionDepth(), 0);
+        EXPECT_EQ(databaseDump(mainDb()), before);
+        EXPECT_TRUE(form.btnDelete->isEnabled());
+    }
+}
+
+TEST_F(ClearAllTest, AnotherPcHoldingTheBooksIsToldAndNothingIsDeleted) {
+    const QString before = databaseDump(mainDb());
+    sqlite3_busy_timeout(mainDb().handle(), 300);
+    FrmTool_ClearAll form;
+    show(form);
+    {
+        OtherPcHolding other(mainDb().path());
+        ASSERT_TRUE(other.held());
+        run(form, {}, true);
+        EXPECT_TRUE(other.release());
+    }
+    EXPECT_TRUE(rec.texts().contains(
+        QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
+        << rec.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rec.texts().last(), clearAllFailedText());
+    EXPECT_EQ(databaseDump(mainDb()), before);
+    // the books free again: the same click clears
+    rec.clear();
+    run(form, {}, true);
+    EXPECT_EQ(rec.lastText(), kDone);
+    EXPECT_EQ(rows("sale"), 0);
 }
 
 }  // namespace

@@ -34,22 +34,25 @@ private:
 // and storehouse, a customer without its opening balance row.
 qint64 brokenRows(int type) {
     const QString sql =
-        type == 0 ? QStringLiteral(
-                        "SELECT COUNT(*) FROM product_m p WHERE p.code <> '000000' AND ("
-                        " (SELECT COUNT(*) FROM product_d d WHERE d.pcode = p.code) <> (SELECT COUNT(*) FROM office)"
-                        " OR (SELECT COUNT(*) FROM invn_real r WHERE r.pcode = p.code) <>"
-                        "  (SELECT COUNT(*) FROM office, storehouse)"
-                        " OR (SELECT COUNT(*) FROM invn_base b WHERE b.pcode = p.code AND b.yyyymm = '000000') <>"
-                        "  (SELECT COUNT(*) FROM office, storehouse))")
-                  : QStringLiteral(
-                        "SELECT COUNT(*) FROM customer c WHERE c.compname IN ('가나상사', '다라유통') AND"
-                        " NOT EXISTS (SELECT 1 FROM cust_base b WHERE b.ccode = c.code AND b.yyyymm = '000000')");
+        type == 0
+            ? QStringLiteral(
+                  "SELECT COUNT(*) FROM product_m p WHERE p.code <> '000000' AND ("
+                  " (SELECT COUNT(*) FROM product_d d WHERE d.pcode = p.code) <> (SELECT COUNT(*) FROM "
+                  "office)"
+                  " OR (SELECT COUNT(*) FROM invn_real r WHERE r.pcode = p.code) <>"
+                  "  (SELECT COUNT(*) FROM office, storehouse)"
+                  " OR (SELECT COUNT(*) FROM invn_base b WHERE b.pcode = p.code AND b.yyyymm = '000000') <>"
+                  "  (SELECT COUNT(*) FROM office, storehouse))")
+            : QStringLiteral(
+                  "SELECT COUNT(*) FROM customer c WHERE c.compname IN ('가나상사', '다라유통') AND"
+                  " NOT EXISTS (SELECT 1 FROM cust_base b WHERE b.ccode = c.code AND b.yyyymm = '000000')");
     return mainDb().scalar(sql).toLongLong();
 }
 qint64 importedRows(int type) {
     return mainDb()
         .scalar(type == 0 ? QStringLiteral("SELECT COUNT(*) FROM product_m WHERE name IN ('콜라', '사이다')")
-                          : QStringLiteral("SELECT COUNT(*) FROM customer WHERE compname IN ('가나상사', '다라유통')"))
+                          : QStringLiteral(
+                                "SELECT COUNT(*) FROM customer WHERE compname IN ('가나상사', '다라유통')"))
         .toLongLong();
 }
 
@@ -107,8 +110,8 @@ struct ImportWindowFailures : ImportTest {
             });
         EXPECT_GT(statements, 10);
         EXPECT_EQ(importedRows(type), 2);
-        std::cout << "[ statements ] " << (type == 0 ? "product" : "customer") << " import window: " << statements
-                  << " statements, " << runs << " runs\n";
+        std::cout << "[ statements ] " << (type == 0 ? "product" : "customer")
+                  << " import window: " << statements << " statements, " << runs << " runs\n";
         return statements;
     }
     void heldByAnotherPc(int type) {
@@ -121,7 +124,8 @@ struct ImportWindowFailures : ImportTest {
             EXPECT_EQ(click(), QString());
             EXPECT_TRUE(other.release());
         }
-        EXPECT_TRUE(yes.boxes.contains(QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
+        EXPECT_TRUE(yes.boxes.contains(
+            QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
             << yes.boxes.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(yes.boxes.last(), QStringLiteral("작업도중 오류가 발생했습니다."));
         EXPECT_EQ(importedRows(type), 0);
