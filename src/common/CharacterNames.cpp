@@ -8,8 +8,9 @@ QString code(char32_t c) {
 
 bool characterShows(char32_t c) {
     const QChar::Category kind = QChar::category(c);
-    return c <= 0xffff && QChar::isPrint(c) && kind != QChar::Symbol_Other && kind != QChar::Separator_Space &&
-           kind != QChar::Separator_Line && kind != QChar::Separator_Paragraph && kind != QChar::Mark_NonSpacing &&
+    return c <= 0xffff && QChar::isPrint(c) && kind != QChar::Symbol_Other &&
+           kind != QChar::Separator_Space && kind != QChar::Separator_Line &&
+           kind != QChar::Separator_Paragraph && kind != QChar::Mark_NonSpacing &&
            kind != QChar::Mark_Enclosing;
 }
 

@@ -9,7 +9,7 @@ TEST(CharacterNames, EachCharacterIsNamedAsItShowsOrByItsCode) {
         char32_t c;
         const char* named;
     } cases[] = {
-        {U'A', "『A』"},     {U'가', "『가』"},       {0x01, "U+0001"},     {0x2028, "U+2028"},
+        {U'A', "『A』"},    {U'가', "『가』"},  {0x01, "U+0001"},   {0x2028, "U+2028"},
         {0x2029, "U+2029"}, {0x00a0, "U+00A0"}, {0x0301, "U+0301"}, {0x1f600, "U+1F600"},
     };
     for (const auto& c : cases) EXPECT_EQ(characterName(c.c), QString::fromUtf8(c.named)) << uint(c.c);
