@@ -79,10 +79,6 @@ TEST_F(MoneyWindowTest, SaveCommandChecksInOrder) {
     click(w.btnSave);
     EXPECT_EQ(rec.lastText(), closedMonthText());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
-    // the window saves what is typed as a new receipt now
-    press(Qt::Key_F2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 1);
-    EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 270000);
 }
 
 TEST_F(MoneyWindowTest, ChangeShowsTheBalanceBeforeTheRowAndMovesItToAnotherCustomer) {
@@ -138,6 +134,13 @@ TEST_F(MoneyWindowTest, AReceiptAnotherPcDeletedIsToldAndTheWindowTakesANewEntry
     EXPECT_FALSE(rec.texts().contains(receiptNotSavedText()));
     EXPECT_EQ(w.mode(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
+    EXPECT_EQ(w.fbCust->code(), QString());  // a new entry, empty
+    // the new entry saves
+    w.fbCust->FindName(QStringLiteral("B00001"));
+    typeInto(w.htAmount, QStringLiteral("30000"));
+    press(Qt::Key_F2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 1);
+    EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 270000);
 }
 
 TEST_F(MoneyWindowTest, NoteRegisteredFromTheWindowSettlesTheReceipt) {
