@@ -9,32 +9,9 @@
 #include "money/StockAdjustStore.h"
 #include "slips/edit/SlipLineCommands.h"
 #include "slips/store/SlipLine.h"
+#include "support/DepthRecorder.h"
 
 namespace {
-
-// Each box, notice and question with the depth of the books' transaction when it came.
-class DepthRecorder : public Presenter {
-public:
-    struct Seen {
-        QString text;
-        int depth;
-    };
-    std::vector<Seen> seen;
-    DepthRecorder() : m_previous(&presenter()) { setPresenter(this); }
-    ~DepthRecorder() override { setPresenter(m_previous == this ? nullptr : m_previous); }
-    void box(Icon, const QString&, const QString& text) override { note(text); }
-    int ask(const QString&, const QString& text, bool, int def) override {
-        note(text);
-        return def;
-    }
-    void floatNotice(const QString& text, int) override { note(text); }
-
-private:
-    void note(const QString& text) {
-        seen.push_back({text.section(QLatin1Char('\r'), 0, 0), mainDb().transactionDepth()});
-    }
-    Presenter* m_previous;
-};
 
 struct NoBoxInWriteTransaction : SlipStoreTest {
     void SetUp() override {
