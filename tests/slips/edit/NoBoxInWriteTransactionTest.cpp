@@ -6,6 +6,10 @@
 
 #include "../store/SlipStoreFixture.h"
 #include "common/MessageHold.h"
+#include "master/customers/CustomerStore.h"
+#include "master/offices/AccountStore.h"
+#include "master/offices/OfficeStore.h"
+#include "master/products/ProductStore.h"
 #include "money/StockAdjustStore.h"
 #include "slips/edit/SlipLineCommands.h"
 #include "slips/store/SlipLine.h"
@@ -112,6 +116,70 @@ TEST_F(NoBoxInWriteTransaction, EveryWriterShowsItsBoxesAfterItsTransaction) {
         std::cout << "[ boxes ] " << w.name << ": " << boxes.seen.size() << " at depth "
                   << depths.join(QLatin1Char(',')).toStdString() << "\n";
         mainDb().execScript(QStringLiteral("DROP TRIGGER IF EXISTS fail_invn_real"));
+    }
+}
+
+// The saves of the master records ask of a repeated name before their transaction: no question
+// waits for its answer while the books are held.
+TEST_F(NoBoxInWriteTransaction, EveryMasterSaveAsksItsQuestionsOutsideItsTransaction) {
+    mainDb().execScript(QStringLiteral(
+        "INSERT INTO pclass (code, name, listview, plevel, fullpath) VALUES ('0003', '음료', 0, 2, "
+        "'01010003');"
+        "INSERT INTO product_m (code, name, norm, taxmode, bmanage) VALUES ('000900', '콜라', '1.5L', 1, 1);"
+        "INSERT INTO accounts (name, `section`) VALUES ('교통비', 1);"
+        "INSERT INTO customer (code, compname, compalias, part, ocode, custshare, hidden, gcode)"
+        " VALUES ('000008', '새상사', '새상', 1, 1, 0, 0, 1);"));
+    struct Writer {
+        const char* name;
+        std::function<void()> write;
+    };
+    const std::vector<Writer> writers = {
+        {"product",
+         [] {
+             ProductRecord p;
+             p.code = QStringLiteral("000901");
+             p.name = QStringLiteral("콜라");
+             p.norm = QStringLiteral("1.5L");
+             p.classcode = QStringLiteral("0003");
+             ProductSaveContext ctx;
+             ProductStore(mainDb(), appState().options).save(p, ctx);
+         }},
+        {"customer",
+         [] {
+             CustomerRecord r;
+             r.code = QStringLiteral("000009");
+             r.compname = QStringLiteral("새상사");
+             r.part = 1;
+             r.ocode = 1;
+             CustomerOptions o;
+             CustomerStore(mainDb(), o).save(r, CustomerSaveContext{});
+         }},
+        {"office",
+         [] {
+             OfficeRecord r;
+             r.compname = QStringLiteral("지점");
+             OfficeSaveContext ctx;
+             ctx.autoCode = true;
+             OfficeStore(mainDb()).save(r, ctx);
+         }},
+        {"account",
+         [] {
+             AccountRecord r;
+             r.name = QStringLiteral("교통비");
+             AccountStore(mainDb()).save(r, 1);
+         }},
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        DepthRecorder boxes;
+        w.write();
+        bool asked = false;
+        for (const auto& seen : boxes.seen) {
+            EXPECT_EQ(seen.depth, 0) << seen.text.toStdString();
+            asked = asked || seen.text.contains(QStringLiteral("는 이미 등록된"));
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(mainDb().transactionDepth(), 0);
     }
 }
 
