@@ -77,9 +77,37 @@ struct ImportWindowFailures : ImportTest {
             w->cmbVATType->setCurrentIndex(1);
         }
     }
-    // Runs the import with each statement failing in turn: answers the statements of a whole run.
+    void unbold() { w->spList->setBlockBold(1, 1, w->spList->maxCols(), w->spList->maxRows(), false); }
+    // Whether the window shows in bold exactly the rows the books hold.
+    bool boldRowsAreTheBooks(int type) const {
+        const QStringList names = type == 0
+                                      ? QStringList{QStringLiteral("콜라"), QStringLiteral("사이다")}
+                                      : QStringList{QStringLiteral("가나상사"), QStringLiteral("다라유통")};
+        const QString sql = type == 0 ? QStringLiteral("SELECT COUNT(*) FROM product_m WHERE name = ?")
+                                      : QStringLiteral("SELECT COUNT(*) FROM customer WHERE compname = ?");
+        for (int r = 1; r <= names.size(); ++r)
+            if (bold(r) != (count(sql, {names[r - 1]}) > 0)) return false;
+        return true;
+    }
+    // Runs the import with each statement failing in turn, in each way a statement fails: answers
+    // the statements of a whole run.
     int everyStatement(int type) {
         prepare(type);
+        int statements = -1;
+        BooksSnapshot start(mainDb());
+        for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
+                                         std::pair{FaultInjector::Mode::StaysOpen, "refused"},
+                                         std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+            SCOPED_TRACE(word);
+            start.restore();
+            unbold();
+            const int n = everyStatement(type, mode, word);
+            if (statements >= 0) EXPECT_EQ(n, statements);
+            statements = n;
+        }
+        return statements;
+    }
+    int everyStatement(int type, FaultInjector::Mode mode, const char* word) {
         BooksSnapshot books(mainDb());
         {
             YesPresenter yes(&rec);
@@ -87,7 +115,9 @@ struct ImportWindowFailures : ImportTest {
         }
         EXPECT_EQ(importedRows(type), 2);
         EXPECT_EQ(brokenRows(type), 0);
+        EXPECT_TRUE(boldRowsAreTheBooks(type));
         books.restore();
+        unbold();
         int runs = 0;
         QString escaped;
         YesPresenter yes(&rec);
@@ -106,12 +136,16 @@ struct ImportWindowFailures : ImportTest {
                 EXPECT_FALSE(yes.boxes.isEmpty()) << at;
                 EXPECT_EQ(brokenRows(type), 0) << at;
                 EXPECT_TRUE(w->btnImport->isEnabled()) << at;
+                EXPECT_TRUE(boldRowsAreTheBooks(type)) << at;
                 books.restore();
-            });
+                unbold();  // the window as before the run too
+            },
+            3000, mode);
         EXPECT_GT(statements, 10);
         EXPECT_EQ(importedRows(type), 2);
-        std::cout << "[ statements ] " << (type == 0 ? "product" : "customer")
-                  << " import window: " << statements << " statements, " << runs << " runs\n";
+        EXPECT_TRUE(boldRowsAreTheBooks(type));
+        std::cout << "[ statements ] " << (type == 0 ? "product" : "customer") << " import window, " << word
+                  << ": " << statements << " statements, " << runs << " runs\n";
         return statements;
     }
     void heldByAnotherPc(int type) {
