@@ -322,4 +322,35 @@ TEST_F(ClearAllTest, AnotherPcHoldingTheBooksIsToldAndNothingIsDeleted) {
     EXPECT_EQ(rows("sale"), 0);
 }
 
+// A disk that fills up at any statement of the run (every statement from the n-th on refused,
+// the relations' check switched back on at the end among them): the run is told, deletes nothing
+// and the window stays usable.
+TEST_F(ClearAllTest, ADiskFillingUpAtAnyStatementIsToldAndDeletesNothing) {
+    BooksSnapshot books(mainDb());
+    const QString before = books.dump();
+    FrmTool_ClearAll form;
+    show(form);
+    const int statements = failEachStatementInTurn(
+        &mainDb(), FaultInjector::Scope::Everything,
+        [&] {
+            rec.clear();
+            run(form, {}, true);
+        },
+        [&](int n, const QString& statement) {
+            const std::string at = std::to_string(n) + " " + statement.toStdString();
+            EXPECT_FALSE(rec.texts().contains(kDone)) << at;
+            EXPECT_FALSE(rec.texts().isEmpty()) << at;
+            EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+            EXPECT_EQ(databaseDump(mainDb()), before) << at;
+            EXPECT_TRUE(form.isVisible()) << at;
+            mainDb().execScript(
+                QStringLiteral("PRAGMA foreign_keys = ON;"));  // as a new start of the program
+            books.restore();
+        },
+        3000, FaultInjector::Mode::Persistent);
+    EXPECT_GT(statements, 20);
+    EXPECT_EQ(rec.lastText(), kDone);
+    EXPECT_EQ(rows("sale"), 0);
+}
+
 }  // namespace
