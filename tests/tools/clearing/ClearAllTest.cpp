@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <iostream>
+#include <iostream>
 
 #include "common/AppState.h"
 #include "common/Credential.h"
@@ -349,6 +351,8 @@ TEST_F(ClearAllTest, ADiskFillingUpAtAnyStatementIsToldAndDeletesNothing) {
         },
         3000, FaultInjector::Mode::Persistent);
     EXPECT_GT(statements, 20);
+    std::cout << "[ statements ] clear all, disk full: " << statements << " statements, " << statements + 1
+              << " runs\n";
     EXPECT_EQ(rec.lastText(), kDone);
     EXPECT_EQ(rows("sale"), 0);
 }
