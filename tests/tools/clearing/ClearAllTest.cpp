@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <iostream>
-#include <iostream>
 
 #include "common/AppState.h"
 #include "common/Credential.h"
