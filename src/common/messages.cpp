@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
+#include <vector>
 
 #include "common/AppState.h"
+#include "common/MessageHold.h"
 
 namespace {
 
@@ -33,15 +35,83 @@ private:
 Presenter* g_presenter = nullptr;
 Presenter* g_programPresenter = nullptr;
 
+Presenter& installedPresenter() {
+    static StderrPresenter fallback;
+    if (g_presenter) return *g_presenter;
+    return g_programPresenter ? *g_programPresenter : fallback;
+}
+
+// Keeps the boxes and notices of the thread while it holds them.
+class HoldingPresenter : public Presenter {
+public:
+    int holds = 0;
+    void box(Icon icon, const QString& title, const QString& text) override {
+        if (holds > 0)
+            m_held.push_back({false, icon, title, text, 0});
+        else
+            installedPresenter().box(icon, title, text);
+    }
+    int ask(const QString& title, const QString& text, bool withCancel, int defaultAnswer) override {
+        return installedPresenter().ask(title, text, withCancel, defaultAnswer);
+    }
+    void floatNotice(const QString& text, int displayTime) override {
+        if (holds > 0)
+            m_held.push_back({true, Icon::None, QString(), text, displayTime});
+        else
+            installedPresenter().floatNotice(text, displayTime);
+    }
+    void release() {
+        // a box shown here may run an event loop that holds and releases again: take the list first
+        std::vector<Held> held;
+        held.swap(m_held);
+        for (size_t i = 0; i < held.size(); ++i) {
+            if (holds > 0) {  // a box's event loop opened a transaction: the rest waits for it too
+                m_held.insert(m_held.begin(), held.begin() + qsizetype(i), held.end());
+                return;
+            }
+            const Held& h = held[i];
+            if (h.notice)
+                installedPresenter().floatNotice(h.text, h.time);
+            else
+                installedPresenter().box(h.icon, h.title, h.text);
+        }
+    }
+
+private:
+    struct Held {
+        bool notice;
+        Icon icon;
+        QString title;
+        QString text;
+        int time;
+    };
+    std::vector<Held> m_held;
+};
+
+HoldingPresenter& holding() {
+    thread_local HoldingPresenter h;
+    return h;
+}
+
 QString titleOr(const QString& title) { return title.isEmpty() ? programTitle() : title; }
 
 }  // namespace
 
 Presenter& presenter() {
-    static StderrPresenter fallback;
-    if (g_presenter) return *g_presenter;
-    return g_programPresenter ? *g_programPresenter : fallback;
+    HoldingPresenter& h = holding();
+    if (h.holds > 0) return h;
+    return installedPresenter();
 }
+
+void holdMessages() { ++holding().holds; }
+
+void releaseMessages() {
+    HoldingPresenter& h = holding();
+    if (h.holds <= 0) return;
+    if (--h.holds == 0) h.release();
+}
+
+int messageHolds() { return holding().holds; }
 
 void setPresenter(Presenter* p) { g_presenter = p; }
 

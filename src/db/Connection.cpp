@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/MessageHold.h"
 #include "common/RecordNotices.h"
 #include "db/JetFunctions.h"
+#include "db/MainDb.h"
 #include "db/NoticeQueue.h"
 #include "db/RestoreMark.h"
 
@@ -113,6 +115,11 @@ void bindValue(Connection* c, sqlite3_stmt* st, int i, const QVariant& v, const 
 
 // ---------------------------------------------------------------- Connection
 
+// The books other PCs share wait while a box of a write transaction on them waits for the user.
+namespace {
+bool holdsMessages(const Connection& c) { return !c.isReadOnly() && &c == &mainDb(); }
+}  // namespace
+
 Connection::Connection() : m_notices(std::make_unique<NoticeQueue>()) {}
 
 Connection::~Connection() { close(); }
@@ -169,8 +176,10 @@ void Connection::close() {
     while ((st = sqlite3_next_stmt(m_db, nullptr)) != nullptr) sqlite3_finalize(st);
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    const bool held = m_depth > 0 && holdsMessages(*this);
     m_depth = 0;
     m_notices->clear();
+    if (held) releaseMessages();
 }
 
 void Connection::raise(int rc, const QString& sql) const {
@@ -317,6 +326,7 @@ void Connection::begin() {
         execScript(m_readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     else
         execScript(QStringLiteral("SAVEPOINT zsp%1").arg(m_depth));
+    if (m_depth == 0 && holdsMessages(*this)) holdMessages();
     ++m_depth;
     m_notices->levelBegun();
 }
@@ -330,6 +340,7 @@ void Connection::commit() {
     }
     --m_depth;
     m_notices->levelCommitted(m_depth);
+    if (m_depth == 0 && holdsMessages(*this)) releaseMessages();
 }
 
 void Connection::rollback() {
@@ -337,6 +348,13 @@ void Connection::rollback() {
     --m_depth;
     m_notices->levelRolledBack(m_depth);
     if (m_depth == 0) {
+        // the boxes held come after the rollback, failed or not
+        struct Release {
+            bool on;
+            ~Release() {
+                if (on) releaseMessages();
+            }
+        } release{holdsMessages(*this)};
         if (!sqlite3_get_autocommit(m_db)) execScript(QStringLiteral("ROLLBACK"));
     } else {
         execScript(QStringLiteral("ROLLBACK TO zsp%1; RELEASE zsp%1").arg(m_depth));

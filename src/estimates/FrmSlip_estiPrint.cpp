@@ -138,7 +138,13 @@ void FrmSlip_esti::PrintEsti_Direct(int kind) {
         m_sSealPath = path;
         prnLoadSealImage(path, m_seal, QStringLiteral("FrmSlip_esti"));
     }
-    EstimatePrintData d = printData(kind);
+    EstimatePrintData d;
+    try {
+        d = printData(kind);
+    } catch (const DbError& e) {
+        showTrappedError(e.code(), e.message(), QStringLiteral("PrintEsti_Direct"), kForm);
+        return;
+    }
     if (s.printBarcode == 1) {
         try {
             fillEstimateBarcodes(mainDb(), d);

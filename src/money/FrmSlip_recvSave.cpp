@@ -52,9 +52,17 @@ bool FrmSlip_recv::saveCommand() {
         return false;
     }
     const qint64 site = fbConst->isVisible() ? qint64(svc::textValue(fbConst->code())) : 0;
-    if (site != 0 &&
-        mainDb().scalar(QStringLiteral("SELECT ccode FROM constrt WHERE code = ?"), {site}).toString() !=
-            fbCust->code()) {
+    QString siteCustomer;
+    try {
+        if (site != 0)
+            siteCustomer = mainDb()
+                               .scalar(QStringLiteral("SELECT ccode FROM constrt WHERE code = ?"), {site})
+                               .toString();
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        return false;
+    }
+    if (site != 0 && siteCustomer != fbCust->code()) {
         msgInfo(QStringLiteral("해당 거래처의 공사가 아닙니다."));
         fbConst->txtName()->setFocus();
         return false;
@@ -96,7 +104,11 @@ bool FrmSlip_recv::saveCommand() {
     r.usepoint = usepoint;
     r.userstype = cmbUserType->currentText();
     const SaveResult<ReceiptRecord> saved = ReceiptStore(mainDb()).save(r, m_mode);
-    if (!saved) return false;
+    if (!saved) {
+        // deleted by another PC meanwhile: what is typed becomes a new entry
+        if (saved.refusal == receiptGoneText()) SetRecvMode(1, QString());
+        return false;
+    }
     emit receiptSaved(m_side, saved.saved->code);
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     if (chkContinueAdd->isVisible() && chkContinueAdd->isChecked()) {

@@ -87,6 +87,11 @@ bool isClosedMonth(const QString& date, const QString& closingMonth) {
     const QString month = date.left(4) + date.mid(5, 2);
     return month <= closingMonth;
 }
+QString receiptGoneText() {
+    return QStringLiteral("이 입출금 자료는 다른 PC에서 삭제되어 더 이상 없습니다.") + kCrLf +
+           QStringLiteral("새 자료로 입력하세요.");
+}
+
 QString receiptNotSavedText() { return QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."); }
 QString receiptNotDeletedText() {
     return QStringLiteral("자료를 삭제 할 수 없습니다.") + kCrLf + kCrLf +
@@ -116,7 +121,7 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         std::optional<ReceiptRecord> before;
         if (mode == 2) {
             before = load(r.side, r.code);
-            if (!before) throw Refused{receiptNotSavedText()};
+            if (!before) throw Refused{receiptGoneText()};
             if (isClosedMonth(before->dealdate, closing)) throw Refused{closedMonthText()};
             // the kind and the note of a row are fixed once it exists
             r.type = before->type;

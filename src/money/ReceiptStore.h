@@ -39,6 +39,9 @@ QString closedMonthText();
 // True when the month of the date "YYYY-MM-DD" is not after the closing month "yyyymm".
 bool isClosedMonth(const QString& date, const QString& closingMonth);
 // "수정된 내용이 없거나, 자료저장을 실패하였습니다."
+// "이 입출금 자료는 다른 PC에서 삭제되어 더 이상 없습니다." CR LF "새 자료로 입력하세요.": the
+// refusal of a change to a row deleted meanwhile.
+QString receiptGoneText();
 QString receiptNotSavedText();
 // "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다."
 QString receiptNotDeletedText();

@@ -3,11 +3,13 @@
 #include <QObject>
 #include <QVariant>
 #include <cmath>
+#include <vector>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/Val.h"
 #include "common/messages.h"
+#include "db/MainDb.h"
 #include "services/Authority.h"
 #include "services/Options.h"
 #include "services/ServiceSql.h"
@@ -267,36 +269,45 @@ bool CommonOptions::apply(const CommonOptionState& s, QSet<CommonRow>& marks, in
         msgWarn(adminOnlyRightText());
         return false;
     }
-    QSet<CommonRow> failed;
-    QSet<CommonRow> written;
+    // every marked option in one transaction: all of them or none
+    struct Write {
+        int row;
+        QString value;
+    };
+    std::vector<Write> writes;
     for (int i = 0; i < kCommonRowCount; ++i) {
         const auto r = CommonRow(i);
-        const CommonRow g = group(r);
-        if (!marks.contains(g)) continue;
-        const RowDef& d = def(r);
+        if (!marks.contains(group(r))) continue;
         QString value = rowValue(s, r);
         const bool isList =
             r == CommonRow::QtyDecimals || r == CommonRow::PriceDecimals || r == CommonRow::WonRoundingDigits;
         if (isList && s.at(r) < 0) value = QString::number(m_stored[size_t(i)]);  // a list without selection
         if (r == CommonRow::AmountDecimals) value = QStringLiteral("0");
-        const bool ok = setOption(key(r, office), value);
-        if (r == CommonRow::UseBoxBarcode && s.at(r) != 0)
-            saveSetting(QStringLiteral("Config"), QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
-        written.insert(g);
-        if (!ok) {
-            failed.insert(g);
-            continue;
-        }
-        m_stored[size_t(i)] = number(value);
-        if (d.global) (appState().options.*d.global).set(int(number(value)));
-        if (d.slipVar && slipWindow) slipWindow->setProperty(d.slipVar, int(number(value)));
-        if (messageDue(s, r, slipWindow != nullptr)) msgInfo(messageText(d.message));
+        writes.push_back({i, value});
     }
-    for (CommonRow g : written)
-        if (!failed.contains(g)) marks.remove(g);
-    if (!failed.isEmpty()) {
+    try {
+        Transaction t(mainDb());
+        for (const Write& w : writes)
+            // one statement a row: a row another PC inserts meanwhile is updated, not inserted twice
+            mainDb().exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"
+                                         " ON CONFLICT (optname) DO UPDATE SET optvalue = excluded.optvalue"),
+                          {key(CommonRow(w.row), office), w.value});
+        t.commit();
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
         msgWarn(settingsNotSavedText());
         return false;
+    }
+    for (const Write& w : writes) {
+        const auto r = CommonRow(w.row);
+        const RowDef& d = def(r);
+        if (r == CommonRow::UseBoxBarcode && s.at(r) != 0)
+            saveSetting(QStringLiteral("Config"), QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
+        m_stored[size_t(w.row)] = number(w.value);
+        if (d.global) (appState().options.*d.global).set(int(number(w.value)));
+        if (d.slipVar && slipWindow) slipWindow->setProperty(d.slipVar, int(number(w.value)));
+        if (messageDue(s, r, slipWindow != nullptr)) msgInfo(messageText(d.message));
+        marks.remove(group(r));
     }
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     return true;

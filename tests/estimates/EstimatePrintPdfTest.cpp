@@ -6,6 +6,7 @@
 #include "EstimatePrintFixture.h"
 #include "common/NumberFormat.h"
 #include "estimates/EstimatePrint.h"
+#include "support/FaultInjector.h"
 
 namespace {
 // Points of centimetres on the page (the margins are 1.5 cm left and 1 cm top).
@@ -288,4 +289,28 @@ TEST_F(EstimatePrintTest, NoEstimateShownSaysSoAndOpensNoPreview) {
         EXPECT_EQ(rec.entries[0].text,
                   QStringLiteral("등록된 견적 내역이 없습니다. 견적 내역을 등록하신 후 인쇄를 하세요."));
     }
+}
+
+// The supplier's office failing to read (another PC holding the books, a failing disk): F7 tells
+// it, nothing escapes the command and no preview opens.
+TEST_F(EstimatePrintTest, AFailedReadOfTheSupplierIsToldAndOpensNoPreview) {
+    SKIP_WITHOUT_QUEUE();
+    show(2);
+    rec.clear();
+    QString escaped;
+    auto pv = answerModalIfShown<FrmPrintPreview>([](FrmPrintPreview* p) { p->btnClose->click(); });
+    {
+        FaultInjector fail(&mainDb(), 1, FaultInjector::Scope::Everything,
+                           QStringLiteral("SELECT * FROM office WHERE code = ?"));
+        try {
+            QTest::keyClick(w.get(), Qt::Key_F7);
+        } catch (const DbError& e) {
+            escaped = e.message();
+        }
+        EXPECT_TRUE(fail.fired());
+    }
+    EXPECT_EQ(escaped, QString());
+    ASSERT_FALSE(rec.entries.empty());
+    EXPECT_TRUE(rec.lastText().contains(QStringLiteral("PrintEsti_Direct"))) << rec.lastText().toStdString();
+    EXPECT_FALSE(pv.shown());
 }

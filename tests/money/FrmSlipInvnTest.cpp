@@ -17,6 +17,8 @@
 #include "money/StockAdjustStore.h"
 #include "services/MonthClosing.h"
 #include "services/Options.h"
+#include "support/BooksPeer.h"
+#include "support/DepthRecorder.h"
 
 namespace {
 struct Opener : StockAdjustOpener {
@@ -386,4 +388,46 @@ TEST_F(StockAdjustTest, TheStoreRefusesASaveThatDidNotPassTheOfficesPassword) {
     ASSERT_EQ(saveStockPassword(1, QString()), StockPasswordSave::Saved);
     EXPECT_TRUE(StockAdjustStore(mainDb()).save(r, 1));
     EXPECT_EQ(stock(1), 18);
+}
+
+// The window's save of a product below its safety range: the stock alert and the saved notice
+// come after the transaction, and another PC writes meanwhile.
+TEST_F(StockAdjustTest, TheAlertOfASaveComesAfterItsTransaction) {
+    appState().options.safetyStockAlert.set(3);
+    mainDb().execScript(
+        QStringLiteral("UPDATE product_m SET bmanage = 1 WHERE code = 'P00001';"
+                       "INSERT INTO product_d (pcode, ocode, buyprice, saleprice, safeqnt, safeqntmax) VALUES"
+                       " ('P00001', 1, 0, 0, 100, 1000);"));
+    FrmSlip_invn w;
+    w.SetFormMode(1, &opener, QStringLiteral("P00001"));
+    ASSERT_TRUE(showActive(&w));
+    w.hdDate->setText(QStringLiteral("2026-03-12"));
+    typeInto(w.htQty, QStringLiteral("-3"));
+    DepthRecorder boxes;
+    QStringList otherPc;
+    // each box as the user reads it: another PC writes meanwhile
+    struct Watch : Presenter {
+        DepthRecorder& next;
+        QStringList& other;
+        Watch(DepthRecorder& n, QStringList& o) : next(n), other(o) { setPresenter(this); }
+        ~Watch() override { setPresenter(&next); }
+        void box(Icon i, const QString& t, const QString& text) override {
+            other << otherPcWrite(mainDb().path());
+            next.box(i, t, text);
+        }
+        int ask(const QString& t, const QString& text, bool c, int d) override {
+            return next.ask(t, text, c, d);
+        }
+        void floatNotice(const QString& text, int time) override { next.floatNotice(text, time); }
+    } watch(boxes, otherPc);
+    press(Qt::Key_F2);
+    EXPECT_DOUBLE_EQ(stock(1), 7);
+    ASSERT_FALSE(boxes.seen.empty());
+    EXPECT_TRUE(boxes.noneInTransaction());
+    EXPECT_TRUE(boxes.seen.front().text.contains(QStringLiteral("적정 보유량을 벗어납니다")))
+        << boxes.seen.front().text.toStdString();
+    EXPECT_EQ(boxes.seen.back().text, QStringLiteral("자료가 저장되었습니다."));
+    EXPECT_FALSE(otherPc.isEmpty());
+    for (const QString& o : otherPc) EXPECT_EQ(o, QStringLiteral("OK"));
+    appState().options.safetyStockAlert.set(0);
 }

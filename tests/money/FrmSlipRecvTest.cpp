@@ -15,6 +15,7 @@
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
 #include "support/ComboKeyChecks.h"
+#include "support/FaultInjector.h"
 
 namespace {
 const QString kToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -104,6 +105,78 @@ TEST_F(MoneyWindowTest, ChangeShowsTheBalanceBeforeTheRowAndMovesItToAnotherCust
     press(Qt::Key_F2);
     EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 300000);
     EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00002")), 50000);
+}
+
+TEST_F(MoneyWindowTest, AReceiptAnotherPcDeletedIsToldAndTheWindowTakesANewEntry) {
+    FrmSlip_recv first;
+    first.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&first));
+    typeInto(first.htAmount, QStringLiteral("50000"));
+    press(Qt::Key_F2);
+    const qint64 code = count(QStringLiteral("SELECT code FROM receive"));
+    FrmSlip_recv w;
+    w.SetFormMode(2, 1, QString::number(code));
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_EQ(w.mode(), 2);
+    {
+        // another PC deletes it meanwhile (its row and what it did to the balance)
+        Connection other;
+        other.open(mainDb().path());
+        Transaction t(other);
+        other.exec(QStringLiteral("DELETE FROM receive WHERE code = ?"), {code});
+        other.exec(QStringLiteral(
+            "UPDATE customer SET curn_baln_sale = curn_baln_sale + 50000 WHERE code = 'B00001'"));
+        t.commit();
+    }
+    rec.clear();
+    typeInto(w.htAmount, QStringLiteral("30000"));
+    press(Qt::Key_F2);
+    EXPECT_TRUE(rec.texts().contains(receiptGoneText())) << rec.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(rec.texts().contains(receiptNotSavedText()));
+    EXPECT_EQ(w.mode(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
+    EXPECT_EQ(w.fbCust->code(), QString());  // a new entry, empty
+    // the new entry saves
+    w.fbCust->FindName(QStringLiteral("B00001"));
+    typeInto(w.htAmount, QStringLiteral("30000"));
+    press(Qt::Key_F2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 1);
+    EXPECT_DOUBLE_EQ(saleBalance(QStringLiteral("B00001")), 270000);
+}
+
+// The site check's read failing (another PC holding the books, a failing disk): F2 tells it and
+// saves nothing, and the window saves once the read goes through.
+TEST_F(MoneyWindowTest, AFailedReadOfTheSiteIsToldAndSavesNothing) {
+    appState().options.useConstructionSites.set(true);
+    mainDb().exec(
+        QStringLiteral("INSERT INTO constrt (ocode, ccode, constname) VALUES (1, 'B00001', '현장')"));
+    const QString site = QString::number(mainDb().lastInsertId());
+    FrmSlip_recv w;
+    w.SetFormMode(1, 1, QStringLiteral("B00001"));
+    ASSERT_TRUE(showActive(&w));
+    ASSERT_TRUE(w.fbConst->isVisible());
+    w.fbConst->setText(QStringLiteral("현장"));
+    w.fbConst->setCode(site);
+    typeInto(w.htAmount, QStringLiteral("50000"));
+    rec.clear();
+    QString escaped;
+    {
+        FaultInjector fail(&mainDb(), 1, FaultInjector::Scope::Everything,
+                           QStringLiteral("SELECT ccode FROM constrt WHERE code = ?"));
+        try {
+            press(Qt::Key_F2);
+        } catch (const DbError& e) {
+            escaped = e.message();
+        }
+        EXPECT_TRUE(fail.fired());
+    }
+    EXPECT_EQ(escaped, QString());
+    EXPECT_FALSE(rec.entries.empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 0);
+    EXPECT_TRUE(w.isVisible());
+    press(Qt::Key_F2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM receive")), 1);
+    appState().options.useConstructionSites.set(false);
 }
 
 TEST_F(MoneyWindowTest, NoteRegisteredFromTheWindowSettlesTheReceipt) {

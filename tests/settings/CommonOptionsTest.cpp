@@ -190,22 +190,35 @@ TEST_F(CommonOptionsTest, OpenSlipWindowGetsItsVariablesAndMessages) {
 }
 
 TEST_F(CommonOptionsTest, FailedWriteKeepsItsMarkAndSaysSo) {
-    CommonOptionState s = options.read(1, 0);
-    mainDb().exec(
-        "CREATE TRIGGER refuse_vat BEFORE UPDATE ON options WHEN NEW.optname = '부가세소수처리' "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    s.at(CommonRow::VatRounding) = 2;
-    s.at(CommonRow::UseSpecialPrice) = 0;
-    QSet<CommonRow> marks = {CommonRow::VatRounding, CommonRow::UseSpecialPrice};
-    EXPECT_FALSE(options.apply(s, marks, 1, nullptr, QStringLiteral("00")));
-    EXPECT_EQ(marks, QSet<CommonRow>{CommonRow::VatRounding});
-    EXPECT_EQ(row("부가세소수처리").toString(), "0");
-    EXPECT_EQ(global("VatRoundingSetting"), 0);
-    EXPECT_EQ(row("특별단가사용").toString(), "0");
-    EXPECT_EQ(global("UseSpecialPrice"), 0);
-    ASSERT_GE(rec.entries.size(), 2u);
-    EXPECT_EQ(rec.lastText(), settingsNotSavedText());
-    EXPECT_FALSE(rec.texts().contains("자료가 저장되었습니다."));
+    // all or nothing: either of two options refused, the one written before it goes back too
+    for (const char* refused : {"부가세소수처리", "특별단가사용"}) {
+        SCOPED_TRACE(refused);
+        rec.clear();
+        CommonOptionState s = options.read(1, 0);
+        for (const char* when : {"INSERT", "UPDATE"})
+            mainDb().exec(
+                QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON options WHEN NEW.optname = '%2'"
+                               " BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(QLatin1String(when), QString::fromUtf8(refused)));
+        const QString vatBefore = row("부가세소수처리").toString();
+        const QString specialBefore = row("특별단가사용").toString();
+        const int vatGlobalBefore = global("VatRoundingSetting");
+        const int specialGlobalBefore = global("UseSpecialPrice");
+        s.at(CommonRow::VatRounding) = 2;
+        s.at(CommonRow::UseSpecialPrice) = specialBefore == QLatin1String("0") ? 1 : 0;
+        const QSet<CommonRow> both = {CommonRow::VatRounding, CommonRow::UseSpecialPrice};
+        QSet<CommonRow> marks = both;
+        EXPECT_FALSE(options.apply(s, marks, 1, nullptr, QStringLiteral("00")));
+        EXPECT_EQ(marks, both);
+        EXPECT_EQ(row("부가세소수처리").toString(), vatBefore);
+        EXPECT_EQ(global("VatRoundingSetting"), vatGlobalBefore);
+        EXPECT_EQ(row("특별단가사용").toString(), specialBefore);
+        EXPECT_EQ(global("UseSpecialPrice"), specialGlobalBefore);
+        ASSERT_GE(rec.entries.size(), 2u);
+        EXPECT_EQ(rec.lastText(), settingsNotSavedText());
+        EXPECT_FALSE(rec.texts().contains("자료가 저장되었습니다."));
+        mainDb().execScript(QStringLiteral("DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE;"));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 // failed (a failing rollback leaves nothing to test), nor are the statements of triggers.
 // Scope::Transactions takes only the statements of write transactions (BEGIN to COMMIT): the
 // all-or-nothing work, not the reads before it. With n = 0 it only counts. One at a time.
+// Mode::StaysOpen fails the n-th statement as SQLite's own tests fail one (a constraint, a full
+// disk): an authorizer refuses it when it is prepared ("not authorized"), nothing else is undone
+// and the transaction stays open, so that an error swallowed there shows in the books.
+// Mode::Persistent refuses the n-th statement and every one after it (ROLLBACK aside), as a disk
+// that filled up. These two count what ran: a refused statement is not counted.
 #include <sqlite3.h>
 
 #include <QHash>
@@ -21,10 +26,15 @@
 class FaultInjector {
 public:
     enum class Scope { Everything, Transactions };
-    // With a target, only the statements of that text count: the failAt-th of them fails.
-    FaultInjector(Connection* db, int failAt, Scope scope = Scope::Everything, const QString& target = {}) {
+    enum class Mode { Interrupt, StaysOpen, Persistent };
+    // With a target, only the statements of that text count: the failAt-th of them fails
+    // (Mode::Interrupt only).
+    FaultInjector(Connection* db, int failAt, Scope scope = Scope::Everything, const QString& target = {},
+                  Mode mode = Mode::Interrupt) {
         State& s = state();
         s.count = 0;
+        s.mode = int(mode);
+        s.refused = 0;
         {
             std::lock_guard<std::mutex> lock(s.mutex);
             s.target = target;
@@ -48,6 +58,7 @@ public:
         if (m_db) {
             sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
             sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+            sqlite3_set_authorizer(m_db, nullptr, nullptr);
         }
     }
     FaultInjector(const FaultInjector&) = delete;
@@ -61,6 +72,8 @@ public:
         std::lock_guard<std::mutex> lock(state().mutex);
         return state().failed;
     }
+    // The statements refused (Mode::StaysOpen and Mode::Persistent).
+    int refused() const { return state().refused; }
     // The texts of the statements counted, in the order they came.
     QStringList seen() const {
         std::lock_guard<std::mutex> lock(state().mutex);
@@ -74,6 +87,8 @@ private:
         std::atomic<int> count{0};
         std::atomic<int> failAt{0};
         std::atomic<sqlite3*> armed{nullptr};
+        std::atomic<int> mode{0};
+        std::atomic<int> refused{0};
         std::mutex mutex;
         QString failed, target;
         QStringList seen;
@@ -83,16 +98,51 @@ private:
         return s;
     }
 
+    static bool refusing() { return state().mode != int(Mode::Interrupt); }
     static void watch(sqlite3* db) {
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &FaultInjector::traced, nullptr);
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &FaultInjector::traced, nullptr);
         sqlite3_progress_handler(db, 1, &FaultInjector::progress, db);
+        if (refusing()) expire(db);
+    }
+    // Setting the authorizer expires every prepared statement: each is prepared again, and so
+    // authorized again, before it next runs.
+    static void expire(sqlite3* db) { sqlite3_set_authorizer(db, &FaultInjector::authorize, db); }
+    // Whether the statement now being prepared is one to refuse.
+    static bool due() {
+        const State& s = state();
+        if (s.failAt <= 0) return false;
+        if (s.mode == int(Mode::Persistent)) return s.count >= s.failAt - 1;
+        return s.count == s.failAt - 1 && s.refused == 0;
+    }
+    static int authorize(void* handle, int action, const char* a1, const char*, const char*,
+                         const char* trigger) {
+        State& s = state();
+        if (!s.active || !refusing() || trigger) return SQLITE_OK;
+        const QByteArray what = a1 ? QByteArray(a1) : QByteArray();
+        // a rollback always goes through (and the release of a savepoint it rolled back to)
+        if ((action == SQLITE_TRANSACTION && what.startsWith("ROLLBACK")) ||
+            (action == SQLITE_SAVEPOINT && (what == "ROLLBACK" || what == "RELEASE")))
+            return SQLITE_OK;
+        sqlite3* db = static_cast<sqlite3*>(handle);
+        const bool begins = action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT;
+        if (s.transactionsOnly && sqlite3_get_autocommit(db) && !begins) return SQLITE_OK;
+        if (!due()) return SQLITE_OK;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.refused++ == 0)
+            s.failed = QStringLiteral("refused %1 %2").arg(action).arg(QString::fromUtf8(what));
+        return SQLITE_DENY;
     }
     static int opened(sqlite3* db, const char**, const void*) {
         if (state().active) watch(db);
         return SQLITE_OK;
     }
-    static int traced(unsigned, void*, void* stmt, void* text) {
+    static int traced(unsigned type, void*, void* stmt, void* text) {
         State& s = state();
+        if (type == SQLITE_TRACE_PROFILE) {
+            // the next statement prepared again: it may be the one to refuse
+            if (s.active && refusing() && due()) expire(sqlite3_db_handle(static_cast<sqlite3_stmt*>(stmt)));
+            return 0;
+        }
         const char* sql = static_cast<const char*>(text);
         if (!s.active || !sql || qstrncmp(sql, "--", 2) == 0) return 0;
         const QString t = QString::fromUtf8(sql).trimmed();
@@ -105,7 +155,7 @@ private:
         std::lock_guard<std::mutex> lock(s.mutex);
         s.seen << t;
         if (!s.target.isEmpty() && t != s.target) return 0;
-        if (++s.count == s.failAt) {
+        if (++s.count == s.failAt && !refusing()) {
             s.failed = t;
             s.armed = db;
         }
@@ -126,12 +176,13 @@ private:
 inline int failEachStatementInTurn(Connection* db, FaultInjector::Scope scope,
                                    const std::function<void()>& operation,
                                    const std::function<void(int n, const QString& statement)>& checked,
-                                   int limit = 3000) {
+                                   int limit = 3000,
+                                   FaultInjector::Mode mode = FaultInjector::Mode::Interrupt) {
     for (int n = 1; n <= limit; ++n) {
         QString statement;
         int count = 0;
         {
-            FaultInjector injector(db, n, scope);
+            FaultInjector injector(db, n, scope, QString(), mode);
             operation();
             statement = injector.failedStatement();
             count = injector.statements();

@@ -1,14 +1,17 @@
 // The batch issue of a row's tax invoice (its customer looked up, its code and numbers drawn, the
 // head and the line written), run again and again with the n-th statement of its transaction
-// failing until it runs through: after every failure the books are exactly as before and the log
-// names the row.
+// failing until it runs through, in each way a statement fails (interrupted with its transaction,
+// refused with the transaction left open, refused from then on as on a full disk): after every
+// failure the books are exactly as before, no record notice went out and the log names the row.
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 
 #include "BatchTaxSheets.h"
 #include "TaxFixture.h"
 #include "support/FaultInjector.h"
+#include "support/HeardNotices.h"
 
 using namespace batchtax;
 
@@ -24,34 +27,50 @@ TEST_F(BatchTaxInjectedFailure, EveryFailingStatementOfARowLeavesTheBooksAsBefor
     st.columns = autoMap(s.headers);
     st.customerFromSheet = true;
     st.customerKey = CustomerKey::Code;
-    BooksSnapshot books(mainDb());
-    const QString& before = books.dump();
-    ImportRun last;
-    int runs = 0;
-    const int statements = failEachStatementInTurn(
-        &mainDb(), FaultInjector::Scope::Transactions,
-        [&] {
-            ++runs;
-            last = runImport(s.data, st, false);
-        },
-        [&](int n, const QString& statement) {
-            const std::string at = "#" + std::to_string(n) + " " + statement.toStdString();
-            EXPECT_FALSE(last.ok) << at;
-            EXPECT_TRUE(last.imported.isEmpty()) << at;
-            EXPECT_TRUE(last.jobLines.isEmpty()) << at;
-            EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-            const QString after = databaseDump(mainDb());
-            EXPECT_TRUE(after == before) << at << "\n" << dumpDifference(before, after);
-            EXPECT_TRUE(last.log.value(0).startsWith(QStringLiteral("Row:1 전표저장중 오류발생")))
-                << at << " " << last.log.join(QLatin1Char('\n')).toStdString();
-            books.restore();
-        });
-    ASSERT_TRUE(last.ok) << last.log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(last.imported, QList<int>{1});
-    EXPECT_EQ(directInvoices(), 1);
-    EXPECT_GT(statements, 4);
-    EXPECT_EQ(runs, statements + 1);
-    std::cout << "[ statements ] batch tax row: " << statements << " statements, " << runs << " runs\n";
+    BooksSnapshot start(mainDb());
+    int previous = -1;
+    for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
+                                     std::pair{FaultInjector::Mode::StaysOpen, "refused"},
+                                     std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+        SCOPED_TRACE(word);
+        start.restore();
+        BooksSnapshot books(mainDb());
+        const QString& before = books.dump();
+        ImportRun last;
+        int runs = 0;
+        std::optional<HeardNotices> notices;
+        const int statements = failEachStatementInTurn(
+            &mainDb(), FaultInjector::Scope::Transactions,
+            [&] {
+                ++runs;
+                notices.emplace();
+                last = runImport(s.data, st, false);
+            },
+            [&](int n, const QString& statement) {
+                const std::string at = "#" + std::to_string(n) + " " + statement.toStdString();
+                EXPECT_FALSE(last.ok) << at;
+                EXPECT_TRUE(last.imported.isEmpty()) << at;
+                EXPECT_TRUE(last.jobLines.isEmpty()) << at;
+                EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+                const QString after = databaseDump(mainDb());
+                EXPECT_TRUE(after == before) << at << "\n" << dumpDifference(before, after);
+                EXPECT_TRUE(last.log.value(0).startsWith(QStringLiteral("Row:1 전표저장중 오류발생")))
+                    << at << " " << last.log.join(QLatin1Char('\n')).toStdString();
+                EXPECT_EQ(notices->heard, QStringList()) << at;
+                books.restore();
+            },
+            3000, mode);
+        ASSERT_TRUE(last.ok) << last.log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(last.imported, QList<int>{1});
+        EXPECT_EQ(directInvoices(), 1);
+        EXPECT_GT(statements, 4);
+        EXPECT_EQ(runs, statements + 1);
+        EXPECT_FALSE(notices->heard.isEmpty());
+        if (previous >= 0) EXPECT_EQ(statements, previous);
+        previous = statements;
+        std::cout << "[ statements ] batch tax row, " << word << ": " << statements << " statements, " << runs
+                  << " runs\n";
+    }
 }
 
 }  // namespace

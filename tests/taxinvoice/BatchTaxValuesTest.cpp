@@ -41,8 +41,13 @@ TEST_F(ValuesTest, NumberCellsTakeCommasOnlyBetweenThousands) {
         {Quantity, "12개", 0, "Row:1 수량 값이 숫자가 아닙니다.(12개)"},
         {Supply, "#DIV/0!", 0, "Row:1 공급가액 값이 숫자가 아닙니다.(#DIV/0!)"},  // an error cell
         {Supply, "1234,567", 0, "Row:1 공급가액 값이 숫자가 아닙니다.(1234,567)"},
-        {Quantity, "10\n20", 0, "Row:1 수량 값이 숫자가 아닙니다.(10\n20)"},
-        {Vat, "1\t2", 0, "Row:1 부가세 값이 숫자가 아닙니다.(1\t2)"},
+        // a character that shows as nothing or as a break: by its code
+        {Quantity, "10\n20", 0, "Row:1 수량 값이 숫자가 아닙니다.(10<U+000A>20)"},
+        {Vat, "1\t2", 0, "Row:1 부가세 값이 숫자가 아닙니다.(1<U+0009>2)"},
+        {Vat,
+         "1\u2029"
+         "00",
+         0, "Row:1 부가세 값이 숫자가 아닙니다.(1<U+2029>00)"},
         {Supply, " 1 500 ", 1500, ""},
     };
     int n = 0;

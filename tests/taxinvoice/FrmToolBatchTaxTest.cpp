@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <iostream>
 #include <optional>
 
 #include "TaxFixture.h"
@@ -17,7 +18,10 @@
 #include "controls/windows/WindowRegistry.h"
 #include "grid/SpreadGrid.h"
 #include "master/customers/CustomerWindows.h"
+#include "support/BooksDump.h"
+#include "support/BooksPeer.h"
 #include "support/CustomerChoice.h"
+#include "support/FaultInjector.h"
 #include "support/ModalAnswer.h"
 #include "support/WorkbookFiles.h"
 #include "taxinvoice/batch/BatchTaxWindows.h"
@@ -212,6 +216,65 @@ TEST_F(BatchWindow, TheIssuingWindowInDirectModeOpensIt) {
     EXPECT_TRUE(made->isVisible());
     w.reset();
     windowRegistry().unregister(QStringLiteral("FrmTool_BatchTax"));
+}
+
+// "가져오기" with each statement failing in turn (the reads of the check and between the batches
+// included), then with another PC holding the books: nothing escapes the click, the user is told,
+// each invoice is whole (its head with its line) or not there, and the window imports afterwards.
+TEST_F(BatchWindow, EveryFailingStatementIsCaughtAndTold) {
+    book(&writeXlsxWorkbook, "fail.xlsx", SheetCell(QDate(2026, 3, 3)));
+    open();
+    chooseCustomer(QStringLiteral("가나"));
+    BooksSnapshot books(mainDb());
+    const auto click = [&]() -> QString {
+        rec.clear();
+        rec.answer(MsgYes);  // the backup
+        rec.answer(MsgYes);  // the check's findings
+        try {
+            QTest::mouseClick(w->btnImport, Qt::LeftButton);
+        } catch (const DbError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const auto broken = [] {
+        return mainDb()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM taxlist_m m WHERE m.immd = 1 AND NOT EXISTS"
+                                   " (SELECT 1 FROM taxlist_d d WHERE d.code = m.code)"))
+            .toLongLong();
+    };
+    QString escaped;
+    const int statements = failEachStatementInTurn(
+        &mainDb(), FaultInjector::Scope::Everything, [&] { escaped = click(); },
+        [&](int n, const QString& statement) {
+            const std::string at = std::to_string(n) + " " + statement.toStdString();
+            EXPECT_EQ(escaped, QString()) << at;
+            EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+            EXPECT_FALSE(rec.entries.empty()) << at;
+            EXPECT_NE(rec.lastText(), "작업이 완료되었습니다.") << at;
+            EXPECT_EQ(broken(), 0) << at;
+            EXPECT_TRUE(w->btnImport->isEnabled()) << at;
+            books.restore();
+        });
+    EXPECT_GT(statements, 10);
+    EXPECT_EQ(invoices(), 3);
+    std::cout << "[ statements ] batch tax window: " << statements << " statements\n";
+    books.restore();
+    sqlite3_busy_timeout(mainDb().handle(), 300);
+    {
+        OtherPcHolding other(mainDb().path());
+        ASSERT_TRUE(other.held());
+        EXPECT_EQ(click(), QString());
+        EXPECT_TRUE(other.release());
+    }
+    EXPECT_TRUE(rec.texts().contains(
+        QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
+        << rec.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rec.lastText(), "작업도중 오류가 발생했습니다.");
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(click(), QString());
+    EXPECT_EQ(rec.lastText(), "작업이 완료되었습니다.");
+    EXPECT_EQ(invoices(), 3);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "controls/DateControls.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/preview/FrmPrintPreview.h"
+#include "support/FaultInjector.h"
 #include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
@@ -195,4 +196,28 @@ TEST_F(TaxPaperIssueTest, TheBlankFormOfTheA4KindsAndTheRefusalForTheDotForm) {
     setConfig("세금계산서_양식종류", QStringLiteral("0"));
     click(w->btnPrnForm);
     EXPECT_TRUE(printer.records.empty());
+}
+
+// The supplier's office failing to read when the invoices go to paper (another PC holding the
+// books, a failing disk): nothing escapes the command, the user is told and the run's invoices
+// are taken back, as when the preview is closed.
+TEST_F(TaxPaperIssueTest, AFailedReadOfTheSuppliersOfficeIsToldAndTakesTheInvoicesBack) {
+    open();
+    query();
+    rec.clear();
+    QString escaped;
+    {
+        FaultInjector fail(&mainDb(), 1, FaultInjector::Scope::Everything,
+                           QStringLiteral("SELECT * FROM office WHERE code = ?"));
+        try {
+            issueOnPaper({1, 2}, nullptr);
+        } catch (const DbError& e) {
+            escaped = e.message();
+        }
+        EXPECT_TRUE(fail.fired());
+    }
+    EXPECT_EQ(escaped, QString());
+    EXPECT_FALSE(rec.entries.empty());
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(text(Col::InvoiceCode, 1), "미발행");
 }

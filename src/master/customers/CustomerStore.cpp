@@ -121,6 +121,8 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
         return out;
     }
     try {
+        // the questions before the transaction: no question waits while the books are held
+        if (!askDuplicates(r, edit)) throw Refused{CustomerField::None};
         Transaction t(m_db);
         if (!edit && ctx.codeRule != CustomerCodeRule::Typed) {
             r.code = ctx.codeRule == CustomerCodeRule::Automatic ? nextCustomerCode(m_db)
@@ -130,7 +132,6 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
                 throw Refused{CustomerField::Code};
             }
         }
-        if (!askDuplicates(r, edit)) throw Refused{CustomerField::None};
         // An order ID is unique over every office; one loaded with the record stays as it was.
         if (!r.loginid.isEmpty() &&
             (!edit || r.loginid.compare(ctx.loadedLoginId, Qt::CaseInsensitive) != 0) &&

@@ -56,7 +56,7 @@ std::optional<AccountRecord> AccountStore::save(const AccountRecord& input, int 
     AccountRecord r = input;
     const bool edit = mode == 2;
     try {
-        Transaction t(m_db);
+        // the question before the transaction: no question waits while the books are held
         const qint64 same =
             m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE name = ? AND code <> ?"),
                         {r.name, edit ? r.code : -1})
@@ -66,6 +66,7 @@ std::optional<AccountRecord> AccountStore::save(const AccountRecord& input, int 
                        QStringLiteral("\r\n\r\n그래도, 등록하시겠습니까?"),
                    QStringLiteral("동일 계정명 발견")) != MsgYes)
             return std::nullopt;
+        Transaction t(m_db);
         const int n =
             edit ? execLogged(m_db,
                               QStringLiteral("UPDATE accounts SET name = ?, `section` = ? WHERE code = ?"),

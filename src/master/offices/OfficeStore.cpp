@@ -114,7 +114,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
     r.zipcode = leftB(r.zipcode, 7, true);
     out.record = r;
     try {
-        Transaction t(m_db);
+        // the question before the transaction: no question waits while the books are held
         const qint64 sameName =
             edit ? m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM office WHERE compname = ? AND code <> ?"),
                                {r.compname, r.code})
@@ -126,6 +126,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
                        kCrLf + kCrLf + QStringLiteral("그래도, 등록하시겠습니까?"),
                    QStringLiteral("동일 상호 발견")) != MsgYes)
             throw Refused{OfficeFocus::Name};
+        Transaction t(m_db);
         if (!edit && ctx.autoCode)
             r.code = m_db.scalar(QStringLiteral("SELECT COALESCE(MAX(code), 0) + 1 FROM office")).toInt();
         if (!edit && codeExists(r.code)) {

@@ -300,9 +300,10 @@ ProductSaveResult ProductStore::save(const ProductRecord& input, ProductSaveCont
     const bool edit = ctx.mode == 2;
     ProductRecord p = input;
     try {
+        // the questions before the transaction: no question waits while the books are held
+        if (!passesDuplicateChecks(p, edit)) throw Refused{ProductSaveResult::refused(QString())};
         Transaction t(m_db);
         if (!drawCodes(p, ctx)) throw Refused{required(QStringLiteral("코드"), ProductField::Code)};
-        if (!passesDuplicateChecks(p, edit)) throw Refused{ProductSaveResult::refused(QString())};
         if (!edit) {
             if (p.code == kFreeTextCode)
                 throw Refused{

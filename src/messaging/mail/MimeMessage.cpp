@@ -1,6 +1,7 @@
 #include "messaging/mail/MimeMessage.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QLocale>
 #include <QMimeDatabase>
 
@@ -22,10 +23,39 @@ QByteArray base64Lines(const QByteArray& data) {
     return out;
 }
 
+// A quoted string, each '"' and backslash after a backslash (a plain-ASCII name), else the encoded words.
 QByteArray quotedFileName(const QString& name) {
-    if (plainAscii(name) && !name.contains(QLatin1Char('"')) && !name.contains(QLatin1Char('\\')))
-        return '"' + name.toLatin1() + '"';
-    return '"' + encodeHeaderWord(name) + '"';
+    if (!plainAscii(name)) return '"' + encodeHeaderWord(name) + '"';
+    QByteArray out = "\"";
+    for (const char c : name.toLatin1()) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+// The name as RFC 2231 writes a parameter of any characters: UTF-8, each byte outside the
+// attribute characters as %XX, in continuations of at most 60 characters on lines of their own
+// (";" CR LF " filename*0*=UTF-8''..."); empty for a plain-ASCII name, which the quoted form says.
+QByteArray extendedFileName(const QString& name) {
+    if (plainAscii(name)) return {};
+    static const QByteArray attrChars = "!#$&+-.^_`|~";
+    QList<QByteArray> parts{QByteArray("UTF-8''")};
+    for (const char c : name.toUtf8()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           attrChars.contains(c);
+        const QByteArray piece =
+            plain ? QByteArray(1, c)
+                  : '%' + QByteArray::number(uchar(c), 16).toUpper().rightJustified(2, '0');
+        if (parts.last().size() + piece.size() > 60) parts.push_back({});
+        parts.last() += piece;
+    }
+    QByteArray out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        out += ";\r\n filename*";
+        if (parts.size() > 1) out += QByteArray::number(i);
+        out += "*=" + parts[i];
+    }
+    return out;
 }
 }  // namespace
 
@@ -105,7 +135,7 @@ QByteArray buildMimeMessage(const MailMessage& m, const QByteArray& attachment, 
     // the type of the file by its name and its first bytes (a statement's picture, a PDF file)
     const QString type = QMimeDatabase().mimeTypeForFileNameAndData(fileName, attachment).name();
     out += "Content-Type: " + type.toLatin1() + "; name=" + quoted + kCrLf;
-    out += "Content-Disposition: attachment; filename=" + quoted + kCrLf;
+    out += "Content-Disposition: attachment; filename=" + quoted + extendedFileName(fileName) + kCrLf;
     out += "Content-Transfer-Encoding: base64" + kCrLf + kCrLf;
     out += base64Lines(attachment);
     out += "--" + boundary + "--" + kCrLf;

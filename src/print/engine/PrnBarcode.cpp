@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/CharacterNames.h"
 #include "common/Checks.h"
 
 namespace {
@@ -26,16 +27,6 @@ std::optional<char32_t> firstUnprintable(const QString& code) {
     return std::nullopt;
 }
 
-// The character as a message names it: itself in 『』 where it shows as a letter, a digit or a
-// sign; by its code ("U+0001") where it shows as nothing, as blank space or as a picture.
-QString characterName(char32_t c) {
-    const QChar::Category kind = QChar::category(c);
-    const bool shows = c <= 0xffff && QChar::isPrint(c) && kind != QChar::Symbol_Other &&
-                       kind != QChar::Separator_Space && kind != QChar::Mark_NonSpacing &&
-                       kind != QChar::Mark_Enclosing;
-    if (shows) return QStringLiteral("『") + QChar(char16_t(c)) + QStringLiteral("』");
-    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-}
 }  // namespace
 
 BarcodeSymbology barcodeSymbologyFor(const QString& code) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/AppState.h"
+#include "common/CharacterNames.h"
 #include "common/Dates.h"
 #include "common/KoreanText.h"
 #include "common/RecordNotices.h"
@@ -154,7 +155,7 @@ bool Import::readRow(int row, Row& r) {
         if (unread || !cellNumber(t, v)) {
             say(QStringLiteral("Row:%1 %2 값이 숫자가 아닙니다.(%3)")
                     .arg(row)
-                    .arg(fieldWord(field), unread ? unread->why : t));
+                    .arg(fieldWord(field), unread ? unread->why : visibleText(t)));
             return false;
         }
         if (std::fabs(v) > kMaxAmount) {

@@ -25,6 +25,7 @@
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "services/Options.h"
+#include "services/ServiceSql.h"
 
 using namespace batchtax;
 
@@ -211,6 +212,19 @@ void FrmTool_BatchTax::closeEvent(QCloseEvent* e) {
 
 void FrmTool_BatchTax::startImport() {
     if (m_importing) return;
+    try {
+        importRows();
+    } catch (const DbError& e) {
+        // a read outside the write batches (another PC holding the books, a failing disk)
+        if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        m_job.close();
+        svc::showStatementFailure(e);
+        addLog(QStringLiteral("작업중단!"));
+        msgInfo(QStringLiteral("작업도중 오류가 발생했습니다."));
+    }
+}
+
+void FrmTool_BatchTax::importRows() {
     const Settings s = settings();
     if (const MissingField m = firstMissingField(s)) {
         msgInfo(m.message);

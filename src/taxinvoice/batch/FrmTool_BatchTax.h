@@ -55,6 +55,7 @@ private:
     void applyCustomerMode();
     void fillColumnCombos(const QStringList& headers);
     void startImport();
+    void importRows();
     batchtax::Settings settings() const;
     void addLog(const QString& line);
 

@@ -15,6 +15,7 @@
 #include "print/engine/PrnSeal.h"
 #include "print/engine/forms/FormTaxBill.h"
 #include "print/engine/preview/FrmPrintPreview.h"
+#include "services/ServiceSql.h"
 #include "taxinvoice/TaxSettings.h"
 #include "taxinvoice/issue/FrmPrn_tax.h"
 #include "taxinvoice/issue/TaxPrint.h"
@@ -41,7 +42,12 @@ bool FrmPrn_tax::PrintTaxInvoices(int office) {
     s.issuedView = chkRePrn->isChecked();
     s.supplierCopy = m_bPrnSupplierCopy;
     s.copyKind = m_bPrnSupplierCopy ? 1 : 0;
-    s.supplier = officeRow(office);
+    try {
+        s.supplier = officeRow(office);
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        return false;
+    }
     // the seal is read again only when its file changed
     const QString path = getStampImagePath(2);
     if (path != m_sealPath) {

@@ -11,6 +11,7 @@
 #include "db/Connection.h"
 #include "db/SqlExec.h"
 #include "services/MonthClosing.h"
+#include "services/ServiceSql.h"
 
 namespace {
 
@@ -52,12 +53,25 @@ QList<Step> fixedSteps() {
 // A line table is deleted within the step of its head, so the bar counts the heads.
 bool countsAsStep(const QString& sql) { return !sql.endsWith(QLatin1String("_d")); }
 
-void run(Connection& db, const Step& s) { executeParamsOn(db, s.sql, s.params, false, true); }
+// A failure whose box was shown by the statement's runner.
+class ShownDbError : public DbError {
+public:
+    explicit ShownDbError(const DbError& e) : DbError(e) {}
+};
+
+int run(Connection& db, const Step& s) {
+    try {
+        return executeParamsOn(db, s.sql, s.params, false, true);
+    } catch (const DbError& e) {
+        throw ShownDbError(e);
+    }
+}
 
 // A read whose failure is shown and ends the run.
 Recordset read(Connection& db, const QString& sql, const QVariantList& params = {}) {
     Recordset rs;
-    if (!openRecordsetOn(db, rs, sql, params)) throw DbError(DbError::Kind::Other, 0, QString(), sql);
+    if (!openRecordsetOn(db, rs, sql, params))
+        throw ShownDbError(DbError(DbError::Kind::Other, 0, QString(), sql));
     return rs;
 }
 
@@ -88,11 +102,11 @@ void cascadeDeletes(Connection& db, const QSet<RowKey>& before) {
                 fk.text(0, 0).compare(QLatin1String("CASCADE"), Qt::CaseInsensitive) != 0) {
                 const QString text = QStringLiteral("FOREIGN KEY constraint failed: ") + table;
                 msgPlain(QStringLiteral("Error 787: ") + text);
-                throw DbError(DbError::Kind::Other, 787, text);
+                throw ShownDbError(DbError(DbError::Kind::Other, 787, text));
             }
-            deleted += executeParamsOn(
-                db, QStringLiteral("DELETE FROM \"") + table + QStringLiteral("\" WHERE rowid = ?"), {rowid},
-                false, true);
+            deleted += run(
+                db,
+                {QStringLiteral("DELETE FROM \"") + table + QStringLiteral("\" WHERE rowid = ?"), {rowid}});
         }
         if (deleted == 0) return;
     }
@@ -107,7 +121,12 @@ public:
         m_off = db.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt() == 0;
     }
     ~ForeignKeysOff() {
-        if (m_was && m_off) m_db.execScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+        if (!m_was || !m_off) return;
+        try {
+            m_db.execScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+        } catch (const DbError&) {
+            // a pragma outside a transaction takes no lock: only a closed connection fails it
+        }
     }
     bool off() const { return m_was && m_off; }
     ForeignKeysOff(const ForeignKeysOff&) = delete;
@@ -126,6 +145,10 @@ int clearAllStepCount(const ClearAllChoice& c) {
     return kFixedSteps + int(c.customers) + int(c.products) + int(c.classes);
 }
 
+QString clearAllFailedText() {
+    return QStringLiteral("삭제하지 못했습니다.\r\n자료는 삭제하기 전 그대로입니다.");
+}
+
 QString clearingAdminOnlyText() {
     return QStringLiteral(
         "이 기능은 관리자(ADMIN)로 로그인한 경우만 처리가능합니다.\r\n관리자로 로그인후 다시 시도 하세요.");
@@ -138,7 +161,7 @@ bool isAdminPassword(Connection& db, const QString& password) {
 
 void DeletePClass(Connection& db) {
     auto deleteCode = [&db](const QString& code) {
-        executeParamsOn(db, QStringLiteral("DELETE FROM pclass WHERE code = ?"), {code}, false, true);
+        run(db, {QStringLiteral("DELETE FROM pclass WHERE code = ?"), {code}});
     };
     const Recordset bottom =
         read(db, QStringLiteral("SELECT code FROM pclass WHERE plevel = 2 AND NOT EXISTS "
@@ -200,8 +223,14 @@ bool clearAllData(Connection& db, const ClearAllChoice& choice, const std::funct
         }
         if (checks.off()) cascadeDeletes(db, before);
         tr.commit();
-    } catch (const DbError&) {
-        return false;  // shown by the statement's runner; the transaction rolled back
+    } catch (const ShownDbError&) {
+        msgInfo(clearAllFailedText());  // the runner showed the statement's failure
+        return false;
+    } catch (const DbError& e) {
+        // the transaction's beginning or commit, a check of the schema: nobody showed it yet
+        svc::showStatementFailure(e);
+        msgInfo(clearAllFailedText());
+        return false;
     }
     return true;
 }

@@ -24,8 +24,12 @@ QString clearingAdminOnlyText();
 // Whether the password is the administrator's (user "00"), checked as the login checks it.
 bool isAdminPassword(Connection& db, const QString& password);
 
-// Runs the clearing; progress gets the number of steps done after each. False after a failed
-// statement, whose error was shown; the database is then as it was. Only the administrator runs
+// "삭제하지 못했습니다." CR LF "자료는 삭제하기 전 그대로입니다.": said after any failure of the run.
+QString clearAllFailedText();
+
+// Runs the clearing; progress gets the number of steps done after each. False after a failure,
+// shown with the text above (the transaction's beginning and commit too); the database is then
+// as it was. Only the administrator runs
 // it: anyone else is refused with the text above and nothing changes.
 bool clearAllData(Connection& db, const ClearAllChoice& choice,
                   const std::function<void(int)>& progress = {});

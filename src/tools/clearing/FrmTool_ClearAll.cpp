@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "controls/HCText.h"
 #include "db/MainDb.h"
+#include "services/ServiceSql.h"
 #include "tools/clearing/ClearAll.h"
 
 namespace {
@@ -120,7 +121,15 @@ void FrmTool_ClearAll::btnDeleteClick() {
         msgInfo(clearingAdminOnlyText());
         return;
     }
-    if (!isAdminPassword(mainDb(), htPwd->text())) {
+    bool passwordOk = false;
+    try {
+        passwordOk = isAdminPassword(mainDb(), htPwd->text());
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+        msgInfo(clearAllFailedText());
+        return;
+    }
+    if (!passwordOk) {
         msgInfo(QStringLiteral("관리자암호가 일치하지 않습니다."));
         htPwd->txtBox()->setFocus();
         if (++m_wrongPasswords >= 3) close();

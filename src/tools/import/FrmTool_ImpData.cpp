@@ -30,6 +30,7 @@
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "services/Options.h"
+#include "services/ServiceSql.h"
 #include "tools/import/CustomerImport.h"
 #include "tools/import/ProductImport.h"
 
@@ -273,6 +274,19 @@ void FrmTool_ImpData::addLog(const QString& line) {
 }
 
 void FrmTool_ImpData::runImport() {
+    try {
+        importRows();
+    } catch (const DbError& e) {
+        // a read outside the write batches (another PC holding the books, a failing disk):
+        // each batch written is whole, the one open went back
+        if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        svc::showStatementFailure(e);
+        addLog(QStringLiteral("작업중단!"));
+        msgInfo(QStringLiteral("작업도중 오류가 발생했습니다."));
+    }
+}
+
+void FrmTool_ImpData::importRows() {
     const bool products = m_type == DataType::Products;
     if (products && cmbColumn[prod::Name]->currentIndex() <= 0) {
         msgInfo(QStringLiteral("상품명은 필수입니다. 필드를 지정하세요."));

@@ -59,6 +59,7 @@ private:
     void FillColumnCombos();
     void AutoMatchColumns();
     void runImport();
+    void importRows();
     void addLog(const QString& line);
     QComboBox* combo(dataimport::DataType type, int field) const;
     QLabel* caption(dataimport::DataType type, int field) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/CharacterNames.h"
 #include "common/KoreanText.h"
 #include "common/StoredNumber.h"
 #include "common/Val.h"
@@ -96,7 +97,8 @@ double ImportPass::number(int row, int field, const QString& word) {
     double v = 0;
     // thousands separators only where they separate thousands; a percent is no price or quantity
     if (!cellNumber(t, v)) {
-        notRead(row, field, QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, t));
+        notRead(row, field,
+                QStringLiteral("%1행의 %2 값이 숫자가 아닙니다. -> %3").arg(row).arg(word, visibleText(t)));
         return 0;
     }
     if (!isStorableNumber(v)) {

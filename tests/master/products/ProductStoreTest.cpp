@@ -381,10 +381,10 @@ TEST_F(ProductStoreTest, ProductInUseIsNotDeleted) {
         mainDb().exec(QString::fromUtf8(c.sql));
         rec.clear();
         EXPECT_FALSE(store().remove(QStringLiteral("000001"))) << c.label;
+        EXPECT_EQ(rowsOf(QStringLiteral("000001")), before);
+        mainDb().rollback();  // the refusal's box comes once the books' transaction has ended
         EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("해당 데이터가 「") + QString::fromUtf8(c.label) +
                                            QStringLiteral("」에서 사용중이기 때문에 삭제할 수 없습니다.")});
-        EXPECT_EQ(rowsOf(QStringLiteral("000001")), before);
-        mainDb().rollback();
     }
 }
 

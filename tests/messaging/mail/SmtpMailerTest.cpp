@@ -113,6 +113,11 @@ TEST(SmtpMailer, AnAttachmentGoesWithTheTypeOfItsFile) {
                QByteArrayLiteral(
                    "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n")),
          "application/pdf"},
+        // a plain-ASCII name with the quote and the backslash a quoted string escapes
+        {write(QStringLiteral("quo\"te\\1.pdf"),
+               QByteArrayLiteral(
+                   "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n")),
+         "application/pdf"},
         {writeJpeg(dir.path()), "image/jpeg"},
         {write(QStringLiteral("stamp.png"), QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")),
          "image/png"},
@@ -197,6 +202,57 @@ TEST(MimeMessage, HeaderWordsStayShortAndWholeCharacters) {
     }
     EXPECT_EQ(decoded, subject);
     EXPECT_EQ(encodeHeaderWord(QStringLiteral("Plain subject")), QByteArray("Plain subject"));
+}
+
+// The attachment's name in its Content-Disposition: a plain-ASCII one as a quoted string, any
+// other also as RFC 2231 continuations that read back, each line short.
+TEST(MimeMessage, TheAttachmentsNameReadsBackFromItsParameters) {
+    const struct {
+        QString name;
+        const char* quoted;  // the filename= value, "" when encoded words
+    } cases[] = {
+        {QStringLiteral("quo\"te\\1.pdf"), "\"quo\\\"te\\\\1.pdf\""},
+        {QStringLiteral("plain.pdf"), "\"plain.pdf\""},
+        {QStringLiteral("거래명세서_2026년3월분_가나상사_다라유통_마바 (사본) 100%.pdf"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        MailMessage m{QStringLiteral("a"),
+                      QStringLiteral("a@zorim.test"),
+                      QStringLiteral("b"),
+                      QStringLiteral("b@zorim.test"),
+                      QStringLiteral("s"),
+                      QStringLiteral("t"),
+                      QStringLiteral("/tmp/") + c.name};
+        const QByteArray msg = buildMimeMessage(m, "x", QDateTime::currentDateTime(), "BOUNDARY");
+        const qsizetype at = msg.indexOf("Content-Disposition:");
+        ASSERT_GE(at, 0);
+        // the header with its folded lines
+        QByteArray header;
+        for (const QByteArray& line : msg.mid(at).split('\n')) {
+            const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
+            if (!header.isEmpty() && !l.startsWith(' ')) break;
+            EXPECT_LE(l.size(), l.contains("filename*") ? 78 : 998) << l.toStdString();
+            header += l;
+        }
+        QByteArray extended;
+        for (int i = 0; i < 10; ++i) {
+            const QByteArray key =
+                "filename*" + (header.contains("filename*0*=") ? QByteArray::number(i) : QByteArray()) + "*=";
+            const qsizetype k = header.indexOf(key);
+            if (k < 0) break;
+            const qsizetype end = header.indexOf(';', k);
+            extended += header.mid(k + key.size(), end < 0 ? -1 : end - k - key.size());
+            if (!header.contains("filename*0*=")) break;
+        }
+        if (*c.quoted) {
+            EXPECT_TRUE(header.contains(QByteArray("filename=") + c.quoted)) << header.toStdString();
+            EXPECT_TRUE(extended.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(extended.startsWith("UTF-8''")) << header.toStdString();
+        EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(extended.mid(7))), c.name);
+    }
 }
 
 }  // namespace

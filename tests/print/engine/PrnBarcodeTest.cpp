@@ -21,6 +21,8 @@ TEST(PrnBarcode, ACharacterNoBarcodeHoldsIsNamedAsItShowsOrByItsCode) {
         {QStringLiteral("ZR\u2602"), QStringLiteral("U+2602")},
         {QStringLiteral("ZR") + QChar(0xd83d), QStringLiteral("U+D83D")},  // half a pair
         {QStringLiteral("e\u0301"), QStringLiteral("U+0301")},
+        {QStringLiteral("AB\u2028CD"), QStringLiteral("U+2028")},  // a line break of its own
+        {QStringLiteral("AB\u2029CD"), QStringLiteral("U+2029")},
         {QStringLiteral("ZR-0042 ~!"), QString()},
     };
     for (const auto& c : cases) {

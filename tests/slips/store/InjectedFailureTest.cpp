@@ -1,6 +1,7 @@
 // A slip save with its balance, stock and set making, run again and again with the n-th statement
-// of its transaction failing until it runs through: after every failure the books are exactly as
-// before and the user was told once.
+// of its transaction failing until it runs through, in each way a statement fails (interrupted
+// with its transaction, refused with the transaction left open, refused from then on as on a full
+// disk): after every failure the books are exactly as before and the user was told once.
 #include <iostream>
 
 #include "SlipStoreFixture.h"
@@ -12,6 +13,20 @@ struct InjectedFailureTest : SlipStoreTest {
     // Runs save with each of its statements failing in turn; answers its count of statements.
     int failEach(const char* name, const std::function<SlipSaveResult()>& save,
                  const QString& failText = slipSaveFailedText()) {
+        int statements = -1;
+        BooksSnapshot start(mainDb());
+        for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
+                                         std::pair{FaultInjector::Mode::StaysOpen, "refused"},
+                                         std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+            start.restore();  // each way of failing from the same books
+            const int n = failEach((std::string(name) + ", " + word).c_str(), save, failText, mode);
+            if (statements >= 0) EXPECT_EQ(n, statements) << word;
+            statements = n;
+        }
+        return statements;
+    }
+    int failEach(const char* name, const std::function<SlipSaveResult()>& save, const QString& failText,
+                 FaultInjector::Mode mode) {
         BooksSnapshot books(mainDb());
         const QString& before = books.dump();
         SlipSaveResult last;
@@ -39,7 +54,8 @@ struct InjectedFailureTest : SlipStoreTest {
                 EXPECT_EQ(rec.entries.size(), 1u) << at;
                 EXPECT_TRUE(rec.lastText().startsWith(failText)) << at << " " << rec.lastText().toStdString();
                 books.restore();
-            });
+            },
+            3000, mode);
         EXPECT_TRUE(last.ok) << name << ": the run without a failure";
         EXPECT_NE(databaseDump(mainDb()), before) << name;
         EXPECT_EQ(runs, statements + 1) << name << ": one run for each statement and the last";

@@ -7,14 +7,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <iostream>
 
 #include "common/AppState.h"
 #include "common/Credential.h"
 #include "controls/HCText.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "support/BooksDump.h"
+#include "support/BooksPeer.h"
+#include "support/FaultInjector.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "tools/clearing/ClearAll.h"
 #include "tools/clearing/FrmTool_ClearAll.h"
 
 namespace {
@@ -241,8 +246,9 @@ TEST_F(ClearAllTest, AStatementFailingHalfWayLeavesEverythingAsItWas) {
     FrmTool_ClearAll form;
     show(form);
     run(form, {}, true);
-    ASSERT_EQ(rec.texts().size(), 2);
+    ASSERT_EQ(rec.texts().size(), 3);
     EXPECT_TRUE(rec.texts()[1].contains(QStringLiteral("refused"))) << rec.texts()[1].toStdString();
+    EXPECT_EQ(rec.texts()[2], clearAllFailedText());
     EXPECT_FALSE(rec.texts().contains(kDone));
     EXPECT_EQ(mainDb().transactionDepth(), 0);
     for (const char* t : {"sale", "receive", "estimate_m", "estimate_d", "invn_edit", "taxlist_d", "office"})
@@ -269,6 +275,85 @@ TEST_F(ClearAllTest, RowsTiedToDeletedRowsGoWithThemAndOldOrphansStay) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM userlog WHERE ucode = '01'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM userlog WHERE ucode = '00'"), 1);
     EXPECT_EQ(count("PRAGMA foreign_keys"), 1);  // the relations' checks are on again
+}
+
+TEST_F(ClearAllTest, AFailedBeginReadOrCommitIsToldAndDeletesNothing) {
+    // the statements no runner shows: the transaction's beginning and end, the relations' check
+    for (const char* statement : {"BEGIN IMMEDIATE", "PRAGMA foreign_key_check", "COMMIT"}) {
+        SCOPED_TRACE(statement);
+        const QString before = databaseDump(mainDb());
+        rec.clear();
+        FrmTool_ClearAll form;
+        show(form);
+        {
+            FaultInjector fail(&mainDb(), 1, FaultInjector::Scope::Everything,
+                               QString::fromLatin1(statement));
+            run(form, {}, true);
+            EXPECT_TRUE(fail.fired());
+        }
+        ASSERT_GE(rec.texts().size(), 3);
+        EXPECT_EQ(rec.texts().last(), clearAllFailedText());
+        EXPECT_FALSE(rec.texts().contains(kDone));
+        EXPECT_EQ(mainDb().transactionDepth(), 0);
+        EXPECT_EQ(databaseDump(mainDb()), before);
+        EXPECT_TRUE(form.btnDelete->isEnabled());
+    }
+}
+
+TEST_F(ClearAllTest, AnotherPcHoldingTheBooksIsToldAndNothingIsDeleted) {
+    const QString before = databaseDump(mainDb());
+    sqlite3_busy_timeout(mainDb().handle(), 300);
+    FrmTool_ClearAll form;
+    show(form);
+    {
+        OtherPcHolding other(mainDb().path());
+        ASSERT_TRUE(other.held());
+        run(form, {}, true);
+        EXPECT_TRUE(other.release());
+    }
+    EXPECT_TRUE(rec.texts().contains(
+        QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
+        << rec.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rec.texts().last(), clearAllFailedText());
+    EXPECT_EQ(databaseDump(mainDb()), before);
+    // the books free again: the same click clears
+    rec.clear();
+    run(form, {}, true);
+    EXPECT_EQ(rec.lastText(), kDone);
+    EXPECT_EQ(rows("sale"), 0);
+}
+
+// A disk that fills up at any statement of the run (every statement from the n-th on refused,
+// the relations' check switched back on at the end among them): the run is told, deletes nothing
+// and the window stays usable.
+TEST_F(ClearAllTest, ADiskFillingUpAtAnyStatementIsToldAndDeletesNothing) {
+    BooksSnapshot books(mainDb());
+    const QString before = books.dump();
+    FrmTool_ClearAll form;
+    show(form);
+    const int statements = failEachStatementInTurn(
+        &mainDb(), FaultInjector::Scope::Everything,
+        [&] {
+            rec.clear();
+            run(form, {}, true);
+        },
+        [&](int n, const QString& statement) {
+            const std::string at = std::to_string(n) + " " + statement.toStdString();
+            EXPECT_FALSE(rec.texts().contains(kDone)) << at;
+            EXPECT_FALSE(rec.texts().isEmpty()) << at;
+            EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+            EXPECT_EQ(databaseDump(mainDb()), before) << at;
+            EXPECT_TRUE(form.isVisible()) << at;
+            mainDb().execScript(
+                QStringLiteral("PRAGMA foreign_keys = ON;"));  // as a new start of the program
+            books.restore();
+        },
+        3000, FaultInjector::Mode::Persistent);
+    EXPECT_GT(statements, 20);
+    std::cout << "[ statements ] clear all, disk full: " << statements << " statements, " << statements + 1
+              << " runs\n";
+    EXPECT_EQ(rec.lastText(), kDone);
+    EXPECT_EQ(rows("sale"), 0);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The product and the customer import of a row with all its writes (a new class or group, prices
 // of each level, opening stock or balances of every closed month), run again and again with the
-// n-th statement of its transactions failing until it runs through: after every failure the books
-// are exactly as before, the user was told and the log counts no row.
+// n-th statement of its transactions failing until it runs through, in each way a statement fails
+// (interrupted with its transaction, refused with the transaction left open, refused from then on
+// as on a full disk): after every failure the books are exactly as before, the user was told, no
+// record notice went out and the log counts no row.
 #include <iostream>
+#include <optional>
 
 #include "ImportFixture.h"
 #include "support/FaultInjector.h"
+#include "support/HeardNotices.h"
 #include "tools/import/CustomerImport.h"
 #include "tools/import/ImportFields.h"
 #include "tools/import/ProductImport.h"
@@ -18,35 +22,55 @@ struct InjectedFailureImport : ImportTest {
     // Runs the pass's import with each statement failing in turn; answers its count of statements.
     int failEach(const char* name, const std::function<std::unique_ptr<ImportPass>()>& make) {
         make()->run(false);  // the check pass first, as the window runs it (it keeps option rows made)
+        int statements = -1;
+        BooksSnapshot start(mainDb());
+        for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
+                                         std::pair{FaultInjector::Mode::StaysOpen, "refused"},
+                                         std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+            start.restore();  // each way of failing from the same books
+            const int n = failEach((std::string(name) + ", " + word).c_str(), make, mode);
+            if (statements >= 0) EXPECT_EQ(n, statements) << word;
+            statements = n;
+        }
+        return statements;
+    }
+    int failEach(const char* name, const std::function<std::unique_ptr<ImportPass>()>& make,
+                 FaultInjector::Mode mode) {
         BooksSnapshot books(mainDb());
         const QString& before = books.dump();
         QStringList log;
         int runs = 0;
+        std::optional<HeardNotices> notices;
         const auto pass = [&] {
             rec.clear();
             log.clear();
+            notices.emplace();
             ++runs;
             std::unique_ptr<ImportPass> p = make();
             p->log = [&](const QString& line) { log << line; };
             p->run(true);
         };
         const int statements = failEachStatementInTurn(
-            &mainDb(), FaultInjector::Scope::Transactions, pass, [&](int n, const QString& statement) {
+            &mainDb(), FaultInjector::Scope::Transactions, pass,
+            [&](int n, const QString& statement) {
                 const std::string at =
                     std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
                 EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
                 const QString after = databaseDump(mainDb());
                 EXPECT_TRUE(after == before) << at << "\n" << dumpDifference(before, after);
                 EXPECT_FALSE(rec.texts().isEmpty()) << at;
+                EXPECT_EQ(notices->heard, QStringList()) << at;
                 EXPECT_TRUE(log.contains(QStringLiteral("0건의 자료를 가져오기 하였습니다.")))
                     << at << "\n"
                     << log.join('\n').toStdString();
                 books.restore();
-            });
+            },
+            3000, mode);
         EXPECT_TRUE(log.contains(QStringLiteral("1건의 자료를 가져오기 하였습니다.")))
             << name << "\n"
             << log.join('\n').toStdString();
         EXPECT_NE(databaseDump(mainDb()), before) << name;
+        EXPECT_FALSE(notices->heard.isEmpty()) << name;
         EXPECT_EQ(runs, statements + 1) << name;
         std::cout << "[ statements ] " << name << ": " << statements << " statements, " << runs << " runs\n";
         return statements;

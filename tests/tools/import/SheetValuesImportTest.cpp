@@ -160,15 +160,27 @@ TEST_F(ThousandsImport, CommasAreReadOnlyBetweenGroupsOfThreeDigits) {
         const char* text;
         double want;  // 100: not written
         bool number;
+        const char* shown = nullptr;  // the text as the log shows it, when not the cell's own
     } cases[] = {
-        {"1,000", 1000, true},     {"12,345,678.5", 12345678.5, true},
-        {"-1,234", -1234, true},   {" 9,999 ", 9999, true},
-        {"1.000,5", 100, false},   {"1,2,3", 100, false},
-        {"1,0000", 100, false},    {",100", 100, false},
-        {"1,000,00", 100, false},  {"1000,5", 100, false},
-        {"1,000.5,0", 100, false}, {"1,,000", 100, false},
-        {"1234,567", 100, false},  {"10\n20", 100, false},
-        {"1\t2", 100, false},      {" 1 500 ", 1500, true},
+        {"1,000", 1000, true},
+        {"12,345,678.5", 12345678.5, true},
+        {"-1,234", -1234, true},
+        {" 9,999 ", 9999, true},
+        {"1.000,5", 100, false},
+        {"1,2,3", 100, false},
+        {"1,0000", 100, false},
+        {",100", 100, false},
+        {"1,000,00", 100, false},
+        {"1000,5", 100, false},
+        {"1,000.5,0", 100, false},
+        {"1,,000", 100, false},
+        {"1234,567", 100, false},
+        {"10\n20", 100, false, "10<U+000A>20"},
+        {"1\t2", 100, false, "1<U+0009>2"},
+        {"1\u2028"
+         "00",
+         100, false, "1<U+2028>00"},
+        {" 1 500 ", 1500, true},
     };
     Rows rows = {{"상품코드", "상품명", "매입가"}};
     int n = 0;
@@ -189,9 +201,10 @@ TEST_F(ThousandsImport, CommasAreReadOnlyBetweenGroupsOfThreeDigits) {
                 .toDouble(),
             c.want)
             << c.text;
-        const QString line =
-            QStringLiteral("%1행의 매입가 값이 숫자가 아닙니다. -> %2").arg(n).arg(QString::fromUtf8(c.text));
-        // the text as the cell holds it, line feed and all
+        const QString line = QStringLiteral("%1행의 매입가 값이 숫자가 아닙니다. -> %2")
+                                 .arg(n)
+                                 .arg(QString::fromUtf8(c.shown ? c.shown : c.text));
+        // the text as the cell holds it, a character that shows as nothing or as a break by its code
         EXPECT_EQ((QLatin1Char('\n') + log() + QLatin1Char('\n'))
                       .contains(QLatin1Char('\n') + line + QLatin1Char('\n')),
                   !c.number)

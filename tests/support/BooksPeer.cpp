@@ -1,0 +1,3 @@
+#include "support/BooksPeer.h"
+
+QString booksPeerProgram() { return QStringLiteral(ZORIM_BOOKS_PEER); }
