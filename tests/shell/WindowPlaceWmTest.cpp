@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 #include "AdminDayWm.h"
 #include "common/SecretStore.h"
@@ -16,6 +17,7 @@
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
+#include "support/WindowManager.h"
 
 namespace {
 
@@ -97,6 +99,38 @@ TEST_F(PlacementWmTest, TheLoginWindowOpensCentredBesideAnotherWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
     (void)QTest::qWaitFor([&] { return offCentre(&login, screen).manhattanLength() <= 1; }, 5000);
     shootScreen("login-beside-backup.png");
+    const QPoint off = offCentre(&login, screen);
+    EXPECT_LE(std::abs(off.x()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
+    EXPECT_LE(std::abs(off.y()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
+    login.close();
+    setSecretStore(nullptr);
+}
+
+// The login window of the very first start opens centred also when the window manager maps it
+// late: held still while the login window shows, and let go once the program has placed it.
+TEST_F(PlacementWmTest, TheLoginWindowOpensCentredWhenTheWindowManagerIsLate) {
+    MemorySecretStore secrets;
+    setSecretStore(&secrets);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FrmLogin login(mainDb());
+    std::optional<WindowManagerPause> held;
+    held.emplace();
+    ASSERT_TRUE(held->paused());
+    login.show();
+    // what the show queued, and what that queued in turn, before the window manager goes on
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    held.reset();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.frameGeometry() != login.geometry(); }, 5000));
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPoint off = offCentre(&login, screen);
+            return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+        },
+        5000);
+    shootScreen("login-late.png");
     const QPoint off = offCentre(&login, screen);
     EXPECT_LE(std::abs(off.x()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
     EXPECT_LE(std::abs(off.y()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);

@@ -9,19 +9,19 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-#include <QToolBar>
-#include <QToolButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <optional>
 #include <set>
@@ -100,7 +100,8 @@ std::string takesTheKeys(QWidget* form, QString& focus) {
         5000);
     focus = describe(QApplication::focusWidget());
     if (!inside) return "the focus is on " + focus.toStdString();
-    if (hasABox(form) && !isABox(QApplication::focusWidget())) return "the focus is on " + focus.toStdString();
+    if (hasABox(form) && !isABox(QApplication::focusWidget()))
+        return "the focus is on " + focus.toStdString();
     KeyLanding landing;
     QWidget* to = landing.landedOn(top->windowHandle());
     if (to != QApplication::focusWidget()) return "a typed key went to " + describe(to).toStdString();
@@ -223,8 +224,8 @@ TEST_F(WindowsTakeTheKeysWmTest, EveryWindowOfTheMenuTakesTheKeysOverAMaximisedS
     int rows = 0;
     for (const MenuEntry& e : mainMenuEntries()) {
         if (!opensAWindow(e)) continue;
-        opensTakingTheKeys(m, QStringLiteral("menu ") + e.key + QLatin1Char(' ') + getMenuTitle(e.caption), e.window,
-                           [&] { m.runCommand(e.key); });
+        opensTakingTheKeys(m, QStringLiteral("menu ") + e.key + QLatin1Char(' ') + getMenuTitle(e.caption),
+                           e.window, [&] { m.runCommand(e.key); });
         ++rows;
     }
     EXPECT_GT(rows, 40);
@@ -239,7 +240,8 @@ TEST_F(WindowsTakeTheKeysWmTest, EveryShortcutKeysWindowTakesTheKeysOverAMaximis
     for (const MenuEntry& e : mainMenuEntries()) {
         if (!opensAWindow(e) || e.shortcut.isEmpty()) continue;
         const QKeySequence keys(e.shortcut);
-        opensTakingTheKeys(m, QStringLiteral("key ") + e.shortcut + QLatin1Char(' ') + getMenuTitle(e.caption),
+        opensTakingTheKeys(m,
+                           QStringLiteral("key ") + e.shortcut + QLatin1Char(' ') + getMenuTitle(e.caption),
                            e.window, [&] { QTest::keySequence(m.windowHandle(), keys); });
         ++rows;
     }
@@ -257,8 +259,8 @@ TEST_F(WindowsTakeTheKeysWmTest, EveryToolbarButtonsWindowTakesTheKeysOverAMaxim
         if (!e || !opensAWindow(*e)) continue;
         auto* button = m.toolbar()->findChild<QToolButton*>(b.key);
         ASSERT_NE(button, nullptr) << b.key.toStdString();
-        opensTakingTheKeys(m, QStringLiteral("toolbar ") + b.key + QLatin1Char(' ') + button->text(), e->window,
-                           [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        opensTakingTheKeys(m, QStringLiteral("toolbar ") + b.key + QLatin1Char(' ') + button->text(),
+                           e->window, [&] { QTest::mouseClick(button, Qt::LeftButton); });
         ++rows;
     }
     EXPECT_GE(rows, 5);
