@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <optional>
@@ -28,6 +29,24 @@ void shootScreen(const char* file) {
     QDir().mkpath(dir);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(QDir(dir).filePath(QString::fromLatin1(file)), "PNG")) << file;
+}
+
+// The window's inner area stands on the X server where Qt shows it (xwininfo asks the server).
+bool placedOnTheServer(QWidget* w) {
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    if (!info.waitForFinished(10000)) return false;
+    const QString out = QString::fromLatin1(info.readAllStandardOutput());
+    auto number = [&out](const char* label) {
+        const qsizetype at = out.indexOf(QLatin1String(label));
+        return at < 0 ? -1
+                      : out.mid(at + qsizetype(qstrlen(label)))
+                            .section(QLatin1Char('\n'), 0, 0)
+                            .trimmed()
+                            .toInt();
+    };
+    return QPoint(number("Absolute upper-left X:"), number("Absolute upper-left Y:")) ==
+           w->geometry().topLeft();
 }
 
 // The distance of a window's frame centre from the centre of a rectangle on the screen.
@@ -67,9 +86,13 @@ TEST_F(PlacementWmTest, TheFirstStartsOfficeWindowOpensCentredInTheMaximisedMain
             QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000))
             << "maximised again: " << placeText(d->frameGeometry()) << " over " << placeText(areaOnScreen());
         // moved away by the user, it stays where it was put when the main window changes size
+        // the window system stands where the program put the window: nothing of the centring is
+        // still to come when the user moves it
+        ASSERT_TRUE(QTest::qWaitFor([&] { return placedOnTheServer(d); }, 10000)) << placeText(d->geometry());
         const QPoint moved = d->pos() + QPoint(-200, 60);
         d->move(moved);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d->pos() == moved; }, 5000));  // the window manager moved it
+        // the window manager moved it
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->pos() == moved && placedOnTheServer(d); }, 10000));
         m.showNormal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() != maximised; }, 5000));
         QCoreApplication::processEvents();
