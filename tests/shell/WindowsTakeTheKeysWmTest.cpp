@@ -27,6 +27,7 @@
 #include <set>
 
 #include "AdminDayWm.h"
+#include "grid/SpreadGrid.h"
 #include "shell/FrmMain.h"
 #include "shell/MainMenu.h"
 #include "shell/MainToolbar.h"
