@@ -210,6 +210,21 @@ void fitFormHeight(QWidget* form) {
     if (delta != 0) frame->resize(frame->width(), frame->height() + delta);
 }
 
+namespace {
+// A box the user types into: a text field, a list or a number box, not read-only.
+bool takesTyping(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+bool insideItemView(const QWidget* w, const QWidget* form) {
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+}
+}  // namespace
+
 void formFocus(QWidget* form) {
     if (!form) return;
     const bool opening = !form->isVisible();
@@ -225,26 +240,14 @@ void formFocus(QWidget* form) {
         frame->raise();
         frame->activateWindow();
     }
-    // a window brought to the front again keeps the control it had
+    // a window brought to the front again keeps the control it had, a new one the box it gave
+    // the focus as it was activated
     QWidget* now = QApplication::focusWidget();
-    if (!opening && now && now != form && form->isAncestorOf(now)) return;
+    if (now && now != form && form->isAncestorOf(now) &&
+        (!opening || (takesTyping(now) && !insideItemView(now, form))))
+        return;
     keyFocusTarget(form, chosen)->setFocus(Qt::OtherFocusReason);
 }
-
-namespace {
-// A box the user types into: a text field, a list or a number box, not read-only.
-bool takesTyping(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
-    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
-    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
-}
-bool insideItemView(const QWidget* w, const QWidget* form) {
-    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(p)) return true;
-    return false;
-}
-}  // namespace
 
 QWidget* keyFocusTarget(QWidget* form, QWidget* chosen) {
     if (!form || form->focusProxy()) return form;
