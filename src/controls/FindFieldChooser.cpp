@@ -127,10 +127,8 @@ QString FrmFindFldList::GetSQL(const QString& w) const {
         const QString lower = field.toLower();
         if ((lower.contains(QLatin1String("hpno")) || lower.contains(QLatin1String("telno"))) &&
             w.size() >= 5) {
-            QString digits;
-            for (QChar c : w)
-                if (c.isDigit()) digits += c;
-            const QString phone = digits.size() >= 5 ? formatPhoneNumber(digits) : QString();
+            // the whole word in phone form: its digits grouped, when it has enough of them
+            const QString phone = formatPhoneNumber(w);
             if (phone.size() >= 5) value = phone;
         }
         if (!sql.isEmpty()) sql += QStringLiteral(" OR ");

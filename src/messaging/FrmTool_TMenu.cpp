@@ -97,6 +97,7 @@ FrmTool_TMenu::FrmTool_TMenu(std::vector<PersonalMenuItem> menu, PersonalMenuRun
     root->addWidget(pnlTop);
     root->addWidget(TreeView1, 1);
     resize(318, 613);  // 4770 x 9195 twips
+    move(0, 0);        // the top left corner of the main window's area, unless the layout file says
     f.loadLayout();
 
     chkStartShow->setChecked(getSetting(QStringLiteral("Config"), QStringLiteral("MyMenuStartUp"),

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -163,10 +164,8 @@ void FrmSlip_recv::buildLayout() {
     connect(btnListRecv, &QPushButton::clicked, this, [this] { openList(); });
     connect(btnCalculator, &QPushButton::clicked, this, [] { startCalculator(); });
     connect(bntEditBNote, &QPushButton::clicked, this, [this] { editNote(); });
-    connect(cmbCashType, &QComboBox::currentIndexChanged, this, [this] {
-        DesignByCashType();
-        updateSavePoint();
-    });
+    // the layout follows the kind when the list is left, so that its keys reach every kind
+    cmbCashType->installEventFilter(this);
     connect(fbCust, &ucFindBox::afterFind, this, [this](bool succ) {
         if (!succ) return;
         LoadCustInfo(fbCust->code());
@@ -463,6 +462,8 @@ void FrmSlip_recv::DispRec(qint64 code) {
 
 void FrmSlip_recv::DesignByCashType() {
     const bool note = isNoteKind(currentKind());
+    // without a panel and already laid out so: nothing to do, the focus stays where it went
+    if (!note && !pnlDetail->isEnabled()) return;
     pnlDetail->setVisible(note);
     pnlDetail->setEnabled(note);
     // the window grows with the note panel and shrinks without it
@@ -485,6 +486,15 @@ void FrmSlip_recv::clearNote() {
 }
 
 bool FrmSlip_recv::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbCashType && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
+            // once the focus has settled where it went
+            QTimer::singleShot(0, this, [this] {
+                DesignByCashType();
+                updateSavePoint();
+            });
+    }
     if (o == htNote->txtBox() && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

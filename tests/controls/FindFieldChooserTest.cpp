@@ -97,6 +97,10 @@ TEST_F(Chooser, PhoneFieldsSearchTheDashedNumber) {
     EXPECT_EQ(f.GetSQL("021234567"), buildFindCondition("hpno", "02-123-4567", "*s*"));
     EXPECT_EQ(f.GetSQL("0101"), buildFindCondition("hpno", "0101", "*s*"));
     EXPECT_EQ(f.GetSQL("abcdef"), buildFindCondition("hpno", "abcdef", "*s*"));
+    // a longer word with five digits: the digits in phone form
+    EXPECT_EQ(f.GetSQL("12-345"), buildFindCondition("hpno", "1-2345", "*s*"));
+    EXPECT_EQ(f.GetSQL("tel12345"), buildFindCondition("hpno", "1-2345", "*s*"));
+    EXPECT_EQ(f.GetSQL("12345"), buildFindCondition("hpno", "12345", "*s*"));
 }
 
 TEST_F(Chooser, NoFieldsMeansAllTicked) {

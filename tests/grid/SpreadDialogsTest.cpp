@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <deque>
@@ -253,4 +254,26 @@ TEST(ReallyEdit, NoPutsTheOldValueBackAndColoursReturn) {
     EXPECT_EQ(w.g().getText(1, 2), "new");
     EXPECT_EQ(w.g().backColor(1, 2), QColor(243, 249, 251));
     EXPECT_EQ(w.g().foreColor(1, 2), QColor(Qt::black));
+}
+
+// Once answered, the cell is an ordinary one again: current, it shows the current cell's colour.
+TEST(ReallyEdit, TheAnsweredCellShowsTheCurrentCellsColourAgain) {
+    for (int answer : {MsgYes, MsgNo}) {
+        SCOPED_TRACE(answer == MsgYes ? "Yes" : "No");
+        RecordingPresenter rp;
+        GridWindow w(2, 3);
+        SpreadGrid& g = w.g();
+        g.setText(1, 2, "new");
+        g.setActiveCell(1, 2);
+        rp.answer(answer);
+        reallyEdit(g, "old", 1, 2, true);
+        g.setActiveCell(2, 3);
+        g.setActiveCell(1, 2);
+        QApplication::processEvents();
+        ASSERT_EQ(g.activeRow(), 2);
+        ASSERT_FALSE(g.isEditing());
+        const QImage cell = g.viewport()->grab(g.visualRect(g.model()->index(1, 0))).toImage();
+        // the text stands on the left: the right of the cell is its back
+        EXPECT_EQ(cell.pixelColor(cell.width() - 4, cell.height() / 2), g.selBackColor());
+    }
 }

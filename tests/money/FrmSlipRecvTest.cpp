@@ -9,6 +9,7 @@
 #include "MoneyWindowFixture.h"
 #include "common/Settings.h"
 #include "common/widgets/MdiChild.h"
+#include "controls/DateBox.h"
 #include "controls/DateControls.h"
 #include "controls/ucFindBox.h"
 #include "money/FrmBNote_save.h"
@@ -318,16 +319,19 @@ TEST_F(MoneyWindowTest, TheWindowTakesTheHeightOfTheNotePanelAndGivesItBackForCa
     w->cmbCashType->setFocus();
     QTest::keyClick(w->cmbCashType, Qt::Key_Down);  // 어음
     ASSERT_EQ(w->cmbCashType->currentText(), QStringLiteral("어음"));
+    QTest::keyClick(w->cmbCashType, Qt::Key_Return);  // the list left: laid out for the note
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->pnlDetail->isVisible(); }, kModalTimeoutMs));
     QApplication::processEvents();
-    ASSERT_TRUE(w->pnlDetail->isVisible());
     // the upper fields keep their heights, the window grows by the whole note panel
     EXPECT_EQ(heights(), cash);
     EXPECT_GE(w->pnlDetail->height(), w->pnlDetail->sizeHint().height());
     EXPECT_GE(w->htNote->height(), w->htNote->sizeHint().height());
     EXPECT_GE(frame->height(), cashHeight + w->pnlDetail->sizeHint().height());
+    w->cmbCashType->setFocus();
     QTest::keyClick(w->cmbCashType, Qt::Key_Up);  // 현금 again
+    QTest::keyClick(w->cmbCashType, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->pnlDetail->isVisible(); }, kModalTimeoutMs));
     QApplication::processEvents();
-    EXPECT_FALSE(w->pnlDetail->isVisible());
     EXPECT_EQ(frame->height(), cashHeight);
     EXPECT_EQ(heights(), cash);
 }
@@ -342,4 +346,66 @@ TEST_F(MoneyWindowTest, TheSettlementAndCategoryListsAndTheBankBoxMoveOnWithThei
     d.SetFormMode(1, nullptr, QString());
     ASSERT_TRUE(showActive(&d));
     expectComboKeys(d.cmbBank, d.hdIssue, false);  // the window order: 발행일자, then 지급은행
+}
+
+// A keyboard user goes through every kind of the settlement list: the window takes the kind's
+// layout, and the focus the amount, when the list is left.
+TEST_F(MoneyWindowTest, TheSettlementListsArrowsReachEveryKindAndLeavingItLaysTheWindowOut) {
+    for (int side : {1, 0}) {
+        SCOPED_TRACE(side == 1 ? "입금전표" : "지급전표");
+        FrmSlip_recv w;
+        w.SetFormMode(1, side, side == 1 ? QStringLiteral("B00001") : QStringLiteral("S00001"));
+        ASSERT_TRUE(showActive(&w));
+        QComboBox* list = w.cmbCashType;
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }, kModalTimeoutMs));
+        ASSERT_EQ(list->currentText(), QStringLiteral("현금"));
+        for (const char* kind : {"어음", "당좌", "가계"}) {
+            QTest::keyClick(list, Qt::Key_Down);
+            QApplication::processEvents();
+            EXPECT_EQ(list->currentText(), QString::fromUtf8(kind));
+            EXPECT_TRUE(list->hasFocus()) << "the focus left the list at " << kind;
+        }
+        EXPECT_FALSE(w.pnlDetail->isVisible()) << "laid out before the list was left";
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.htAmount->txtBox()->hasFocus(); }, kModalTimeoutMs));
+        EXPECT_TRUE(w.pnlDetail->isVisible());
+        // and back to cash: the note panel goes when the list is left again
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }, kModalTimeoutMs));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(list, Qt::Key_Up);
+        QApplication::processEvents();
+        EXPECT_EQ(list->currentText(), QStringLiteral("현금"));
+        EXPECT_TRUE(list->hasFocus());
+        EXPECT_TRUE(w.pnlDetail->isVisible());
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.pnlDetail->isVisible(); }, kModalTimeoutMs));
+        EXPECT_TRUE(w.htAmount->txtBox()->hasFocus());
+    }
+}
+
+// Enter moves on from the base-day box, reached by Enter from the date, as from the other
+// controls: to where Tab goes, the tick as it was.
+TEST_F(MoneyWindowTest, EnterMovesOnFromTheBaseDayBox) {
+    for (int side : {1, 0}) {
+        SCOPED_TRACE(side == 1 ? "입금전표" : "지급전표");
+        FrmSlip_recv w;
+        w.SetFormMode(1, side, QString());
+        ASSERT_TRUE(showActive(&w));
+        QCheckBox* box = w.chkBaseDay;
+        const bool ticked = box->isChecked();
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, kModalTimeoutMs));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_NE(next, box);
+        w.hdDate->meDate()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.hdDate->meDate()->hasFocus(); }, kModalTimeoutMs));
+        QTest::keyClick(w.hdDate->meDate(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, kModalTimeoutMs));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }, kModalTimeoutMs))
+            << "Enter left the focus on " << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_EQ(box->isChecked(), ticked);
+    }
 }

@@ -31,5 +31,13 @@ struct MoneyWindowTest : MoneyTest, WindowActions {
         typeText(text);
     }
     static QString panel(const QLabel* l) { return l->text().trimmed(); }
-    static void chooseKind(QComboBox* c, const QString& caption) { c->setCurrentIndex(c->findText(caption)); }
+    // chosen in the list and the list left with Enter, which lays the window out for the kind
+    static void chooseKind(QComboBox* c, const QString& caption) {
+        c->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([c] { return c->hasFocus(); }, kModalTimeoutMs));
+        c->setCurrentIndex(c->findText(caption));
+        QTest::keyClick(c, Qt::Key_Return);
+        ASSERT_FALSE(c->hasFocus());
+        QApplication::processEvents();
+    }
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -37,31 +38,48 @@ bool framedInside(QWidget* d, const QRect& screen, std::string& where) {
 
 // Lets a held window manager go on once the dialog of the caption has been shown and the program
 // has handled what its show queued (its placing among it).
+// Before it does, it keeps where the program itself put the dialog: the frame's corner at its
+// place and the frame the window manager draws around the main window, as the program reckons.
 class ResumeAfterShow : public QObject {
 public:
-    ResumeAfterShow(QString title, std::optional<WindowManagerPause>& held)
-        : m_title(std::move(title)), m_held(held) {
+    ResumeAfterShow(QString title, std::optional<WindowManagerPause>& held, const QWidget& main)
+        : m_title(std::move(title)), m_held(held), m_main(main) {
         qApp->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
         if (e->type() == QEvent::Show && w && w->isWindow() && w->windowTitle() == m_title && m_held) {
             qApp->removeEventFilter(this);
+            QPointer<QWidget> shown(w);
             // after what the show queued, and after what that queued in turn
             QMetaObject::invokeMethod(
                 this,
-                [this] {
+                [this, shown] {
                     QMetaObject::invokeMethod(
-                        this, [this] { m_held->resume(); }, Qt::QueuedConnection);
+                        this,
+                        [this, shown] {
+                            if (shown) {
+                                const QRect f = m_main.frameGeometry(), g = m_main.geometry();
+                                const QMargins frame(g.left() - f.left(), g.top() - f.top(),
+                                                     f.right() - g.right(), f.bottom() - g.bottom());
+                                asked = QRect(shown->pos(), shown->size().grownBy(frame));
+                                askedUnframed = shown->frameGeometry() == shown->geometry();
+                            }
+                            m_held->resume();
+                        },
+                        Qt::QueuedConnection);
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
+    QRect asked;                 // the dialog with its frame where the program put it
+    bool askedUnframed = false;  // the window manager had not framed it yet
 
 private:
     QString m_title;
     std::optional<WindowManagerPause>& m_held;
+    const QWidget& m_main;
 };
 
 struct Opening {
@@ -111,7 +129,7 @@ TEST_P(DialogsOnScreenWmTest, TheDialogOpensWhollyOnTheScreen) {
     bool inside = false;
     QString title;
     std::optional<WindowManagerPause> held;
-    ResumeAfterShow resume(QString::fromUtf8(o.title), held);
+    ResumeAfterShow resume(QString::fromUtf8(o.title), held, m);
     auto answer = o.expect([&](QWidget* d) {
         inside = framedInside(d, screen, where);
         title = d->windowTitle();
@@ -137,6 +155,12 @@ TEST_P(DialogsOnScreenWmTest, TheDialogOpensWhollyOnTheScreen) {
     answer.wait();
     EXPECT_EQ(title.toStdString(), o.title) << presenter.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(inside) << o.title << ": " << where;
+    if (late) {
+        // where the program itself put it, before the window manager placed it
+        EXPECT_TRUE(resume.askedUnframed) << "framed while the window manager was held";
+        EXPECT_TRUE(screen.contains(resume.asked))
+            << o.title << ": asked for " << placeText(resume.asked) << " on " << placeText(screen);
+    }
     m.runCommand(QStringLiteral("mnuAllWinClose"));
 }
 

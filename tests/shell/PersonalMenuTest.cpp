@@ -271,3 +271,26 @@ TEST(PersonalMenuRecords, RepeatsOfAKeyAreCompactedBeforeTheCountRunsOut) {
     EXPECT_EQ(now[1].text, "나");
     EXPECT_EQ(now[1].key, "k2");
 }
+
+// Opened while another window stands in the main window's area, and at the next start again, the
+// personal menu takes the top left corner, not a free place beside that window.
+TEST_F(PersonalMenuTest, ItOpensAtTheTopLeftCornerBesideAnotherWindow) {
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "first start" : "next start");
+        m.reset();
+        m = std::make_unique<FrmMain>();
+        m->show();
+        QMdiSubWindow* other = m->mdiArea()->addSubWindow(new QWidget);
+        other->resize(400, 300);
+        other->move(0, 0);
+        other->show();
+        m->runCommand("mnuMyMenu");
+        auto* w = qobject_cast<FrmTool_TMenu*>(m->loadedWindow("FrmTool_TMenu"));
+        ASSERT_NE(w, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->pos(), QPoint(0, 0));
+        m->runCommand("mnuAllWinClose");
+    }
+}

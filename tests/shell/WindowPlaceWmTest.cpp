@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 #include "AdminDayWm.h"
 #include "common/SecretStore.h"
@@ -16,6 +18,7 @@
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"
+#include "support/WindowManager.h"
 
 namespace {
 
@@ -26,6 +29,24 @@ void shootScreen(const char* file) {
     QDir().mkpath(dir);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(QDir(dir).filePath(QString::fromLatin1(file)), "PNG")) << file;
+}
+
+// The window's inner area stands on the X server where Qt shows it (xwininfo asks the server).
+bool placedOnTheServer(QWidget* w) {
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    if (!info.waitForFinished(10000)) return false;
+    const QString out = QString::fromLatin1(info.readAllStandardOutput());
+    auto number = [&out](const char* label) {
+        const qsizetype at = out.indexOf(QLatin1String(label));
+        return at < 0 ? -1
+                      : out.mid(at + qsizetype(qstrlen(label)))
+                            .section(QLatin1Char('\n'), 0, 0)
+                            .trimmed()
+                            .toInt();
+    };
+    return QPoint(number("Absolute upper-left X:"), number("Absolute upper-left Y:")) ==
+           w->geometry().topLeft();
 }
 
 // The distance of a window's frame centre from the centre of a rectangle on the screen.
@@ -65,9 +86,13 @@ TEST_F(PlacementWmTest, TheFirstStartsOfficeWindowOpensCentredInTheMaximisedMain
             QTest::qWaitFor([&] { return offCentre(d, areaOnScreen()).manhattanLength() <= 1; }, 5000))
             << "maximised again: " << placeText(d->frameGeometry()) << " over " << placeText(areaOnScreen());
         // moved away by the user, it stays where it was put when the main window changes size
+        // the window system stands where the program put the window: nothing of the centring is
+        // still to come when the user moves it
+        ASSERT_TRUE(QTest::qWaitFor([&] { return placedOnTheServer(d); }, 10000)) << placeText(d->geometry());
         const QPoint moved = d->pos() + QPoint(-200, 60);
         d->move(moved);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d->pos() == moved; }, 5000));  // the window manager moved it
+        // the window manager moved it
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->pos() == moved && placedOnTheServer(d); }, 10000));
         m.showNormal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() != maximised; }, 5000));
         QCoreApplication::processEvents();
@@ -97,6 +122,38 @@ TEST_F(PlacementWmTest, TheLoginWindowOpensCentredBesideAnotherWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
     (void)QTest::qWaitFor([&] { return offCentre(&login, screen).manhattanLength() <= 1; }, 5000);
     shootScreen("login-beside-backup.png");
+    const QPoint off = offCentre(&login, screen);
+    EXPECT_LE(std::abs(off.x()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
+    EXPECT_LE(std::abs(off.y()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
+    login.close();
+    setSecretStore(nullptr);
+}
+
+// The login window of the very first start opens centred also when the window manager maps it
+// late: held still while the login window shows, and let go once the program has placed it.
+TEST_F(PlacementWmTest, TheLoginWindowOpensCentredWhenTheWindowManagerIsLate) {
+    MemorySecretStore secrets;
+    setSecretStore(&secrets);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FrmLogin login(mainDb());
+    std::optional<WindowManagerPause> held;
+    held.emplace();
+    ASSERT_TRUE(held->paused());
+    login.show();
+    // what the show queued, and what that queued in turn, before the window manager goes on
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    held.reset();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.frameGeometry() != login.geometry(); }, 5000));
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPoint off = offCentre(&login, screen);
+            return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+        },
+        5000);
+    shootScreen("login-late.png");
     const QPoint off = offCentre(&login, screen);
     EXPECT_LE(std::abs(off.x()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);
     EXPECT_LE(std::abs(off.y()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);

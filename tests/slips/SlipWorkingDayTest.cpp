@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "SlipEditWindowFixture.h"
@@ -107,27 +109,47 @@ TEST_F(SlipWorkingDayTest, AClickOnTheEntryRowsDayTakesTheTypedDay) {
     EXPECT_EQ(text(PName, row), QString());
 }
 
-TEST_F(SlipWorkingDayTest, ThePriceOfTheLineJustTypedIsNotAskedAStoredLineIs) {
+// The line just made from the entry row is the last stored line: a change of it is asked, but
+// for its quantity while that was at most 1; No keeps the stored value.
+TEST_F(SlipWorkingDayTest, TheLineJustTypedIsAskedButForItsFirstQuantity) {
     saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("0"));
     openInArea(thisMonth());
+    const QString question = QStringLiteral("정말 수정하시겠습니까?");
     const int row = entryRow();
-    const int lines = lineCount();
     edit(PName, row, QStringLiteral("볼펜"));
     const QString code = text(SaleNo, row);
     ASSERT_FALSE(code.isEmpty());
     ASSERT_EQ(grid().activeCol(), Qnt);
     retype(QStringLiteral("3"));
+    EXPECT_FALSE(rec.texts().join('|').contains(question)) << "the first quantity was asked";
+    EXPECT_EQ(stored("qnt", code).toDouble(), 3);
     ASSERT_EQ(grid().activeCol(), Price);
+    rec.answer(MsgYes);
     retype(QStringLiteral("450"));
+    EXPECT_TRUE(rec.texts().join('|').contains(question)) << "the price of the line just typed";
+    EXPECT_EQ(stored("price", code).toDouble(), 450);
+    // its quantity, now above 1, is asked too, and No keeps it
+    rec.entries.clear();
+    rec.answer(MsgNo);
+    edit(Qnt, row, QStringLiteral("5"));
+    EXPECT_TRUE(rec.texts().join('|').contains(question));
+    EXPECT_EQ(stored("qnt", code).toDouble(), 3);
+    EXPECT_EQ(text(Qnt, row).remove(QLatin1Char(',')).toDouble(), 3);
+}
+
+// The setting "전표 수정시 묻지 않고 바로 수정" stores a change of the line just typed unasked.
+TEST_F(SlipWorkingDayTest, TheNoQuestionSettingStoresTheLineJustTypedUnasked) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("전표수정묻지않기"), QStringLiteral("1"));
+    openInArea(thisMonth());
+    const int row = entryRow();
+    edit(PName, row, QStringLiteral("볼펜"));
+    const QString code = text(SaleNo, row);
+    retype(QStringLiteral("3"));
+    retype(QStringLiteral("450"));
+    edit(Qnt, row, QStringLiteral("5"));
     EXPECT_FALSE(rec.texts().join('|').contains(QStringLiteral("정말 수정하시겠습니까?")));
     EXPECT_EQ(stored("price", code).toDouble(), 450);
-    // a line above the one just typed is asked, and No keeps it
-    edit(PName, entryRow(), QStringLiteral("볼펜"));
-    ASSERT_EQ(lineCount(), lines + 2);
-    rec.answer(MsgNo);
-    edit(Price, row, QStringLiteral("400"));
-    EXPECT_TRUE(rec.texts().join('|').contains(QStringLiteral("정말 수정하시겠습니까?")));
-    EXPECT_EQ(stored("price", code).toDouble(), 450);
+    EXPECT_EQ(stored("qnt", code).toDouble(), 5);
 }
 
 namespace {
@@ -145,6 +167,27 @@ bool hasPixel(const QImage& img, const QColor& c) {
         for (int x = 0; x < img.width(); ++x)
             if (img.pixelColor(x, y) == c) return true;
     return false;
+}
+
+// How much of the text colour the most covered pixel of a text drawn on back holds: a font
+// smooths its strokes into mixes of the two, 1 is the text colour itself; 0 when no pixel is
+// such a mix.
+double strongestText(const QImage& img, const QColor& back, const QColor& text) {
+    const double d[3] = {text.redF() - back.redF(), text.greenF() - back.greenF(),
+                         text.blueF() - back.blueF()};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    double best = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor px = img.pixelColor(x, y);
+            const double v[3] = {px.redF() - back.redF(), px.greenF() - back.greenF(),
+                                 px.blueF() - back.blueF()};
+            const double a = (d[0] * v[0] + d[1] * v[1] + d[2] * v[2]) / dd;
+            double off = 0;
+            for (int i = 0; i < 3; ++i) off += (v[i] - a * d[i]) * (v[i] - a * d[i]);
+            if (std::sqrt(off) < 0.1) best = std::max(best, std::min(a, 1.0));
+        }
+    return best;
 }
 }  // namespace
 
@@ -170,7 +213,7 @@ TEST_F(SlipWorkingDayTest, TheCorrectedCellTakesTheQuestionsColoursWhileItIsAske
     ASSERT_FALSE(during.isNull());
     // the price stands on the right: the left of the cell is its back
     EXPECT_EQ(during.pixelColor(3, during.height() / 2), questionBack);
-    EXPECT_TRUE(hasPixel(during, questionText));
+    EXPECT_GT(strongestText(during, questionBack, questionText), 0.6) << "no text in the question's colour";
     const QImage after = cell();
     EXPECT_NE(after.pixelColor(3, after.height() / 2), questionBack);
     EXPECT_FALSE(hasPixel(after, questionText));

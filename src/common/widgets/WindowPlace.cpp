@@ -1,11 +1,17 @@
 #include "common/widgets/WindowPlace.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextEdit>
 
 #include "common/Twips.h"
 
@@ -204,8 +210,26 @@ void fitFormHeight(QWidget* form) {
     if (delta != 0) frame->resize(frame->width(), frame->height() + delta);
 }
 
+namespace {
+// A box the user types into: a text field, a list or a number box, not read-only.
+bool takesTyping(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+bool insideItemView(const QWidget* w, const QWidget* form) {
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+}
+}  // namespace
+
 void formFocus(QWidget* form) {
     if (!form) return;
+    const bool opening = !form->isVisible();
+    // the control the window itself gave the focus, before its frame puts the focus anywhere
+    QWidget* chosen = form->focusWidget();
     QWidget* frame = frameOf(form);
     frame->show();
     form->show();
@@ -216,5 +240,29 @@ void formFocus(QWidget* form) {
         frame->raise();
         frame->activateWindow();
     }
-    form->setFocus(Qt::OtherFocusReason);
+    // a window brought to the front again keeps the control it had, a new one the box it gave
+    // the focus as it was activated
+    QWidget* now = QApplication::focusWidget();
+    if (now && now != form && form->isAncestorOf(now) &&
+        (!opening || (takesTyping(now) && !insideItemView(now, form))))
+        return;
+    keyFocusTarget(form, chosen)->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* keyFocusTarget(QWidget* form, QWidget* chosen) {
+    if (!form || form->focusProxy()) return form;
+    auto usable = [form](QWidget* w) {
+        return w && w != form && form->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(form);
+    };
+    // a box the window chose, else its first box in the tab order (outside its grids), else the
+    // control it chose, else its first control
+    if (usable(chosen) && takesTyping(chosen) && !insideItemView(chosen, form)) return chosen;
+    QWidget* first = nullptr;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
+        if (!usable(w) || !(w->focusPolicy() & Qt::TabFocus) || insideItemView(w, form)) continue;
+        if (takesTyping(w)) return w;
+        if (!first) first = w;
+    }
+    if (usable(chosen)) return chosen;
+    return first ? first : form;
 }

@@ -32,3 +32,6 @@ bool canResizeForm(QWidget* form, int minWidthTwips = -1, int minHeightTwips = -
 void fitFormHeight(QWidget* form);
 // Shows the form, restores it from minimised and gives it the focus.
 void formFocus(QWidget* form);
+// Where a window opened puts the keys: its focus proxy; a box it chose (chosen); else its first
+// box in the tab order outside its grids; else the control it chose or its first control.
+QWidget* keyFocusTarget(QWidget* form, QWidget* chosen);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "common/widgets/WindowPlace.h"
+
 namespace {
 std::function<QWidget*()>& provider() {
     static std::function<QWidget*()> p;
@@ -53,6 +55,9 @@ void showModalOver(QWidget* form, QWidget* owner) {
         const QRect ref = o ? o->frameGeometry() : form->screen()->availableGeometry();
         form->move(ref.center() - QPoint(form->width() / 2, form->height() / 2));
     }
+    // the keys start in the form's first box (or the box it chose) once it is active
+    if (QWidget* to = keyFocusTarget(form, form->focusWidget()); to != form)
+        to->setFocus(Qt::OtherFocusReason);
     if (auto* dlg = qobject_cast<QDialog*>(form)) {
         dlg->exec();
     } else {

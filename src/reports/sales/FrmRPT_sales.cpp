@@ -300,7 +300,8 @@ void FrmRPT_sales::SSTab1_Click(int previous) {
     m_grids[size_t(m_tab)]->show();
     for (int i = 0; i < kTabs; ++i)
         if (pnlTab[size_t(i)]) pnlTab[size_t(i)]->setVisible(i == m_tab);
-    if (m_grids[size_t(m_tab)]->maxRows() == 0) query();
+    // the focus stays on the tab bar, whose arrow keys go on to the next tab
+    if (m_grids[size_t(m_tab)]->maxRows() == 0) queryInPlace();
 }
 
 SalesFilter FrmRPT_sales::currentFilter() const {

@@ -139,11 +139,7 @@ bool SlipEditChain::checksBeforeRules(int col, int row, bool changed) {
             return false;
         }
         const bool lastStored = row == last - 1;
-        // the line just made from the entry row is still being typed: its cells are not asked
-        const bool justEntered =
-            lastStored && !m_justEntered.isEmpty() && m_host.text(SaleNo, row) == m_justEntered;
-        const bool applies =
-            thisMonth && !justEntered && (row < last - 1 || (lastStored && (col != Qnt || val(m_old) > 1)));
+        const bool applies = thisMonth && (row < last - 1 || (lastStored && (col != Qnt || val(m_old) > 1)));
         if (applies && m_opt.noLock == 0 && (val(m_old) != 0 || col != Qnt) &&
             !(lastStored && (col == FrameWidth || col == FrameHeight)) &&
             !m_host.confirmEdit(m_old, col, row,
@@ -214,7 +210,6 @@ bool SlipEditChain::storeNew(int col, int row) {
             break;
         }
         showSlipRow(m_host, row, res.row);
-        m_justEntered = m_host.text(SaleNo, row);
         splitBoxPieces(m_host, row, false, m_opt);
         m_host.appendEntryRow();
         m_host.lineSaved(row);
@@ -248,7 +243,6 @@ bool SlipEditChain::storeChange(int col, int row, const QString& typed) {
     const SlipSaveResult res = m_store.saveChange(ctx, readSlipRow(m_host, row), *field, m_old, text);
     if (res.stored) {
         showSlipRow(m_host, row, res.row);
-        m_justEntered = m_host.text(SaleNo, row);
         // the boxes and pieces as stored, not split again from the quantity
         if (m_opt.useBoxes) {
             m_host.setNumber(Box, row, res.stored->boxqnt);

@@ -64,7 +64,6 @@ private:
     bool m_busy = false;
     QString m_moreEntries;                // further products of the picker's record
     std::optional<double> m_pickedPrice;  // the multiple-price picker's choice
-    QString m_justEntered;                // line code of the last line made from the entry row
 };
 
 // Texts of the chain's messages that other commands share.

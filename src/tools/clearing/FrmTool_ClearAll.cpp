@@ -154,5 +154,6 @@ void FrmTool_ClearAll::btnDeleteClick() {
 
 void openFrmToolClearAll(QWidget* over) {
     FrmTool_ClearAll form(over);
+    form.htPwd->txtBox()->setFocus();  // the keys start in its only box
     form.exec();
 }

@@ -49,7 +49,12 @@ TEST_F(MoneyReportTest, TheControlTheKeysMoveToIsMarked) {
         {"입금전표 a note found by Enter to 저장", receiptWindow,
          [](QWidget* f) {
              auto* w = static_cast<FrmSlip_recv*>(f);
-             w->cmbCashType->setCurrentIndex(w->cmbCashType->findData(2));  // a note
+             // a note chosen in the settlement list, which lays the window out as it is left
+             w->cmbCashType->setFocus(Qt::TabFocusReason);
+             (void)QTest::qWaitFor([w] { return w->cmbCashType->hasFocus(); }, kModalTimeoutMs);
+             w->cmbCashType->setCurrentIndex(w->cmbCashType->findData(2));
+             QTest::keyClick(w->cmbCashType, Qt::Key_Return);
+             (void)QTest::qWaitFor([w] { return w->htNote->isVisible(); }, kModalTimeoutMs);
              w->htNote->setText(QStringLiteral("가100%"));
              return std::pair<QWidget*, QWidget*>{w->htNote->txtBox(), w->btnSave};
          },

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <memory>
 
-#include "SalesFixture.h"
+#include "GroupedFixture.h"
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
@@ -39,6 +41,7 @@ struct ReportFilterFocusTest : SalesBooksTest, WindowActions {
         ASSERT_TRUE(createRPTFile(appState().dbFolder));
         appState().options.officeCount.set(2);
         installSpreadLayoutLoader();
+        seedGroupedBooks();  // persons, classes: rows on every tab of the sales report
         exec(
             QStringLiteral("INSERT INTO receive (code, ocode, ccode, dealdate, amount, dc, type, charge, "
                            "regucode) VALUES (1, 1, 'K1', '2026-03-05', 5000, 0, 1, '01', '01')"));
@@ -92,15 +95,56 @@ struct Case {
     std::function<std::pair<QWidget*, SpreadGrid*>(ReportFrame*)> prepare;
 };
 
-// The filter's state: the combo's entry or the box's tick.
+// An option of the sales report's tab: the period, the tab shown, then the option and the tab's grid.
+Case salesOption(const char* name, int tab, QWidget* (*option)(FrmRPT_sales*)) {
+    return {name, [] { return opened<FrmRPT_sales>(1); },
+            [tab, option](ReportFrame* f) {
+                auto* w = static_cast<FrmRPT_sales*>(f);
+                setMarch(w->hmDate);
+                w->hcmbBPlace->setListIndex(0);
+                w->SSTab1->setCurrentIndex(tab);
+                return std::pair<QWidget*, SpreadGrid*>{option(w), w->grid(tab)};
+            }};
+}
+
+// The checked one of a pair of option buttons, where the keys start.
+QWidget* checkedOf(const std::array<QRadioButton*, 2>& pair) {
+    return pair[0]->isChecked() ? pair[0] : pair[1];
+}
+
+// The filter's state: the combo's entry, the box's tick, the tab or whether the option button the
+// keys start on is still the checked one.
 int stateOf(QWidget* filter) {
     if (auto* box = qobject_cast<QCheckBox*>(filter)) return box->isChecked() ? 1 : 0;
+    if (auto* option = qobject_cast<QRadioButton*>(filter)) return option->isChecked() ? 1 : 0;
+    if (auto* bar = qobject_cast<QTabBar*>(filter)) return bar->currentIndex();
     return static_cast<QComboBox*>(filter)->currentIndex();
 }
 
+// The focus is on the filter, or on the other button of an option pair.
+bool focusOnFilter(QWidget* filter) {
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QRadioButton*>(filter))
+        return qobject_cast<QRadioButton*>(focus) && focus->parentWidget() == filter->parentWidget();
+    return focus == filter;
+}
+
 // Chooses with the keys: the next entry of a combo (or the one before the last), in its list
-// when it dropped it on entry; Space on a check box.
+// when it dropped it on entry; Space on a check box; the next tab (or the one before the last);
+// the other button of an option pair.
 void chooseWithKeys(QWidget* filter) {
+    if (auto* bar = qobject_cast<QTabBar*>(filter)) {
+        QTest::keyClick(bar, bar->currentIndex() + 1 < bar->count() ? Qt::Key_Right : Qt::Key_Left);
+        return;
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(filter)) {
+        bool otherToTheRight = false;
+        for (QRadioButton* b :
+             option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            otherToTheRight = otherToTheRight || b->x() > option->x();
+        QTest::keyClick(option, otherToTheRight ? Qt::Key_Right : Qt::Key_Left);
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(filter);
     if (!combo) {
         QTest::keyClick(filter, Qt::Key_Space);
@@ -126,6 +170,24 @@ TEST_F(ReportFilterFocusTest, AChoiceWithTheKeysQueriesAndTheFocusStaysOnTheFilt
              w->hcmbBPlace->setListIndex(0);
              return std::pair<QWidget*, SpreadGrid*>{w->cmbProdVat, w->sp1List};
          }},
+        {"매출현황 탭", [] { return opened<FrmRPT_sales>(1); },
+         [](ReportFrame* f) {
+             auto* w = static_cast<FrmRPT_sales*>(f);
+             setMarch(w->hmDate);
+             w->hcmbBPlace->setListIndex(0);
+             return std::pair<QWidget*, SpreadGrid*>{w->SSTab1, w->grid(1)};
+         }},
+        salesOption("cmb3SUMType", 2, [](FrmRPT_sales* w) -> QWidget* { return w->cmb3SUMType; }),
+        salesOption("cmb3Sort", 2, [](FrmRPT_sales* w) -> QWidget* { return w->cmb3Sort; }),
+        salesOption("cmb4SumType", 3, [](FrmRPT_sales* w) -> QWidget* { return w->cmb4SumType; }),
+        salesOption("chkHideSaleStop", 3, [](FrmRPT_sales* w) -> QWidget* { return w->chkHideSaleStop; }),
+        salesOption("cmb5SumType", 4, [](FrmRPT_sales* w) -> QWidget* { return w->cmb5SumType; }),
+        salesOption("cmb5Sort", 4, [](FrmRPT_sales* w) -> QWidget* { return w->cmb5Sort; }),
+        salesOption("chkAddVat", 4, [](FrmRPT_sales* w) -> QWidget* { return w->chkAddVat; }),
+        salesOption("chkSum", 5, [](FrmRPT_sales* w) -> QWidget* { return w->chkSum; }),
+        salesOption("opt6Sort", 5, [](FrmRPT_sales* w) { return checkedOf(w->opt6Sort); }),
+        salesOption("opt7Sort", 6, [](FrmRPT_sales* w) { return checkedOf(w->opt7Sort); }),
+        salesOption("opt8Sort", 7, [](FrmRPT_sales* w) { return checkedOf(w->opt8Sort); }),
         {"납품현황", [] { return opened<FrmRPT_Deliver>(1); },
          [](ReportFrame* f) {
              auto* w = static_cast<FrmRPT_Deliver*>(f);
@@ -205,7 +267,7 @@ TEST_F(ReportFilterFocusTest, AChoiceWithTheKeysQueriesAndTheFocusStaysOnTheFilt
         QApplication::processEvents();
         EXPECT_NE(stateOf(filter), before);
         EXPECT_GT(grid->maxRows(), 0) << "the choice queried";
-        EXPECT_TRUE(filter->hasFocus());
+        EXPECT_TRUE(focusOnFilter(filter));
         const int col = grid->activeCol();
         if (qobject_cast<QCheckBox*>(filter)) {
             // the box's own key acts on it again
@@ -215,10 +277,15 @@ TEST_F(ReportFilterFocusTest, AChoiceWithTheKeysQueriesAndTheFocusStaysOnTheFilt
             EXPECT_GT(grid->maxRows(), 0) << "the second choice queried";
             EXPECT_TRUE(filter->hasFocus());
         } else {
-            // the arrow keys go to the filters, not to the grid's cells
+            // the arrow keys go to the filters (the next tab), not to the grid's cells
             for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
                 QTest::keyClick(QApplication::focusWidget(), key);
+                QApplication::processEvents();
                 EXPECT_FALSE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+            }
+            if (auto* bar = qobject_cast<QTabBar*>(filter)) {
+                EXPECT_EQ(bar->currentIndex(), before + 1) << "Right and Left moved between the tabs";
+                EXPECT_TRUE(bar->hasFocus());
             }
         }
         EXPECT_EQ(grid->activeCol(), col);
