@@ -428,6 +428,11 @@ TEST_F(DeliverWindowTest, AFailingQueryLeavesAnEmptyGridWithoutATotal) {
     EXPECT_EQ(g().maxRows(), 0);
     EXPECT_FALSE(rec.entries.empty());
     EXPECT_EQ(floats(), 0);
+    // one trapped-error box naming the failed step of this window
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(
+        rec.lastText().contains(QStringLiteral(" in procedure Refresh_1Sheet of Form FrmRPT_Deliver")))
+        << rec.lastText().toStdString();
 }
 
 TEST_F(DeliverWindowTest, ThePersonChoiceIsStoredAndAForeignOneIgnored) {
