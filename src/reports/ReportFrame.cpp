@@ -16,10 +16,12 @@
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/Connection.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
 #include "grid/cFpPreview.h"
+#include "services/ServiceSql.h"
 
 namespace {
 constexpr int kMinWidthTwips = 4635;
@@ -177,6 +179,29 @@ bool ReportFrame::printGrid(const QString& centre, int orientation, double left,
 
 void ReportFrame::noticeEmpty() {
     if (isVisible()) showFloatMsg(noResultText(), 500);
+}
+
+bool ReportFrame::runList(SpreadGrid& g, const std::function<bool()>& read,
+                          const std::function<void(int)>& fill, const QString& step, const QString& form) {
+    const int active = g.activeRow();
+    g.setMaxRows(0);
+    bool any = false;
+    try {
+        any = read();
+    } catch (const DbError& e) {
+        // the failure shown, the list left empty without a total row
+        if (step.isEmpty())
+            svc::showStatementFailure(e);
+        else
+            showTrappedError(e.code(), e.message(), step, form);
+        return false;
+    }
+    if (!any) {
+        noticeEmpty();
+        return false;
+    }
+    fill(active);
+    return true;
 }
 
 void ReportFrame::openProductCard(const QString& code, const QString& noteKey, const QString& windowWord) {

@@ -80,6 +80,15 @@ protected:
                    double bottom, const QString& title = QString());
     // The floating notice of a query that found nothing (while visible).
     void noticeEmpty();
+    // The run of a list query: g emptied, then read gathers the rows and says whether there are
+    // any. A DbError from read ends the run in the statement-failure box, or in the trapped-error
+    // box naming step and form when a step is given; no rows end it in the empty notice. Otherwise
+    // fill writes the rows, given the row active before the run. True when fill ran.
+    bool runList(SpreadGrid& g, const std::function<bool()>& read,
+                 const std::function<void(int active)>& fill, const QString& step = QString(),
+                 const QString& form = QString());
+    // The row to make active after a query: the one before when it still exists, else the first.
+    static int keptRow(int before, int rows) { return before >= 1 && before <= rows ? before : 1; }
     // The product card of code in edit mode, then the note under MSGSKIP/noteKey naming
     // windowWord; the focus back on the grid.
     void openProductCard(const QString& code, const QString& noteKey, const QString& windowWord);

@@ -8,6 +8,7 @@
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadHelpers.h"
 #include "grid/SpreadTotals.h"
+#include "support/GridMouse.h"
 
 TEST(SpreadGrid, NumberCellsKeepBoundsAndDecimals) {
     GridWindow w(3, 3);
@@ -149,8 +150,7 @@ TEST(SpreadGrid, TotalRowStaysLastWithItsFormatsAndSumsAfterAUserSort) {
     EXPECT_EQ(w.g().formula(2, 4), "SUM(R1C2:R3C2)");
     EXPECT_EQ(w.g().getText(2, 4), "60");
 
-    QHeaderView* h = w.g().horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 5, 5));
+    clickHeader(w.g(), 1);
     EXPECT_EQ(w.column(1), (QStringList{"가", "나", "다", "[합 계]"}));
     for (int c = 1; c <= 3; ++c) {
         EXPECT_EQ(w.g().backColor(c, 4), totalRowColor());
@@ -158,7 +158,7 @@ TEST(SpreadGrid, TotalRowStaysLastWithItsFormatsAndSumsAfterAUserSort) {
         EXPECT_TRUE(w.g().fontBold(c, 4));
     }
     // a second click sorts the other way, the total row still last
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 5, 5));
+    clickHeader(w.g(), 1);
     EXPECT_EQ(w.column(1), (QStringList{"다", "나", "가", "[합 계]"}));
     w.g().setText(2, 1, "35");
     EXPECT_EQ(w.g().getText(2, 4), "65");

@@ -26,6 +26,7 @@
 #include "messaging/FrmTool_SCED.h"
 #include "messaging/FrmTool_SCED_sub.h"
 #include "messaging/ScheduleStore.h"
+#include "support/GridMouse.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -116,9 +117,7 @@ struct ScheduleWindowTest : ::testing::Test, WindowActions {
     void clickDay(const QDate& d) {
         const int n = w->monthShown().cellOf(d);
         const int col = MonthGrid::column(n), row = MonthGrid::entryRow(n);
-        grid().showCell(col, row, 0);
-        const QRect r = grid().visualRect(grid().model()->index(row - 1, col - 1));
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, gridCellRect(grid(), col, row).center());
         settle();
     }
     void doubleClickDay(const QDate& d) {

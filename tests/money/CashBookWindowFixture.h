@@ -11,6 +11,7 @@
 #include "master/offices/OfficeWindows.h"
 #include "money/CashBookStore.h"
 #include "money/FrmSlip_inout.h"
+#include "support/GridMouse.h"
 
 struct CashBookWindowTest : MoneyWindowTest {
     using W = FrmSlip_inout;
@@ -80,9 +81,7 @@ struct CashBookWindowTest : MoneyWindowTest {
     void enter() { key(Qt::Key_Return); }
     // A click on the cell, as the user moves the active cell.
     void clickCell(int col, int row) {
-        grid().showCell(col, row, 0);
-        const QRect r = grid().visualRect(grid().model()->index(row - 1, col - 1));
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, gridCellRect(grid(), col, row).center());
         settle();
     }
     bool at(int col, int row) { return grid().activeCol() == col && grid().activeRow() == row; }

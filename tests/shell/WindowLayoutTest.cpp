@@ -28,6 +28,7 @@
 #include "grid/SpreadGrid.h"
 #include "shell/FrmMain.h"
 #include "shell/MainMenu.h"
+#include "support/GridMouse.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 
@@ -185,17 +186,11 @@ struct Layout {
         }
     }
 
-    static int columnOf(const SpreadGrid* g, const char* caption) {
-        for (int k = 1; k <= g->maxCols(); ++k)
-            if (g->getText(k, 0) == QString::fromUtf8(caption)) return k;
-        return 0;
-    }
-
     void checkShownColumns(const QWidget* form) {
         for (const ShownColumn& c : kShownColumns) {
             if (form->objectName() != QLatin1String(c.window)) continue;
             auto* g = form->findChild<SpreadGrid*>(QLatin1String(c.grid));
-            const int col = g ? columnOf(g, c.caption) : 0;
+            const int col = g ? columnOfCaption(*g, QString::fromUtf8(c.caption)) : 0;
             if (col == 0) {
                 faults << QStringLiteral("no column %1").arg(QString::fromUtf8(c.caption));
                 continue;
@@ -217,7 +212,7 @@ struct Layout {
                 faults << QStringLiteral("no grid %1").arg(QLatin1String(c.grid));
                 continue;
             }
-            const int col = columnOf(g, c.caption);
+            const int col = columnOfCaption(*g, QString::fromUtf8(c.caption));
             if (col == 0) {
                 faults << QStringLiteral("no column %1").arg(QString::fromUtf8(c.caption));
                 continue;

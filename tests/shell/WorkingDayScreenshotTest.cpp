@@ -16,6 +16,7 @@
 #include "grid/SpreadGrid.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
+#include "support/GridMouse.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 
@@ -55,8 +56,8 @@ struct WorkdayShots : ::testing::Test {
     // The first row of the list's column of that caption given the text (a row made if none).
     static void putLongText(SpreadGrid& g, const char* caption, const char* text) {
         g.setMaxRows(std::max(1, g.maxRows()));
-        for (int c = 1; c <= g.maxCols(); ++c)
-            if (g.getText(c, 0) == QString::fromUtf8(caption)) g.setText(c, 1, QString::fromUtf8(text));
+        if (const int c = columnOfCaption(g, QString::fromUtf8(caption)))
+            g.setText(c, 1, QString::fromUtf8(text));
     }
     // The first start's office dialog, the placeholder name selected so that typing replaces it,
     // then the login window of a program folder without its picture.
@@ -127,9 +128,8 @@ TEST_F(WorkdayShots, WindowsOfAWorkingDay) {
     auto* grid = m.loadedWindow("FrmRPT_ledger")->findChild<SpreadGrid*>("spList");
     ASSERT_NE(grid, nullptr);
     grid->setMaxRows(1);
-    for (int c = 1; c <= grid->maxCols(); ++c)
-        if (grid->getText(c, 0) == QStringLiteral("규  격"))
-            grid->setText(c, 1, QStringLiteral("AB12345678"));
+    if (const int c = columnOfCaption(*grid, QStringLiteral("규  격")))
+        grid->setText(c, 1, QStringLiteral("AB12345678"));
     shoot(QStringLiteral("ledger-note-number"));
     m.runCommand("mnuAllWinClose");
 

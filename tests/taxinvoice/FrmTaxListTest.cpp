@@ -28,6 +28,7 @@
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
 #include "shell/FrmMain.h"
+#include "support/GridMouse.h"
 #include "support/ModalAnswer.h"
 #include "taxinvoice/detail/FrmTax_list.h"
 #include "taxinvoice/detail/TaxDetailWindows.h"
@@ -87,9 +88,7 @@ struct TaxListWindowTest : TaxListTest {
     }
     int rowOf(const QString& code) { return int(column(RowKey1).indexOf(code)) + 1; }
     void dblClickCell(int c, int row) {
-        g().showCell(c, row, 0);
-        const QRect cell = g().visualRect(g().model()->index(row - 1, c - 1));
-        QTest::mouseDClick(g().viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(g().viewport(), Qt::LeftButton, {}, gridCellRect(g(), c, row).center());
     }
 };
 }  // namespace

@@ -13,6 +13,7 @@
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
 #include "grid/SpreadGrid.h"
+#include "support/GridMouse.h"
 #include "support/ModalAnswer.h"
 #include "taxinvoice/issue/FrmPrn_tax.h"
 
@@ -49,15 +50,7 @@ struct TaxWindowTest : TaxTest {
         QTest::mouseDClick(g().viewport(), Qt::LeftButton, {}, cell(tax::col(c), row).center());
     }
     // A drag with the left button from one cell to another.
-    void drag(tax::Col c, int row, int row2) {
-        QWidget* vp = g().viewport();
-        const QPoint a = cell(tax::col(c), row).center(), b = cell(tax::col(c), row2).center();
-        QTest::mousePress(vp, Qt::LeftButton, {}, a);
-        QMouseEvent move(QEvent::MouseMove, b, vp->mapToGlobal(b), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(vp, &move);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, b);
-    }
+    void drag(tax::Col c, int row, int row2) { dragCells(g(), tax::col(c), row, tax::col(c), row2); }
     QString text(tax::Col c, int row) { return g().getText(tax::col(c), row); }
     QStringList column(tax::Col c) {
         QStringList out;

@@ -110,6 +110,8 @@ private:
     void applyMonths();
     void applyTradeName();
     void fillRows(const std::vector<BalnRecord>& rows);
+    // The rows read, the active cell, the customer's panel, the total and the site subtotals.
+    void showList(const std::vector<BalnRecord>& rows, int active, bool siteWise);
     void showCustInfo(int row);
     void clearCustInfo();
     bool live() const;

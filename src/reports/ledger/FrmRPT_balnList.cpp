@@ -52,38 +52,36 @@ void FrmRPT_baln::runQuery() {
 }
 
 void FrmRPT_baln::DispBalnList(bool reuse) {
-    SpreadGrid& g = *spList;
-    const int remembered = g.activeRow();
-    g.setMaxRows(0);
     std::vector<BalnRecord> rows;
     const LedgerFilter f = currentFilter();
-    try {
-        if (!reuse) {
-            m_computed = false;
-            m_months.clear();
-            createBalnList(mainDb(), rptDb(), f);
-            m_computed = true;
-            try {
-                m_months = readBalnMonths(mainDb(), f, m_split);
-            } catch (const DbError&) {
-                m_months.clear();  // the rows go without a split
+    runList(
+        *spList,
+        [&] {
+            if (!reuse) {
+                m_computed = false;
+                m_months.clear();
+                createBalnList(mainDb(), rptDb(), f);
+                m_computed = true;
+                try {
+                    m_months = readBalnMonths(mainDb(), f, m_split);
+                } catch (const DbError&) {
+                    m_months.clear();  // the rows go without a split
+                }
             }
-        }
-        rows = readBalnList(rptDb(),
-                            {chkSetup2->isChecked(), chkZeroView->isChecked(), cmbOrderBy->currentIndex()});
-    } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("CreateReport"), kError);
-        return;
-    }
-    if (rows.empty()) {
-        noticeEmpty();
-        return;
-    }
+            rows = readBalnList(
+                rptDb(), {chkSetup2->isChecked(), chkZeroView->isChecked(), cmbOrderBy->currentIndex()});
+            return !rows.empty();
+        },
+        [&](int active) { showList(rows, active, f.siteWise); }, QStringLiteral("CreateReport"), kError);
+}
+
+void FrmRPT_baln::showList(const std::vector<BalnRecord>& rows, int active, bool siteWise) {
+    SpreadGrid& g = *spList;
     fillRows(rows);
-    g.setActiveCell(Name, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
+    g.setActiveCell(Name, keptRow(active, g.maxRows()));
     showCustInfo(g.activeRow());
     SetListTotal();
-    if (f.siteWise) {
+    if (siteWise) {
         SubTotalSpec s;
         s.keyCol = Code;
         s.sumCols = {Supply, Vat, Dc, Total, Money, Balance, Carried};

@@ -243,25 +243,22 @@ ReceiptListFilter FrmRPT_recv_cust::currentFilter() const {
 void FrmRPT_recv_cust::runQuery() { Refresh_Sheet(); }
 
 void FrmRPT_recv_cust::Refresh_Sheet() {
-    SpreadGrid& g = *spList;
-    const int remembered = g.activeRow();
-    g.setMaxRows(0);
-    const ReceiptListFilter f = currentFilter();
     std::vector<ReceiptListRecord> records;
-    m_sites.clear();
-    try {
-        records = readReceiptList(mainDb(), f);
-        if (!records.empty() && appState().options.useConstructionSites())
-            m_sites = readSiteNames(mainDb(), f);
-    } catch (const DbError& e) {
-        // the grid stays empty, without a total row
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (records.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        *spList,
+        [&] {
+            const ReceiptListFilter f = currentFilter();
+            m_sites.clear();
+            records = readReceiptList(mainDb(), f);
+            if (!records.empty() && appState().options.useConstructionSites())
+                m_sites = readSiteNames(mainDb(), f);
+            return !records.empty();
+        },
+        [&](int active) { fillRows(records, active); });
+}
+
+void FrmRPT_recv_cust::fillRows(const std::vector<ReceiptListRecord>& records, int active) {
+    SpreadGrid& g = *spList;
     std::vector<MoneyRow> data;
     data.reserve(records.size());
     for (const ReceiptListRecord& r : records) {
@@ -271,7 +268,7 @@ void FrmRPT_recv_cust::Refresh_Sheet() {
     fillMoneyRows(
         g, groupRows(std::move(data), receiptGroupSpec(appState().options.showOneLineSubtotal() == 1)));
     const KeyCols k = receiptKeyCols(m_order);
-    g.setActiveCell(k.name, remembered >= 1 && remembered <= g.maxRows() ? remembered : 1);
+    g.setActiveCell(k.name, keptRow(active, g.maxRows()));
 }
 
 void FrmRPT_recv_cust::editActiveRow() {

@@ -51,6 +51,7 @@ protected:
     void printList() override;
 
 private:
+    void fillRows(const std::vector<ReceiptListRecord>& records, int active);
     void buildPanels();
     void designGrid();
     void switchOrder(int order);

@@ -111,21 +111,15 @@ void FrmRPT_Deliver::cmb1SumType_Click() {
 }
 
 void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
-    sp1List->setMaxRows(0);
     std::vector<DeliverLine> lines;
-    try {
-        lines = readDeliverLines(mainDb(), f);
-    } catch (const DbError& e) {
-        // the grid stays empty, without a total row
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_1Sheet"),
-                         QStringLiteral("Form FrmRPT_Deliver"));
-        return;
-    }
-    if (lines.empty()) {
-        noticeEmpty();
-        return;
-    }
-    fillRows(deliverRows(lines, rowOptions()));
+    runList(
+        *sp1List,
+        [&] {
+            lines = readDeliverLines(mainDb(), f);
+            return !lines.empty();
+        },
+        [&](int) { fillRows(deliverRows(lines, rowOptions())); }, QStringLiteral("Refresh_1Sheet"),
+        QStringLiteral("Form FrmRPT_Deliver"));
 }
 
 void FrmRPT_Deliver::fillRows(const std::vector<DeliverRow>& rows) {

@@ -284,20 +284,18 @@ NoSaleFilter FrmRPT_NoSaleList::currentFilter() const {
 void FrmRPT_NoSaleList::RefreshList() { query(); }
 
 void FrmRPT_NoSaleList::runQuery() {
-    SpreadGrid& g = *spList;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
     std::vector<NoSaleRecord> rows;
-    try {
-        rows = readNoSaleList(mainDb(), currentFilter());
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (rows.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        *spList,
+        [&] {
+            rows = readNoSaleList(mainDb(), currentFilter());
+            return !rows.empty();
+        },
+        [&](int active) { fillRows(rows, active); });
+}
+
+void FrmRPT_NoSaleList::fillRows(const std::vector<NoSaleRecord>& rows, int active) {
+    SpreadGrid& g = *spList;
     g.setMaxRows(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
         const NoSaleRecord& x = rows[size_t(i)];
@@ -314,7 +312,7 @@ void FrmRPT_NoSaleList::runQuery() {
         g.setValue(BillDay, r, x.billday);
         g.setValue(Limit, r, x.limitbaln);
     }
-    g.setActiveCell(CompName, active >= 1 && active <= g.maxRows() ? active : 1);
+    g.setActiveCell(CompName, keptRow(active, g.maxRows()));
 }
 
 void FrmRPT_NoSaleList::printList() {

@@ -44,6 +44,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void fillRows(const std::vector<NoSaleRecord>& rows, int active);
     void build();
     void SetupGrid();
     void FillFindKeyList();

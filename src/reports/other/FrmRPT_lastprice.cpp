@@ -68,22 +68,20 @@ LastPriceFilter FrmRPT_lastprice::currentFilter() const {
 }
 
 void FrmRPT_lastprice::runQuery() {
-    SpreadGrid& g = *spList;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
-    const LastPriceFilter f = currentFilter();
-    m_shownSide = f.side;
     std::vector<LastPriceRecord> rows;
-    try {
-        rows = readLastPrices(mainDb(), f);
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (rows.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        *spList,
+        [&] {
+            const LastPriceFilter f = currentFilter();
+            m_shownSide = f.side;
+            rows = readLastPrices(mainDb(), f);
+            return !rows.empty();
+        },
+        [&](int active) { fillRows(rows, active); });
+}
+
+void FrmRPT_lastprice::fillRows(const std::vector<LastPriceRecord>& rows, int active) {
+    SpreadGrid& g = *spList;
     g.setMaxRows(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
         const LastPriceRecord& x = rows[size_t(i)];

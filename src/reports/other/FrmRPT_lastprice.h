@@ -24,6 +24,7 @@ protected:
     void printList() override;
 
 private:
+    void fillRows(const std::vector<LastPriceRecord>& rows, int active);
     void Init_Sheet();
 
     int m_shownSide = 1;

@@ -80,20 +80,18 @@ SpecPriceFilter FrmRPT_spec_price::currentFilter() const {
 }
 
 void FrmRPT_spec_price::runQuery() {
-    SpreadGrid& g = *spList;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
     std::vector<SpecPriceRecord> rows;
-    try {
-        rows = readSpecPrices(mainDb(), currentFilter());
-    } catch (const DbError& e) {
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (rows.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        *spList,
+        [&] {
+            rows = readSpecPrices(mainDb(), currentFilter());
+            return !rows.empty();
+        },
+        [&](int active) { fillRows(rows, active); });
+}
+
+void FrmRPT_spec_price::fillRows(const std::vector<SpecPriceRecord>& rows, int active) {
+    SpreadGrid& g = *spList;
     g.setMaxRows(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
         const SpecPriceRecord& x = rows[size_t(i)];

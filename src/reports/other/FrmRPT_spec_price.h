@@ -23,6 +23,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void fillRows(const std::vector<SpecPriceRecord>& rows, int active);
     void Init_Sheet();
 
     int m_side = 1;

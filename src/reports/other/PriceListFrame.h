@@ -28,8 +28,6 @@ protected:
     QHBoxLayout* buttonRow() const { return m_buttons; }
     // The product columns 1 to 3 merged, the customer columns 4 (hidden) and 5, the price in 6.
     void setupPriceGrid(int cols, const QString& priceHeader);
-    // The row to make active after a query: the one before when it still exists, else the first.
-    static int keptRow(int before, int rows) { return before >= 1 && before <= rows ? before : 1; }
 
 private:
     QHBoxLayout* m_leading = nullptr;

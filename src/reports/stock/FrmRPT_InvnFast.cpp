@@ -191,41 +191,36 @@ InvnFastFilter FrmRPT_InvnFast::currentFilter() const {
 
 void FrmRPT_InvnFast::runQuery() {
     SpreadGrid& g = *spList;
-    const ProgramOptions& o = appState().options;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
-    const InvnFastFilter f = currentFilter();
     std::vector<InvnFastRow> rows;
-    try {
-        const std::vector<InvnFastLine> lines = readInvnFast(mainDb(), f);
-        std::optional<QHash<QString, double>> balances;
-        try {
-            if (!lines.empty()) balances = readOpenOrderBalances(mainDb(), orderSides(), f.office);
-        } catch (const DbError& e) {
-            // the stock still listed, the order column left empty
-            svc::showStatementFailure(e);
-        }
-        InvnFastShow show;
-        show.subtotals = !chkSubTotal->isChecked();
-        show.oneLineSubtotal = o.showOneLineSubtotal() == 1;
-        show.useBoxes = o.useBoxes() == 1;
-        show.hideBuyPrice = o.hideBuyPrice();
-        rows = invnFastRows(lines, balances, show);
-    } catch (const DbError& e) {
-        // the failure shown, the list left empty without a total row
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (rows.empty()) {
-        noticeEmpty();
-        return;
-    }
-    const int n = int(rows.size());
-    g.setMaxRows(n - 1);
-    for (int i = 0; i + 1 < n; ++i) writeRow(i + 1, rows[size_t(i)]);
-    g.setActiveCell(c(Col::Name), active >= 1 && active <= n - 1 ? active : 1);
-    addTotalRow(g, c(Col::ClsName), true, rows.back().line.clsname, totalRowColor());
-    writeRow(n, rows.back());
+    runList(
+        g,
+        [&] {
+            const ProgramOptions& o = appState().options;
+            const InvnFastFilter f = currentFilter();
+            const std::vector<InvnFastLine> lines = readInvnFast(mainDb(), f);
+            std::optional<QHash<QString, double>> balances;
+            try {
+                if (!lines.empty()) balances = readOpenOrderBalances(mainDb(), orderSides(), f.office);
+            } catch (const DbError& e) {
+                // the stock still listed, the order column left empty
+                svc::showStatementFailure(e);
+            }
+            InvnFastShow show;
+            show.subtotals = !chkSubTotal->isChecked();
+            show.oneLineSubtotal = o.showOneLineSubtotal() == 1;
+            show.useBoxes = o.useBoxes() == 1;
+            show.hideBuyPrice = o.hideBuyPrice();
+            rows = invnFastRows(lines, balances, show);
+            return !rows.empty();
+        },
+        [&](int active) {
+            const int n = int(rows.size());
+            g.setMaxRows(n - 1);
+            for (int i = 0; i + 1 < n; ++i) writeRow(i + 1, rows[size_t(i)]);
+            g.setActiveCell(c(Col::Name), keptRow(active, n - 1));
+            addTotalRow(g, c(Col::ClsName), true, rows.back().line.clsname, totalRowColor());
+            writeRow(n, rows.back());
+        });
 }
 
 void FrmRPT_InvnFast::writeRow(int row, const InvnFastRow& r) {

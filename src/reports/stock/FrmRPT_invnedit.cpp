@@ -131,28 +131,26 @@ void FrmRPT_invnedit::SetupGrid() {
 }
 
 void FrmRPT_invnedit::runQuery() {
-    SpreadGrid& g = *spList;
-    g.setMaxRows(0);
-    ChkAll->setChecked(false);
-    InvnEditFilter f;
-    f.from = hmDate->Text1();
-    f.to = hmDate->Text2();
-    if (hcmbBPlace->ListIndex() > 0) f.office = hcmbBPlace->Text2().toInt();
-    if (hcmbSHouse->ListIndex() > 0) f.storehouse = hcmbSHouse->Text2().toInt();
-    f.pcode = fbProd->code();
-    f.kind = cboFilter->currentIndex();
     std::vector<InvnEditLine> lines;
-    try {
-        lines = readInvnEdits(mainDb(), f);
-    } catch (const DbError& e) {
-        // the failure shown, the list left empty without a total row
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (lines.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        *spList,
+        [&] {
+            ChkAll->setChecked(false);
+            InvnEditFilter f;
+            f.from = hmDate->Text1();
+            f.to = hmDate->Text2();
+            if (hcmbBPlace->ListIndex() > 0) f.office = hcmbBPlace->Text2().toInt();
+            if (hcmbSHouse->ListIndex() > 0) f.storehouse = hcmbSHouse->Text2().toInt();
+            f.pcode = fbProd->code();
+            f.kind = cboFilter->currentIndex();
+            lines = readInvnEdits(mainDb(), f);
+            return !lines.empty();
+        },
+        [&](int) { fillRows(lines); });
+}
+
+void FrmRPT_invnedit::fillRows(const std::vector<InvnEditLine>& lines) {
+    SpreadGrid& g = *spList;
     g.setMaxRows(int(lines.size()));
     int r = 0;
     for (const InvnEditLine& l : lines) {

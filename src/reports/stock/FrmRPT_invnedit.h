@@ -2,6 +2,7 @@
 // "재고조정 내역": the stock adjustments of a period, several of which can be selected and
 // deleted; each deletion takes its quantity back out of the stock of the adjustment's office.
 #include "reports/ReportFrame.h"
+#include "reports/stock/InvnEditQuery.h"
 
 class HCCombo;
 class HCTerm;
@@ -40,6 +41,7 @@ protected:
 
 private:
     void SetupGrid();
+    void fillRows(const std::vector<InvnEditLine>& lines);
     void chooseAll();
 };
 

@@ -196,21 +196,18 @@ SafeStockFilter FrmRPT_safeInvn::currentFilter() const {
 }
 
 void FrmRPT_safeInvn::runQuery() {
-    SpreadGrid& g = *spList;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
     std::vector<SafeStockLine> lines;
-    try {
-        lines = readSafeStock(mainDb(), currentFilter());
-    } catch (const DbError& e) {
-        // the failure shown, the list left empty without a total row
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (lines.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        *spList,
+        [&] {
+            lines = readSafeStock(mainDb(), currentFilter());
+            return !lines.empty();
+        },
+        [&](int active) { fillRows(lines, active); });
+}
+
+void FrmRPT_safeInvn::fillRows(const std::vector<SafeStockLine>& lines, int active) {
+    SpreadGrid& g = *spList;
     const bool hide = hidePrices();
     const int n = int(lines.size());
     g.setMaxRows(n);
@@ -228,7 +225,7 @@ void FrmRPT_safeInvn::runQuery() {
         if (const auto order = safeOrderQty(l)) g.setValue(c(Col::Order), row, *order);
         if (!hide) g.setValue(c(Col::Price), row, l.buyprice);
     }
-    g.setActiveCell(c(Col::Order), active >= 1 && active <= n ? active : 1);
+    g.setActiveCell(c(Col::Order), keptRow(active, n));
     addTotalRow(g, c(Col::Code), true, QStringLiteral("[합 계]"), totalRowColor());
     setTotalSumFormula(g, c(Col::Order));
     if (!hide) setTotalSumFormula(g, c(Col::Amount));

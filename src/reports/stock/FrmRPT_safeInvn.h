@@ -59,4 +59,5 @@ protected:
 
 private:
     void InitSpread();
+    void fillRows(const std::vector<SafeStockLine>& lines, int active);
 };

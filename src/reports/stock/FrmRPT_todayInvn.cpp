@@ -139,21 +139,19 @@ ShippedStockFilter FrmRPT_todayInvn::currentFilter() const {
 
 void FrmRPT_todayInvn::runQuery() {
     SpreadGrid& g = *spList;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
     std::vector<ShippedStockRow> rows;
-    try {
-        rows =
-            shippedStockRows(readShippedStock(mainDb(), currentFilter()), appState().options.useBoxes() == 1);
-    } catch (const DbError& e) {
-        // the failure shown, the list left empty without a total row
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (rows.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        g,
+        [&] {
+            rows = shippedStockRows(readShippedStock(mainDb(), currentFilter()),
+                                    appState().options.useBoxes() == 1);
+            return !rows.empty();
+        },
+        [&](int active) { fillRows(rows, active); });
+}
+
+void FrmRPT_todayInvn::fillRows(const std::vector<ShippedStockRow>& rows, int active) {
+    SpreadGrid& g = *spList;
     const int dataRows = int(rows.size()) - 1;
     g.setMaxRows(dataRows);
     for (int i = 0; i < dataRows; ++i) {
@@ -175,7 +173,7 @@ void FrmRPT_todayInvn::runQuery() {
             g.setValue(c(Col::Pieces), row, double(r.boxes->pieces));
         }
     }
-    g.setActiveCell(c(Col::Name), active >= 1 && active <= dataRows ? active : 1);
+    g.setActiveCell(c(Col::Name), keptRow(active, dataRows));
     addTotalRow(g, c(Col::ClsName), true, rows.back().line.clsname, totalRowColor());
     setTotalSumFormula(g, c(Col::Out));
     setTotalSumFormula(g, c(Col::Cur));

@@ -50,4 +50,5 @@ protected:
 
 private:
     void InitSheet();
+    void fillRows(const std::vector<ShippedStockRow>& rows, int active);
 };

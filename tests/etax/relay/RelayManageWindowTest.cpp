@@ -32,6 +32,7 @@
 #include "grid/cFpPreview.h"
 #include "print/engine/CupsQueue.h"
 #include "print/engine/PdfRead.h"
+#include "support/GridMouse.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -319,11 +320,9 @@ TEST_F(RelayManageTest, NothingToSendSaysSoAndStillQueriesAgain) {
 
 TEST_F(RelayManageTest, AHeaderClickSortsAndTheTotalStaysLastInBold) {
     query(threeInvoices());
-    QHeaderView* h = g().horizontalHeader();
-    const QPoint at(h->sectionViewportPosition(Supply - 1) + 5, 5);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    clickHeader(g(), Supply);
     EXPECT_EQ(column(RowKey), (QStringList{"P3", "P1", "P2", ""}));
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    clickHeader(g(), Supply);
     EXPECT_EQ(column(RowKey), (QStringList{"P2", "P1", "P3", ""}));
     EXPECT_EQ(g().getText(SignDate, 4), "[합 계]");
     for (int c : {CoName, Supply, Total}) EXPECT_TRUE(g().fontBold(c, 4));

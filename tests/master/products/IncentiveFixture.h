@@ -6,6 +6,7 @@
 #include "ProductListFixture.h"
 #include "grid/SpreadGrid.h"
 #include "master/products/FrmProd_MBonus.h"
+#include "support/GridMouse.h"
 #include "support/GridTyping.h"
 
 struct IncentiveTest : ProdListTest {
@@ -52,9 +53,7 @@ struct IncentiveTest : ProdListTest {
         return 0;
     }
     static void click(SpreadGrid& g, int col, int row) {
-        g.showCell(col, row, 0);
-        const QRect cell = g.visualRect(g.model()->index(row - 1, col - 1));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, gridCellRect(g, col, row).center());
         QApplication::processEvents();
     }
     // Opens the drop-down cell, chooses the item and presses Enter.

@@ -13,6 +13,7 @@
 #include "controls/HCTerm.h"
 #include "grid/SpreadGrid.h"
 #include "print/statements/FrmPrn_sale.h"
+#include "support/GridMouse.h"
 #include "support/ModalAnswer.h"
 
 struct StatementWindowTest : StatementTest {
@@ -43,15 +44,7 @@ struct StatementWindowTest : StatementTest {
         QTest::mouseDClick(g().viewport(), Qt::LeftButton, {}, cell(col, row).center());
     }
     // A drag with the left button from one cell to another.
-    void drag(int col, int row, int col2, int row2) {
-        QWidget* vp = g().viewport();
-        const QPoint a = cell(col, row).center(), b = cell(col2, row2).center();
-        QTest::mousePress(vp, Qt::LeftButton, {}, a);
-        QMouseEvent move(QEvent::MouseMove, b, vp->mapToGlobal(b), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(vp, &move);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, b);
-    }
+    void drag(int col, int row, int col2, int row2) { dragCells(g(), col, row, col2, row2); }
     QString text(stmt::Col c, int row) { return g().getText(stmt::col(c), row); }
     QStringList column(stmt::Col c) {
         QStringList out;

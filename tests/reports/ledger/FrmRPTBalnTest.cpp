@@ -19,6 +19,7 @@
 #include "reports/stock/ScreenGrab.h"
 #include "shell/Fonts.h"
 #include "shell/FrmMain.h"
+#include "support/GridMouse.h"
 
 using namespace balncol;
 
@@ -352,9 +353,7 @@ TEST_F(BalnTest, HeaderSortKeepsTheTotalLastAndPanelsFollowTheRow) {
     queryBaln();
     ASSERT_EQ(codes(), (QStringList{"A0001", "A0003", "guest", "[합 계]"}));
     const double total = bg().getNumber(Balance, bg().maxRows());
-    QHeaderView* h = bg().horizontalHeader();
-    const QPoint at(h->sectionViewportPosition(Balance - 1) + 5, h->height() / 2);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    clickHeader(bg(), Balance);
     EXPECT_EQ(codes(), (QStringList{"guest", "A0003", "A0001", "[합 계]"}));
     EXPECT_DOUBLE_EQ(bg().getNumber(Balance, bg().maxRows()), total);
     // the panels show the active row's customer, nothing for the total row

@@ -152,6 +152,11 @@ TEST_F(RecvListTest, NothingFoundOrAFailingQueryLeavesNoTotalRow) {
     query();
     EXPECT_EQ(g().maxRows(), 0);
     EXPECT_GT(int(rec.entries.size()), shown);  // the failure was told
+    // once, in the failed statement's box ("Error n: ..."), not a trapped-error box
+    ASSERT_EQ(int(rec.entries.size()), shown + 1);
+    EXPECT_TRUE(rec.lastText().startsWith(QStringLiteral("Error ")) &&
+                !rec.lastText().contains(QStringLiteral(" in procedure ")))
+        << rec.lastText().toStdString();
     exec(QStringLiteral("ALTER TABLE receive_gone RENAME TO receive"));
 }
 

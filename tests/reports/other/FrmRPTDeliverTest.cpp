@@ -19,6 +19,7 @@
 #include "grid/XlsxRead.h"
 #include "reports/other/FrmRPT_Deliver.h"
 #include "shell/FrmMain.h"
+#include "support/GridMouse.h"
 
 using namespace deliver;
 
@@ -56,10 +57,7 @@ struct DeliverWindowTest : DeliverTest {
             if (g().getText(RowKey, r) == QLatin1String(code)) return r;
         return 0;
     }
-    QRect cell(int col, int row) {
-        g().showCell(col, row, 0);
-        return g().visualRect(g().model()->index(row - 1, col - 1));
-    }
+    QRect cell(int col, int row) { return gridCellRect(g(), col, row); }
     void clickCell(int col, int row) {
         QTest::mouseClick(g().viewport(), Qt::LeftButton, {}, cell(col, row).center());
     }
@@ -428,6 +426,11 @@ TEST_F(DeliverWindowTest, AFailingQueryLeavesAnEmptyGridWithoutATotal) {
     EXPECT_EQ(g().maxRows(), 0);
     EXPECT_FALSE(rec.entries.empty());
     EXPECT_EQ(floats(), 0);
+    // one trapped-error box naming the failed step of this window
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(
+        rec.lastText().contains(QStringLiteral(" in procedure Refresh_1Sheet of Form FrmRPT_Deliver")))
+        << rec.lastText().toStdString();
 }
 
 TEST_F(DeliverWindowTest, ThePersonChoiceIsStoredAndAForeignOneIgnored) {

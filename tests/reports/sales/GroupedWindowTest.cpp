@@ -11,6 +11,7 @@
 #include "GroupedFixture.h"
 #include "SalesWindowFixture.h"
 #include "common/LayoutFile.h"
+#include "support/GridMouse.h"
 
 struct GroupedWindowTest : SalesWindowTest {
     void SetUp() override {
@@ -193,9 +194,7 @@ TEST_F(GroupedWindowTest, AHeaderSortKeepsOneTotalRowWithTheSameGrandTotal) {
     SpreadGrid& s = sheet(6);
     const int rows = s.maxRows();
     const double total = s.getNumber(15, rows);
-    QHeaderView* h = s.horizontalHeader();
-    const int x = h->sectionViewportPosition(14) + h->sectionSize(14) / 2;
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    clickHeader(s, 15);
     EXPECT_EQ(s.maxRows(), rows);
     EXPECT_EQ(totalRows(s, 1), 1);
     EXPECT_EQ(s.getText(1, rows), QStringLiteral("[합 계]"));
@@ -245,8 +244,7 @@ TEST_F(GroupedWindowTest, WidthsAreSavedAtOnceBoundsOnlyWhenMoved) {
     const QString file = layoutFilePath(QStringLiteral("FrmRPT_sales"));
     open();
     toTab(2);
-    QHeaderView* h = sheet(2).horizontalHeader();
-    h->resizeSection(1, 260);  // as a drag of the border
+    dragColumnBorder(sheet(2), 2, 260);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));  // before the window closes
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("[sp3List_ColsWidth]")));

@@ -17,6 +17,7 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportPictures.h"
 #include "shell/FrmMain.h"
+#include "support/GridMouse.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ TEST_F(InvnWindowTest, AColumnWidthIsSavedAtOnceAndRestoredAtTheNextOpening) {
     const QString file = layoutFilePath(QStringLiteral("FrmRPT_invn"));
     open();
     EXPECT_FALSE(QFile::exists(file));
-    g().horizontalHeader()->resizeSection(c(Col::Name) - 1, 220);  // as a drag of the border
+    dragColumnBorder(g(), c(Col::Name), 220);
     const double saved = g().colWidth(c(Col::Name));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));  // before the window closes

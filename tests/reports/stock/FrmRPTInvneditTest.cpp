@@ -10,6 +10,7 @@
 #include "money/StockAdjustStore.h"
 #include "reports/ReportFrame.h"
 #include "reports/stock/FrmRPT_invnedit.h"
+#include "support/GridMouse.h"
 
 namespace {
 
@@ -101,9 +102,7 @@ TEST_F(InvnEditTest, AUserOtherThanTheAdministratorListsHisOwnOfficeOnly) {
 TEST_F(InvnEditTest, ASortByAColumnKeepsTheTotalRowLast) {
     open();
     query();
-    QHeaderView* h = g().horizontalHeader();
-    const int x = h->sectionViewportPosition(c(Col::Qty) - 1) + h->sectionSize(c(Col::Qty) - 1) / 2;
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    clickHeader(g(), c(Col::Qty));
     EXPECT_EQ(g().getText(c(Col::Date), g().maxRows()), QStringLiteral("[합 계]"));
     EXPECT_EQ(g().getNumber(c(Col::Qty), g().maxRows()), 6);
     QList<double> q;

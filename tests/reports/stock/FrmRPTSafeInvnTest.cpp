@@ -15,6 +15,7 @@
 #include "grid/XlsxRead.h"
 #include "grid/cFpPreview.h"
 #include "reports/stock/FrmRPT_safeInvn.h"
+#include "support/GridMouse.h"
 #include "support/GridTyping.h"
 
 namespace {
@@ -123,10 +124,8 @@ TEST_F(SafeInvnTest, ThePurchaseOrderTakesTheOrderLinesAfterASortAndAfterAnExpor
     // the crisps get an order typed into their empty cell, the colas are set to 0
     typeCell(g(), c(Col::Order), 2, QStringLiteral("3"));
     typeCell(g(), c(Col::Order), 3, QStringLiteral("0"));
-    QHeaderView* h = g().horizontalHeader();
-    const int x = h->sectionViewportPosition(c(Col::Name) - 1) + 5;
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 5));  // descending
+    clickHeader(g(), c(Col::Name));
+    clickHeader(g(), c(Col::Name));  // descending
     ASSERT_EQ(g().getText(c(Col::Name), 1), QStringLiteral("콜라"));
     w->fillOrderSheet();
     EXPECT_EQ(orderLines(), (QStringList{"새우깡:3", "사이다:14"}));

@@ -6,6 +6,7 @@
 
 #include "StockWindowFixture.h"
 #include "reports/stock/FrmRPT_invn.h"
+#include "support/GridMouse.h"
 
 struct InvnWindowTest : StockWindowTest {
     using Col = FrmRPT_invn::Col;
@@ -26,10 +27,7 @@ struct InvnWindowTest : StockWindowTest {
     static int c(Col col) { return int(col); }
     double at(Col col, int row) { return g().getNumber(c(col), row); }
     QString text(Col col, int row) { return g().getText(c(col), row); }
-    QRect cell(Col col, int row) {
-        g().showCell(c(col), row, 0);
-        return g().visualRect(g().model()->index(row - 1, c(col) - 1));
-    }
+    QRect cell(Col col, int row) { return gridCellRect(g(), c(col), row); }
     void clickCell(Col col, int row) {
         QTest::mouseClick(g().viewport(), Qt::LeftButton, {}, cell(col, row).center());
     }
