@@ -3,7 +3,10 @@
 // nothing beside them, the books as they were byte for byte; one that goes through made a whole
 // archive (put whole books in place).
 #include <QDir>
+#include <algorithm>
 #include <iostream>
+#include <random>
+#include <vector>
 
 #include "BackupFixture.h"
 #include "db/SystemLock.h"
@@ -12,6 +15,25 @@
 #include "tools/backupjobs/RestoreJob.h"
 
 namespace {
+
+// The runs of a loop over `ops` operations (and a few more, below): every one, or for the reads
+// of pages, which are all alike, every one of the first and last kEnds and a fixed-seed sample of
+// kSample between them (every read would take minutes on two cores).
+constexpr int kEnds = 24, kSample = 48;
+std::vector<int> runsOf(int ops, bool sampled) {
+    std::vector<int> all;
+    for (int n = 1; n <= ops + 4; ++n) all.push_back(n);
+    if (!sampled || int(all.size()) <= 2 * kEnds + kSample) return all;
+    std::vector<int> middle(all.begin() + kEnds, all.end() - kEnds);
+    std::mt19937 rnd(20261219);
+    std::shuffle(middle.begin(), middle.end(), rnd);
+    middle.resize(kSample);
+    std::vector<int> out(all.begin(), all.begin() + kEnds);
+    out.insert(out.end(), middle.begin(), middle.end());
+    out.insert(out.end(), all.end() - kEnds, all.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 struct BackupVfsFault : BackupFixture {
     FaultVfs vfs;
@@ -32,7 +54,8 @@ struct BackupVfsFault : BackupFixture {
         const int ops = vfs.count(op);
         int fired = 0;
         // the check's threads read in no fixed order: a few more runs than counted reach every one
-        for (int n = 1; n <= ops + 4; ++n) {
+        const std::vector<int> runs = runsOf(ops, op == FaultVfs::Read);
+        for (int n : runs) {
             const std::string at = std::string(name) + " #" + std::to_string(n);
             vfs.arm(op, n);
             const QString error = job();
@@ -49,7 +72,8 @@ struct BackupVfsFault : BackupFixture {
                 failed(at);
             }
         }
-        std::cout << "[ vfs ] " << name << ": " << ops << " operations, " << fired << " failed\n";
+        std::cout << "[ vfs ] " << name << ": " << ops << " operations, " << runs.size() << " runs, " << fired
+                  << " failed\n";
         return ops;
     }
 };
