@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextStream>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -109,29 +108,6 @@ std::string takesTheKeys(QWidget* form, QString& focus) {
     return {};
 }
 
-// Looks at the first window shown modally while it is kept, active or not, from inside the
-// window's own event loop.
-class ModalLook : public QObject {
-public:
-    explicit ModalLook(std::function<void(QWidget*)> look) : m_look(std::move(look)) {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible()) return;
-            m_timer.stop();
-            m_seen = true;
-            m_look(w);
-        });
-        m_timer.start();
-    }
-    bool seen() const { return m_seen; }
-
-private:
-    std::function<void(QWidget*)> m_look;
-    QTimer m_timer;
-    bool m_seen = false;
-};
-
 struct WindowsTakeTheKeysWmTest : AdminDayWmTest<> {
     QStringList table;
     // prepare: what comes before the step that opens the window (the list whose key opens it)
@@ -191,17 +167,17 @@ void WindowsTakeTheKeysWmTest::opensTakingTheKeys(FrmMain& m, const QString& row
     if (prepare) prepare();
     std::string failed;
     QString focus, opened;
-    std::optional<ModalLook> modal;
-    modal.emplace([&](QWidget* d) {
+    std::optional<ModalAnswer> modal;
+    modal.emplace(answerModalIfShown<QWidget>([&](QWidget* d) {
         opened = d->windowTitle();
         failed = takesTheKeys(d, focus);
         closeOpenWindows();
-    });
+    }));
     open();
     // what the opening queued: the window's access check, and a dialog it opens then
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    const bool wasModal = modal->seen();
+    const bool wasModal = modal->shown();
     modal.reset();
     if (!wasModal) {
         QWidget* w = window.isEmpty() ? nullptr : m.loadedWindow(window);
@@ -288,7 +264,7 @@ TEST_F(WindowsTakeTheKeysWmTest, TheListsNewRecordDialogsTakeTheKeysForAPlainUse
                 // the list first (a dialog it opens by itself while it is empty closed), its grid
                 // holding the focus
                 {
-                    ModalLook opening([](QWidget*) { closeOpenWindows(); });
+                    auto opening = answerModalIfShown<QWidget>([](QWidget*) { closeOpenWindows(); });
                     m.runCommand(entry);
                 }
                 list = m.loadedWindow(name);
