@@ -183,6 +183,14 @@ void ReportFrame::noticeEmpty() {
 
 bool ReportFrame::runList(SpreadGrid& g, const std::function<bool()>& read,
                           const std::function<void(int)>& fill, const QString& step, const QString& form) {
+    ListRun run;
+    run.step = step;
+    run.form = form;
+    return runList(g, read, fill, run);
+}
+
+bool ReportFrame::runList(SpreadGrid& g, const std::function<bool()>& read,
+                          const std::function<void(int)>& fill, ListRun& run) {
     const int active = g.activeRow();
     g.setMaxRows(0);
     bool any = false;
@@ -190,15 +198,21 @@ bool ReportFrame::runList(SpreadGrid& g, const std::function<bool()>& read,
         any = read();
     } catch (const DbError& e) {
         // the failure shown, the list left empty without a total row
-        if (step.isEmpty())
+        g.setMaxRows(0);
+        if (run.step.isEmpty())
             svc::showStatementFailure(e);
         else
-            showTrappedError(e.code(), e.message(), step, form);
+            showTrappedError(e.code(), e.message(), run.step, run.form);
         return false;
     }
     if (!any) {
-        noticeEmpty();
-        return false;
+        if (run.cancelled || !run.fillWhenEmpty) g.setMaxRows(0);
+        if (run.cancelled) return false;
+        if (run.emptyBox.isEmpty())
+            noticeEmpty();
+        else
+            msgInfo(run.emptyBox);
+        if (!run.fillWhenEmpty) return false;
     }
     fill(active);
     return true;

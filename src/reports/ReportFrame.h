@@ -17,6 +17,20 @@ class QVBoxLayout;
 class SpreadGrid;
 class ucFindBox;
 
+// What a list run tells and how (see ReportFrame::runList). The read may change it as it goes:
+// step names the part it reads next, cancelled says it stopped after telling why itself.
+struct ListRun {
+    // A failed read: the trapped-error box naming step and form; the statement box without a step.
+    QString step;
+    QString form;
+    // No rows: this text in an information box instead of the floating notice.
+    QString emptyBox;
+    // No rows: the fill still runs after the notice (a list with its total row alone).
+    bool fillWhenEmpty = false;
+    // Set by the read that answers no rows because it stopped: nothing more is shown.
+    bool cancelled = false;
+};
+
 struct ReportSpec {
     FormSpec form;
     int widthTwips = 11115;
@@ -87,6 +101,11 @@ protected:
     bool runList(SpreadGrid& g, const std::function<bool()>& read,
                  const std::function<void(int active)>& fill, const QString& step = QString(),
                  const QString& form = QString());
+    // The same as run tells it: run.step is taken when the read fails, run.cancelled when it
+    // answers no rows. The grid is emptied again after a failure or no rows (a read may write
+    // rows as they come), unless the fill runs when empty.
+    bool runList(SpreadGrid& g, const std::function<bool()>& read,
+                 const std::function<void(int active)>& fill, ListRun& run);
     // The row to make active after a query: the one before when it still exists, else the first.
     static int keptRow(int before, int rows) { return before >= 1 && before <= rows ? before : 1; }
     // The product card of code in edit mode, then the note under MSGSKIP/noteKey naming

@@ -331,38 +331,43 @@ void FrmRPT_ledger::runQuery() {
 
 void FrmRPT_ledger::Refresh_Sheet() {
     SpreadGrid& g = *spList;
-    g.setMaxRows(0);
-    ClearCustomerInfo();
     const LedgerFilter f = currentFilter();
-    const bool product = f.hasProduct();
-    g.setColHidden(col::Money, product);
-    g.setColHidden(col::Balance, product);
     std::vector<LedgerBase> bases;
     std::vector<LedgerPrev> prev;
     std::vector<LedgerLine> lines;
     std::vector<LedgerMoney> money;
     std::vector<LedgerSite> sites;
-    QString step = QStringLiteral("Refresh_Sheet_1_RsBase");
-    try {
-        const QString baseMonth = ledgerBaseMonth(mainDb(), f);
-        bases = readLedgerBases(mainDb(), f, baseMonth);
-        step = QStringLiteral("Refresh_Sheet_2_RsPrev");
-        prev = readLedgerPrev(mainDb(), f, baseMonth);
-        step = QStringLiteral("Refresh_Sheet_3_RsSale");
-        lines = readLedgerLines(mainDb(), f);
-        step = QStringLiteral("Refresh_Sheet_4_RsRecv");
-        money = readLedgerMoney(mainDb(), f);
-        step = QStringLiteral("Refresh_Sheet_5_RsCnst");
-        if (f.siteWise) sites = readLedgerSites(mainDb(), f);
-    } catch (const DbError& e) {
-        // a failed step ends the run: the list never reads a set that was not gathered
-        showTrappedError(e.code(), e.message(), step, kForm);
-        return;
-    }
-    fillRows(bases, prev, lines, money, sites);
-    if (bases.empty() && lines.empty() && money.empty()) noticeEmpty();
-    if (g.maxRows() > 0) {
-        g.setActiveCell(col::PName, 1);
-        ShowCustomerInfo(1);
-    }
+    // a failed step ends the run: the list never reads a set that was not gathered; nothing
+    // gathered still lists the grand total
+    ListRun run;
+    run.form = kForm;
+    run.fillWhenEmpty = true;
+    runList(
+        g,
+        [&] {
+            ClearCustomerInfo();
+            const bool product = f.hasProduct();
+            g.setColHidden(col::Money, product);
+            g.setColHidden(col::Balance, product);
+            run.step = QStringLiteral("Refresh_Sheet_1_RsBase");
+            const QString baseMonth = ledgerBaseMonth(mainDb(), f);
+            bases = readLedgerBases(mainDb(), f, baseMonth);
+            run.step = QStringLiteral("Refresh_Sheet_2_RsPrev");
+            prev = readLedgerPrev(mainDb(), f, baseMonth);
+            run.step = QStringLiteral("Refresh_Sheet_3_RsSale");
+            lines = readLedgerLines(mainDb(), f);
+            run.step = QStringLiteral("Refresh_Sheet_4_RsRecv");
+            money = readLedgerMoney(mainDb(), f);
+            run.step = QStringLiteral("Refresh_Sheet_5_RsCnst");
+            if (f.siteWise) sites = readLedgerSites(mainDb(), f);
+            return !(bases.empty() && lines.empty() && money.empty());
+        },
+        [&](int) {
+            fillRows(bases, prev, lines, money, sites);
+            if (g.maxRows() > 0) {
+                g.setActiveCell(col::PName, 1);
+                ShowCustomerInfo(1);
+            }
+        },
+        run);
 }

@@ -21,7 +21,6 @@
 #include "grid/SpreadListSetup.h"
 #include "reports/money/MoneyGridFill.h"
 #include "reports/money/MoneyListRows.h"
-#include "services/ServiceSql.h"
 
 namespace {
 ReportSpec noteSpec(int side) {
@@ -185,19 +184,22 @@ NoteListFilter FrmRPT_billnote::currentFilter() const {
 
 void FrmRPT_billnote::runQuery() {
     SpreadGrid& g = *spList;
-    g.setMaxRows(0);
     const NoteListFilter f = currentFilter();
     std::vector<NoteListRecord> notes;
-    try {
-        notes = readNoteList(mainDb(), f);
-    } catch (const DbError& e) {
-        // no note rows and no total row
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (notes.empty()) noticeEmpty();
-    fillMoneyRows(g, buildNoteRows(notes, m_side, f.today));
-    g.setActiveCell(1, 1);
+    // nothing found still shows the total row; a failure shows neither
+    ListRun run;
+    run.fillWhenEmpty = true;
+    runList(
+        g,
+        [&] {
+            notes = readNoteList(mainDb(), f);
+            return !notes.empty();
+        },
+        [&](int) {
+            fillMoneyRows(g, buildNoteRows(notes, m_side, f.today));
+            g.setActiveCell(1, 1);
+        },
+        run);
 }
 
 QString FrmRPT_billnote::printCentre() const {

@@ -148,18 +148,22 @@ CashReportFilter FrmRPT_cashbook::currentFilter() const {
 
 void FrmRPT_cashbook::runQuery() {
     SpreadGrid& g = *spList;
-    g.setMaxRows(0);
     std::vector<CashBookEntry> entries;
-    try {
-        entries = readCashBookEntries(mainDb(), currentFilter());
-    } catch (const DbError& e) {
-        // no entry rows and no total row
-        svc::showStatementFailure(e);
-        return;
-    }
-    if (entries.empty()) noticeEmpty();
-    fillMoneyRows(g, buildCashBookRows(entries, m_names, appState().options.showOneLineSubtotal() == 1));
-    g.setActiveCell(1, 1);
+    // nothing found still shows the total row; a failure shows neither
+    ListRun run;
+    run.fillWhenEmpty = true;
+    runList(
+        g,
+        [&] {
+            entries = readCashBookEntries(mainDb(), currentFilter());
+            return !entries.empty();
+        },
+        [&](int) {
+            fillMoneyRows(g,
+                          buildCashBookRows(entries, m_names, appState().options.showOneLineSubtotal() == 1));
+            g.setActiveCell(1, 1);
+        },
+        run);
 }
 
 QString FrmRPT_cashbook::printCentre() const {

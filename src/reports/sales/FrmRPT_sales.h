@@ -144,9 +144,12 @@ private:
     void optAmtType_Click();
     void SetMonthColumns();
     void Refresh_5Sheet(const SalesFilter& f);
+    void fillMonthly(const std::vector<GroupedLine>& lines, int mode, const QString& from);
     void refreshGrouped(int tab, const SalesFilter& f);
     void fillSheet(SpreadGrid& g, const std::vector<SheetRow>& rows, const SheetLayout& s, int activeCol,
                    int activeRow);
+    // The form the trapped-error box names.
+    static QString salesForm() { return QStringLiteral("Form FrmRPT_sales"); }
 
     int m_busiMode = 1;
     QString m_slipTable, m_sideWord;

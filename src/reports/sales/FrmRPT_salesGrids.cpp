@@ -230,20 +230,15 @@ ByDateRowOptions FrmRPT_sales::byDateRowOptions() const {
 }
 
 void FrmRPT_sales::Refresh_1Sheet(const SalesFilter& f) {
-    sp1List->setMaxRows(0);
     std::vector<DateLine> lines;
-    try {
-        lines = readByDateLines(mainDb(), m_slipTable, f, byDateOptions());
-    } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_1Sheet"),
-                         QStringLiteral("Form FrmRPT_sales"));
-        return;
-    }
-    if (lines.empty()) {
-        noticeEmpty();
-        return;
-    }
-    fillByDate(byDateRows(lines, byDateRowOptions()));
+    runList(
+        *sp1List,
+        [&] {
+            lines = readByDateLines(mainDb(), m_slipTable, f, byDateOptions());
+            return !lines.empty();
+        },
+        [&](int) { fillByDate(byDateRows(lines, byDateRowOptions())); }, QStringLiteral("Refresh_1Sheet"),
+        salesForm());
 }
 
 void FrmRPT_sales::fillByDate(const std::vector<DateRow>& rows) {

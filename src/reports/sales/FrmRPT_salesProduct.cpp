@@ -158,20 +158,18 @@ ProductRowOptions FrmRPT_sales::productRowOptions() const {
 
 void FrmRPT_sales::Refresh_2Sheet(const SalesFilter& f) {
     SpreadGrid& g = *sp2List;
-    g.setMaxRows(0);
     std::vector<ProductLine> lines;
-    try {
-        lines = readProductLines(mainDb(), m_slipTable, f, productOptions());
-    } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_2Sheet"),
-                         QStringLiteral("Form FrmRPT_sales"));
-        return;
-    }
-    if (lines.empty()) {
-        noticeEmpty();
-        return;
-    }
-    if (!fillProducts(productRows(lines, productRowOptions()))) g.setMaxRows(0);
+    runList(
+        g,
+        [&] {
+            lines = readProductLines(mainDb(), m_slipTable, f, productOptions());
+            return !lines.empty();
+        },
+        [&](int) {
+            // pictures that cannot be placed leave the list empty
+            if (!fillProducts(productRows(lines, productRowOptions()))) g.setMaxRows(0);
+        },
+        QStringLiteral("Refresh_2Sheet"), salesForm());
 }
 
 bool FrmRPT_sales::fillProducts(std::vector<SheetRow> rows) {

@@ -308,8 +308,6 @@ SheetRowOptions FrmRPT_sales::sheetRowOptions(int tab) const {
 
 void FrmRPT_sales::refreshGrouped(int tab, const SalesFilter& f) {
     SpreadGrid& g = *m_grids[size_t(tab)];
-    const int remembered = g.activeRow();
-    g.setMaxRows(0);
     // each row written as its line comes, so that neither the lines nor the rows are kept
     GroupedRowBuilder rows(sheetRowOptions(tab));
     const SheetLayout& s = rows.layout();
@@ -319,31 +317,25 @@ void FrmRPT_sales::refreshGrouped(int tab, const SalesFilter& f) {
     const bool redraw = g.redraw();
     g.setRedraw(false);
     SheetRow subtotal, total;
-    try {
-        forEachGroupedLine(mainDb(), m_slipTable, f, groupedOptions(tab), [&](const GroupedLine& l) {
-            if (rows.add(l, subtotal)) appendReportRow(g, subtotal, s.cols, dress);
-            appendReportRow(g, rows.last(), s.cols, dress);
-        });
-    } catch (const DbError& e) {
-        g.setMaxRows(0);
-        g.setRedraw(redraw);
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_%1Sheet").arg(tab + 1),
-                         QStringLiteral("Form FrmRPT_sales"));
-        return;
-    }
-    if (rows.dataRows() == 0) {
-        g.setMaxRows(0);
-        g.setRedraw(redraw);
-        noticeEmpty();
-        return;
-    }
-    if (rows.finish(subtotal, total)) appendReportRow(g, subtotal, s.cols, dress);
-    int activeRow = 1;
-    // the group tab keeps its active row while it still exists
-    if (tab == ByGroup && remembered >= 1 && remembered <= rows.dataRows()) activeRow = remembered;
-    g.setActiveCell(tab == ByPerson ? 5 : 2, activeRow);
-    // the total row is pinned with the data rows' grand totals, so a header sort keeps it last
-    appendReportTotal(g, total, s.totalCaptionCol, s.cols);
+    runList(
+        g,
+        [&] {
+            forEachGroupedLine(mainDb(), m_slipTable, f, groupedOptions(tab), [&](const GroupedLine& l) {
+                if (rows.add(l, subtotal)) appendReportRow(g, subtotal, s.cols, dress);
+                appendReportRow(g, rows.last(), s.cols, dress);
+            });
+            return rows.dataRows() > 0;
+        },
+        [&](int remembered) {
+            if (rows.finish(subtotal, total)) appendReportRow(g, subtotal, s.cols, dress);
+            int activeRow = 1;
+            // the group tab keeps its active row while it still exists
+            if (tab == ByGroup && remembered >= 1 && remembered <= rows.dataRows()) activeRow = remembered;
+            g.setActiveCell(tab == ByPerson ? 5 : 2, activeRow);
+            // the total row is pinned with the data rows' grand totals, so a header sort keeps it last
+            appendReportTotal(g, total, s.totalCaptionCol, s.cols);
+        },
+        QStringLiteral("Refresh_%1Sheet").arg(tab + 1), salesForm());
     g.setRedraw(redraw);
 }
 
@@ -362,22 +354,21 @@ void FrmRPT_sales::fillSheet(SpreadGrid& g, const std::vector<SheetRow>& rows, c
 
 void FrmRPT_sales::Refresh_5Sheet(const SalesFilter& f) {
     SpreadGrid& g = *m_grids[Monthly];
-    g.setMaxRows(0);
     const GroupedOptions o = groupedOptions(Monthly);
     std::vector<GroupedLine> lines;
-    try {
-        lines = readGroupedLines(mainDb(), m_slipTable, f, o);
-    } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_5Sheet"),
-                         QStringLiteral("Form FrmRPT_sales"));
-        return;
-    }
-    if (lines.empty()) {
-        noticeEmpty();
-        return;
-    }
+    runList(
+        g,
+        [&] {
+            lines = readGroupedLines(mainDb(), m_slipTable, f, o);
+            return !lines.empty();
+        },
+        [&](int) { fillMonthly(lines, o.mode, f.from); }, QStringLiteral("Refresh_5Sheet"), salesForm());
+}
+
+void FrmRPT_sales::fillMonthly(const std::vector<GroupedLine>& lines, int mode, const QString& from) {
+    SpreadGrid& g = *m_grids[Monthly];
     const int months = g.maxCols() - 4;
-    const std::vector<PivotRow> rows = pivotRows(lines, o.mode, f.from, months);
+    const std::vector<PivotRow> rows = pivotRows(lines, mode, from, months);
     const bool redraw = g.redraw();
     g.setRedraw(false);
     g.setMaxRows(int(rows.size()));
@@ -391,7 +382,7 @@ void FrmRPT_sales::Refresh_5Sheet(const SalesFilter& f) {
             if (r.months[size_t(m)]) g.setValue(5 + m, row, *r.months[size_t(m)]);
     }
     g.setActiveCell(2, 1);
-    if (o.mode != 0) {
+    if (mode != 0) {
         addTotalRow(g, 2, true, QStringLiteral("[합 계]"), totalRowColor());
         // the month sums as values, so the row formula of column 4 reads them
         std::vector<double> sums(size_t(std::max(months, 0)), 0.0);

@@ -83,35 +83,36 @@ void FrmRPT_invn::InitSheet() {
 
 void FrmRPT_invn::runQuery() {
     SpreadGrid& g = *spList;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
     const InvnFilter f = currentFilter();
-    bool built = false;
-    {
-        const StockBuildProgress progress(this);
-        built = f.fastView ? buildStockQuantities(mainDb(), rptDb(), f.build, progress.callbacks())
-                           : buildFifoStock(mainDb(), rptDb(), f.build, appState().options.priceDecimals(),
-                                            progress.callbacks());
-    }
-    if (!built) return;
     std::vector<InvnRow> rows;
-    try {
-        rows = invnRows(readInvnLines(rptDb(), f.show.perCost), f.show);
-    } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
-                         QStringLiteral("Form FrmRPT_invn"));
-        return;
-    }
-    if (rows.empty()) {
-        noticeEmpty();
-        return;
-    }
-    if (!fillRows(rows)) {
-        g.setMaxRows(0);
-        return;
-    }
-    const int dataRows = g.maxRows();
-    g.setActiveCell(c(Col::Name), active >= 1 && active <= dataRows ? active : 1);
+    ListRun run;
+    run.step = QStringLiteral("Refresh_Sheet");
+    run.form = QStringLiteral("Form FrmRPT_invn");
+    runList(
+        g,
+        [&] {
+            bool built = false;
+            {
+                const StockBuildProgress progress(this);
+                built = f.fastView ? buildStockQuantities(mainDb(), rptDb(), f.build, progress.callbacks())
+                                   : buildFifoStock(mainDb(), rptDb(), f.build,
+                                                    appState().options.priceDecimals(), progress.callbacks());
+            }
+            // a build that stopped has told why
+            run.cancelled = !built;
+            if (!built) return false;
+            rows = invnRows(readInvnLines(rptDb(), f.show.perCost), f.show);
+            return !rows.empty();
+        },
+        [&](int active) {
+            // pictures that cannot be placed leave the list empty
+            if (!fillRows(rows)) {
+                g.setMaxRows(0);
+                return;
+            }
+            g.setActiveCell(c(Col::Name), keptRow(active, g.maxRows()));
+        },
+        run);
 }
 
 bool FrmRPT_invn::fillRows(const std::vector<InvnRow>& rows) {

@@ -210,43 +210,45 @@ bool FrmRPT_invnIO::inOutOrder() const {
 
 void FrmRPT_invnIO::runQuery() {
     SpreadGrid& g = *spList;
-    const int active = g.activeRow();
-    g.setMaxRows(0);
-    if (optSort[1]->isChecked() && !chkInOnly->isChecked() && hcmbSHouse->Text2().toInt() == 0)
-        msgInfo(invnIOAllStorehousesText());
     const InvnIOFilter f = currentFilter();
     const bool inOut = inOutOrder();
     std::vector<IORow> rows;
-    try {
-        std::vector<IOLine> receipts, issues;
-        if (inOut) {
-            receipts = readInvnIOLines(mainDb(), f, 0, 3);
-            issues = readInvnIOLines(mainDb(), f, 4, 7);
-        } else {
-            receipts = readInvnIOLines(mainDb(), f, 0, chkInOnly->isChecked() ? 3 : 7);
-        }
-        if (receipts.empty() && issues.empty()) {
-            msgInfo(invnIONoLinesText());
-            return;
-        }
-        std::optional<QHash<QString, double>> carried;
-        {
-            const StockBuildProgress progress(this);
-            carried = carriedForward(mainDb(), f.build, progress.callbacks());
-        }
-        if (!carried) return;
-        const IONames names = readIONames(mainDb());
-        rows = inOut ? ledgerInOut(receipts, issues, *carried, names)
-                     : ledgerByDate(receipts, *carried, names, chkInOnly->isChecked(),
-                                    appState().options.priceDecimals());
-    } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(),
-                         inOut ? QStringLiteral("FillSheet_InOut") : QStringLiteral("FillSheet_Date"),
-                         QStringLiteral("Form ") + kName);
-        return;
-    }
-    fillRows(rows);
-    g.setActiveCell(c(Col::Name), active >= 1 && active <= g.maxRows() ? active : 1);
+    ListRun run;
+    run.step = inOut ? QStringLiteral("FillSheet_InOut") : QStringLiteral("FillSheet_Date");
+    run.form = QStringLiteral("Form ") + kName;
+    run.emptyBox = invnIONoLinesText();
+    runList(
+        g,
+        [&] {
+            if (optSort[1]->isChecked() && !chkInOnly->isChecked() && hcmbSHouse->Text2().toInt() == 0)
+                msgInfo(invnIOAllStorehousesText());
+            std::vector<IOLine> receipts, issues;
+            if (inOut) {
+                receipts = readInvnIOLines(mainDb(), f, 0, 3);
+                issues = readInvnIOLines(mainDb(), f, 4, 7);
+            } else {
+                receipts = readInvnIOLines(mainDb(), f, 0, chkInOnly->isChecked() ? 3 : 7);
+            }
+            if (receipts.empty() && issues.empty()) return false;
+            std::optional<QHash<QString, double>> carried;
+            {
+                const StockBuildProgress progress(this);
+                carried = carriedForward(mainDb(), f.build, progress.callbacks());
+            }
+            // a build that stopped has told why
+            run.cancelled = !carried;
+            if (!carried) return false;
+            const IONames names = readIONames(mainDb());
+            rows = inOut ? ledgerInOut(receipts, issues, *carried, names)
+                         : ledgerByDate(receipts, *carried, names, chkInOnly->isChecked(),
+                                        appState().options.priceDecimals());
+            return true;
+        },
+        [&](int active) {
+            fillRows(rows);
+            g.setActiveCell(c(Col::Name), keptRow(active, g.maxRows()));
+        },
+        run);
 }
 
 void FrmRPT_invnIO::fillRows(const std::vector<IORow>& rows) {

@@ -285,6 +285,42 @@ TEST_F(LedgerWindowTest, AFailingStepEndsTheRunWithOneMessage) {
     exec(QStringLiteral("ALTER TABLE receive_gone RENAME TO receive"));
 }
 
+// Each of the run's five reads, failing, is named in the one box that ends the run.
+TEST_F(LedgerWindowTest, EachFailingReadNamesItsOwnStep) {
+    const struct Case {
+        const char* step;
+        const char* breakSql;
+        const char* mendSql;
+        bool siteWise;
+    } cases[] = {
+        {"Refresh_Sheet_1_RsBase", "ALTER TABLE cust_base RENAME TO cust_base_gone",
+         "ALTER TABLE cust_base_gone RENAME TO cust_base", false},
+        {"Refresh_Sheet_2_RsPrev", "ALTER TABLE receive RENAME TO receive_gone",
+         "ALTER TABLE receive_gone RENAME TO receive", false},
+        {"Refresh_Sheet_3_RsSale", "ALTER TABLE sale RENAME COLUMN prnbigo TO prnbigo_gone",
+         "ALTER TABLE sale RENAME COLUMN prnbigo_gone TO prnbigo", false},
+        {"Refresh_Sheet_4_RsRecv", "ALTER TABLE receive RENAME COLUMN submemo TO submemo_gone",
+         "ALTER TABLE receive RENAME COLUMN submemo_gone TO submemo", false},
+        {"Refresh_Sheet_5_RsCnst", "ALTER TABLE constrt RENAME COLUMN constname TO constname_gone",
+         "ALTER TABLE constrt RENAME COLUMN constname_gone TO constname", true},
+    };
+    for (const Case& c : cases) {
+        open();
+        w->chkSumConst->setChecked(c.siteWise);
+        query();
+        ASSERT_GT(g().maxRows(), 0) << c.step;
+        exec(QString::fromUtf8(c.breakSql));
+        rec.clear();
+        query();
+        EXPECT_EQ(g().maxRows(), 0) << c.step;
+        ASSERT_EQ(rec.entries.size(), 1u) << c.step;
+        EXPECT_TRUE(rec.lastText().contains(
+            QStringLiteral(" in procedure %1 of Form FrmRPT_ledger").arg(QLatin1String(c.step))))
+            << rec.lastText().toStdString();
+        exec(QString::fromUtf8(c.mendSql));
+    }
+}
+
 TEST_F(LedgerWindowTest, NothingGatheredShowsTheNotice) {
     open();
     w->fbCust->setText(QStringLiteral("x"));

@@ -145,4 +145,27 @@ TEST_F(CashReportTest, OneAccountOrOneLineGroups) {
     }
 }
 
+// Nothing found: the notice once and still the money rows (the total alone); a failed read: its
+// statement box once and no row.
+TEST_F(CashReportTest, NothingFoundTellsTheNoticeAndStillListsTheTotalAFailureNeither) {
+    open();
+    query();
+    ASSERT_GT(g().maxRows(), 1);
+    w->hmDate->setText1(QStringLiteral("2025-01-01"));
+    w->hmDate->setText2(QStringLiteral("2025-01-01"));
+    rec.clear();
+    query();
+    EXPECT_EQ(rec.texts(), QStringList{noResultText()});
+    EXPECT_EQ(column(g(), cashcol::Account), QStringList{"[합 계]"});
+    exec(QStringLiteral("ALTER TABLE cashbook RENAME TO cashbook_gone"));
+    rec.clear();
+    query();
+    EXPECT_EQ(g().maxRows(), 0);
+    ASSERT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(rec.lastText().startsWith(QStringLiteral("Error ")) &&
+                !rec.lastText().contains(QStringLiteral(" in procedure ")))
+        << rec.lastText().toStdString();
+    exec(QStringLiteral("ALTER TABLE cashbook_gone RENAME TO cashbook"));
+}
+
 }  // namespace

@@ -71,6 +71,40 @@ TEST_F(GroupedWindowTest, ASwitchQueriesOnlyAnEmptyTab) {
     EXPECT_EQ(floats(), before + 2);
 }
 
+// A failing read on any tab: one box naming that tab's step, its grid empty, and the focus where
+// the tab was chosen or the query asked.
+TEST_F(GroupedWindowTest, EveryTabsFailingReadNamesItsStepAndLeavesTheFocus) {
+    open();
+    query();
+    ASSERT_GT(sheet(0).maxRows(), 0);
+    exec(QStringLiteral("ALTER TABLE sale RENAME TO sale_gone"));
+    auto toldOnce = [this](int tab) {
+        ASSERT_EQ(rec.entries.size(), 1u) << tab;
+        EXPECT_TRUE(rec.lastText().contains(
+            QStringLiteral(" in procedure Refresh_%1Sheet of Form FrmRPT_sales").arg(tab + 1)))
+            << rec.lastText().toStdString();
+        EXPECT_EQ(sheet(tab).maxRows(), 0) << tab;
+    };
+    for (int tab = 1; tab < FrmRPT_sales::kTabs; ++tab) {
+        if (!w->SSTab1->isTabVisible(tab)) continue;
+        w->SSTab1->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w->SSTab1);
+        rec.clear();
+        toTab(tab);
+        toldOnce(tab);
+        EXPECT_EQ(QApplication::focusWidget(), w->SSTab1) << tab;
+    }
+    toTab(0);
+    w->hmDate->setFocus();
+    QWidget* asked = QApplication::focusWidget();
+    ASSERT_TRUE(asked && (asked == w->hmDate || w->hmDate->isAncestorOf(asked)));
+    rec.clear();
+    query();
+    toldOnce(0);
+    EXPECT_EQ(QApplication::focusWidget(), asked);
+    exec(QStringLiteral("ALTER TABLE sale_gone RENAME TO sale"));
+}
+
 TEST_F(GroupedWindowTest, OptionsStoreAndQueryOnlyWhileVisible) {
     w = std::make_unique<FrmRPT_sales>();
     w->InitForm(1);
