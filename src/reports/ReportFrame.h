@@ -102,8 +102,8 @@ protected:
                  const std::function<void(int active)>& fill, const QString& step = QString(),
                  const QString& form = QString());
     // The same as run tells it: run.step is taken when the read fails, run.cancelled when it
-    // answers no rows. The grid is emptied again after a failure or no rows (a read may write
-    // rows as they come), unless the fill runs when empty.
+    // answers no rows. The grid is emptied again after a failure, a stop or no rows (a read may
+    // write rows as they come), except for no rows when the fill runs when empty.
     bool runList(SpreadGrid& g, const std::function<bool()>& read,
                  const std::function<void(int active)>& fill, ListRun& run);
     // The row to make active after a query: the one before when it still exists, else the first.
