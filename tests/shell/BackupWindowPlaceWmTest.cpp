@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "AdminDayWm.h"
-#include "tools/backupjobs/BackupFixture.h"
 #include "support/WindowManager.h"
 #include "support/XWindows.h"
+#include "tools/backupjobs/BackupFixture.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(BackupWindowPlaceWmTest, ASecondWindowOpensBesideTheFirstAndAKilledOnesPl
     const std::optional<QRect> restore = start({QStringLiteral("UNZIP")});
     ASSERT_TRUE(restore) << "the restore's window is never mapped";
     EXPECT_NE(backup->topLeft(), restore->topLeft()) << placeText(*backup) << " and " << placeText(*restore);
-    for (const QRect& r : {*backup, *restore}) EXPECT_TRUE(screen.contains(r)) << placeText(r) << " on " << placeText(screen);
+    for (const QRect& r : {*backup, *restore})
+        EXPECT_TRUE(screen.contains(r)) << placeText(r) << " on " << placeText(screen);
 
     // the first program killed: the next start takes its place, not the restore's
     programs.front()->kill();

@@ -18,9 +18,11 @@ inline QString run(const QString& tool, const QStringList& args) {
 
 // The windows the window manager manages (the root window's client list).
 inline QStringList managedWindows() {
-    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    const QString out =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
     QStringList ids;
-    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).globalMatch(out))
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).globalMatch(out))
         ids << m.captured();
     return ids;
 }
