@@ -70,9 +70,7 @@ struct ToolbarStartsTest : ::testing::Test {
 };
 
 TEST_F(ToolbarStartsTest, TheFirstStartsToolbarIsTheNextStartsToolbar) {
-    const struct {
-        const char* name;
-    } cases[] = {{"Zorim"}, {"Zorim Trading Company Ltd"}};
+    const struct { const char* name; } cases[] = {{"Zorim"}, {"Zorim Trading Company Ltd"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         mainDb().exec("UPDATE office SET compname = '상호를 입력하세요.' WHERE code = 1");
