@@ -161,11 +161,10 @@ void FrmMain::DispLUserInfo() {
     m_userPanel->setText(s.companyName);  // a label shows "&" as itself
     QString doubled = s.companyName;
     doubled.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (lenB(doubled) > 17) {
-        QFont f = m_userPanel->font();
-        f.setPointSize(12);
-        m_userPanel->setFont(f);
-    }
+    // the type follows the name as it is now: a renamed company's panel is the next start's panel
+    QFont f = m_userPanel->font();
+    f.setPointSize(lenB(doubled) > 17 ? 12 : 16);
+    m_userPanel->setFont(f);
 }
 
 bool FrmMain::eventFilter(QObject* o, QEvent* e) {

@@ -120,7 +120,13 @@ TEST_F(PlacementWmTest, TheLoginWindowOpensCentredBesideAnotherWindow) {
     FrmLogin login(mainDb());
     login.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
-    (void)QTest::qWaitFor([&] { return offCentre(&login, screen).manhattanLength() <= 1; }, 5000);
+    // centred as the assertions below measure it: within a pixel along each axis
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPoint off = offCentre(&login, screen);
+            return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+        },
+        5000);
     shootScreen("login-beside-backup.png");
     const QPoint off = offCentre(&login, screen);
     EXPECT_LE(std::abs(off.x()), 1) << placeText(login.frameGeometry()) << " on " << placeText(screen);

@@ -5,6 +5,7 @@
 
 #include "BackupProgram.h"
 #include "FrmBackup.h"
+#include "WindowSlot.h"
 #include "common/widgets/QtPresenter.h"
 #include "tools/backupjobs/BackupPlaces.h"
 #include "tools/backupjobs/RestoreJob.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
         said = true;
         QTextStream(stdout) << "waiting for the database\n" << Qt::flush;
     });
+    // a second window of the program (a restore while a backup's is open) opens beside the first
+    const WindowSlot slot(QStringLiteral("zorim-backup"));
+    placeInWindowSlot(&form, slot.number());
     form.show();
     form.exec();
     return form.finishedOk() ? 0 : 1;
