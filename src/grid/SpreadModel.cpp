@@ -47,6 +47,10 @@ SpreadCellExtra* SpreadModel::extra(SpreadRowData* d, int c, bool create) {
     if (!d) return nullptr;
     if (!create) return const_cast<SpreadCellExtra*>(extra(static_cast<const SpreadRowData*>(d), c));
     std::vector<SpreadCellExtra>& extras = d->x().extras;
+    if (extras.empty() || extras.back().col < c) {  // a row's cells given their formats in order
+        extras.emplace_back().col = c;
+        return &extras.back();
+    }
     auto it = std::lower_bound(extras.begin(), extras.end(), c,
                                [](const SpreadCellExtra& e, int k) { return e.col < k; });
     if (it != extras.end() && it->col == c) return &*it;
@@ -265,6 +269,51 @@ bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
             default:
                 changed |= storeText(c, r, v.toString());
                 continue;
+        }
+    }
+    return changed;
+}
+
+bool SpreadModel::storeRowCells(int r, const SpreadCell* values, int lastCol) {
+    return putRowCells(r, const_cast<SpreadCell*>(values), lastCol, false);
+}
+bool SpreadModel::takeRowCells(int r, SpreadCell* values, int lastCol) {
+    return putRowCells(r, values, lastCol, true);
+}
+
+bool SpreadModel::putRowCells(int r, SpreadCell* values, int lastCol, bool take) {
+    SpreadRowData* d = row(r);
+    if (!d) return false;
+    const int n = std::min(lastCol, int(cols.size()));
+    if (d->cells.size() < cols.size()) d->cells.resize(cols.size());
+    const SpreadRowData* own = !d->fmt && d->extras().empty() ? nullptr : d;
+    bool changed = false;
+    for (int c = 1; c <= n; ++c) {
+        SpreadCell& v = values[c];
+        auto put = [&] { d->cells[size_t(c - 1)] = take ? std::move(v) : v; };
+        switch (v.kind()) {
+            case SpreadCell::Empty:
+                continue;  // left as it is
+            case SpreadCell::Number:
+                put();
+                changed = true;
+                continue;
+            case SpreadCell::Text: {
+                const SpreadCellType& t = typeIn(c, own);
+                if (!t.isNumeric() && t.maxLength <= 0) {
+                    put();
+                    changed = true;
+                    continue;
+                }
+                const QString text = v.text();
+                if (!t.isNumeric() && text.size() <= t.maxLength) {
+                    put();
+                    changed = true;
+                } else {
+                    changed |= storeText(c, r, text);
+                }
+                continue;
+            }
         }
     }
     return changed;
