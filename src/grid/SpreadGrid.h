@@ -19,6 +19,7 @@
 
 #include "grid/SpreadTypes.h"
 
+class SpreadCell;
 class SpreadModel;
 template <class T>
 struct FmtSlot;
@@ -65,6 +66,10 @@ public:
     // value leaves its cell as it is, a double is set as by setValue, any other value as its text
     // by setText; the row's formulas are worked out once, after all of them.
     void setRowCells(int row, const QVariant* cells, int lastCol);
+    // The same from the grid's own cells (an empty cell is left as it is): a text is shared, not copied.
+    void setRowCells(int row, const SpreadCell* cells, int lastCol);
+    // The same, moving the cells into the row: they are left empty.
+    void takeRowCells(int row, SpreadCell* cells, int lastCol);
     void clearText(int col, int row, int col2, int row2);
     // R1C1 formula of a cell; row -1 gives the whole column one formula.
     // An empty formula removes it and the cell keeps the value it shows.

@@ -108,6 +108,12 @@ void SpreadGrid::setValue(int col, int row, double v) {
 void SpreadGrid::setRowCells(int row, const QVariant* cells, int lastCol) {
     if (m_model->storeRowCells(row, cells, lastCol)) afterValueChange(1, row);
 }
+void SpreadGrid::setRowCells(int row, const SpreadCell* cells, int lastCol) {
+    if (m_model->storeRowCells(row, cells, lastCol)) afterValueChange(1, row);
+}
+void SpreadGrid::takeRowCells(int row, SpreadCell* cells, int lastCol) {
+    if (m_model->takeRowCells(row, cells, lastCol)) afterValueChange(1, row);
+}
 
 void SpreadGrid::clearText(int col, int row, int col2, int row2) {
     forRange(col, row, col2, row2, [this](int c, int r) {

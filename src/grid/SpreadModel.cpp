@@ -47,6 +47,10 @@ SpreadCellExtra* SpreadModel::extra(SpreadRowData* d, int c, bool create) {
     if (!d) return nullptr;
     if (!create) return const_cast<SpreadCellExtra*>(extra(static_cast<const SpreadRowData*>(d), c));
     std::vector<SpreadCellExtra>& extras = d->x().extras;
+    if (extras.empty() || extras.back().col < c) {  // a row's cells given their formats in order
+        extras.emplace_back().col = c;
+        return &extras.back();
+    }
     auto it = std::lower_bound(extras.begin(), extras.end(), c,
                                [](const SpreadCellExtra& e, int k) { return e.col < k; });
     if (it != extras.end() && it->col == c) return &*it;
@@ -229,45 +233,6 @@ bool SpreadModel::storeText(int c, int r, const QString& text) {
     if (!x) return false;
     x->setText(t.maxLength > 0 ? text.left(t.maxLength) : text);
     return true;
-}
-
-bool SpreadModel::storeRowCells(int r, const QVariant* values, int lastCol) {
-    SpreadRowData* d = row(r);
-    if (!d) return false;
-    const int n = std::min(lastCol, int(cols.size()));
-    auto at = [&](int c) -> SpreadCell& {
-        if (d->cells.size() < cols.size()) d->cells.resize(cols.size());
-        return d->cells[size_t(c - 1)];
-    };
-    // a row with no formats of its own takes its types from the columns and the sheet
-    const SpreadRowData* own = !d->fmt && d->extras().empty() ? nullptr : d;
-    bool changed = false;
-    for (int c = 1; c <= n; ++c) {
-        const QVariant& v = values[c];
-        if (!v.isValid()) continue;  // left as it is
-        switch (v.typeId()) {
-            case QMetaType::Double:
-                at(c).setNumber(*static_cast<const double*>(v.constData()));
-                changed = true;
-                continue;
-            case QMetaType::QString: {
-                // the text itself, not a copy made by the variant
-                const QString& text = *static_cast<const QString*>(v.constData());
-                const SpreadCellType& t = typeIn(c, own);
-                if (!t.isNumeric() && (t.maxLength <= 0 || text.size() <= t.maxLength)) {
-                    at(c).setText(text);  // an empty text empties the cell
-                    changed = true;
-                } else {
-                    changed |= storeText(c, r, text);
-                }
-                continue;
-            }
-            default:
-                changed |= storeText(c, r, v.toString());
-                continue;
-        }
-    }
-    return changed;
 }
 
 void SpreadModel::storeNumber(int c, int r, double v) {

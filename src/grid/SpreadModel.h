@@ -156,6 +156,9 @@ public:
     bool storeText(int c, int r, const QString& text);
     // Columns 1 to lastCol of row r as SpreadGrid::setRowCells takes them; true when one changed.
     bool storeRowCells(int r, const QVariant* values, int lastCol);
+    bool storeRowCells(int r, const SpreadCell* values, int lastCol);
+    // The same, moving the cells into the row (they are left empty).
+    bool takeRowCells(int r, SpreadCell* values, int lastCol);
     void storeNumber(int c, int r, double v);
     bool isEmptyCell(int c, int r) const;
 
@@ -211,6 +214,7 @@ private:
     std::set<SpreadRowData*> m_absRows;
     quint32 m_stamp = 0;
     int m_colFormulas = 0;
+    bool putRowCells(int r, SpreadCell* values, int lastCol, bool take);
     bool m_bulk = false;
     std::vector<std::pair<int, int>> m_watched;
 

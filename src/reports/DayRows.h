@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/BoxPieces.h"
+#include "reports/RowCell.h"
 
 class ProgramOptions;
 
@@ -94,8 +95,8 @@ std::vector<Row> dayRows(const std::vector<Line>& lines, const DayColumns& k, co
         for (int c : cols) {
             if (r.lineKind == 1 && c == k.qty) continue;
             if (r.lineKind == 2 && (c == k.amount || c == k.tax || c == k.total)) continue;
-            const QVariant& x = r.cell[size_t(c)];
-            if (x.typeId() == QMetaType::Double) to[size_t(c)] += x.toDouble();
+            const auto& x = r.cell[size_t(c)];
+            if (isNumberCell(x)) to[size_t(c)] += cellNumber(x);
         }
     };
     auto sumRow = [&](Kind kind, const std::vector<double>& s) {

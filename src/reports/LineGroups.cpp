@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "db/NoCase.h"
 #include "db/RowStream.h"
@@ -38,7 +39,10 @@ QStringList terms(const QString& list) {
 class LineGroupReader {
 public:
     LineGroupReader(LineGroups& out, const LineGroupSpec& spec)
-        : m_out(out), m_keys(size_t(spec.keys)), m_lineClasses(size_t(spec.keys)) {
+        : m_out(out),
+          m_keys(size_t(spec.keys)),
+          m_lineClasses(size_t(spec.keys)),
+          m_lastValue(size_t(spec.keys), kNoValue) {
         out.m_spec = spec;
         if (spec.least > 0) m_nullValue = valueOf(RowView::Cell());
     }
@@ -46,7 +50,10 @@ public:
     void line(const RowView& r) {
         const int keys = m_out.m_spec.keys, sums = m_out.m_spec.sums;
         for (int k = 0; k < keys; ++k) {
-            const quint32 v = valueOf(r.cell(k));
+            // lines come in the index's order: a key often repeats the line before's
+            const RowView::Cell c = r.cell(k);
+            quint32& last = m_lastValue[size_t(k)];
+            const quint32 v = last != kNoValue && holds(last, c) ? last : (last = valueOf(c));
             m_keys[size_t(k)] = v;
             m_lineClasses[size_t(k)] = m_classOfValue[v];
         }
@@ -108,8 +115,8 @@ private:
     using Value = LineGroups::Value;
 
     // The groups by their m ranks (ranks below `ranks`) packed into one number when the ranks
-    // each order column uses fit in 64 bits together, renumbered per column: one comparison of
-    // two numbers, the group's index last, gives the stable order. False when they do not fit.
+    // each order column uses fit in 64 bits together, renumbered per column, and sorted stably
+    // by that number. False when they do not fit.
     static bool sortPacked(const std::vector<quint32>& sortKeys, size_t m, size_t ranks,
                            std::vector<int>& out) {
         const size_t n = out.size();
@@ -125,16 +132,56 @@ private:
             total += bits[i];
             if (total > 64) return false;
         }
-        std::vector<std::pair<quint64, int>> keyed(n);
+        std::vector<quint64> keyed(n);
         for (size_t g = 0; g < n; ++g) {
             quint64 k = 0;
             for (size_t i = 0; i < m; ++i)
                 if (bits[i]) k = (bits[i] == 64 ? 0 : k << bits[i]) | dense[i][sortKeys[g * m + i]];
-            keyed[g] = {k, int(g)};
+            keyed[g] = k;
         }
-        std::sort(keyed.begin(), keyed.end());
-        for (size_t g = 0; g < n; ++g) out[g] = keyed[g].second;
+        radixSort(keyed, total, out);
         return true;
+    }
+
+    // out (the groups in their first order) stably sorted by their keys of `bits` bits: a least
+    // significant digit radix sort, a pass per 11 bits.
+    static void radixSort(std::vector<quint64>& keys, int bits, std::vector<int>& out) {
+        constexpr int kDigit = 11;
+        const size_t n = out.size();
+        std::vector<quint64> otherKeys(n);
+        std::vector<int> other(n);
+        std::vector<size_t> count(size_t(1) << kDigit);
+        for (int shift = 0; shift < bits; shift += kDigit) {
+            std::fill(count.begin(), count.end(), 0);
+            const quint64 mask = (quint64(1) << kDigit) - 1;
+            for (size_t i = 0; i < n; ++i) ++count[(keys[i] >> shift) & mask];
+            size_t at = 0;
+            for (size_t& c : count) at += std::exchange(c, at);
+            for (size_t i = 0; i < n; ++i) {
+                const size_t to = count[(keys[i] >> shift) & mask]++;
+                otherKeys[to] = keys[i];
+                other[to] = out[i];
+            }
+            keys.swap(otherKeys);
+            out.swap(other);
+        }
+    }
+
+    // Whether value id is the cell's value, as valueOf would find it.
+    bool holds(quint32 id, const RowView::Cell& c) const {
+        const Span& e = m_spans[id];
+        const char* b = m_bytes.constData() + e.at;
+        switch (c.kind) {
+            case RowView::Cell::Text:
+                return e.type == LineGroups::Text && e.size == size_t(c.utf8.size()) &&
+                       std::memcmp(b, c.utf8.data(), e.size) == 0;
+            case RowView::Cell::Number: {
+                const double d = c.number + 0.0;
+                return e.type == LineGroups::Number && std::memcmp(b, &d, sizeof d) == 0;
+            }
+            default:
+                return e.type == LineGroups::Null;
+        }
     }
 
     // The line's least columns for its group when its first one is less than the group's.
@@ -278,7 +325,9 @@ private:
         char type;
     };
     LineGroups& m_out;
+    static constexpr quint32 kNoValue = ~quint32(0);
     std::vector<quint32> m_keys, m_lineClasses;  // the line being read
+    std::vector<quint32> m_lastValue;            // per key: the line before's value
     HashSlots m_values;                          // the values as read
     std::vector<Span> m_spans;
     QByteArray m_bytes;

@@ -60,8 +60,8 @@ struct DeliverRow {
     DeliverRowKind kind = DeliverRowKind::Data;
     int lineKind = 0;
     int printOx = -1;  // detail rows: the waybill mark, which colours the row
-    // by column; an invalid value leaves the cell empty, a double is a number cell
-    std::array<QVariant, deliver::Count + 1> cell;
+    // by column; an empty cell stays empty
+    std::array<RowCell, deliver::Count + 1> cell;
 };
 
 // Where the delivery report keeps what the by-date rules fill.

@@ -77,7 +77,7 @@ private:
     void cmb1SumType_Click();
     void setCodeColumns(bool hideAll);
     void Refresh_1Sheet(const DeliverFilter& f);
-    void fillRows(const std::vector<DeliverRow>& rows);
+    void fillRows(std::vector<DeliverRow> rows);
     void FillCourierSheet(const CourierSheet& sheet);
     void toggleTick(int row);
     void chkAllSel_Click();

@@ -122,9 +122,9 @@ void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
         QStringLiteral("Form FrmRPT_Deliver"));
 }
 
-void FrmRPT_Deliver::fillRows(const std::vector<DeliverRow>& rows) {
+void FrmRPT_Deliver::fillRows(std::vector<DeliverRow> rows) {
     SpreadGrid& g = *sp1List;
-    writeReportRows(g, rows, Count, [&g](int row, const DeliverRow& r) {
+    moveReportRows(g, rows, Count, [&g](int row, const DeliverRow& r) {
         parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
         if (r.printOx >= 0) {
             g.setText(Tick, row, QStringLiteral("0"));

@@ -31,9 +31,20 @@ DeliverLine ln(const char* date, const char* ccode, double qnt, double amount, i
     l.packqnt = 12;
     return l;
 }
-double num(const DeliverRow& r, int col) { return r.cell[size_t(col)].toDouble(); }
-QString text(const DeliverRow& r, int col) { return r.cell[size_t(col)].toString(); }
-bool empty(const DeliverRow& r, int col) { return !r.cell[size_t(col)].isValid(); }
+double num(const DeliverRow& r, int col) { return cellNumber(r.cell[size_t(col)]); }
+QString text(const DeliverRow& r, int col) { return cellText(r.cell[size_t(col)]); }
+bool empty(const DeliverRow& r, int col) { return r.cell[size_t(col)].kind() == SpreadCell::Empty; }
+// a cell as the QVariant a table of cases names: none, a number or a text
+QVariant asVariant(const RowCell& c) {
+    switch (c.kind()) {
+        case SpreadCell::Number:
+            return c.number();
+        case SpreadCell::Text:
+            return c.text();
+        default:
+            return QVariant();
+    }
+}
 std::vector<DeliverRowKind> kinds(const std::vector<DeliverRow>& rows) {
     std::vector<DeliverRowKind> k;
     for (const DeliverRow& r : rows) k.push_back(r.kind);
@@ -162,8 +173,8 @@ TEST(DeliverRows, ReturnsShowPositiveWithTheirBoxesWhileDiscountsKeepTheirSign) 
         EXPECT_EQ(num(r, Amount), 30000) << c.what;
         EXPECT_EQ(num(r, Tax), 3000) << c.what;
         EXPECT_EQ(num(r, Dc), -7) << c.what;
-        EXPECT_EQ(r.cell[Boxes], c.boxCell) << c.what;
-        EXPECT_EQ(r.cell[Pieces], c.pieceCell) << c.what;
+        EXPECT_EQ(asVariant(r.cell[Boxes]), c.boxCell) << c.what;
+        EXPECT_EQ(asVariant(r.cell[Pieces]), c.pieceCell) << c.what;
         if (c.sumType == 0) EXPECT_EQ(num(r, Price), 1000) << c.what;  // as stored
     }
     // a sale of 30 with its own sign
@@ -258,7 +269,7 @@ TEST(DeliverRows, SumRowsOfEachType) {
     DeliverRowOptions o;
     o.sumType = 2;
     g.qnt = 0;
-    EXPECT_EQ(deliverRows({g}, o)[0].cell[Price], QVariant());
+    EXPECT_TRUE(empty(deliverRows({g}, o)[0], Price));
     EXPECT_EQ(text(deliverRows({g}, o)[0], Customer), QStringLiteral("집계"));
     g.count = 1;
     o.sumType = 1;
