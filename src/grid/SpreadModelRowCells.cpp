@@ -1,7 +1,7 @@
-#include "grid/SpreadModel.h"
-
 #include <QVariant>
 #include <algorithm>
+
+#include "grid/SpreadModel.h"
 
 // A whole row's cells at once: from a report's row model of QVariants or of the grid's own cells.
 
