@@ -52,8 +52,8 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
                 }
             },
             [&](int n, const QString& statement) {
-                const std::string at = std::string(name) + ", " + model.word + " #" + std::to_string(n) + " " +
-                                       statement.toStdString();
+                const std::string at = std::string(name) + ", " + model.word + " #" + std::to_string(n) +
+                                       " " + statement.toStdString();
                 EXPECT_EQ(escaped, QString()) << at;
                 EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
                 EXPECT_EQ(messageHolds(), 0) << at;
@@ -76,7 +76,8 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
             },
             model.mode);
         EXPECT_EQ(escaped, QString()) << name;
-        EXPECT_NE(databaseDump(mainDb()), before) << name << ", " << model.word << ": the run without a failure";
+        EXPECT_NE(databaseDump(mainDb()), before)
+            << name << ", " << model.word << ": the run without a failure";
         EXPECT_EQ(notices->heard.size(), 1) << name << ", " << model.word;
         EXPECT_EQ(made, runs.runs(statements)) << name << ", " << model.word;
         std::cout << "[ statements ] " << name << ", " << model.word << ": " << statements << " statements, "
@@ -102,8 +103,12 @@ using Opening = std::function<void(FrmSlip_recv&)>;
 // The receipt of every statement in every way; the payment and the change of a stored receipt
 // (the same save of the other side, and its update) at both ends and by a sample between.
 TEST_F(ReceiptInjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAndTheWindowAsBefore) {
-    const Opening receipt = [&](FrmSlip_recv& w) { openNew(w, 1, QStringLiteral("B00001"), QStringLiteral("120000")); };
-    const Opening payment = [&](FrmSlip_recv& w) { openNew(w, 0, QStringLiteral("S00001"), QStringLiteral("50000")); };
+    const Opening receipt = [&](FrmSlip_recv& w) {
+        openNew(w, 1, QStringLiteral("B00001"), QStringLiteral("120000"));
+    };
+    const Opening payment = [&](FrmSlip_recv& w) {
+        openNew(w, 0, QStringLiteral("S00001"), QStringLiteral("50000"));
+    };
     const Opening change = [&](FrmSlip_recv& w) {
         w.SetFormMode(2, 1, QString::number(count(QStringLiteral("SELECT MIN(code) FROM receive"))));
         ASSERT_TRUE(showActive(&w));

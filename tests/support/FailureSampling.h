@@ -51,12 +51,14 @@ inline std::vector<int> statementsToTry(int total, int edge, int sample, unsigne
 }
 
 // The texts of the statements the operation runs (none of them failing), in order.
-inline QStringList statementsSeen(Connection* db, FaultInjector::Scope scope, const std::function<void()>& operation) {
+inline QStringList statementsSeen(Connection* db, FaultInjector::Scope scope,
+                                  const std::function<void()>& operation) {
     FaultInjector counting(db, 0, scope);
     operation();
     return counting.seen();
 }
-inline int countStatements(Connection* db, FaultInjector::Scope scope, const std::function<void()>& operation) {
+inline int countStatements(Connection* db, FaultInjector::Scope scope,
+                           const std::function<void()>& operation) {
     return int(statementsSeen(db, scope, operation).size());
 }
 // The n of the last COMMIT among texts (0 when there is none): a statement after it fails once
@@ -70,7 +72,8 @@ inline int lastCommit(const QStringList& texts) {
 // Runs the operation once for each n of tries with its n-th statement failing, checked(n, the
 // statement) after each; a try whose run does not come to its n fails the test. Then once more
 // without a failure: answers that run's statements.
-inline int failChosenStatements(Connection* db, FaultInjector::Scope scope, const std::function<void()>& operation,
+inline int failChosenStatements(Connection* db, FaultInjector::Scope scope,
+                                const std::function<void()>& operation,
                                 const std::function<void(int n, const QString& statement)>& checked,
                                 const std::vector<int>& tries,
                                 FaultInjector::Mode mode = FaultInjector::Mode::Interrupt) {
@@ -98,9 +101,11 @@ struct FailureRuns {
     int sample = 6;
 
     int run(Connection* db, FaultInjector::Scope scope, const std::function<void()>& operation,
-            const std::function<void(int n, const QString& statement)>& checked, FaultInjector::Mode mode) const {
+            const std::function<void(int n, const QString& statement)>& checked,
+            FaultInjector::Mode mode) const {
         if (total <= 0) return failEachStatementInTurn(db, scope, operation, checked, 3000, mode);
-        return failChosenStatements(db, scope, operation, checked, statementsToTry(total, edge, sample), mode);
+        return failChosenStatements(db, scope, operation, checked, statementsToTry(total, edge, sample),
+                                    mode);
     }
     // How many runs it makes (with the last one without a failure).
     int runs(int statements) const {
