@@ -13,8 +13,7 @@ TEST(MessageScope, ReleasedBoxesComeInOrderAfterTheScopeAndDiscardedOnesNever) {
         const char* name;
         bool release;
         QStringList shown, answered;
-    } cases[] = {{"released", true, {"하나", "둘", "셋"}, {"하나", "셋"}},
-                 {"discarded", false, {"둘"}, {}}};
+    } cases[] = {{"released", true, {"하나", "둘", "셋"}, {"하나", "셋"}}, {"discarded", false, {"둘"}, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingPresenter rec;
@@ -42,7 +41,10 @@ TEST(MessageScope, ReleasedBoxesComeInOrderAfterTheScopeAndDiscardedOnesNever) {
 
 TEST(MessageScope, LeftWithoutAnEndItForgetsWhatItHeld) {
     RecordingPresenter rec;
-    { MessageScope held; msgInfo(QStringLiteral("하나")); }
+    {
+        MessageScope held;
+        msgInfo(QStringLiteral("하나"));
+    }
     EXPECT_EQ(messageHolds(), 0);
     EXPECT_EQ(rec.texts(), QStringList());
     msgInfo(QStringLiteral("둘"));

@@ -10,7 +10,8 @@
 // disk): an authorizer refuses it when it is prepared ("not authorized"), nothing else is undone
 // and the transaction stays open, so that an error swallowed there shows in the books.
 // Mode::Persistent refuses the n-th statement and every one after it (ROLLBACK aside), as a disk
-// that filled up. These two count what ran: a refused statement is not counted.
+// that filled up. These two count what ran: a refused statement is not counted. A due statement
+// whose program SQLite kept (not prepared again, so not authorized again) is interrupted instead.
 #include <sqlite3.h>
 
 #include <QHash>
@@ -152,6 +153,14 @@ private:
             !t.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) &&
             !t.startsWith(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
             return 0;
+        if (refusing() && due()) {
+            // due but not refused: its program was kept (a statement given back and taken up again
+            // at once is not prepared again); it fails interrupted instead, uncounted as refused ones
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.refused++ == 0) s.failed = QStringLiteral("interrupted ") + t;
+            s.armed = db;
+            return 0;
+        }
         std::lock_guard<std::mutex> lock(s.mutex);
         s.seen << t;
         if (!s.target.isEmpty() && t != s.target) return 0;

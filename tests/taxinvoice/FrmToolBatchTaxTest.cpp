@@ -244,11 +244,16 @@ TEST_F(BatchWindow, EveryFailingStatementIsCaughtAndTold) {
             .toLongLong();
     };
     QString escaped;
+    // the loop of a row's issue runs every statement (BatchTaxInjectedFailure): the window's runs
+    // take both ends and a fixed-seed sample between
+    FailureRuns chosen;
+    chosen.total = countStatements(&mainDb(), FaultInjector::Scope::Everything, [&] { escaped = click(); });
+    EXPECT_EQ(escaped, QString());
     int previous = -1;
     for (const FailureModel& model : kFailureModels) {
         SCOPED_TRACE(model.word);
         books.restore();
-        const int statements = failEachStatementInTurn(
+        const int statements = chosen.run(
             &mainDb(), FaultInjector::Scope::Everything, [&] { escaped = click(); },
             [&](int n, const QString& statement) {
                 const std::string at = std::to_string(n) + " " + statement.toStdString();
@@ -260,13 +265,14 @@ TEST_F(BatchWindow, EveryFailingStatementIsCaughtAndTold) {
                 EXPECT_TRUE(w->btnImport->isEnabled()) << at;
                 books.restore();
             },
-            3000, model.mode);
+            model.mode);
         EXPECT_GT(statements, 10);
+        EXPECT_EQ(statements, chosen.total);
         EXPECT_EQ(invoices(), 3);
         if (previous >= 0) EXPECT_EQ(statements, previous);
         previous = statements;
         std::cout << "[ statements ] batch tax window, " << model.word << ": " << statements
-                  << " statements, " << statements + 1 << " runs\n";
+                  << " statements, " << chosen.runs(statements) << " runs (sampled)\n";
     }
     books.restore();
     sqlite3_busy_timeout(mainDb().handle(), 300);
