@@ -70,8 +70,8 @@ inline int lastCommit(const QStringList& texts) {
 }
 
 // Runs the operation once for each n of tries with its n-th statement failing, checked(n, the
-// statement) after each; a try whose run does not come to its n fails the test. Then once more
-// without a failure: answers that run's statements.
+// statement) after each; a try whose run does not come to its n fails the test and ends the loop
+// (answering -1). Then once more without a failure: answers that run's statements.
 inline int failChosenStatements(Connection* db, FaultInjector::Scope scope,
                                 const std::function<void()>& operation,
                                 const std::function<void(int n, const QString& statement)>& checked,
@@ -84,17 +84,17 @@ inline int failChosenStatements(Connection* db, FaultInjector::Scope scope,
             operation();
             statement = injector.failedStatement();
         }
-        if (statement.isEmpty()) {
+        if (statement.isEmpty()) {  // the books may hold its work now: no further try means anything
             ADD_FAILURE() << "the run did not come to statement " << n;
-            continue;
+            return -1;
         }
         checked(n, statement);
     }
     return countStatements(db, scope, operation);
 }
 
-// Every n in turn (the loop of its kind) or the tries statementsToTry(total, edge, sample) of a
-// total known from that loop, as failEachStatementInTurn answers.
+// Every n in turn (the loop of its kind), or the tries statementsToTry(total, edge, sample) of a
+// total counted before; answers as failEachStatementInTurn does.
 struct FailureRuns {
     int total = 0;  // 0: every n until a run goes through
     int edge = 3;
