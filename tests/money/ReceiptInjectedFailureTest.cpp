@@ -1,10 +1,12 @@
 // Receipts and payments saved from their window with F2, run again and again with a statement of
 // the save failing, in each way a statement fails: after every failure the books are as before,
 // no record notice went out, the window still shows the entry as typed and the user was told.
+#include <QScopeGuard>
 #include <iostream>
 #include <optional>
 
 #include "MoneyWindowFixture.h"
+#include "common/AppState.h"
 #include "common/MessageHold.h"
 #include "controls/ucFindBox.h"
 #include "money/FrmSlip_recv.h"
@@ -100,9 +102,15 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
 // Opens the window on the entry to save.
 using Opening = std::function<void(FrmSlip_recv&)>;
 
-// The receipt of every statement in every way; the payment and the change of a stored receipt
-// (the same save of the other side, and its update) at both ends and by a sample between.
+// The receipt of every statement in every way; the payment, the change of a stored receipt and
+// the receipt for a construction site (the same save of the other side, its update, and with the
+// site's check) at both ends and by a sample between.
 TEST_F(ReceiptInjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAndTheWindowAsBefore) {
+    appState().options.useConstructionSites.set(true);
+    const auto sitesOff = qScopeGuard([] { appState().options.useConstructionSites.set(false); });
+    mainDb().exec(
+        QStringLiteral("INSERT INTO constrt (ocode, ccode, constname) VALUES (1, 'B00001', '현장')"));
+    const QString site = QString::number(mainDb().lastInsertId());
     const Opening receipt = [&](FrmSlip_recv& w) {
         openNew(w, 1, QStringLiteral("B00001"), QStringLiteral("120000"));
     };
@@ -115,6 +123,15 @@ TEST_F(ReceiptInjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAnd
         typeInto(w.htAmount, QStringLiteral("100000"));
         activate(w);
     };
+    const Opening siteReceipt = [&](FrmSlip_recv& w) {
+        w.SetFormMode(1, 1, QStringLiteral("B00001"));
+        ASSERT_TRUE(showActive(&w));
+        ASSERT_TRUE(w.fbConst->isVisible());
+        w.fbConst->setText(QStringLiteral("현장"));
+        w.fbConst->setCode(site);
+        typeInto(w.htAmount, QStringLiteral("10000"));
+        activate(w);
+    };
     const struct {
         const char* name;
         const Opening& open;
@@ -123,7 +140,8 @@ TEST_F(ReceiptInjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAnd
         double balance;  // after the save
     } saves[] = {{"receipt", receipt, true, "B00001", 180000},
                  {"payment", payment, false, "S00001", 300000},
-                 {"receipt change", change, false, "B00001", 200000}};
+                 {"receipt change", change, false, "B00001", 200000},
+                 {"receipt for a site", siteReceipt, false, "B00001", 190000}};
     BooksSnapshot start(mainDb());
     for (const FailureModel& model : kFailureModels) {
         start.restore();
