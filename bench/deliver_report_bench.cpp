@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <memory>
 
 #include "BenchSpread.h"
 #include "ClosingBooks.h"
@@ -119,36 +120,41 @@ void window(benchmark::State& state, int sumType) {
     benchspread::failWhenEmpty(state, w.sp1List->maxRows());
 }
 
-// The twin's rows are compared with the window's first, every cell; the run fails when they differ.
-void rawTwin(benchmark::State& state, int sumType) {
-    BenchDb& b = books();
+// The window queried and its twin run on the window's statement, their rows compared every cell
+// (the run fails when they differ).
+struct WindowAndTwin {
     FrmRPT_Deliver w;
-    prepare(w, sumType, kBenchMonths - 1);
-    const SqlCondition st = deliverStatement(w.currentFilter());
-    delivertwin::Twin twin(b.raw, st.sql, st.params, w.rowOptions());
-    w.query();
-    twin.run();
-    if (twinrows::failWhenDifferent(state, *w.sp1List, twin.rows)) return;
-    benchspread::cpuTimed(state, [&] { twin.run(); });
-    state.counters["rows"] = double(twin.rows.size());
-    benchspread::failWhenEmpty(state, double(twin.rows.size()));
+    std::unique_ptr<delivertwin::Twin> twin;
+    // Whether the twin's rows are the window's.
+    bool same(benchmark::State& state, int sumType) {
+        BenchDb& b = books();
+        prepare(w, sumType, kBenchMonths - 1);
+        const SqlCondition st = deliverStatement(w.currentFilter());
+        twin = std::make_unique<delivertwin::Twin>(b.raw, st.sql, st.params, w.rowOptions());
+        w.query();
+        twin->run();
+        return !twinrows::failWhenDifferent(state, *w.sp1List, twin->rows);
+    }
+};
+
+// The twin alone, after its rows were found to be the window's.
+void rawTwin(benchmark::State& state, int sumType) {
+    WindowAndTwin t;
+    if (!t.same(state, sumType)) return;
+    benchspread::cpuTimed(state, [&] { t.twin->run(); });
+    state.counters["rows"] = double(t.twin->rows.size());
+    benchspread::failWhenEmpty(state, double(t.twin->rows.size()));
 }
 
 // The window and its twin alternated run by run, the first of each pair changing, after the
 // twin's rows were found to be the window's: every pair's ratio, the largest as ratio_max.
 void pairs(benchmark::State& state, int sumType) {
-    BenchDb& b = books();
-    FrmRPT_Deliver w;
-    prepare(w, sumType, kBenchMonths - 1);
-    const SqlCondition st = deliverStatement(w.currentFilter());
-    delivertwin::Twin twin(b.raw, st.sql, st.params, w.rowOptions());
-    w.query();
-    twin.run();
-    if (twinrows::failWhenDifferent(state, *w.sp1List, twin.rows)) return;
+    WindowAndTwin t;
+    if (!t.same(state, sumType)) return;
     benchspread::alternated(
-        state, [&] { w.query(); }, [&] { twin.run(); });
-    state.counters["rows"] = w.sp1List->maxRows();
-    benchspread::failWhenEmpty(state, w.sp1List->maxRows());
+        state, [&] { t.w.query(); }, [&] { t.twin->run(); });
+    state.counters["rows"] = t.w.sp1List->maxRows();
+    benchspread::failWhenEmpty(state, t.w.sp1List->maxRows());
 }
 
 // The same without the grid: the statement read and the row model built.

@@ -77,6 +77,16 @@ public:
         }
     }
 
+    std::size_t heldCount() const { return m_held.size(); }
+    QStringList textsFrom(std::size_t mark) const {
+        QStringList texts;
+        for (std::size_t i = mark; i < m_held.size(); ++i) texts << m_held[i].text;
+        return texts;
+    }
+    void dropFrom(std::size_t mark) {
+        if (mark < m_held.size()) m_held.erase(m_held.begin() + qsizetype(mark), m_held.end());
+    }
+
 private:
     struct Held {
         bool notice;
@@ -112,6 +122,25 @@ void releaseMessages() {
 }
 
 int messageHolds() { return holding().holds; }
+
+MessageScope::MessageScope() : m_mark(holding().heldCount()) { holdMessages(); }
+
+MessageScope::~MessageScope() { discard(); }
+
+QStringList MessageScope::release() {
+    if (!m_open) return {};
+    m_open = false;
+    const QStringList texts = holding().textsFrom(m_mark);
+    releaseMessages();
+    return texts;
+}
+
+void MessageScope::discard() {
+    if (!m_open) return;
+    m_open = false;
+    holding().dropFrom(m_mark);
+    releaseMessages();
+}
 
 void setPresenter(Presenter* p) { g_presenter = p; }
 

@@ -6,6 +6,7 @@
 
 #include "common/AppState.h"
 #include "common/KoreanText.h"
+#include "common/MessageHold.h"
 #include "common/RecordNotices.h"
 #include "common/Rounding.h"
 #include "common/StoredNumber.h"
@@ -14,7 +15,6 @@
 #include "db/SqlExec.h"
 #include "services/MonthClosing.h"
 #include "services/SetMaking.h"
-#include "slips/store/DeferredMessages.h"
 #include "slips/store/LineCode.h"
 #include "slips/store/LineEffects.h"
 #include "slips/store/SlipCopy.h"
@@ -121,7 +121,7 @@ QString chargeOf(Connection& db, const EstimateMoveInput& in) {
 template <class Work>
 void inTransaction(Connection& db, const QString& estimateCode, EstimateMoveReport& report,
                    const Work& work) {
-    DeferredMessages held;
+    MessageScope held;
     int at = 0;
     try {
         Transaction t(db);

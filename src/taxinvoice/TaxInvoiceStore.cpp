@@ -156,7 +156,9 @@ TaxDeleteOutcome TaxInvoiceStore::remove(const QString& code, bool announce) {
         t.commit();
         out.deleted = true;
     } catch (const DbError&) {
-        return TaxDeleteOutcome{};
+        TaxDeleteOutcome failed;
+        failed.failed = true;
+        return failed;
     }
     return out;
 }

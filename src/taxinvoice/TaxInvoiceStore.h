@@ -38,6 +38,7 @@ struct TaxMakeOutcome {
 
 struct TaxDeleteOutcome {
     bool deleted = false;
+    bool failed = false;     // a statement failed: the invoice stands
     int office = 0;          // the issuing office
     QStringList freedLines;  // slip line codes that lost the invoice's mark
 };

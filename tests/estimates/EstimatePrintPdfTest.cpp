@@ -2,11 +2,12 @@
 // read back: header, supplier, lines, pages, totals, the smaller sizes of long texts, the memo,
 // the options that leave parts out, the seal, and nothing printed when the preview is closed.
 #include <QPushButton>
+#include <iostream>
 
 #include "EstimatePrintFixture.h"
 #include "common/NumberFormat.h"
 #include "estimates/EstimatePrint.h"
-#include "support/FaultInjector.h"
+#include "support/FailureSampling.h"
 
 namespace {
 // Points of centimetres on the page (the margins are 1.5 cm left and 1 cm top).
@@ -313,4 +314,53 @@ TEST_F(EstimatePrintTest, AFailedReadOfTheSupplierIsToldAndOpensNoPreview) {
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_TRUE(rec.lastText().contains(QStringLiteral("PrintEsti_Direct"))) << rec.lastText().toStdString();
     EXPECT_FALSE(pv.shown());
+}
+
+// Every statement of F7 failing in turn, in each way a statement fails: nothing escapes the
+// command, the user is told and the books are as before; no preview opens, but for the reads of
+// the preview's mail fields (the preview opens with them blank).
+TEST_F(EstimatePrintTest, EveryFailingStatementOfAPrintIsToldAndOpensNoPreview) {
+    SKIP_WITHOUT_QUEUE();
+    show(2);
+    const QString before = databaseDump(mainDb());
+    QString escaped;
+    bool previewed = false;
+    const auto print = [&] {
+        rec.clear();
+        escaped.clear();
+        w->activateWindow();  // as the user clicks it again
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        auto pv = answerModalIfShown<FrmPrintPreview>([](FrmPrintPreview* p) { p->btnClose->click(); });
+        try {
+            QTest::keyClick(w.get(), Qt::Key_F7);
+        } catch (const DbError& e) {
+            escaped = e.message();
+        }
+        pv.wait();
+        previewed = pv.shown();
+    };
+    const QStringList seen = statementsSeen(&mainDb(), FaultInjector::Scope::Everything, print);
+    ASSERT_TRUE(previewed);
+    int previous = -1;
+    for (const FailureModel& model : kFailureModels) {
+        SCOPED_TRACE(model.word);
+        const int statements = failEachStatementInTurn(
+            &mainDb(), FaultInjector::Scope::Everything, print,
+            [&](int n, const QString& statement) {
+                const std::string at = std::to_string(n) + " " + statement.toStdString();
+                EXPECT_EQ(escaped, QString()) << at;
+                EXPECT_FALSE(rec.entries.empty()) << at << ": not told";
+                if (!seen.value(n - 1).contains(QLatin1String("email"))) EXPECT_FALSE(previewed) << at;
+                EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+                EXPECT_EQ(databaseDump(mainDb()), before) << at;
+            },
+            3000, model.mode);
+        EXPECT_TRUE(previewed);
+        EXPECT_EQ(statements, int(seen.size()));
+        EXPECT_GT(statements, 2);
+        if (previous >= 0) EXPECT_EQ(statements, previous);
+        previous = statements;
+        std::cout << "[ statements ] estimate print, " << model.word << ": " << statements << " statements, "
+                  << statements + 1 << " runs\n";
+    }
 }

@@ -84,15 +84,9 @@ TEST_F(MoneyWindowTest, SaveCommandChecksInOrder) {
 }
 
 TEST_F(MoneyWindowTest, ChangeShowsTheBalanceBeforeTheRowAndMovesItToAnotherCustomer) {
-    FrmSlip_recv first;
-    first.SetFormMode(1, 1, QStringLiteral("B00001"));
-    ASSERT_TRUE(showActive(&first));
-    typeInto(first.htAmount, QStringLiteral("50000"));
-    press(Qt::Key_F2);
-    const qint64 code = count(QStringLiteral("SELECT code FROM receive"));
     FrmSlip_recv w;
-    w.SetFormMode(2, 1, QString::number(code));
-    ASSERT_TRUE(showActive(&w));
+    qint64 code = 0;
+    ASSERT_NO_FATAL_FAILURE(openStoredReceipt(w, code));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("입금전표 - 『수정』 (거래명세서No:)"));
     EXPECT_EQ(panel(w.pnlPrevBaln), QStringLiteral("300,000"));
     EXPECT_EQ(panel(w.pnlCurBaln), QStringLiteral("250,000"));
@@ -109,16 +103,9 @@ TEST_F(MoneyWindowTest, ChangeShowsTheBalanceBeforeTheRowAndMovesItToAnotherCust
 }
 
 TEST_F(MoneyWindowTest, AReceiptAnotherPcDeletedIsToldAndTheWindowTakesANewEntry) {
-    FrmSlip_recv first;
-    first.SetFormMode(1, 1, QStringLiteral("B00001"));
-    ASSERT_TRUE(showActive(&first));
-    typeInto(first.htAmount, QStringLiteral("50000"));
-    press(Qt::Key_F2);
-    const qint64 code = count(QStringLiteral("SELECT code FROM receive"));
     FrmSlip_recv w;
-    w.SetFormMode(2, 1, QString::number(code));
-    ASSERT_TRUE(showActive(&w));
-    ASSERT_EQ(w.mode(), 2);
+    qint64 code = 0;
+    ASSERT_NO_FATAL_FAILURE(openStoredReceipt(w, code));
     {
         // another PC deletes it meanwhile (its row and what it did to the balance)
         Connection other;

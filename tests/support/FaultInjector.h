@@ -10,15 +10,19 @@
 // disk): an authorizer refuses it when it is prepared ("not authorized"), nothing else is undone
 // and the transaction stays open, so that an error swallowed there shows in the books.
 // Mode::Persistent refuses the n-th statement and every one after it (ROLLBACK aside), as a disk
-// that filled up. These two count what ran: a refused statement is not counted.
+// that filled up. These two count what ran: a refused statement is not counted. A due statement
+// whose program SQLite kept (not prepared again, so not authorized again) is interrupted instead.
 #include <sqlite3.h>
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "db/Connection.h"
 #include "support/BooksDump.h"
@@ -27,8 +31,9 @@ class FaultInjector {
 public:
     enum class Scope { Everything, Transactions };
     enum class Mode { Interrupt, StaysOpen, Persistent };
-    // With a target, only the statements of that text count: the failAt-th of them fails
-    // (Mode::Interrupt only).
+    // With a target, only the statements of that text count: the failAt-th of them fails,
+    // interrupted (Mode::Interrupt and Mode::StaysOpen: a read interrupted leaves its transaction
+    // as it was), or from it on every statement on every watched connection (Mode::Persistent).
     FaultInjector(Connection* db, int failAt, Scope scope = Scope::Everything, const QString& target = {},
                   Mode mode = Mode::Interrupt) {
         State& s = state();
@@ -39,7 +44,10 @@ public:
             std::lock_guard<std::mutex> lock(s.mutex);
             s.target = target;
             s.seen.clear();
+            s.rollingBack.clear();
         }
+        s.targeted = !target.isEmpty();
+        s.flooding = false;
         s.transactionsOnly = scope == Scope::Transactions;
         s.failAt = failAt;
         s.armed = nullptr;
@@ -54,6 +62,7 @@ public:
     ~FaultInjector() {
         State& s = state();
         s.active = false;
+        s.flooding = false;
         sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&FaultInjector::opened));
         if (m_db) {
             sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
@@ -89,16 +98,19 @@ private:
         std::atomic<sqlite3*> armed{nullptr};
         std::atomic<int> mode{0};
         std::atomic<int> refused{0};
+        std::atomic<bool> targeted{false};
+        std::atomic<bool> flooding{false};  // a targeted Mode::Persistent past its statement
         std::mutex mutex;
         QString failed, target;
         QStringList seen;
+        QSet<sqlite3*> rollingBack;  // connections running a ROLLBACK while flooding
     };
     static State& state() {
         static State s;
         return s;
     }
 
-    static bool refusing() { return state().mode != int(Mode::Interrupt); }
+    static bool refusing() { return state().mode != int(Mode::Interrupt) && !state().targeted; }
     static void watch(sqlite3* db) {
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &FaultInjector::traced, nullptr);
         sqlite3_progress_handler(db, 1, &FaultInjector::progress, db);
@@ -139,32 +151,59 @@ private:
     static int traced(unsigned type, void*, void* stmt, void* text) {
         State& s = state();
         if (type == SQLITE_TRACE_PROFILE) {
+            sqlite3* done = sqlite3_db_handle(static_cast<sqlite3_stmt*>(stmt));
             // the next statement prepared again: it may be the one to refuse
-            if (s.active && refusing() && due()) expire(sqlite3_db_handle(static_cast<sqlite3_stmt*>(stmt)));
+            if (s.active && refusing() && due()) expire(done);
+            if (s.flooding) {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.rollingBack.remove(done);
+            }
             return 0;
         }
         const char* sql = static_cast<const char*>(text);
         if (!s.active || !sql || qstrncmp(sql, "--", 2) == 0) return 0;
         const QString t = QString::fromUtf8(sql).trimmed();
-        if (t.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive)) return 0;
         sqlite3* db = sqlite3_db_handle(static_cast<sqlite3_stmt*>(stmt));
+        if (t.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive)) {
+            if (s.flooding) {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.rollingBack.insert(db);
+            }
+            return 0;
+        }
+        if (s.flooding) {
+            ++s.refused;
+            return 0;  // interrupted by the progress handler
+        }
         if (s.transactionsOnly && sqlite3_get_autocommit(db) &&
             !t.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) &&
             !t.startsWith(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
             return 0;
+        if (refusing() && due()) {
+            // due but not refused: its program was kept (a statement given back and taken up again
+            // at once is not prepared again); it fails interrupted instead, uncounted as refused ones
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.refused++ == 0) s.failed = QStringLiteral("interrupted ") + t;
+            s.armed = db;
+            return 0;
+        }
         std::lock_guard<std::mutex> lock(s.mutex);
         s.seen << t;
         if (!s.target.isEmpty() && t != s.target) return 0;
         if (++s.count == s.failAt && !refusing()) {
             s.failed = t;
             s.armed = db;
+            if (s.targeted && s.mode == int(Mode::Persistent)) s.flooding = true;
         }
         return 0;
     }
     static int progress(void* db) {
         State& s = state();
         sqlite3* expected = static_cast<sqlite3*>(db);
-        return s.armed.compare_exchange_strong(expected, nullptr) ? 1 : 0;
+        if (s.armed.compare_exchange_strong(expected, nullptr)) return 1;
+        if (!s.flooding || !s.active) return 0;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        return s.rollingBack.contains(static_cast<sqlite3*>(db)) ? 0 : 1;
     }
 
     sqlite3* m_db = nullptr;
@@ -198,10 +237,14 @@ inline int failEachStatementInTurn(Connection* db, FaultInjector::Scope scope,
 // each run, checked(n, the statement that failed, "" when the run did not come to it). Answers the statements
 // of a run without a failure; *unreached counts the statements a run did not come to (the work may take
 // another way after an earlier loss). counted() follows the first run, which counts them and fails none.
+// With mode, each fails in that way (see the target above); with choose, only the n (from 1) it
+// answers for the count of statements.
 inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope,
                                  const std::function<void()>& operation,
                                  const std::function<void(int n, const QString& statement)>& checked,
-                                 int* unreached, const std::function<void()>& counted) {
+                                 int* unreached, const std::function<void()>& counted,
+                                 FaultInjector::Mode mode = FaultInjector::Mode::Interrupt,
+                                 const std::function<std::vector<int>(int total)>& choose = {}) {
     QStringList all;
     {
         FaultInjector counting(db, 0, scope);
@@ -209,19 +252,22 @@ inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope,
         all = counting.seen();
     }
     counted();
+    const std::vector<int> tries = choose ? choose(int(all.size())) : std::vector<int>();
     QHash<QString, int> times;
     int n = 0;
     if (unreached) *unreached = 0;
     for (const QString& text : all) {
         const int k = ++times[text];
+        ++n;
+        if (!tries.empty() && std::find(tries.begin(), tries.end(), n) == tries.end()) continue;
         QString statement;
         {
-            FaultInjector injector(db, k, scope, text);
+            FaultInjector injector(db, k, scope, text, mode);
             operation();
             statement = injector.failedStatement();
         }
         if (statement.isEmpty() && unreached) ++*unreached;
-        checked(++n, statement);
+        checked(n, statement);
     }
     return int(all.size());
 }

@@ -21,7 +21,7 @@
 #include "support/BooksDump.h"
 #include "support/BooksPeer.h"
 #include "support/CustomerChoice.h"
-#include "support/FaultInjector.h"
+#include "support/FailureSampling.h"
 #include "support/ModalAnswer.h"
 #include "support/WorkbookFiles.h"
 #include "taxinvoice/batch/BatchTaxWindows.h"
@@ -244,21 +244,36 @@ TEST_F(BatchWindow, EveryFailingStatementIsCaughtAndTold) {
             .toLongLong();
     };
     QString escaped;
-    const int statements = failEachStatementInTurn(
-        &mainDb(), FaultInjector::Scope::Everything, [&] { escaped = click(); },
-        [&](int n, const QString& statement) {
-            const std::string at = std::to_string(n) + " " + statement.toStdString();
-            EXPECT_EQ(escaped, QString()) << at;
-            EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-            EXPECT_FALSE(rec.entries.empty()) << at;
-            EXPECT_NE(rec.lastText(), "작업이 완료되었습니다.") << at;
-            EXPECT_EQ(broken(), 0) << at;
-            EXPECT_TRUE(w->btnImport->isEnabled()) << at;
-            books.restore();
-        });
-    EXPECT_GT(statements, 10);
-    EXPECT_EQ(invoices(), 3);
-    std::cout << "[ statements ] batch tax window: " << statements << " statements\n";
+    // the loop of a row's issue runs every statement (BatchTaxInjectedFailure): the window's runs
+    // take both ends and a fixed-seed sample between
+    FailureRuns chosen;
+    chosen.total = countStatements(&mainDb(), FaultInjector::Scope::Everything, [&] { escaped = click(); });
+    EXPECT_EQ(escaped, QString());
+    int previous = -1;
+    for (const FailureModel& model : kFailureModels) {
+        SCOPED_TRACE(model.word);
+        books.restore();
+        const int statements = chosen.run(
+            &mainDb(), FaultInjector::Scope::Everything, [&] { escaped = click(); },
+            [&](int n, const QString& statement) {
+                const std::string at = std::to_string(n) + " " + statement.toStdString();
+                EXPECT_EQ(escaped, QString()) << at;
+                EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+                EXPECT_FALSE(rec.entries.empty()) << at;
+                EXPECT_NE(rec.lastText(), "작업이 완료되었습니다.") << at;
+                EXPECT_EQ(broken(), 0) << at;
+                EXPECT_TRUE(w->btnImport->isEnabled()) << at;
+                books.restore();
+            },
+            model.mode);
+        EXPECT_GT(statements, 10);
+        EXPECT_EQ(statements, chosen.total);
+        EXPECT_EQ(invoices(), 3);
+        if (previous >= 0) EXPECT_EQ(statements, previous);
+        previous = statements;
+        std::cout << "[ statements ] batch tax window, " << model.word << ": " << statements
+                  << " statements, " << chosen.runs(statements) << " runs (sampled)\n";
+    }
     books.restore();
     sqlite3_busy_timeout(mainDb().handle(), 300);
     {

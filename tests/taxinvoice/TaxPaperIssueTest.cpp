@@ -3,6 +3,8 @@
 // CUPS PDF queue within 0.5 mm), the dot form without preview, the reprint from the issued list,
 // and the blank form.
 #include <QPushButton>
+#include <iostream>
+#include <optional>
 
 #include "../print/engine/CupsQueue.h"
 #include "../print/engine/PdfRead.h"
@@ -12,7 +14,8 @@
 #include "controls/DateControls.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/preview/FrmPrintPreview.h"
-#include "support/FaultInjector.h"
+#include "support/FailureSampling.h"
+#include "support/HeardNotices.h"
 #include "taxinvoice/issue/FrmPrn_taxopt.h"
 
 using tax::Col;
@@ -220,4 +223,136 @@ TEST_F(TaxPaperIssueTest, AFailedReadOfTheSuppliersOfficeIsToldAndTakesTheInvoic
     EXPECT_FALSE(rec.entries.empty());
     EXPECT_EQ(invoices(), 0);
     EXPECT_EQ(text(Col::InvoiceCode, 1), "미발행");
+}
+
+// Whether every invoice the notices heard as added was heard taken back after it.
+bool eachAddedTakenBack(const QStringList& heard) {
+    QStringList open;
+    for (const QString& h : heard) {
+        if (h.endsWith(QLatin1String(":1")))
+            open << h.chopped(2);
+        else if (h.endsWith(QLatin1String(":3")) && !open.removeOne(h.chopped(2)))
+            return false;
+        else if (!h.endsWith(QLatin1String(":3")))
+            return false;
+    }
+    return open.isEmpty();
+}
+
+// The paper issue (the invoices written, then printed: the dot form without preview, the A4 half
+// form after its preview) with a statement failing, in each way a statement fails: nothing escapes the
+// command and the user is told; the books are as before, every invoice a notice told of was told taken back
+// and the window still shows the rows unissued, or (a failed read of the list after the print)
+// the invoices stand, each printed.
+TEST_F(TaxPaperIssueTest, EveryFailingStatementOfAPaperIssueLeavesTheBooksAndTheWindowAsBefore) {
+    open();
+    w->printerTarget = &printer;
+    query();
+    const auto shown = [&] {
+        return column(Col::InvoiceCode) +
+               QStringList{w->htTaxSn->text(), w->htBookNo->text(), w->htisueNo->text()};
+    };
+    // the books put back and listed again, the window clicked on first
+    const auto again = [&](BooksSnapshot& books) {
+        books.restore();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        query();
+    };
+    // the invoice codes the rows show, and those of the books
+    const auto shownInvoices = [&] {
+        QStringList codes = column(Col::InvoiceCode).filter(QRegularExpression(QStringLiteral("^\\d+$")));
+        codes.removeDuplicates();
+        codes.sort();
+        return codes;
+    };
+    const auto issuedInvoices = [&] {
+        QStringList codes;
+        const Recordset rs = mainDb().query(QStringLiteral("SELECT code FROM taxlist_m ORDER BY code"));
+        for (int i = 0; i < rs.rowCount(); ++i) codes << rs.text(i, 0);
+        return codes;
+    };
+    const QStringList before = shown();
+    BooksSnapshot books(mainDb());
+    std::optional<HeardNotices> notices;
+    QString escaped;
+    // rows 1 and 2 ticked, "종이발행 F7" chosen, the preview (when it comes) confirmed with F7
+    const auto issue = [&] {
+        rec.clear();
+        notices.emplace();
+        escaped.clear();
+        printer.docs = 0;
+        try {
+            for (int r : {1, 2})
+                if (text(Col::Mark, r) != QLatin1String("1")) clickCell(Col::Mark, r);
+            auto opt = answerModalIfShown<FrmPrn_taxopt>([](FrmPrn_taxopt* d) { d->btnPrint[0]->click(); });
+            auto pv = answerModalIfShown<FrmPrintPreview>(
+                [](FrmPrintPreview* p) { QTest::keyClick(p, Qt::Key_F7); });
+            QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+        } catch (const DbError& e) {
+            escaped = e.message();
+        }
+    };
+    // the dot form every statement; the A4 half form (its preview and then the printer) at both
+    // ends and by a fixed-seed sample between
+    const struct {
+        const char* name;
+        const char* layout;
+        bool every;
+    } forms[] = {{"dot form", "2", true}, {"A4 half form with its preview", "0", false}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        setConfig("세금계산서_양식종류", QString::fromLatin1(form.layout));
+        FailureRuns chosen;
+        if (!form.every) {
+            again(books);
+            chosen.total = countStatements(&mainDb(), FaultInjector::Scope::Everything, issue);
+            ASSERT_EQ(invoices(), 2);
+        }
+        int previous = -1;
+        for (const FailureModel& model : kFailureModels) {
+            SCOPED_TRACE(model.word);
+            again(books);
+            ASSERT_EQ(shown(), before);
+            int stood = 0;
+            const int statements = chosen.run(
+                &mainDb(), FaultInjector::Scope::Everything, issue,
+                [&](int n, const QString& statement) {
+                    const std::string at = std::to_string(n) + " " + statement.toStdString();
+                    EXPECT_EQ(escaped, QString()) << at;
+                    EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+                    EXPECT_FALSE(rec.entries.empty()) << at << ": not told";
+                    const QString after = databaseDump(mainDb());
+                    if (after != books.dump()) {
+                        // the invoices stand: printed (the list's read after the print failed), or
+                        // their taking back failed on the full disk and was told; the rows show them
+                        ++stood;
+                        if (printer.docs != 2) {
+                            EXPECT_TRUE(model.mode == FaultInjector::Mode::Persistent &&
+                                        rec.texts().contains(taxDeleteFailedText()))
+                                << at << ": issued, not printed";
+                            EXPECT_EQ(shownInvoices(), issuedInvoices()) << at;
+                        }
+                        again(books);
+                        return;
+                    }
+                    EXPECT_TRUE(eachAddedTakenBack(notices->heard))
+                        << at << " " << notices->heard.join(QLatin1Char(' ')).toStdString();
+                    EXPECT_EQ(shown(), before) << at;
+                    books.restore();
+                },
+                model.mode);
+            EXPECT_EQ(escaped, QString());
+            EXPECT_EQ(invoices(), 2);
+            EXPECT_EQ(printer.docs, 2);
+            EXPECT_EQ(notices->heard.filter(QStringLiteral(":1")).size(), 2);
+            EXPECT_GT(statements, 10);
+            if (model.mode != FaultInjector::Mode::Persistent) EXPECT_LT(stood, 4);  // the list's reads
+            if (previous >= 0) EXPECT_EQ(statements, previous);
+            previous = statements;
+            std::cout << "[ statements ] paper issue, " << form.name << ", " << model.word << ": "
+                      << statements << " statements, " << chosen.runs(statements) << " runs, " << stood
+                      << " after the print\n";
+        }
+    }
 }

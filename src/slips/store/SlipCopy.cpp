@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/AppState.h"
+#include "common/MessageHold.h"
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 #include "common/messages.h"
@@ -16,7 +17,6 @@
 #include "services/Prices.h"
 #include "services/ServiceSql.h"
 #include "services/Vat.h"
-#include "slips/store/DeferredMessages.h"
 #include "slips/store/LineCode.h"
 #include "slips/store/LineEffects.h"
 #include "slips/store/SlipLineStore.h"
@@ -214,7 +214,7 @@ SlipCopyReport SlipCopy::copy(const std::vector<SlipCopySource>& rows, const std
     prices.reserve(rows.size());
     for (const SlipCopySource& src : rows) prices.push_back(priceOf(src));
 
-    DeferredMessages held;
+    MessageScope held;
     m_lastCode.clear();
     m_insert = PreparedStatement();
     m_copiedTotal = 0;

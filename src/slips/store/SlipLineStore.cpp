@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "common/KoreanText.h"
+#include "common/MessageHold.h"
 #include "common/NumberFormat.h"
 #include "common/StoredNumber.h"
 #include "common/messages.h"
@@ -11,7 +12,6 @@
 #include "db/DbErrorText.h"
 #include "services/MonthClosing.h"
 #include "services/ServiceSql.h"
-#include "slips/store/DeferredMessages.h"
 #include "slips/store/EditLog.h"
 #include "slips/store/LineEffects.h"
 #include "slips/store/SlipCopy.h"
@@ -117,7 +117,7 @@ void SlipLineStore::refuseClosedMonth(const QString& date) {
 bool SlipLineStore::commit(const SlipContext&, SlipSaveResult& result, const QString& failText,
                            const std::function<bool(QStringList&)>& work) {
     QStringList notices;
-    DeferredMessages held;
+    MessageScope held;
     QString why;
     try {
         Transaction t(m_db);

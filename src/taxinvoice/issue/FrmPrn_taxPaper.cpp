@@ -57,14 +57,21 @@ bool FrmPrn_tax::PrintTaxInvoices(int office) {
     s.seal = m_seal;
     const std::vector<TaxIssueRow> list = rows();
     const bool preview = !s.set.skipPreview && (s.set.layout == 0 || s.set.layout == 1);
-    if (preview) {
-        FrmPrintPreview pv(this);
-        tellMissingRecipients(printTaxBills(s, list, pv.picPaper()));
-        showModalOver(&pv, this);
-        if (!pv.PrnOK()) return false;
+    // a failed read while the invoices are laid out takes them back as a closed preview does
+    try {
+        if (preview) {
+            FrmPrintPreview pv(this);
+            tellMissingRecipients(printTaxBills(s, list, pv.picPaper()));
+            showModalOver(&pv, this);
+            if (!pv.PrnOK()) return false;
+        }
+        s.line = 0;
+        tellMissingRecipients(printTaxBills(s, list, printerTarget));
+    } catch (const DbError& e) {
+        prnEnd();
+        svc::showStatementFailure(e);
+        return false;
     }
-    s.line = 0;
-    tellMissingRecipients(printTaxBills(s, list, printerTarget));
     Refresh();
     return true;
 }

@@ -40,6 +40,7 @@ void FrmPrn_tax::btnPrint_Click() {
     int result = 0, office = 0;
     {
         FrmPrn_taxopt dlg(this);
+        if (!dlg.loaded()) return;
         if (issued) dlg.prepareForIssued();
         if (issued && hasEFiledRow(rows())) {
             msgInfo(QStringLiteral("재발행내역중에 전자발행된내역이 있어 전자발행은 할수 없습니다."));
@@ -114,6 +115,7 @@ void FrmPrn_tax::CancelTaxListNo() {
 
 void FrmPrn_tax::btnSetupPrint_Click() {
     FrmPrn_taxopt dlg(this);
+    if (!dlg.loaded()) return;
     dlg.prepareSettingsOnly();
     showModalOver(&dlg, this);
 }

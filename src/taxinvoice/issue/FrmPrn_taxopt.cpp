@@ -24,12 +24,14 @@
 #include "controls/HCCombo.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/Connection.h"
 #include "etax/ETaxDB.h"
 #include "etax/ETaxRelay.h"
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_margin.h"
 #include "print/engine/setup/FrmPrn_selPRT.h"
 #include "print/engine/setup/PrnKinds.h"
+#include "services/ServiceSql.h"
 #include "taxinvoice/TaxSettings.h"
 
 using namespace taxset;
@@ -43,7 +45,12 @@ FrmPrn_taxopt::FrmPrn_taxopt(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmPrn_taxopt"));
     setWindowTitle(QStringLiteral("세금계산서 발행 환경설정"));
     build();
-    loadValues();
+    try {
+        loadValues();
+        m_loaded = true;
+    } catch (const DbError& e) {
+        svc::showStatementFailure(e);
+    }
 }
 
 QCheckBox* FrmPrn_taxopt::flagBox(const char* name, const char* caption, const TaxSettingKey& key) {

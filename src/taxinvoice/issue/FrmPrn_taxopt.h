@@ -28,6 +28,8 @@ public:
     explicit FrmPrn_taxopt(QWidget* parent = nullptr);
 
     int Result() const { return m_result; }
+    // Whether the stored settings were read (a failed read was told): only then is it shown.
+    bool loaded() const { return m_loaded; }
     // The office chosen in the office box.
     int SelOCode() const;
     // Whether the seal picture of the login office is loaded.
@@ -85,5 +87,6 @@ private:
     void answer(int result);
 
     int m_result = Cancel;
+    bool m_loaded = false;
     SealPicture* m_seal = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "common/messages.h"
 #include "db/Connection.h"
 #include "etax/ETaxDB.h"
 #include "taxinvoice/TaxInvoiceStore.h"
@@ -86,15 +87,20 @@ QStringList takeBackTaxInvoices(Connection& db, std::vector<TaxIssueRow>& rows) 
     TaxInvoiceStore store(db);
     QStringList out;
     QSet<QString> seen;
+    bool failed = false;
     for (const TaxIssueRow& r : rows) {
         if (!r.ticked || !r.selectable()) continue;
         const QString code = r.invoiceCode;
         if (code.isEmpty() || code == tax::unissuedText() || seen.contains(code)) continue;
         seen.insert(code);
         if (r.etaxNo1.trimmed().toLongLong() > 0) continue;
-        store.remove(code);
+        if (store.remove(code).failed) {
+            failed = true;  // it stands, and its rows show it
+            continue;
+        }
         out << code;
     }
+    if (failed) msgInfo(taxDeleteFailedText());
     for (TaxIssueRow& r : rows)
         if (out.contains(r.invoiceCode)) r.invoiceCode = tax::unissuedText();
     return out;

@@ -38,5 +38,5 @@ TaxDeletionOutcome deleteTaxInvoices(Connection& db, std::vector<TaxIssueRow>& r
 
 // Takes back the invoices of a run's ticked rows, each once, sparing one already sent through
 // the maker's service (its remote row stands); the rows of a taken-back invoice show "미발행".
-// The codes taken back.
+// The codes taken back; one that failed to go is told and keeps its rows.
 QStringList takeBackTaxInvoices(Connection& db, std::vector<TaxIssueRow>& rows);

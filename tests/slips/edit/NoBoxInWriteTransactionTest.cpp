@@ -2,6 +2,7 @@
 // of a statement) shows them only once its write transaction has ended: a presenter records the
 // transaction depth of the books at each box, notice and question. Every product is set below
 // its safety range, so that each stock movement raises the alert.
+#include <functional>
 #include <iostream>
 
 #include "../store/SlipStoreFixture.h"
@@ -25,16 +26,27 @@ struct NoBoxInWriteTransaction : SlipStoreTest {
         mainDb().exec(QStringLiteral("UPDATE product_d SET safeqnt = 100, safeqntmax = 1000"));
         mainDb().exec(QStringLiteral("UPDATE invn_real SET qnt = 5"));
     }
-    qint64 adjustment() {
+    // A stock adjustment of two of product 000101 in storehouse 1.
+    static StockAdjustRecord adjustmentRecord() {
         StockAdjustRecord r;
         r.dealdate = QStringLiteral("2024-03-05");
         r.ocode = 1;
         r.scode = 1;
         r.pcode = QStringLiteral("000101");
         r.qnt = 2;
-        const auto saved = StockAdjustStore(mainDb()).save(r, 1);
+        return r;
+    }
+    qint64 adjustment() {
+        const auto saved = StockAdjustStore(mainDb()).save(adjustmentRecord(), 1);
         EXPECT_TRUE(saved) << saved.refusal.toStdString();
         return saved ? saved.saved->code : 0;
+    }
+    // The stored adjustment changed by change and saved; whether it went through.
+    static bool changedAdjustment(qint64 code, const std::function<void(StockAdjustRecord&)>& change) {
+        StockAdjustStore store(mainDb());
+        StockAdjustRecord r = *store.load(code);
+        change(r);
+        return bool(store.save(r, 2));
     }
 };
 
@@ -49,38 +61,16 @@ TEST_F(NoBoxInWriteTransaction, EveryWriterShowsItsBoxesAfterItsTransaction) {
     const std::vector<Writer> writers = {
         {"stock adjustment: add", [] {}, [&] { return (adjust = adjustment()) > 0; }},
         {"stock adjustment: change", [&] { adjust = adjustment(); },
-         [&] {
-             StockAdjustStore store(mainDb());
-             StockAdjustRecord r = *store.load(adjust);
-             r.qnt = 4;
-             return bool(store.save(r, 2));
-         }},
+         [&] { return changedAdjustment(adjust, [](StockAdjustRecord& r) { r.qnt = 4; }); }},
         {"stock adjustment: move to storehouse 2", [&] { adjust = adjustment(); },
-         [&] {
-             StockAdjustStore store(mainDb());
-             StockAdjustRecord r = *store.load(adjust);
-             r.scode = 2;
-             return bool(store.save(r, 2));
-         }},
+         [&] { return changedAdjustment(adjust, [](StockAdjustRecord& r) { r.scode = 2; }); }},
         {"stock adjustment: delete", [&] { adjust = adjustment(); },
          [&] {
              return StockAdjustStore(mainDb()).removeAll({adjust}).result ==
                     StockAdjustStore::Removal::Removed;
          }},
         {"stock adjustment: a failing write", [&] { failOn("invn_real"); },
-         [&] {
-             return !StockAdjustStore(mainDb()).save(
-                 [] {
-                     StockAdjustRecord r;
-                     r.dealdate = QStringLiteral("2024-03-05");
-                     r.ocode = 1;
-                     r.scode = 1;
-                     r.pcode = QStringLiteral("000101");
-                     r.qnt = 2;
-                     return r;
-                 }(),
-                 1);
-         }},
+         [&] { return !StockAdjustStore(mainDb()).save(adjustmentRecord(), 1); }},
         {"slip line: new", [] {},
          [&] { return store.saveNew(context(), entry(QStringLiteral("000101"), 3)).ok; }},
         {"slip line: delete", [&] { line = add(context(), entry(QStringLiteral("000101"), 3)).row.code; },

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "SlipStoreFixture.h"
-#include "support/FaultInjector.h"
+#include "support/FailureSampling.h"
 
 namespace {
 
@@ -85,10 +85,12 @@ TEST_F(InjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAsBefore) 
               5);
 }
 
-// Every statement of the save failing in turn, the reads before its transaction among them (its
-// prices, VAT kind and the line it changes): none escapes the save, and each is told. A save that
-// failed left the books as they were; one that went on (a lookup that falls back on its default
-// after its box, as the price lookups do) was told of the failure.
+// A statement of the save failing, the reads before its transaction among them (its prices, VAT
+// kind and the line it changes), in each way a statement fails: none escapes the save, and each
+// is told. A save that failed left the books as they were; one that went on (a lookup that falls
+// back on its default after its box, as the price lookups do) was told of the failure. The loop
+// above runs every statement of the transaction: this one takes both ends and a fixed-seed
+// sample between.
 TEST_F(InjectedFailureTest, EveryFailingStatementAroundASaveIsToldAndNoneEscapes) {
     enableSets();
     const SlipSaveResult first = add(context(), entry("000301", 1));
@@ -111,34 +113,43 @@ TEST_F(InjectedFailureTest, EveryFailingStatementAroundASaveIsToldAndNoneEscapes
         BooksSnapshot books(mainDb());
         SlipSaveResult last;
         bool escaped = false;
-        const int statements = failEachStatementInTurn(
-            &mainDb(), FaultInjector::Scope::Everything,
-            [&] {
-                rec.clear();
-                escaped = false;
-                try {
-                    last = c.save();
-                } catch (const DbError& e) {
-                    escaped = true;
-                    last = {};
-                }
-            },
-            [&](int n, const QString& statement) {
-                const std::string at =
-                    std::string(c.name) + " #" + std::to_string(n) + " " + statement.toStdString();
-                EXPECT_FALSE(escaped) << at << ": the failure left the save";
-                EXPECT_FALSE(rec.entries.empty()) << at << ": not told";
-                EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-                if (!last.ok) {
-                    const QString after = databaseDump(mainDb());
-                    EXPECT_TRUE(after == books.dump()) << at << "\n" << dumpDifference(books.dump(), after);
-                }
-                books.restore();
-            });
-        EXPECT_TRUE(last.ok) << c.name;
-        std::cout << "[ statements ] " << c.name << " with the reads before it: " << statements
-                  << " statements\n";
+        const auto save = [&] {
+            rec.clear();
+            escaped = false;
+            try {
+                last = c.save();
+            } catch (const DbError& e) {
+                escaped = true;
+                last = {};
+            }
+        };
+        FailureRuns chosen;
+        chosen.total = countStatements(&mainDb(), FaultInjector::Scope::Everything, save);
+        ASSERT_TRUE(last.ok) << c.name;
         books.restore();
+        for (const FailureModel& model : kFailureModels) {
+            const int statements = chosen.run(
+                &mainDb(), FaultInjector::Scope::Everything, save,
+                [&](int n, const QString& statement) {
+                    const std::string at = std::string(c.name) + ", " + model.word + " #" +
+                                           std::to_string(n) + " " + statement.toStdString();
+                    EXPECT_FALSE(escaped) << at << ": the failure left the save";
+                    EXPECT_FALSE(rec.entries.empty()) << at << ": not told";
+                    EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+                    if (!last.ok) {
+                        const QString after = databaseDump(mainDb());
+                        EXPECT_TRUE(after == books.dump()) << at << "\n"
+                                                           << dumpDifference(books.dump(), after);
+                    }
+                    books.restore();
+                },
+                model.mode);
+            EXPECT_TRUE(last.ok) << c.name << ", " << model.word;
+            EXPECT_EQ(statements, chosen.total) << c.name << ", " << model.word;
+            std::cout << "[ statements ] " << c.name << " with the reads before it, " << model.word << ": "
+                      << statements << " statements, " << chosen.runs(statements) << " runs (sampled)\n";
+            books.restore();
+        }
     }
 }
 

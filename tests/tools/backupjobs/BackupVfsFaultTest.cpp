@@ -3,13 +3,12 @@
 // nothing beside them, the books as they were byte for byte; one that goes through made a whole
 // archive (put whole books in place).
 #include <QDir>
-#include <algorithm>
 #include <iostream>
-#include <random>
 #include <vector>
 
 #include "BackupFixture.h"
 #include "db/SystemLock.h"
+#include "support/FailureSampling.h"
 #include "support/FaultVfs.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/RestoreJob.h"
@@ -17,22 +16,11 @@
 namespace {
 
 // The runs of a loop over `ops` operations (and a few more, below): every one, or for the reads
-// of pages, which are all alike, every one of the first and last kEnds and a fixed-seed sample of
-// kSample between them (every read would take minutes on two cores).
+// of pages, which are all alike, the first and last kEnds and a fixed-seed sample of kSample
+// between them (every read would take minutes on two cores).
 constexpr int kEnds = 24, kSample = 48;
 std::vector<int> runsOf(int ops, bool sampled) {
-    std::vector<int> all;
-    for (int n = 1; n <= ops + 4; ++n) all.push_back(n);
-    if (!sampled || int(all.size()) <= 2 * kEnds + kSample) return all;
-    std::vector<int> middle(all.begin() + kEnds, all.end() - kEnds);
-    std::mt19937 rnd(20261219);
-    std::shuffle(middle.begin(), middle.end(), rnd);
-    middle.resize(kSample);
-    std::vector<int> out(all.begin(), all.begin() + kEnds);
-    out.insert(out.end(), middle.begin(), middle.end());
-    out.insert(out.end(), all.end() - kEnds, all.end());
-    std::sort(out.begin(), out.end());
-    return out;
+    return statementsToTry(ops + 4, sampled ? kEnds : ops + 4, sampled ? kSample : 0);
 }
 
 struct BackupVfsFault : BackupFixture {

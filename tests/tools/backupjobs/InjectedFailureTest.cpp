@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "BackupFixture.h"
-#include "support/FaultInjector.h"
+#include "support/FailureSampling.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/RestoreJob.h"
 
@@ -31,13 +31,29 @@ struct InjectedFailureTest : BackupFixture {
     // went through is whole (whole() checks it and puts things back as they were) and its failed
     // statement one it may lose. Answers the job's count of statements.
     // A run that went through told of a failed statement it did not do without in its warning().
+    // Interrupted, every statement; refused and on a full disk, both ends and a fixed-seed sample.
     int failEach(const char* name, const std::function<QString()>& job,
                  const std::function<void(const std::string&)>& checked,
                  const std::function<void(const std::string&)>& whole,
                  const std::function<QString()>& warning) {
+        int statements = 0;
+        for (const FailureModel& model : kFailureModels) {
+            const int n = failEach((std::string(name) + ", " + model.word).c_str(), job, checked, whole,
+                                   warning, model.mode);
+            // (the check's threads share the tables out differently run by run: counts may differ)
+            statements = n;
+        }
+        return statements;
+    }
+    int failEach(const char* name, const std::function<QString()>& job,
+                 const std::function<void(const std::string&)>& checked,
+                 const std::function<void(const std::string&)>& whole,
+                 const std::function<QString()>& warning, FaultInjector::Mode mode) {
         QString error;
         int runs = 0, survived = 0;
         int unreached = 0;
+        const bool every = mode == FaultInjector::Mode::Interrupt;
+        int tried = 0;
         const int statements = failEachStatementOnce(
             nullptr, FaultInjector::Scope::Everything,
             [&] {
@@ -64,13 +80,20 @@ struct InjectedFailureTest : BackupFixture {
             [&] {
                 EXPECT_TRUE(error.isEmpty()) << name << ": " << error.toStdString();
                 if (error.isEmpty()) whole(std::string(name) + ": the counting run");
+            },
+            mode,
+            [&](int total) {
+                const std::vector<int> tries =
+                    every ? statementsToTry(total, total, 0) : statementsToTry(total, 3, 6);
+                tried = int(tries.size());
+                return tries;
             });
         // and once more without a failure
         error = job();
         EXPECT_TRUE(error.isEmpty()) << name << ": " << error.toStdString();
         if (error.isEmpty()) whole(std::string(name) + ": the run without a failure");
-        // one counting run, one for each statement
-        EXPECT_EQ(runs, statements + 1) << name;
+        // one counting run, one for each statement tried
+        EXPECT_EQ(runs, tried + 1) << name;
         std::cout << "[ statements ] " << name << ": " << statements << " statements, " << runs << " runs, "
                   << survived << " failed statements the job did without, " << unreached
                   << " not come to in their run\n";

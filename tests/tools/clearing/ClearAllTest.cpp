@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <iostream>
+#include <optional>
 
 #include "common/AppState.h"
 #include "common/Credential.h"
@@ -16,7 +17,8 @@
 #include "db/SchemaMain.h"
 #include "support/BooksDump.h"
 #include "support/BooksPeer.h"
-#include "support/FaultInjector.h"
+#include "support/FailureSampling.h"
+#include "support/HeardNotices.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 #include "tools/clearing/ClearAll.h"
@@ -323,37 +325,49 @@ TEST_F(ClearAllTest, AnotherPcHoldingTheBooksIsToldAndNothingIsDeleted) {
     EXPECT_EQ(rows("sale"), 0);
 }
 
-// A disk that fills up at any statement of the run (every statement from the n-th on refused,
-// the relations' check switched back on at the end among them): the run is told, deletes nothing
-// and the window stays usable.
-TEST_F(ClearAllTest, ADiskFillingUpAtAnyStatementIsToldAndDeletesNothing) {
+// Any statement of the run failing, in each way a statement fails (interrupted, refused with the
+// transaction left open, every statement from the n-th on refused as on a full disk, the
+// relations' check switched back on at the end among them): the run is told, deletes nothing and
+// the window stays usable.
+TEST_F(ClearAllTest, AnyFailingStatementIsToldAndDeletesNothing) {
     BooksSnapshot books(mainDb());
     const QString before = books.dump();
     FrmTool_ClearAll form;
     show(form);
-    const int statements = failEachStatementInTurn(
-        &mainDb(), FaultInjector::Scope::Everything,
-        [&] {
-            rec.clear();
-            run(form, {}, true);
-        },
-        [&](int n, const QString& statement) {
-            const std::string at = std::to_string(n) + " " + statement.toStdString();
-            EXPECT_FALSE(rec.texts().contains(kDone)) << at;
-            EXPECT_FALSE(rec.texts().isEmpty()) << at;
-            EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-            EXPECT_EQ(databaseDump(mainDb()), before) << at;
-            EXPECT_TRUE(form.isVisible()) << at;
-            mainDb().execScript(
-                QStringLiteral("PRAGMA foreign_keys = ON;"));  // as a new start of the program
-            books.restore();
-        },
-        3000, FaultInjector::Mode::Persistent);
-    EXPECT_GT(statements, 20);
-    std::cout << "[ statements ] clear all, disk full: " << statements << " statements, " << statements + 1
-              << " runs\n";
-    EXPECT_EQ(rec.lastText(), kDone);
-    EXPECT_EQ(rows("sale"), 0);
+    int previous = -1;
+    for (const FailureModel& model : kFailureModels) {
+        SCOPED_TRACE(model.word);
+        books.restore();
+        std::optional<HeardNotices> notices;
+        const int statements = failEachStatementInTurn(
+            &mainDb(), FaultInjector::Scope::Everything,
+            [&] {
+                rec.clear();
+                notices.emplace();
+                run(form, {}, true);
+            },
+            [&](int n, const QString& statement) {
+                const std::string at = std::to_string(n) + " " + statement.toStdString();
+                EXPECT_FALSE(rec.texts().contains(kDone)) << at;
+                EXPECT_FALSE(rec.texts().isEmpty()) << at;
+                EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
+                EXPECT_EQ(databaseDump(mainDb()), before) << at;
+                EXPECT_EQ(notices->heard, QStringList()) << at;
+                EXPECT_TRUE(form.isVisible()) << at;
+                EXPECT_TRUE(form.btnDelete->isEnabled()) << at;
+                mainDb().execScript(
+                    QStringLiteral("PRAGMA foreign_keys = ON;"));  // as a new start of the program
+                books.restore();
+            },
+            3000, model.mode);
+        EXPECT_GT(statements, 20);
+        if (previous >= 0) EXPECT_EQ(statements, previous);
+        previous = statements;
+        std::cout << "[ statements ] clear all, " << model.word << ": " << statements << " statements, "
+                  << statements + 1 << " runs\n";
+        EXPECT_EQ(rec.lastText(), kDone);
+        EXPECT_EQ(rows("sale"), 0);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QProcess>
 
-#include "ClearPartFixture.h"
+#include "ClearingWorker.h"
 #include "reports/ledger/FrmRPT_ledgerDel.h"
 #include "support/WorkerLines.h"
 
@@ -12,27 +12,10 @@ namespace {
 
 using namespace clearpart;
 
-struct ClearPartKilled : ClearPartFixture {
-    QProcess worker;
-    void TearDown() override {
-        if (worker.state() != QProcess::NotRunning) {
-            worker.kill();
-            worker.waitForFinished(60000);
-        }
-        ClearPartFixture::TearDown();
-    }
-    void startWorker(const QString& mode, const QString& step) {
-        worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
-                     {mainDb().path(), archiveFolder(), folder.path(QStringLiteral("worker")),
-                      QStringLiteral("2024-03-15"), mode, step});
-        ASSERT_TRUE(worker.waitForStarted(60000));
-    }
-    // The archives the list of cleared slips offers, and every file of the clearings.
+struct ClearPartKilled : ClearingWorkerTest {
+    // The archives the list of cleared slips offers.
     static QStringList offered() {
         return QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*.db")}, QDir::Files);
-    }
-    static QStringList clearingFiles() {
-        return QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*")}, QDir::Files | QDir::Hidden);
     }
     static qint64 archivedSales(const QString& archive) {
         Connection c;
@@ -49,20 +32,13 @@ TEST_F(ClearPartKilled, AKilledClearingLeavesNoArchiveOfferedAndTheNextOneEndsIt
     } cases[] = {{"archive makelist_d", false}, {"commit 3", false}, {"name archive", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
-        mainDb().close();
-        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
-        openNewMainDb();
-        books();
-        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        ASSERT_NO_FATAL_FAILURE(freshBooks());
         const QString before = dump();
         const qint64 sales =
             qint64(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE dealdate < '2024-03-15'")));
         ASSERT_GT(sales, 0);
 
-        startWorker(QStringLiteral("kill"), QLatin1String(c.step));
-        ASSERT_TRUE(worker.waitForFinished(60000));
-        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
+        ASSERT_NO_FATAL_FAILURE(killWorkerAt(QLatin1String(c.step)));
         const QStringList left = clearingFiles();
         ASSERT_EQ(left.filter(QRegularExpression(QStringLiteral("\\.db\\.part$"))).size(), 1)
             << left.join('|').toStdString();
@@ -95,12 +71,7 @@ TEST_F(ClearPartKilled, AKilledClearingIsJudgedByItsOwnRecordAmongEarlierOnes) {
     } cases[] = {{"archive makelist_d", false}, {"commit 3", false}, {"name archive", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
-        mainDb().close();
-        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
-        openNewMainDb();
-        books();
-        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+        ASSERT_NO_FATAL_FAILURE(freshBooks());
         QStringList earlier;
         for (const char* cut : {"2024-02-01", "2024-03-01"}) {
             const RunResult res = run(request(QLatin1String(cut), {Slips}));
@@ -109,9 +80,7 @@ TEST_F(ClearPartKilled, AKilledClearingIsJudgedByItsOwnRecordAmongEarlierOnes) {
         }
         ASSERT_EQ(offered(), earlier);
 
-        startWorker(QStringLiteral("kill"), QLatin1String(c.step));
-        ASSERT_TRUE(worker.waitForFinished(60000));
-        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
+        ASSERT_NO_FATAL_FAILURE(killWorkerAt(QLatin1String(c.step)));
         const QStringList parts = clearingFiles().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
         ASSERT_EQ(parts.size(), 1) << clearingFiles().join('|').toStdString();
         const QString killed = parts.value(0).chopped(5);
@@ -137,16 +106,9 @@ TEST_F(ClearPartKilled, AKilledClearingIsJudgedByItsOwnRecordAmongEarlierOnes) {
 TEST_F(ClearPartKilled, TheArchivedLedgerOffersTheArchiveOfAClearingKilledAfterItsCommit) {
     for (const bool committed : {false, true}) {
         SCOPED_TRACE(committed);
-        for (const QString& f : clearingFiles()) QFile::remove(QDir(archiveFolder()).filePath(f));
-        mainDb().close();
-        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
-        openNewMainDb();
-        books();
-        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
-        startWorker(QStringLiteral("kill"),
-                    committed ? QStringLiteral("name archive") : QStringLiteral("commit 3"));
-        ASSERT_TRUE(worker.waitForFinished(60000));
-        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit);
+        ASSERT_NO_FATAL_FAILURE(freshBooks());
+        ASSERT_NO_FATAL_FAILURE(
+            killWorkerAt(committed ? QStringLiteral("name archive") : QStringLiteral("commit 3")));
         const QStringList parts = clearingFiles().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
         ASSERT_EQ(parts.size(), 1);
         const QString killed = parts.value(0).chopped(5);

@@ -3,7 +3,7 @@
 // the lock; once that process is gone (killed), both go ahead and the lock is lifted.
 #include <QProcess>
 
-#include "ClearPartFixture.h"
+#include "ClearingWorker.h"
 #include "db/ConnectedPcs.h"
 #include "support/WorkerLines.h"
 
@@ -11,32 +11,15 @@ namespace {
 
 using namespace clearpart;
 
-struct ClearPartLock : ClearPartFixture {
-    QProcess worker;
-    void TearDown() override {
-        if (worker.state() != QProcess::NotRunning) {
-            worker.kill();
-            worker.waitForFinished(60000);
-        }
-        ClearPartFixture::TearDown();
-    }
+struct ClearPartLock : ClearingWorkerTest {
     static QString lockBoxLine() { return QStringLiteral("과거 전표자료 삭제 중 입니다."); }
 };
 
 TEST_F(ClearPartLock, AClearingOfAnotherRunOnThisComputerHoldsItsLockWhileItLives) {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "running");
-        for (const QString& f : archives()) QFile::remove(QDir(archiveFolder()).filePath(f));
-        mainDb().close();
-        QFile::remove(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")));
-        openNewMainDb();
-        books();
-        ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
-        worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
-                     {mainDb().path(), archiveFolder(), folder.path(QStringLiteral("worker")),
-                      QStringLiteral("2024-03-15"), QStringLiteral("hold"), QStringLiteral("archive")});
-        ASSERT_TRUE(worker.waitForStarted(60000));
-        ASSERT_EQ(readWorkerLines(worker, 1), QStringList{QStringLiteral("HOLD")});
+        ASSERT_NO_FATAL_FAILURE(freshBooks());
+        ASSERT_NO_FATAL_FAILURE(holdWorker());
         const SystemLockState held = readSystemLock(mainDb());
         ASSERT_EQ(held.reason, int(LockOldSlipClearing));
         ASSERT_NE(held.token, systemLockSessionToken());
@@ -87,11 +70,7 @@ TEST_F(ClearPartLock, AClearingOfAnotherRunOnThisComputerHoldsItsLockWhileItLive
 // The lock a killed run of this computer left is lifted at the next start, and its run file goes.
 TEST_F(ClearPartLock, TheStartLiftsTheLockOfAKilledRunOfThisComputer) {
     books();
-    worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
-                 {mainDb().path(), archiveFolder(), folder.path(QStringLiteral("worker")),
-                  QStringLiteral("2024-03-15"), QStringLiteral("kill"), QStringLiteral("archive")});
-    ASSERT_TRUE(worker.waitForStarted(60000));
-    ASSERT_TRUE(worker.waitForFinished(60000));
+    ASSERT_NO_FATAL_FAILURE(killWorkerAt(QStringLiteral("archive")));
     const SystemLockState left = readSystemLock(mainDb());
     ASSERT_EQ(left.reason, int(LockOldSlipClearing));
     const QDir pcs(connectedPcsFolder(mainDb().path()));

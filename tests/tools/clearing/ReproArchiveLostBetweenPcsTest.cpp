@@ -9,19 +9,11 @@
 #include <QProcess>
 #include <QTest>
 
-#include "ClearPartFixture.h"
+#include "ClearingWorker.h"
 
 namespace {
 
-struct ReproArchiveLostBetweenPcs : ClearPartFixture {
-    QProcess worker;
-    void TearDown() override {
-        if (worker.state() != QProcess::NotRunning) {
-            worker.kill();
-            worker.waitForFinished(60000);
-        }
-        ClearPartFixture::TearDown();
-    }
+struct ReproArchiveLostBetweenPcs : clearpart::ClearingWorkerTest {
     static qint64 salesIn(const QString& path, const QString& where) {
         Connection c;
         c.open(path, Connection::Mode::ReadOnly);
@@ -40,12 +32,7 @@ TEST_F(ReproArchiveLostBetweenPcs, TheArchiveOfACommittedClearingSurvivesAnother
     QDir().mkpath(pc2);
 
     // PC 1, killed after its commit, before the rename
-    worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
-                 {mainDb().path(), pc1, folder.path(QStringLiteral("worker")), QStringLiteral("2024-03-15"),
-                  QStringLiteral("kill"), QStringLiteral("name archive")});
-    ASSERT_TRUE(worker.waitForStarted(60000));
-    ASSERT_TRUE(worker.waitForFinished(60000));
-    ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
+    ASSERT_NO_FATAL_FAILURE(killWorkerAt(QStringLiteral("name archive"), pc1));
     ASSERT_EQ(num(QStringLiteral("SELECT COUNT(*) FROM sale WHERE ") + early), 0)
         << "PC 1's clearing committed";
     const QStringList parts = QDir(pc1).entryList({QStringLiteral("dbDelete_*.db.part")}, QDir::Files);

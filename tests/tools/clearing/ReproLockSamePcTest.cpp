@@ -7,31 +7,18 @@
 // that is still running must keep its lock: the start is refused and the lock stays.
 #include <QProcess>
 
-#include "ClearPartFixture.h"
+#include "ClearingWorker.h"
 #include "db/ConnectedPcs.h"
 #include "support/WorkerLines.h"
 
 namespace {
 
-struct ReproLockSamePc : ClearPartFixture {
-    QProcess worker;
-    void TearDown() override {
-        if (worker.state() != QProcess::NotRunning) {
-            worker.kill();
-            worker.waitForFinished(60000);
-        }
-        ClearPartFixture::TearDown();
-    }
-};
+using ReproLockSamePc = clearpart::ClearingWorkerTest;
 
 TEST_F(ReproLockSamePc, ASecondStartOnTheClearingsComputerKeepsItsLock) {
     books();
     ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
-    worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
-                 {mainDb().path(), archiveFolder(), folder.path(QStringLiteral("worker")),
-                  QStringLiteral("2024-03-15"), QStringLiteral("hold"), QStringLiteral("archive")});
-    ASSERT_TRUE(worker.waitForStarted(60000));
-    ASSERT_EQ(readWorkerLines(worker, 1), QStringList{QStringLiteral("HOLD")});
+    ASSERT_NO_FATAL_FAILURE(holdWorker());
     const SystemLockState held = readSystemLock(mainDb());
     ASSERT_EQ(held.reason, int(LockOldSlipClearing));
 

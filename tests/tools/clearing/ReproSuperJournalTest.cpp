@@ -11,37 +11,20 @@
 #include <QProcess>
 #include <QTest>
 
-#include "ClearPartFixture.h"
+#include "ClearingWorker.h"
 #include "db/SchemaFiles.h"
 
 namespace {
 
-struct ReproSuperJournal : ClearPartFixture {
-    QProcess worker;
-    void TearDown() override {
-        if (worker.state() != QProcess::NotRunning) {
-            worker.kill();
-            worker.waitForFinished(60000);
-        }
-        ClearPartFixture::TearDown();
-    }
-    static QStringList files() {
-        return QDir(archiveFolder()).entryList({QStringLiteral("dbDelete_*")}, QDir::Files | QDir::Hidden);
-    }
-};
+using ReproSuperJournal = clearpart::ClearingWorkerTest;
 
 TEST_F(ReproSuperJournal, TheNextClearingRemovesTheSuperJournalOfAKilledOne) {
     books();
     ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
     const QString last = archiveTables().constLast();
-    worker.start(QStringLiteral(ZORIM_CLEARING_WORKER),
-                 {mainDb().path(), archiveFolder(), folder.path(QStringLiteral("worker")),
-                  QStringLiteral("2024-03-15"), QStringLiteral("kill"), QStringLiteral("archive ") + last});
-    ASSERT_TRUE(worker.waitForStarted(60000));
-    ASSERT_TRUE(worker.waitForFinished(60000));
-    ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardOutput().toStdString();
-    const QStringList parts = files().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
-    ASSERT_EQ(parts.size(), 1) << files().join(QLatin1Char(' ')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(killWorkerAt(QStringLiteral("archive ") + last));
+    const QStringList parts = clearingFiles().filter(QRegularExpression(QStringLiteral("\\.db\\.part$")));
+    ASSERT_EQ(parts.size(), 1) << clearingFiles().join(QLatin1Char(' ')).toStdString();
     {
         const QString part = QDir(archiveFolder()).filePath(parts[0]);
         QFile mj(part + QStringLiteral("-mj4516049D1"));
@@ -49,13 +32,13 @@ TEST_F(ReproSuperJournal, TheNextClearingRemovesTheSuperJournalOfAKilledOne) {
         mj.write((part + QStringLiteral("-journal")).toUtf8() + '\0' +
                  (mainDb().path() + QStringLiteral("-journal")).toUtf8() + '\0');
     }
-    const QStringList afterKill = files();
+    const QStringList afterKill = clearingFiles();
     ASSERT_TRUE(systemLock(mainDb(), LockNone));  // as its PC's next login lifts the lock it left
     QTest::qWait(1100);
 
     const clearpart::RunResult res = run(request(QStringLiteral("2024-04-01"), {clearpart::Slips}));
     ASSERT_FALSE(res.archivePath.isEmpty());
-    const QStringList left = files();
+    const QStringList left = clearingFiles();
     const bool pass = left.filter(QStringLiteral("-mj")).isEmpty();
     std::printf(
         "%s clearing-super-journal-left: killed in the archive's commit the folder held [%s]; after "

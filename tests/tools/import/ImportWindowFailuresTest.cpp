@@ -8,7 +8,7 @@
 #include "common/MessageHold.h"
 #include "support/BooksDump.h"
 #include "support/BooksPeer.h"
-#include "support/FaultInjector.h"
+#include "support/FailureSampling.h"
 #include "tools/import/ImportFields.h"
 
 using namespace dataimport;
@@ -95,9 +95,7 @@ struct ImportWindowFailures : ImportTest {
         prepare(type);
         int statements = -1;
         BooksSnapshot start(mainDb());
-        for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
-                                         std::pair{FaultInjector::Mode::StaysOpen, "refused"},
-                                         std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+        for (const auto& [mode, word] : kFailureModels) {
             SCOPED_TRACE(word);
             start.restore();
             unbold();
@@ -107,11 +105,15 @@ struct ImportWindowFailures : ImportTest {
         }
         return statements;
     }
+    // The loop of the import's kind runs every row's statements (InjectedFailureImport): the
+    // window's runs take both ends and a fixed-seed sample between.
     int everyStatement(int type, FaultInjector::Mode mode, const char* word) {
         BooksSnapshot books(mainDb());
+        FailureRuns chosen;
         {
             YesPresenter yes(&rec);
-            EXPECT_EQ(click(), QString());
+            chosen.total = countStatements(&mainDb(), FaultInjector::Scope::Everything,
+                                           [&] { EXPECT_EQ(click(), QString()); });
         }
         EXPECT_EQ(importedRows(type), 2);
         EXPECT_EQ(brokenRows(type), 0);
@@ -121,7 +123,7 @@ struct ImportWindowFailures : ImportTest {
         int runs = 0;
         QString escaped;
         YesPresenter yes(&rec);
-        const int statements = failEachStatementInTurn(
+        const int statements = chosen.run(
             &mainDb(), FaultInjector::Scope::Everything,
             [&] {
                 ++runs;
@@ -140,12 +142,14 @@ struct ImportWindowFailures : ImportTest {
                 books.restore();
                 unbold();  // the window as before the run too
             },
-            3000, mode);
+            mode);
         EXPECT_GT(statements, 10);
+        EXPECT_EQ(statements, chosen.total);
+        EXPECT_EQ(runs, chosen.runs(statements));
         EXPECT_EQ(importedRows(type), 2);
         EXPECT_TRUE(boldRowsAreTheBooks(type));
         std::cout << "[ statements ] " << (type == 0 ? "product" : "customer") << " import window, " << word
-                  << ": " << statements << " statements, " << runs << " runs\n";
+                  << ": " << statements << " statements, " << runs << " runs (sampled)\n";
         return statements;
     }
     void heldByAnotherPc(int type) {
