@@ -12,7 +12,7 @@
 
 namespace {
 const QString kMasterFailed = QStringLiteral("자료 저장중 Master에서 오류가 발생했습니다.");
-const QString kDetailFailed = QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.");
+const QString kStoreDetailFailed = QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.");
 
 struct EstimateRefused {
     QString text;
@@ -75,7 +75,7 @@ void insertLineRow(Connection& db, const QString& code, int seq, const EstimateL
         QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price,"
                        " amount, vat, dtlbigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {code, seq, l.productCode, l.name, l.spec, l.unit, l.quantity, l.price, l.amount, l.vat, l.remark});
-    if (n != 1) throw EstimateRefused{kDetailFailed};
+    if (n != 1) throw EstimateRefused{kStoreDetailFailed};
 }
 
 // The head row in state 0.
@@ -216,7 +216,7 @@ EstimateWriteResult EstimateStore::insertFirstLine(const EstimateHead& entry, co
         if (serial.isEmpty()) return res;  // past FFFF: told by the helper, nothing stored
         const QString code = serial + userCode;
         insertHeadRow(m_db, code, h);
-        failure = kDetailFailed;
+        failure = kStoreDetailFailed;
         insertLineRow(m_db, code, 1, l);
         t.saved(RecordKind::Estimate, code, ChangeMode::Added);
         t.commit();
@@ -245,9 +245,9 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
         if (headAmount) {
             if (run(m_db, QStringLiteral("UPDATE estimate_m SET amount = ? WHERE code = ?"),
                     {*headAmount, code}) != 1)
-                throw EstimateRefused{kDetailFailed};
+                throw EstimateRefused{kStoreDetailFailed};
         } else if (!headExists(m_db, code)) {
-            throw EstimateRefused{kDetailFailed};
+            throw EstimateRefused{kStoreDetailFailed};
         }
         const int seq = nextSeq(m_db, code);
         insertLineRow(m_db, code, seq, l);
@@ -260,7 +260,7 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
         msgWarn(r.text);
         return res;
     } catch (const DbError&) {
-        msgWarn(kDetailFailed);
+        msgWarn(kStoreDetailFailed);
         return res;
     }
     return res;
@@ -456,13 +456,13 @@ EstimateWriteResult EstimateStore::copy(const QString& source, const EstimateHea
         // a head no list shows is never made: the lines are counted under the lock
         if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM estimate_d WHERE mcode = ?"), {source})
                 .toInt() == 0)
-            throw EstimateRefused{kDetailFailed};
+            throw EstimateRefused{kStoreDetailFailed};
         const QString serial =
             getNextSlipNumber(m_db, QStringLiteral("estimate_m"), QStringLiteral("code"), 10, prefix);
         if (serial.isEmpty()) return res;
         const QString code = serial + userCode;
         insertHeadRow(m_db, code, h);
-        failure = kDetailFailed;
+        failure = kStoreDetailFailed;
         const int n =
             run(m_db,
                 QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price,"
@@ -470,7 +470,7 @@ EstimateWriteResult EstimateStore::copy(const QString& source, const EstimateHea
                                " price, amount, vat, dtlbigo FROM estimate_d WHERE mcode = ?"
                                " ORDER BY mcode, Seq"),
                 {code, source});
-        if (n <= 0) throw EstimateRefused{kDetailFailed};
+        if (n <= 0) throw EstimateRefused{kStoreDetailFailed};
         t.saved(RecordKind::Estimate, code, ChangeMode::Added);
         t.commit();
         res.ok = true;

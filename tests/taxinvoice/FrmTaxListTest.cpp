@@ -172,12 +172,12 @@ TEST_F(TaxListWindowTest, SubtotalsPerCustomerAndTheTotalLast) {
     EXPECT_EQ(g().getText(listcol::Price, r), "");
     EXPECT_EQ(g().getText(Recved, r), "청구");
     EXPECT_EQ(g().foreColor(Recved, r), QColor(0, 0, 255));
-    EXPECT_EQ(g().getText(Card, r), "카드");
-    EXPECT_EQ(g().foreColor(Card, r), QColor(255, 0, 0));
+    EXPECT_EQ(g().getText(listcol::Card, r), "카드");
+    EXPECT_EQ(g().foreColor(listcol::Card, r), QColor(255, 0, 0));
     EXPECT_EQ(g().getText(Immd, r), "임의");
     EXPECT_EQ(g().getText(listcol::Serial, 1), "000001");
     EXPECT_EQ(g().getText(ETax, 1), "○");
-    EXPECT_EQ(g().getText(Remark, 1), "첫 계산서");
+    EXPECT_EQ(g().getText(listcol::Remark, 1), "첫 계산서");
     for (int c = ETaxNo; c <= CardValue; ++c) EXPECT_TRUE(g().colHidden(c)) << c;
     // one customer: the total and no subtotal
     w->fbCust->setText(QStringLiteral("가나상사"));
@@ -198,23 +198,23 @@ TEST_F(TaxListWindowTest, TheCardToggleAsksAndFlipsTheInvoicesFlag) {
     query();
     const int r = rowOf(QStringLiteral("260310000107"));
     rec.answer(MsgNo);
-    dblClickCell(Card, r);
+    dblClickCell(listcol::Card, r);
     EXPECT_EQ(rec.entries.back().text,
               QStringLiteral("해당 계산서의 카드 구분값(일반/카드)을 변경하시겠습니까?"));
     EXPECT_EQ(rec.entries.back().defaultAnswer, MsgNo);
     EXPECT_EQ(count(QStringLiteral("SELECT iscard FROM taxlist_m WHERE code = '260310000107'")), 0);
     rec.answer(MsgYes);
-    dblClickCell(Card, r);
+    dblClickCell(listcol::Card, r);
     EXPECT_EQ(rec.lastText(), QStringLiteral("카드 구분값을 변경하였습니다."));
     EXPECT_EQ(count(QStringLiteral("SELECT iscard FROM taxlist_m WHERE code = '260310000107'")), 1);
-    EXPECT_EQ(g().getText(Card, r), "카드");
-    EXPECT_EQ(g().getText(Card, r + 1), "일반");  // the other line until the next query
+    EXPECT_EQ(g().getText(listcol::Card, r), "카드");
+    EXPECT_EQ(g().getText(listcol::Card, r + 1), "일반");  // the other line until the next query
     rec.answer(MsgYes);
-    dblClickCell(Card, r);
+    dblClickCell(listcol::Card, r);
     EXPECT_EQ(count(QStringLiteral("SELECT iscard FROM taxlist_m WHERE code = '260310000107'")), 0);
     // a sum row does nothing
     rec.clear();
-    dblClickCell(Card, g().maxRows());
+    dblClickCell(listcol::Card, g().maxRows());
     EXPECT_TRUE(rec.entries.empty());
 }
 
