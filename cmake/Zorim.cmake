@@ -1,4 +1,4 @@
-# ZORIM_UNITY: a library or test program compiles its .cpp files in batches of eight (the gate's
+# ZORIM_UNITY: a library or test program compiles its .cpp files in batches of sixteen (the gate's
 # test build: a file costs less than half as much in a batch as alone). A file whose file-local
 # names clash with another file of its folder is listed in cmake/unity-alone.txt and compiled alone.
 option(ZORIM_UNITY "Compile each library and test program in batches of files" OFF)
