@@ -1,4 +1,4 @@
-# ZORIM_UNITY: a library or test program compiles its .cpp files in batches of eight (the gate's
+# ZORIM_UNITY: a library or test program compiles its .cpp files in batches of sixteen (the gate's
 # test build: a file costs less than half as much in a batch as alone). A file whose file-local
 # names clash with another file of its folder is listed in cmake/unity-alone.txt and compiled alone.
 option(ZORIM_UNITY "Compile each library and test program in batches of files" OFF)
@@ -10,7 +10,7 @@ function(zorim_unity target)
   if(NOT ZORIM_UNITY)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   foreach(f ${ZORIM_UNITY_ALONE})
     # (a folder's target may take files of its own subfolders)
     string(FIND ${PROJECT_SOURCE_DIR}/${f} ${CMAKE_CURRENT_SOURCE_DIR}/ at)

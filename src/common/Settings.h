@@ -6,6 +6,10 @@
 #include <QVariant>
 #include <memory>
 
+// The settings sections of most of the program's options and of the windows' choices.
+inline const QString kConfigSection = QStringLiteral("Config");
+inline const QString kConfigFormSection = QStringLiteral("Config_Form");
+
 // The application name of the shared settings of the maker's products.
 inline QString sharedAppName() { return QStringLiteral("Zorim공통"); }
 

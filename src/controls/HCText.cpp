@@ -6,13 +6,13 @@
 #include <QPainter>
 
 #include "common/KoreanText.h"
+#include "common/Twips.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/InputRules.h"
 #include "controls/VbColor.h"
 
 namespace {
-constexpr int TwipsPerPixel = 15;
 
 // Ctrl (without Alt) with a key: a shortcut of the box, not a character.
 bool isShortcut(const QKeyEvent* e) {
@@ -161,8 +161,8 @@ void HCText::relayout() {
     const int w = edgesVisible() ? m_curEdgeWidth : 0;
     const int W = width(), H = height();
     const int left = w;
-    const int marginPx = m_topMagin / TwipsPerPixel;
-    const int top = (H * TwipsPerPixel >= 2 * m_topMagin) ? w + marginPx : 0;
+    const int marginPx = m_topMagin / kTwipsPerPixel;
+    const int top = (H * kTwipsPerPixel >= 2 * m_topMagin) ? w + marginPx : 0;
     if (top > 0 && m_topMagin > 0) ::setBackColor(this, Qt::white, QPalette::Window);
     m_box->setGeometry(left, top, qMax(0, W - 2 * left), qMax(0, H - 2 * top));
     update();

@@ -9,12 +9,9 @@
 #include <QVBoxLayout>
 
 #include "common/KoreanText.h"
+#include "common/Twips.h"
 #include "common/messages.h"
 #include "controls/ControlChars.h"
-
-namespace {
-constexpr int TwipsPerPixel = 15;
-}
 
 FrmMLnInput::FrmMLnInput(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -35,7 +32,7 @@ FrmMLnInput::FrmMLnInput(QWidget* parent) : QDialog(parent) {
     row->addWidget(m_ok);
     row->addWidget(m_cancel);
     lay->addLayout(row);
-    m_text->setFixedSize(8175 / TwipsPerPixel, 500 / TwipsPerPixel);
+    m_text->setFixedSize(8175 / kTwipsPerPixel, 500 / kTwipsPerPixel);
     connect(m_text, &QPlainTextEdit::textChanged, this, &FrmMLnInput::checkLength);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         m_value = m_text->toPlainText();
@@ -52,7 +49,7 @@ void FrmMLnInput::setValue(const QString& v) {
 void FrmMLnInput::setMaxLine(int n) {
     if (n < 1) return;
     m_maxLine = n;
-    m_text->setFixedHeight(n * 250 / TwipsPerPixel);
+    m_text->setFixedHeight(n * 250 / kTwipsPerPixel);
     adjustSize();
 }
 

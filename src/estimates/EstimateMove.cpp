@@ -60,7 +60,7 @@ SaleAmounts saleAmountsOf(const EstimateMoveRow& row, EstimateVatKind vatKind, b
 }
 
 namespace {
-struct Refused {
+struct MoveRefused {
     QString text;
 };
 struct MovedElsewhere {
@@ -88,7 +88,7 @@ QString numbersRefusal(const EstimateMoveRow& r) {
 
 void refuseClosedMonth(Connection& db, const QString& date) {
     const QString month = QString(date).remove(QLatin1Char('-')).left(6);
-    if (month <= MonthClosing(db).storedClosingMonth()) throw Refused{slipClosedMonthText()};
+    if (month <= MonthClosing(db).storedClosingMonth()) throw MoveRefused{slipClosedMonthText()};
 }
 
 const QString kNoEstimate = QStringLiteral("견적서를 찾을 수 없습니다.");
@@ -97,7 +97,7 @@ const QString kNoEstimate = QStringLiteral("견적서를 찾을 수 없습니다
 void refuseMovedElsewhere(Connection& db, const EstimateMoveInput& in) {
     const QVariant v =
         db.scalar(QStringLiteral("SELECT state FROM estimate_m WHERE code = ?"), {in.estimateCode});
-    if (v.isNull()) throw Refused{kNoEstimate};
+    if (v.isNull()) throw MoveRefused{kNoEstimate};
     const auto state = EstimateState(v.toInt());
     if (state != in.shownState) throw MovedElsewhere{state};
 }
@@ -105,7 +105,7 @@ void refuseMovedElsewhere(Connection& db, const EstimateMoveInput& in) {
 void setState(Connection& db, const QString& code, EstimateState state) {
     if (executeParamsOn(db, QStringLiteral("UPDATE estimate_m SET state = ? WHERE code = ?"),
                         {int(state), code}, false, true) != 1)
-        throw Refused{kNoEstimate};
+        throw MoveRefused{kNoEstimate};
 }
 
 // The person in charge: the site's when there is one, else the customer's.
@@ -134,7 +134,7 @@ void inTransaction(Connection& db, const QString& estimateCode, EstimateMoveRepo
         report.movedElsewhere = true;
         report.foundState = e.state;
         report.why = moveAgainQuestion();
-    } catch (const Refused& e) {
+    } catch (const MoveRefused& e) {
         report.why = rowText(at, e.text);
     } catch (const DbError& e) {
         report.why = rowText(at, dbText(slipSaveFailedText(), e));
@@ -163,7 +163,7 @@ EstimateMoveReport moveEstimateToSale(Connection& db, const EstimateMoveInput& i
         for (const EstimateMoveRow& r : in.rows) {
             at = r.row;
             const QString bad = numbersRefusal(r);
-            if (!bad.isEmpty()) throw Refused{bad};
+            if (!bad.isEmpty()) throw MoveRefused{bad};
             const SaleAmounts a = saleAmountsOf(r, in.vatKind, in.vatHide, in.amountDecimals, in.vatRounding);
             // inside the transaction the line written last holds the highest code of the date
             QString code;
@@ -175,7 +175,7 @@ EstimateMoveReport moveEstimateToSale(Connection& db, const EstimateMoveInput& i
                 if (serial.size() <= 4)
                     code = last.left(6) + serial.rightJustified(4, QLatin1Char('0')) + last.mid(10);
             }
-            if (code.isEmpty()) throw Refused{lineCodeFullText()};
+            if (code.isEmpty()) throw MoveRefused{lineCodeFullText()};
             const int n = executeParamsOn(
                 db,
                 QStringLiteral("INSERT INTO sale (code, ocode, ccode, scode, pcode, pname, pnorm, qnt, price,"
@@ -185,7 +185,7 @@ EstimateMoveReport moveEstimateToSale(Connection& db, const EstimateMoveInput& i
                  leftB(r.spec, 50, true), r.quantity, r.price, a.amount, a.tax, a.total, in.date, charge,
                  in.userCode, in.siteCode},
                 false, true);
-            if (n != 1) throw Refused{slipSaveFailedText()};
+            if (n != 1) throw MoveRefused{slipSaveFailedText()};
             // the balance before the stock
             slipfx::addBalance(db, 1, in.customerCode, a.total);
             slipfx::moveStock(1, r.productCode, r.quantity, 1, in.office, in.date);
@@ -211,12 +211,12 @@ EstimateMoveReport moveEstimateToOrder(Connection& db, const EstimateMoveInput& 
                 QStringLiteral("INSERT INTO ordbook_m (part, ocode, ccode, orddate, deldate, ordtime,"
                                " bigo, gcode, ucode) VALUES (1, ?, ?, ?, ?, ?, '', ?, '')"),
                 {in.office, in.customerCode, in.date, in.deliveryDate, now, in.siteCode}, false, true) != 1)
-            throw Refused{kOrderMasterFailed};
+            throw MoveRefused{kOrderMasterFailed};
         const qint64 orderNo = db.lastInsertId();
         for (const EstimateMoveRow& r : in.rows) {
             at = r.row;
             const QString bad = numbersRefusal(r);
-            if (!bad.isEmpty()) throw Refused{bad};
+            if (!bad.isEmpty()) throw MoveRefused{bad};
             if (executeParamsOn(
                     db,
                     QStringLiteral("INSERT INTO ordbook_d (ordno, seq, pcode, pname, pnorm, ordqnt,"
@@ -224,7 +224,7 @@ EstimateMoveReport moveEstimateToOrder(Connection& db, const EstimateMoveInput& 
                     {orderNo, r.row, leftB(r.productCode, 6, true), leftB(r.name, 50, true),
                      leftB(r.spec, 50, true), r.quantity, r.price, r.remark, r.row},
                     false, true) != 1)
-                throw Refused{kDetailFailed};
+                throw MoveRefused{kDetailFailed};
             if (step) step();
         }
         at = 0;

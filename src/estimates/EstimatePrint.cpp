@@ -11,8 +11,6 @@
 #include "print/engine/setup/PrnKinds.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
-const QString kForm = QStringLiteral("Config_Form");
 
 int intSetting(const QString& section, const char* key, const char* def) {
     return int(val(getSetting(section, QString::fromUtf8(key), QString::fromUtf8(def))));
@@ -261,18 +259,18 @@ EstimatePrintSettings loadEstimatePrintSettings() {
     s.printer = prnKindPrinter(PrnKindA4);
     s.marginLeft = prnKindMarginLeft(PrnKindA4, 1.5);
     s.marginTop = prnKindMarginTop(PrnKindA4, 1);
-    s.printSum =
-        getSetting(kConfig, QStringLiteral("견적서합계인쇄"), QStringLiteral("1")) == QLatin1String("1");
-    s.printSeal = intSetting(kConfig, "견적서_도장인쇄", "1");
-    s.printNumber = intSetting(kConfig, "견적번호인쇄", "1");
-    s.titleMode = intSetting(kConfig, "견적서_제목설정", "0");
-    s.userTitle = getSetting(kConfig, QStringLiteral("견적서_사용자제목"));
-    s.dateForm = intSetting(kConfig, "견적년월만인쇄", "0");
-    s.printDueDate = intSetting(kConfig, "견적서납품예정일인쇄", "1");
-    s.printSupplier = intSetting(kConfig, "견적서공급자인쇄", "1");
-    s.fontSize = intSetting(kConfig, "견적서_인쇄폰트크기", "10");
-    s.printBarcode = intSetting(kForm, "견적서바코드인쇄", "0");
-    s.printSpec = intSetting(kForm, "견적서규격인쇄", "1");
+    s.printSum = getSetting(kConfigSection, QStringLiteral("견적서합계인쇄"), QStringLiteral("1")) ==
+                 QLatin1String("1");
+    s.printSeal = intSetting(kConfigSection, "견적서_도장인쇄", "1");
+    s.printNumber = intSetting(kConfigSection, "견적번호인쇄", "1");
+    s.titleMode = intSetting(kConfigSection, "견적서_제목설정", "0");
+    s.userTitle = getSetting(kConfigSection, QStringLiteral("견적서_사용자제목"));
+    s.dateForm = intSetting(kConfigSection, "견적년월만인쇄", "0");
+    s.printDueDate = intSetting(kConfigSection, "견적서납품예정일인쇄", "1");
+    s.printSupplier = intSetting(kConfigSection, "견적서공급자인쇄", "1");
+    s.fontSize = intSetting(kConfigSection, "견적서_인쇄폰트크기", "10");
+    s.printBarcode = intSetting(kConfigFormSection, "견적서바코드인쇄", "0");
+    s.printSpec = intSetting(kConfigFormSection, "견적서규격인쇄", "1");
     return s;
 }
 

@@ -3,17 +3,16 @@
 #include "common/Settings.h"
 
 namespace {
-const QString kForm = QStringLiteral("Config_Form");
 const QString kManual = QStringLiteral("견적합계수동");
 QString remarkKey(int office) { return QStringLiteral("견적서_비고유지") + QString::number(office); }
 }  // namespace
 
 bool estimateManualTotalDefault() {
-    return getSetting(kForm, kManual, QStringLiteral("0")) == QLatin1String("1");
+    return getSetting(kConfigFormSection, kManual, QStringLiteral("0")) == QLatin1String("1");
 }
 
 void saveEstimateManualTotal(bool on) {
-    saveSetting(kForm, kManual, on ? QStringLiteral("1") : QStringLiteral("0"));
+    saveSetting(kConfigFormSection, kManual, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString estimateDefaultRemark(int office) { return getSetting(QStringLiteral("Config"), remarkKey(office)); }

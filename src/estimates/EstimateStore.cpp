@@ -12,9 +12,9 @@
 
 namespace {
 const QString kMasterFailed = QStringLiteral("자료 저장중 Master에서 오류가 발생했습니다.");
-const QString kDetailFailed = QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.");
+const QString kStoreDetailFailed = QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.");
 
-struct Refused {
+struct EstimateRefused {
     QString text;
 };
 
@@ -75,7 +75,7 @@ void insertLineRow(Connection& db, const QString& code, int seq, const EstimateL
         QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price,"
                        " amount, vat, dtlbigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {code, seq, l.productCode, l.name, l.spec, l.unit, l.quantity, l.price, l.amount, l.vat, l.remark});
-    if (n != 1) throw Refused{kDetailFailed};
+    if (n != 1) throw EstimateRefused{kStoreDetailFailed};
 }
 
 // The head row in state 0.
@@ -87,7 +87,7 @@ void insertHeadRow(Connection& db, const QString& code, const EstimateHead& h) {
                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
             {code, h.office, h.customerCode, h.estimateDate, h.deliveryDate, h.title, h.amount,
              int(h.vatKind), h.refer, h.validity, h.payTerms, h.remark, h.siteCode, h.extra1, h.extra2});
-    if (n != 1) throw Refused{kMasterFailed};
+    if (n != 1) throw EstimateRefused{kMasterFailed};
 }
 
 int nextSeq(Connection& db, const QString& code) {
@@ -206,9 +206,9 @@ EstimateWriteResult EstimateStore::insertFirstLine(const EstimateHead& entry, co
     try {
         QString bad = unstorableNumberRefusal({{"견적금액", h.amount}});
         if (bad.isEmpty()) bad = lineNumbersRefusal(l);
-        if (!bad.isEmpty()) throw Refused{bad};
+        if (!bad.isEmpty()) throw EstimateRefused{bad};
         const QString prefix = codePrefix(h.estimateDate);
-        if (prefix.isEmpty()) throw Refused{kMasterFailed};
+        if (prefix.isEmpty()) throw EstimateRefused{kMasterFailed};
         Transaction t(m_db);
         // the serial is read under the write lock, so two PCs never draw the same one
         const QString serial =
@@ -216,14 +216,14 @@ EstimateWriteResult EstimateStore::insertFirstLine(const EstimateHead& entry, co
         if (serial.isEmpty()) return res;  // past FFFF: told by the helper, nothing stored
         const QString code = serial + userCode;
         insertHeadRow(m_db, code, h);
-        failure = kDetailFailed;
+        failure = kStoreDetailFailed;
         insertLineRow(m_db, code, 1, l);
         t.saved(RecordKind::Estimate, code, ChangeMode::Added);
         t.commit();
         res.ok = true;
         res.code = code;
         res.seq = 1;
-    } catch (const Refused& r) {
+    } catch (const EstimateRefused& r) {
         msgWarn(r.text);
         return res;
     } catch (const DbError&) {
@@ -240,14 +240,14 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
     try {
         QString bad = lineNumbersRefusal(l);
         if (bad.isEmpty() && headAmount) bad = unstorableNumberRefusal({{"견적금액", *headAmount}});
-        if (!bad.isEmpty()) throw Refused{bad};
+        if (!bad.isEmpty()) throw EstimateRefused{bad};
         Transaction t(m_db);
         if (headAmount) {
             if (run(m_db, QStringLiteral("UPDATE estimate_m SET amount = ? WHERE code = ?"),
                     {*headAmount, code}) != 1)
-                throw Refused{kDetailFailed};
+                throw EstimateRefused{kStoreDetailFailed};
         } else if (!headExists(m_db, code)) {
-            throw Refused{kDetailFailed};
+            throw EstimateRefused{kStoreDetailFailed};
         }
         const int seq = nextSeq(m_db, code);
         insertLineRow(m_db, code, seq, l);
@@ -256,11 +256,11 @@ EstimateWriteResult EstimateStore::insertLine(const QString& code, const Estimat
         res.ok = true;
         res.code = code;
         res.seq = seq;
-    } catch (const Refused& r) {
+    } catch (const EstimateRefused& r) {
         msgWarn(r.text);
         return res;
     } catch (const DbError&) {
-        msgWarn(kDetailFailed);
+        msgWarn(kStoreDetailFailed);
         return res;
     }
     return res;
@@ -359,7 +359,7 @@ EstimateWriteResult EstimateStore::updateLine(const QString& code, int seq, Esti
     }
     try {
         const QString bad = lineNumbersRefusal(l);
-        if (!bad.isEmpty()) throw Refused{bad};
+        if (!bad.isEmpty()) throw EstimateRefused{bad};
         Transaction t(m_db);
         if (field == EstimateLineField::Spec) {
             // a product of the line's name with the new specification becomes the line's product
@@ -379,10 +379,10 @@ EstimateWriteResult EstimateStore::updateLine(const QString& code, int seq, Esti
                 QStringLiteral("UPDATE estimate_d SET ") + set +
                     QStringLiteral(" WHERE mcode = ? AND Seq = ?"),
                 params) != 1)
-            throw Refused{QStringLiteral("자료를 수정하는 중 오류가 발생했습니다.")};
+            throw EstimateRefused{QStringLiteral("자료를 수정하는 중 오류가 발생했습니다.")};
         t.saved(RecordKind::Estimate, code, ChangeMode::Edited);
         t.commit();
-    } catch (const Refused& r) {
+    } catch (const EstimateRefused& r) {
         msgWarn(r.text);
         return res;
     } catch (const DbError&) {
@@ -399,7 +399,7 @@ EstimateWriteResult EstimateStore::deleteLine(const QString& code, int seq) {
     try {
         Transaction t(m_db);
         if (run(m_db, QStringLiteral("DELETE FROM estimate_d WHERE mcode = ? AND Seq = ?"), {code, seq}) != 1)
-            throw Refused{};
+            throw EstimateRefused{};
         if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM estimate_d WHERE mcode = ?"), {code}).toInt() ==
             0) {
             run(m_db, QStringLiteral("DELETE FROM estimate_m WHERE code = ?"), {code});
@@ -410,7 +410,7 @@ EstimateWriteResult EstimateStore::deleteLine(const QString& code, int seq) {
         else
             t.saved(RecordKind::Estimate, code, ChangeMode::Edited);
         t.commit();
-    } catch (const Refused&) {
+    } catch (const EstimateRefused&) {
         msgWarn(QStringLiteral("삭제도중 오류가 발생했습니다."));
         return res;
     } catch (const DbError&) {
@@ -427,10 +427,11 @@ bool EstimateStore::removeEstimate(const QString& code) {
         Transaction t(m_db);
         // no cascade from estimate_d: the lines go first, in the same transaction
         run(m_db, QStringLiteral("DELETE FROM estimate_d WHERE mcode = ?"), {code});
-        if (run(m_db, QStringLiteral("DELETE FROM estimate_m WHERE code = ?"), {code}) != 1) throw Refused{};
+        if (run(m_db, QStringLiteral("DELETE FROM estimate_m WHERE code = ?"), {code}) != 1)
+            throw EstimateRefused{};
         t.removed(RecordKind::Estimate, code);
         t.commit();
-    } catch (const Refused&) {
+    } catch (const EstimateRefused&) {
         msgInfo(QStringLiteral("삭제도중 오류가 발생하였습니다."));
         return false;
     } catch (const DbError&) {
@@ -448,20 +449,20 @@ EstimateWriteResult EstimateStore::copy(const QString& source, const EstimateHea
     QString failure = kMasterFailed;
     try {
         const QString bad = unstorableNumberRefusal({{"견적금액", h.amount}});
-        if (!bad.isEmpty()) throw Refused{bad};
+        if (!bad.isEmpty()) throw EstimateRefused{bad};
         const QString prefix = codePrefix(today);
-        if (prefix.isEmpty()) throw Refused{kMasterFailed};
+        if (prefix.isEmpty()) throw EstimateRefused{kMasterFailed};
         Transaction t(m_db);
         // a head no list shows is never made: the lines are counted under the lock
         if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM estimate_d WHERE mcode = ?"), {source})
                 .toInt() == 0)
-            throw Refused{kDetailFailed};
+            throw EstimateRefused{kStoreDetailFailed};
         const QString serial =
             getNextSlipNumber(m_db, QStringLiteral("estimate_m"), QStringLiteral("code"), 10, prefix);
         if (serial.isEmpty()) return res;
         const QString code = serial + userCode;
         insertHeadRow(m_db, code, h);
-        failure = kDetailFailed;
+        failure = kStoreDetailFailed;
         const int n =
             run(m_db,
                 QStringLiteral("INSERT INTO estimate_d (mcode, Seq, pcode, pname, pnorm, unit, qnt, price,"
@@ -469,12 +470,12 @@ EstimateWriteResult EstimateStore::copy(const QString& source, const EstimateHea
                                " price, amount, vat, dtlbigo FROM estimate_d WHERE mcode = ?"
                                " ORDER BY mcode, Seq"),
                 {code, source});
-        if (n <= 0) throw Refused{kDetailFailed};
+        if (n <= 0) throw EstimateRefused{kStoreDetailFailed};
         t.saved(RecordKind::Estimate, code, ChangeMode::Added);
         t.commit();
         res.ok = true;
         res.code = code;
-    } catch (const Refused& r) {
+    } catch (const EstimateRefused& r) {
         msgWarn(r.text);
         return res;
     } catch (const DbError&) {

@@ -20,7 +20,6 @@
 #include "services/ServiceSql.h"
 
 namespace {
-enum Col { Date = 1, CustName, SiteCharge, Amount, State, Lines, Title, Delivery, Code };
 
 bool siteColumnShown() { return appState().options.businessType() == 2; }
 }  // namespace

@@ -36,6 +36,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // grid columns
+    enum Col { Date = 1, CustName, SiteCharge, Amount, State, Lines, Title, Delivery, Code };
     void choose();
 
     QString m_result;

@@ -21,8 +21,6 @@
 #include "print/engine/setup/PrnKinds.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
-const QString kForm = QStringLiteral("Config_Form");
 
 struct Flag {
     QCheckBox* FrmSlip_esti_prnopt::*box;
@@ -33,13 +31,15 @@ struct Flag {
     const char* def;
 };
 const Flag kFlags[] = {
-    {&FrmSlip_esti_prnopt::chkPrnBCode, "chkPrnBCode", "바코드인쇄", &kForm, "견적서바코드인쇄", "0"},
-    {&FrmSlip_esti_prnopt::chkPrnNorm, "chkPrnNorm", "규격인쇄", &kForm, "견적서규격인쇄", "1"},
-    {&FrmSlip_esti_prnopt::chkPrnNo, "chkPrnNo", "견적번호 인쇄", &kConfig, "견적번호인쇄", "1"},
-    {&FrmSlip_esti_prnopt::chkPrnComp, "chkPrnComp", "공급자 정보 인쇄", &kConfig, "견적서공급자인쇄", "1"},
-    {&FrmSlip_esti_prnopt::chkPrnOutDate, "chkPrnOutDate", "납품예정일 인쇄", &kConfig,
+    {&FrmSlip_esti_prnopt::chkPrnBCode, "chkPrnBCode", "바코드인쇄", &kConfigFormSection, "견적서바코드인쇄",
+     "0"},
+    {&FrmSlip_esti_prnopt::chkPrnNorm, "chkPrnNorm", "규격인쇄", &kConfigFormSection, "견적서규격인쇄", "1"},
+    {&FrmSlip_esti_prnopt::chkPrnNo, "chkPrnNo", "견적번호 인쇄", &kConfigSection, "견적번호인쇄", "1"},
+    {&FrmSlip_esti_prnopt::chkPrnComp, "chkPrnComp", "공급자 정보 인쇄", &kConfigSection, "견적서공급자인쇄",
+     "1"},
+    {&FrmSlip_esti_prnopt::chkPrnOutDate, "chkPrnOutDate", "납품예정일 인쇄", &kConfigSection,
      "견적서납품예정일인쇄", "1"},
-    {&FrmSlip_esti_prnopt::chkPrnSum, "chkPrnSum", "합계인쇄", &kConfig, "견적서합계인쇄", "1"},
+    {&FrmSlip_esti_prnopt::chkPrnSum, "chkPrnSum", "합계인쇄", &kConfigSection, "견적서합계인쇄", "1"},
 };
 const QString kSealKey = QStringLiteral("견적서_도장인쇄");
 
@@ -102,7 +102,7 @@ void FrmSlip_esti_prnopt::buildControls() {
     chkSeal = new QCheckBox(QStringLiteral("도장인쇄"), this);
     chkSeal->setObjectName(QStringLiteral("chkSeal"));
     connect(chkSeal, &QCheckBox::clicked, this, [this] {
-        if (isVisible()) saveSetting(kConfig, kSealKey, bit(chkSeal->isChecked()));
+        if (isVisible()) saveSetting(kConfigSection, kSealKey, bit(chkSeal->isChecked()));
     });
     m_seal = new SealPicture(this, {3, QStringLiteral("FrmSlip_esti_prnopt"), true, true});
     cmdSeal = m_seal->cmdSeal;
@@ -141,34 +141,36 @@ void FrmSlip_esti_prnopt::buildLayout() {
 void FrmSlip_esti_prnopt::formLoad() {
     if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
     const bool layouts = estimateLayoutsPresent();
-    const int form = number(kForm, "견적서양식종류", "0");
+    const int form = number(kConfigFormSection, "견적서양식종류", "0");
     for (QRadioButton* b : optForm) b->setVisible(layouts);
     lblFormNote->setVisible(layouts);
     optForm[layouts && form == 1 ? 1 : 0]->setChecked(true);
     for (const Flag& f : kFlags) (this->*(f.box))->setChecked(number(*f.section, f.key, f.def) == 1);
-    const int date = number(kConfig, "견적년월만인쇄", "0");
+    const int date = number(kConfigSection, "견적년월만인쇄", "0");
     optPrnDate[date >= 0 && date <= 3 ? date : 0]->setChecked(true);
-    chkSeal->setChecked(number(kConfig, "견적서_도장인쇄", "1") == 1);
-    const int title = number(kConfig, "견적서_제목설정", "0");
+    chkSeal->setChecked(number(kConfigSection, "견적서_도장인쇄", "1") == 1);
+    const int title = number(kConfigSection, "견적서_제목설정", "0");
     opTitle[title == 1 ? 1 : 0]->setChecked(true);
-    htTitle->setText(getSetting(kConfig, QStringLiteral("견적서_사용자제목")));
+    htTitle->setText(getSetting(kConfigSection, QStringLiteral("견적서_사용자제목")));
     htTitle->setEnabled(opTitle[1]->isChecked());
     cmbFontSize->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
                            QStringLiteral("11"), QStringLiteral("12")});
-    const int size = number(kConfig, "견적서_인쇄폰트크기", "10");
+    const int size = number(kConfigSection, "견적서_인쇄폰트크기", "10");
     const int at = cmbFontSize->findText(QString::number(size));
     cmbFontSize->setCurrentIndex(at >= 0 ? at : 2);
     m_seal->LoadSealImg();
 }
 
 void FrmSlip_esti_prnopt::save() {
-    store(kForm, "견적서양식종류", optForm[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    store(kConfigFormSection, "견적서양식종류",
+          optForm[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (const Flag& f : kFlags) store(*f.section, f.key, bit((this->*(f.box))->isChecked()));
     for (int i = 0; i < 4; ++i)
-        if (optPrnDate[i]->isChecked()) store(kConfig, "견적년월만인쇄", QString::number(i));
-    store(kConfig, "견적서_제목설정", opTitle[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    store(kConfig, "견적서_사용자제목", htTitle->text());
-    store(kConfig, "견적서_인쇄폰트크기", cmbFontSize->currentText());
+        if (optPrnDate[i]->isChecked()) store(kConfigSection, "견적년월만인쇄", QString::number(i));
+    store(kConfigSection, "견적서_제목설정",
+          opTitle[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    store(kConfigSection, "견적서_사용자제목", htTitle->text());
+    store(kConfigSection, "견적서_인쇄폰트크기", cmbFontSize->currentText());
 }
 
 void FrmSlip_esti_prnopt::openMargins() {

@@ -32,7 +32,7 @@
 #include "services/Authority.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmTool_SCED");
+const QString kFrmToolSCED = QStringLiteral("FrmTool_SCED");
 const QString kClosedKey = QStringLiteral("ScheduleClosed");
 const QString kClosedCaption = QStringLiteral("스케줄 비공개");
 
@@ -46,7 +46,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 FrmTool_SCED::FrmTool_SCED(QWidget* parent) : QWidget(parent) {
-    setObjectName(kName);
+    setObjectName(kFrmToolSCED);
     setWindowTitle(QStringLiteral("스케줄"));
     buildControls();
     prepareGrid();
@@ -345,8 +345,8 @@ void FrmTool_SCED::printMonth() {
                      cmbMonth->currentText() + QStringLiteral(", ") + cmbShareType->currentText();
     if (!fbUser->code().isEmpty() && fbUser->isEnabled()) centre += QStringLiteral(", ") + fbUser->text();
     centre += QStringLiteral(" )");
-    fpPreviewInstance().SpreadPreview(spList, kName, windowTitle(), appState().companyName, centre, 2, 0.8,
-                                      0.5, 0.5, 0.5, true, 1, QString(), false);
+    fpPreviewInstance().SpreadPreview(spList, kFrmToolSCED, windowTitle(), appState().companyName, centre, 2,
+                                      0.8, 0.5, 0.5, 0.5, true, 1, QString(), false);
 }
 
 void FrmTool_SCED::gridKey(SpreadKey& k) {

@@ -35,11 +35,11 @@
 #include "messaging/ScheduleStore.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmTool_SCED_sub");
+const QString kFrmToolSCEDSub = QStringLiteral("FrmTool_SCED_sub");
 const QString kCaption = QStringLiteral("스케줄 추가 및 수정");
 constexpr int kTimeMax[2] = {23, 59};
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+QPushButton* subButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
@@ -47,7 +47,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 FrmTool_SCED_sub::FrmTool_SCED_sub(QWidget* parent) : QDialog(parent) {
-    setObjectName(kName);
+    setObjectName(kFrmToolSCEDSub);
     setWindowTitle(kCaption);
     buildControls();
     fillScheduleCategories(cmbGubun, false);
@@ -113,7 +113,7 @@ void FrmTool_SCED_sub::buildControls() {
     }
     spList->setCellType(ColClosed, -1, SpreadCellType::of(SpreadCellKind::CheckBox));
     spList->setColHidden(ColSeq, true);
-    btnPrint = button(this, "btnPrint", QStringLiteral("인쇄 F7"));
+    btnPrint = subButton(this, "btnPrint", QStringLiteral("인쇄 F7"));
 
     cmbGubun = new QComboBox(this);
     cmbGubun->setObjectName(QStringLiteral("cmbGubun"));
@@ -161,10 +161,10 @@ void FrmTool_SCED_sub::buildControls() {
         times->addWidget(new QLabel(i == 0 ? QStringLiteral("시") : QStringLiteral("분"), this));
     }
     times->addStretch();
-    btnNew = button(this, "btnNew", QStringLiteral("신규(&N)"));
-    btnSave = button(this, "btnSave", QStringLiteral("저장 F2"));
-    btnRecDel = button(this, "btnRecDel", QStringLiteral("삭제 F4"));
-    btnClose = button(this, "btnClose", QStringLiteral("닫기 &C"));
+    btnNew = subButton(this, "btnNew", QStringLiteral("신규(&N)"));
+    btnSave = subButton(this, "btnSave", QStringLiteral("저장 F2"));
+    btnRecDel = subButton(this, "btnRecDel", QStringLiteral("삭제 F4"));
+    btnClose = subButton(this, "btnClose", QStringLiteral("닫기 &C"));
 
     auto* Frame2 = new QGroupBox(QStringLiteral("당일 일정"), this);
     auto* top = new QHBoxLayout;
@@ -392,7 +392,8 @@ void FrmTool_SCED_sub::printList() {
         spList->setRowHeight(r, lines * fm.lineSpacing() * pointsPerPixel + 14);
     }
     const QDate d = day();
-    fpPreviewInstance().SpreadPreview(spList, kName, QStringLiteral("스케줄"), appState().companyName,
+    fpPreviewInstance().SpreadPreview(spList, kFrmToolSCEDSub, QStringLiteral("스케줄"),
+                                      appState().companyName,
                                       QStringLiteral("( ") + d.toString(QStringLiteral("yyyy.MM.dd (")) +
                                           getWeekdayName(d, true) + QStringLiteral(") )"),
                                       1, 0.5, 0.3, 0.5, 0.5, true, 1, QString(), false);

@@ -33,7 +33,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmTool_SMS");
+const QString kFrmToolSMS = QStringLiteral("FrmTool_SMS");
 const QColor kTicked(254, 254, 186);
 
 QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
@@ -44,7 +44,7 @@ void clearBox(ucFindBox& box) {
 }  // namespace
 
 FrmTool_SMS::FrmTool_SMS(QWidget* parent)
-    : FormWindow(FormSpec{kName, QStringLiteral("문자, 음성, 팩스 전송"), {}, {}}, parent) {
+    : FormWindow(FormSpec{kFrmToolSMS, QStringLiteral("문자, 음성, 팩스 전송"), {}, {}}, parent) {
     buildControls();
     const QDate today = QDate::currentDate();
     const QString t = today.toString(QStringLiteral("yyyy-MM-dd"));

@@ -8,14 +8,13 @@
 
 #include "common/AppState.h"
 #include "common/Cp949.h"
+#include "common/CrLf.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 
 namespace sms {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kModule = QStringLiteral("Module modSMSLink");
 QString g_programFolder;
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "common/CrLf.h"
 #include "common/RecordNotices.h"
 #include "common/StoredNumber.h"
 #include "common/messages.h"
@@ -10,10 +11,9 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kPersonChars = 50;  // uname and cname
 
-struct Refused {
+struct CashBookRefused {
     QString text;
 };
 
@@ -106,15 +106,15 @@ std::optional<CashBookRecord> CashBookStore::load(qint64 code) {
 SaveResult<CashBookRecord> CashBookStore::insert(const CashBookRecord& entry) {
     CashBookRecord r = entry;
     try {
-        if (!isDate(r.sdate)) throw Refused{cashBookNotSavedText()};
-        if (r.acntname.trimmed().isEmpty()) throw Refused{QStringLiteral("계정을 먼저 입력하세요.")};
+        if (!isDate(r.sdate)) throw CashBookRefused{cashBookNotSavedText()};
+        if (r.acntname.trimmed().isEmpty()) throw CashBookRefused{QStringLiteral("계정을 먼저 입력하세요.")};
         const QString bad = unstorableNumberRefusal({{"수입", r.income}, {"지출", r.outlay}});
-        if (!bad.isEmpty()) throw Refused{bad};
+        if (!bad.isEmpty()) throw CashBookRefused{bad};
         Transaction t(m_db);
         r.code = cashbook::insertRow(m_db, r);
         t.saved(RecordKind::CashBookEntry, QString::number(r.code), ChangeMode::Added);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const CashBookRefused& e) {
         msgInfo(e.text);
         return SaveResult<CashBookRecord>::refused(e.text);
     } catch (const DbError& e) {
@@ -145,23 +145,23 @@ bool CashBookStore::update(qint64 code, CashBookField field, const QString& text
             value = text;
     }
     try {
-        if (field == CashBookField::Date && !isDate(text)) throw Refused{cashBookNotSavedText()};
+        if (field == CashBookField::Date && !isDate(text)) throw CashBookRefused{cashBookNotSavedText()};
         if (field == CashBookField::Account && text.trimmed().isEmpty())
-            throw Refused{cashBookNotSavedText()};
+            throw CashBookRefused{cashBookNotSavedText()};
         if (field == CashBookField::Outlay || field == CashBookField::Income) {
             const QString bad = unstorableNumberRefusal(
                 {{field == CashBookField::Income ? "수입" : "지출", value.toDouble()}});
-            if (!bad.isEmpty()) throw Refused{bad};
+            if (!bad.isEmpty()) throw CashBookRefused{bad};
         }
         Transaction t(m_db);
         const int n = execLogged(
             m_db,
             QStringLiteral("UPDATE cashbook SET %1 = ? WHERE code = ?").arg(QLatin1String(columnOf(field))),
             {value, code});
-        if (n == 0) throw Refused{cashBookNotSavedText()};
+        if (n == 0) throw CashBookRefused{cashBookNotSavedText()};
         t.saved(RecordKind::CashBookEntry, QString::number(code), ChangeMode::Edited);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const CashBookRefused& e) {
         msgInfo(e.text);
         return false;
     } catch (const DbError& e) {
@@ -176,10 +176,10 @@ bool CashBookStore::remove(qint64 code) {
     try {
         Transaction t(m_db);
         if (execLogged(m_db, QStringLiteral("DELETE FROM cashbook WHERE code = ?"), {code}) == 0)
-            throw Refused{cashBookNotDeletedText()};
+            throw CashBookRefused{cashBookNotDeletedText()};
         t.removed(RecordKind::CashBookEntry, QString::number(code));
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const CashBookRefused& e) {
         msgWarn(e.text);
         return false;
     } catch (const DbError& e) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/CrLf.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/WindowPlace.h"
@@ -23,10 +24,6 @@
 #include "grid/SpreadListSetup.h"
 #include "money/NoteStore.h"
 #include "services/ServiceSql.h"
-
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
 
 FrmBNote_sel::FrmBNote_sel(QWidget* parent)
     : FormDialog(FormSpec{QStringLiteral("FrmBNote_sel"), QStringLiteral("어음 검색"), QString(), QString()},

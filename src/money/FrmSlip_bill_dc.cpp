@@ -16,7 +16,6 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kSection = QStringLiteral("Config_Form");
 const QString kRateKey = QStringLiteral("어음할인_할인율");
 const QString kBankKey = QStringLiteral("어음할인_할인은행");
 const QString kRoundKey = QStringLiteral("어음할인_원단위");
@@ -77,18 +76,18 @@ void FrmSlip_bill_dc::buildFields() {
 void FrmSlip_bill_dc::loadSettings() {
     cash->load();
     hdField[0]->ToDay();
-    htField[0]->setText(getSetting(kSection, kRateKey, QStringLiteral("0")));
-    htField[1]->setText(getSetting(kSection, kBankKey));
-    const int round = int(svc::textValue(getSetting(kSection, kRoundKey, QStringLiteral("0"))));
+    htField[0]->setText(getSetting(kConfigFormSection, kRateKey, QStringLiteral("0")));
+    htField[1]->setText(getSetting(kConfigFormSection, kBankKey));
+    const int round = int(svc::textValue(getSetting(kConfigFormSection, kRoundKey, QStringLiteral("0"))));
     cmbWonUp->setCurrentIndex(round >= 0 && round < cmbWonUp->count() ? round : 0);
     connect(htField[0], &HCText::change, this, [this] {
-        if (isVisible()) saveSetting(kSection, kRateKey, htField[0]->text());
+        if (isVisible()) saveSetting(kConfigFormSection, kRateKey, htField[0]->text());
     });
     connect(htField[1], &HCText::change, this, [this] {
-        if (isVisible()) saveSetting(kSection, kBankKey, htField[1]->text());
+        if (isVisible()) saveSetting(kConfigFormSection, kBankKey, htField[1]->text());
     });
     connect(cmbWonUp, &QComboBox::activated, this, [this](int index) {
-        if (isVisible()) saveSetting(kSection, kRoundKey, QString::number(index));
+        if (isVisible()) saveSetting(kConfigFormSection, kRoundKey, QString::number(index));
     });
 }
 

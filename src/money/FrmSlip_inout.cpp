@@ -32,8 +32,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmSlip_inout");
-const QString kConfigForm = QStringLiteral("Config_Form");
+const QString kFrmSlipInout = QStringLiteral("FrmSlip_inout");
 const QString kUserColumnsKey = QStringLiteral("경비관리_사용자사용처입력");
 const QString kTransferKey = QStringLiteral("경비관리_대체입력");
 const QColor kIncomeText(0, 80, 250);
@@ -42,17 +41,18 @@ QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-d
 }  // namespace
 
 FrmSlip_inout::FrmSlip_inout(QWidget* parent)
-    : FormWindow(FormSpec{kName, QStringLiteral("경비 입출 관리"), QString(), QString()}, parent) {
+    : FormWindow(FormSpec{kFrmSlipInout, QStringLiteral("경비 입출 관리"), QString(), QString()}, parent) {
     buildLayout();
     InitSheet();
     {
         const QSignalBlocker block(chkUseDetail);
         const bool users =
-            getSetting(kConfigForm, kUserColumnsKey, QStringLiteral("0")) == QLatin1String("1");
+            getSetting(kConfigFormSection, kUserColumnsKey, QStringLiteral("0")) == QLatin1String("1");
         chkUseDetail->setChecked(users);
         showUserColumns(users);
     }
-    showTransferColumn(getSetting(kConfigForm, kTransferKey, QStringLiteral("0")) == QLatin1String("1"));
+    showTransferColumn(getSetting(kConfigFormSection, kTransferKey, QStringLiteral("0")) ==
+                       QLatin1String("1"));
     cmbGubun->setCurrentIndex(2);
     hmDate->ToDay();
     fillAccountCombo(cmbAcnt, true);
@@ -155,7 +155,7 @@ void FrmSlip_inout::buildLayout() {
     });
     connect(chkUseDetail, &QCheckBox::toggled, this, [this](bool on) {
         if (isVisible())
-            saveSetting(kConfigForm, kUserColumnsKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+            saveSetting(kConfigFormSection, kUserColumnsKey, on ? QStringLiteral("1") : QStringLiteral("0"));
         showUserColumns(on);
     });
     connect(spList->horizontalScrollBar(), &QScrollBar::valueChanged, spTotal->horizontalScrollBar(),
@@ -378,7 +378,7 @@ qint64 FrmSlip_inout::GetRowCode(int row) const {
 }
 
 void FrmSlip_inout::printList() {
-    fpPreviewInstance().SpreadPreview(spList, kName, QStringLiteral("경비입출 현황"), QString(),
+    fpPreviewInstance().SpreadPreview(spList, kFrmSlipInout, QStringLiteral("경비입출 현황"), QString(),
                                       QStringLiteral("( 검색기간: ") + hmDate->Text1() +
                                           QStringLiteral(" ~ ") + hmDate->Text2() + QStringLiteral(" )"),
                                       2, 0.3, 0.25, 0.5, 0.5, true, 1, QString(), false);

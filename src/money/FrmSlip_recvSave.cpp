@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/AppState.h"
+#include "common/CrLf.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
@@ -25,10 +26,6 @@
 #include "money/FrmSlip_recv.h"
 #include "money/ReceiptStore.h"
 #include "services/ServiceSql.h"
-
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
 
 bool FrmSlip_recv::saveCommand() {
     const QString date = hdDate->text();

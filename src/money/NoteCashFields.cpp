@@ -14,10 +14,6 @@
 #include "money/NoteCashRow.h"
 #include "services/ServiceSql.h"
 
-namespace {
-const QString kSection = QStringLiteral("Config_Form");
-}
-
 NoteCashFields::NoteCashFields(QWidget* window, const QString& task)
     : QObject(window), m_window(window), m_task(task) {
     chkKyungBi = new QCheckBox(QStringLiteral("경비 자동입력"), window);
@@ -53,7 +49,7 @@ void NoteCashFields::addLists(QHBoxLayout* strip) {
 }
 
 void NoteCashFields::save(const QString& key, const QString& value) {
-    if (m_window->isVisible()) saveSetting(kSection, key, value);
+    if (m_window->isVisible()) saveSetting(kConfigFormSection, key, value);
 }
 
 void NoteCashFields::enableLists() {
@@ -62,8 +58,8 @@ void NoteCashFields::enableLists() {
 }
 
 void NoteCashFields::load() {
-    chkKyungBi->setChecked(
-        svc::textValue(getSetting(kSection, m_task + QStringLiteral("_경비입력"), QStringLiteral("1"))) != 0);
+    chkKyungBi->setChecked(svc::textValue(getSetting(kConfigFormSection, m_task + QStringLiteral("_경비입력"),
+                                                     QStringLiteral("1"))) != 0);
     enableLists();
     try {
         fillNoteSubCodeCombo(mainDb(), cboSubcode, appState().loginOffice);
@@ -71,14 +67,14 @@ void NoteCashFields::load() {
         svc::showStatementFailure(e);
     }
     cboSubcode->setCurrentIndex(-1);
-    const QString sub = getSetting(kSection, m_task + QStringLiteral("_처리통장"));
+    const QString sub = getSetting(kConfigFormSection, m_task + QStringLiteral("_처리통장"));
     if (sub.isEmpty() || sub == QLatin1String("현금")) {
         if (cboSubcode->currentIndex() < 0 || sub == QLatin1String("현금")) cboSubcode->setCurrentIndex(0);
     } else {
         findComboItemData(cboSubcode, int(svc::textValue(sub)), true);
     }
     fillNoteAccountCombo(cmbAcnt);
-    const QString account = getSetting(kSection, m_task + QStringLiteral("_계정"));
+    const QString account = getSetting(kConfigFormSection, m_task + QStringLiteral("_계정"));
     if (!account.isEmpty()) findComboPrefix(cmbAcnt, account, true);
 }
 

@@ -11,7 +11,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-struct Refused {
+struct NoteRefused {
     QString text;
 };
 }  // namespace
@@ -62,10 +62,10 @@ SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
     NoteRecord r = input;
     try {
         const QString bad = unstorableNumberRefusal({{"금액", r.amount}, {"처리금액", r.outamount}});
-        if (!bad.isEmpty()) throw Refused{bad};
+        if (!bad.isEmpty()) throw NoteRefused{bad};
         Transaction t(m_db);
         if (mode == 1) {
-            if (exists(r.code)) throw Refused{noteCodeExistsText(r.code)};
+            if (exists(r.code)) throw NoteRefused{noteCodeExistsText(r.code)};
             execLogged(
                 m_db,
                 QStringLiteral("INSERT INTO billnote (code, ocode, part, type, bkname, amount, publisher,"
@@ -81,11 +81,11 @@ SaveResult<NoteRecord> NoteStore::save(const NoteRecord& input, int mode) {
                                           " WHERE code = ?"),
                            {r.bkname, r.amount, r.publisher, r.expiredate, r.issuedate, r.bigo, r.backsign,
                             r.type, r.code});
-            if (n == 0) throw Refused{receiptNotSavedText()};
+            if (n == 0) throw NoteRefused{receiptNotSavedText()};
         }
         t.saved(RecordKind::Note, r.code, mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const NoteRefused& e) {
         msgInfo(e.text);
         return SaveResult<NoteRecord>::refused(e.text);
     } catch (const DbError& e) {

@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include "common/CrLf.h"
 #include "common/KoreanText.h"
 #include "common/RecordNotices.h"
 #include "common/StoredNumber.h"
@@ -14,13 +15,11 @@
 #include "services/ServiceSql.h"
 
 namespace {
-
 // The record kind of a side's notices
 RecordKind moneyKind(int side) { return side == 0 ? RecordKind::Payment : RecordKind::Receipt; }
-const QString kCrLf = QStringLiteral("\r\n");
 
 // A refusal: its message is shown after the rollback.
-struct Refused {
+struct ReceiptRefused {
     QString text;
     bool warn = false;
 };
@@ -115,14 +114,14 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
                                                      {"수수료", r.fee},
                                                      {"적립포인트", r.savepoint},
                                                      {"사용포인트", r.usepoint}});
-        if (!bad.isEmpty()) throw Refused{bad};
+        if (!bad.isEmpty()) throw ReceiptRefused{bad};
         Transaction t(m_db);
         const QString closing = MonthClosing(m_db).storedClosingMonth();
         std::optional<ReceiptRecord> before;
         if (mode == 2) {
             before = load(r.side, r.code);
-            if (!before) throw Refused{receiptGoneText()};
-            if (isClosedMonth(before->dealdate, closing)) throw Refused{closedMonthText()};
+            if (!before) throw ReceiptRefused{receiptGoneText()};
+            if (isClosedMonth(before->dealdate, closing)) throw ReceiptRefused{closedMonthText()};
             // the kind and the note of a row are fixed once it exists
             r.type = before->type;
             r.ocode = before->ocode;
@@ -136,19 +135,19 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
             }
             r.deallistno = before->dealdate == r.dealdate ? before->deallistno : QString();
         }
-        if (isClosedMonth(r.dealdate, closing)) throw Refused{closedMonthText()};
+        if (isClosedMonth(r.dealdate, closing)) throw ReceiptRefused{closedMonthText()};
         const Recordset cust =
             m_db.query(QStringLiteral("SELECT compname FROM customer WHERE code = ?"), {r.ccode});
         if (r.ccode.isEmpty() || cust.rowCount() == 0)
-            throw Refused{QStringLiteral("거래처 코드가 입력되지 않았습니다.")};
+            throw ReceiptRefused{QStringLiteral("거래처 코드가 입력되지 않았습니다.")};
         if (r.custName.isEmpty()) r.custName = cust.text(0, 0);
         if (isNoteKind(r.type)) {
             const Recordset note =
                 m_db.query(QStringLiteral("SELECT part, outtype FROM billnote WHERE code = ?"), {r.subcode});
             if (r.subcode.isEmpty() || note.rowCount() == 0)
-                throw Refused{QStringLiteral("어음정보가 입력되지 않았습니다.")};
+                throw ReceiptRefused{QStringLiteral("어음정보가 입력되지 않았습니다.")};
             if (mode == 1 && r.side == 1 && note.toInt(0, 0) == BillPayable)
-                throw Refused{QStringLiteral("지급어음은 입금처리할 수 없습니다.")};
+                throw ReceiptRefused{QStringLiteral("지급어음은 입금처리할 수 없습니다.")};
             // a received note settles one payment: it must still be held (a changed row keeps its own)
             if (mode == 1 && r.side == 0 && note.toInt(0, 0) == BillReceivable &&
                 (note.toInt(0, 1) != BillHeld ||
@@ -156,7 +155,7 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
                                  "SELECT COUNT(*) FROM payment WHERE subcode = ? AND type IN (2, 3, 4)"),
                              {r.subcode})
                          .toLongLong() > 0))
-                throw Refused{noteNotHeldText(r.subcode)};
+                throw ReceiptRefused{noteNotHeldText(r.subcode)};
         }
         if (mode == 1) {
             r.deallistno.clear();
@@ -184,7 +183,7 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
                         " fee = ?, subcode = ?, submemo = ? WHERE code = ?"),
                 {r.dealdate, r.ccode, r.amount, r.dc, r.charge, r.bigo, r.gcode, r.savepoint, r.usepoint,
                  r.userstype, r.deallistno, r.expiredate, r.fee, r.subcode, r.submemo, r.code});
-            if (n == 0) throw Refused{receiptNotSavedText()};
+            if (n == 0) throw ReceiptRefused{receiptNotSavedText()};
         }
         double pointsChange = 0;
         if (before && before->ccode != r.ccode) {
@@ -201,7 +200,7 @@ SaveResult<ReceiptRecord> ReceiptStore::save(const ReceiptRecord& entry, int mod
         t.saved(moneyKind(r.side), QString::number(r.code),
                 mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const ReceiptRefused& e) {
         if (e.warn)
             msgWarn(e.text);
         else
@@ -249,7 +248,7 @@ void ReceiptStore::deleteRow(const ReceiptRecord& r) {
     if (execLogged(m_db,
                    QStringLiteral("DELETE FROM ") + moneyTable(r.side) + QStringLiteral(" WHERE code = ?"),
                    {r.code}) == 0)
-        throw Refused{receiptNotDeletedText(), true};
+        throw ReceiptRefused{receiptNotDeletedText(), true};
     if (isNoteKind(r.type)) {
         const qint64 named =
             m_db.scalar(QStringLiteral(
@@ -286,9 +285,10 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
     try {
         Transaction t(m_db);
         const std::optional<ReceiptRecord> row = load(side, code);
-        if (!row || (offsetPair && row->type != PayOffset)) throw Refused{receiptNotDeletedText(), true};
+        if (!row || (offsetPair && row->type != PayOffset))
+            throw ReceiptRefused{receiptNotDeletedText(), true};
         if (isClosedMonth(row->dealdate, MonthClosing(m_db).storedClosingMonth()))
-            throw Refused{closedMonthText()};
+            throw ReceiptRefused{closedMonthText()};
         rows << *row;
         if (offsetPair) {
             const QVariant other = m_db.scalar(
@@ -296,7 +296,7 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
                     "SELECT code FROM receive WHERE dealdate = ? AND ccode = ? AND ocode = ? AND type = 7"
                     " ORDER BY code LIMIT 1"),
                 {row->dealdate, row->ccode, row->ocode});
-            if (!other.isValid() || other.isNull()) throw Refused{offsetHalfMissingText(), true};
+            if (!other.isValid() || other.isNull()) throw ReceiptRefused{offsetHalfMissingText(), true};
             rows << *load(1, other.toLongLong());
         }
         for (const ReceiptRecord& r : rows) {
@@ -304,7 +304,7 @@ bool ReceiptStore::removeRows(int side, qint64 code, bool offsetPair) {
             t.removed(moneyKind(r.side), QString::number(r.code));
         }
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const ReceiptRefused& e) {
         m_keptNotes.clear();
         if (e.warn)
             msgWarn(e.text);

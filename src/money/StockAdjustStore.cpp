@@ -13,7 +13,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-struct Refused {
+struct AdjustRefused {
     QString text;
     int field = -1;
 };
@@ -50,21 +50,21 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
         std::optional<StockAdjustRecord> before;
         if (mode == 2) {
             before = load(r.code);
-            if (!before) throw Refused{receiptNotSavedText()};
-            if (isClosedMonth(before->dealdate, closing)) throw Refused{closedMonthText(), FieldDate};
+            if (!before) throw AdjustRefused{receiptNotSavedText()};
+            if (isClosedMonth(before->dealdate, closing)) throw AdjustRefused{closedMonthText(), FieldDate};
             r.ocode = before->ocode;
             r.pcode = before->pcode;
         }
-        if (isClosedMonth(r.dealdate, closing)) throw Refused{closedMonthText(), FieldDate};
+        if (isClosedMonth(r.dealdate, closing)) throw AdjustRefused{closedMonthText(), FieldDate};
         const QVariant gate = m_db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"),
                                           {stockPasswordOption(r.ocode)});
         if (!stockGateOpen(gate.isNull() ? QString() : gate.toString(), m_gateEntry))
-            throw Refused{stockGateClosedText()};
+            throw AdjustRefused{stockGateClosedText()};
         // a NaN would pass the zero check and make the stock row NULL for good
         const QString bad = unstorableNumberRefusal({{"조정수량", r.qnt}, {"단가", r.price}});
-        if (!bad.isEmpty()) throw Refused{bad, isStorableNumber(r.qnt) ? -1 : int(FieldQty)};
-        if (r.qnt == 0) throw Refused{receiptNotSavedText(), FieldQty};
-        if (r.pcode.trimmed().isEmpty()) throw Refused{stockAdjustNoProductText()};
+        if (!bad.isEmpty()) throw AdjustRefused{bad, isStorableNumber(r.qnt) ? -1 : int(FieldQty)};
+        if (r.qnt == 0) throw AdjustRefused{receiptNotSavedText(), FieldQty};
+        if (r.pcode.trimmed().isEmpty()) throw AdjustRefused{stockAdjustNoProductText()};
         if (mode == 1) {
             execLogged(
                 m_db,
@@ -77,7 +77,7 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
                                   "UPDATE invn_edit SET dealdate = ?, scode = ?, qnt = ?, price = ?, bigo = ?"
                                   " WHERE code = ?"),
                               {r.dealdate, r.scode, r.qnt, r.price, r.bigo, r.code}) == 0) {
-            throw Refused{receiptNotSavedText()};
+            throw AdjustRefused{receiptNotSavedText()};
         }
         if (before && before->scode == r.scode) {
             svc::applyStock(r.pcode, r.qnt - before->qnt, r.scode, r.ocode);
@@ -88,7 +88,7 @@ SaveResult<StockAdjustRecord> StockAdjustStore::save(const StockAdjustRecord& en
         t.saved(RecordKind::StockAdjust, QString::number(r.code),
                 mode == 2 ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const AdjustRefused& e) {
         msgInfo(e.text);
         return SaveResult<StockAdjustRecord>::refused(e.text, e.field);
     } catch (const svc::ReportedDbError&) {

@@ -5,7 +5,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kModule = QStringLiteral("modMain_SQL");
+const QString kLookupsModule = QStringLiteral("modMain_SQL");
 
 QString scalarText(const QString& sql, const QVariantList& params) {
     const QVariant v = mainDb().scalar(sql, params);
@@ -52,7 +52,7 @@ QString getName_Prod(const QString& prodCode, bool withSpec) {
         if (rs.rowCount() == 0) return QString();
         return withSpec ? withNorm(rs.text(0, 0), rs.text(0, 1)) : rs.text(0, 0);
     } catch (const DbError& e) {
-        svc::showModuleError(e, QStringLiteral("GetName_Prod"), kModule);
+        svc::showModuleError(e, QStringLiteral("GetName_Prod"), kLookupsModule);
         return QString();
     }
 }
@@ -63,7 +63,7 @@ QString getPCodeByName(const QString& name, const QString& norm) {
             QStringLiteral("SELECT code FROM product_m WHERE name = ? AND norm = ?"), {name, norm});
         return code.isEmpty() ? QStringLiteral("000000") : code;
     } catch (const DbError& e) {
-        svc::showModuleError(e, QStringLiteral("GetPCodeByName"), kModule);
+        svc::showModuleError(e, QStringLiteral("GetPCodeByName"), kLookupsModule);
         return QString();
     }
 }
@@ -76,7 +76,7 @@ void getPnameInSale(int side, const QString& lineCode, QString& lineText) {
         Recordset rs = mainDb().query(sql, {lineCode});
         lineText = rs.rowCount() == 0 ? QString() : withNorm(rs.text(0, 0), rs.text(0, 1));
     } catch (const DbError& e) {
-        svc::showModuleError(e, QStringLiteral("GetPnameInSale"), kModule);
+        svc::showModuleError(e, QStringLiteral("GetPnameInSale"), kLookupsModule);
     }
 }
 
@@ -131,7 +131,7 @@ QString getProdCharge(const QString& prodCode, int office, QString& userName) {
         userName = rs.text(0, 1);
         return rs.text(0, 0);
     } catch (const DbError& e) {
-        svc::showModuleError(e, QStringLiteral("GetProdCharge"), kModule);
+        svc::showModuleError(e, QStringLiteral("GetProdCharge"), kLookupsModule);
         return QString();
     }
 }

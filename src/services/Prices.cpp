@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/AppState.h"
+#include "common/CrLf.h"
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
 #include "common/Settings.h"
@@ -14,8 +15,6 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
 QString specialPriceHelp() {
     return QStringLiteral("또는 [기초등록]-[특별단가 관리(표형태)]에서") + kCrLf +
            QStringLiteral("[삭제]를 하시면 됩니다.") + kCrLf + kCrLf +

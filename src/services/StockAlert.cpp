@@ -1,6 +1,7 @@
 #include "services/StockAlert.h"
 
 #include "common/AppState.h"
+#include "common/CrLf.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
 #include "db/MainDb.h"
@@ -9,8 +10,6 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
 // Open quantity of the top-level order lines of one side.
 double openOrders(const QString& prodCode, int side) {
     QString sql = QStringLiteral(

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("Module modMain_SQL");
+const QString kStockModule = QStringLiteral("Module modMain_SQL");
 
 struct ProductSum {
     double qnt = 0;
@@ -95,7 +95,7 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
     try {
         rpt.exec(QStringLiteral("DELETE FROM invnlist"));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ClearTable"), kModule);
+        showTrappedError(e.code(), e.message(), QStringLiteral("ClearTable"), kStockModule);
         return false;
     }
     try {
@@ -109,7 +109,7 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
         }
         tr.commit();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("GetStockList"), kModule);
+        showTrappedError(e.code(), e.message(), QStringLiteral("GetStockList"), kStockModule);
         return false;
     }
     return true;
@@ -221,7 +221,7 @@ void loadTmpProduct(Connection& db, Connection& rpt, int currentOffice, bool inc
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_product LIMIT 1")).isValid()) return;
         copyProducts(db, rpt, currentOffice, includeHidden, progress);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpProduct"), kModule);
+        showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpProduct"), kStockModule);
     }
 }
 
@@ -230,7 +230,7 @@ void loadTmpSHouse(Connection& db, Connection& rpt) {
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_shouse LIMIT 1")).isValid()) return;
         copyStorehouses(db, rpt);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpSHouse"), kModule);
+        showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpSHouse"), kStockModule);
     }
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kConfig = QStringLiteral("Config");
-
 struct KeyDef {
     const char* key;
     const char* def;
@@ -42,13 +40,13 @@ const KeyDef kKeys[kPcRowCount] = {
     {"전표_표시상품코드", "0"},
 };
 
-int number(const QString& text) { return int(std::llround(val(text))); }
+int pcNumber(const QString& text) { return int(std::llround(val(text))); }
 
 }  // namespace
 
 bool storeConfigValue(const QString& key, const QString& value) {
     auto store = openSettingsStore();
-    store->setValue(kConfig + QLatin1Char('/') + key, value);
+    store->setValue(kConfigSection + QLatin1Char('/') + key, value);
     store->sync();
     markSettingsChanged();
     return store->status() == QSettings::NoError;
@@ -70,7 +68,7 @@ PcOptionState PcOptions::read() {
     readOptions();
     for (int i = 0; i < kPcRowCount; ++i) {
         const auto r = PcRow(i);
-        s.at(r) = number(getSetting(kConfig, key(r), defaultValue(r)));
+        s.at(r) = pcNumber(getSetting(kConfigSection, key(r), defaultValue(r)));
     }
     s.at(PcRow::OneLineSubtotal) = appState().options.showOneLineSubtotal();
     return s;
@@ -122,7 +120,7 @@ bool PcOptions::apply(const PcOptionState& s, QSet<PcRow>& marks, QObject* slipW
     return true;
 }
 
-QString PcOptions::startProgram() { return getSetting(kConfig, QStringLiteral("시작프로그램")); }
+QString PcOptions::startProgram() { return getSetting(kConfigSection, QStringLiteral("시작프로그램")); }
 
 bool PcOptions::takeStartProgram(const QString& picked) {
     const QString stored = startProgram();

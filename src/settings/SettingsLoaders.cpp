@@ -16,14 +16,12 @@
 
 namespace {
 
-const QString kConfig = QStringLiteral("Config");
-
 // The loaders read table options and this PC's Config section.
 class SettingsReader : public OptionReader {
 public:
     QString tableText(const QString& optName, const QString& def) override { return getOption(optName, def); }
     QString configText(const QString& key, const QString& def) override {
-        return getSetting(kConfig, key, def);
+        return getSetting(kConfigSection, key, def);
     }
 };
 
@@ -40,7 +38,7 @@ bool readOptions() {
         SettingsReader reader;
         o.load(reader);
         if (o.useBoxBarcode() == 1)
-            saveSetting(kConfig, QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
+            saveSetting(kConfigSection, QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
         setShowDecimalZeros(o.showTrailingZeros());
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("ReadOptions"),
@@ -79,7 +77,7 @@ bool loadOptionFlags() {
 
 ReportPrintSetting loadCRPTSetting(const QString& reportKey) {
     ReportPrintSetting out;
-    const QString printer = getSetting(kConfig, QStringLiteral("A4일반_Printer"));
+    const QString printer = getSetting(kConfigSection, QStringLiteral("A4일반_Printer"));
     if (!printer.trimmed().isEmpty()) {
         for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
             if (p.printerName() == printer) out.printerName = printer;

@@ -11,19 +11,19 @@
 #include "shell/MenuWindows.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmRPT_sales");
+const QString kFrmRPTSales = QStringLiteral("FrmRPT_sales");
 }
 
 void registerAnalysisOpener(FrmMain& main) {
     registerMenuWindow(
-        kName, [] { return new FrmRPT_sales; },
+        kFrmRPTSales, [] { return new FrmRPT_sales; },
         [](QWidget* w, const QVariantList& a) {
             if (auto* f = qobject_cast<FrmRPT_sales*>(w)) f->InitForm(a.value(0).toInt());
         });
     FrmMain* m = &main;
     // the rights are asked by the opening window
-    windowRegistry().registerOpener(kName, [m](const QVariantList& a) {
-        auto* w = qobject_cast<FrmRPT_sales*>(m->reopenWindow(kName));
+    windowRegistry().registerOpener(kFrmRPTSales, [m](const QVariantList& a) {
+        auto* w = qobject_cast<FrmRPT_sales*>(m->reopenWindow(kFrmRPTSales));
         if (!w) return QVariant(false);
         w->InitForm(a.value(1).toInt());
         w->fbCust->setText(a.value(3).toString());
@@ -46,4 +46,4 @@ void registerAnalysisOpener(FrmMain& main) {
     });
 }
 
-void unregisterAnalysisOpener() { unregisterMenuWindow(kName); }
+void unregisterAnalysisOpener() { unregisterMenuWindow(kFrmRPTSales); }

@@ -8,14 +8,14 @@
 #include "shell/FrmMain.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmRPT_Deliver");
+const QString kFrmRPTDeliver = QStringLiteral("FrmRPT_Deliver");
 }
 
 void registerDeliverOpener(FrmMain& main) {
     FrmMain* m = &main;
     // the rights are asked by the opening window
-    windowRegistry().registerOpener(kName, [m](const QVariantList& a) {
-        auto* w = qobject_cast<FrmRPT_Deliver*>(m->reopenWindow(kName));
+    windowRegistry().registerOpener(kFrmRPTDeliver, [m](const QVariantList& a) {
+        auto* w = qobject_cast<FrmRPT_Deliver*>(m->reopenWindow(kFrmRPTDeliver));
         if (!w) return QVariant(false);
         w->InitForm(a.value(1).toInt());
         w->fbCust->setText(a.value(3).toString());
@@ -31,4 +31,4 @@ void registerDeliverOpener(FrmMain& main) {
     });
 }
 
-void unregisterDeliverOpener() { windowRegistry().unregister(kName); }
+void unregisterDeliverOpener() { windowRegistry().unregister(kFrmRPTDeliver); }

@@ -27,7 +27,6 @@
 #include "shell/LoginService.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
 
 // Upper-cases typed letters in the ID box.
 class UpperValidator : public QValidator {
@@ -95,11 +94,11 @@ FrmLogin::FrmLogin(Connection& db, QWidget* parent) : QWidget(parent), m_db(db) 
     // The remember option needs the platform's secret store.
     const bool storeOk = secretStore().available();
     m_savePwd->setEnabled(storeOk);
-    m_savePwd->setChecked(storeOk &&
-                          getSetting(kConfig, QStringLiteral("SavePWD"), QStringLiteral("0")).toInt() != 0);
+    m_savePwd->setChecked(
+        storeOk && getSetting(kConfigSection, QStringLiteral("SavePWD"), QStringLiteral("0")).toInt() != 0);
 
     m_user->addItems(LoginService::loadRecentIDs());
-    QString id = getSetting(kConfig, QStringLiteral("RecentID"));
+    QString id = getSetting(kConfigSection, QStringLiteral("RecentID"));
     if (id.isEmpty()) id = QStringLiteral("ADMIN");
     m_user->setEditText(id.toUpper());
 
@@ -169,7 +168,7 @@ void FrmLogin::onIdChanged() {
 void FrmLogin::onSavePwdClicked() {
     if (m_loading) return;
     const bool on = m_savePwd->isChecked();
-    saveSetting(kConfig, QStringLiteral("SavePWD"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    saveSetting(kConfigSection, QStringLiteral("SavePWD"), on ? QStringLiteral("1") : QStringLiteral("0"));
     if (on && !hintShown())
         secretStore().write(LoginService::savedPasswordKey(), m_pass->text());
     else
@@ -206,7 +205,7 @@ bool FrmLogin::eventFilter(QObject* o, QEvent* e) {
         }
     } else if (e->type() == QEvent::MouseButtonRelease && o == m_homeLink) {
         if (msgAsk(QStringLiteral("홈페이지로 이동하시겠습니까?")) == MsgYes)
-            QDesktopServices::openUrl(QUrl(getSetting(kConfig, QStringLiteral("HomePage"))));
+            QDesktopServices::openUrl(QUrl(getSetting(kConfigSection, QStringLiteral("HomePage"))));
         return true;
     }
     return QWidget::eventFilter(o, e);
@@ -247,8 +246,8 @@ void FrmLogin::doLogin() {
         QApplication::restoreOverrideCursor();
     }
     if (!code.isEmpty()) {
-        if (id != getSetting(kConfig, QStringLiteral("RecentID"))) {
-            saveSetting(kConfig, QStringLiteral("RecentID"), id);
+        if (id != getSetting(kConfigSection, QStringLiteral("RecentID"))) {
+            saveSetting(kConfigSection, QStringLiteral("RecentID"), id);
             LoginService::saveRecentID(id);
         }
         if (m_savePwd->isChecked() && m_edited)
@@ -318,7 +317,7 @@ bool FrmLogin::finishLogin() {
     }
     m_finished = true;
     writeUserLog(QStringLiteral("◈로그인"));  // a failed write is shown and does not stop the login
-    if (getSetting(kConfig, QStringLiteral("NoMsg"), QStringLiteral("0")) == QLatin1String("0")) {
+    if (getSetting(kConfigSection, QStringLiteral("NoMsg"), QStringLiteral("0")) == QLatin1String("0")) {
         FrmIntroMsg intro(this);
         intro.exec();
     }

@@ -9,7 +9,7 @@
 #include "shell/MainMenu.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmTool_TMenu");
+const QString kFrmToolTMenu = QStringLiteral("FrmTool_TMenu");
 
 std::vector<PersonalMenuItem> menuAsData(const FrmMain& main) {
     std::vector<PersonalMenuItem> items;
@@ -33,7 +33,7 @@ std::vector<PersonalMenuItem> menuAsData(const FrmMain& main) {
 
 void registerPersonalMenu(FrmMain& main) {
     QPointer<FrmMain> owner(&main);
-    windowRegistry().registerWindow(kName, [owner]() -> QWidget* {
+    windowRegistry().registerWindow(kFrmToolTMenu, [owner]() -> QWidget* {
         if (!owner) return nullptr;
         return new FrmTool_TMenu(menuAsData(*owner), [owner](const QString& key) {
             if (owner) owner->runCommand(key);
@@ -41,4 +41,4 @@ void registerPersonalMenu(FrmMain& main) {
     });
 }
 
-void unregisterPersonalMenu() { windowRegistry().unregister(kName); }
+void unregisterPersonalMenu() { windowRegistry().unregister(kFrmToolTMenu); }

@@ -29,7 +29,6 @@
 #include "shell/LoginService.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
 const QString kEnv = QStringLiteral("환경설정");
 
 QString serverNotFoundText() {
@@ -90,7 +89,7 @@ bool Startup::locateDataFolder() {
         }
         return true;
     }
-    QString folder = getSetting(kConfig, QStringLiteral("DB경로"), own);
+    QString folder = getSetting(kConfigSection, QStringLiteral("DB경로"), own);
     if (folder.isEmpty()) {
         saveDBPath(own);
         folder = own;
@@ -109,13 +108,15 @@ bool Startup::locateDataFolder() {
     return true;
 }
 
-void Startup::loadDbPassword() { appState().dbPassword = getSetting(kConfig, QStringLiteral("DbPassword")); }
+void Startup::loadDbPassword() {
+    appState().dbPassword = getSetting(kConfigSection, QStringLiteral("DbPassword"));
+}
 
 bool Startup::initApp() {
     AppState& s = appState();
-    if (getSetting(kConfig, QStringLiteral("AppPath")).isEmpty()) {
-        saveSetting(kConfig, QStringLiteral("AppPath"), s.programFolder);
-        saveSetting(kConfig, QStringLiteral("AppExeName"),
+    if (getSetting(kConfigSection, QStringLiteral("AppPath")).isEmpty()) {
+        saveSetting(kConfigSection, QStringLiteral("AppPath"), s.programFolder);
+        saveSetting(kConfigSection, QStringLiteral("AppExeName"),
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     }
     fpPreviewInstance().SetAppName(s.regAppName);
@@ -126,7 +127,7 @@ bool Startup::initApp() {
 
     const QString dbPath = QDir(s.dbFolder).filePath(QStringLiteral("dbMain.db"));
     const QString password = s.dbPassword;
-    const bool sqlLog = getSetting(kConfig, QStringLiteral("SQLLogWrite")) == QLatin1String("1");
+    const bool sqlLog = getSetting(kConfigSection, QStringLiteral("SQLLogWrite")) == QLatin1String("1");
     // A first start on a stand-alone PC makes a new database (keeping the configured password).
     if (s.clientServerType == 0 && !QFileInfo::exists(dbPath) && !createMainDb(dbPath, password))
         return false;

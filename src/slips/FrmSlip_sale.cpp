@@ -28,7 +28,7 @@
 #include "slips/edit/SlipEditChain.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmSlip_sale");
+const QString kFrmSlipSale = QStringLiteral("FrmSlip_sale");
 
 QPushButton* makeButton(FormFrame& f, const QString& caption, const QString& name, QWidget* parent) {
     auto* b = f.named(new QPushButton(caption, parent), name);
@@ -71,7 +71,7 @@ QString tipText() {
 }  // namespace
 
 FrmSlip_sale::FrmSlip_sale(QWidget* parent)
-    : FormWindow(FormSpec{kName, QStringLiteral("매출전표 등록"), {}, {}}, parent) {
+    : FormWindow(FormSpec{kFrmSlipSale, QStringLiteral("매출전표 등록"), {}, {}}, parent) {
     buildControls();
     formLoad();
     connectControls();

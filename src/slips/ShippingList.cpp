@@ -55,7 +55,7 @@ QString deliveryDate(const QString& date) {
 }  // namespace
 
 void setupShippingGrid(SpreadGrid& list, const ShippingDecimals& d) {
-    using namespace shipcol;
+    using enum shipcol::Col;
     list.setMaxCols(Count);
     list.setMaxRows(0);
     const char* titles[] = {"No", "상품명", "이미지", "수량", "단가", "금액", "비고"};
@@ -67,7 +67,7 @@ void setupShippingGrid(SpreadGrid& list, const ShippingDecimals& d) {
 }
 
 void fillShippingGrid(SpreadGrid& list, const SpreadGrid& slip, const ShippingDecimals& d) {
-    using namespace shipcol;
+    using enum shipcol::Col;
     setupShippingGrid(list, d);
     int n = 0;
     for (int r = 1; r <= slip.maxRows(); ++r) {
@@ -87,7 +87,7 @@ void fillShippingGrid(SpreadGrid& list, const SpreadGrid& slip, const ShippingDe
 
 void printCatalogForm(const SpreadGrid& list, const ShippingHeading& h, const ShippingDecimals& d,
                       ShippingTotals& totals) {
-    using namespace shipcol;
+    using enum shipcol::Col;
     prnSetFont(20, 1);
     printTextAbs(9.5, 1.0, QStringLiteral("출고 List"), 0, 0, true, QString(), 1);
     printTextAbs(0, 2.0, QStringLiteral("거래처명 : ") + h.customer, 0, kTextSize, true);

@@ -6,28 +6,28 @@
 #include "support/TempDir.h"
 
 namespace {
-QString q(const char16_t* s) { return QString::fromUtf16(s); }
+QString w16(const char16_t* s) { return QString::fromUtf16(s); }
 
 TEST(AmountWords, GroupsUpToFourteenDigits) {
     struct Case {
         const char* amount;
         QString words;
     } cases[] = {
-        {"1234", q(u"일천이백삼십사")},
-        {"11", q(u"일십일")},
-        {"10000", q(u"일만")},
-        {"12005", q(u"일만이천오")},
-        {"100050000", q(u"일억오만")},
-        {"100000000", q(u"일억")},
-        {"1000000000000", q(u"일조")},
-        {"1000000010000", q(u"일조일만")},
-        {"99999999999999", q(u"구십구조구천구백구십구억구천구백구십구만구천구백구십구")},
-        {"10000000000000", q(u"일십조")},
+        {"1234", w16(u"일천이백삼십사")},
+        {"11", w16(u"일십일")},
+        {"10000", w16(u"일만")},
+        {"12005", w16(u"일만이천오")},
+        {"100050000", w16(u"일억오만")},
+        {"100000000", w16(u"일억")},
+        {"1000000000000", w16(u"일조")},
+        {"1000000010000", w16(u"일조일만")},
+        {"99999999999999", w16(u"구십구조구천구백구십구억구천구백구십구만구천구백구십구")},
+        {"10000000000000", w16(u"일십조")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(amountInKoreanWords(QString::fromLatin1(c.amount)), q(u"일금") + c.words + q(u"원정"))
+        EXPECT_EQ(amountInKoreanWords(QString::fromLatin1(c.amount)), w16(u"일금") + c.words + w16(u"원정"))
             << c.amount;
-    EXPECT_EQ(amountInKoreanWords(QStringLiteral("1234"), true), q(u"일금 일천이백삼십사 원정"));
+    EXPECT_EQ(amountInKoreanWords(QStringLiteral("1234"), true), w16(u"일금 일천이백삼십사 원정"));
     EXPECT_EQ(amountInKoreanWords(QStringLiteral("0")), QString());
     EXPECT_EQ(amountInKoreanWords(QString()), QString());
     EXPECT_EQ(amountInKoreanWords(QStringLiteral("100000000000000")), QString());  // 15 digits
@@ -101,9 +101,9 @@ TEST(NumberFormat, MasksAndAmounts) {
         EXPECT_EQ(formatAmount(c.value, c.decimals, c.thousands, c.showZero), QString::fromLatin1(c.text))
             << c.value << " " << c.decimals;
     }
-    EXPECT_EQ(appendParenthesized(q(u"볼펜"), QVariant()), q(u"볼펜"));
-    EXPECT_EQ(appendParenthesized(q(u"볼펜"), QString()), q(u"볼펜"));
-    EXPECT_EQ(appendParenthesized(q(u"볼펜"), q(u"0.5mm")), q(u"볼펜(0.5mm)"));
+    EXPECT_EQ(appendParenthesized(w16(u"볼펜"), QVariant()), w16(u"볼펜"));
+    EXPECT_EQ(appendParenthesized(w16(u"볼펜"), QString()), w16(u"볼펜"));
+    EXPECT_EQ(appendParenthesized(w16(u"볼펜"), w16(u"0.5mm")), w16(u"볼펜(0.5mm)"));
 }
 
 TEST(NumberFormat, MasksOfWholeAndBrokenNumbers) {

@@ -12,7 +12,7 @@
 #include "support/TempDir.h"
 
 namespace {
-QString q(const char16_t* s) { return QString::fromUtf16(s); }
+QString regText(const char16_t* s) { return QString::fromUtf16(s); }
 
 Registry& root(Registry& r) {
     r.rootKey = Registry::kCurrentUser;
@@ -56,13 +56,13 @@ TEST(Registry, TypedValuesAndDeletion) {
     QString path = QStringLiteral("App\\Sec");
     auto key = r.CreateKey(path);
     ASSERT_TRUE(key);
-    key->setValue(QStringLiteral("text"), q(u"가나"));
+    key->setValue(QStringLiteral("text"), regText(u"가나"));
     key->setValue(QStringLiteral("empty"), QString());
     key->setValue(QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
     key->setValue(QStringLiteral("float"), 1.5);
     key->setValue(QStringLiteral("nolist"), QStringList{});
     key->setValue(QString(), QStringLiteral("default"));
-    EXPECT_EQ(key->Value(QStringLiteral("text")).toString(), q(u"가나"));
+    EXPECT_EQ(key->Value(QStringLiteral("text")).toString(), regText(u"가나"));
     EXPECT_TRUE(key->ValueExists(QStringLiteral("empty")));
     EXPECT_EQ(key->Value(QStringLiteral("empty")).toString(), QString());
     EXPECT_EQ(key->Value(QStringLiteral("list")).toStringList(),
@@ -111,9 +111,10 @@ TEST_F(BackupFixture, WritesOnlyOnChangeAndKeepsFive) {
     saveSetting(QStringLiteral("Config"), QStringLiteral("DB경로"), QStringLiteral("/data"));
     const QDateTime t0(QDate(2024, 12, 31), QTime(23, 59));
     const QString list = backup(t0);
-    EXPECT_EQ(list, self + QLatin1Char(';') + self + q(u"_PritSetUp;Zorim공통;ZorimSMS"));
-    EXPECT_EQ(files(), QStringList{q(u"환경설정_20241231_2359.mdb")});
-    EXPECT_EQ(firstLineOf(files().first()), q(u"\r\n&\t") + self + q(u"\r\n#\tConfig\r\nDB경로\t/data"));
+    EXPECT_EQ(list, self + QLatin1Char(';') + self + regText(u"_PritSetUp;Zorim공통;ZorimSMS"));
+    EXPECT_EQ(files(), QStringList{regText(u"환경설정_20241231_2359.mdb")});
+    EXPECT_EQ(firstLineOf(files().first()),
+              regText(u"\r\n&\t") + self + regText(u"\r\n#\tConfig\r\nDB경로\t/data"));
 
     backup(t0.addSecs(60));  // nothing changed
     saveSetting(QStringLiteral("Config"), QStringLiteral("DB경로"), QStringLiteral("/DATA"));
@@ -127,7 +128,7 @@ TEST_F(BackupFixture, WritesOnlyOnChangeAndKeepsFive) {
     const QStringList left = files();
     ASSERT_EQ(left.size(), 5);
     // The oldest went first: 2024-12-31 counts before the dates of 2025.
-    EXPECT_EQ(left.first(), q(u"환경설정_20250102_2359.mdb"));
+    EXPECT_EQ(left.first(), regText(u"환경설정_20250102_2359.mdb"));
     EXPECT_TRUE(firstLineOf(left.last()).endsWith(QStringLiteral("n\t6")));
     EXPECT_TRUE(rec.entries.empty());
 }
@@ -147,10 +148,10 @@ TEST_F(BackupFixture, SameMinuteAppendsASecondLine) {
 
 TEST_F(BackupFixture, LeavesOutSecretsAndUnnamedSharedSections) {
     saveSetting(QStringLiteral("Config"), QStringLiteral("DbPassword"), QStringLiteral("s3cret"));
-    saveSetting(QStringLiteral("Config"), q(u"비밀번호저장"), QStringLiteral("x1"));
+    saveSetting(QStringLiteral("Config"), regText(u"비밀번호저장"), QStringLiteral("x1"));
     saveSetting(QStringLiteral("ETax"), QStringLiteral("AccessToken"), QStringLiteral("tok"));
     saveSetting(QStringLiteral("Config"), QStringLiteral("Font"), QStringLiteral("9"));
-    saveSetting(q(u"메인배경"), q(u"배경색상"), QStringLiteral("255"), sharedAppName());
+    saveSetting(regText(u"메인배경"), regText(u"배경색상"), QStringLiteral("255"), sharedAppName());
     saveSetting(QStringLiteral("OtherProgram"), QStringLiteral("k"), QStringLiteral("hidden"),
                 sharedAppName());
     saveSetting(QStringLiteral("Send"), QStringLiteral("Port"), QStringLiteral("7"),
@@ -158,7 +159,7 @@ TEST_F(BackupFixture, LeavesOutSecretsAndUnnamedSharedSections) {
     backup(QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
     const QString text = firstLineOf(files().first());
     EXPECT_TRUE(text.contains(QStringLiteral("Font\t9")));
-    EXPECT_TRUE(text.contains(q(u"&\tZorim공통\r\n#\t메인배경\r\n배경색상\t255")));
+    EXPECT_TRUE(text.contains(regText(u"&\tZorim공통\r\n#\t메인배경\r\n배경색상\t255")));
     EXPECT_TRUE(text.contains(QStringLiteral("&\tZorimSMS\r\n#\tSend\r\nPort\t7")));
     for (const char* secret : {"s3cret", "x1", "tok", "hidden", "OtherProgram", "Password"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(secret))) << secret;
@@ -169,7 +170,7 @@ TEST_F(BackupFixture, NothingWithoutSettingsAndUnreadableBackupIsReplaced) {
     EXPECT_TRUE(files().isEmpty());
 
     QDir().mkpath(regBackupFolder());
-    QFile bad(QDir(regBackupFolder()).filePath(q(u"환경설정_20240101_0000.mdb")));
+    QFile bad(QDir(regBackupFolder()).filePath(regText(u"환경설정_20240101_0000.mdb")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not*base64\r\n");
     bad.close();
@@ -185,14 +186,14 @@ TEST(SettingsBackup, StampsAndCallerLists) {
         QString name;
         qint64 stamp;
     } cases[] = {
-        {q(u"환경설정_20100329_1430.mdb"), 201003291430LL},
-        {q(u"환경설정_20241231_2359.mdb"), 202412312359LL},
-        {q(u"환경설정.mdb"), 0},
+        {regText(u"환경설정_20100329_1430.mdb"), 201003291430LL},
+        {regText(u"환경설정_20241231_2359.mdb"), 202412312359LL},
+        {regText(u"환경설정.mdb"), 0},
         {QString(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(getRegBackupStamp(c.name), c.stamp);
-    EXPECT_LT(getRegBackupStamp(q(u"환경설정_20241231_2359.mdb")),
-              getRegBackupStamp(q(u"환경설정_20250101_0000.mdb")));
+    EXPECT_LT(getRegBackupStamp(regText(u"환경설정_20241231_2359.mdb")),
+              getRegBackupStamp(regText(u"환경설정_20250101_0000.mdb")));
 
     TestFolder tf;
     appState().options.loginManagerAppName.set(QStringLiteral("LM"));
@@ -201,7 +202,7 @@ TEST(SettingsBackup, StampsAndCallerLists) {
     regBackUP(list, false);
     const QString self = appState().regAppName;
     EXPECT_EQ(list, QStringLiteral("LM;CM;") + self + QLatin1Char(';') + self +
-                        q(u"_PritSetUp;Zorim공통;ZorimSMS"));
+                        regText(u"_PritSetUp;Zorim공통;ZorimSMS"));
     QString untouched = QStringLiteral("X");
     regBackUP(untouched, true);
     EXPECT_EQ(untouched, QStringLiteral("X"));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString Today = dateText(QDate::currentDate());
+const QString PeriodToday = dateText(QDate::currentDate());
 
 struct EasyDate : ::testing::Test {
     RecordingPresenter msgs;
@@ -106,13 +106,13 @@ struct TermForm : ::testing::Test {
 };
 
 TEST_F(TermForm, NewControlReadsTodayAndTheDayHelpers) {
-    EXPECT_EQ(term->Text1(), Today);
-    EXPECT_EQ(term->Text2(), Today);
+    EXPECT_EQ(term->Text1(), PeriodToday);
+    EXPECT_EQ(term->Text2(), PeriodToday);
     term->ThisMonth();
-    EXPECT_EQ(term->Text1(), Today.left(8) + "01");
-    EXPECT_EQ(term->Text2(), Today);
+    EXPECT_EQ(term->Text1(), PeriodToday.left(8) + "01");
+    EXPECT_EQ(term->Text2(), PeriodToday);
     term->ThisYear();
-    EXPECT_EQ(term->Text1(), Today.left(5) + "01-01");
+    EXPECT_EQ(term->Text1(), PeriodToday.left(5) + "01-01");
     term->setText1("2030-01-01");
     EXPECT_EQ(term->Text1(), "2030-01-01");  // later than the end: kept
     term->ToDay();
@@ -141,7 +141,7 @@ TEST_F(TermForm, BlankToEndWithEmptyAllowed) {
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), after->txtBox());
     EXPECT_EQ(term->Text2(), "");
-    EXPECT_EQ(term->Text1(), Today);
+    EXPECT_EQ(term->Text1(), PeriodToday);
     EXPECT_TRUE(msgs.entries.empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(TermForm, ToEndUpDownMovesOnlyTheToDate) {
     term->setText2("2024-02-28");
     QTest::mouseClick(term->udMvDay(1)->upButton(), Qt::LeftButton);
     EXPECT_EQ(term->Text2(), "2024-02-29");
-    EXPECT_EQ(term->Text1(), Today);
+    EXPECT_EQ(term->Text1(), PeriodToday);
 }
 
 TEST_F(TermForm, PresetFillsBothEndsAndEscChangesNothing) {

@@ -11,7 +11,7 @@
 
 namespace {
 const QString kMasterFailed = QStringLiteral("자료 저장중 Master에서 오류가 발생했습니다.");
-const QString kDetailFailed = QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.");
+const QString kStoreDetailFailed = QStringLiteral("자료 저장중 Detail에서 오류가 발생했습니다.");
 }  // namespace
 
 TEST_F(EstimateTest, CodesOfTwoUsersOnOneDateShareOneSerialRun) {
@@ -196,21 +196,21 @@ TEST_F(EstimateTest, TheHeadAmountIsWrittenWithTheLaterLineOrNotAtAll) {
     rec.clear();
     EXPECT_FALSE(store.insertLine(code, line(QStringLiteral("P00003"), 1, 2000), 7150.0));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(rec.texts().last(), kDetailFailed);
+    EXPECT_EQ(rec.texts().last(), kStoreDetailFailed);
     // a line of an estimate that another PC deleted is refused
     mainDb().execScript(QStringLiteral("DROP TRIGGER refuse_INSERT_estimate_d;"));
     EXPECT_TRUE(store.removeEstimate(code));
     rec.clear();
     EXPECT_FALSE(store.insertLine(code, line(QStringLiteral("P00003"), 1, 2000)));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM estimate_d")).toInt(), 0);
-    EXPECT_EQ(rec.texts(), QStringList{kDetailFailed});
+    EXPECT_EQ(rec.texts(), QStringList{kStoreDetailFailed});
 }
 
 TEST_F(EstimateTest, AFailedFirstLineLeavesNoHead) {
     struct Case {
         const char* table;
         QString message;
-    } cases[] = {{"estimate_m", kMasterFailed}, {"estimate_d", kDetailFailed}};
+    } cases[] = {{"estimate_m", kMasterFailed}, {"estimate_d", kStoreDetailFailed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         refuse("INSERT", c.table);

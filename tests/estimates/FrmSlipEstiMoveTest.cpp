@@ -12,7 +12,7 @@
 #include "support/ModalAnswer.h"
 
 namespace {
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString moveToday() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 const QString kDone = QStringLiteral("정상적으로 처리되었습니다.");
 
 bool has(const RecordingPresenter& rec, const QString& text) { return rec.texts().contains(text); }
@@ -55,7 +55,7 @@ TEST_F(EstimateMoveWindowTest, TheCopyShowsANewEstimateOfTodayWithTheTitleShown)
     settle();
     ASSERT_NE(w->code(), code);
     EXPECT_TRUE(has(rec, QStringLiteral("견적서 복사가 완료되었습니다.")));
-    EXPECT_EQ(w->hdField[0]->text(), today());
+    EXPECT_EQ(w->hdField[0]->text(), moveToday());
     EXPECT_EQ(w->htField[3]->text(), QStringLiteral("it's 복사본"));
     EXPECT_EQ(inputRow(), 4);
     EXPECT_EQ(seqs(w->code()), (QList<int>{1, 2, 3}));
@@ -75,7 +75,7 @@ TEST_F(EstimateMoveWindowTest, ACopyOfALinelessEstimateIsRefusedAndTheSourceStay
 TEST_F(EstimateMoveWindowTest, TheSaleMoveAsksForADateAgainUntilItIsOneAndThenWritesTheLines) {
     const QStringList proposed = moveWith(0, {"2024-13-45", "2024-4-10"});
     ASSERT_EQ(proposed.size(), 2);
-    EXPECT_EQ(proposed[0], today());
+    EXPECT_EQ(proposed[0], moveToday());
     EXPECT_EQ(proposed[1], QStringLiteral("2024-13-45"));
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_EQ(rec.entries[0].kind, QStringLiteral("ask"));

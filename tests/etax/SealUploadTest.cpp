@@ -15,7 +15,7 @@
 #include "support/TempDir.h"
 
 namespace {
-const QString kNo = QStringLiteral("220-81-62517");
+const QString kSealCompNo = QStringLiteral("220-81-62517");
 
 struct SealUploadTest : ::testing::Test {
     TestFolder folder;
@@ -38,7 +38,7 @@ struct SealUploadTest : ::testing::Test {
         saveETaxServerSettings(settings);
         secrets.write(etaxFtpPasswordKey(), qEnvironmentVariable("ZORIM_TEST_FTP_PASSWORD"));
         root = qEnvironmentVariable("ZORIM_TEST_FTP_ROOT");
-        client.addPassMember(kNo);
+        client.addPassMember(kSealCompNo);
     }
     void TearDown() override {
         setETaxDb(nullptr);
@@ -67,21 +67,21 @@ struct SealUploadTest : ::testing::Test {
 TEST_F(SealUploadTest, FilesArriveByteForByteUpToTheLimit) {
     for (const qint64 size :
          {qint64(0), qint64(100), qint64(1024), qint64(2048), qint64(2500), qint64(1000000)}) {
-        QFile::remove(QDir(root).filePath(kNo + QStringLiteral(".gif")));
+        QFile::remove(QDir(root).filePath(kSealCompNo + QStringLiteral(".gif")));
         const QString path = localFile(QStringLiteral("seal%1.gif").arg(size), size);
-        EXPECT_TRUE(sealUpLoad(kNo, path, false)) << size << rec.texts().join("|").toStdString();
+        EXPECT_TRUE(sealUpLoad(kSealCompNo, path, false)) << size << rec.texts().join("|").toStdString();
         QFile local(path);
         ASSERT_TRUE(local.open(QIODevice::ReadOnly));
-        EXPECT_EQ(remote(kNo + QStringLiteral(".gif")), local.readAll()) << size;
+        EXPECT_EQ(remote(kSealCompNo + QStringLiteral(".gif")), local.readAll()) << size;
     }
     EXPECT_TRUE(rec.entries.empty()) << rec.texts().join("|").toStdString();
 }
 
 TEST_F(SealUploadTest, TheExtensionKeepsItsCaseAndAnotherUploadReplacesTheFile) {
-    EXPECT_TRUE(sealUpLoad(kNo, localFile(QStringLiteral("a.GIF"), 10), false));
-    EXPECT_EQ(remote(kNo + QStringLiteral(".GIF")).size(), 10);
-    EXPECT_TRUE(sealUpLoad(kNo, localFile(QStringLiteral("b.GIF"), 3), false));
-    EXPECT_EQ(remote(kNo + QStringLiteral(".GIF")).size(), 3);
+    EXPECT_TRUE(sealUpLoad(kSealCompNo, localFile(QStringLiteral("a.GIF"), 10), false));
+    EXPECT_EQ(remote(kSealCompNo + QStringLiteral(".GIF")).size(), 10);
+    EXPECT_TRUE(sealUpLoad(kSealCompNo, localFile(QStringLiteral("b.GIF"), 3), false));
+    EXPECT_EQ(remote(kSealCompNo + QStringLiteral(".GIF")).size(), 3);
 }
 
 TEST_F(SealUploadTest, TheChecksRefuseBeforeAnyConnection) {
@@ -93,11 +93,11 @@ TEST_F(SealUploadTest, TheChecksRefuseBeforeAnyConnection) {
         bool skipPass;
         QString message;
     } cases[] = {
-        {QStringLiteral("big.gif"), 1000001, kNo, false,
+        {QStringLiteral("big.gif"), 1000001, kSealCompNo, false,
          QStringLiteral("파일의 용량이 커서 전송할수 없습니다.\r\n용량제한 : 1MB")},
-        {QStringLiteral("seal.png"), 10, kNo, false,
+        {QStringLiteral("seal.png"), 10, kSealCompNo, false,
          QStringLiteral("전자계산서는 gif파일만 가능합니다.\r\n\r\n")},
-        {QStringLiteral("seal.gif.bak"), 10, kNo, false,
+        {QStringLiteral("seal.gif.bak"), 10, kSealCompNo, false,
          QStringLiteral("전자계산서는 gif파일만 가능합니다.\r\n\r\n")},
         {QStringLiteral("gate.gif"), 10, QStringLiteral("130-86-12345"), false,
          QStringLiteral("전자계산서 인증실패!")},
@@ -118,7 +118,7 @@ TEST_F(SealUploadTest, TheChecksRefuseBeforeAnyConnection) {
 
 TEST_F(SealUploadTest, ARefusedLogInAndAMissingFolderAreTold) {
     secrets.write(etaxFtpPasswordKey(), QStringLiteral("wrong"));
-    EXPECT_FALSE(sealUpLoad(kNo, localFile(QStringLiteral("s.gif"), 10), false));
+    EXPECT_FALSE(sealUpLoad(kSealCompNo, localFile(QStringLiteral("s.gif"), 10), false));
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_EQ(rec.entries[0].kind, "warn");
     EXPECT_EQ(rec.entries[0].text, QStringLiteral("서버 접속 실패!\r\n오류번호: 67"));
@@ -127,7 +127,8 @@ TEST_F(SealUploadTest, ARefusedLogInAndAMissingFolderAreTold) {
     rec.clear();
     secrets.write(etaxFtpPasswordKey(), qEnvironmentVariable("ZORIM_TEST_FTP_PASSWORD"));
     const FtpsServer server = etaxFtpServer();
-    EXPECT_FALSE(ftpUpLoad(server, localFile(QStringLiteral("f.gif"), 10), QStringLiteral("nofolder"), kNo));
+    EXPECT_FALSE(
+        ftpUpLoad(server, localFile(QStringLiteral("f.gif"), 10), QStringLiteral("nofolder"), kSealCompNo));
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_TRUE(rec.entries[0].text.startsWith(
         QStringLiteral("FTP서버에 파일저장 준비중 오류가 발생했습니다.\r\n존재하는 경로인지 "

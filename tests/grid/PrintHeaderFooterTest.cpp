@@ -11,7 +11,7 @@ const PrintFont kTitleFont{QStringLiteral("굴림체"), 16, true, false, false, 
 const PrintFont kBold10{QStringLiteral("굴림체"), 10, true, false, false, false};
 const PrintFont kPlain10{QStringLiteral("굴림체"), 10, false, false, false, false};
 const PrintFont kPlain9{QStringLiteral("굴림체"), 9, false, false, false, false};
-const QDate kDate(2024, 5, 1);
+const QDate kPrintDate(2024, 5, 1);
 
 HfLayout parsed(const QString& text) {
     HeaderFooterParser p;
@@ -153,7 +153,7 @@ TEST(PrintHeaderFooter, UnclosedFontNameOrSizeStopsWithItsError) {
 }
 
 TEST(PrintHeaderFooter, SavingTheStandardFooterKeepsThePrintDate) {
-    HfLayout l = parsed(standardFooterText(QString(), true, kDate));
+    HfLayout l = parsed(standardFooterText(QString(), true, kPrintDate));
     EXPECT_EQ(cellsText(l), QStringLiteral("2.0=<p>|2.1=출력일:2024.05.01"));
     EXPECT_EQ(l.at(2, HfPlace::Left).font, kPlain10);
     EXPECT_EQ(l.at(2, HfPlace::Center).font, kPlain9);
@@ -163,9 +163,9 @@ TEST(PrintHeaderFooter, SavingTheStandardFooterKeepsThePrintDate) {
 }
 
 TEST(PrintHeaderFooter, StandardFooterTakesExtraLinesFirst) {
-    EXPECT_EQ(standardFooterText(QString(), false, kDate), QString());
-    EXPECT_EQ(standardFooterText(QStringLiteral("a\r\nb"), false, kDate), QStringLiteral("a/nb"));
-    const QString f = standardFooterText(QStringLiteral("첫째 줄\r\n둘째 줄"), true, kDate);
+    EXPECT_EQ(standardFooterText(QString(), false, kPrintDate), QString());
+    EXPECT_EQ(standardFooterText(QStringLiteral("a\r\nb"), false, kPrintDate), QStringLiteral("a/nb"));
+    const QString f = standardFooterText(QStringLiteral("첫째 줄\r\n둘째 줄"), true, kPrintDate);
     EXPECT_EQ(f, QStringLiteral("첫째 줄/n둘째 줄") + standardFontDefinitions() +
                      QStringLiteral("/n/f3/lPage:/p/f5/c출력일:2024.05.01"));
     EXPECT_EQ(standardFontDefinitions().count(QStringLiteral("/fs")), 5);
@@ -174,14 +174,14 @@ TEST(PrintHeaderFooter, StandardFooterTakesExtraLinesFirst) {
 
 TEST(PrintHeaderFooter, ExpandsFooterForAPage) {
     // Alone, the standard part opens with an empty line.
-    const auto alone = expandHeaderFooter(standardFooterText(QString(), true, kDate), 3);
+    const auto alone = expandHeaderFooter(standardFooterText(QString(), true, kPrintDate), 3);
     ASSERT_EQ(alone.size(), 2u);
     EXPECT_TRUE(alone[0].isEmpty());
     EXPECT_EQ(runsText(alone[1].parts[0]), QStringLiteral("Page:3"));
 
     // After extra lines its "/n" ends the last of them.
     const auto lines =
-        expandHeaderFooter(standardFooterText(QStringLiteral("첫째 줄\r\n둘째 줄"), true, kDate), 7);
+        expandHeaderFooter(standardFooterText(QStringLiteral("첫째 줄\r\n둘째 줄"), true, kPrintDate), 7);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(runsText(lines[0].parts[0]), QStringLiteral("첫째 줄"));
     EXPECT_EQ(runsText(lines[1].parts[0]), QStringLiteral("둘째 줄"));

@@ -22,7 +22,7 @@
 namespace {
 
 const QString kApp = QStringLiteral("Zorim 판매관리");
-const QString kStore = kApp + QStringLiteral("_PritSetUp");
+const QString kPrintSetUpStore = kApp + QStringLiteral("_PritSetUp");
 
 struct PrintTest : ::testing::Test {
     TestFolder tf;
@@ -67,14 +67,14 @@ TEST_F(PrintTest, FirstPrintUsesTheCallersSetUp) {
 
 TEST_F(PrintTest, StoredSetUpWinsOverTheCaller) {
     const QString key = QStringLiteral("FrmRPT_invn");
-    saveSetting(key, QStringLiteral("PrintMarginTop"), QStringLiteral("0.3"), kStore);
-    saveSetting(key, QStringLiteral("PrintMarginBottom"), QStringLiteral("0.2"), kStore);
-    saveSetting(key, QStringLiteral("PrintMarginLeft"), QStringLiteral("1"), kStore);
-    saveSetting(key, QStringLiteral("PrintMarginRight"), QStringLiteral("0.05"), kStore);
-    saveSetting(key, QStringLiteral("PrintOrientation"), QStringLiteral("2"), kStore);
-    saveSetting(key, QStringLiteral("PrintZoomType"), QStringLiteral("12"), kStore);
-    saveSetting(key, QStringLiteral("CheckBox_2"), QStringLiteral("0"), kStore);
-    saveSetting(key, QStringLiteral("CheckBox_7"), QStringLiteral("1"), kStore);
+    saveSetting(key, QStringLiteral("PrintMarginTop"), QStringLiteral("0.3"), kPrintSetUpStore);
+    saveSetting(key, QStringLiteral("PrintMarginBottom"), QStringLiteral("0.2"), kPrintSetUpStore);
+    saveSetting(key, QStringLiteral("PrintMarginLeft"), QStringLiteral("1"), kPrintSetUpStore);
+    saveSetting(key, QStringLiteral("PrintMarginRight"), QStringLiteral("0.05"), kPrintSetUpStore);
+    saveSetting(key, QStringLiteral("PrintOrientation"), QStringLiteral("2"), kPrintSetUpStore);
+    saveSetting(key, QStringLiteral("PrintZoomType"), QStringLiteral("12"), kPrintSetUpStore);
+    saveSetting(key, QStringLiteral("CheckBox_2"), QStringLiteral("0"), kPrintSetUpStore);
+    saveSetting(key, QStringLiteral("CheckBox_7"), QStringLiteral("1"), kPrintSetUpStore);
     auto g = printGrid(5);
     ASSERT_TRUE(printNow(g.get(), key));
     const SpreadPrintSettings& s = spreadPrintSettings(g.get());
@@ -95,7 +95,7 @@ TEST_F(PrintTest, StoredSetUpWinsOverTheCaller) {
 
 TEST_F(PrintTest, FitToPageOnlyWhenOffered) {
     const QString key = QStringLiteral("FrmFit");
-    saveSetting(key, QStringLiteral("CheckBox_7"), QStringLiteral("1"), kStore);
+    saveSetting(key, QStringLiteral("CheckBox_7"), QStringLiteral("1"), kPrintSetUpStore);
     auto g = printGrid(5);
     ASSERT_TRUE(printNow(g.get(), key, true, QString(), 0));
     EXPECT_EQ(spreadPrintSettings(g.get()).scalingMethod, 0);
@@ -122,7 +122,8 @@ TEST_F(PrintTest, StandardHeaderAndFooterTexts) {
 }
 
 TEST_F(PrintTest, FooterOptionOffEmptiesTheFooterOnly) {
-    saveSetting(QStringLiteral("FrmTest"), QStringLiteral("CheckBox_8"), QStringLiteral("0"), kStore);
+    saveSetting(QStringLiteral("FrmTest"), QStringLiteral("CheckBox_8"), QStringLiteral("0"),
+                kPrintSetUpStore);
     auto g = printGrid(5);
     ASSERT_TRUE(printNow(g.get(), QStringLiteral("FrmTest")));
     EXPECT_EQ(spreadPrintSettings(g.get()).footer, QString());

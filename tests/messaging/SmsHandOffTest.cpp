@@ -4,10 +4,9 @@
 #include <functional>
 
 #include "SmsSenderFixture.h"
+#include "common/CrLf.h"
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Rows of tick, name and numbers (columns 1, 2, 3).
 struct Rows : sms::PhoneRows {

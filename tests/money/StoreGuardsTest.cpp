@@ -15,7 +15,7 @@
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
-ReceiptStore store() { return ReceiptStore(mainDb()); }
+ReceiptStore receiptStore() { return ReceiptStore(mainDb()); }
 
 TEST_F(MoneyTest, APaymentTakesOnlyAReceivedNoteThatIsStillHeld) {
     const struct {
@@ -28,7 +28,7 @@ TEST_F(MoneyTest, APaymentTakesOnlyAReceivedNoteThatIsStillHeld) {
         addNote(code, BillReceivable, 30000, s.outtype);
         const QString before = snapshot();
         rec.clear();
-        const auto paid = store().save(entry(0, QStringLiteral("S00001"), 30000, PayNote, code), 1);
+        const auto paid = receiptStore().save(entry(0, QStringLiteral("S00001"), 30000, PayNote, code), 1);
         EXPECT_FALSE(paid) << s.code;
         EXPECT_EQ(paid.refusal, noteNotHeldText(code));
         EXPECT_EQ(rec.texts(), QStringList{noteNotHeldText(code)});
@@ -37,16 +37,17 @@ TEST_F(MoneyTest, APaymentTakesOnlyAReceivedNoteThatIsStillHeld) {
     // a held note goes to one payment; a second payment with it is refused
     addNote(QStringLiteral("N-5"), BillReceivable, 30000);
     const auto first =
-        store().save(entry(0, QStringLiteral("S00001"), 30000, PayNote, QStringLiteral("N-5")), 1);
+        receiptStore().save(entry(0, QStringLiteral("S00001"), 30000, PayNote, QStringLiteral("N-5")), 1);
     ASSERT_TRUE(first);
     const QString before = snapshot();
-    EXPECT_FALSE(store().save(entry(0, QStringLiteral("S00002"), 30000, PayNote, QStringLiteral("N-5")), 1));
+    EXPECT_FALSE(
+        receiptStore().save(entry(0, QStringLiteral("S00002"), 30000, PayNote, QStringLiteral("N-5")), 1));
     EXPECT_EQ(snapshot(), before);
     // the payment that holds it is changed as before
     ReceiptRecord r = *first.saved;
     r.dealdate = QStringLiteral("2026-03-12");
     r.amount = 29000;
-    EXPECT_TRUE(store().save(r, 2));
+    EXPECT_TRUE(receiptStore().save(r, 2));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM payment WHERE subcode = 'N-5'")), 1);
 }
 
@@ -68,7 +69,7 @@ TEST_F(MoneyTest, MoneyStoresRefuseNumbersNoColumnCanHold) {
     for (const auto& c : receipts) {
         ReceiptRecord r = entry(1, QStringLiteral("B00001"), 1000);
         r.*c.field = c.value;
-        const auto saved = store().save(r, 1);
+        const auto saved = receiptStore().save(r, 1);
         EXPECT_FALSE(saved) << c.what;
         EXPECT_EQ(saved.refusal, unstorableNumberText(QString::fromUtf8(c.caption))) << c.what;
     }
@@ -112,14 +113,14 @@ TEST_F(MoneyTest, AReceiptWhileAnotherPcHoldsTheLockIsToldAndWritesNothing) {
     sqlite3_busy_timeout(mainDb().handle(), 50);
     const QString before = snapshot();
     rec.clear();
-    const auto saved = store().save(entry(1, QStringLiteral("B00001"), 1000), 1);
+    const auto saved = receiptStore().save(entry(1, QStringLiteral("B00001"), 1000), 1);
     EXPECT_FALSE(saved);
     EXPECT_EQ(saved.refusal, svc::busySavingText());
     EXPECT_EQ(rec.texts(), QStringList{svc::busySavingText()});
     other.rollback();
     sqlite3_busy_timeout(mainDb().handle(), 30000);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(store().save(entry(1, QStringLiteral("B00001"), 1000), 1));
+    EXPECT_TRUE(receiptStore().save(entry(1, QStringLiteral("B00001"), 1000), 1));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 namespace {
 
 const QString kAsk = QStringLiteral("변경된 내용이 저장되지 않았습니다. 정말 닫으시겠습니까?");
-const QString kSaved = QStringLiteral("자료가 저장되었습니다.");
+const QString kSavedNotice = QStringLiteral("자료가 저장되었습니다.");
 
 struct FrmOptionsTest : ::testing::Test {
     TestFolder folder;
@@ -138,12 +138,12 @@ TEST_F(FrmOptionsTest, ChangesAreWrittenOnlyOnApplyAndUpdateTheGlobals) {
     EXPECT_EQ(global("SafetyStockAlert"), 1);
     EXPECT_FALSE(f.btnApply->isEnabled());
     EXPECT_TRUE(f.marks().isEmpty());
-    EXPECT_EQ(rec.texts(), QStringList{kSaved});
+    EXPECT_EQ(rec.texts(), QStringList{kSavedNotice});
     ASSERT_EQ(rec.entries.back().kind, "float");
 
     click(f.btnCancel);  // nothing pending: closes without asking
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(rec.texts(), QStringList{kSaved});
+    EXPECT_EQ(rec.texts(), QStringList{kSavedNotice});
 }
 
 TEST_F(FrmOptionsTest, CancelAsksAndNoKeepsTheWindow) {
@@ -182,7 +182,7 @@ TEST_F(FrmOptionsTest, OkSavesWhatIsPendingAndCloses) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(row("전표DC입력방식"), "1");
     EXPECT_EQ(global("SlipDcInputMode"), 1);
-    EXPECT_EQ(rec.texts(), QStringList{kSaved});
+    EXPECT_EQ(rec.texts(), QStringList{kSavedNotice});
 }
 
 TEST_F(FrmOptionsTest, SpecialPriceMethodIsKeptUnlessTheListChanges) {
@@ -223,7 +223,7 @@ TEST_F(FrmOptionsTest, OpenSlipWindowTakesItsVariables) {
     EXPECT_EQ(slip.property("m_iInputTypePri").toInt(), 1);
     EXPECT_EQ(slip.property("m_iInputTypePriSub").toInt(), 1);
     EXPECT_EQ(slip.property("m_iTypeBatchDC").toInt(), 1);
-    EXPECT_EQ(rec.texts(), QStringList{kSaved});
+    EXPECT_EQ(rec.texts(), QStringList{kSavedNotice});
 }
 
 TEST_F(FrmOptionsTest, PictureFrameShopsEditTheFrameRows) {
@@ -242,9 +242,9 @@ TEST_F(FrmOptionsTest, PictureFrameShopsEditTheFrameRows) {
     click(f.btnApply);
     EXPECT_EQ(row("액자가산"), "12.5");
     EXPECT_EQ(row("액자최소"), "115");
-    EXPECT_EQ(
-        rec.texts(),
-        (QStringList{"설정한 액자계산법이 제대로 적용될려면 전표화면을 닫고 다시 열어야 합니다.", kSaved}));
+    EXPECT_EQ(rec.texts(),
+              (QStringList{"설정한 액자계산법이 제대로 적용될려면 전표화면을 닫고 다시 열어야 합니다.",
+                           kSavedNotice}));
 }
 
 TEST_F(FrmOptionsTest, RefusedWriteKeepsTheChangePending) {
@@ -259,7 +259,7 @@ TEST_F(FrmOptionsTest, RefusedWriteKeepsTheChangePending) {
     EXPECT_TRUE(f.marks().contains(CommonRow::VatRounding));
     EXPECT_EQ(row("부가세소수처리"), "0");
     EXPECT_EQ(global("VatRoundingSetting"), 0);
-    EXPECT_FALSE(rec.texts().contains(kSaved));
+    EXPECT_FALSE(rec.texts().contains(kSavedNotice));
     EXPECT_EQ(rec.lastText(), settingsNotSavedText());
     ASSERT_GE(rec.entries.size(), 2u);  // the write's own failure box first
 
@@ -270,7 +270,7 @@ TEST_F(FrmOptionsTest, RefusedWriteKeepsTheChangePending) {
     click(f.btnApply);
     EXPECT_EQ(row("부가세소수처리"), "2");
     EXPECT_FALSE(f.btnApply->isEnabled());
-    EXPECT_EQ(rec.texts(), QStringList{kSaved});
+    EXPECT_EQ(rec.texts(), QStringList{kSavedNotice});
 }
 
 }  // namespace

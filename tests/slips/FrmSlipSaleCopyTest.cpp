@@ -35,7 +35,9 @@ struct CopyAnswer {
 };
 
 // Clicks an option button on its round mark (a stretched button takes clicks only there and on its caption).
-void clickOption(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+void clickCopyOption(QRadioButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
 
 void typeInto(QWidget* field, const QString& text) {
     field->setFocus();
@@ -66,14 +68,14 @@ struct SlipCopyTest : SlipEditTest {
         for (const QString& c : codes) tick(rowOf(c));
         auto answer = answerNextModal<FrmSlip_sale_copy>([&](FrmSlip_sale_copy* d) {
             if (look) look(d);
-            if (a.side >= 0) clickOption(d->optSType[a.side]);
+            if (a.side >= 0) clickCopyOption(d->optSType[a.side]);
             if (a.office > 0) d->hcmbBPlace->FindCODE(QString::number(a.office), true);
             if (!a.customer.isEmpty()) {
                 typeInto(d->fbCust->txtName(), a.customer);
                 QTest::keyClick(d->fbCust->txtName(), Qt::Key_Return);
             }
             d->hcDate->setText(a.date);
-            if (d->optPType[a.priceMode]->isEnabled()) clickOption(d->optPType[a.priceMode]);
+            if (d->optPType[a.priceMode]->isEnabled()) clickCopyOption(d->optPType[a.priceMode]);
             if (!a.percent.isEmpty()) typeInto(d->htPct->txtBox(), a.percent);
             QTest::mouseClick(d->btnOK, Qt::LeftButton);
         });
@@ -428,7 +430,7 @@ TEST_F(SlipCopyTest, CopyToTheOtherSideReopensTheWindowForThatSide) {
     const auto copyOnce = [&](FrmSlip_sale* from, int r) {
         from->spList->setCheck(Choose, r, true);
         auto answer = answerNextModal<FrmSlip_sale_copy>([](FrmSlip_sale_copy* d) {
-            clickOption(d->optSType[0]);
+            clickCopyOption(d->optSType[0]);
             EXPECT_EQ(d->fbCust->code(), "");
             EXPECT_EQ(d->fbCust->filterVal(),
                       QStringLiteral("0") + QChar(0) + QChar(0) + QStringLiteral("1"));
@@ -477,7 +479,7 @@ TEST_F(SlipCopyTest, CopyToTheOtherSideReopensTheWindowForThatSide) {
     auto answer = answerNextModal<FrmSlip_sale_copy>([](FrmSlip_sale_copy* d) {
         EXPECT_TRUE(d->optSType[0]->isChecked());
         EXPECT_EQ(d->fbCust->code(), "B00001");
-        clickOption(d->optSType[1]);
+        clickCopyOption(d->optSType[1]);
         typeInto(d->fbCust->txtName(), QStringLiteral("한빛"));
         QTest::keyClick(d->fbCust->txtName(), Qt::Key_Return);
         QTest::mouseClick(d->btnOK, Qt::LeftButton);

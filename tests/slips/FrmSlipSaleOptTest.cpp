@@ -18,11 +18,10 @@
 namespace {
 using Opt = FrmSlip_sale_opt;
 
-const QString kConfig = QStringLiteral("Config");
 const QString kStops = QStringLiteral("전표커서탭설정");
 const QString kNone = QStringLiteral("<none>");
 
-QString stored(const QString& key) { return getSetting(kConfig, key, kNone); }
+QString stored(const QString& key) { return getSetting(kConfigSection, key, kNone); }
 
 QString reopenNotice(const QString& caption) {
     return QLatin1Char('[') + caption +
@@ -56,7 +55,7 @@ struct SlipOptTest : SlipWindowTest {
         return out;
     }
     QStringList configKeys() const {
-        QStringList keys = settingKeys(kConfig);
+        QStringList keys = settingKeys(kConfigSection);
         keys.sort();
         return keys;
     }
@@ -101,9 +100,9 @@ TEST_F(SlipOptTest, CursorStopGridShowsTheStoredStopsAndWritesTheCheckedOnesInCo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.storedValue == kNone)
-            deleteSetting(kConfig, kStops);
+            deleteSetting(kConfigSection, kStops);
         else
-            saveSetting(kConfig, kStops, c.storedValue);
+            saveSetting(kConfigSection, kStops, c.storedValue);
         openDialog();
         EXPECT_EQ(checkedStops(), c.shown);
         EXPECT_TRUE(d->spList->colHidden(Opt::CUser));
@@ -117,9 +116,9 @@ TEST_F(SlipOptTest, CursorStopGridShowsTheStoredStopsAndWritesTheCheckedOnesInCo
 
 TEST_F(SlipOptTest, OkWritesOnlyTheChangedSettingsAndCancelNothing) {
     // stored values other than the defaults, and keys never written
-    saveSetting(kConfig, QStringLiteral("전표에재고량보기"), QStringLiteral("0"));
-    saveSetting(kConfig, QStringLiteral("단가자동계산"), QStringLiteral("1"));
-    saveSetting(kConfig, QStringLiteral("기본창고변경"), QStringLiteral("2"));
+    saveSetting(kConfigSection, QStringLiteral("전표에재고량보기"), QStringLiteral("0"));
+    saveSetting(kConfigSection, QStringLiteral("단가자동계산"), QStringLiteral("1"));
+    saveSetting(kConfigSection, QStringLiteral("기본창고변경"), QStringLiteral("2"));
     const QStringList before = configKeys();
 
     openDialog();
@@ -163,9 +162,9 @@ TEST_F(SlipOptTest, OkWritesOnlyTheChangedSettingsAndCancelNothing) {
 }
 
 TEST_F(SlipOptTest, AStoredValueTheControlsCannotTakeIsToldAndTheRestKeepsItsStartingState) {
-    saveSetting(kConfig, QStringLiteral("전표에재고량보기"), QStringLiteral("0"));
-    saveSetting(kConfig, QStringLiteral("기본창고변경"), QStringLiteral("5"));
-    saveSetting(kConfig, QStringLiteral("단가자동계산"), QStringLiteral("1"));
+    saveSetting(kConfigSection, QStringLiteral("전표에재고량보기"), QStringLiteral("0"));
+    saveSetting(kConfigSection, QStringLiteral("기본창고변경"), QStringLiteral("5"));
+    saveSetting(kConfigSection, QStringLiteral("단가자동계산"), QStringLiteral("1"));
     openDialog();
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_TRUE(rec.entries.front().text.contains(QStringLiteral("ReadValue")));
@@ -203,7 +202,7 @@ TEST_F(SlipOptTest, AnOddStoredCheckShowsAsTheSlipWindowReadsItAndAClickWritesAP
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const QString key = QString::fromUtf8(c.key);
-        saveSetting(kConfig, key, QStringLiteral("2"));
+        saveSetting(kConfigSection, key, QStringLiteral("2"));
         if (c.loaded) EXPECT_EQ(c.loaded(readSlipSettings(0)), c.on);
         openDialog();
         EXPECT_TRUE(rec.entries.empty());
@@ -214,7 +213,7 @@ TEST_F(SlipOptTest, AnOddStoredCheckShowsAsTheSlipWindowReadsItAndAClickWritesAP
         click((*d).*c.box);
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
         EXPECT_EQ(stored(key), c.on ? QStringLiteral("0") : QStringLiteral("1"));
-        deleteSetting(kConfig, key);
+        deleteSetting(kConfigSection, key);
         rec.clear();
     }
 }
@@ -269,7 +268,7 @@ TEST_F(SlipOptTest, TodaysDateTakesEffectInTheOpenWindowAtOnce) {
     const QString month = today.toString(QStringLiteral("yyyy-MM"));
     for (bool changeIt : {false, true}) {
         SCOPED_TRACE(changeIt ? "ticked in the dialog" : "left alone");
-        deleteSetting(kConfig, QStringLiteral("전표오늘일자자동입력"));
+        deleteSetting(kConfigSection, QStringLiteral("전표오늘일자자동입력"));
         // the day view of another day of this month
         open(1, month + QLatin1Char('-') + otherDay, QStringLiteral("S00001"), QStringLiteral("한빛상사"));
         ASSERT_EQ(w->slipDay(), otherDay);
@@ -289,7 +288,7 @@ TEST_F(SlipOptTest, TodaysDateTakesEffectInTheOpenWindowAtOnce) {
 }
 
 TEST_F(SlipOptTest, TotalsWithoutCustomerFollowTheSettingAtTheNextRefresh) {
-    saveSetting(kConfig, QStringLiteral("전표일월설정"), QStringLiteral("1"));
+    saveSetting(kConfigSection, QStringLiteral("전표일월설정"), QStringLiteral("1"));
     open(1, QStringLiteral("2024-03"));
     ASSERT_TRUE(w->fbCust->code().isEmpty());
     QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
@@ -308,7 +307,7 @@ TEST_F(SlipOptTest, TotalsWithoutCustomerFollowTheSettingAtTheNextRefresh) {
 }
 
 TEST_F(SlipOptTest, CursorStopsChosenInTheDialogTakeEffectWhenTheWindowIsOpenedAgain) {
-    saveSetting(kConfig, kStops, QStringLiteral("pname;qnt;price"));
+    saveSetting(kConfigSection, kStops, QStringLiteral("pname;qnt;price"));
     open(1, QStringLiteral("2024-03"), QStringLiteral("S00001"), QStringLiteral("한빛상사"));
     auto answer = answerNextModal<Opt>([&](Opt* dlg) {
         clickStop(dlg, Opt::CPrice);

@@ -25,9 +25,9 @@ TEST_F(PurchaseWindowTest, TheUnprocessedListGroupsPerSupplierWithSubtotalsAndTh
                                          "[소 계]", "S00002 을유통", "[합 계]"}));
     EXPECT_EQ(w->htTaxSn->text(), "000001");
     EXPECT_EQ(w->lblCountRec->text(), "0");
-    EXPECT_EQ(text(IssueDate, 1), QStringLiteral("미발행"));
-    EXPECT_EQ(g().getNumber(Supply, 5), 10000 + 10000 + 6000);
-    EXPECT_EQ(g().getNumber(Vat, 5), 1000 + 1000 + 600);
+    EXPECT_EQ(text(buycol::IssueDate, 1), QStringLiteral("미발행"));
+    EXPECT_EQ(g().getNumber(buycol::Supply, 5), 10000 + 10000 + 6000);
+    EXPECT_EQ(g().getNumber(buycol::Vat, 5), 1000 + 1000 + 600);
     EXPECT_EQ(g().getNumber(Total, 7), 2200 + 11000 + 11000 + 6600 + 5500);
     EXPECT_EQ(g().getNumber(Qnt, 7), 1 + 10 + 10 + 2 + 5);
     EXPECT_TRUE(g().colHidden(LineCode));
@@ -88,8 +88,8 @@ TEST_F(PurchaseWindowTest, MakingRefusesAllVatsAndNoMarksThenMakesOneInvoicePerS
     EXPECT_EQ(buyMark("B00000000006"), "");
     // the processed list: the invoices' lines, the serial and the amounts of the discounted line
     EXPECT_EQ(column(Serial), QStringList({"000120", "000120", "000120", "", "000121", ""}));
-    EXPECT_EQ(g().getNumber(Supply, 2), 10000);
-    EXPECT_EQ(g().getNumber(Vat, 2), 1000);
+    EXPECT_EQ(g().getNumber(buycol::Supply, 2), 10000);
+    EXPECT_EQ(g().getNumber(buycol::Vat, 2), 1000);
     EXPECT_EQ(text(LineCode, 1), "1");
     EXPECT_EQ(text(TaxNo, 1), "260302000107");
 }

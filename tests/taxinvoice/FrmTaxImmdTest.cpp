@@ -35,7 +35,7 @@ TEST_F(DirectTaxWindowTest, ASalesInvoiceIsTypedFromTheEntryRowAndItsFirstLineMa
     ASSERT_EQ(w->fbCust->code(), "C00001");
     ASSERT_EQ(grid().maxRows(), 1);
     EXPECT_EQ(grid().getText(Date, 1), today());
-    EXPECT_EQ(grid().activeCol(), int(Item));
+    EXPECT_EQ(grid().activeCol(), int(immdcol::Item));
     EXPECT_EQ(count("taxlist_m"), 0);  // nothing stored before the first line
     addProduct(QStringLiteral("콜라"));
     ASSERT_EQ(count("taxlist_d"), 1);
@@ -65,7 +65,7 @@ TEST_F(DirectTaxWindowTest, ASalesInvoiceIsTypedFromTheEntryRowAndItsFirstLineMa
     EXPECT_EQ(line("tax").toDouble(), 3000);
     EXPECT_EQ(w->pnlTot[2]->text(), "33,000 ");
     EXPECT_EQ(grid().activeRow(), 2);
-    EXPECT_EQ(grid().activeCol(), int(Item));
+    EXPECT_EQ(grid().activeCol(), int(immdcol::Item));
     addProduct(QStringLiteral("사이다"));
     ASSERT_EQ(count("taxlist_d"), 2);
     EXPECT_EQ(count("taxlist_m"), 1);
@@ -132,7 +132,7 @@ TEST_F(DirectTaxWindowTest, LineEditsKeepTheLinesVatKindAndWriteWhatTheyChanged)
     edit(Qty, 1, QStringLiteral("0"));  // stored as 0, computed for 1
     EXPECT_EQ(line("qnt").toDouble(), 0);
     EXPECT_EQ(line("amount").toDouble(), 10000);
-    edit(Unit, 1, QStringLiteral("EA"));
+    edit(immdcol::Unit, 1, QStringLiteral("EA"));
     EXPECT_EQ(line("unit").toString(), "EA");
     EXPECT_EQ(line("amount").toDouble(), 10000);
     // a free-text item: no price, the supply typed is split by the window's choice
@@ -143,16 +143,16 @@ TEST_F(DirectTaxWindowTest, LineEditsKeepTheLinesVatKindAndWriteWhatTheyChanged)
     EXPECT_EQ(line("qnt", 2).toDouble(), 1);
     EXPECT_EQ(line("amount", 2).toDouble(), 0);
     QTest::mouseClick(w->OptVat[0], Qt::LeftButton);
-    edit(Supply, 2, QStringLiteral("22000"));
+    edit(immdcol::Supply, 2, QStringLiteral("22000"));
     EXPECT_EQ(line("amount", 2).toDouble(), 20000);
     EXPECT_EQ(line("tax", 2).toDouble(), 2000);
     // a changed item writes every column the choice set, in one statement
-    edit(Item, 2, QStringLiteral("콜라"));
+    edit(immdcol::Item, 2, QStringLiteral("콜라"));
     EXPECT_EQ(line("pname", 2).toString(), "콜라(500ml)");
     EXPECT_EQ(line("price", 2).toDouble(), 11000);
     EXPECT_EQ(line("unit", 2).toString(), "BOX");
-    EXPECT_EQ(line("amount", 2).toDouble(), grid().getNumber(Supply, 2));
-    EXPECT_EQ(line("tax", 2).toDouble(), grid().getNumber(Vat, 2));
+    EXPECT_EQ(line("amount", 2).toDouble(), grid().getNumber(immdcol::Supply, 2));
+    EXPECT_EQ(line("tax", 2).toDouble(), grid().getNumber(immdcol::Vat, 2));
 }
 
 TEST_F(DirectTaxWindowTest, AValueBeforeTheItemIsRefusedAndTheCursorGoesToTheItem) {
@@ -162,7 +162,7 @@ TEST_F(DirectTaxWindowTest, AValueBeforeTheItemIsRefusedAndTheCursorGoesToTheIte
     edit(Qty, 1, QStringLiteral("5"));
     EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("품목을 먼저 입력하세요.")});
     EXPECT_TRUE(grid().getText(Qty, 1).isEmpty());
-    EXPECT_EQ(grid().activeCol(), int(Item));
+    EXPECT_EQ(grid().activeCol(), int(immdcol::Item));
     EXPECT_EQ(count("taxlist_m"), 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(DirectTaxWindowTest, AnotherCustomerStartsANewInvoiceAndAStoredOneLoadsAg
     EXPECT_EQ(w->code(), first);
     EXPECT_EQ(w->fbCust->code(), "C00001");
     EXPECT_EQ(grid().maxRows(), 2);
-    EXPECT_EQ(grid().getText(Item, 1), "콜라(500ml)");
+    EXPECT_EQ(grid().getText(immdcol::Item, 1), "콜라(500ml)");
     EXPECT_EQ(w->pnlTot[2]->text(), "11,000 ");
     rec.clear();
     open(1, QStringLiteral("2601019907"));
@@ -269,7 +269,7 @@ TEST_F(DirectTaxWindowTest, F4DeletesALineAndTheLastLineTakesTheHeadWithIt) {
     // the entry row has no line to delete
     rec.clear();
     grid().setFocus();
-    grid().setActiveCell(Item, entryRow());
+    grid().setActiveCell(immdcol::Item, entryRow());
     key(Qt::Key_F4);
     EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("삭제할 행을 먼저 선택하세요.")});
     rec.answer(MsgNo);
@@ -281,7 +281,7 @@ TEST_F(DirectTaxWindowTest, F4DeletesALineAndTheLastLineTakesTheHeadWithIt) {
     key(Qt::Key_F4);
     EXPECT_EQ(count("taxlist_d"), 1);
     EXPECT_EQ(grid().maxRows(), 2);
-    EXPECT_EQ(grid().getText(Item, 1), "사이다(1.5L)");
+    EXPECT_EQ(grid().getText(immdcol::Item, 1), "사이다(1.5L)");
     EXPECT_EQ(w->pnlTot[2]->text(), "1,000 ");
     rec.answer(MsgYes);
     grid().setActiveCell(Qty, 1);

@@ -159,31 +159,31 @@ TEST_F(TaxListWindowTest, SubtotalsPerCustomerAndTheTotalLast) {
     // 가나상사 three lines and its subtotal, 다라마트 one line (none), 마바건설 three and its subtotal
     EXPECT_EQ(column(CustCode), QStringList({"C00001", "C00001", "C00001", "", "C00002", "C00003", "C00003",
                                              "C00003", "", "[합 계]"}));
-    EXPECT_EQ(g().getText(IssueDate, 4), "[소 계]");
+    EXPECT_EQ(g().getText(listcol::IssueDate, 4), "[소 계]");
     EXPECT_EQ(g().getNumber(Amount, 4), 6000);
-    EXPECT_EQ(g().getNumber(Vat, 4), 300);
-    EXPECT_EQ(g().getNumber(Total, 4), 6300);
+    EXPECT_EQ(g().getNumber(listcol::Vat, 4), 300);
+    EXPECT_EQ(g().getNumber(listcol::Total, 4), 6300);
     EXPECT_EQ(g().getNumber(Amount, 10), 6000 + 5000 + 600);
-    EXPECT_EQ(g().getNumber(Total, 10), 6300 + 5500 + 660);
-    EXPECT_EQ(g().getNumber(Qnt, 10), 36 + 3);
+    EXPECT_EQ(g().getNumber(listcol::Total, 10), 6300 + 5500 + 660);
+    EXPECT_EQ(g().getNumber(listcol::Qnt, 10), 36 + 3);
     // the line without quantity and price shows empty cells, the head values and colours
     const int r = rowOf(QStringLiteral("260311000207"));
-    EXPECT_EQ(g().getText(Qnt, r), "");
-    EXPECT_EQ(g().getText(Price, r), "");
+    EXPECT_EQ(g().getText(listcol::Qnt, r), "");
+    EXPECT_EQ(g().getText(listcol::Price, r), "");
     EXPECT_EQ(g().getText(Recved, r), "청구");
     EXPECT_EQ(g().foreColor(Recved, r), QColor(0, 0, 255));
-    EXPECT_EQ(g().getText(Card, r), "카드");
-    EXPECT_EQ(g().foreColor(Card, r), QColor(255, 0, 0));
+    EXPECT_EQ(g().getText(listcol::Card, r), "카드");
+    EXPECT_EQ(g().foreColor(listcol::Card, r), QColor(255, 0, 0));
     EXPECT_EQ(g().getText(Immd, r), "임의");
-    EXPECT_EQ(g().getText(Serial, 1), "000001");
+    EXPECT_EQ(g().getText(listcol::Serial, 1), "000001");
     EXPECT_EQ(g().getText(ETax, 1), "○");
-    EXPECT_EQ(g().getText(Remark, 1), "첫 계산서");
+    EXPECT_EQ(g().getText(listcol::Remark, 1), "첫 계산서");
     for (int c = ETaxNo; c <= CardValue; ++c) EXPECT_TRUE(g().colHidden(c)) << c;
     // one customer: the total and no subtotal
     w->fbCust->setText(QStringLiteral("가나상사"));
     w->fbCust->setCode(QStringLiteral("C00001"));
     query();
-    EXPECT_EQ(column(IssueDate).count(QStringLiteral("[소 계]")), 0);
+    EXPECT_EQ(column(listcol::IssueDate).count(QStringLiteral("[소 계]")), 0);
     EXPECT_EQ(g().getText(CustCode, g().maxRows()), "[합 계]");
     // nothing found: the notice, no total
     w->hmDate->setText1(QStringLiteral("2025-01-01"));
@@ -198,23 +198,23 @@ TEST_F(TaxListWindowTest, TheCardToggleAsksAndFlipsTheInvoicesFlag) {
     query();
     const int r = rowOf(QStringLiteral("260310000107"));
     rec.answer(MsgNo);
-    dblClickCell(Card, r);
+    dblClickCell(listcol::Card, r);
     EXPECT_EQ(rec.entries.back().text,
               QStringLiteral("해당 계산서의 카드 구분값(일반/카드)을 변경하시겠습니까?"));
     EXPECT_EQ(rec.entries.back().defaultAnswer, MsgNo);
     EXPECT_EQ(count(QStringLiteral("SELECT iscard FROM taxlist_m WHERE code = '260310000107'")), 0);
     rec.answer(MsgYes);
-    dblClickCell(Card, r);
+    dblClickCell(listcol::Card, r);
     EXPECT_EQ(rec.lastText(), QStringLiteral("카드 구분값을 변경하였습니다."));
     EXPECT_EQ(count(QStringLiteral("SELECT iscard FROM taxlist_m WHERE code = '260310000107'")), 1);
-    EXPECT_EQ(g().getText(Card, r), "카드");
-    EXPECT_EQ(g().getText(Card, r + 1), "일반");  // the other line until the next query
+    EXPECT_EQ(g().getText(listcol::Card, r), "카드");
+    EXPECT_EQ(g().getText(listcol::Card, r + 1), "일반");  // the other line until the next query
     rec.answer(MsgYes);
-    dblClickCell(Card, r);
+    dblClickCell(listcol::Card, r);
     EXPECT_EQ(count(QStringLiteral("SELECT iscard FROM taxlist_m WHERE code = '260310000107'")), 0);
     // a sum row does nothing
     rec.clear();
-    dblClickCell(Card, g().maxRows());
+    dblClickCell(listcol::Card, g().maxRows());
     EXPECT_TRUE(rec.entries.empty());
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 // The widget that carries the window frame: the MDI sub-window of an MDI child, else the form.
-QWidget* frameOf(QWidget* form) {
+QWidget* placeFrameOf(QWidget* form) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return sub;
     return form;
 }
@@ -56,7 +56,7 @@ QRect screenRect(QWidget* w) {
 
 void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlign, int dx, int dy) {
     if (!form) return;
-    QWidget* frame = frameOf(form);
+    QWidget* frame = placeFrameOf(form);
     const QRect outer = outerGeometry(frame);
     const int fw = outer.width();
     const int fh = outer.height();
@@ -118,7 +118,7 @@ void centreWindowOn(QWidget* window, const QPoint& centre) {
 
 void keepOnScreen(QWidget* form) {
     if (!form) return;
-    QWidget* frame = frameOf(form);
+    QWidget* frame = placeFrameOf(form);
     if (frame->isMaximized() || frame->isMinimized()) return;
     // an MDI child stays inside its area, a window of its own on its screen
     QRect room;
@@ -154,7 +154,7 @@ void keepFormActive(QWidget* form) {
 
 void keepWhollyInside(QWidget* form) {
     if (!form) return;
-    QWidget* frame = frameOf(form);
+    QWidget* frame = placeFrameOf(form);
     if (frame->isMaximized() || frame->isMinimized()) return;
     QWidget* area = frame->isWindow() ? nullptr : frame->parentWidget();
     if (!area) {
@@ -188,7 +188,7 @@ void fitOnScreen(QWidget* window) {
 
 bool canResizeForm(QWidget* form, int minWidthTwips, int minHeightTwips) {
     if (!form) return false;
-    QWidget* frame = frameOf(form);
+    QWidget* frame = placeFrameOf(form);
     const bool ok = !frame->isMinimized() && form->width() > 0 && form->height() > 0;
     if (frame->isMaximized() || !ok) return ok;
     const int minW = twipsToPixelsX(minWidthTwips < 0 ? 4635 : minWidthTwips);
@@ -201,7 +201,7 @@ bool canResizeForm(QWidget* form, int minWidthTwips, int minHeightTwips) {
 
 void fitFormHeight(QWidget* form) {
     if (!form) return;
-    QWidget* frame = frameOf(form);
+    QWidget* frame = placeFrameOf(form);
     if (frame->isMaximized() || frame->isMinimized()) return;
     if (QLayout* l = form->layout()) l->activate();
     const int wanted =
@@ -230,7 +230,7 @@ void formFocus(QWidget* form) {
     const bool opening = !form->isVisible();
     // the control the window itself gave the focus, before its frame puts the focus anywhere
     QWidget* chosen = form->focusWidget();
-    QWidget* frame = frameOf(form);
+    QWidget* frame = placeFrameOf(form);
     frame->show();
     form->show();
     if (frame->isMinimized()) frame->showNormal();

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/CrLf.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/WindowPlace.h"
@@ -13,8 +14,6 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
 std::unique_ptr<QWidget> load(const QString& name) {
     return std::unique_ptr<QWidget>(windowRegistry().create(name));
 }

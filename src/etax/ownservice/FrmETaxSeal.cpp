@@ -15,11 +15,11 @@
 #include "etax/ownservice/MemberGate.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmETaxSeal");
+const QString kFrmETaxSeal = QStringLiteral("FrmETaxSeal");
 }  // namespace
 
 FrmETaxSeal::FrmETaxSeal(QWidget* parent) : QWidget(parent) {
-    setObjectName(kName);
+    setObjectName(kFrmETaxSeal);
     setWindowTitle(QStringLiteral("전자계산서용 도장등록"));
     cboBPlace = new QComboBox(this);
     cboBPlace->setObjectName(QStringLiteral("cboBPlace"));
@@ -47,7 +47,7 @@ FrmETaxSeal::FrmETaxSeal(QWidget* parent) : QWidget(parent) {
     g->setColumnStretch(1, 1);
 
     lblMain->setText(instructions(loadETaxServerSettings().sealDeskTel));
-    fillETaxOffices(*cboBPlace, kName);
+    fillETaxOffices(*cboBPlace, kFrmETaxSeal);
     setFixedWidth(std::max(560, lblMain->sizeHint().width() + 24));
 
     connect(cmdSeal, &QPushButton::clicked, this, [this] { sendSeal(); });

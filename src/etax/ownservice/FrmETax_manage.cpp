@@ -33,17 +33,17 @@ using sentlist::Col;
 using sentlist::col;
 
 namespace {
-const QString kName = QStringLiteral("FrmETax_manage");
+const QString kFrmETaxManage = QStringLiteral("FrmETax_manage");
 }  // namespace
 
 FrmETax_manage::FrmETax_manage(QWidget* parent)
-    : FormWindow(FormSpec{kName, QStringLiteral("전자계산서 관리"), QString(), QString()}, parent) {
+    : FormWindow(FormSpec{kFrmETaxManage, QStringLiteral("전자계산서 관리"), QString(), QString()}, parent) {
     buildControls();
     layoutControls();
     hmDate->ToDay();
     cmbAdmission->setCurrentIndex(0);
     txtCompNo->clear();
-    fillETaxOffices(*cboBPlace, kName);
+    fillETaxOffices(*cboBPlace, kFrmETaxManage);
     officeChosen();
     setupSentInvoiceGrid(*spList, appState().options);
     connectControls();
@@ -217,7 +217,7 @@ QString FrmETax_manage::printHeading() const {
 }
 
 void FrmETax_manage::printList() {
-    fpPreviewInstance().SpreadPreview(spList, kName, QStringLiteral("전자계산서 관리"),
+    fpPreviewInstance().SpreadPreview(spList, kFrmETaxManage, QStringLiteral("전자계산서 관리"),
                                       appState().companyName, printHeading(), 2, 0.4, 0.3, 0.5, 0.5, true, 1,
                                       QString(), false);
 }

@@ -16,10 +16,9 @@
 #include "etax/relay/TrusBill.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
 
 void save(const QString& key, const QString& value) {
-    saveSetting(kConfig, key, value, FrmTrusBill_Login::appName());
+    saveSetting(kConfigSection, key, value, FrmTrusBill_Login::appName());
 }
 }  // namespace
 
@@ -94,9 +93,9 @@ FrmTrusBill_Login::FrmTrusBill_Login(TrusBill& module, QWidget* parent) : QWidge
     top->addLayout(buttons);
 
     // opening: the remembered values, written back by nothing while the window fills
-    txtID->setText(getSetting(kConfig, QStringLiteral("RecentID"), QString(), appName()));
+    txtID->setText(getSetting(kConfigSection, QStringLiteral("RecentID"), QString(), appName()));
     if (secretStore().available()) {
-        chkSavePwd->setChecked(getSetting(kConfig, QStringLiteral("SavePWD"), QStringLiteral("0"),
+        chkSavePwd->setChecked(getSetting(kConfigSection, QStringLiteral("SavePWD"), QStringLiteral("0"),
                                           appName()) == QLatin1String("1"));
         if (chkSavePwd->isChecked()) txtPwd->setText(secretStore().read(secretKey()));
     } else {

@@ -3,13 +3,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/CrLf.h"
 #include "common/messages.h"
 #include "etax/relay/EBillDocument.h"
 #include "etax/relay/RelayXmlText.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
 QString quoted(const QString& value) { return QLatin1Char('"') + xmlEscaped(value, true) + QLatin1Char('"'); }
 
 QString euckrHead(const QString& userId) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/CrLf.h"
 #include "common/ListOrder.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -31,7 +32,6 @@
 
 namespace {
 const QColor kTicked(254, 254, 186), kWhite(255, 255, 255);
-const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
 CustMatchWindow::CustMatchWindow(const Spec& spec, QWidget* parent)

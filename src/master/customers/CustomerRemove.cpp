@@ -23,7 +23,7 @@ QString notDeletedText() {
     return QStringLiteral(
         "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.");
 }
-struct Refused {};
+struct RemovalRefused {};
 }  // namespace
 
 bool CustomerStore::remove(const QString& code) {
@@ -40,7 +40,7 @@ bool CustomerStore::remove(const QString& code) {
                             {code})
                     .toLongLong() > 0) {
                 msgInfo(inUseText(QString::fromUtf8(p[1])));
-                throw Refused{};
+                throw RemovalRefused{};
             }
         }
         // A closed month's base that differs from the opening row was written by a closing.
@@ -53,11 +53,11 @@ bool CustomerStore::remove(const QString& code) {
                     {code})
                 .toLongLong() > 0) {
             msgInfo(inUseText(QStringLiteral("월마감")));
-            throw Refused{};
+            throw RemovalRefused{};
         }
         if (m_db.exec(QStringLiteral("DELETE FROM customer WHERE code = ?"), {code}) <= 0) {
             msgWarn(notDeletedText());
-            throw Refused{};
+            throw RemovalRefused{};
         }
         for (const char* table : kOwned)
             m_db.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table) +
@@ -66,7 +66,7 @@ bool CustomerStore::remove(const QString& code) {
         m_db.exec(QStringLiteral("UPDATE product_m SET ccode = '' WHERE ccode = ?"), {code});
         t.removed(RecordKind::Customer, code);
         t.commit();
-    } catch (const Refused&) {
+    } catch (const RemovalRefused&) {
         return false;
     } catch (const DbError& e) {
         showErrorInfo(notDeletedText(), e.code(), e.message());

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <cmath>
 
+#include "common/CrLf.h"
 #include "common/RecordNotices.h"
 #include "common/StoredNumber.h"
 #include "common/messages.h"
@@ -15,10 +16,8 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 // A refusal already told to the user: the transaction rolls back.
-struct Refused {
+struct CustomerRefused {
     CustomerField focus;
 };
 
@@ -122,14 +121,14 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
     }
     try {
         // the questions before the transaction: no question waits while the books are held
-        if (!askDuplicates(r, edit)) throw Refused{CustomerField::None};
+        if (!askDuplicates(r, edit)) throw CustomerRefused{CustomerField::None};
         Transaction t(m_db);
         if (!edit && ctx.codeRule != CustomerCodeRule::Typed) {
             r.code = ctx.codeRule == CustomerCodeRule::Automatic ? nextCustomerCode(m_db)
                                                                  : completedCustomerCode(m_db, r.code);
             if (r.code.isEmpty()) {
                 msgInfo(customerCodeFullText());
-                throw Refused{CustomerField::Code};
+                throw CustomerRefused{CustomerField::Code};
             }
         }
         // An order ID is unique over every office; one loaded with the record stays as it was.
@@ -138,17 +137,17 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
             anyRow(m_db, edit ? QStringLiteral("loginid = ? AND code <> ?") : QStringLiteral("loginid = ?"),
                    edit ? QVariantList{r.loginid, r.code} : QVariantList{r.loginid})) {
             msgInfo(QStringLiteral("주문ID『") + r.loginid + QStringLiteral("』은(는) 이미 존재합니다."));
-            throw Refused{CustomerField::LoginId};
+            throw CustomerRefused{CustomerField::LoginId};
         }
         if (!edit && customerCodeExists(m_db, r.code)) {
             msgInfo(customerCodeExistsText(r.code));
-            throw Refused{CustomerField::Code};
+            throw CustomerRefused{CustomerField::Code};
         }
         const QString now = svc::nowStamp();
         if (edit) {
             if (!updateRow(r, now)) {
                 msgInfo(customerSaveFailedText());
-                throw Refused{CustomerField::None};
+                throw CustomerRefused{CustomerField::None};
             }
             shiftCustBase(r.code, out.shiftBuy, out.shiftSale);
             r.curnBalnBuy += out.shiftBuy;
@@ -163,7 +162,7 @@ CustomerSaveResult CustomerStore::save(const CustomerRecord& input, const Custom
         r.lastmodify = now;
         t.saved(RecordKind::Customer, r.code, edit ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const CustomerRefused& e) {
         out.focus = e.focus;
         return out;
     } catch (const DbError& e) {

@@ -26,8 +26,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmCust_DM");
-const QString kConfig = QStringLiteral("Config");
+const QString kFrmCustDM = QStringLiteral("FrmCust_DM");
 const QString kSheetKey = QStringLiteral("DM_양식종류");
 const QString kTopKey = QStringLiteral("DM_여백T");
 const QString kLeftKey = QStringLiteral("DM_여백L");
@@ -35,7 +34,7 @@ const QString kTelKey = QStringLiteral("DM_전화번호인쇄");
 }  // namespace
 
 FrmCust_DM::FrmCust_DM(QWidget* parent)
-    : FormWindow(FormSpec{kName, QStringLiteral("거래처 DM발송"), {}, {}}, parent) {
+    : FormWindow(FormSpec{kFrmCustDM, QStringLiteral("거래처 DM발송"), {}, {}}, parent) {
     buildControls();
     loadSettings();
     DispDestPrinter();
@@ -102,28 +101,30 @@ void FrmCust_DM::buildControls() {
 
 void FrmCust_DM::loadSettings() {
     cmbPaperStyle->addItem(kDmSheetModel, 0);
-    const QString sheet = getSetting(kConfig, kSheetKey, QStringLiteral("0"));
+    const QString sheet = getSetting(kConfigSection, kSheetKey, QStringLiteral("0"));
     if (sheet.isEmpty() || findComboItemData(cmbPaperStyle, int(svc::textValue(sheet)), true) < 0)
         cmbPaperStyle->setCurrentIndex(0);
     for (int i = 1; i <= kDmLabelsPerSheet; ++i) cmbStartPos->addItem(QString::number(i));
     cmbStartPos->setCurrentIndex(0);
-    txtTopMG->setText(svc::plainNumber(svc::textValue(getSetting(kConfig, kTopKey, QStringLiteral("0")))));
-    txtLeftMG->setText(svc::plainNumber(svc::textValue(getSetting(kConfig, kLeftKey, QStringLiteral("0")))));
-    chkPrnTelNo->setChecked(svc::textValue(getSetting(kConfig, kTelKey, QStringLiteral("1"))) != 0);
+    txtTopMG->setText(
+        svc::plainNumber(svc::textValue(getSetting(kConfigSection, kTopKey, QStringLiteral("0")))));
+    txtLeftMG->setText(
+        svc::plainNumber(svc::textValue(getSetting(kConfigSection, kLeftKey, QStringLiteral("0")))));
+    chkPrnTelNo->setChecked(svc::textValue(getSetting(kConfigSection, kTelKey, QStringLiteral("1"))) != 0);
 }
 
 void FrmCust_DM::connectControls() {
     connect(chkPrnTelNo, &QCheckBox::toggled, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfig, kTelKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible()) saveSetting(kConfigSection, kTelKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(cmbPaperStyle, &QComboBox::activated, this, [this] {
-        if (isVisible()) saveSetting(kConfig, kSheetKey, cmbPaperStyle->currentData().toString());
+        if (isVisible()) saveSetting(kConfigSection, kSheetKey, cmbPaperStyle->currentData().toString());
     });
     connect(txtTopMG, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (isVisible()) saveSetting(kConfig, kTopKey, t);
+        if (isVisible()) saveSetting(kConfigSection, kTopKey, t);
     });
     connect(txtLeftMG, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (isVisible()) saveSetting(kConfig, kLeftKey, t);
+        if (isVisible()) saveSetting(kConfigSection, kLeftKey, t);
     });
     connect(spList, &SpreadGrid::editMode, this, [this](int col, int row, int mode, bool changedText) {
         if (mode == 1) {

@@ -45,8 +45,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmCust_admin");
-const QString kConfig = QStringLiteral("Config");
+const QString kFrmCustAdmin = QStringLiteral("FrmCust_admin");
 const QString kNameView = QStringLiteral("거래처명보기방식");
 const QString kSms = QStringLiteral("TransSMS");
 const char* const kTags[] = {"매입처", "매출처", "매입.매출처"};
@@ -54,7 +53,7 @@ const char* const kOptColours[] = {"#FBE9C7", "#B1C8FB", "#E9CFFB"};  // &HC7E9F
 }  // namespace
 
 FrmCust_admin::FrmCust_admin(QWidget* parent)
-    : FormWindow(FormSpec{kName, QStringLiteral("거래처 관리"), {}, {}}, parent) {
+    : FormWindow(FormSpec{kFrmCustAdmin, QStringLiteral("거래처 관리"), {}, {}}, parent) {
     buildControls();
     loadForm();
     connectControls();
@@ -172,12 +171,12 @@ void FrmCust_admin::loadForm() {
     hcmbBPlace->setEnabled(appState().isAdmin());
     setUpCustomerAdminGrid(*spList);
     connectSpreadListGrid(this, *spList, true);
-    hclimit->setWindowName(kName);
+    hclimit->setWindowName(kFrmCustAdmin);
     frame().loadLayout();
     fillFindKey();
     fillSearchModeCombo(cmbFindOP, 0);
     DispRecordCount();
-    const bool company = getSetting(kConfig, kNameView, QStringLiteral("0")) == QLatin1String("1");
+    const bool company = getSetting(kConfigSection, kNameView, QStringLiteral("0")) == QLatin1String("1");
     chkViewCName->setChecked(company);
     applyNameColumn(company);
 }
@@ -224,7 +223,8 @@ void FrmCust_admin::connectControls() {
     });
     connectListOrder(this, cmbOrderBy, ListOrder::Customers, [this] { DispCustList(); });
     connect(chkViewCName, &QCheckBox::toggled, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfig, kNameView, on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfigSection, kNameView, on ? QStringLiteral("1") : QStringLiteral("0"));
         applyNameColumn(on);
     });
     connect(chkAll, &QCheckBox::clicked, this, [this](bool on) {
@@ -446,7 +446,7 @@ void FrmCust_admin::sendSms() {
 void FrmCust_admin::printList() {
     hideReportColumns(this, *spList, true);
     fpPreviewInstance().SpreadPreview(
-        spList, kName, QStringLiteral("거래처 리스트"), appState().companyName,
+        spList, kFrmCustAdmin, QStringLiteral("거래처 리스트"), appState().companyName,
         QStringLiteral("( ") + optPart[std::clamp(m_kind, 0, 2)]->text() + QStringLiteral(" )"), 2, 0.5, 0.5,
         0.5, 0.5, true, 1, QString(), false);
     hideReportColumns(this, *spList, false);

@@ -29,10 +29,9 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
 
 int settingNumber(const QString& key, const char* def) {
-    return int(svc::textValue(getSetting(kConfig, key, QLatin1String(def))));
+    return int(svc::textValue(getSetting(kConfigSection, key, QLatin1String(def))));
 }
 
 void addItems(QComboBox* c, const QStringList& texts) {

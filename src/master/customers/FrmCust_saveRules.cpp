@@ -31,10 +31,9 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
 
 void remember(const QString& key, bool on) {
-    saveSetting(kConfig, key, on ? QStringLiteral("1") : QStringLiteral("0"));
+    saveSetting(kConfigSection, key, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void setTabStop(HCText* t, bool on) { t->txtBox()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
@@ -65,7 +64,7 @@ void FrmCust_save::wireRules() {
     connect(btnMemo, &QToolButton::toggled, this, [this](bool on) {
         ShowMemoBox(on);
         if (isVisible())
-            saveSetting(kConfig, QStringLiteral("거래처비고보기"),
+            saveSetting(kConfigSection, QStringLiteral("거래처비고보기"),
                         on ? QStringLiteral("-1") : QStringLiteral("0"));
     });
     connect(chkAutoCode, &QCheckBox::toggled, this, [this](bool on) {
@@ -186,7 +185,8 @@ void FrmCust_save::onNameLeft() {
 bool FrmCust_save::onRegNoLeft() {
     HCText* box = field(CustField::RegNo);
     if (m_loading || box->text().isEmpty()) return true;
-    if (int(svc::textValue(getSetting(kConfig, QStringLiteral("주민번호체크"), QStringLiteral("1")))) != 1)
+    if (int(svc::textValue(
+            getSetting(kConfigSection, QStringLiteral("주민번호체크"), QStringLiteral("1")))) != 1)
         return true;
     const RegistrationNumber n = formatRegistrationNumber(box->text());
     if (n.valid) {

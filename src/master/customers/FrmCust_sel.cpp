@@ -33,7 +33,6 @@
 
 namespace {
 const QString kForm = QStringLiteral("FrmCust_sel");
-const QString kConfig = QStringLiteral("Config");
 const QString kViewName = QStringLiteral("거래처검색_상호명보기");
 }  // namespace
 
@@ -92,7 +91,8 @@ void FrmCust_sel::buildControls() {
     });
     connect(chkViewCName, &QCheckBox::toggled, this, [this](bool on) {
         applyNameColumn(on);
-        if (isVisible()) saveSetting(kConfig, kViewName, on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfigSection, kViewName, on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connectListOrder(this, cmbOrderBy, ListOrder::Customers, [this] { Refresh_Sheet(); });
     m_picker =
@@ -108,7 +108,7 @@ void FrmCust_sel::loadForm() {
     setUpCustomerGrid(*spList);
     connectSpreadListGrid(this, *spList, true);
     hclimit->setWindowName(kForm);
-    const bool company = getSetting(kConfig, kViewName, QStringLiteral("0")) == QLatin1String("1");
+    const bool company = getSetting(kConfigSection, kViewName, QStringLiteral("0")) == QLatin1String("1");
     {
         const QSignalBlocker quiet(chkViewCName);
         chkViewCName->setChecked(company);

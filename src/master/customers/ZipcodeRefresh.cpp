@@ -7,13 +7,12 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
+#include "common/CrLf.h"
 #include "common/Settings.h"
 #include "common/cHTTPFile.h"
 #include "master/customers/ZipcodeDb.h"
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 const char* const kEntry = "dbPost.db";
 constexpr qint64 kMaxBytes = qint64(512) * 1024 * 1024;
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <atomic>
 
+#include "common/CrLf.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "controls/ControlChars.h"
@@ -20,8 +21,6 @@
 #include "master/customers/ZipcodeRefresh.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
 QString missingText(const QString& path) {
     return QStringLiteral("우편번호 DB를 찾을 수 없습니다.") + kCrLf + path;
 }

@@ -18,7 +18,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmLUser_admin");
+const QString kFrmLUserAdmin = QStringLiteral("FrmLUser_admin");
 
 QList<QPair<QString, QString>> findKeys() {
     return {{QStringLiteral("코드"), QStringLiteral("u.code")},
@@ -32,8 +32,8 @@ QList<QPair<QString, QString>> findKeys() {
 }  // namespace
 
 FrmLUser_admin::FrmLUser_admin(QWidget* parent)
-    : AdminListWindow(FormSpec{kName, QStringLiteral("담당자 관리"), QString(), QString()}, findKeys(), 1,
-                      parent) {
+    : AdminListWindow(FormSpec{kFrmLUserAdmin, QStringLiteral("담당자 관리"), QString(), QString()},
+                      findKeys(), 1, parent) {
     resize(10350 / 15, 9075 / 15);
     btnHelp = frame().named(new QPushButton(QStringLiteral("도움말"), pnlTop), QStringLiteral("btnHelp"));
     btnHelp->setFocusPolicy(Qt::ClickFocus);

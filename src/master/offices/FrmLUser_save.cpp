@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
+#include "common/CrLf.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
@@ -24,13 +25,12 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmLUser_save");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kFrmLUserSave = QStringLiteral("FrmLUser_save");
 bool loginIsAdmin() { return appState().isAdmin(); }
 }  // namespace
 
 FrmLUser_save::FrmLUser_save(QWidget* parent)
-    : RecordDialog(FormSpec{kName, QStringLiteral("사용자 추가, 수정"), QString(), QString()},
+    : RecordDialog(FormSpec{kFrmLUserSave, QStringLiteral("사용자 추가, 수정"), QString(), QString()},
                    QStringLiteral("담당자"), parent) {
     buildLayout();
     setBoxes({field(UserField::Code), field(UserField::Name), field(UserField::Zip), field(UserField::Addr1),

@@ -19,9 +19,9 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmOffice_admin");
+const QString kFrmOfficeAdmin = QStringLiteral("FrmOffice_admin");
 
-QList<QPair<QString, QString>> findKeys() {
+QList<QPair<QString, QString>> officeFindKeys() {
     return {{QStringLiteral("코드"), QStringLiteral("code")},
             {QStringLiteral("상호"), QStringLiteral("compname")},
             {QStringLiteral("사업자번호"), QStringLiteral("compsn")},
@@ -34,8 +34,8 @@ QList<QPair<QString, QString>> findKeys() {
 }  // namespace
 
 FrmOffice_admin::FrmOffice_admin(QWidget* parent)
-    : AdminListWindow(FormSpec{kName, QStringLiteral("사업장(지점) 관리"), QString(), QString()}, findKeys(),
-                      1, parent) {
+    : AdminListWindow(FormSpec{kFrmOfficeAdmin, QStringLiteral("사업장(지점) 관리"), QString(), QString()},
+                      officeFindKeys(), 1, parent) {
     resize(11085 / 15, 9075 / 15);
     btnSpecCCode = frame().named(new QPushButton(QStringLiteral("사업장-거래처연결"), pnlTop),
                                  QStringLiteral("btnSpecCCode"));

@@ -28,13 +28,12 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmOffice_save");
+const QString kFrmOfficeSave = QStringLiteral("FrmOffice_save");
 
-int businessType() { return appState().options.businessType(); }
 }  // namespace
 
 FrmOffice_save::FrmOffice_save(QWidget* parent)
-    : RecordDialog(FormSpec{kName, QStringLiteral("사업장(지점) 추가, 수정"), QString(), QString()},
+    : RecordDialog(FormSpec{kFrmOfficeSave, QStringLiteral("사업장(지점) 추가, 수정"), QString(), QString()},
                    QStringLiteral("사업장(지점)"), parent) {
     buildLayout();
     setBoxes({field(OfficeField::Code), field(OfficeField::Name), field(OfficeField::Zip),
@@ -42,7 +41,7 @@ FrmOffice_save::FrmOffice_save(QWidget* parent)
     wireRules();
     restoreAutoCode();
     fillGroups();
-    const bool groups = businessType() == 12;
+    const bool groups = appState().options.businessType() == 12;
     cboGroup->setVisible(groups);
     btnGroup->setVisible(groups);
     if (QLabel* l = findChild<QLabel*>(QStringLiteral("lblGroup"))) l->setVisible(groups);
@@ -266,7 +265,7 @@ bool FrmOffice_save::saveRecord() {
     ctx.mode = m_mode;
     ctx.autoCode = autoCode;
     ctx.sourceOffice = appState().loginOffice;
-    ctx.businessType = businessType();
+    ctx.businessType = appState().options.businessType();
     const QString caption = windowTitle();
     if (m_mode == 1) setWindowTitle(caption + QStringLiteral(" - 재고파일 생성중..."));
     OfficeStore store(mainDb());

@@ -1,5 +1,6 @@
 #include "master/offices/OfficeStore.h"
 
+#include "common/CrLf.h"
 #include "common/KoreanText.h"
 #include "common/RecordNotices.h"
 #include "common/messages.h"
@@ -8,10 +9,8 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
 // A refusal already told to the user: the transaction rolls back.
-struct Refused {
+struct OfficeRefused {
     OfficeFocus focus;
 };
 
@@ -125,13 +124,13 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
             msgAsk(QStringLiteral("『") + r.compname + QStringLiteral("』는 이미 등록된 상호입니다.") +
                        kCrLf + kCrLf + QStringLiteral("그래도, 등록하시겠습니까?"),
                    QStringLiteral("동일 상호 발견")) != MsgYes)
-            throw Refused{OfficeFocus::Name};
+            throw OfficeRefused{OfficeFocus::Name};
         Transaction t(m_db);
         if (!edit && ctx.autoCode)
             r.code = m_db.scalar(QStringLiteral("SELECT COALESCE(MAX(code), 0) + 1 FROM office")).toInt();
         if (!edit && codeExists(r.code)) {
             msgInfo(existingCodeText(QString::number(r.code)));
-            throw Refused{OfficeFocus::Code};
+            throw OfficeRefused{OfficeFocus::Code};
         }
         const QVariantList values{r.compname, r.ceoname,    r.compsn, r.subcompsn, r.zipcode,
                                   r.addr1,    r.addr2,      r.status, r.item,      r.telno1,
@@ -148,7 +147,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
                 values + QVariantList{r.code});
             if (n == 0) {
                 msgInfo(notSavedText());
-                throw Refused{OfficeFocus::None};
+                throw OfficeRefused{OfficeFocus::None};
             }
         } else {
             execLogged(
@@ -160,7 +159,7 @@ OfficeSaveResult OfficeStore::save(const OfficeRecord& input, const OfficeSaveCo
         }
         t.saved(RecordKind::Office, QString::number(r.code), edit ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const OfficeRefused& e) {
         out.focus = e.focus;
         return out;
     } catch (const DbError& e) {

@@ -9,7 +9,7 @@
 #include "services/ServiceSql.h"
 
 namespace {
-struct Refused {
+struct UserRefused {
     UserFocus focus;
 };
 
@@ -134,7 +134,7 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
             const std::optional<UserRecord> stored = load(r.code);
             if (!stored || !onlyOwnFieldsChanged(r, *stored)) {
                 msgInfo(userRightsText());
-                throw Refused{UserFocus::None};
+                throw UserRefused{UserFocus::None};
             }
         }
         if (!limited && !r.loginid.isEmpty() &&
@@ -143,11 +143,11 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
                     {r.loginid, edit ? r.code : QString(QChar(0))})
                     .toLongLong() > 0) {
             msgInfo(QStringLiteral("『") + r.loginid + QStringLiteral("』는 이미 존재하는 아이디입니다."));
-            throw Refused{UserFocus::LoginId};
+            throw UserRefused{UserFocus::LoginId};
         }
         if (!edit && codeExists(r.code)) {
             msgInfo(existingCodeText(r.code));
-            throw Refused{UserFocus::Code};
+            throw UserRefused{UserFocus::Code};
         }
         int n = 0;
         if (!edit) {
@@ -184,11 +184,11 @@ UserSaveResult UserStore::save(const UserRecord& input, const UserSaveContext& c
         }
         if (n == 0) {
             msgInfo(notSavedText());
-            throw Refused{UserFocus::None};
+            throw UserRefused{UserFocus::None};
         }
         t.saved(RecordKind::User, r.code, edit ? ChangeMode::Edited : ChangeMode::Added);
         t.commit();
-    } catch (const Refused& e) {
+    } catch (const UserRefused& e) {
         out.focus = e.focus;
         return out;
     } catch (const DbError& e) {

@@ -37,16 +37,13 @@
 #include "master/products/ProductClassTree.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmInvnBase_spr");
-
-int qtyDecimals() { return appState().options.qtyDecimals(); }
-bool useBarcode() { return appState().options.useBarcode(); }
+const QString kFrmInvnBaseSpr = QStringLiteral("FrmInvnBase_spr");
 
 QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 }  // namespace
 
 FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
-    setObjectName(kName);
+    setObjectName(kFrmInvnBaseSpr);
     setWindowTitle(QStringLiteral("기초재고 관리"));
     resize(12735 / 15, 9075 / 15);
 
@@ -64,7 +61,7 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
     btnClose->setObjectName(QStringLiteral("btnClose"));
     hclimit = new HCLimit(this);
     hclimit->setObjectName(QStringLiteral("hclimit"));
-    hclimit->setWindowName(kName);
+    hclimit->setWindowName(kFrmInvnBaseSpr);
 
     hcmbPCls = new HCCombo(this);
     hcmbPCls->setObjectName(QStringLiteral("hcmbPCls"));
@@ -207,13 +204,13 @@ void FrmInvnBase_spr::setupStockGrid() {
     for (int c : {int(ColQty), int(ColPrice), int(ColCurQty)}) g.setLock(c, -1, false);
     g.setEditModeReplace(true);
     g.setColMerge(ColName, SpreadMerge::Always);
-    setNumberCell(g, ColQty, qtyDecimals(), false, -1, true);
-    setNumberCell(g, ColCurQty, qtyDecimals(), false, -1, true);
+    setNumberCell(g, ColQty, appState().options.qtyDecimals(), false, -1, true);
+    setNumberCell(g, ColCurQty, appState().options.qtyDecimals(), false, -1, true);
     setNumberCell(g, ColPrice, appState().options.priceDecimals(), false, -1, true);
     g.setColHidden(ColBaseCode, true);
     g.setColHidden(ColRealCode, true);
     g.setColHidden(ColCurQty, true);
-    if (!useBarcode()) hideSpreadColumnInto(g, ColBarcode, ColName, true);
+    if (!appState().options.useBarcode()) hideSpreadColumnInto(g, ColBarcode, ColName, true);
 }
 
 void FrmInvnBase_spr::fillSearchKeys() {
@@ -236,8 +233,8 @@ void FrmInvnBase_spr::showCurrentStockColumn(bool show) {
 }
 
 void FrmInvnBase_spr::printList() {
-    fpPreviewInstance().SpreadPreview(spList, kName, windowTitle(), appState().companyName, QString(), 1, 0.8,
-                                      0.1, 0.5, 0.5, true, 1, QString(), false);
+    fpPreviewInstance().SpreadPreview(spList, kFrmInvnBaseSpr, windowTitle(), appState().companyName,
+                                      QString(), 1, 0.8, 0.1, 0.5, 0.5, true, 1, QString(), false);
 }
 
 void FrmInvnBase_spr::exportList() {

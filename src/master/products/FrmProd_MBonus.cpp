@@ -26,10 +26,8 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmProd_MBonus");
-const QString kWhere = QStringLiteral("Form FrmProd_MBonus");
-const QString kForm = QStringLiteral("Config_Form");
-int priceDecimals() { return appState().options.priceDecimals(); }
+const QString kFrmProdMBonus = QStringLiteral("FrmProd_MBonus");
+const QString kMBonusWhere = QStringLiteral("Form FrmProd_MBonus");
 // A cell text as a number; digit separators allowed.
 double textNumber(QString text) { return val(text.remove(QLatin1Char(','))); }
 void saveFailed() {
@@ -38,7 +36,7 @@ void saveFailed() {
 }  // namespace
 
 FrmProd_MBonus::FrmProd_MBonus(QWidget* parent)
-    : FormWindow({kName, QStringLiteral("다중인센티브관리"), QString(), QString()}, parent) {
+    : FormWindow({kFrmProdMBonus, QStringLiteral("다중인센티브관리"), QString(), QString()}, parent) {
     resize(15030 / 15, 9075 / 15);
     buildControls();
     initListGrid();
@@ -65,7 +63,8 @@ void FrmProd_MBonus::restoreSettings() {
         getSetting(QStringLiteral("Config"), QStringLiteral("LastMPriceType"), QStringLiteral("0")).toInt(),
         2));
     auto tick = [](QCheckBox* box, const char* key, const char* def) {
-        box->setChecked(getSetting(kForm, QString::fromUtf8(key), QString::fromLatin1(def)).toInt() != 0);
+        box->setChecked(
+            getSetting(kConfigFormSection, QString::fromUtf8(key), QString::fromLatin1(def)).toInt() != 0);
     };
     tick(chkMResultHide, "상여금일괄수정_계산값숨김", "0");
     tick(chkMPctHide, "상여금일괄수정_적용율숨김", "0");
@@ -91,7 +90,7 @@ void FrmProd_MBonus::fillClassCombo(int level, bool firstChosen) {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(level, prefix, classesByName()))
             combo->AddItem(classComboText(c, level), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kWhere);
+        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kMBonusWhere);
     }
     combo->setListIndex(firstChosen && combo->ListCount() > 1 ? 1 : 0);
     m_classGuard = false;
@@ -151,8 +150,8 @@ void FrmProd_MBonus::SetLevelColumns() {
         lockSpreadColumn(g, c + LValue, true, true);
         lockSpreadColumn(g, c + LRate, true, true);
         lockSpreadColumn(g, c + LMethod, chkTypeLock->isChecked(), chkTypeLock->isChecked());
-        setNumberCell(g, c + LInput, priceDecimals(), false, -1, true);
-        setNumberCell(g, c + LValue, priceDecimals(), false, -1, true);
+        setNumberCell(g, c + LInput, appState().options.priceDecimals(), false, -1, true);
+        setNumberCell(g, c + LValue, appState().options.priceDecimals(), false, -1, true);
         setNumberCell(g, c + LRate, 1, false, -1, true);
         g.setCellType(c + LMethod, -1, SpreadCellType::combo(methodItems()));
         g.setColWidth(c + LMethod, simple ? 4 : 7);
@@ -245,8 +244,8 @@ void FrmProd_MBonus::DispList() {
 }
 
 void FrmProd_MBonus::CalcLevelValue(int row, int c) {
-    const LevelFigures f =
-        levelFigures(methodOf(row, c), spList->getNumber(c + LInput, row), basisOf(row), priceDecimals());
+    const LevelFigures f = levelFigures(methodOf(row, c), spList->getNumber(c + LInput, row), basisOf(row),
+                                        appState().options.priceDecimals());
     spList->setValue(c + LValue, row, f.value);
     spList->setValue(c + LRate, row, f.rate);
 }
@@ -319,7 +318,7 @@ bool FrmProd_MBonus::saveProductCell(int col, int row, const QString& oldText, c
             const qint64 code = qint64(textNumber(spList->getText(c + LRowCode, row)));
             if (code == 0) continue;
             if (const auto input = rebasedDirectInput(methodOf(row, c), spList->getNumber(c + LInput, row),
-                                                      oldBasis, newValue, priceDecimals()))
+                                                      oldBasis, newValue, appState().options.priceDecimals()))
                 edit.rebasedInputs.push_back({code, *input});
         }
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/AppState.h"
+#include "common/CrLf.h"
 #include "common/Val.h"
 #include "common/messages.h"
 #include "controls/ProgressDialog.h"
@@ -18,10 +19,6 @@
 #include "master/products/FrmProd_MBonus.h"
 #include "master/products/FrmProd_MBonusName.h"
 #include "services/ServiceSql.h"
-
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
 
 void FrmProd_MBonus::batchFill() {
     SpreadGrid& g = *spList;

@@ -23,7 +23,6 @@
 #include "services/Options.h"
 
 namespace {
-const QString kForm = QStringLiteral("Config_Form");
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 }  // namespace
 
@@ -162,26 +161,27 @@ void FrmProd_MBonus::connectControls() {
     });
     connect(chkMTypeSimp, &QCheckBox::toggled, this, [this](bool on) {
         if (!isVisible()) return;
-        saveSetting(kForm, QStringLiteral("상여금일괄수정_적용법간략히"), flag(on));
+        saveSetting(kConfigFormSection, QStringLiteral("상여금일괄수정_적용법간략히"), flag(on));
         SetLevelColumns();
     });
     connect(chkMResultHide, &QCheckBox::toggled, this, [this](bool on) {
         if (!isVisible()) return;
-        saveSetting(kForm, QStringLiteral("상여금일괄수정_계산값숨김"), flag(on));
+        saveSetting(kConfigFormSection, QStringLiteral("상여금일괄수정_계산값숨김"), flag(on));
         setLevelColHidden(on, LValue);
     });
     connect(chkMPctHide, &QCheckBox::toggled, this, [this](bool on) {
         if (!isVisible()) return;
-        saveSetting(kForm, QStringLiteral("상여금일괄수정_적용율숨김"), flag(on));
+        saveSetting(kConfigFormSection, QStringLiteral("상여금일괄수정_적용율숨김"), flag(on));
         setLevelColHidden(on, LRate);
     });
     connect(chkTypeLock, &QCheckBox::toggled, this, [this](bool on) {
         if (!isVisible()) return;
-        saveSetting(kForm, QStringLiteral("상여금일괄수정_적용법잠금"), flag(on));
+        saveSetting(kConfigFormSection, QStringLiteral("상여금일괄수정_적용법잠금"), flag(on));
         setLevelColLocked(on);
     });
     connect(chkLock, &QCheckBox::toggled, this, [this](bool on) {
-        if (isVisible()) saveSetting(kForm, QStringLiteral("상여금일괄수정_수정시묻기"), flag(on));
+        if (isVisible())
+            saveSetting(kConfigFormSection, QStringLiteral("상여금일괄수정_수정시묻기"), flag(on));
     });
     connect(chkMSelectType, &QCheckBox::toggled, this, [this](bool on) {
         if (!isVisible()) return;

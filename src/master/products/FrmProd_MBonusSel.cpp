@@ -19,12 +19,11 @@
 #include "master/products/MultiPrices.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmProd_MBonusSel");
-int priceDecimals() { return appState().options.priceDecimals(); }
+const QString kFrmProdMBonusSel = QStringLiteral("FrmProd_MBonusSel");
 }  // namespace
 
 FrmProd_MBonusSel::FrmProd_MBonusSel(QWidget* parent)
-    : FormDialog({kName, QStringLiteral("다중인센티브 선택"), QString(), QString()}, parent) {
+    : FormDialog({kFrmProdMBonusSel, QStringLiteral("다중인센티브 선택"), QString(), QString()}, parent) {
     auto* pnlTop = frame().named(new QFrame(this), QStringLiteral("pnlTop"));
     btnSel = commandButton(QStringLiteral("선택 &S"), QStringLiteral("btnSel"), pnlTop);
     btnClose = commandButton(QStringLiteral("닫기 &C"), QStringLiteral("btnClose"), pnlTop);
@@ -57,8 +56,8 @@ FrmProd_MBonusSel::FrmProd_MBonusSel(QWidget* parent)
     spList->setMaxCols(CColCount);
     commonSpreadDesign(*spList, true, true, true, true, true);
     setSpreadColumns(*spList, {{"단가명", 14}, {"방식", 5}, {"값", 10}, {"단가", 11}});
-    setNumberCell(*spList, CPrice, priceDecimals(), true, -1, true);
-    setNumberCell(*spList, CValue, priceDecimals(), true, -1, true);
+    setNumberCell(*spList, CPrice, appState().options.priceDecimals(), true, -1, true);
+    setNumberCell(*spList, CValue, appState().options.priceDecimals(), true, -1, true);
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSel, &QPushButton::clicked, this, &FrmProd_MBonusSel::choose);
@@ -86,11 +85,11 @@ void FrmProd_MBonusSel::Refresh_Sheet() {
         s = loadMultiPrices(mainDb(), m_prodCode, m_side, m_office, appState().options);
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
-                         QStringLiteral("Form ") + kName);
+                         QStringLiteral("Form ") + kFrmProdMBonusSel);
     }
     if (s.productFound) {
         lblPName->setText(s.title);
-        lblPrice->setText(formatAmount(s.basePrice, priceDecimals(), true, true));
+        lblPrice->setText(formatAmount(s.basePrice, appState().options.priceDecimals(), true, true));
     }
     spList->setRedraw(false);
     spList->setMaxRows(int(s.rows.size()));

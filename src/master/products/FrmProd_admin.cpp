@@ -51,18 +51,15 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmProd_admin");
-const QString kWhere = QStringLiteral("Form FrmProd_admin");
+const QString kFrmProdAdmin = QStringLiteral("FrmProd_admin");
+const QString kAdminWhere = QStringLiteral("Form FrmProd_admin");
 const QString kOpeningStock = QStringLiteral("FrmInvnBase_spr");
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
-
-int businessType() { return appState().options.businessType(); }
-bool hideBuyPrice() { return appState().options.hideBuyPrice(); }
 
 }  // namespace
 
 FrmProd_admin::FrmProd_admin(QWidget* parent)
-    : FormWindow({kName, QStringLiteral("상품 관리"), QString(), QString()}, parent) {
+    : FormWindow({kFrmProdAdmin, QStringLiteral("상품 관리"), QString(), QString()}, parent) {
     resize(15030 / 15, 9075 / 15);
     buildControls();
     btnShopManage->setVisible(appState().options.useShoppingMall());
@@ -89,7 +86,7 @@ FrmProd_admin::FrmProd_admin(QWidget* parent)
 
 void FrmProd_admin::initControls() {
     for (HCText* f : htField) f->setText(QString());
-    if (businessType() == 3) {
+    if (appState().options.businessType() == 3) {
         spPList->setText(PSalePrice, 0, QStringLiteral("정    가"));
         spPList->setText(PMargin, 0, QStringLiteral("매입율"));
         cmbYear->show();
@@ -104,7 +101,7 @@ void FrmProd_admin::initControls() {
     fillFindKey();
     fillSearchModeCombo(cmbFindOP, 0);
     dispRecCount(true, QString());
-    if (hideBuyPrice()) {
+    if (appState().options.hideBuyPrice()) {
         chkHidePrice->setChecked(true);
         chkHidePrice->setEnabled(false);
     } else {
@@ -137,7 +134,7 @@ void FrmProd_admin::fillClassCombos() {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(0, QString(), classesByName()))
             hcClass[0]->AddItem(classComboText(c, 0), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kWhere);
+        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kAdminWhere);
     }
     hcClass[0]->setListIndex(hcClass[0]->ListCount() > 1 ? 1 : 0);
     refillMediumCombo();
@@ -151,7 +148,7 @@ void FrmProd_admin::refillMediumCombo() {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(1, big, classesByName()))
             hcClass[1]->AddItem(classComboText(c, 1), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kWhere);
+        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kAdminWhere);
     }
     hcClass[1]->setListIndex(hcClass[1]->ListCount() > 1 ? 1 : 0);
 }
@@ -171,7 +168,7 @@ void FrmProd_admin::DispClassList() {
     try {
         rows = ProductClassTree(mainDb()).classes(2, classPathPrefix(), classesByName());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispClassList"), kWhere);
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispClassList"), kAdminWhere);
     }
     const bool blank = hcClass[1]->ListIndex() >= 1;
     g.setMaxRows(int(rows.size()) + (blank ? 1 : 0));
@@ -180,7 +177,8 @@ void FrmProd_admin::DispClassList() {
         g.setText(CPath, i + 1, c.fullpath.mid(4, 4));
         g.setText(CName, i + 1, c.name);
         g.setText(CCode, i + 1, c.code);
-        if (businessType() == 15) g.setText(CListView, i + 1, c.listview ? QStringLiteral("1") : QString());
+        if (appState().options.businessType() == 15)
+            g.setText(CListView, i + 1, c.listview ? QStringLiteral("1") : QString());
     }
     g.setRedraw(true);
     if (g.maxRows() > 0)
@@ -206,7 +204,8 @@ void FrmProd_admin::onClassEditMode(int col, int row, int mode, bool changed) {
     if (!code.isEmpty() && !reallyEdit(g, m_oldClassText, col, row, true)) return;
     const bool insert = code.isEmpty();
     std::optional<int> listview;
-    if (!insert && businessType() == 15) listview = g.getText(CListView, row) == QLatin1String("1") ? 1 : 0;
+    if (!insert && appState().options.businessType() == 15)
+        listview = g.getText(CListView, row) == QLatin1String("1") ? 1 : 0;
     if (ProductClassTree(mainDb()).save(code, g.getText(CName, row), classPathPrefix(), listview)) {
         if (insert) {
             g.setText(CCode, row, code);
@@ -247,7 +246,8 @@ void FrmProd_admin::printList() {
     const bool all = chkAllPList->isChecked();
     QString shown = QStringLiteral("전체상품");
     if (!all) shown = spCList->maxRows() > 0 ? spCList->getText(CName, spCList->activeRow()) : QString();
-    fpPreviewInstance().SpreadPreview(spPList, kName, QStringLiteral("품목 리스트"), appState().companyName,
+    fpPreviewInstance().SpreadPreview(spPList, kFrmProdAdmin, QStringLiteral("품목 리스트"),
+                                      appState().companyName,
                                       QStringLiteral("( ") + shown + QStringLiteral(" )"), all ? 2 : 1, 0.5,
                                       0.5, 0.5, 0.5, true, 1, QString(), false);
 }
@@ -268,7 +268,7 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
         f.allClasses = chkAllPList->isChecked();
         f.showHidden = chkShowHidden->isChecked();
         f.office = appState().loginOffice;
-        f.businessType = businessType();
+        f.businessType = appState().options.businessType();
         if (f.businessType == 3 && cmbYear->currentIndex() > 0)
             f.yearDigit = cmbYear->currentText().mid(3, 1);
         f.loginUserCode = appState().loginUserCode;
@@ -284,9 +284,9 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
         try {
             rs = ProductList(mainDb()).query(f);
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("DispProdList"), kWhere);
+            showTrappedError(e.code(), e.message(), QStringLiteral("DispProdList"), kAdminWhere);
         }
-        const bool noBuyPrice = hideBuyPrice();
+        const bool noBuyPrice = appState().options.hideBuyPrice();
         g.setMaxRows(rs.rowCount());
         for (int i = 0; i < rs.rowCount(); ++i) {
             const int r = i + 1;
@@ -336,7 +336,7 @@ void FrmProd_admin::dispRecCount(bool all, const QString& classCode) {
         lblRecCount[0]->setText(QString::number(list.count(chkShowHidden->isChecked(), cls)));
         if (all) lblRecCount[1]->setText(QString::number(list.count(chkShowHidden->isChecked())));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRecCount"), kWhere);
+        showTrappedError(e.code(), e.message(), QStringLiteral("DispRecCount"), kAdminWhere);
     }
 }
 
@@ -490,7 +490,7 @@ void FrmProd_admin::syncRow(const ProductRow& p, ChangeMode mode, bool bProdSet)
     c.norm = PNorm;
     c.unit = PUnit;
     c.salePrice = PSalePrice;
-    c.buyPrice = hideBuyPrice() ? 0 : int(PBuyPrice);
+    c.buyPrice = appState().options.hideBuyPrice() ? 0 : int(PBuyPrice);
     c.memo = PMemo;
     c.vat = PVat;
     c.vatValue = PVatValue;

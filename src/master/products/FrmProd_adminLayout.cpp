@@ -47,9 +47,6 @@
 #include "services/ServiceSql.h"
 
 namespace {
-int businessType() { return appState().options.businessType(); }
-bool useBarcode() { return appState().options.useBarcode(); }
-int qtyDecimals() { return appState().options.qtyDecimals(); }
 
 QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -307,7 +304,7 @@ void FrmProd_admin::setSpreadDesign() {
     lockSpreadColumn(c, CPath, true, true);
     c.setLock(CCode, -1, true);
     c.setCellType(CListView, -1, SpreadCellType::of(SpreadCellKind::CheckBox));
-    c.setColHidden(CListView, businessType() != 15);
+    c.setColHidden(CListView, appState().options.businessType() != 15);
     c.setColHidden(CCode, true);
     c.setPinLastRow(true);
 
@@ -346,8 +343,8 @@ void FrmProd_admin::setSpreadDesign() {
                          {"ON비공개", 4}});
     setNumberCell(g, PSalePrice, appState().options.priceDecimals(), false, -1, true);
     setNumberCell(g, PBuyPrice, appState().options.priceDecimals(), false, -1, true);
-    setNumberCell(g, PSafeQnt, qtyDecimals(), false, -1, true);
-    setNumberCell(g, PSafeQntMax, qtyDecimals(), false, -1, true);
+    setNumberCell(g, PSafeQnt, appState().options.qtyDecimals(), false, -1, true);
+    setNumberCell(g, PSafeQntMax, appState().options.qtyDecimals(), false, -1, true);
     setNumberCell(g, PVatValue, 0, false, -1, true);
     setNumberCell(g, PPackQnt, 0, false, -1, true);
     g.setColHidden(PVatValue, true);
@@ -356,8 +353,8 @@ void FrmProd_admin::setSpreadDesign() {
     g.setColHidden(POnlineHidden, true);
     g.setColHidden(PClassCode, true);
     g.setColHidden(PClassName, true);
-    if (!useBarcode()) hideSpreadColumnInto(g, PBarcode, PMemo, true);
-    switch (businessType()) {
+    if (!appState().options.useBarcode()) hideSpreadColumnInto(g, PBarcode, PMemo, true);
+    switch (appState().options.businessType()) {
         case 3:
             setPercentCell(g, PMargin, 0, false, -1, true);
             g.setFormula(PMargin, -1, QStringLiteral("RC12/RC11"));

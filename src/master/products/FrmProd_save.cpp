@@ -50,8 +50,6 @@ const int kWhite = 16777215;
 const quint32 kLightYellow = 255u + 256u * 255u + 65536u * 128u;
 const quint32 kGrey = 224u + 256u * 224u + 65536u * 224u;
 
-int businessType() { return appState().options.businessType(); }
-
 bool settingOn(const QString& section, const QString& key, const char* def) {
     return int(svc::textValue(getSetting(section, key, QLatin1String(def)))) != 0;
 }
@@ -111,7 +109,7 @@ FrmProd_save::FrmProd_save(QWidget* parent)
 FrmProd_save::~FrmProd_save() = default;
 
 void FrmProd_save::applyBusinessType() {
-    const int type = businessType();
+    const int type = appState().options.businessType();
     auto* rate = findChild<QLabel*>(QStringLiteral("lblRate"));
     field(Field::BuyRate)->setVisible(type == 3);
     rate->setVisible(type == 3);
@@ -134,7 +132,7 @@ void FrmProd_save::applyBusinessType() {
 void FrmProd_save::setupBarcodeControls() {
     const bool useBarcode = appState().options.useBarcode();
     btnAddBarcode->setVisible(appState().options.useSixBarcodes());
-    chkBCodeChkDGT->setChecked(settingOn(kConfig, QStringLiteral("NewProd_BCodeChkDigit"), "0"));
+    chkBCodeChkDGT->setChecked(settingOn(kConfigSection, QStringLiteral("NewProd_BCodeChkDigit"), "0"));
     field(Field::Barcode)->setEnabled(useBarcode);
     field(Field::Barcode)->setBackColor(useBarcode ? 16777215u : kGrey);
     setEnterStop(field(Field::Barcode), useBarcode);
@@ -199,18 +197,18 @@ void FrmProd_save::loadForm() {
     setEnterStop(field(Field::Code), false);
 
     // Remembered boxes and options; each applies its effect as it changes.
-    chkAutoCode[0]->setChecked(settingOn(kConfig, QStringLiteral("NewProd_AutoCode0"), "1"));
+    chkAutoCode[0]->setChecked(settingOn(kConfigSection, QStringLiteral("NewProd_AutoCode0"), "1"));
     onAutoCode(chkAutoCode[0]->isChecked());
-    chkAutoCode[1]->setChecked(settingOn(kConfig, QStringLiteral("NewProd_AutoCode1"), "0"));
+    chkAutoCode[1]->setChecked(settingOn(kConfigSection, QStringLiteral("NewProd_AutoCode1"), "0"));
     onAutoBarcode(chkAutoCode[1]->isChecked());
-    chkAllOffice->setChecked(settingOn(kConfigForm, QStringLiteral("상품등록_모든사업장적용"), "1"));
-    m_defaultUnit = getSetting(kConfig, QStringLiteral("상품기본단위"), QStringLiteral("EA"));
-    chkKeepData->setChecked(settingOn(kConfigForm, QStringLiteral("상품등록_입력내용유지"), "0"));
+    chkAllOffice->setChecked(settingOn(kConfigFormSection, QStringLiteral("상품등록_모든사업장적용"), "1"));
+    m_defaultUnit = getSetting(kConfigSection, QStringLiteral("상품기본단위"), QStringLiteral("EA"));
+    chkKeepData->setChecked(settingOn(kConfigFormSection, QStringLiteral("상품등록_입력내용유지"), "0"));
     if (appState().options.hideBuyPrice()) {
         chkHidePrice->setChecked(true);
         chkHidePrice->setEnabled(false);
     } else {
-        chkHidePrice->setChecked(settingOn(kConfig, QStringLiteral("HideBuyPrice"), "0"));
+        chkHidePrice->setChecked(settingOn(kConfigSection, QStringLiteral("HideBuyPrice"), "0"));
     }
     onHidePrice(chkHidePrice->isChecked());
     optIME[size_t(readNow(appState().options.productEntryIme))]->setChecked(true);
@@ -222,13 +220,13 @@ void FrmProd_save::loadForm() {
 
     cmbVatType->addItem(QStringLiteral("0 면세"));
     cmbVatType->addItem(QStringLiteral("1 과세"));
-    cmbVatType->setCurrentIndex(businessType() == 3 ? 0 : 1);
+    cmbVatType->setCurrentIndex(appState().options.businessType() == 3 ? 0 : 1);
 
     if (chkSkipCode[0]->isEnabled())
-        chkSkipCode[0]->setChecked(settingOn(kConfig, QStringLiteral("Product_SkipBarCode"), "0"));
-    chkSkipCode[1]->setChecked(settingOn(kConfig, QStringLiteral("Product_SkipCode"), "1"));
-    chkSkipCode[2]->setChecked(settingOn(kConfig, QStringLiteral("Product_SkipMemo"), "1"));
-    chkSkipCode[3]->setChecked(settingOn(kConfig, QStringLiteral("Product_SkipCust"), "1"));
+        chkSkipCode[0]->setChecked(settingOn(kConfigSection, QStringLiteral("Product_SkipBarCode"), "0"));
+    chkSkipCode[1]->setChecked(settingOn(kConfigSection, QStringLiteral("Product_SkipCode"), "1"));
+    chkSkipCode[2]->setChecked(settingOn(kConfigSection, QStringLiteral("Product_SkipMemo"), "1"));
+    chkSkipCode[3]->setChecked(settingOn(kConfigSection, QStringLiteral("Product_SkipCust"), "1"));
     for (int i = 0; i < 4; ++i) onSkip(i, chkSkipCode[i]->isChecked());
 
     if (appState().options.useImplantTracking()) {
@@ -305,7 +303,7 @@ void FrmProd_save::ClearEntryFields() {
     m_ctx.orgName.clear();
     m_ctx.orgNorm.clear();
     fbCust->FindName(QString());
-    if (businessType() == 8 && !appState().isAdmin() && appState().loginOffice == 1) {
+    if (appState().options.businessType() == 8 && !appState().isAdmin() && appState().loginOffice == 1) {
         fbUser->setText(appState().loginUserName);
         fbUser->setCode(appState().loginUserCode);
     } else {
@@ -406,14 +404,14 @@ void FrmProd_save::onFieldLeft(Field f) {
             case Field::SalePrice: {
                 const double buy = svc::textValue(field(Field::BuyPrice)->text()),
                              sale = svc::textValue(field(Field::SalePrice)->text());
-                if (businessType() == 3 && buy != 0 && sale != 0)
+                if (appState().options.businessType() == 3 && buy != 0 && sale != 0)
                     field(Field::BuyRate)->setText(svc::plainNumber(buyRateOf(buy, sale)));
                 return;
             }
             case Field::BuyRate: {
                 const double rate = svc::textValue(field(Field::BuyRate)->text()),
                              sale = svc::textValue(field(Field::SalePrice)->text());
-                if (businessType() == 3 && rate != 0 && sale != 0)
+                if (appState().options.businessType() == 3 && rate != 0 && sale != 0)
                     field(Field::BuyPrice)->setText(svc::plainNumber(buyPriceFromRate(rate, sale)));
                 return;
             }

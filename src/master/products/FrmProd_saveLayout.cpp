@@ -345,16 +345,16 @@ void FrmProd_save::wireOptions() {
     connect(chkAutoCode[1], &QCheckBox::toggled, this, [this](bool on) { onAutoBarcode(on); });
     for (int i = 0; i < 4; ++i)
         connect(chkSkipCode[i], &QCheckBox::toggled, this, [this, i](bool on) { onSkip(i, on); });
-    remember(chkAutoCode[0], kConfig, QStringLiteral("NewProd_AutoCode0"));
-    remember(chkAutoCode[1], kConfig, QStringLiteral("NewProd_AutoCode1"));
-    remember(chkBCodeChkDGT, kConfig, QStringLiteral("NewProd_BCodeChkDigit"));
-    remember(chkSkipCode[0], kConfig, QStringLiteral("Product_SkipBarCode"));
-    remember(chkSkipCode[1], kConfig, QStringLiteral("Product_SkipCode"));
-    remember(chkSkipCode[2], kConfig, QStringLiteral("Product_SkipMemo"));
-    remember(chkSkipCode[3], kConfig, QStringLiteral("Product_SkipCust"));
-    remember(chkHidePrice, kConfig, QStringLiteral("HideBuyPrice"));
-    remember(chkAllOffice, kConfigForm, QStringLiteral("상품등록_모든사업장적용"));
-    remember(chkKeepData, kConfigForm, QStringLiteral("상품등록_입력내용유지"));
+    remember(chkAutoCode[0], kConfigSection, QStringLiteral("NewProd_AutoCode0"));
+    remember(chkAutoCode[1], kConfigSection, QStringLiteral("NewProd_AutoCode1"));
+    remember(chkBCodeChkDGT, kConfigSection, QStringLiteral("NewProd_BCodeChkDigit"));
+    remember(chkSkipCode[0], kConfigSection, QStringLiteral("Product_SkipBarCode"));
+    remember(chkSkipCode[1], kConfigSection, QStringLiteral("Product_SkipCode"));
+    remember(chkSkipCode[2], kConfigSection, QStringLiteral("Product_SkipMemo"));
+    remember(chkSkipCode[3], kConfigSection, QStringLiteral("Product_SkipCust"));
+    remember(chkHidePrice, kConfigSection, QStringLiteral("HideBuyPrice"));
+    remember(chkAllOffice, kConfigFormSection, QStringLiteral("상품등록_모든사업장적용"));
+    remember(chkKeepData, kConfigFormSection, QStringLiteral("상품등록_입력내용유지"));
     connect(chkHidePrice, &QCheckBox::toggled, this, [this](bool on) { onHidePrice(on); });
     connect(chkHidden, &QCheckBox::toggled, this, [this](bool on) {
         if (on && visibleNow())

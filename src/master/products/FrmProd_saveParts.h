@@ -8,8 +8,6 @@
 class QWidget;
 
 namespace prodsave {
-inline const QString kConfig = QStringLiteral("Config");
-inline const QString kConfigForm = QStringLiteral("Config_Form");
 // The widget that holds the keyboard focus for a control.
 QWidget* focusTarget(QWidget* w);
 // An Enter stop takes Tab focus; other controls take the focus only from a click.

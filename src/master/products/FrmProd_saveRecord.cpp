@@ -45,10 +45,6 @@
 
 using namespace prodsave;
 
-namespace {
-int businessType() { return appState().options.businessType(); }
-}  // namespace
-
 void FrmProd_save::DispRec(const QString& code) {
     const auto loaded = ProductStore(mainDb(), appState().options).load(code, appState().loginOffice);
     if (!loaded) return;
@@ -68,7 +64,7 @@ void FrmProd_save::DispRec(const QString& code) {
     field(Field::Size)->setText(p.norm);
     field(Field::BuyPrice)->setText(svc::plainNumber(p.buyprice));
     field(Field::SalePrice)->setText(svc::plainNumber(p.saleprice));
-    if (businessType() == 3 && p.saleprice != 0)
+    if (appState().options.businessType() == 3 && p.saleprice != 0)
         field(Field::BuyRate)->setText(svc::plainNumber(buyRateOf(p.buyprice, p.saleprice)));
     cmbVatType->setCurrentIndex(p.taxmode == 0 ? 0 : 1);
     cmbUnit->setEditText(p.unit);
@@ -79,7 +75,7 @@ void FrmProd_save::DispRec(const QString& code) {
     field(Field::PackQty)->setText(svc::plainNumber(p.packqnt));
     field(Field::Maker)->setText(p.maker);
     field(Field::AttachedFile)->setText(p.attachedfile);
-    if (businessType() == 16) {
+    if (appState().options.businessType() == 16) {
         field(Field::ColorText)->setText(p.colortext);
         field(Field::SellingPrice)->setText(svc::plainNumber(p.sellingprice));
     }

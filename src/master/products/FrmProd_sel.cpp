@@ -53,9 +53,8 @@ const QColor kFocusSel(254, 254, 186);
 const QColor kIdleSel(224, 255, 224);
 
 bool configOn(const char* key) {
-    return getSetting(kConfig, QString::fromUtf8(key), QStringLiteral("0")) == QLatin1String("1");
+    return getSetting(kConfigSection, QString::fromUtf8(key), QStringLiteral("0")) == QLatin1String("1");
 }
-int useBoxes() { return appState().options.useBoxes(); }
 
 }  // namespace
 
@@ -110,7 +109,8 @@ void FrmProd_sel::loadForm() {
     m_marksAll = configOn("예전거래상품표시");
     m_priceChangeOn = configOn("매입가변동표시");
     chkHideImage->setChecked(configOn("HideProdImg"));
-    const int kind = getSetting(kConfig, QStringLiteral("표시상품코드종류"), QStringLiteral("0")).toInt();
+    const int kind =
+        getSetting(kConfigSection, QStringLiteral("표시상품코드종류"), QStringLiteral("0")).toInt();
     cmbCodeType->setCurrentIndex(kind >= 0 && kind <= 2 ? kind : 0);
     m_stockPerStorehouse = configOn("창고별재고확인");
     setUpGrids();
@@ -198,7 +198,7 @@ int FrmProd_sel::FindRecords(const QString& sFWord, const QString& param) {
         g.setColHidden(pcol::Qty, false);
         g.setColWidth(pcol::Name, g.colWidth(pcol::Name) - g.colWidth(pcol::Check) - g.colWidth(pcol::Qty));
         g.setLock(pcol::Qty, -1, false);
-        if (useBoxes() == 1) {
+        if (appState().options.useBoxes() == 1) {
             g.setLock(pcol::Boxes, -1, false);
             g.setLock(pcol::Pieces, -1, false);
         }
@@ -215,7 +215,7 @@ int FrmProd_sel::FindRecords(const QString& sFWord, const QString& param) {
     if (m_params.storehouse > 0) {
         narrow();
         g.setColHidden(pcol::Stock, false);
-        if (useBoxes() == 1) {
+        if (appState().options.useBoxes() == 1) {
             narrow();
             narrow();
             for (int c : {pcol::Boxes, pcol::Pieces, pcol::StockBoxes, pcol::StockPieces})

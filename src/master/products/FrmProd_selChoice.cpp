@@ -47,7 +47,6 @@ using namespace prodsel;
 
 namespace {
 const QColor kChecked(254, 254, 186);
-int useBoxes() { return appState().options.useBoxes(); }
 }  // namespace
 
 void FrmProd_sel::setRowChecked(int row, bool on) {
@@ -63,7 +62,7 @@ void FrmProd_sel::onCheckClicked(int row) {
     const bool on = g.getText(pcol::Check, row) == QLatin1String("1");
     if (on && g.getNumber(pcol::Qty, row) == 0) {
         const double pack = g.getNumber(pcol::PackQty, row);
-        if (pack > 1 && useBoxes() == 1) {
+        if (pack > 1 && appState().options.useBoxes() == 1) {
             g.setValue(pcol::Boxes, row, 1);
             g.setValue(pcol::Qty, row, pack);
         } else {
@@ -76,7 +75,7 @@ void FrmProd_sel::onCheckClicked(int row) {
 }
 
 void FrmProd_sel::splitBoxQtyOfRow(int row) {
-    if (useBoxes() == 0) return;
+    if (appState().options.useBoxes() == 0) return;
     SpreadGrid& g = *spPList;
     const BoxSplit s = splitBoxQty(g.getNumber(pcol::PackQty, row), g.getNumber(pcol::Qty, row));
     g.setValue(pcol::Boxes, row, s.boxes);

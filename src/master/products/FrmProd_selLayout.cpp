@@ -154,25 +154,25 @@ void FrmProd_sel::buildControls() {
     connect(chkAllPList, &QCheckBox::clicked, this, [this](bool on) { setAllClasses(on); });
     connect(chkSetOnly, &QCheckBox::clicked, this, [this](bool on) {
         if (isVisible())
-            saveSetting(kConfig, QStringLiteral("세트만검색"),
+            saveSetting(kConfigSection, QStringLiteral("세트만검색"),
                         on ? QStringLiteral("1") : QStringLiteral("0"));
         refreshActiveClass();
         if (spPList->maxRows() > 0) spPList->setFocus();
     });
     connect(chkHidePrice, &QCheckBox::clicked, this, [this](bool on) {
         if (isVisible())
-            saveSetting(kConfig, QStringLiteral("HideBuyPrice"),
+            saveSetting(kConfigSection, QStringLiteral("HideBuyPrice"),
                         on ? QStringLiteral("1") : QStringLiteral("0"));
         applyHidePrice(on);
     });
     connect(chkHideImage, &QCheckBox::clicked, this, [this](bool on) {
         if (isVisible())
-            saveSetting(kConfig, QStringLiteral("HideProdImg"),
+            saveSetting(kConfigSection, QStringLiteral("HideProdImg"),
                         on ? QStringLiteral("1") : QStringLiteral("0"));
         applyHideImage(on);
     });
     connect(cmbCodeType, &QComboBox::activated, this, [this](int i) {
-        if (isVisible()) saveSetting(kConfig, QStringLiteral("표시상품코드종류"), QString::number(i));
+        if (isVisible()) saveSetting(kConfigSection, QStringLiteral("표시상품코드종류"), QString::number(i));
         applyCodeKind();
     });
     connect(cmbOrderBy, &QComboBox::activated, this, [this](int i) {

@@ -48,8 +48,8 @@
 using namespace prodsel;
 
 namespace {
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
+const QColor kMarkBlue(0, 0, 255);
+const QColor kMarkRed(255, 0, 0);
 }  // namespace
 
 // ---- marks ----
@@ -72,12 +72,12 @@ void FrmProd_sel::markPreProduct(const QString& word) {
     for (const QString& code : codes) {
         const int r = rowOf(code);
         if (r == 0) continue;
-        g.setBlockForeColor(1, r, g.maxCols(), r, kBlue);
+        g.setBlockForeColor(1, r, g.maxCols(), r, kMarkBlue);
         g.setBlockBold(1, r, g.maxCols(), r, true);
         g.setActiveCell(pcol::Code, r);
     }
     if (const int r = rowOf(codes.first()); r > 0) {
-        g.setBlockForeColor(1, r, g.maxCols(), r, kRed);
+        g.setBlockForeColor(1, r, g.maxCols(), r, kMarkRed);
         g.setBlockBold(1, r, g.maxCols(), r, true);
         g.setActiveCell(pcol::Code, r);
     }
@@ -90,7 +90,7 @@ void FrmProd_sel::markPrePrice() {
             const std::optional<double> change = purchasePriceChange(mainDb(), g.getText(pcol::Code, r));
             if (!change) continue;
             g.setValue(pcol::PriceChange, r, *change);
-            g.setForeColor(pcol::PriceChange, r, *change > 0 ? kBlue : kRed);
+            g.setForeColor(pcol::PriceChange, r, *change > 0 ? kMarkBlue : kMarkRed);
         } catch (const DbError& e) {
             showTrappedError(e.code(), e.message(), QStringLiteral("MarkPrePrice"), kForm);
             return;
@@ -175,7 +175,7 @@ void FrmProd_sel::applySavedProduct(const ProductRow& p, ChangeMode mode, bool b
     if (mode == ChangeMode::Added) {
         row = g.maxRows() + 1;
         g.setMaxRows(row);
-        if (bProdSet || p.record.bmanage == 2) g.setForeColor(pcol::Name, row, kBlue);
+        if (bProdSet || p.record.bmanage == 2) g.setForeColor(pcol::Name, row, kMarkBlue);
         g.setValue(pcol::Stock, row, 0);
     }
     if (row < 1) return;

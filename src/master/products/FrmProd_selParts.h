@@ -4,7 +4,6 @@
 #include <optional>
 
 namespace prodsel {
-inline const QString kConfig = QStringLiteral("Config");
 inline const QString kForm = QStringLiteral("FrmProd_sel");
 
 // Kept for the whole run: the picker is made for each search, these survive it.

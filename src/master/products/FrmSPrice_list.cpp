@@ -22,14 +22,13 @@
 #include "master/products/PriceHistory.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmSPrice_list");
+const QString kFrmSPriceList = QStringLiteral("FrmSPrice_list");
 const QString kOnlyChangesKey = QStringLiteral("단가변동표_변동만보기");
 const QColor kChanged(0x00, 0x50, 0xFA);  // &HFA5000
-int priceDecimals() { return appState().options.priceDecimals(); }
 }  // namespace
 
 FrmSPrice_list::FrmSPrice_list(QWidget* parent)
-    : FormDialog({kName, QStringLiteral("단가 변동표"), QString(), QString()}, parent) {
+    : FormDialog({kFrmSPriceList, QStringLiteral("단가 변동표"), QString(), QString()}, parent) {
     auto* pnlTop = frame().named(new QFrame(this), QStringLiteral("pnlTop"));
     chkOnlyCngView = frame().named(new QCheckBox(QStringLiteral("변동시점만 보기"), pnlTop),
                                    QStringLiteral("chkOnlyCngView"));
@@ -79,7 +78,7 @@ FrmSPrice_list::FrmSPrice_list(QWidget* parent)
     commonSpreadDesign(*spList, true, true, true, true, true);
     setSpreadColumns(*spList, {{"일자", 11}, {"단가", 12}, {"수량", 10}});
     setNumberCell(*spList, CQnt, appState().options.qtyDecimals(), true, -1, true);
-    setNumberCell(*spList, CPrice, priceDecimals(), true, -1, true);
+    setNumberCell(*spList, CPrice, appState().options.priceDecimals(), true, -1, true);
 
     connect(btnQuery, &QPushButton::clicked, this, &FrmSPrice_list::Refresh_Sheet);
     connect(chkOnlyCngView, &QCheckBox::toggled, this, [this](bool on) {
@@ -101,11 +100,11 @@ int FrmSPrice_list::FindRecords(const QString& custCode, const QString& prodCode
         const PriceHistoryProduct p = priceHistoryProduct(mainDb(), prodCode, m_side, appState().loginOffice);
         if (p.found) {
             lblPName->setText(p.title);
-            lblPrice->setText(formatAmount(p.price, priceDecimals(), true, true));
+            lblPrice->setText(formatAmount(p.price, appState().options.priceDecimals(), true, true));
         }
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("FindRecords"),
-                         QStringLiteral("Form ") + kName);
+                         QStringLiteral("Form ") + kFrmSPriceList);
     }
     m_custCode = custCode;
     m_prodCode = prodCode;
@@ -124,7 +123,7 @@ void FrmSPrice_list::Refresh_Sheet() {
             chkOnlyCngView->isChecked());
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
-                         QStringLiteral("Form ") + kName);
+                         QStringLiteral("Form ") + kFrmSPriceList);
     }
     spList->setMaxRows(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {

@@ -9,8 +9,6 @@
 namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kIdleSel(224, 255, 224);
-int useBoxes() { return appState().options.useBoxes(); }
-int qtyDecimals() { return appState().options.qtyDecimals(); }
 
 const char* const kHeaders[pcol::Count] = {
     "0",      "구분",   "코드",   "관리코드", "바코드",   "수량",     "상품명", "규격",
@@ -41,7 +39,8 @@ void setUpProductGrid(SpreadGrid& g, bool basePrices) {
     const int priceDec = appState().options.priceDecimals();
     for (int c : {pcol::BuyPrice, pcol::SalePrice, pcol::BasePrice, pcol::PriceChange})
         setNumberCell(g, c, priceDec, true, -1, true);
-    for (int c : {pcol::Qty, pcol::Stock}) setNumberCell(g, c, qtyDecimals(), true, -1, true);
+    for (int c : {pcol::Qty, pcol::Stock})
+        setNumberCell(g, c, appState().options.qtyDecimals(), true, -1, true);
     for (int c : {pcol::StockBoxes, pcol::StockPieces, pcol::Boxes, pcol::Pieces})
         setNumberCell(g, c, 0, true, -1, true);
     setNumberCell(g, pcol::PackQty, 4, true);
@@ -54,7 +53,7 @@ void addStorehouseColumns(SpreadGrid& g, const QList<StorehouseColumn>& list) {
     for (int i = 0; i < list.size(); ++i) {
         const int col = pcol::Count + 1 + i;
         g.setText(col, 0, list[i].name);
-        setNumberCell(g, col, qtyDecimals(), true, -1, true);
+        setNumberCell(g, col, appState().options.qtyDecimals(), true, -1, true);
         g.setColId(col, QString::number(list[i].code));
         g.setColWidth(col, 7);
     }
@@ -90,7 +89,7 @@ void fillProductRows(SpreadGrid& g, const Recordset& rs) {
     for (int c = pcol::Count + 1; c <= g.maxCols(); ++c)
         storeCols.emplace_back(c,
                                rs.columnIndex(ProductPickerQuery::stockField(g.colId(c).trimmed().toInt())));
-    const bool boxes = useBoxes() == 1;
+    const bool boxes = appState().options.useBoxes() == 1;
     const QString square = QStringLiteral("■");
     for (int r = 0; r < n; ++r) {
         const int row = r + 1;

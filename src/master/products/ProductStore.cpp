@@ -25,7 +25,7 @@ const QString kProducts = QStringLiteral("product_m");
 // A step that failed after showing its own box: the transaction rolls back.
 struct StepFailed {};
 // A refusal already told to the user (or a question the user declined).
-struct Refused {
+struct ProductRefused {
     ProductSaveResult result;
 };
 
@@ -301,20 +301,21 @@ ProductSaveResult ProductStore::save(const ProductRecord& input, ProductSaveCont
     ProductRecord p = input;
     try {
         // the questions before the transaction: no question waits while the books are held
-        if (!passesDuplicateChecks(p, edit)) throw Refused{ProductSaveResult::refused(QString())};
+        if (!passesDuplicateChecks(p, edit)) throw ProductRefused{ProductSaveResult::refused(QString())};
         Transaction t(m_db);
-        if (!drawCodes(p, ctx)) throw Refused{required(QStringLiteral("코드"), ProductField::Code)};
+        if (!drawCodes(p, ctx)) throw ProductRefused{required(QStringLiteral("코드"), ProductField::Code)};
         if (!edit) {
             if (p.code == kFreeTextCode)
-                throw Refused{
+                throw ProductRefused{
                     refuse(QStringLiteral("『") + p.code +
                                QStringLiteral("』는 자유입력 전표용 코드이므로 사용할 수 없습니다."),
                            ProductField::Code)};
-            if (codeExists(p.code)) throw Refused{refuse(codeExistsText(p.code), ProductField::Code)};
+            if (codeExists(p.code)) throw ProductRefused{refuse(codeExistsText(p.code), ProductField::Code)};
         }
         const QString now = svc::nowStamp();
         if (edit) {
-            if (!updateProductRow(p, now)) throw Refused{refuse(productSaveFailedText(), ProductField::None)};
+            if (!updateProductRow(p, now))
+                throw ProductRefused{refuse(productSaveFailedText(), ProductField::None)};
             updateOfficeRows(p, ctx);
             if (p.buyprice != 0)
                 svc::write(
@@ -334,7 +335,7 @@ ProductSaveResult ProductStore::save(const ProductRecord& input, ProductSaveCont
         m_db.noticeSaved(RecordKind::Product, p.code, edit ? ChangeMode::Edited : ChangeMode::Added, false,
                          &m_notices);
         t.commit();
-    } catch (const Refused& r) {
+    } catch (const ProductRefused& r) {
         return r.result;
     } catch (const StepFailed&) {
         return refuse(productSaveFailedText(), ProductField::None);

@@ -3,11 +3,12 @@
 #include "common/Settings.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
 QString get(const char* key, const QString& def = QString()) {
-    return getSetting(kConfig, QString::fromLatin1(key), def);
+    return getSetting(kConfigSection, QString::fromLatin1(key), def);
 }
-void put(const char* key, const QString& value) { saveSetting(kConfig, QString::fromLatin1(key), value); }
+void put(const char* key, const QString& value) {
+    saveSetting(kConfigSection, QString::fromLatin1(key), value);
+}
 }  // namespace
 
 int defaultMailPort(MailTls tls) { return tls == MailTls::Implicit ? 465 : 587; }

@@ -6,7 +6,7 @@
 #include <QMimeDatabase>
 
 namespace {
-const QByteArray kCrLf = "\r\n";
+const QByteArray kMailCrLf = "\r\n";
 
 bool plainAscii(const QString& text) {
     for (QChar c : text)
@@ -19,7 +19,7 @@ QByteArray base64Lines(const QByteArray& data) {
     const QByteArray b = data.toBase64();
     QByteArray out;
     out.reserve(b.size() + b.size() / 76 * 2 + 2);
-    for (qsizetype i = 0; i < b.size(); i += 76) out += b.mid(i, 76) + kCrLf;
+    for (qsizetype i = 0; i < b.size(); i += 76) out += b.mid(i, 76) + kMailCrLf;
     return out;
 }
 
@@ -113,31 +113,31 @@ QByteArray buildMimeMessage(const MailMessage& m, const QByteArray& attachment, 
     const QString zone =
         QString::asprintf("%c%02d%02d", offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
     out += "Date: " + QLocale::c().toString(when, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1() +
-           zone.toLatin1() + kCrLf;
-    out += "From: " + mailboxHeader(m.fromName, m.fromAddress) + kCrLf;
-    out += "To: " + mailboxHeader(m.toName, m.toAddress) + kCrLf;
-    out += "Subject: " + encodeHeaderWord(m.subject) + kCrLf;
+           zone.toLatin1() + kMailCrLf;
+    out += "From: " + mailboxHeader(m.fromName, m.fromAddress) + kMailCrLf;
+    out += "To: " + mailboxHeader(m.toName, m.toAddress) + kMailCrLf;
+    out += "Subject: " + encodeHeaderWord(m.subject) + kMailCrLf;
     // an identifier of the message at the sender's domain, unique by the boundary and the time
     const QString domain = m.fromAddress.trimmed().section(QLatin1Char('@'), 1);
     out += "Message-ID: <" + QByteArray::number(when.toMSecsSinceEpoch()) + '.' + boundary.mid(2) + '@' +
-           domain.toUtf8() + '>' + kCrLf;
-    out += "MIME-Version: 1.0" + kCrLf;
-    out += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + kCrLf + kCrLf;
-    out += "--" + boundary + kCrLf;
-    out += "Content-Type: text/plain; charset=UTF-8" + kCrLf;
-    out += "Content-Transfer-Encoding: base64" + kCrLf + kCrLf;
+           domain.toUtf8() + '>' + kMailCrLf;
+    out += "MIME-Version: 1.0" + kMailCrLf;
+    out += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + kMailCrLf + kMailCrLf;
+    out += "--" + boundary + kMailCrLf;
+    out += "Content-Type: text/plain; charset=UTF-8" + kMailCrLf;
+    out += "Content-Transfer-Encoding: base64" + kMailCrLf + kMailCrLf;
     QString body = m.body;
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     out += base64Lines(body.toUtf8());
-    out += "--" + boundary + kCrLf;
+    out += "--" + boundary + kMailCrLf;
     const QByteArray quoted = quotedFileName(fileName);
     // the type of the file by its name and its first bytes (a statement's picture, a PDF file)
     const QString type = QMimeDatabase().mimeTypeForFileNameAndData(fileName, attachment).name();
-    out += "Content-Type: " + type.toLatin1() + "; name=" + quoted + kCrLf;
-    out += "Content-Disposition: attachment; filename=" + quoted + extendedFileName(fileName) + kCrLf;
-    out += "Content-Transfer-Encoding: base64" + kCrLf + kCrLf;
+    out += "Content-Type: " + type.toLatin1() + "; name=" + quoted + kMailCrLf;
+    out += "Content-Disposition: attachment; filename=" + quoted + extendedFileName(fileName) + kMailCrLf;
+    out += "Content-Transfer-Encoding: base64" + kMailCrLf + kMailCrLf;
     out += base64Lines(attachment);
-    out += "--" + boundary + "--" + kCrLf;
+    out += "--" + boundary + "--" + kMailCrLf;
     return out;
 }

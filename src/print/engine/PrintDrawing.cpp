@@ -7,7 +7,7 @@
 #include "print/engine/PrintEngine.h"
 
 namespace {
-const QString kModule = QStringLiteral("Module modVBPrint");
+const QString kDrawingModule = QStringLiteral("Module modVBPrint");
 constexpr double kColumnsPerInchOfText = 14.284;
 
 PrnJob& job() { return prnJob(); }
@@ -22,7 +22,8 @@ int penFor(int width) { return job().prnToPrinter == 1 ? std::max(1, width) : pr
 double gridX(double x) { return x / 15 + job().prnLeftMargin; }
 double gridY(double y) { return y / 6 + job().prnTopMargin; }
 void invalidColour(const char* procedure) {
-    showTrappedError(380, QStringLiteral("Invalid property value"), QString::fromLatin1(procedure), kModule);
+    showTrappedError(380, QStringLiteral("Invalid property value"), QString::fromLatin1(procedure),
+                     kDrawingModule);
 }
 bool validColour(qint32 colour) { return colour >= 0 && colour <= 0xFFFFFF; }
 

@@ -27,8 +27,6 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
-const QString kConfigForm = QStringLiteral("Config_Form");
 QString sortKey(int i) { return QStringLiteral("거래명세표_정렬") + QString::number(i); }
 const QString kSlipRemarkKey = QStringLiteral("거래명세표_비고직접입력");
 const QString kReturnedKey = QStringLiteral("거래명세표_기간전반품내역포함");
@@ -118,16 +116,17 @@ void FrmPrn_sale::loadSettings() {
     // the appended item first, so that a saved "등록순" is found
     if (appState().options.businessType() == 11) cmbSort[1]->addItem(QStringLiteral("등록순"));
     for (int i = 0; i < 2; ++i) {
-        const int idx = getSetting(kConfigForm, sortKey(i), QStringLiteral("0")).toInt();
+        const int idx = getSetting(kConfigFormSection, sortKey(i), QStringLiteral("0")).toInt();
         cmbSort[i]->setCurrentIndex(idx >= 0 && idx < cmbSort[i]->count() ? idx : 0);
     }
-    m_iPriceChangeMark = getSetting(kConfig, QStringLiteral("매출가변동인쇄"), QStringLiteral("0")).toInt();
+    m_iPriceChangeMark =
+        getSetting(kConfigSection, QStringLiteral("매출가변동인쇄"), QStringLiteral("0")).toInt();
     if (m_iPriceChangeMark == 1)
         setWindowTitle(windowTitle() + QStringLiteral(" - [세액란에 매출가 변동표시] 적용"));
-    chkSlipBigo->setChecked(getSetting(kConfig, kSlipRemarkKey, QStringLiteral("1")).toInt() == 1);
-    chkReturnedView->setChecked(getSetting(kConfig, kReturnedKey, QStringLiteral("0")).toInt() == 1);
-    m_bReceiptBold =
-        getSetting(kConfig, QStringLiteral("POS영수증BOLD"), QStringLiteral("0")) == QLatin1String("1");
+    chkSlipBigo->setChecked(getSetting(kConfigSection, kSlipRemarkKey, QStringLiteral("1")).toInt() == 1);
+    chkReturnedView->setChecked(getSetting(kConfigSection, kReturnedKey, QStringLiteral("0")).toInt() == 1);
+    m_bReceiptBold = getSetting(kConfigSection, QStringLiteral("POS영수증BOLD"), QStringLiteral("0")) ==
+                     QLatin1String("1");
 }
 
 void FrmPrn_sale::connectControls() {
@@ -145,15 +144,17 @@ void FrmPrn_sale::connectControls() {
     connect(chkAllSel, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connect(chkRePrn, &QCheckBox::clicked, this, [this] { rePrnClicked(); });
     connect(chkSlipBigo, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfig, kSlipRemarkKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfigSection, kSlipRemarkKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(chkReturnedView, &QCheckBox::clicked, this, [this](bool on) {
-        if (isVisible()) saveSetting(kConfig, kReturnedKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+        if (isVisible())
+            saveSetting(kConfigSection, kReturnedKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     for (int i = 0; i < 2; ++i)
         connect(cmbSort[i], &QComboBox::activated, this, [this, i](int index) {
             if (!isVisible()) return;
-            saveSetting(kConfigForm, sortKey(i), QString::number(index));
+            saveSetting(kConfigFormSection, sortKey(i), QString::number(index));
             QueryStatementLines();
         });
     connect(fbCust, &ucFindBox::afterFind, this, [this](bool found) {

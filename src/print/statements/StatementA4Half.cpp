@@ -17,7 +17,7 @@
 using namespace a4half;
 
 namespace {
-QString field(const QVariantMap& rec, const char* column) {
+QString halfField(const QVariantMap& rec, const char* column) {
     return rec.value(QString::fromLatin1(column)).toString();
 }
 bool remarkKind(int kind) { return kind == 15 || kind == 16; }
@@ -68,7 +68,7 @@ void A4HalfBands::pageHeader(StatementPrintState& s, const StatementHeaderTexts&
     }
     prnSetFont(10, -1);
     if (m_kind == 10) {
-        const QString tel = field(s.customer, "telno1");
+        const QString tel = halfField(s.customer, "telno1");
         prnText(3, 99, tel, 10);
         if (cs == 0) prnText(38, 99, tel, 10);
     } else {
@@ -106,7 +106,7 @@ void A4HalfBands::party(const StatementPrintState& s, double d) const {
         const QVariantMap& rec = it.supplier ? s.supplier : s.customer;
         prnSetFont(it.size, it.bold ? 1 : 0);
         if (qstrcmp(it.column, "addr") == 0) {
-            const QString a1 = field(rec, "addr1"), a2 = field(rec, "addr2");
+            const QString a1 = halfField(rec, "addr1"), a2 = halfField(rec, "addr2");
             const QString one = a1 + QLatin1Char(' ') + a2;
             if (lenB(one) <= it.fit) {
                 prnText(it.line + d, it.col, one, it.size, false);
@@ -115,9 +115,9 @@ void A4HalfBands::party(const StatementPrintState& s, double d) const {
                 prnText(9.6 + d, it.col, a2, it.size, false);
             }
         } else if (it.fit == 0) {
-            prnText(it.line + d, it.col, field(rec, it.column), it.size, it.bold);
+            prnText(it.line + d, it.col, halfField(rec, it.column), it.size, it.bold);
         } else {
-            prnTextTwoLines(field(rec, it.column), it.fit, it.line + d, it.col);
+            prnTextTwoLines(halfField(rec, it.column), it.fit, it.line + d, it.col);
         }
     }
     prnSetFont(10, 0);

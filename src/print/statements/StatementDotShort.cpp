@@ -109,7 +109,7 @@ const FooterFigure kFooter18[3] = {
     {28, 143, Sum::Total, 13, false, SW::NotZero, "", 11},
 };
 
-double detailY(int kind, int pageLine) {
+double shortDetailY(int kind, int pageLine) {
     switch (kind) {
         case 5:
             return pageLine * 1.5 + 8.3;
@@ -148,7 +148,7 @@ void DotShortBands::pageHeader(StatementPrintState& s, const StatementHeaderText
 }
 
 void DotShortBands::detailLine(StatementPrintState& s, const StatementRow&) {
-    const double y = detailY(m_kind, s.pageLine);
+    const double y = shortDetailY(m_kind, s.pageLine);
     if (m_kind == 6)
         printDetailColumns(s, y, 11, kDetail10);
     else if (m_kind == 24)
@@ -184,14 +184,14 @@ void DotShortBands::pageFooter(StatementPrintState& s, double curBaln, double pr
 void DotShortBands::statementEnd(StatementPrintState& s, const StatementRow& row) {
     const QString marker = QStringLiteral("===== 이     하     여     백 =====");
     const int kind = m_kind;
-    const auto lineY = kind == 5    ? +[](int l) { return detailY(5, l); }
-                       : kind == 29 ? +[](int l) { return detailY(29, l); }
-                       : kind == 6  ? +[](int l) { return detailY(6, l); }
-                                    : +[](int l) { return detailY(24, l); };
+    const auto lineY = kind == 5    ? +[](int l) { return shortDetailY(5, l); }
+                       : kind == 29 ? +[](int l) { return shortDetailY(29, l); }
+                       : kind == 6  ? +[](int l) { return shortDetailY(6, l); }
+                                    : +[](int l) { return shortDetailY(24, l); };
     printEndMarker(s, marker, kind == 24 ? 70 : 44, lineY);
     if (kind != 6 || !s.opt.provisionalSales || !s.db) return;
     const QString rest = prnLeftVirtualSale(*s.db, s.table, row.dealNo);
     if (rest.isEmpty()) return;
     takeStatementEndLine(s, row, true);
-    prnText(detailY(6, s.pageLine), 7, rest, 10, false);
+    prnText(shortDetailY(6, s.pageLine), 7, rest, 10, false);
 }

@@ -176,7 +176,7 @@ void OwnFormBands::pageFooter(StatementPrintState& s, double curBaln, double pre
     for (int k = 0; k < copies(s); ++k) {
         const double top = m_form.top[k];
         prnSetFont(9, -1);
-        for (const FooterFigure& f : m_form.figures) {
+        for (const ownform::FooterFigure& f : m_form.figures) {
             if ((f.figure == Figure::DayReceipts || f.figure == Figure::CurBalance) && !todayShown) continue;
             const QString text = formatAmount(value(f.figure), s.opt.amountDecimals, true, true);
             if (f.width == 0)

@@ -28,9 +28,7 @@
 using namespace balncol;
 
 namespace {
-const QString kName = QStringLiteral("FrmRPT_baln");
-const QString kForm = QStringLiteral("Config_Form");
-const QString kConfig = QStringLiteral("Config");
+const QString kFrmRPTBaln = QStringLiteral("FrmRPT_baln");
 
 QFrame* panel(QWidget* parent, const QString& name) {
     auto* p = new QFrame(parent);
@@ -55,7 +53,7 @@ QString delayHelpText() {
 }
 
 FrmRPT_baln::FrmRPT_baln(QWidget* parent)
-    : ReportFrame({{kName, QStringLiteral("미수금 현황"), QString(), QString()}, 16800, 9195}, parent) {
+    : ReportFrame({{kFrmRPTBaln, QStringLiteral("미수금 현황"), QString(), QString()}, 16800, 9195}, parent) {
     rights = [](const QString& key, const QString& caption) { return passAuthority(key, caption); };
     buildPanels();
     fbCust->setText(QString());
@@ -72,7 +70,7 @@ FrmRPT_baln::FrmRPT_baln(QWidget* parent)
     chkBothBHide->setEnabled(false);
     cboGroup->hide();
     connectOptions();
-    chkViewCName->setChecked(setting(kConfig, QStringLiteral("거래처명보기방식"), "0"));
+    chkViewCName->setChecked(setting(kConfigSection, QStringLiteral("거래처명보기방식"), "0"));
     applyTradeName();
     finishLoading();
 }
@@ -201,18 +199,18 @@ void FrmRPT_baln::designGrid() {
 }
 
 void FrmRPT_baln::loadOptions() {
-    chkSumConst->setChecked(setting(kForm, QStringLiteral("미수금현황_현장별"), "0"));
-    chkDelay->setChecked(setting(kForm, QStringLiteral("미수금현황_지연일계산"), "1"));
+    chkSumConst->setChecked(setting(kConfigFormSection, QStringLiteral("미수금현황_현장별"), "0"));
+    chkDelay->setChecked(setting(kConfigFormSection, QStringLiteral("미수금현황_지연일계산"), "1"));
     const int order =
         getSetting(QStringLiteral("정렬기준"), QStringLiteral("거래처"), QStringLiteral("1")).toInt();
     cmbOrderBy->setCurrentIndex(order == 0 ? 0 : 1);
-    chkZeroView->setChecked(setting(kConfig, QStringLiteral("미수금현황_잔액0포함"), "0"));
-    chkBothBHide->setChecked(setting(kConfig, QStringLiteral("미수금현황_동시거래처제외"), "0"));
-    chkSetup2->setChecked(setting(kForm, QStringLiteral("미수금현황_설정값2"), "1"));
+    chkZeroView->setChecked(setting(kConfigSection, QStringLiteral("미수금현황_잔액0포함"), "0"));
+    chkBothBHide->setChecked(setting(kConfigSection, QStringLiteral("미수금현황_동시거래처제외"), "0"));
+    chkSetup2->setChecked(setting(kConfigFormSection, QStringLiteral("미수금현황_설정값2"), "1"));
     const int months =
-        getSetting(kConfig, QStringLiteral("미수금현황_전기이월분할수"), QStringLiteral("0")).toInt();
+        getSetting(kConfigSection, QStringLiteral("미수금현황_전기이월분할수"), QStringLiteral("0")).toInt();
     cmbMonth->setCurrentIndex(qBound(0, months, 12));
-    chkHideTelNo->setChecked(setting(kForm, QStringLiteral("미수금현황_연락처숨김"), "0"));
+    chkHideTelNo->setChecked(setting(kConfigFormSection, QStringLiteral("미수금현황_연락처숨김"), "0"));
     applySiteMode();
     applyDelayHeading();
     applyMonths();
@@ -233,43 +231,44 @@ void FrmRPT_baln::connectOptions() {
     };
     connect(chkZeroView, &QCheckBox::clicked, this, [=, this] {
         if (!live()) return;
-        save(kConfig, QStringLiteral("미수금현황_잔액0포함"), boxValue(chkZeroView));
+        save(kConfigSection, QStringLiteral("미수금현황_잔액0포함"), boxValue(chkZeroView));
         refilter();
     });
     connect(chkSetup2, &QCheckBox::clicked, this, [=, this] {
         if (!live()) return;
-        save(kForm, QStringLiteral("미수금현황_설정값2"), boxValue(chkSetup2));
+        save(kConfigFormSection, QStringLiteral("미수금현황_설정값2"), boxValue(chkSetup2));
         refilter();
     });
     connect(chkBothBHide, &QCheckBox::clicked, this, [=, this] {
         if (!live()) return;
-        save(kConfig, QStringLiteral("미수금현황_동시거래처제외"), boxValue(chkBothBHide));
+        save(kConfigSection, QStringLiteral("미수금현황_동시거래처제외"), boxValue(chkBothBHide));
         queryInPlace();
     });
     connect(chkSumConst, &QCheckBox::clicked, this, [=, this] {
         applySiteMode();
         if (!live()) return;
-        save(kForm, QStringLiteral("미수금현황_현장별"), boxValue(chkSumConst));
+        save(kConfigFormSection, QStringLiteral("미수금현황_현장별"), boxValue(chkSumConst));
         queryInPlace();
     });
     connect(chkDelay, &QCheckBox::clicked, this, [=, this] {
         applyDelayHeading();
         if (!live()) return;
-        save(kForm, QStringLiteral("미수금현황_지연일계산"), boxValue(chkDelay));
+        save(kConfigFormSection, QStringLiteral("미수금현황_지연일계산"), boxValue(chkDelay));
         emptyList();
     });
     connect(chkHideTelNo, &QCheckBox::clicked, this, [=, this] {
         spList->setColHidden(Tel, chkHideTelNo->isChecked());
-        if (live()) save(kForm, QStringLiteral("미수금현황_연락처숨김"), boxValue(chkHideTelNo));
+        if (live()) save(kConfigFormSection, QStringLiteral("미수금현황_연락처숨김"), boxValue(chkHideTelNo));
     });
     connect(chkViewCName, &QCheckBox::clicked, this, [=, this] {
         applyTradeName();
-        if (live()) save(kConfig, QStringLiteral("거래처명보기방식"), boxValue(chkViewCName));
+        if (live()) save(kConfigSection, QStringLiteral("거래처명보기방식"), boxValue(chkViewCName));
     });
     connect(cmbMonth, &QComboBox::activated, this, [=, this] {
         applyMonths();
         if (!live()) return;
-        save(kConfig, QStringLiteral("미수금현황_전기이월분할수"), QString::number(cmbMonth->currentIndex()));
+        save(kConfigSection, QStringLiteral("미수금현황_전기이월분할수"),
+             QString::number(cmbMonth->currentIndex()));
         queryInPlace();
     });
     connect(cmbOrderBy, &QComboBox::activated, this, [=, this] {

@@ -30,7 +30,7 @@
 using namespace recvcol;
 
 namespace {
-const QString kName = QStringLiteral("FrmRPT_recv_cust");
+const QString kFrmRPTRecvCust = QStringLiteral("FrmRPT_recv_cust");
 const QString kChTypeKey = QStringLiteral("업체별입금_담당구분");
 const QString kOrderKey = QStringLiteral("업체별입금정렬방법");
 
@@ -46,7 +46,8 @@ void addRow(QHBoxLayout* box, std::initializer_list<QWidget*> ws) {
 }  // namespace
 
 FrmRPT_recv_cust::FrmRPT_recv_cust(QWidget* parent)
-    : ReportFrame({{kName, QStringLiteral("입금현황"), QString(), QString()}, 15300, 9195}, parent) {
+    : ReportFrame({{kFrmRPTRecvCust, QStringLiteral("입금현황"), QString(), QString()}, 15300, 9195},
+                  parent) {
     rights = [](const QString& key, const QString& caption) { return passAuthority(key, caption); };
     buildPanels();
     fbCust->setText(QString());
@@ -145,7 +146,7 @@ void FrmRPT_recv_cust::designGrid() {
     SpreadGrid& g = *spList;
     const ProgramOptions& o = appState().options;
     commonSpreadDesign(g, true, true, true, true, true);
-    g.setMaxCols(Count);
+    g.setMaxCols(recvcol::Count);
     setSpreadColumns(g, {{"코드", 8},
                          {"거래처", 10.83},
                          {"일자", 10},

@@ -64,7 +64,7 @@ QString receiptPayInfo(const ReceiptListRecord& r) {
 
 MoneyRow receiptRow(const ReceiptListRecord& r, int order, const QString& siteName) {
     using namespace recvcol;
-    MoneyRow row = emptyRow(MoneyRowKind::Data, Count);
+    MoneyRow row = emptyRow(MoneyRowKind::Data, recvcol::Count);
     auto& c = row.cells;
     const KeyCols k = receiptKeyCols(order);
     c[size_t(k.code)] = r.ccode;
@@ -114,7 +114,7 @@ std::vector<MoneyRow> buildCashBookRows(const std::vector<CashBookEntry>& entrie
     std::vector<MoneyRow> data;
     data.reserve(entries.size());
     for (const CashBookEntry& e : entries) {
-        MoneyRow r = emptyRow(MoneyRowKind::Data, Count);
+        MoneyRow r = emptyRow(MoneyRowKind::Data, cashcol::Count);
         r.cells[Account] = e.acntname;
         r.cells[Date] = e.sdate;
         r.cells[Kind] = cashKindText(e, names);
@@ -125,7 +125,7 @@ std::vector<MoneyRow> buildCashBookRows(const std::vector<CashBookEntry>& entrie
         data.push_back(std::move(r));
     }
     GroupSpec s;
-    s.colCount = Count;
+    s.colCount = cashcol::Count;
     s.keyCol = Account;
     s.captionCol = Date;
     s.sumCols = {Income, Outlay};
@@ -174,7 +174,7 @@ std::vector<MoneyRow> buildNoteRows(const std::vector<NoteListRecord>& notes, in
         c[ExpireDate] = n.expiredate;
         c[IssueDate] = n.issuedate;
         c[Code] = n.code;
-        c[Amount] = n.amount;
+        c[notecol::Amount] = n.amount;
         c[State] = noteStateText(n, side, today);
         const int first = side == 1 ? 9 : 7;
         if (side == 1) {
@@ -192,7 +192,7 @@ std::vector<MoneyRow> buildNoteRows(const std::vector<NoteListRecord>& notes, in
     double sum = 0;
     for (const NoteListRecord& n : notes) sum += n.amount;
     t.cells[DealDate] = kTotal;
-    t.cells[Amount] = sum;
+    t.cells[notecol::Amount] = sum;
     out.push_back(std::move(t));
     return out;
 }

@@ -30,7 +30,7 @@
 using namespace reportparts;
 
 namespace {
-const QString kName = QStringLiteral("FrmRPT_Deliver");
+const QString kFrmRPTDeliver = QStringLiteral("FrmRPT_Deliver");
 const QString kChTypeKey = QStringLiteral("일자별매출_담당구분");
 
 // The load-place box: its text selected whole when it gets the focus, Enter to the next control.
@@ -62,7 +62,8 @@ private:
 }  // namespace
 
 FrmRPT_Deliver::FrmRPT_Deliver(QWidget* parent)
-    : ReportFrame({{kName, QStringLiteral("배송보고서"), QString(), QString()}, 15300, 9195}, parent) {
+    : ReportFrame({{kFrmRPTDeliver, QStringLiteral("배송보고서"), QString(), QString()}, 15300, 9195},
+                  parent) {
     buildPanels();
     buildOptions();
     loadChoices();

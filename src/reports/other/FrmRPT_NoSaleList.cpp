@@ -25,38 +25,10 @@
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadLayout.h"
 #include "grid/SpreadListSetup.h"
+#include "reports/ReportPanels.h"
 #include "services/ServiceSql.h"
 
 namespace {
-enum Col {
-    Code = 1,
-    CompName,
-    CompAlias,
-    Group,
-    Ceo,
-    Charge,
-    Tel1,
-    Hp,
-    Fax,
-    CompSn,
-    Balance,
-    BillDay,
-    Zip,
-    Addr1,
-    Addr2,
-    Status,
-    Item,
-    Email,
-    LoginId,
-    Bigo,
-    Note,
-    TaxMode,
-    Tel2,
-    Tel3,
-    Tel4,
-    Limit,
-    Count = Limit
-};
 
 // shown text and the columns searched
 const char* const kFindFields[][2] = {
@@ -65,7 +37,6 @@ const char* const kFindFields[][2] = {
     {"사업자번호", "c.compsn"}, {"주소일반", "c.addr1"}, {"주소번지", "c.addr2"},
     {"메모1", "c.bigo"},        {"메모2", "c.\"note\""}};
 
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 }  // namespace
 
 QString noSaleHelpText() {
@@ -165,15 +136,17 @@ void FrmRPT_NoSaleList::build() {
     auto* grid = new QGridLayout(pnlFilter);
     grid->setContentsMargins(4, 3, 4, 3);
     auto* first = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{label("기간:", pnlFilter), hmDate,
-                                                      label("사업장:", pnlFilter), hcmbBPlace, hcmbSHouse,
-                                                      label("거래처:", pnlFilter), fbCust, fbConst, cboGroup})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             reportparts::label("기간:", pnlFilter), hmDate, reportparts::label("사업장:", pnlFilter),
+             hcmbBPlace, hcmbSHouse, reportparts::label("거래처:", pnlFilter), fbCust, fbConst, cboGroup})
         first->addWidget(w);
     first->addStretch();
     auto* second = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             label("담당자:", pnlFilter), cboChType, fbUser, label("검색(F3):", pnlFilter), cmbFindKey,
-             cmbFindOP, htName, label("상품분류:", pnlFilter), cmbPCls, label("상품:", pnlFilter), fbProd})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{reportparts::label("담당자:", pnlFilter), cboChType, fbUser,
+                                         reportparts::label("검색(F3):", pnlFilter), cmbFindKey, cmbFindOP,
+                                         htName, reportparts::label("상품분류:", pnlFilter), cmbPCls,
+                                         reportparts::label("상품:", pnlFilter), fbProd})
         second->addWidget(w);
     second->addStretch();
     grid->addLayout(first, 0, 0);

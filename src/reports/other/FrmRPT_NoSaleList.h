@@ -44,6 +44,36 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // grid columns
+    enum Col {
+        Code = 1,
+        CompName,
+        CompAlias,
+        Group,
+        Ceo,
+        Charge,
+        Tel1,
+        Hp,
+        Fax,
+        CompSn,
+        Balance,
+        BillDay,
+        Zip,
+        Addr1,
+        Addr2,
+        Status,
+        Item,
+        Email,
+        LoginId,
+        Bigo,
+        Note,
+        TaxMode,
+        Tel2,
+        Tel3,
+        Tel4,
+        Limit,
+        Count = Limit
+    };
     void fillRows(const std::vector<NoSaleRecord>& rows, int active);
     void build();
     void SetupGrid();

@@ -14,9 +14,7 @@
 #include "grid/cFpPreview.h"
 #include "services/ServiceSql.h"
 
-namespace {
-enum Col { PCode = 1, PName, PNorm, CCode, Alias, Price, LastDate, Qnt, Count = Qnt };
-}
+namespace {}
 
 FrmRPT_lastprice::FrmRPT_lastprice(QWidget* parent)
     : PriceListFrame({{QStringLiteral("FrmRPT_lastprice"), QStringLiteral("상품별 거래처별 최종단가표"),

@@ -24,6 +24,8 @@ protected:
     void printList() override;
 
 private:
+    // grid columns
+    enum Col { PCode = 1, PName, PNorm, CCode, Alias, Price, LastDate, Qnt, Count = Qnt };
     void fillRows(const std::vector<LastPriceRecord>& rows, int active);
     void Init_Sheet();
 

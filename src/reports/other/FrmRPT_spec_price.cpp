@@ -15,9 +15,7 @@
 #include "grid/SpreadListSetup.h"
 #include "services/ServiceSql.h"
 
-namespace {
-enum Col { PCode = 1, PName, PNorm, CCode, Alias, Amount, SDate, EDate, Key, Count = Key };
-}
+namespace {}
 
 QString specPriceDeleteQuestion() { return QStringLiteral("선택한 자료를 삭제할까요?"); }
 

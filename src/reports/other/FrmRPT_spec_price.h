@@ -23,6 +23,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // grid columns
+    enum Col { PCode = 1, PName, PNorm, CCode, Alias, Amount, SDate, EDate, Key, Count = Key };
     void fillRows(const std::vector<SpecPriceRecord>& rows, int active);
     void Init_Sheet();
 

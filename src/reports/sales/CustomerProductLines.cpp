@@ -19,7 +19,7 @@ struct Text {
 
 Text textOf(const RowView& r, int col) { return {r.text(col), r.isNull(col)}; }
 
-struct Customer {
+struct RankedCustomer {
     Text alias, name;
     int rank = 0;
 };
@@ -56,7 +56,7 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
     spec.sums = 5;
     spec.order = {0, 4, 2, 3, 1};
     Transaction tr(db);
-    QHash<QString, Customer> customers;
+    QHash<QString, RankedCustomer> customers;
     forEachRow(db, QStringLiteral("SELECT code, compalias, compname FROM customer"), {},
                [&](const RowView& r) {
                    if (!r.isNull(0))
@@ -91,25 +91,25 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
         return static_cast<decltype(&*hash.cbegin())>(f);
     };
     for (int g : groups.order()) {
-        const Customer* c = lookUp(foundCustomer, g, 0, customers);
+        const RankedCustomer* c = lookUp(foundCustomer, g, 0, customers);
         const Text* u = c ? lookUp(foundUnit, g, 1, units) : nullptr;
         if (c && u) kept.push_back(g);
     }
     // a kept group's answers, found above
     auto customerOf = [&](int g) {
-        return static_cast<const Customer*>(foundCustomer[size_t(groups.valueId(g, 0))]);
+        return static_cast<const RankedCustomer*>(foundCustomer[size_t(groups.valueId(g, 0))]);
     };
     auto unitOf = [&](int g) { return static_cast<const Text*>(foundUnit[size_t(groups.valueId(g, 1))]); };
     // The groups come by code, kind, name, standard and product code; by name the customers'
     // rank (alias, name, code) goes first.
     if (o.sort != 1) {
-        std::vector<std::pair<QString, Customer*>> byName;
+        std::vector<std::pair<QString, RankedCustomer*>> byName;
         byName.reserve(size_t(customers.size()));
         for (auto it = customers.begin(); it != customers.end(); ++it)
             byName.emplace_back(it.key(), &it.value());
         std::sort(byName.begin(), byName.end(), [](const auto& a, const auto& b) {
-            const Customer& x = *a.second;
-            const Customer& y = *b.second;
+            const RankedCustomer& x = *a.second;
+            const RankedCustomer& y = *b.second;
             int r = compareText(x.alias.text, x.alias.null, y.alias.text, y.alias.null);
             if (r == 0) r = compareText(x.name.text, x.name.null, y.name.text, y.name.null);
             if (r == 0) r = compareText(a.first, false, b.first, false);
@@ -131,7 +131,7 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
         l.keyNull[size_t(i)] = null;
     };
     for (int g : kept) {
-        const Customer* c = customerOf(g);
+        const RankedCustomer* c = customerOf(g);
         const Text* unit = unitOf(g);
         set(0, c->alias.text, c->alias.null);
         set(1, c->name.text, c->name.null);

@@ -26,7 +26,6 @@
 using namespace sales;
 
 namespace {
-const QString kConfig = QStringLiteral("Config");
 const QString kConfigForm = QStringLiteral("Config_Form");
 const QString kSortSection = QStringLiteral("정렬기준");
 const QString k3Sum = QStringLiteral("업체별매출집계방법");
@@ -124,18 +123,18 @@ void FrmRPT_sales::buildTabPanels() {
 }
 
 void FrmRPT_sales::loadTabChoices() {
-    cmb3SUMType->setCurrentIndex(bounded(kConfig, k3Sum, cmb3SUMType->count()));
-    cmb3Sort->setCurrentIndex(bounded(kConfig, k3Sort, cmb3Sort->count()));
-    cmb4SumType->setCurrentIndex(bounded(kConfig, k4Sum, cmb4SumType->count()));
+    cmb3SUMType->setCurrentIndex(bounded(kConfigSection, k3Sum, cmb3SUMType->count()));
+    cmb3Sort->setCurrentIndex(bounded(kConfigSection, k3Sort, cmb3Sort->count()));
+    cmb4SumType->setCurrentIndex(bounded(kConfigSection, k4Sum, cmb4SumType->count()));
     chkHideSaleStop->setChecked(getSetting(kConfigForm, k4Stop, QStringLiteral("0")).toInt() == 1);
-    cmb5SumType->setCurrentIndex(bounded(kConfig, k5Sum, cmb5SumType->count()));
-    cmb5Sort->setCurrentIndex(bounded(kConfig, k5Sort, cmb5Sort->count()));
-    chkAddVat->setChecked(getSetting(kConfig, k5Vat, QStringLiteral("1")).toInt() == 1);
-    chkSum->setChecked(getSetting(kConfig, k6Sum, QStringLiteral("0")).toInt() == 1);
+    cmb5SumType->setCurrentIndex(bounded(kConfigSection, k5Sum, cmb5SumType->count()));
+    cmb5Sort->setCurrentIndex(bounded(kConfigSection, k5Sort, cmb5Sort->count()));
+    chkAddVat->setChecked(getSetting(kConfigSection, k5Vat, QStringLiteral("1")).toInt() == 1);
+    chkSum->setChecked(getSetting(kConfigSection, k6Sum, QStringLiteral("0")).toInt() == 1);
     const int classSort = getSetting(kSortSection, k67Sort, QStringLiteral("0")).toInt();
     pick(opt6Sort, classSort);
     pick(opt7Sort, classSort);
-    pick(opt8Sort, getSetting(kConfig, k8Sort, QStringLiteral("0")).toInt());
+    pick(opt8Sort, getSetting(kConfigSection, k8Sort, QStringLiteral("0")).toInt());
     optAmtType[0]->setChecked(true);
     cmb3SUMType_Click();
     cmb4SumType_Click();
@@ -155,11 +154,11 @@ void FrmRPT_sales::connectTabOptions() {
     connect(cmb3SUMType, &QComboBox::currentIndexChanged, this, [this] { cmb3SUMType_Click(); });
     connect(cmb4SumType, &QComboBox::currentIndexChanged, this, [this] { cmb4SumType_Click(); });
     connect(cmb5SumType, &QComboBox::currentIndexChanged, this, [this] { cmb5SumType_Click(); });
-    stored(cmb3SUMType, kConfig, k3Sum);
-    stored(cmb3Sort, kConfig, k3Sort);
-    stored(cmb4SumType, kConfig, k4Sum);
-    stored(cmb5SumType, kConfig, k5Sum);
-    stored(cmb5Sort, kConfig, k5Sort);
+    stored(cmb3SUMType, kConfigSection, k3Sum);
+    stored(cmb3Sort, kConfigSection, k3Sort);
+    stored(cmb4SumType, kConfigSection, k4Sum);
+    stored(cmb5SumType, kConfigSection, k5Sum);
+    stored(cmb5Sort, kConfigSection, k5Sort);
     auto checked = [this](QCheckBox* c, const QString& section, const QString& key,
                           const std::function<void()>& apply = {}) {
         connect(c, &QCheckBox::clicked, this, [this, c, section, key, apply] {
@@ -170,8 +169,8 @@ void FrmRPT_sales::connectTabOptions() {
         });
     };
     checked(chkHideSaleStop, kConfigForm, k4Stop);
-    checked(chkAddVat, kConfig, k5Vat);
-    checked(chkSum, kConfig, k6Sum, [this] { chkSum_Click(); });
+    checked(chkAddVat, kConfigSection, k5Vat);
+    checked(chkSum, kConfigSection, k6Sum, [this] { chkSum_Click(); });
     auto sorted = [this](const std::array<QRadioButton*, 2>& opt, const QString& section,
                          const QString& key) {
         for (int i = 0; i < 2; ++i)
@@ -183,7 +182,7 @@ void FrmRPT_sales::connectTabOptions() {
     };
     sorted(opt6Sort, kSortSection, k67Sort);
     sorted(opt7Sort, kSortSection, k67Sort);
-    sorted(opt8Sort, kConfig, k8Sort);
+    sorted(opt8Sort, kConfigSection, k8Sort);
     for (QRadioButton* b : optAmtType)
         connect(b, &QRadioButton::clicked, this, [this] { optAmtType_Click(); });
 }

@@ -8,7 +8,7 @@
 using namespace sales;
 
 namespace {
-const QLatin1String kSums(
+const QLatin1String kGroupedSums(
     ", SUM(s.qnt) AS sumqnt, SUM(s.dc) AS sumdc, SUM(s.tax) AS sumtax, SUM(s.amount) AS sumamt,"
     " SUM(s.total) AS sumtot");
 const QLatin1String kMonth("substr(s.dealdate, 1, 7)");
@@ -194,7 +194,7 @@ GroupedStatement byClass(const QString& table, const SalesFilter& f, const Group
                                      : QStringLiteral(" ORDER BY pc.name, pc.code, s.gatype");
     st.keys = o.summary ? 2 : 8;
     st.sql = QStringLiteral("SELECT pc.code AS pccode, pc.name AS pcname") + prod +
-             QStringLiteral(", s.gatype") + kSums + salesSource(table, f, QString(), st.params) +
+             QStringLiteral(", s.gatype") + kGroupedSums + salesSource(table, f, QString(), st.params) +
              common(f, st.params) + QStringLiteral(" GROUP BY pc.code, pc.name") + prod +
              QStringLiteral(", s.gatype, pc.fullpath") + sort + prod;
     return st;
@@ -208,7 +208,7 @@ GroupedStatement byClassCustomer(const QString& table, const SalesFilter& f, con
     const QString sort = o.sort == 0 ? QStringLiteral(" ORDER BY pc.fullpath, s.gatype")
                                      : QStringLiteral(" ORDER BY pc.name, pc.code, s.gatype");
     st.keys = 10;
-    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kSums +
+    st.sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", s.gatype") + kGroupedSums +
              salesSource(table, f, QString(), st.params) + common(f, st.params) +
              QStringLiteral(
                  " GROUP BY pc.code, pc.name, p.code, p.code2, p.bcode, p.name, p.norm, p.unit, s.gatype,"
@@ -256,7 +256,7 @@ GroupedStatement byGroup(const QString& table, const SalesFilter& f, const Group
         w += QStringLiteral(" AND c.gcode = ?");
         st.params << f.group;
     }
-    st.sql = QStringLiteral("SELECT g.code, g.name, s.gatype") + kSums + w +
+    st.sql = QStringLiteral("SELECT g.code, g.name, s.gatype") + kGroupedSums + w +
              QStringLiteral(" GROUP BY g.code, g.name, s.gatype") +
              (o.sort == 0 ? QStringLiteral(" ORDER BY g.name, g.code, s.gatype")
                           : QStringLiteral(" ORDER BY g.code, s.gatype"));

@@ -10,7 +10,7 @@ using namespace product;
 namespace {
 const QLatin1String kHead("s.pcode, p.code2, p.bcode, s.pname, s.pnorm, p.unit");
 const QLatin1String kTail("s.gatype, p.packqnt, p.pic1");
-const QLatin1String kSums(", s.qnt, s.dc, s.tax, s.amount, s.total");
+const QLatin1String kProductSums(", s.qnt, s.dc, s.tax, s.amount, s.total");
 
 // The kind's own group columns, and what follows the order.
 bool kindColumns(int kind, QString& extra, QString& orderTail) {
@@ -51,7 +51,8 @@ ProductStatement productStatement(const QString& table, const SalesFilter& f, co
                           orderTail;
     // the lines one by one, summed by their keys in the program (readLineGroups); the product
     // record's columns follow from s.pcode (p.code = s.pcode), so they make no other groups
-    st.sql = QStringLiteral("SELECT ") + keys + kSums + salesLineSource(table, f, QString(), st.params);
+    st.sql =
+        QStringLiteral("SELECT ") + keys + kProductSums + salesLineSource(table, f, QString(), st.params);
     const SqlCondition c = buildSalesCondition(f);
     st.sql += c.sql;
     st.params += c.params;

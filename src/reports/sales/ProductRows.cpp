@@ -8,50 +8,51 @@ using namespace product;
 
 namespace {
 bool keptOutOfSums(int lineKind, int col) {
-    return lineKind == 2 && (col == Qty || col == Amount || col == Tax || col == Total);
+    return lineKind == 2 &&
+           (col == product::Qty || col == product::Amount || col == product::Tax || col == product::Total);
 }
 
 SheetRow dataRow(const ProductLine& l, const ProductRowOptions& o) {
     SheetRow r;
     r.lineKind = l.gatype;
-    r.cell.resize(size_t(Count + 1));
+    r.cell.resize(size_t(product::Count + 1));
     auto& c = r.cell;
     c[Code] = l.pcode;
-    c[Code2] = l.code2;
-    c[Barcode] = l.bcode;
-    c[Name] = l.pname;
-    c[Norm] = l.pnorm;
+    c[product::Code2] = l.code2;
+    c[product::Barcode] = l.bcode;
+    c[product::Name] = l.pname;
+    c[product::Norm] = l.pnorm;
     if (!l.pic1.isEmpty()) c[Picture] = l.pic1;
     switch (o.kind) {
         case PerCustomer:
-            c[CCode] = l.ccode;
-            c[Customer] = l.compalias;
+            c[product::CCode] = l.ccode;
+            c[product::Customer] = l.compalias;
             break;
         case PerDay:
         case PerMonth:
-            c[Date] = l.sdate;
+            c[product::Date] = l.sdate;
             break;
         case PerPrice:
-            c[Price] = l.price;
+            c[product::Price] = l.price;
             break;
         default:
             break;
     }
-    c[Unit] = l.unit;
-    c[Qty] = l.qnt;
+    c[product::Unit] = l.unit;
+    c[product::Qty] = l.qnt;
     if (o.useBoxes && l.packqnt > 0)
-        if (const auto b = wholeBoxes(l.qnt, l.packqnt)) c[Boxes] = double(*b);
-    c[Amount] = l.amount;
-    c[Tax] = l.tax;
-    c[Dc] = l.dc;
-    c[Total] = l.total;
+        if (const auto b = wholeBoxes(l.qnt, l.packqnt)) c[product::Boxes] = double(*b);
+    c[product::Amount] = l.amount;
+    c[product::Tax] = l.tax;
+    c[product::Dc] = l.dc;
+    c[product::Total] = l.total;
     return r;
 }
 }  // namespace
 
 std::vector<int> productSumColumns(bool useBoxes) {
-    std::vector<int> s{Qty, Amount, Tax, Dc, Total};
-    if (useBoxes) s.push_back(Boxes);
+    std::vector<int> s{product::Qty, product::Amount, product::Tax, product::Dc, product::Total};
+    if (useBoxes) s.push_back(product::Boxes);
     return s;
 }
 
@@ -63,7 +64,7 @@ std::vector<SheetRow> productRows(const std::vector<ProductLine>& lines, const P
                                         [&](const ProductLine& l) { return l.pcode == lines.front().pcode; });
     const bool subtotals = (o.kind != Products || o.provisional) && lines.size() >= 2 && !oneProduct;
     out.reserve(lines.size() * (subtotals ? 2 : 1) + 1);
-    std::vector<double> all(size_t(Count + 1), 0.0), run(all);
+    std::vector<double> all(size_t(product::Count + 1), 0.0), run(all);
     int runRows = 0;
     auto add = [&](std::vector<double>& to, const SheetRow& r) {
         for (int c : sums) {
@@ -76,8 +77,8 @@ std::vector<SheetRow> productRows(const std::vector<ProductLine>& lines, const P
         if (!subtotals || runRows == 0 || (runRows < 2 && !o.oneLineSubtotal)) return;
         SheetRow t;
         t.kind = SheetRowKind::Subtotal;
-        t.cell.resize(size_t(Count + 1));
-        t.cell[Norm] = QStringLiteral("[소 계]");
+        t.cell.resize(size_t(product::Count + 1));
+        t.cell[product::Norm] = QStringLiteral("[소 계]");
         for (int c : sums) t.cell[size_t(c)] = run[size_t(c)];
         out.push_back(std::move(t));
     };
@@ -98,8 +99,8 @@ std::vector<SheetRow> productRows(const std::vector<ProductLine>& lines, const P
     closeRun();
     SheetRow t;
     t.kind = SheetRowKind::Total;
-    t.cell.resize(size_t(Count + 1));
-    t.cell[Name] = QStringLiteral("[합 계]");
+    t.cell.resize(size_t(product::Count + 1));
+    t.cell[product::Name] = QStringLiteral("[합 계]");
     for (int c : sums) t.cell[size_t(c)] = all[size_t(c)];
     out.push_back(std::move(t));
     return out;

@@ -28,11 +28,11 @@
 #include "services/ServiceSql.h"
 
 namespace {
-const QString kName = QStringLiteral("FrmRPT_invnedit");
+const QString kFrmRPTInvnedit = QStringLiteral("FrmRPT_invnedit");
 int c(FrmRPT_invnedit::Col col) { return int(col); }
-using Col = FrmRPT_invnedit::Col;
+using EditCol = FrmRPT_invnedit::Col;
 
-QFrame* panel(QWidget* parent, const QString& name) {
+QFrame* editPanel(QWidget* parent, const QString& name) {
     auto* p = new QFrame(parent);
     p->setObjectName(name);
     p->setFrameShape(QFrame::StyledPanel);
@@ -48,9 +48,10 @@ QString invnEditGoneText() {
 }
 
 FrmRPT_invnedit::FrmRPT_invnedit(QWidget* parent)
-    : ReportFrame({{kName, QStringLiteral("재고조정 내역"), QString(), QString()}, 12930, 9195}, parent) {
+    : ReportFrame({{kFrmRPTInvnedit, QStringLiteral("재고조정 내역"), QString(), QString()}, 12930, 9195},
+                  parent) {
     auto& f = frame();
-    pnlTop = panel(this, QStringLiteral("pnlTop"));
+    pnlTop = editPanel(this, QStringLiteral("pnlTop"));
     btnRecDel = commandButton(QStringLiteral("삭제 F4  "), QStringLiteral("btnRecDel"), pnlTop);
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 3, 4, 3);
@@ -58,7 +59,7 @@ FrmRPT_invnedit::FrmRPT_invnedit(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{btnQuery, btnRecDel, btnPrint, btnExcel, btnClose})
         top->addWidget(w);
 
-    pnlTop1 = panel(this, QStringLiteral("pnlTop1"));
+    pnlTop1 = editPanel(this, QStringLiteral("pnlTop1"));
     hmDate = f.named(new HCTerm(pnlTop1), QStringLiteral("hmDate"));
     fbProd = f.named(new ucFindBox(pnlTop1), QStringLiteral("fbProd"));
     fbProd->setFindType(1);
@@ -111,7 +112,7 @@ void FrmRPT_invnedit::SetupGrid() {
     SpreadGrid& g = *spList;
     commonSpreadDesign(g, true, true, true, true, true);
     g.setOperationMode(SpreadOperation::ExtendedSelect);
-    g.setMaxCols(c(Col::Count));
+    g.setMaxCols(c(EditCol::Count));
     setSpreadColumns(g, {{"일자", 10},
                          {"PCODE", 8},
                          {"상품명", 20.75},
@@ -122,12 +123,12 @@ void FrmRPT_invnedit::SetupGrid() {
                          {"수량", 8.25},
                          {"사유", 20.75},
                          {"CODE", 8}});
-    for (Col col : {Col::PCode, Col::SCode, Col::Code}) g.setColHidden(c(col), true);
-    g.setColMerge(c(Col::Date), SpreadMerge::Always);
-    for (Col col : {Col::PCode, Col::PName, Col::Norm, Col::SCode, Col::SName})
+    for (EditCol col : {EditCol::PCode, EditCol::SCode, EditCol::Code}) g.setColHidden(c(col), true);
+    g.setColMerge(c(EditCol::Date), SpreadMerge::Always);
+    for (EditCol col : {EditCol::PCode, EditCol::PName, EditCol::Norm, EditCol::SCode, EditCol::SName})
         g.setColMerge(c(col), SpreadMerge::Restricted);
-    setNumberCell(g, c(Col::Price), appState().options.priceDecimals(), true, -1, true);
-    setNumberCell(g, c(Col::Qty), appState().options.qtyDecimals(), true, -1, true);
+    setNumberCell(g, c(EditCol::Price), appState().options.priceDecimals(), true, -1, true);
+    setNumberCell(g, c(EditCol::Qty), appState().options.qtyDecimals(), true, -1, true);
 }
 
 void FrmRPT_invnedit::runQuery() {
@@ -155,29 +156,29 @@ void FrmRPT_invnedit::fillRows(const std::vector<InvnEditLine>& lines) {
     int r = 0;
     for (const InvnEditLine& l : lines) {
         ++r;
-        g.setText(c(Col::Date), r, l.date);
-        g.setText(c(Col::PCode), r, l.pcode);
-        g.setText(c(Col::PName), r, l.pname);
-        g.setText(c(Col::Norm), r, l.norm);
-        g.setText(c(Col::SCode), r, QString::number(l.scode));
-        g.setText(c(Col::SName), r, l.sname);
-        g.setValue(c(Col::Price), r, l.price);
-        g.setValue(c(Col::Qty), r, l.qnt);
-        g.setText(c(Col::Bigo), r, l.bigo);
-        g.setText(c(Col::Code), r, QString::number(l.code));
+        g.setText(c(EditCol::Date), r, l.date);
+        g.setText(c(EditCol::PCode), r, l.pcode);
+        g.setText(c(EditCol::PName), r, l.pname);
+        g.setText(c(EditCol::Norm), r, l.norm);
+        g.setText(c(EditCol::SCode), r, QString::number(l.scode));
+        g.setText(c(EditCol::SName), r, l.sname);
+        g.setValue(c(EditCol::Price), r, l.price);
+        g.setValue(c(EditCol::Qty), r, l.qnt);
+        g.setText(c(EditCol::Bigo), r, l.bigo);
+        g.setText(c(EditCol::Code), r, QString::number(l.code));
     }
-    g.setActiveCell(c(Col::Date), 1);
+    g.setActiveCell(c(EditCol::Date), 1);
     AddTotals(true);
 }
 
 void FrmRPT_invnedit::AddTotals(bool addRow) {
-    if (addRow) addTotalRow(*spList, c(Col::Date), true, QStringLiteral("[합 계]"), totalRowColor());
-    setTotalSumFormula(*spList, c(Col::Qty));
+    if (addRow) addTotalRow(*spList, c(EditCol::Date), true, QStringLiteral("[합 계]"), totalRowColor());
+    setTotalSumFormula(*spList, c(EditCol::Qty));
 }
 
 qint32 FrmRPT_invnedit::GetRowCode(int row) const {
     if (spList->maxRows() == 0) return 0;
-    return qint32(spList->getNumber(c(Col::Code), row));
+    return qint32(spList->getNumber(c(EditCol::Code), row));
 }
 
 void FrmRPT_invnedit::printList() {
@@ -211,7 +212,7 @@ void FrmRPT_invnedit::DeleteSelected() {
     std::sort(rows.begin(), rows.end());
     // every selected row, not only the active one
     for (int r : rows)
-        if (isClosedMonth(g.getText(c(Col::Date), r), appState().closingMonth))
+        if (isClosedMonth(g.getText(c(EditCol::Date), r), appState().closingMonth))
             return refuse(closedMonthText());
     if (msgAsk(invnEditAskDeleteText(), QString(), true) != 6) {
         g.setFocus();

@@ -26,9 +26,9 @@
 #include "services/ServiceSql.h"
 
 namespace {
-using Col = FrmRPT_safeInvn::Col;
-int c(Col col) { return int(col); }
-const QString kName = QStringLiteral("FrmRPT_safeInvn");
+using SafeCol = FrmRPT_safeInvn::Col;
+int c(SafeCol col) { return int(col); }
+const QString kFrmRPTSafeInvn = QStringLiteral("FrmRPT_safeInvn");
 const QString kModeKey = QStringLiteral("적정보유미달현황_구분");
 bool hidePrices() { return appState().options.hideBuyPrice(); }
 // The rows a query wrote (not the total row, wherever a sort left it).
@@ -36,8 +36,9 @@ bool isDataRow(const SpreadGrid& g, int row) { return !g.rowPinned(row) && !isSu
 }  // namespace
 
 FrmRPT_safeInvn::FrmRPT_safeInvn(QWidget* parent)
-    : ReportFrame({{kName, QStringLiteral("적정보유량 미달현황"), QString(), QString()}, 11115, 9195},
-                  parent) {
+    : ReportFrame(
+          {{kFrmRPTSafeInvn, QStringLiteral("적정보유량 미달현황"), QString(), QString()}, 11115, 9195},
+          parent) {
     auto& f = frame();
     pnlTop = stockPanel(this, QStringLiteral("pnlTop"));
     cboMode = f.named(new QComboBox(pnlTop), QStringLiteral("cboMode"));
@@ -92,8 +93,8 @@ FrmRPT_safeInvn::FrmRPT_safeInvn(QWidget* parent)
         emptyList();
     });
     connect(spList, &SpreadGrid::dblClick, this, [this](int col, int row) {
-        if (row >= 1 && col <= c(Col::Norm))
-            openProductCard(spList->getText(c(Col::Code), spList->activeRow()),
+        if (row >= 1 && col <= c(SafeCol::Norm))
+            openProductCard(spList->getText(c(SafeCol::Code), spList->activeRow()),
                             QStringLiteral("부족재고현황 상품수정설명"),
                             QStringLiteral("현화면(부족재고현황)"));
     });
@@ -123,7 +124,7 @@ void FrmRPT_safeInvn::InitSpread() {
     const ProgramOptions& o = appState().options;
     SpreadGrid& g = *spList;
     commonSpreadDesign(g, false, true, true, true, true);
-    g.setMaxCols(c(Col::Count));
+    g.setMaxCols(c(SafeCol::Count));
     setSpreadColumns(g, {{"코드", 6},
                          {"관리코드", 8},
                          {"바코드", 8},
@@ -138,35 +139,36 @@ void FrmRPT_safeInvn::InitSpread() {
     g.setLock(-1, -1, true);
     g.setEditModePermanent(false);
     const bool hide = hidePrices();
-    for (Col col : {Col::Order, Col::Price}) {
+    for (SafeCol col : {SafeCol::Order, SafeCol::Price}) {
         // without purchase prices the price stays locked and empty
-        if (hide && col == Col::Price) continue;
+        if (hide && col == SafeCol::Price) continue;
         g.setLock(c(col), -1, false);
         g.setBackColor(c(col), -1, subTotalRowColor());
     }
-    g.setColMerge(c(Col::Name), SpreadMerge::Always);
-    setNumberCell(g, c(Col::PackQnt), 0, true, -1, true);
-    for (Col col : {Col::Target, Col::Stock, Col::Order})
+    g.setColMerge(c(SafeCol::Name), SpreadMerge::Always);
+    setNumberCell(g, c(SafeCol::PackQnt), 0, true, -1, true);
+    for (SafeCol col : {SafeCol::Target, SafeCol::Stock, SafeCol::Order})
         setNumberCell(g, c(col), o.qtyDecimals(), true, -1, true);
-    setNumberCell(g, c(Col::Price), o.priceDecimals(), true, -1, true);
-    setNumberCell(g, c(Col::Amount), o.amountDecimals(), true, -1, true);
+    setNumberCell(g, c(SafeCol::Price), o.priceDecimals(), true, -1, true);
+    setNumberCell(g, c(SafeCol::Amount), o.amountDecimals(), true, -1, true);
     if (hide) {
-        hideSpreadColumnInto(g, c(Col::Price), c(Col::Name), true);
-        hideSpreadColumnInto(g, c(Col::Amount), c(Col::Name), true);
+        hideSpreadColumnInto(g, c(SafeCol::Price), c(SafeCol::Name), true);
+        hideSpreadColumnInto(g, c(SafeCol::Amount), c(SafeCol::Name), true);
     } else {
-        g.setFormula(c(Col::Amount), -1, QStringLiteral("RC%1*RC%2").arg(c(Col::Order)).arg(c(Col::Price)));
+        g.setFormula(c(SafeCol::Amount), -1,
+                     QStringLiteral("RC%1*RC%2").arg(c(SafeCol::Order)).arg(c(SafeCol::Price)));
     }
     const int bits =
         getSetting(QStringLiteral("Config"), QStringLiteral("전표_표시상품코드"), QStringLiteral("0"))
             .toInt();
-    g.setColHidden(c(Col::Code), !(bits & 1));
-    g.setColHidden(c(Col::Code2), !(bits & 2));
-    g.setColHidden(c(Col::Barcode), !((bits & 4) && o.useBarcode()));
+    g.setColHidden(c(SafeCol::Code), !(bits & 1));
+    g.setColHidden(c(SafeCol::Code2), !(bits & 2));
+    g.setColHidden(c(SafeCol::Barcode), !((bits & 4) && o.useBarcode()));
     g.setTopRow(1);
 
     SpreadGrid& p = *spOrd;
     commonSpreadDesign(p, true, true, true, true, true);
-    p.setMaxCols(c(Col::Count));
+    p.setMaxCols(c(SafeCol::Count));
     setSpreadColumns(p, {{"코드", 6},
                          {"관리코드", 8},
                          {"바코드", 8},
@@ -178,11 +180,12 @@ void FrmRPT_safeInvn::InitSpread() {
                          {"발주량", 12},
                          {"단가", 8},
                          {"금액", 9}});
-    for (Col col : {Col::Code, Col::Code2, Col::Barcode, Col::Target, Col::Stock, Col::Price, Col::Amount})
+    for (SafeCol col : {SafeCol::Code, SafeCol::Code2, SafeCol::Barcode, SafeCol::Target, SafeCol::Stock,
+                        SafeCol::Price, SafeCol::Amount})
         p.setColHidden(c(col), true);
-    p.setColMerge(c(Col::Name), SpreadMerge::Always);
-    setNumberCell(p, c(Col::PackQnt), 0, true, -1, true);
-    setNumberCell(p, c(Col::Order), o.qtyDecimals(), true, -1, true);
+    p.setColMerge(c(SafeCol::Name), SpreadMerge::Always);
+    setNumberCell(p, c(SafeCol::PackQnt), 0, true, -1, true);
+    setNumberCell(p, c(SafeCol::Order), o.qtyDecimals(), true, -1, true);
 }
 
 SafeStockFilter FrmRPT_safeInvn::currentFilter() const {
@@ -214,21 +217,21 @@ void FrmRPT_safeInvn::fillRows(const std::vector<SafeStockLine>& lines, int acti
     for (int i = 0; i < n; ++i) {
         const SafeStockLine& l = lines[size_t(i)];
         const int row = i + 1;
-        g.setText(c(Col::Code), row, l.pcode);
-        g.setText(c(Col::Code2), row, l.code2);
-        g.setText(c(Col::Barcode), row, l.bcode);
-        g.setText(c(Col::Name), row, l.pname);
-        g.setText(c(Col::Norm), row, l.norm);
-        g.setValue(c(Col::PackQnt), row, l.packqnt);
-        g.setValue(c(Col::Target), row, safeTarget(l));
-        g.setValue(c(Col::Stock), row, l.sumqnt);
-        if (const auto order = safeOrderQty(l)) g.setValue(c(Col::Order), row, *order);
-        if (!hide) g.setValue(c(Col::Price), row, l.buyprice);
+        g.setText(c(SafeCol::Code), row, l.pcode);
+        g.setText(c(SafeCol::Code2), row, l.code2);
+        g.setText(c(SafeCol::Barcode), row, l.bcode);
+        g.setText(c(SafeCol::Name), row, l.pname);
+        g.setText(c(SafeCol::Norm), row, l.norm);
+        g.setValue(c(SafeCol::PackQnt), row, l.packqnt);
+        g.setValue(c(SafeCol::Target), row, safeTarget(l));
+        g.setValue(c(SafeCol::Stock), row, l.sumqnt);
+        if (const auto order = safeOrderQty(l)) g.setValue(c(SafeCol::Order), row, *order);
+        if (!hide) g.setValue(c(SafeCol::Price), row, l.buyprice);
     }
-    g.setActiveCell(c(Col::Order), keptRow(active, n));
-    addTotalRow(g, c(Col::Code), true, QStringLiteral("[합 계]"), totalRowColor());
-    setTotalSumFormula(g, c(Col::Order));
-    if (!hide) setTotalSumFormula(g, c(Col::Amount));
+    g.setActiveCell(c(SafeCol::Order), keptRow(active, n));
+    addTotalRow(g, c(SafeCol::Code), true, QStringLiteral("[합 계]"), totalRowColor());
+    setTotalSumFormula(g, c(SafeCol::Order));
+    if (!hide) setTotalSumFormula(g, c(SafeCol::Amount));
 }
 
 QString FrmRPT_safeInvn::printCentre() const {
@@ -253,10 +256,10 @@ void FrmRPT_safeInvn::fillOrderSheet() {
     int next = 0;
     for (int r = 1; r <= g.maxRows(); ++r) {
         // the order lines by their kind: a sort may have moved the total row
-        if (!isDataRow(g, r) || g.getNumber(c(Col::Order), r) == 0) continue;
+        if (!isDataRow(g, r) || g.getNumber(c(SafeCol::Order), r) == 0) continue;
         ++next;
-        for (int col = 1; col < c(Col::PackQnt); ++col) p.setText(col, next, g.getText(col, r));
-        for (int col = c(Col::PackQnt); col <= c(Col::Order); ++col)
+        for (int col = 1; col < c(SafeCol::PackQnt); ++col) p.setText(col, next, g.getText(col, r));
+        for (int col = c(SafeCol::PackQnt); col <= c(SafeCol::Order); ++col)
             if (!g.getText(col, r).isEmpty()) p.setValue(col, next, g.getNumber(col, r));
     }
     p.setMaxRows(next);
@@ -264,6 +267,7 @@ void FrmRPT_safeInvn::fillOrderSheet() {
 
 void FrmRPT_safeInvn::printOrder() {
     fillOrderSheet();
-    fpPreviewInstance().SpreadPreview(spOrd, kName, QStringLiteral("발주서"), appState().companyName,
-                                      orderCentre(), 1, 0.5, 0.5, 0.5, 0.5, true, 1, QString(), false);
+    fpPreviewInstance().SpreadPreview(spOrd, kFrmRPTSafeInvn, QStringLiteral("발주서"),
+                                      appState().companyName, orderCentre(), 1, 0.5, 0.5, 0.5, 0.5, true, 1,
+                                      QString(), false);
 }

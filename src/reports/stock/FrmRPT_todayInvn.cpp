@@ -24,8 +24,8 @@
 #include "services/ServiceSql.h"
 
 namespace {
-using Col = FrmRPT_todayInvn::Col;
-int c(Col col) { return int(col); }
+using TodayCol = FrmRPT_todayInvn::Col;
+int c(TodayCol col) { return int(col); }
 
 QString monthDay(const QString& date) {
     const QDate d = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
@@ -94,7 +94,7 @@ FrmRPT_todayInvn::~FrmRPT_todayInvn() = default;
 void FrmRPT_todayInvn::InitSheet() {
     SpreadGrid& g = *spList;
     commonSpreadDesign(g, true, true, true, true, true);
-    g.setMaxCols(c(Col::Count));
+    g.setMaxCols(c(TodayCol::Count));
     setSpreadColumns(g, {{"C코드", 5.37},
                          {"분류명", 13.08},
                          {"코드", 6},
@@ -107,19 +107,19 @@ void FrmRPT_todayInvn::InitSheet() {
                          {"현재고", 10.25},
                          {"박스", 5},
                          {"낱개", 5}});
-    g.setColHidden(c(Col::ClsCode), true);
-    g.setColHidden(c(Col::SCode), true);
+    g.setColHidden(c(TodayCol::ClsCode), true);
+    g.setColHidden(c(TodayCol::SCode), true);
     const SpreadMerge merge[] = {SpreadMerge::Always, SpreadMerge::Restricted, SpreadMerge::Always,
                                  SpreadMerge::Always, SpreadMerge::Restricted, SpreadMerge::Restricted};
     for (int i = 0; i < 6; ++i) g.setColMerge(i + 1, merge[i]);
     const int qd = appState().options.qtyDecimals();
-    setNumberCell(g, c(Col::Out), qd, true, -1, true);
-    setNumberCell(g, c(Col::Cur), qd, true, -1, true);
-    setNumberCell(g, c(Col::Boxes), 0, true, -1, true);
-    setNumberCell(g, c(Col::Pieces), 0, true, -1, true);
+    setNumberCell(g, c(TodayCol::Out), qd, true, -1, true);
+    setNumberCell(g, c(TodayCol::Cur), qd, true, -1, true);
+    setNumberCell(g, c(TodayCol::Boxes), 0, true, -1, true);
+    setNumberCell(g, c(TodayCol::Pieces), 0, true, -1, true);
     if (appState().options.useBoxes() == 0) {
-        hideSpreadColumnInto(g, c(Col::Boxes), c(Col::Name), true);
-        hideSpreadColumnInto(g, c(Col::Pieces), c(Col::Norm), true);
+        hideSpreadColumnInto(g, c(TodayCol::Boxes), c(TodayCol::Name), true);
+        hideSpreadColumnInto(g, c(TodayCol::Pieces), c(TodayCol::Norm), true);
     }
 }
 
@@ -158,25 +158,25 @@ void FrmRPT_todayInvn::fillRows(const std::vector<ShippedStockRow>& rows, int ac
         const ShippedStockRow& r = rows[size_t(i)];
         const int row = i + 1;
         const ShippedStockLine& l = r.line;
-        g.setText(c(Col::ClsCode), row, l.clscode);
-        g.setText(c(Col::ClsName), row, l.clsname);
-        g.setText(c(Col::Code), row, l.pcode);
-        g.setText(c(Col::Name), row, l.pname);
-        g.setText(c(Col::Norm), row, l.norm);
-        g.setText(c(Col::Unit), row, l.unit);
-        g.setText(c(Col::SCode), row, QString::number(l.scode));
-        g.setText(c(Col::SName), row, l.sname);
-        g.setValue(c(Col::Out), row, l.outqnt);
-        g.setValue(c(Col::Cur), row, l.curqnt);
+        g.setText(c(TodayCol::ClsCode), row, l.clscode);
+        g.setText(c(TodayCol::ClsName), row, l.clsname);
+        g.setText(c(TodayCol::Code), row, l.pcode);
+        g.setText(c(TodayCol::Name), row, l.pname);
+        g.setText(c(TodayCol::Norm), row, l.norm);
+        g.setText(c(TodayCol::Unit), row, l.unit);
+        g.setText(c(TodayCol::SCode), row, QString::number(l.scode));
+        g.setText(c(TodayCol::SName), row, l.sname);
+        g.setValue(c(TodayCol::Out), row, l.outqnt);
+        g.setValue(c(TodayCol::Cur), row, l.curqnt);
         if (r.boxes) {
-            g.setValue(c(Col::Boxes), row, double(r.boxes->boxes));
-            g.setValue(c(Col::Pieces), row, double(r.boxes->pieces));
+            g.setValue(c(TodayCol::Boxes), row, double(r.boxes->boxes));
+            g.setValue(c(TodayCol::Pieces), row, double(r.boxes->pieces));
         }
     }
-    g.setActiveCell(c(Col::Name), keptRow(active, dataRows));
-    addTotalRow(g, c(Col::ClsName), true, rows.back().line.clsname, totalRowColor());
-    setTotalSumFormula(g, c(Col::Out));
-    setTotalSumFormula(g, c(Col::Cur));
+    g.setActiveCell(c(TodayCol::Name), keptRow(active, dataRows));
+    addTotalRow(g, c(TodayCol::ClsName), true, rows.back().line.clsname, totalRowColor());
+    setTotalSumFormula(g, c(TodayCol::Out));
+    setTotalSumFormula(g, c(TodayCol::Cur));
 }
 
 QString FrmRPT_todayInvn::printCentre() const {

@@ -10,7 +10,7 @@
 
 namespace {
 // The sums of one product, storehouse (and cost) while the working rows are read.
-struct Sums {
+struct InvnSums {
     std::string pcode;
     int scode = 0;
     double price = 0, pre = 0, in = 0, out = 0, cur = 0, amount = 0;
@@ -21,7 +21,7 @@ std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost) {
     // the working rows summed by key in one pass (many lots a product), then joined with the
     // product and storehouse copies, which are small
     std::unordered_map<std::string, size_t> index;
-    std::vector<Sums> sums;
+    std::vector<InvnSums> sums;
     std::string key;
     forEachRow(
         rpt,
@@ -35,7 +35,7 @@ std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost) {
             key.append(reinterpret_cast<const char*>(&price), sizeof price);
             auto [it, added] = index.try_emplace(key, sums.size());
             if (added) sums.push_back({std::string(pcode.data(), size_t(pcode.size())), scode, price});
-            Sums& s = sums[it->second];
+            InvnSums& s = sums[it->second];
             s.pre += r.toDouble(3);
             s.in += r.toDouble(4);
             s.out += r.toDouble(5);
@@ -70,7 +70,7 @@ std::vector<InvnLine> readInvnLines(Connection& rpt, bool perCost) {
                [&](const RowView& r) { storehouses.insert(int(r.toInt(0)), r.text(1)); });
     std::vector<InvnLine> out;
     out.reserve(sums.size());
-    for (const Sums& s : sums) {
+    for (const InvnSums& s : sums) {
         const auto p = products.constFind(QString::fromStdString(s.pcode));
         const auto h = storehouses.constFind(s.scode);
         if (p == products.cend() || h == storehouses.cend()) continue;  // as an inner join

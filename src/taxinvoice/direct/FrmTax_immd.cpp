@@ -33,7 +33,7 @@
 namespace {
 // The design size.
 constexpr int kWidth = 860, kHeight = 560;
-const QString kName = QStringLiteral("FrmTax_immd");
+const QString kFrmTaxImmd = QStringLiteral("FrmTax_immd");
 
 QLabel* sunken(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
@@ -45,7 +45,7 @@ QLabel* sunken(QWidget* parent, const QString& name) {
 }  // namespace
 
 FrmTax_immd::FrmTax_immd(QWidget* parent)
-    : FormWindow(FormSpec{kName, QStringLiteral("매출 계산서 임의발행"), {}, {}}, parent) {
+    : FormWindow(FormSpec{kFrmTaxImmd, QStringLiteral("매출 계산서 임의발행"), {}, {}}, parent) {
     buildControls();
     buildLayout();
     placeAtTopCentre(this);
@@ -242,7 +242,7 @@ void FrmTax_immd::proposeNumbers() {
         n = nextTaxNumbersOf(mainDb(), hcmbBPlace->Text2().toInt(), year, side());
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("ProposeNumbers"),
-                         QStringLiteral("Form ") + kName);
+                         QStringLiteral("Form ") + kFrmTaxImmd);
     }
     htTaxSn->setText(n.serialText());
     htBookNo->setText(n.bookText());
@@ -284,7 +284,7 @@ bool FrmTax_immd::dispMaster(const QString& c) {
         h = directtax::Store(mainDb()).head(c);
     } catch (const DbError& e) {
         showTrappedError(e.code(), e.message(), QStringLiteral("DispMaster"),
-                         QStringLiteral("Form ") + kName);
+                         QStringLiteral("Form ") + kFrmTaxImmd);
     }
     if (!h) {
         msgInfo(QStringLiteral("계산서 자료를 찾을 수 없습니다.(코드:") + c + QLatin1Char(')'));
@@ -349,9 +349,9 @@ void FrmTax_immd::printInvoices() {
     // the customer, the issued direct invoices, taxed or exempt
     if (!passAuthority(QStringLiteral("FrmPrn_tax"), QStringLiteral("세금계산서 발행"))) return;
     const QString cust = fbCust->code();
-    windowRegistry().open(
-        QStringLiteral("FrmPrn_tax"),
-        {QVariant::fromValue<QObject*>(this), hdIssue->text(), cust,
-         cust.isEmpty() ? QString() : fbCust->text(), QString(), cust.isEmpty() ? QString() : kName.toLower(),
-         1, hcmbBPlace->Text2().toInt(), chkFreeTax->isChecked() ? 2 : 1});
+    windowRegistry().open(QStringLiteral("FrmPrn_tax"),
+                          {QVariant::fromValue<QObject*>(this), hdIssue->text(), cust,
+                           cust.isEmpty() ? QString() : fbCust->text(), QString(),
+                           cust.isEmpty() ? QString() : kFrmTaxImmd.toLower(), 1, hcmbBPlace->Text2().toInt(),
+                           chkFreeTax->isChecked() ? 2 : 1});
 }

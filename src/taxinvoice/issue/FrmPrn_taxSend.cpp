@@ -18,7 +18,7 @@ using tax::col;
 
 namespace {
 // The questions as message boxes; the service windows through the window registry.
-class WindowQuestions : public ETaxQuestions {
+class SendQuestions : public ETaxQuestions {
 public:
     void info(const QString& text, const QString& title) override { msgInfo(text, title); }
     void warn(const QString& text) override { msgWarn(text); }
@@ -59,7 +59,7 @@ void FrmPrn_tax::writeSentCells(const std::vector<TaxIssueRow>& sent) {
 bool FrmPrn_tax::IssueElectronically(int result, int office, bool issued) {
     ETaxRunSettings settings = loadETaxRunSettings(office, issued);
     settings.helpDeskTel = etaxHelpDeskTel();
-    WindowQuestions q;
+    SendQuestions q;
     ETaxDB* remote = etaxDb();
     ETaxRelay* relay = relayService();
     if ((result == FrmPrn_taxopt::MakersService && !remote) || (result == FrmPrn_taxopt::Relay && !relay))

@@ -86,7 +86,7 @@ void FrmPrn_taxopt::build() {
     cmbPaperStyle->setObjectName(QStringLiteral("cmbPaperStyle"));
     for (int layout = 0; layout <= 2; ++layout) cmbPaperStyle->addItem(taxPaperCaption(layout), layout);
     fraVat = radios(optVatType, "전표대로", "포함으로 재계산", "별도로 재계산", "부가세");
-    optionGroup(optVatType, "optVatType", vatRecalc);
+    optionGroup(optVatType, "optVatType", taxset::vatRecalc);
     QGroupBox* fraIssue = radios(optPrnDate, "공란", "그대로 인쇄", "년월만 인쇄", "발행일자");
     optionGroup(optPrnDate, "optPrnDate", printIssueDate);
     QGroupBox* fraDeal = radios(optPrnDate2, "공란", "그대로 인쇄", "월만 인쇄", "거래일자");
@@ -240,7 +240,7 @@ void FrmPrn_taxopt::loadValues() {
         chkLoginOCode->isChecked() || stored.isEmpty() ? appState().loginOffice : taxSettingNumber(office);
     hcmbBPlace->FindCODE(QString::number(shown), true);
     if (appState().options.officeCount() <= 1) hcmbBPlace->setEnabled(false);
-    const int vat = taxSettingNumber(vatRecalc);
+    const int vat = taxSettingNumber(taxset::vatRecalc);
     if (vat >= 0 && vat < 3) optVatType[size_t(vat)]->setChecked(true);
     chkSMS->setChecked(taxSettingNumber(sms) == 1);
     chkDamDang->setChecked(taxSettingNumber(printCharge) == 1);

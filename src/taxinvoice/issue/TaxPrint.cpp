@@ -59,7 +59,7 @@ size_t nextTicked(const std::vector<TaxIssueRow>& rows, size_t i) {
 
 void recalc(const TaxPrintState& s, double& supply, double& vat, double& total) {
     // a reprint keeps the amounts stored on the invoice
-    if (!s.issuedView) vatRecalc(s.set.vatKind, s.set.vatRounding, supply, vat, total);
+    if (!s.issuedView) ::vatRecalc(s.set.vatKind, s.set.vatRounding, supply, vat, total);
 }
 
 void openInvoice(TaxPrintState& s, const std::vector<TaxIssueRow>& rows, size_t i, TaxPrintOutcome& out) {

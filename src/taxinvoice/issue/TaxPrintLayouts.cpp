@@ -186,7 +186,7 @@ void prnTaxDetails(TaxPrintState& s, const TaxIssueRow& row, int extraCount, dou
         vat = extraTax;
         total = extraTotal;
     }
-    if (!s.issuedView) vatRecalc(s.set.vatKind, s.set.vatRounding, supply, vat, total);
+    if (!s.issuedView) ::vatRecalc(s.set.vatKind, s.set.vatRounding, supply, vat, total);
     const bool site = row.siteCode != 0;
     const QStringList pieces = taxRemarkPieces(row.remark);
     int bytes = 20;

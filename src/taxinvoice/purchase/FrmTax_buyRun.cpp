@@ -1,5 +1,5 @@
-// The purchase invoice window's commands: making invoices of the marked lines, deleting the
-// invoices of the marked rows.
+// The purchase invoice window's commands: making invoices of the runMarked lines, deleting the
+// invoices of the runMarked rows.
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -18,7 +18,7 @@
 using namespace buycol;
 
 namespace {
-bool marked(const SpreadGrid& g, int row) { return g.getText(Mark, row) == QLatin1String("1"); }
+bool runMarked(const SpreadGrid& g, int row) { return g.getText(Mark, row) == QLatin1String("1"); }
 }  // namespace
 
 void FrmTax_buy::makeInvoices() {
@@ -45,7 +45,7 @@ void FrmTax_buy::AddTaxRecords() {
     std::vector<int> rowsOf;
     for (int r = 1; r <= spList->maxRows(); ++r) {
         const int i = purchaseLineIndex(*spList, r, m_lines.size());
-        if (i < 0 || !marked(*spList, r)) continue;
+        if (i < 0 || !runMarked(*spList, r)) continue;
         chosen.push_back(m_lines[size_t(i)]);
         rowsOf.push_back(r);
     }
@@ -93,7 +93,7 @@ void FrmTax_buy::DeleteTaxRecords() {
     bool deleted = false;
     PurchaseTaxStore store(mainDb());
     for (int r = 1; r <= spList->maxRows(); ++r) {
-        if (GetRowSlipNo(r).isEmpty() || !marked(*spList, r)) continue;
+        if (GetRowSlipNo(r).isEmpty() || !runMarked(*spList, r)) continue;
         const QString code = spList->getText(TaxNo, r).trimmed();
         if (code != previous) {
             previous = code;

@@ -8,7 +8,7 @@ QString filedWord() { return QStringLiteral("전자신고"); }
 
 QString noDashes(const QString& s) { return QString(s).remove(QLatin1Char('-')).trimmed(); }
 
-void trapped(const DbError& e, const char* procedure) {
+void relayTrapped(const DbError& e, const char* procedure) {
     showTrappedError(e.code(), e.message(), QLatin1String(procedure), QStringLiteral("Form FrmPrn_tax"));
 }
 }  // namespace
@@ -75,7 +75,7 @@ bool RelaySending::ETax2_ST2_Validate() {
     try {
         return validate();
     } catch (const DbError& e) {
-        trapped(e, "ETax2_ST2_Validate");
+        relayTrapped(e, "ETax2_ST2_Validate");
         return false;
     }
 }
@@ -126,7 +126,7 @@ bool RelaySending::ETax2_ST1_Main() {
     try {
         return main();
     } catch (const DbError& e) {
-        trapped(e, "ETax2_ST1_Main");
+        relayTrapped(e, "ETax2_ST1_Main");
         return false;
     }
 }
@@ -155,7 +155,7 @@ bool RelaySending::ETax2_ST3_Send(size_t& row) {
     try {
         return send(row);
     } catch (const DbError& e) {
-        trapped(e, "ETax2_ST3_Send");
+        relayTrapped(e, "ETax2_ST3_Send");
         return false;
     }
 }
@@ -211,7 +211,7 @@ bool RelaySending::send(size_t& row) {
                       {bills[k].pubCode, invoices[k].code});
         t.commit();
     } catch (const DbError& e) {
-        trapped(e, "ETax2_ST3_Send");
+        relayTrapped(e, "ETax2_ST3_Send");
     }
     return true;
 }

@@ -29,7 +29,7 @@
 
 namespace {
 
-QString explanation() {
+QString partExplanation() {
     const QStringList lines = {QString(),
                                QStringLiteral("*자료정리란?"),
                                QString(),
@@ -128,7 +128,7 @@ FrmTool_ClearPart::FrmTool_ClearPart(QWidget* parent) : QDialog(parent) {
     resize(520, 640);
 
     Get_StartDate(false);
-    txtLog->setPlainText(explanation());
+    txtLog->setPlainText(partExplanation());
 
     connect(fbCust, &ucFindBox::afterFind, this, [this](bool) { Get_StartDate(false); });
     connect(btnDelete, &QPushButton::clicked, this, &FrmTool_ClearPart::btnDeleteClick);

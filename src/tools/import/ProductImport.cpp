@@ -90,11 +90,11 @@ void ProductImport::run(bool write) {
         Row x;
         x.row = r;
         logUnreadCells(r);
-        if (keyUncomputed(r, {Name, m_p.byBarcode ? Barcode : Code})) {
+        if (keyUncomputed(r, {prod::Name, m_p.byBarcode ? Barcode : prod::Code})) {
             step();
             continue;
         }
-        x.name = text(r, Name);
+        x.name = text(r, prod::Name);
         cutFieldLength(x.name, m_p.nameMax, QStringLiteral("상품명"), r);
         x.norm = textField(r, Norm, word(Norm));
         cutFieldLength(x.norm, m_p.normMax, QStringLiteral("규격"), r);
@@ -110,16 +110,16 @@ void ProductImport::run(bool write) {
             if (x.prices[k] != 0) x.levels = k + 1;
         }
         x.opening = number(r, OpeningStock, word(OpeningStock));
-        x.note = textField(r, Note, word(Note));
+        x.note = textField(r, prod::Note, word(prod::Note));
         x.unit = textField(r, Unit, word(Unit));
         cutFieldLength(x.unit, 10, QStringLiteral("단위"), r);
         if (mapped(TaxMode)) x.taxMode = textField(r, TaxMode, word(TaxMode)) == QLatin1String("0") ? 0 : 1;
         x.minQnt = number(r, SafeQntMin, word(SafeQntMin));
         x.maxQnt = number(r, SafeQntMax, word(SafeQntMax));
         number(r, Kind, word(Kind));  // read and dropped
-        x.code2 = textField(r, Code2, word(Code2));
+        x.code2 = textField(r, prod::Code2, word(prod::Code2));
         cutFieldLength(x.code2, m_p.code2Max, QString(), r, false);
-        x.code = text(r, Code);
+        x.code = text(r, prod::Code);
         if (lenB(x.code) > 6) {
             addLog(
                 QStringLiteral("%1행의 코드 길이가 너무 길어 가져오기 작업이 중단됩니다.(최대 6자)").arg(r));
@@ -324,10 +324,10 @@ ImportPass::RowResult ProductImport::writeProduct(const Row& r) {
     };
     set(Norm, "norm", r.norm);
     set(Barcode, "bcode", r.barcode);
-    set(Note, "bigo", r.note);
+    set(prod::Note, "bigo", r.note);
     set(Unit, "unit", r.unit);
     set(TaxMode, "taxmode", r.taxMode);
-    set(Code2, "code2", r.code2);
+    set(prod::Code2, "code2", r.code2);
     set(PackQnt, "packqnt", r.packQnt);
     set(StockManaged, "bmanage", r.managed);
     set(MainSupplier, "ccode", r.supplier);

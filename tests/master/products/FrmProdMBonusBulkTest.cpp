@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "IncentiveFixture.h"
+#include "common/CrLf.h"
 #include "common/Settings.h"
 #include "controls/ProgressDialog.h"
 #include "grid/SpreadExport.h"
@@ -28,7 +29,6 @@ struct MBonusBulkTest : IncentiveTest {
         QTest::mouseClick(w.btnBatch, Qt::LeftButton);
     }
 };
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Each copy's progress window: its title with its steps counted and its range, read when it goes.
 struct ProgressSeen : QObject {

@@ -23,7 +23,7 @@ namespace {
 
 // A product window standing in for FrmProd_save when the search offers a new product: answers a
 // fixed record with the search text as name and closes at once.
-class TestSaveWindow : public QDialog, public AddRecordForm {
+class PickerSaveWindow : public QDialog, public AddRecordForm {
 public:
     static inline int mode = 0;
     static inline QString searchText;
@@ -44,7 +44,7 @@ protected:
 
 struct FrmProdSelTest : PickerTest {
     ScopedWindow picker{wn::ProductPicker, [] { return new FrmProd_sel; }};
-    ScopedWindow saver{wn::ProductSave, [] { return new TestSaveWindow; }};
+    ScopedWindow saver{wn::ProductSave, [] { return new PickerSaveWindow; }};
     ModalAnswer driver;
     bool shown = false;
 
@@ -134,7 +134,7 @@ TEST_F(FrmProdSelTest, NoMatchOffersToRegisterANewProduct) {
     const QString rest = find(QStringLiteral("없는상품"), code, QString(), true);
     EXPECT_EQ(code, "P00099");
     EXPECT_EQ(rest.split(QChar(0)).value(0), "없는상품") << "the product window got the word as name";
-    EXPECT_EQ(TestSaveWindow::mode, 1);
+    EXPECT_EQ(PickerSaveWindow::mode, 1);
     ASSERT_FALSE(rec.entries.empty());
     EXPECT_TRUE(rec.entries.front().text.startsWith(QStringLiteral("검색한 상품이 등록되어 있지 않거나,")));
 

@@ -3,19 +3,20 @@
 #include "print/engine/forms/FormTaxBill.h"
 
 namespace {
-constexpr double L = 0.625, T = 0.1875, kLower = 5.813;
-QPointF at(double x, double y, double top = T) { return {L + x, top + y}; }
+constexpr double kBillLeft = 0.625, kBillTop = 0.1875, kBillLower = 5.813;
+QPointF billAt(double x, double y, double top = kBillTop) { return {kBillLeft + x, top + y}; }
 }  // namespace
 
 TEST_F(FormTest, TaxInvoiceDrawsTheSupplierCopyRedTheCutLineAndTheRecipientCopyBlue) {
     draw([] { printFormTaxBill(0, 0, false, 0); });
-    const PrnStroke* frame = stroke(kRedRgb, at(0, 0), at(6.8125, 4.81));
+    const PrnStroke* frame = stroke(kRedRgb, billAt(0, 0), billAt(6.8125, 4.81));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->shape, PrnStroke::Rect);
     EXPECT_EQ(frame->width, 5);
-    const PrnStroke* blueFrame = stroke(kBlueRgb, at(0, 0, T + kLower), at(6.8125, 4.81, T + kLower));
+    const PrnStroke* blueFrame =
+        stroke(kBlueRgb, billAt(0, 0, kBillTop + kBillLower), billAt(6.8125, 4.81, kBillTop + kBillLower));
     ASSERT_NE(blueFrame, nullptr);
-    const PrnStroke* cut = stroke(kBlackRgb, at(0, 5.5), at(6.8125, 5.5));
+    const PrnStroke* cut = stroke(kBlackRgb, billAt(0, 5.5), billAt(6.8125, 5.5));
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->shape, PrnStroke::Line);
     EXPECT_EQ(cut->style, 1);
@@ -28,8 +29,9 @@ TEST_F(FormTest, TaxInvoiceDrawsTheSupplierCopyRedTheCutLineAndTheRecipientCopyB
     }
     EXPECT_EQ(order, (std::vector<QColor>{kRedRgb, kBlackRgb, kBlueRgb}));
     EXPECT_EQ(strokesIn(kRedRgb).size(), strokesIn(kBlueRgb).size());
-    EXPECT_NE(textAt(kRedRgb, QStringLiteral("공  급  자"), at(3.39, 0.125)), nullptr);
-    EXPECT_NE(textAt(kBlueRgb, QStringLiteral("공급받는자"), at(3.39, 0.125, T + kLower)), nullptr);
+    EXPECT_NE(textAt(kRedRgb, QStringLiteral("공  급  자"), billAt(3.39, 0.125)), nullptr);
+    EXPECT_NE(textAt(kBlueRgb, QStringLiteral("공급받는자"), billAt(3.39, 0.125, kBillTop + kBillLower)),
+              nullptr);
     // the output is left in inches, black, 돋움체
     EXPECT_EQ(printer.scaleMode(), kScaleInches);
     EXPECT_EQ(printer.foreColor(), kBlack);
@@ -45,7 +47,9 @@ TEST_F(FormTest, TaxInvoiceCopiesChooseTheCopies) {
     EXPECT_TRUE(strokesIn(kRedRgb).empty());
     EXPECT_TRUE(strokesIn(kBlackRgb).empty());
     // the recipient's copy alone stays on the lower half
-    EXPECT_NE(stroke(kBlueRgb, at(0, 0, T + kLower), at(6.8125, 4.81, T + kLower)), nullptr);
+    EXPECT_NE(
+        stroke(kBlueRgb, billAt(0, 0, kBillTop + kBillLower), billAt(6.8125, 4.81, kBillTop + kBillLower)),
+        nullptr);
     for (int copies : {3, -1}) {
         printer.setForeColor(kRed);
         draw([copies] { printFormTaxBill(0, 0, false, copies); });
@@ -68,7 +72,7 @@ TEST_F(FormTest, TaxInvoiceRulesAndLabelsStandWhereTheFormHasThem) {
         {0, 2.1875, 5.0, 2.1875, 3},     {2.875, 2.5, 3.5, 4.32, 3},   {0.4, 2, 0.74, 2.5, 3},
     };
     for (const auto& r : rules) {
-        const PrnStroke* s = stroke(kRedRgb, at(r.x1, r.y1), at(r.x2, r.y2));
+        const PrnStroke* s = stroke(kRedRgb, billAt(r.x1, r.y1), billAt(r.x2, r.y2));
         ASSERT_NE(s, nullptr) << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2;
         EXPECT_EQ(s->width, r.width);
         EXPECT_EQ(s->shape, r.x1 == r.x2 || r.y1 == r.y2 ? PrnStroke::Line : PrnStroke::Rect);
@@ -76,8 +80,8 @@ TEST_F(FormTest, TaxInvoiceRulesAndLabelsStandWhereTheFormHasThem) {
     }
     int digitColumns = 0;
     for (const PrnStroke& s : strokesIn(kRedRgb))
-        if (s.from.x() == s.to.x() && std::abs(s.to.y() - (T + 2.5)) < 1e-6 && s.from.x() > L + 1.6 &&
-            s.from.x() < L + 4.9)
+        if (s.from.x() == s.to.x() && std::abs(s.to.y() - (kBillTop + 2.5)) < 1e-6 &&
+            s.from.x() > kBillLeft + 1.6 && s.from.x() < kBillLeft + 4.9)
             ++digitColumns;
     EXPECT_EQ(digitColumns, 20);
     const struct {
@@ -101,7 +105,7 @@ TEST_F(FormTest, TaxInvoiceRulesAndLabelsStandWhereTheFormHasThem) {
         {4.35, 4.345, 10, "외상미수금"},
     };
     for (const auto& l : labels) {
-        const PrnTextRun* t = textAt(kRedRgb, QString::fromUtf8(l.text), at(l.x, l.y));
+        const PrnTextRun* t = textAt(kRedRgb, QString::fromUtf8(l.text), billAt(l.x, l.y));
         ASSERT_NE(t, nullptr) << l.text;
         EXPECT_EQ(t->font.pointSizeF(), l.size) << l.text;
         EXPECT_TRUE(t->font.bold()) << l.text;
@@ -112,16 +116,16 @@ TEST_F(FormTest, TaxInvoiceRulesAndLabelsStandWhereTheFormHasThem) {
 
 TEST_F(FormTest, ExemptInvoiceHasNoTaxDigitsAndARemarksColumn) {
     draw([] { printFormTaxBill(0, 0, true, 1); });
-    EXPECT_NE(textAt(kRedRgb, QStringLiteral("계    산    서(      )"), at(1.5, 0.125)), nullptr);
-    EXPECT_NE(textAt(kRedRgb, QStringLiteral("일"), at(3.19, 2.03)), nullptr);
-    EXPECT_EQ(textAt(kRedRgb, QStringLiteral("십"), at(1.52 + 11 * 0.167, 2.03)), nullptr);
-    EXPECT_NE(stroke(kRedRgb, at(0, 1.8125), at(3.347, 2.5)), nullptr);
-    EXPECT_NE(stroke(kRedRgb, at(0, 2.1875), at(3.347, 2.1875)), nullptr);
-    EXPECT_EQ(stroke(kRedRgb, at(0, 1.8125), at(5.0, 2.5)), nullptr);
-    EXPECT_EQ(stroke(kRedRgb, at(3.514, 2), at(3.514, 2.5)), nullptr);
-    EXPECT_NE(textAt(kRedRgb, QStringLiteral("비    고"), at(5.92, 2.52)), nullptr);
-    EXPECT_NE(textAt(kRedRgb, QStringLiteral("        비"), at(3.8, 1.84)), nullptr);
-    EXPECT_NE(textAt(kRedRgb, QStringLiteral("      고"), at(5.5, 1.84)), nullptr);
+    EXPECT_NE(textAt(kRedRgb, QStringLiteral("계    산    서(      )"), billAt(1.5, 0.125)), nullptr);
+    EXPECT_NE(textAt(kRedRgb, QStringLiteral("일"), billAt(3.19, 2.03)), nullptr);
+    EXPECT_EQ(textAt(kRedRgb, QStringLiteral("십"), billAt(1.52 + 11 * 0.167, 2.03)), nullptr);
+    EXPECT_NE(stroke(kRedRgb, billAt(0, 1.8125), billAt(3.347, 2.5)), nullptr);
+    EXPECT_NE(stroke(kRedRgb, billAt(0, 2.1875), billAt(3.347, 2.1875)), nullptr);
+    EXPECT_EQ(stroke(kRedRgb, billAt(0, 1.8125), billAt(5.0, 2.5)), nullptr);
+    EXPECT_EQ(stroke(kRedRgb, billAt(3.514, 2), billAt(3.514, 2.5)), nullptr);
+    EXPECT_NE(textAt(kRedRgb, QStringLiteral("비    고"), billAt(5.92, 2.52)), nullptr);
+    EXPECT_NE(textAt(kRedRgb, QStringLiteral("        비"), billAt(3.8, 1.84)), nullptr);
+    EXPECT_NE(textAt(kRedRgb, QStringLiteral("      고"), billAt(5.5, 1.84)), nullptr);
     EXPECT_EQ(textsIn(kRedRgb).size(), 70u);
 }
 
@@ -151,11 +155,12 @@ TEST_F(FormTest, TaxInvoiceInAPdfFileReadsBackAndShowsItsColours) {
     constexpr int dpi = 300;
     const QImage page = renderPdfPage(file, 1, dpi);
     const auto [redTop, redBottom] = rowsOf(page, kRedRgb, dpi);
-    EXPECT_NEAR(redTop, T, 0.01);
-    EXPECT_NEAR(redBottom, T + 4.81, 0.01);
+    EXPECT_NEAR(redTop, kBillTop, 0.01);
+    EXPECT_NEAR(redBottom, kBillTop + 4.81, 0.01);
     const auto [blueTop, blueBottom] = rowsOf(page, kBlueRgb, dpi);
-    EXPECT_NEAR(blueTop, T + kLower, 0.01);
-    EXPECT_NEAR(blueBottom, T + kLower + 4.81, 0.01);
-    const int cutY = int(std::lround((T + 5.5) * dpi));
-    EXPECT_GT(runsAlong(page, cutY, int(L * dpi) + 3, int((L + 6.8) * dpi), kBlackRgb), 50);  // dashed
+    EXPECT_NEAR(blueTop, kBillTop + kBillLower, 0.01);
+    EXPECT_NEAR(blueBottom, kBillTop + kBillLower + 4.81, 0.01);
+    const int cutY = int(std::lround((kBillTop + 5.5) * dpi));
+    EXPECT_GT(runsAlong(page, cutY, int(kBillLeft * dpi) + 3, int((kBillLeft + 6.8) * dpi), kBlackRgb),
+              50);  // dashed
 }

@@ -9,15 +9,15 @@
 
 namespace {
 constexpr double kMmInches = 0.5 / 25.4;
-constexpr int kDpi = 300;
-double pxToCm(double px) { return px / kDpi * 2.54; }
+constexpr int kCustomDpi = 300;
+double pxToCm(double px) { return px / kCustomDpi * 2.54; }
 
 bool dark(QRgb c) { return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110; }
 // The centre (cm) of the darkest run of columns (vertical) or rows within window cm of at,
 // counting dark pixels over the span from..to (cm) of the other axis.
 double darkestCm(const QImage& img, bool vertical, double at, double window, double from, double to) {
-    const int lo = int((at - window) / 2.54 * kDpi), hi = int((at + window) / 2.54 * kDpi);
-    const int a = int(from / 2.54 * kDpi), b = int(to / 2.54 * kDpi);
+    const int lo = int((at - window) / 2.54 * kCustomDpi), hi = int((at + window) / 2.54 * kCustomDpi);
+    const int a = int(from / 2.54 * kCustomDpi), b = int(to / 2.54 * kCustomDpi);
     int best = -1, bestCount = -1, bestEnd = -1;
     for (int i = lo; i <= hi; ++i) {
         int n = 0;
@@ -112,7 +112,7 @@ TEST_F(CustomPdfTest, ContractRulesAndTextsInCentimetres) {
         EXPECT_NEAR(p->box.top() / 72 * 2.54, w.y, 0.05) << w.word;
     }
     ASSERT_NE(text.find(QStringLiteral("260301-0001-07")), nullptr);
-    const QImage page = renderPdfPage(file, 1, kDpi);
+    const QImage page = renderPdfPage(file, 1, kCustomDpi);
     // the red amount row: from x 0 to 18, its lower edge at 18.62 (line width 6 at 600 dpi)
     const QRect red = colourBounds(page, QColor(255, 0, 0), 60);
     ASSERT_FALSE(red.isEmpty());
@@ -144,7 +144,7 @@ TEST_F(CustomPdfTest, QuarterFormRulesAndTitlesInTheFourQuarters) {
         EXPECT_NEAR(titles[i].x() - titles[0].x(), origins[i][0], 0.05) << i;
         EXPECT_NEAR(titles[i].y() - titles[0].y(), origins[i][1], 0.05) << i;
     }
-    const QImage page = renderPdfPage(file, 1, kDpi);
+    const QImage page = renderPdfPage(file, 1, kCustomDpi);
     // the cutting cross and the frames beside it
     EXPECT_NEAR(darkestCm(page, true, 10.05, 0.08, 1.0, 13.0), 10.05, 0.05);
     EXPECT_NEAR(darkestCm(page, true, 9.85, 0.08, 1.0, 13.0), 9.85, 0.05);

@@ -65,18 +65,18 @@ TEST_F(LedgerDelTest, ListsTheArchiveWithItsOpeningAndRunningBalance) {
     ask(file, QStringLiteral("A1"));
     ASSERT_EQ(g().maxRows(), 4);
     EXPECT_EQ(g().getText(Date, 1), QStringLiteral("[기초잔액]"));
-    EXPECT_DOUBLE_EQ(g().getNumber(Balance, 1), 500);
-    EXPECT_DOUBLE_EQ(g().getNumber(Total, 2), 100);
-    EXPECT_DOUBLE_EQ(g().getNumber(Total, 3), 200);
-    EXPECT_EQ(g().getText(Name, 4), QStringLiteral("입금"));
-    EXPECT_DOUBLE_EQ(g().getNumber(Money, 4), 1150);
-    EXPECT_DOUBLE_EQ(g().getNumber(Balance, 4), -350);
+    EXPECT_DOUBLE_EQ(g().getNumber(ledgerdelcol::Balance, 1), 500);
+    EXPECT_DOUBLE_EQ(g().getNumber(ledgerdelcol::Total, 2), 100);
+    EXPECT_DOUBLE_EQ(g().getNumber(ledgerdelcol::Total, 3), 200);
+    EXPECT_EQ(g().getText(ledgerdelcol::Name, 4), QStringLiteral("입금"));
+    EXPECT_DOUBLE_EQ(g().getNumber(ledgerdelcol::Money, 4), 1150);
+    EXPECT_DOUBLE_EQ(g().getNumber(ledgerdelcol::Balance, 4), -350);
     EXPECT_TRUE(rec.entries.empty());
 
     ask(file, QStringLiteral("N1"));  // only a later month's row: starts at 0 and says so
     ASSERT_EQ(g().maxRows(), 2);
-    EXPECT_EQ(g().getText(Name, 1), noOpeningText());
-    EXPECT_DOUBLE_EQ(g().getNumber(Balance, 2), 40);
+    EXPECT_EQ(g().getText(ledgerdelcol::Name, 1), noOpeningText());
+    EXPECT_DOUBLE_EQ(g().getNumber(ledgerdelcol::Balance, 2), 40);
 }
 
 TEST_F(LedgerDelTest, MissingFileAndRefusedNamesKeepTheGrid) {

@@ -72,7 +72,7 @@ struct DeliverWindowTest : DeliverTest {
     int floats() const { return count("float"); }
 };
 
-QStringList L(std::initializer_list<const char*> shortCodes) {
+QStringList shortList(std::initializer_list<const char*> shortCodes) {
     QStringList out;
     for (const char* c : shortCodes) {
         const QString s = QLatin1String(c);
@@ -117,64 +117,68 @@ TEST_F(DeliverWindowTest, EachFilterNarrowsTheList) {
         QStringList keys;
     };
     const Case cases[] = {
-        {"the user's office and its customers", [](FrmRPT_Deliver&) {}, L({"01-1", "01-2", "01-3", "03-1"})},
+        {"the user's office and its customers", [](FrmRPT_Deliver&) {},
+         shortList({"01-1", "01-2", "01-3", "03-1"})},
         {"every office", [](FrmRPT_Deliver& x) { x.hcmbBPlace->setListIndex(0); },
-         L({"01-1", "01-2", "01-3", "02-1", "02-2", "03-1", "04-1"})},
+         shortList({"01-1", "01-2", "01-3", "02-1", "02-2", "03-1", "04-1"})},
         {"a storehouse",
          [](FrmRPT_Deliver& x) {
              x.hcmbBPlace->setListIndex(0);
              x.hcmbSHouse->setListIndex(x.hcmbSHouse->FindItemData(2));
          },
-         L({"01-3", "02-1"})},
+         shortList({"01-3", "02-1"})},
         {"a customer of another office",
          [](FrmRPT_Deliver& x) { choose(x.fbCust, QStringLiteral("A2"), QStringLiteral("나나상사(주)")); },
-         L({"04-1"})},
+         shortList({"04-1"})},
         {"the customer's person",
          [](FrmRPT_Deliver& x) { choose(x.fbUser, QStringLiteral("01"), QStringLiteral("김담당")); },
-         L({"01-1", "01-2", "03-1"})},
+         shortList({"01-1", "01-2", "03-1"})},
         {"the line's person",
          [](FrmRPT_Deliver& x) {
              x.hcmbBPlace->setListIndex(0);
              x.cboChType->setCurrentIndex(1);
              choose(x.fbUser, QStringLiteral("02"), QStringLiteral("이실적"));
          },
-         L({"02-1"})},
+         shortList({"02-1"})},
         {"a product",
          [](FrmRPT_Deliver& x) { choose(x.fbProd, QStringLiteral("P00002"), QStringLiteral("새우깡")); },
-         L({"01-3"})},
+         shortList({"01-3"})},
         {"a typed product name", [](FrmRPT_Deliver& x) { x.fbProd->setText(QStringLiteral("O'Neil%")); },
-         L({"01-2"})},
+         shortList({"01-2"})},
         {"a class",
          [](FrmRPT_Deliver& x) {
              for (int i = 0; i < x.cmbPCls->ListCount(); ++i)
                  if (x.cmbPCls->List2(i) == QLatin1String("01010100")) x.cmbPCls->setListIndex(i);
          },
-         L({"01-1", "03-1"})},
+         shortList({"01-1", "03-1"})},
         {"a load place", [](FrmRPT_Deliver& x) { x.cmbLoadPlace->setCurrentText(QStringLiteral("B-2")); },
-         L({"01-3"})},
+         shortList({"01-3"})},
         {"the recipient's phone",
          [](FrmRPT_Deliver& x) {
              x.cmbSearch[0]->setCurrentIndex(2);
              x.htField->setText(QStringLiteral("02-111"));
          },
-         L({"01-1", "01-2", "01-3", "03-1"})},
+         shortList({"01-1", "01-2", "01-3", "03-1"})},
         {"a recipient", [](FrmRPT_Deliver& x) { x.htField->setText(QStringLiteral("길동")); },
-         L({"01-1", "03-1"})},
+         shortList({"01-1", "03-1"})},
         {"without returns", [](FrmRPT_Deliver& x) { x.cmbBanpum->setCurrentIndex(1); },
-         L({"01-1", "01-2", "01-3"})},
-        {"returns only", [](FrmRPT_Deliver& x) { x.cmbBanpum->setCurrentIndex(2); }, L({"03-1"})},
+         shortList({"01-1", "01-2", "01-3"})},
+        {"returns only", [](FrmRPT_Deliver& x) { x.cmbBanpum->setCurrentIndex(2); }, shortList({"03-1"})},
         {"statements issued", [](FrmRPT_Deliver& x) { x.cmbRecvPrn[1]->setCurrentIndex(2); }, {}},
         {"invoices not issued", [](FrmRPT_Deliver& x) { x.cmbRecvPrn[0]->setCurrentIndex(1); },
-         L({"01-1", "01-2", "01-3", "03-1"})},
-        {"exempt products", [](FrmRPT_Deliver& x) { x.cmbProdVat->setCurrentIndex(1); }, L({"01-3"})},
-        {"taxed products", [](FrmRPT_Deliver& x) { x.cmbProdVat->setCurrentIndex(2); }, L({"01-1", "03-1"})},
-        {"direct delivery", [](FrmRPT_Deliver& x) { x.cmbSearch[1]->setCurrentIndex(2); }, L({"01-2"})},
-        {"unspecified delivery", [](FrmRPT_Deliver& x) { x.cmbSearch[1]->setCurrentIndex(4); }, L({"01-3"})},
+         shortList({"01-1", "01-2", "01-3", "03-1"})},
+        {"exempt products", [](FrmRPT_Deliver& x) { x.cmbProdVat->setCurrentIndex(1); }, shortList({"01-3"})},
+        {"taxed products", [](FrmRPT_Deliver& x) { x.cmbProdVat->setCurrentIndex(2); },
+         shortList({"01-1", "03-1"})},
+        {"direct delivery", [](FrmRPT_Deliver& x) { x.cmbSearch[1]->setCurrentIndex(2); },
+         shortList({"01-2"})},
+        {"unspecified delivery", [](FrmRPT_Deliver& x) { x.cmbSearch[1]->setCurrentIndex(4); },
+         shortList({"01-3"})},
         {"not issued", [](FrmRPT_Deliver& x) { x.opPrint[1]->setChecked(true); },
-         L({"01-1", "01-2", "03-1"})},
-        {"issued", [](FrmRPT_Deliver& x) { x.opPrint[2]->setChecked(true); }, L({"01-3"})},
+         shortList({"01-1", "01-2", "03-1"})},
+        {"issued", [](FrmRPT_Deliver& x) { x.opPrint[2]->setChecked(true); }, shortList({"01-3"})},
         {"zero totals only", [](FrmRPT_Deliver& x) { x.chkAmtZero->setChecked(true); }, {}},
-        {"a memo", [](FrmRPT_Deliver& x) { x.htBigo->setText(QStringLiteral("반")); }, L({"03-1"})},
+        {"a memo", [](FrmRPT_Deliver& x) { x.htBigo->setText(QStringLiteral("반")); }, shortList({"03-1"})},
     };
     for (const Case& c : cases) {
         open();
@@ -356,10 +360,10 @@ TEST_F(DeliverWindowTest, TheWaybillSheetHoldsTheTickedLinesAndMarksThemOnly) {
     EXPECT_EQ(g().getText(Tick, rowOf("261201000201")), QStringLiteral("1"));
     EXPECT_EQ(g().backColor(5, rowOf("261201000201")), QColor(Qt::white));
     click(w->opPrint[1]);
-    EXPECT_EQ(keys(), L({"01-1"}));
+    EXPECT_EQ(keys(), shortList({"01-1"}));
     EXPECT_EQ(g().backColor(5, 1), QColor(Qt::white));
     click(w->opPrint[2]);
-    EXPECT_EQ(keys(), L({"01-2", "01-3", "03-1"}));
+    EXPECT_EQ(keys(), shortList({"01-2", "01-3", "03-1"}));
     for (int r = 1; r <= g().maxRows(); ++r)
         if (!g().getText(RowKey, r).isEmpty()) EXPECT_EQ(g().backColor(20, r), QColor(255, 204, 204)) << r;
     click(w->opPrint[0]);

@@ -19,14 +19,14 @@ TEST_F(ProductTabTest, EachKindSumsPerProductAndItsSplit) {
         // plain: one row per product and line kind, no subtotals without provisional sales
         {Products, 0, Code, {"P1", "P3", "P3", "P2", "T"}},
         {Products, 1, Code, {"P1", "P2", "P3", "P3", "T"}},
-        {PerCustomer, 0, Customer, {"가나", "다라", "마바", "S", "다라", "가나", "S", "가나", "T"}},
+        {PerCustomer, 0, product::Customer, {"가나", "다라", "마바", "S", "다라", "가나", "S", "가나", "T"}},
         {PerCustomer, 1, Code, {"P1", "P1", "P1", "S", "P2", "P3", "P3", "S", "T"}},
         {PerDay,
          0,
-         Date,
+         product::Date,
          {"2026-03-02", "2026-03-03", "2026-03-20", "S", "2026-03-02", "2026-03-03", "S", "2026-03-02", "T"}},
         // the 2nd and the 20th fall into one month
-        {PerMonth, 0, Date, {"2026-03", "2026-03", "2026-03", "S", "2026-03", "T"}},
+        {PerMonth, 0, product::Date, {"2026-03", "2026-03", "2026-03", "S", "2026-03", "T"}},
         {PerPrice, 1, Code, {"P1", "P1", "S", "P2", "P3", "P3", "S", "T"}},
     };
     for (const Case& c : cases) {
@@ -35,15 +35,16 @@ TEST_F(ProductTabTest, EachKindSumsPerProductAndItsSplit) {
         query();
         EXPECT_EQ(pshape(c.col), c.shape) << c.kind << "/" << c.sort;
         // the total row never counts kind 2 quantities: 36 + 3 + 5
-        EXPECT_DOUBLE_EQ(p().getNumber(Qty, p().maxRows()), 44) << c.kind;
-        EXPECT_EQ(pt(Name, p().maxRows()), QStringLiteral("[합 계]"));
+        EXPECT_DOUBLE_EQ(p().getNumber(product::Qty, p().maxRows()), 44) << c.kind;
+        EXPECT_EQ(pt(product::Name, p().maxRows()), QStringLiteral("[합 계]"));
     }
-    EXPECT_DOUBLE_EQ(p().getNumber(Price, 1), 1000);
-    EXPECT_DOUBLE_EQ(p().getNumber(Price, 2), 1100);
-    EXPECT_DOUBLE_EQ(p().getNumber(Qty, 1), 32);
-    EXPECT_DOUBLE_EQ(p().getNumber(Qty, 3), 36);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Price, 1), 1000);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Price, 2), 1100);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Qty, 1), 32);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Qty, 3), 36);
     // the kind shows its detail column only, and is remembered
-    EXPECT_TRUE(p().colHidden(Customer) && p().colHidden(Date) && !p().colHidden(Price));
+    EXPECT_TRUE(p().colHidden(product::Customer) && p().colHidden(product::Date) &&
+                !p().colHidden(product::Price));
     EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("상품별매출집계방법")),
               QStringLiteral("4"));
     EXPECT_EQ(getSetting(QStringLiteral("Config"), QStringLiteral("상품별매출정렬방법")),
@@ -54,18 +55,18 @@ TEST_F(ProductTabTest, SplittingAndBackKeepsTheGridWidth) {
     openTab();
     auto width = [this] {
         double sum = 0;
-        for (int c = 1; c <= Count; ++c)
+        for (int c = 1; c <= product::Count; ++c)
             if (!p().colHidden(c)) sum += p().colWidth(c);
         return sum;
     };
     const double before = width();
-    const double name = p().colWidth(Name);
+    const double name = p().colWidth(product::Name);
     kind(PerCustomer);
-    EXPECT_FALSE(p().colHidden(Customer));
-    EXPECT_LT(p().colWidth(Name), name);
+    EXPECT_FALSE(p().colHidden(product::Customer));
+    EXPECT_LT(p().colWidth(product::Name), name);
     kind(Products);
     EXPECT_NEAR(width(), before, 0.01);
-    EXPECT_NEAR(p().colWidth(Name), name, 0.01);
+    EXPECT_NEAR(p().colWidth(product::Name), name, 0.01);
 }
 
 TEST_F(ProductTabTest, TheQuantityLimitHoldsPerRowWithABoundNumber) {
@@ -105,9 +106,9 @@ TEST_F(ProductTabTest, TheSubtotalFollowsTheListedRowsOnly) {
     kind(PerCustomer);
     limit(3, QStringLiteral("10"));
     // 다라 bought 2 of 사이다 and 가나 7 of 콜라: both left out
-    EXPECT_EQ(pshape(Customer), (QStringList{"가나", "마바", "S", "마바", "T"}));
-    EXPECT_DOUBLE_EQ(p().getNumber(Qty, 3), 32);
-    EXPECT_DOUBLE_EQ(p().getNumber(Qty, 5), 44);
+    EXPECT_EQ(pshape(product::Customer), (QStringList{"가나", "마바", "S", "마바", "T"}));
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Qty, 3), 32);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Qty, 5), 44);
 }
 
 TEST_F(ProductTabTest, SubtotalsWithAndWithoutProvisionalSales) {
@@ -129,10 +130,10 @@ TEST_F(ProductTabTest, SubtotalsWithAndWithoutProvisionalSales) {
         // the provisional sale's quantity and amounts stay out, its discount counts
         const int s = c.shape.indexOf(QStringLiteral("S"), 1) + 1;
         if (c.provisional && !c.oneLine) {
-            EXPECT_EQ(pt(Norm, s), QStringLiteral("[소 계]"));
-            EXPECT_DOUBLE_EQ(p().getNumber(Qty, s), 3);
-            EXPECT_DOUBLE_EQ(p().getNumber(Amount, s), 4500);
-            EXPECT_DOUBLE_EQ(p().getNumber(Dc, s), 200);
+            EXPECT_EQ(pt(product::Norm, s), QStringLiteral("[소 계]"));
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Qty, s), 3);
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Amount, s), 4500);
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Dc, s), 200);
         }
     }
 }
@@ -140,14 +141,14 @@ TEST_F(ProductTabTest, SubtotalsWithAndWithoutProvisionalSales) {
 TEST_F(ProductTabTest, KindMarksOnTheQuantityAndTheAmounts) {
     openTab();
     ASSERT_EQ(pt(Code, 2), QStringLiteral("P3"));
-    EXPECT_EQ(p().foreColor(Qty, 2), QColor(Qt::blue));  // kind 1
-    EXPECT_FALSE(pt(Qty, 2).startsWith(QLatin1Char('(')));
-    for (int c : {Qty, Amount, Tax, Total})
+    EXPECT_EQ(p().foreColor(product::Qty, 2), QColor(Qt::blue));  // kind 1
+    EXPECT_FALSE(pt(product::Qty, 2).startsWith(QLatin1Char('(')));
+    for (int c : {product::Qty, product::Amount, product::Tax, product::Total})
         EXPECT_TRUE(pt(c, 3).startsWith(QLatin1Char('('))) << c;  // kind 2
-    EXPECT_DOUBLE_EQ(pv(Amount, 3), 6000);
-    EXPECT_DOUBLE_EQ(p().getNumber(Dc, 3), 100);
-    EXPECT_DOUBLE_EQ(p().getNumber(Amount, p().maxRows()), 32000 + 4500 + 4000);
-    EXPECT_DOUBLE_EQ(p().getNumber(Dc, p().maxRows()), 400);
+    EXPECT_DOUBLE_EQ(pv(product::Amount, 3), 6000);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Dc, 3), 100);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Amount, p().maxRows()), 32000 + 4500 + 4000);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Dc, p().maxRows()), 400);
 }
 
 TEST_F(ProductTabTest, BoxesWithBoxManagementOnly) {
@@ -157,19 +158,19 @@ TEST_F(ProductTabTest, BoxesWithBoxManagementOnly) {
         w.reset();
         openTab();
         kind(PerCustomer);
-        ASSERT_EQ(pshape(Customer).mid(0, 4), (QStringList{"가나", "다라", "마바", "S"}));
-        EXPECT_EQ(p().colHidden(Boxes), boxes == 0);
+        ASSERT_EQ(pshape(product::Customer).mid(0, 4), (QStringList{"가나", "다라", "마바", "S"}));
+        EXPECT_EQ(p().colHidden(product::Boxes), boxes == 0);
         if (boxes) {
-            EXPECT_DOUBLE_EQ(p().getNumber(Boxes, 1), 2);   // 22 of 10
-            EXPECT_DOUBLE_EQ(p().getNumber(Boxes, 2), -2);  // -25 of 10
-            EXPECT_DOUBLE_EQ(p().getNumber(Boxes, 3), 1);
-            EXPECT_FALSE(pt(Boxes, 5).isEmpty());  // 3 of 20: no whole box
-            EXPECT_DOUBLE_EQ(p().getNumber(Boxes, 5), 0);
-            EXPECT_EQ(pt(Boxes, 8), QString());  // no pack quantity
-            EXPECT_DOUBLE_EQ(p().getNumber(Boxes, 4), 1);
-            EXPECT_DOUBLE_EQ(p().getNumber(Boxes, p().maxRows()), 1);
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Boxes, 1), 2);   // 22 of 10
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Boxes, 2), -2);  // -25 of 10
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Boxes, 3), 1);
+            EXPECT_FALSE(pt(product::Boxes, 5).isEmpty());  // 3 of 20: no whole box
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Boxes, 5), 0);
+            EXPECT_EQ(pt(product::Boxes, 8), QString());  // no pack quantity
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Boxes, 4), 1);
+            EXPECT_DOUBLE_EQ(p().getNumber(product::Boxes, p().maxRows()), 1);
         } else {
-            for (int r = 1; r <= p().maxRows(); ++r) EXPECT_EQ(pt(Boxes, r), QString()) << r;
+            for (int r = 1; r <= p().maxRows(); ++r) EXPECT_EQ(pt(product::Boxes, r), QString()) << r;
         }
     }
 }
@@ -237,5 +238,5 @@ TEST_F(ProductTabTest, TheBuySideReadsPurchases) {
     openTab(0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("상품별 매입현황"));
     EXPECT_EQ(pshape(Code), (QStringList{"P2", "T"}));
-    EXPECT_DOUBLE_EQ(p().getNumber(Amount, 1), 3500);
+    EXPECT_DOUBLE_EQ(p().getNumber(product::Amount, 1), 3500);
 }

@@ -5,7 +5,7 @@
 #include "SalesFixture.h"
 
 namespace {
-struct Case {
+struct ConditionCase {
     const char* what;
     std::function<void(SalesFilter&)> set;
     QStringList expected;
@@ -15,7 +15,7 @@ const QString kContains = QStringLiteral("*s*: 검색어를 포함");
 
 TEST_F(SalesBooksTest, EachFilterSelectsItsLines) {
     const QStringList all = {"S01", "S02", "S03", "S04", "S05", "S06"};
-    const Case cases[] = {
+    const ConditionCase cases[] = {
         {"nothing chosen: the period's lines of sale type 1", [](SalesFilter&) {}, all},
         {"tax invoice not issued", [](SalesFilter& f) { f.taxInvoice = 1; }, {"S01", "S03", "S04", "S05"}},
         {"tax invoice issued", [](SalesFilter& f) { f.taxInvoice = 2; }, {"S02", "S06"}},
@@ -148,7 +148,7 @@ TEST_F(SalesBooksTest, EachFilterSelectsItsLines) {
          },
          {}},
     };
-    for (const Case& c : cases) {
+    for (const ConditionCase& c : cases) {
         SalesFilter f = march();
         c.set(f);
         const QSet<QString> want(c.expected.begin(), c.expected.end());

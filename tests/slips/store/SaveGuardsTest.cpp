@@ -16,7 +16,7 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-QString num(double v) { return QString::number(v, 'g', 17); }
+QString exactNum(double v) { return QString::number(v, 'g', 17); }
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -49,7 +49,7 @@ TEST_F(SaveGuardsTest, EveryWriteReadsTheMonthClosedOnAnotherPc) {
          [&] {
              SlipRow r = march;
              r.quantity = 5;
-             return store.saveChange(context(), r, SlipField::Quantity, num(2), num(5));
+             return store.saveChange(context(), r, SlipField::Quantity, exactNum(2), exactNum(5));
          }},
         {"day into the closed month",
          [&] {
@@ -71,7 +71,7 @@ TEST_F(SaveGuardsTest, EveryWriteReadsTheMonthClosedOnAnotherPc) {
     // the open month still takes writes
     SlipRow r = april;
     r.quantity = 4;
-    EXPECT_TRUE(store.saveChange(context(), r, SlipField::Quantity, num(2), num(4)).ok);
+    EXPECT_TRUE(store.saveChange(context(), r, SlipField::Quantity, exactNum(2), exactNum(4)).ok);
 }
 
 TEST_F(SaveGuardsTest, NumbersNoColumnCanHoldAreRefusedBeforeAnythingIsWritten) {
@@ -116,9 +116,9 @@ TEST_F(SaveGuardsTest, NumbersNoColumnCanHoldAreRefusedBeforeAnythingIsWritten) 
     for (const auto& c : changes) {
         const QString before = snapshot();
         SlipRow r = line;
-        const QString old = num(r.*c.member);
+        const QString old = exactNum(r.*c.member);
         r.*c.member = c.value;
-        const SlipSaveResult s = store.saveChange(context(), r, c.field, old, num(c.value));
+        const SlipSaveResult s = store.saveChange(context(), r, c.field, old, exactNum(c.value));
         EXPECT_FALSE(s.ok) << c.value;
         EXPECT_EQ(s.refusal, unstorableNumberText(QString::fromUtf8(c.caption))) << c.value;
         EXPECT_EQ(snapshot(), before) << c.value;
@@ -169,7 +169,7 @@ TEST_F(SaveGuardsTest, ALockHeldByAnotherPcIsToldAsSuchAndWritesNothing) {
     EXPECT_EQ(n.row.productCode, QStringLiteral("000101")) << "the typed row comes back";
     SlipRow r = line;
     r.quantity = 7;
-    const SlipSaveResult c = store.saveChange(context(), r, SlipField::Quantity, num(2), num(7));
+    const SlipSaveResult c = store.saveChange(context(), r, SlipField::Quantity, exactNum(2), exactNum(7));
     EXPECT_EQ(c.refusal, svc::busySavingText());
     const SlipSaveResult d = store.remove(context(), line.code);
     EXPECT_EQ(d.refusal, svc::busySavingText());

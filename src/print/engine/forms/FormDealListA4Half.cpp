@@ -4,21 +4,22 @@
 #include "print/engine/forms/FormHalfParts.h"
 
 namespace {
-constexpr double kWidth = 7.25, kTableBottom = 4.57, kFrameBottom = 4.875;
+constexpr double kTableBottom = 4.57, kA4HalfFrameBottom = 4.875;
 
 std::vector<FormStroke> strokes(bool withRemarks) {
-    std::vector<FormStroke> s = halfTopStrokes(kFrameBottom, 5.75, withRemarks ? 1.65625 : kTableBottom);
+    std::vector<FormStroke> s =
+        halfTopStrokes(kA4HalfFrameBottom, 5.75, withRemarks ? 1.65625 : kTableBottom);
     for (int i = 1; i <= 14; ++i) {
         const double y = 2.08 + 0.166 * i;  // the end of each line slot: one item line a row
-        s.push_back({0, y, kWidth, y, 3});
+        s.push_back({0, y, kHalfWidth, y, 3});
     }
-    s.push_back({0, kTableBottom, kWidth, kTableBottom, 3});
+    s.push_back({0, kTableBottom, kHalfWidth, kTableBottom, 3});
     const std::vector<double> columns = withRemarks
                                             ? std::vector<double>{2.75, 3.1875, 3.625, 4.375, 5.3125, 6.125}
                                             : std::vector<double>{3.125, 3.5625, 4.375, 5.25, 6.25};
     for (double x : columns) s.push_back({x, 1.65625, x, kTableBottom, 3});
     for (double x : {0.4375, 1.75, 1.9375, 3.125, 3.3125, 4.5, 4.875, 5.875, 6.25})
-        s.push_back({x, kTableBottom, x, kFrameBottom, 3});  // totals row cells
+        s.push_back({x, kTableBottom, x, kA4HalfFrameBottom, 3});  // totals row cells
     return s;
 }
 
@@ -63,7 +64,7 @@ void printFormDealListA4Half(double left12, double top6, bool withRemarks, int c
     const double l = left12 / 12 + 0.5, t = top6 / 6 + 0.40875;
     if (copies == 0) {
         printFormDealListA4HalfSub(l, t, kFormRed, true, withRemarks);
-        prnFormLine(l, t + 5.3125, l + kWidth, t + 5.3125, 3, kFormBlack, false, 0);
+        prnFormLine(l, t + 5.3125, l + kHalfWidth, t + 5.3125, 3, kFormBlack, false, 0);
         printFormDealListA4HalfSub(l, t + 5.84, kFormBlue, false, withRemarks);
     } else if (copies == 1) {
         printFormDealListA4HalfSub(l, t, kFormRed, true, withRemarks);

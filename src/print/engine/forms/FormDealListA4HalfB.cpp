@@ -7,17 +7,18 @@
 #include "print/engine/forms/FormHalfParts.h"
 
 namespace {
-constexpr double kWidth = 7.25, kStripTop = 3.936, kFrameBottom = 4.75;
+constexpr double kStripTop = 3.936, kHalfBFrameBottom = 4.75;
 
 std::vector<FormStroke> strokes() {
-    std::vector<FormStroke> s = halfTopStrokes(kFrameBottom, 6.05, kFrameBottom);
+    std::vector<FormStroke> s = halfTopStrokes(kHalfBFrameBottom, 6.05, kHalfBFrameBottom);
     for (int i = 2; i <= 16; i += 2) {
         const double y = 2.08 + 0.116 * i;  // 2.312 ... 3.936, the last the top of the approval strip
-        s.push_back({0, y, kWidth, y, 3});
+        s.push_back({0, y, kHalfWidth, y, 3});
     }
     s.push_back({0.4375, 4.17, 3.125, 4.17, 3});  // under the approval headings
-    for (double x : {0.4375, 1.3375, 2.2375, 5.25, 5.65}) s.push_back({x, kStripTop, x, kFrameBottom, 3});
-    s.push_back({3.125, 1.65625, 3.125, kFrameBottom, 3});  // item / unit, down through the strip
+    for (double x : {0.4375, 1.3375, 2.2375, 5.25, 5.65})
+        s.push_back({x, kStripTop, x, kHalfBFrameBottom, 3});
+    s.push_back({3.125, 1.65625, 3.125, kHalfBFrameBottom, 3});  // item / unit, down through the strip
     for (double x : {4.375, 5.25, 6.25}) s.push_back({x, 1.65625, x, kStripTop, 3});
     return s;
 }
@@ -77,7 +78,7 @@ void printFormDealListA4HalfB(double left12, double top6, const QString& footer)
     if (!beginFormSheet("Print_Form_DealList_A4Half_B", 5)) return;
     const double l = left12 / 12 + 0.5, t = top6 / 6 + 0.40875;
     printFormDealListA4HalfBSub(l, t, kFormRed, true, footer);
-    prnFormLine(l, t + 5.3125, l + kWidth, t + 5.3125, 3, kFormBlack, false, 0);
+    prnFormLine(l, t + 5.3125, l + kHalfWidth, t + 5.3125, 3, kFormBlack, false, 0);
     printFormDealListA4HalfBSub(l, t + 5.84, kFormBlue, false, footer);
     endFormSheet();
 }

@@ -1,16 +1,15 @@
 #include "print/engine/forms/FormHalfParts.h"
 
 namespace {
-constexpr double kWidth = 7.25;
 constexpr double kPartyTop = 0.34375, kPartyBottom = 1.65625;
 }  // namespace
 
 std::vector<FormStroke> halfTopStrokes(double frameBottom, double labelEdge, double captionEdgeBottom) {
     std::vector<FormStroke> s = {
-        {0, kPartyTop, kWidth, frameBottom, 5},             // frame
+        {0, kPartyTop, kHalfWidth, frameBottom, 5},         // frame
         {2.5625, -0.1025, 4.875, 0.28125, 5},               // title box
         {0, 0, 2.5, kPartyTop, 5},                          // date box
-        {5.25, 0, kWidth, kPartyTop, 5},                    // box at the top right
+        {5.25, 0, kHalfWidth, kPartyTop, 5},                // box at the top right
         {labelEdge, 0, labelEdge, kPartyTop, 3},            // its label
         {0.1875, kPartyTop, 0.1875, kPartyBottom, 3},       // supplier's caption column
         {0.4375, 0, 0.4375, kPartyBottom, 3},               // date label, supplier's label column
@@ -26,10 +25,10 @@ std::vector<FormStroke> halfTopStrokes(double frameBottom, double labelEdge, dou
         {5.6875, 0.6875, 5.6875, 1, 3},                     // recipient's name label cell
         {5.875, 0.6875, 5.875, 1, 3},                       //
     };
-    for (double y : {0.6875, 1.0, 1.34375}) s.push_back({0.1875, y, 3.375, y, 3});   // supplier's rows
-    s.push_back({0, kPartyBottom, kWidth, kPartyBottom, 5});                         // under the party boxes
-    for (double y : {0.6875, 1.0, 1.34375}) s.push_back({3.5625, y, kWidth, y, 3});  // recipient's rows
-    s.push_back({0, 2.0625, kWidth, 2.0625, 5});                                     // under the heading row
+    for (double y : {0.6875, 1.0, 1.34375}) s.push_back({0.1875, y, 3.375, y, 3});  // supplier's rows
+    s.push_back({0, kPartyBottom, kHalfWidth, kPartyBottom, 5});                    // under the party boxes
+    for (double y : {0.6875, 1.0, 1.34375}) s.push_back({3.5625, y, kHalfWidth, y, 3});  // recipient's rows
+    s.push_back({0, 2.0625, kHalfWidth, 2.0625, 5});  // under the heading row
     return s;
 }
 

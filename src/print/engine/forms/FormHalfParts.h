@@ -4,6 +4,9 @@
 // row of the detail table.
 #include "print/engine/forms/FormDraw.h"
 
+// The width of a half-page copy.
+constexpr double kHalfWidth = 7.25;
+
 // frameBottom: bottom of the frame; labelEdge: the right edge of the label of the box at the top
 // right; captionEdgeBottom: how far the recipient's caption column edge runs down.
 std::vector<FormStroke> halfTopStrokes(double frameBottom, double labelEdge, double captionEdgeBottom);

@@ -6,46 +6,46 @@
 #include "print/engine/forms/FormDraw.h"
 
 namespace {
-constexpr double kWidth = 6.8125;
+constexpr double kBillWidth = 6.8125;
 constexpr double kCopyGap = 5.813, kCutLine = 5.5;
 
 std::vector<FormStroke> strokes(bool exempt) {
     const double amountEnd = exempt ? 3.347 : 5.0;
     std::vector<FormStroke> s = {
-        {0, 0, kWidth, 4.81, 5},             // frame
-        {0.188, 0.5, 3.3125, 1.1875, 5},     // supplier's registration number and name rows
-        {3.5, 0.5, kWidth, 0.855, 5},        // recipient's registration number row
-        {0, 1.8125, amountEnd, 2.5, 5},      // amount area
-        {5.7505, 0, 5.7505, 0.5, 3},         // number box
-        {6.2815, 0, 6.2815, 0.25, 3},        // volume and issue cells
-        {5.7505, 0.25, kWidth, 0.25, 3},     // book number row / serial number row
-        {0, 0.5, kWidth, 1.8125, 3},         // party area
-        {0.188, 0.5, 0.188, 1.8125, 3},      // supplier's caption column
-        {0.875, 0.5, 0.875, 1.8125, 3},      // supplier's label column
-        {3.3125, 0.5, 3.3125, 1.8125, 3},    // end of the supplier's box
-        {3.5, 0.5, 3.5, 1.8125, 3},          // recipient's caption column
-        {4.1875, 0.5, 4.1875, 1.8125, 3},    // recipient's label column
-        {1.9375, 1.5, 1.9375, 1.8125, 3},    // supplier's item label cell
-        {2.125, 1.5, 2.125, 1.8125, 3},      //
-        {2.3125, 0.855, 2.3125, 1.1875, 3},  // supplier's name label cell
-        {2.5, 0.855, 2.5, 1.1875, 3},        //
-        {5.3125, 1.5, 5.3125, 1.8125, 3},    // recipient's item label cell
-        {5.5, 1.5, 5.5, 1.8125, 3},          //
-        {5.6875, 0.855, 5.6875, 1.1875, 3},  // recipient's name label cell
-        {5.875, 0.855, 5.875, 1.1875, 3},    //
-        {0.188, 0.855, 3.3125, 1.5, 3},      // supplier's rows at 0.855 and 1.5
-        {3.5, 1.1875, kWidth, 1.5, 3},       // recipient's rows at 1.1875 and 1.5
-        {0, 2, kWidth, 2.5, 3},              // amount headings and value row
-        {0, 2.1875, amountEnd, 2.1875, 3},   // digit headings and values
-        {0.4, 2, 0.74, 2.5, 3},              // year, month and day columns
-        {1.04, 1.8125, 1.04, 2.5, 3},        // issue date / blank count
-        {1.5, 2, 1.5, 2.5, 3},               // blank count / supply amount digits
+        {0, 0, kBillWidth, 4.81, 5},          // frame
+        {0.188, 0.5, 3.3125, 1.1875, 5},      // supplier's registration number and name rows
+        {3.5, 0.5, kBillWidth, 0.855, 5},     // recipient's registration number row
+        {0, 1.8125, amountEnd, 2.5, 5},       // amount area
+        {5.7505, 0, 5.7505, 0.5, 3},          // number box
+        {6.2815, 0, 6.2815, 0.25, 3},         // volume and issue cells
+        {5.7505, 0.25, kBillWidth, 0.25, 3},  // book number row / serial number row
+        {0, 0.5, kBillWidth, 1.8125, 3},      // party area
+        {0.188, 0.5, 0.188, 1.8125, 3},       // supplier's caption column
+        {0.875, 0.5, 0.875, 1.8125, 3},       // supplier's label column
+        {3.3125, 0.5, 3.3125, 1.8125, 3},     // end of the supplier's box
+        {3.5, 0.5, 3.5, 1.8125, 3},           // recipient's caption column
+        {4.1875, 0.5, 4.1875, 1.8125, 3},     // recipient's label column
+        {1.9375, 1.5, 1.9375, 1.8125, 3},     // supplier's item label cell
+        {2.125, 1.5, 2.125, 1.8125, 3},       //
+        {2.3125, 0.855, 2.3125, 1.1875, 3},   // supplier's name label cell
+        {2.5, 0.855, 2.5, 1.1875, 3},         //
+        {5.3125, 1.5, 5.3125, 1.8125, 3},     // recipient's item label cell
+        {5.5, 1.5, 5.5, 1.8125, 3},           //
+        {5.6875, 0.855, 5.6875, 1.1875, 3},   // recipient's name label cell
+        {5.875, 0.855, 5.875, 1.1875, 3},     //
+        {0.188, 0.855, 3.3125, 1.5, 3},       // supplier's rows at 0.855 and 1.5
+        {3.5, 1.1875, kBillWidth, 1.5, 3},    // recipient's rows at 1.1875 and 1.5
+        {0, 2, kBillWidth, 2.5, 3},           // amount headings and value row
+        {0, 2.1875, amountEnd, 2.1875, 3},    // digit headings and values
+        {0.4, 2, 0.74, 2.5, 3},               // year, month and day columns
+        {1.04, 1.8125, 1.04, 2.5, 3},         // issue date / blank count
+        {1.5, 2, 1.5, 2.5, 3},                // blank count / supply amount digits
     };
     for (int i = 1; i <= (exempt ? 10 : 20); ++i) {
         const double x = 1.51 + i * 0.167;
         s.push_back({x, i == 11 ? 1.8125 : 2, x, 2.5, 3});  // digit columns
     }
-    for (int i = 0; i <= 4; i += 2) s.push_back({0, 2.67 + i * 0.33, kWidth, 2.67 + (i + 1) * 0.33, 3});
+    for (int i = 0; i <= 4; i += 2) s.push_back({0, 2.67 + i * 0.33, kBillWidth, 2.67 + (i + 1) * 0.33, 3});
     const std::vector<FormStroke> rest = {
         {0.4375, 2.5, 2.5, 4.32, 3},      // item column edges
         {2.875, 2.5, 3.5, 4.32, 3},       //
@@ -123,7 +123,7 @@ void printFormTaxBill(double left12, double top6, bool exempt, int copies) {
     if (!beginFormSheet("Print_Form_TaxBill", 5)) return;
     const double l = left12 / 12 + 0.625, t = top6 / 6 + 0.1875;
     if (copies == 0 || copies == 1) printFormTaxBillSub(l, t, kFormRed, true, exempt);
-    if (copies == 0) prnFormLine(l, t + kCutLine, l + kWidth, t + kCutLine, 1, kFormBlack, false, 1);
+    if (copies == 0) prnFormLine(l, t + kCutLine, l + kBillWidth, t + kCutLine, 1, kFormBlack, false, 1);
     if (copies == 0 || copies == 2) printFormTaxBillSub(l, t + kCopyGap, kFormBlue, false, exempt);
     endFormSheet();
 }

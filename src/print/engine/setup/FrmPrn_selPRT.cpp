@@ -12,12 +12,12 @@
 #include "print/engine/setup/PrnKinds.h"
 
 namespace {
-const QString kCaption = QStringLiteral("프린터 드라이버 선택");
+const QString kDriverCaption = QStringLiteral("프린터 드라이버 선택");
 }
 
 FrmPrn_selPRT::FrmPrn_selPRT(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmPrn_selPRT"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kDriverCaption);
     setWindowIcon(QApplication::windowIcon());
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -51,7 +51,7 @@ FrmPrn_selPRT::FrmPrn_selPRT(QWidget* parent) : QDialog(parent) {
 
 void FrmPrn_selPRT::InitForm(int prnKind, const QString& sECTName) {
     m_name = prnKindName(prnKind, sECTName);
-    setWindowTitle(m_name + QLatin1Char(' ') + kCaption);
+    setWindowTitle(m_name + QLatin1Char(' ') + kDriverCaption);
     const QString stored = prnKindPrinter(prnKind, sECTName);
     if (!stored.isEmpty()) selectEntry(stored);
 }
