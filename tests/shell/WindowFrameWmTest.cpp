@@ -28,12 +28,18 @@ QString frameProperty(const QWidget& w) {
 QMargins fromProperty(const QString& text) {
     const QStringList n = text.split(QLatin1Char(','));
     if (n.size() != 4) return {};
-    return QMargins(n[0].trimmed().toInt(), n[2].trimmed().toInt(), n[1].trimmed().toInt(), n[3].trimmed().toInt());
+    return QMargins(n[0].trimmed().toInt(), n[2].trimmed().toInt(), n[1].trimmed().toInt(),
+                    n[3].trimmed().toInt());
 }
 
 std::string marginsText(const std::optional<QMargins>& m) {
     if (!m) return "none";
-    return QStringLiteral("%1,%2,%3,%4").arg(m->left()).arg(m->top()).arg(m->right()).arg(m->bottom()).toStdString();
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(m->left())
+        .arg(m->top())
+        .arg(m->right())
+        .arg(m->bottom())
+        .toStdString();
 }
 
 struct WindowFrameWmTest : ::testing::Test {
@@ -69,10 +75,10 @@ TEST_F(WindowFrameWmTest, ANewFrameReachesTheWatcher) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 10000)) << "the framing was not told";
     // every side different: left 3, right 4, top 5, bottom 6
     QProcess set;
-    set.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("-f"),
-                                        QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("32c"),
-                                        QStringLiteral("-set"), QStringLiteral("_NET_FRAME_EXTENTS"),
-                                        QStringLiteral("3,4,5,6")});
+    set.start(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("-f"),
+               QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("32c"), QStringLiteral("-set"),
+               QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("3,4,5,6")});
     ASSERT_TRUE(set.waitForFinished(10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen == QMargins(3, 5, 4, 6); }, 10000)) << marginsText(seen);
 }
