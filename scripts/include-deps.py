@@ -10,7 +10,7 @@ Checked:
 - an include of another library's header lands in a library the including one reaches by its
   DEPS: named there, or brought in by one named there (DEPS are linked PUBLIC, so a library
   builds against its dependencies' dependencies, and controls/windows comes with controls);
-- the declared DEPS point down the floors: common < db < services < common/widgets < grid <
+- the declared DEPS point down the floors: platform < common < db < services < common/widgets < grid <
   controls/windows < controls < print/engine < the business windows < shell; business
   libraries may use each other, the floors below them only what is lower still;
 - of the tax-invoice families only issue uses another family (sending);
@@ -20,7 +20,7 @@ import os
 import re
 import sys
 
-FLOORS = ['common', 'db', 'services', 'common/widgets', 'grid', 'controls/windows', 'controls',
+FLOORS = ['platform', 'common', 'db', 'services', 'common/widgets', 'grid', 'controls/windows', 'controls',
           'print/engine', None, 'shell']  # None: every business folder
 BUSINESS = FLOORS.index(None)
 FAMILY = 'taxinvoice/'

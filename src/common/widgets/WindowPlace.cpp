@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "common/Twips.h"
+#include "platform/WindowFrame.h"
 
 namespace {
 // The widget that carries the window frame: the MDI sub-window of an MDI child, else the form.
@@ -106,6 +107,14 @@ void placeFormNearControl(QWidget* form, QWidget* control, int hAlign, int vAlig
 
 void centreWindowOn(QWidget* window, const QPoint& centre) {
     if (!window) return;
+    // the frame the window manager states, which Qt may not have taken in yet
+    if (const std::optional<QMargins> m = windowManagerFrame(window)) {
+        const QSize outer = window->size().grownBy(*m);
+        const QPoint inner =
+            centre - QPoint(outer.width() / 2, outer.height() / 2) + QPoint(m->left(), m->top());
+        window->move(window->pos() + inner - window->geometry().topLeft());
+        return;
+    }
     const QRect f = window->frameGeometry();
     if (f != window->geometry()) {
         window->move(centre - QPoint(f.width() / 2, f.height() / 2));  // moves the frame

@@ -11,6 +11,7 @@
 
 #include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
+#include "platform/WindowFrame.h"
 
 namespace {
 // At the first show, a form still where it was put centres its MDI frame, whose width (edges,
@@ -51,6 +52,14 @@ public:
             // A window manager may frame it without moving it: its first exposure tells.
             if (m_form->isWindow() && m_form->windowHandle())
                 m_form->windowHandle()->installEventFilter(this);
+            // Qt may keep a frame read before the window manager drew it: the window manager's
+            // own statement of the frame places it again.
+            if (m_form->isWindow() && !m_watched) {
+                m_watched = true;
+                watchWindowManagerFrame(m_form, [this] {
+                    if (m_form->isVisible() && m_form->geometry().topLeft() == m_placed) centre();
+                });
+            }
         } else if (!m_form->isVisible() || m_form->geometry().topLeft() != m_placed) {
             // not shown, or moved away by the user
         } else if (((o == m_form && t == QEvent::Move) ||
@@ -71,7 +80,7 @@ private:
         else if (QScreen* s = m_form->screen())
             over = s->availableGeometry();
         if (over.isEmpty()) return;
-        m_framed = m_form->frameGeometry() != m_form->geometry();
+        m_framed = m_form->frameGeometry() != m_form->geometry() || windowManagerFrame(m_form).has_value();
         if (m_form->isWindow() || !m_form->parentWidget()) {
             centreWindowOn(m_form, over.center());
         } else {
@@ -84,6 +93,7 @@ private:
     QPointer<QWidget> m_area;
     QPoint m_placed;
     bool m_framed = false;
+    bool m_watched = false;
 };
 }  // namespace
 
