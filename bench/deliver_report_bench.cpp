@@ -123,11 +123,11 @@ void window(benchmark::State& state, int sumType) {
 // The window queried and its twin run on the window's statement, their rows compared every cell
 // (the run fails when they differ).
 struct WindowAndTwin {
+    BenchDb& b = books();  // the books open before the window is made
     FrmRPT_Deliver w;
     std::unique_ptr<delivertwin::Twin> twin;
     // Whether the twin's rows are the window's.
     bool same(benchmark::State& state, int sumType) {
-        BenchDb& b = books();
         prepare(w, sumType, kBenchMonths - 1);
         const SqlCondition st = deliverStatement(w.currentFilter());
         twin = std::make_unique<delivertwin::Twin>(b.raw, st.sql, st.params, w.rowOptions());
