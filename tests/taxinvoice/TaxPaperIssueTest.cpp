@@ -3,6 +3,7 @@
 // CUPS PDF queue within 0.5 mm), the dot form without preview, the reprint from the issued list,
 // and the blank form.
 #include <QPushButton>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -92,12 +93,12 @@ TEST_F(TaxPaperIssueTest, ConfirmingThePreviewPrintsEachInvoiceAsAJobOnTheQueue)
         },
         120000))
         << q.pdfFiles().join(QLatin1Char(' ')).toStdString();
-    PdfText first;
-    for (const QString& f : files) {
-        const PdfText t = readPdfText(f);
-        if (!words(t, QStringLiteral("111-22-33333")).empty()) first = t;
-        EXPECT_EQ(t.pages, 1);
-    }
+    // both invoices are 가나상사's, its exempt line's first and then its taxed lines': taken by
+    // their jobs' order (the queue's file names sort job 10 before job 9)
+    std::sort(files.begin(), files.end(),
+              [](const QString& a, const QString& b) { return CupsQueue::jobOf(a) < CupsQueue::jobOf(b); });
+    const PdfText first = readPdfText(files[1]);
+    for (const QString& f : files) EXPECT_EQ(readPdfText(f).pages, 1);
     // the recipient's and supplier's registration numbers on both halves, 35 lines apart
     const auto reg = words(first, QStringLiteral("111-22-33333"));
     ASSERT_EQ(reg.size(), 2u);

@@ -54,12 +54,17 @@ struct CupsQueue {
         const auto pending = jobs();
         return pending && std::none_of(pending->begin(), pending->end(), [&](int id) { return id <= last; });
     }
-    // True when the job that wrote the PDF file (named "...-job_<n>.pdf") has finished.
-    bool finished(const QString& file) const {
+    // The number of the job that wrote the PDF file (named "...-job_<n>.pdf"); -1 for another name.
+    static int jobOf(const QString& file) {
         const QString base = QFileInfo(file).completeBaseName();
         bool ok = false;
         const int id = base.mid(base.lastIndexOf(QStringLiteral("-job_")) + 5).toInt(&ok);
-        if (!ok) return false;
+        return ok ? id : -1;
+    }
+    // True when the job that wrote the PDF file has finished.
+    bool finished(const QString& file) const {
+        const int id = jobOf(file);
+        if (id < 0) return false;
         const auto pending = jobs();
         return pending && !pending->contains(id);
     }
