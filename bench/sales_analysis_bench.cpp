@@ -325,6 +325,31 @@ void groupedModel(benchmark::State& state, GroupedCase c) {
     state.counters["rows"] = double(rows);
 }
 
+// The same lines summed into their groups, sorted and handed on: no row built.
+void groupedLinesSummed(benchmark::State& state, GroupedCase c) {
+    books(c.lines);
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
+    const SalesFilter f = w.currentFilter();
+    const GroupedOptions o = w.groupedOptions(c.tab);
+    size_t n = 0;
+    benchspread::cpuTimed(state, [&] {
+        n = 0;
+        forEachCustomerProductLine(mainDb(), w.slipTable(), f, o, [&](const GroupedLine&) { ++n; });
+    });
+    state.counters["rows"] = double(n);
+}
+
+// The same lines read as what each column holds (the numbers not turned into text).
+void groupedLinesTyped(benchmark::State& state, GroupedCase c) {
+    BenchDb& b = books(c.lines);
+    FrmRPT_sales w;
+    prepareGrouped(w, c);
+    QVariantList params;
+    const QString sql = customerProductLinesSql(w.slipTable(), w.currentFilter(), params);
+    rawReadTyped(state, b.raw, sql, params);
+}
+
 // The grouped statement's lines as raw SQLite reads them, before they are summed.
 void groupedRaw(benchmark::State& state, GroupedCase c) {
     BenchDb& b = books(c.lines);
@@ -567,6 +592,18 @@ BENCHMARK_CAPTURE(groupedPeak, year_per_customer_product_3m, GroupedCase{2, 1, 1
     ->Unit(benchmark::kMillisecond)
     ->Apply(benchspread::spread3);
 BENCHMARK_CAPTURE(groupedLinesRaw, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedLinesTyped, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedLinesSummed, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(benchspread::spread3);
+BENCHMARK_CAPTURE(groupedModel, year_per_customer_product_3m, GroupedCase{2, 1, 12, 3000000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(benchspread::spread3);

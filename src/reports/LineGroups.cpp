@@ -40,8 +40,9 @@ class LineGroupReader {
 public:
     LineGroupReader(LineGroups& out, const LineGroupSpec& spec)
         : m_out(out),
-          m_keys(size_t(spec.keys)),
-          m_lineClasses(size_t(spec.keys)),
+          m_batchValues(kBatch * size_t(spec.keys)),
+          m_batchClasses(kBatch * size_t(spec.keys)),
+          m_batchSums(kBatch * size_t(spec.sums)),
           m_lastValue(size_t(spec.keys), kNoValue) {
         out.m_spec = spec;
         if (spec.least > 0) m_nullValue = valueOf(RowView::Cell());
@@ -49,40 +50,42 @@ public:
 
     void line(const RowView& r) {
         const int keys = m_out.m_spec.keys, sums = m_out.m_spec.sums;
+        const size_t at = m_batched * size_t(keys);
         for (int k = 0; k < keys; ++k) {
             // lines come in the index's order: a key often repeats the line before's
             const RowView::Cell c = r.cell(k);
             quint32& last = m_lastValue[size_t(k)];
             const quint32 v = last != kNoValue && holds(last, c) ? last : (last = valueOf(c));
-            m_keys[size_t(k)] = v;
-            m_lineClasses[size_t(k)] = m_classOfValue[v];
+            m_batchValues[at + size_t(k)] = v;
+            m_batchClasses[at + size_t(k)] = m_classOfValue[v];
         }
-        const size_t bytes = size_t(keys) * sizeof(quint32);
-        const size_t h = qHashBits(m_lineClasses.data(), bytes);
-        size_t at = 0;
-        qint32 g = m_groups.find(
-            h,
-            [&](qint32 id) {
-                return std::memcmp(m_groupClasses.data() + size_t(id) * size_t(keys), m_lineClasses.data(),
-                                   bytes) == 0;
-            },
-            at);
-        if (g < 0) {
-            g = m_groups.add(at, h);
-            ++m_count;
-            m_groupClasses.insert(m_groupClasses.end(), m_lineClasses.begin(), m_lineClasses.end());
-            m_out.m_keys.insert(m_out.m_keys.end(), m_keys.begin(), m_keys.end());
-            m_out.m_sums.resize(m_out.m_sums.size() + size_t(sums), 0.0);
-            m_out.m_least.resize(m_out.m_least.size() + size_t(m_out.m_spec.least), m_nullValue);
+        double* s = m_batchSums.data() + m_batched * size_t(sums);
+        for (int j = 0; j < sums; ++j) s[j] = r.toDouble(keys + j);
+        const size_t h = qHashBits(m_batchClasses.data() + at, size_t(keys) * sizeof(quint32));
+        m_batchHashes[m_batched] = h;
+        // the groups are many and far apart in memory: their slots are fetched while the next
+        // lines are read, and the batch is summed when it is full
+        m_groups.prefetch(h);
+        if (m_out.m_spec.least > 0) {
+            // the least columns are read from the line itself: no batch
+            m_leastLine = &r;
+            sumBatch(1);
+            m_leastLine = nullptr;
+            return;
         }
-        double* s = m_out.m_sums.data() + size_t(g) * size_t(sums);
-        for (int j = 0; j < sums; ++j) s[j] += r.toDouble(keys + j);
-        if (m_out.m_spec.least > 0) takeLeast(r, g, keys + sums);
+        if (++m_batched == kBatch) finish();
+    }
+
+    // The lines batched and not yet summed.
+    void finish() {
+        sumBatch(m_batched);
+        m_batched = 0;
     }
 
     // The groups in the order's classes, each class ranked once; equal groups keep their
     // first line's order.
     void sort() {
+        finish();
         const std::vector<int>& order = m_out.m_spec.order;
         const int keys = m_out.m_spec.keys;
         const size_t n = m_count;
@@ -113,6 +116,38 @@ public:
 
 private:
     using Value = LineGroups::Value;
+    static constexpr size_t kBatch = 32;
+
+    // The first n lines of the batch into their groups: a new group for a line of new keys.
+    void sumBatch(size_t n) {
+        const int keys = m_out.m_spec.keys, sums = m_out.m_spec.sums;
+        const size_t bytes = size_t(keys) * sizeof(quint32);
+        for (size_t i = 0; i < n; ++i) {
+            const quint32* classes = m_batchClasses.data() + i * size_t(keys);
+            const size_t h = m_batchHashes[i];
+            size_t at = 0;
+            qint32 g = m_groups.find(
+                h,
+                [&](qint32 id) {
+                    return std::memcmp(m_groupClasses.data() + size_t(id) * size_t(keys), classes, bytes) ==
+                           0;
+                },
+                at);
+            if (g < 0) {
+                g = m_groups.add(at, h);
+                ++m_count;
+                m_groupClasses.insert(m_groupClasses.end(), classes, classes + keys);
+                const quint32* values = m_batchValues.data() + i * size_t(keys);
+                m_out.m_keys.insert(m_out.m_keys.end(), values, values + keys);
+                m_out.m_sums.resize(m_out.m_sums.size() + size_t(sums), 0.0);
+                m_out.m_least.resize(m_out.m_least.size() + size_t(m_out.m_spec.least), m_nullValue);
+            }
+            double* s = m_out.m_sums.data() + size_t(g) * size_t(sums);
+            const double* line = m_batchSums.data() + i * size_t(sums);
+            for (int j = 0; j < sums; ++j) s[j] += line[j];
+            if (m_leastLine) takeLeast(*m_leastLine, g, keys + sums);
+        }
+    }
 
     // The groups by their m ranks (ranks below `ranks`) packed into one number when the ranks
     // each order column uses fit in 64 bits together, renumbered per column, and sorted stably
@@ -211,43 +246,52 @@ private:
     }
 
     // Ids by hash: open addressing over a power of two, grown at half full; the caller keeps the
-    // entries and says which one matches.
+    // entries and says which one matches. A slot keeps the upper half of its id's hash, so a probe
+    // past another id needs nothing but the slot.
     class HashSlots {
     public:
         // The id whose entry `same` accepts, else -1 and `at` the free slot for a new one.
         template <class Same>
         qint32 find(size_t hash, Same&& same, size_t& at) const {
             const size_t mask = m_slots.size() - 1;
+            const quint32 tag = tagOf(hash);
             for (size_t i = hash & mask;; i = (i + 1) & mask) {
-                const qint32 id = m_slots[i];
-                if (id < 0) {
+                const Slot& slot = m_slots[i];
+                if (slot.id < 0) {
                     at = i;
                     return -1;
                 }
-                if (m_hashes[size_t(id)] == hash && same(id)) return id;
+                if (slot.tag == tag && m_hashes[size_t(slot.id)] == hash && same(slot.id)) return slot.id;
             }
         }
         // Adds the next id at the slot find gave.
         qint32 add(size_t at, size_t hash) {
             const auto id = qint32(m_hashes.size());
-            m_slots[at] = id;
+            m_slots[at] = {tagOf(hash), id};
             m_hashes.push_back(hash);
             if (m_hashes.size() * 2 > m_slots.size()) grow();
             return id;
         }
+        // The slot a find of the hash starts at, fetched into the cache ahead of it.
+        void prefetch(size_t hash) const { __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]); }
 
     private:
+        struct Slot {
+            quint32 tag;
+            qint32 id;
+        };
+        static quint32 tagOf(size_t hash) { return quint32(quint64(hash) >> 32); }
         void grow() {
-            std::vector<qint32> grown(m_slots.size() * 2, -1);
+            std::vector<Slot> grown(m_slots.size() * 2, Slot{0, -1});
             const size_t mask = grown.size() - 1;
             for (size_t id = 0; id < m_hashes.size(); ++id) {
                 size_t i = m_hashes[id] & mask;
-                while (grown[i] >= 0) i = (i + 1) & mask;
-                grown[i] = qint32(id);
+                while (grown[i].id >= 0) i = (i + 1) & mask;
+                grown[i] = {tagOf(m_hashes[id]), qint32(id)};
             }
             m_slots.swap(grown);
         }
-        std::vector<qint32> m_slots = std::vector<qint32>(1024, -1);
+        std::vector<Slot> m_slots = std::vector<Slot>(1024, Slot{0, -1});
         std::vector<size_t> m_hashes;
     };
 
@@ -326,9 +370,14 @@ private:
     };
     LineGroups& m_out;
     static constexpr quint32 kNoValue = ~quint32(0);
-    std::vector<quint32> m_keys, m_lineClasses;  // the line being read
-    std::vector<quint32> m_lastValue;            // per key: the line before's value
-    HashSlots m_values;                          // the values as read
+    // the lines read and not yet summed: per line its key values and classes, sums and hash
+    std::vector<quint32> m_batchValues, m_batchClasses;
+    std::vector<double> m_batchSums;
+    std::vector<size_t> m_batchHashes = std::vector<size_t>(kBatch);
+    size_t m_batched = 0;
+    const RowView* m_leastLine = nullptr;  // the line being summed, when it has least columns
+    std::vector<quint32> m_lastValue;      // per key: the line before's value
+    HashSlots m_values;                    // the values as read
     std::vector<Span> m_spans;
     QByteArray m_bytes;
     std::vector<quint32> m_classOfValue;

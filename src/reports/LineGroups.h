@@ -35,6 +35,12 @@ public:
     int valueCount() const { return int(m_values.size()); }
     double sum(int g, int j) const { return m_sums[size_t(g) * size_t(m_spec.sums) + size_t(j)]; }
     // Column j of the least columns (LineGroupSpec::least) of the group's line with the least code.
+    // A group's keys and sums fetched into the cache ahead of their use (the groups of a large
+    // read lie far apart in memory).
+    void prefetch(int g) const {
+        __builtin_prefetch(m_keys.data() + size_t(g) * size_t(m_spec.keys));
+        __builtin_prefetch(m_sums.data() + size_t(g) * size_t(m_spec.sums));
+    }
     const QString& leastText(int g, int j) const {
         return m_values[m_least[size_t(g) * size_t(m_spec.least) + size_t(j)]].text;
     }

@@ -90,7 +90,11 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
         }
         return static_cast<decltype(&*hash.cbegin())>(f);
     };
-    for (int g : groups.order()) {
+    const std::vector<int>& order = groups.order();
+    constexpr size_t kAhead = 16;  // groups fetched ahead of their turn
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) groups.prefetch(order[i + kAhead]);
+        const int g = order[i];
         const RankedCustomer* c = lookUp(foundCustomer, g, 0, customers);
         const Text* u = c ? lookUp(foundUnit, g, 1, units) : nullptr;
         if (c && u) kept.push_back(g);
@@ -127,10 +131,13 @@ void forEachCustomerProductLine(Connection& db, const QString& table, const Sale
 
     GroupedLine l;
     auto set = [&l](int i, const QString& text, bool null) {
-        l.key[size_t(i)] = text;
+        // groups of one customer or product share their key strings: no new reference to take
+        if (!l.key[size_t(i)].isSharedWith(text)) l.key[size_t(i)] = text;
         l.keyNull[size_t(i)] = null;
     };
-    for (int g : kept) {
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i + kAhead < kept.size()) groups.prefetch(kept[i + kAhead]);
+        const int g = kept[i];
         const RankedCustomer* c = customerOf(g);
         const Text* unit = unitOf(g);
         set(0, c->alias.text, c->alias.null);

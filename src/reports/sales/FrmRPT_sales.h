@@ -146,7 +146,7 @@ private:
     void Refresh_5Sheet(const SalesFilter& f);
     void fillMonthly(const std::vector<GroupedLine>& lines, int mode, const QString& from);
     void refreshGrouped(int tab, const SalesFilter& f);
-    void fillSheet(SpreadGrid& g, const std::vector<SheetRow>& rows, const SheetLayout& s, int activeCol,
+    void fillSheet(SpreadGrid& g, std::vector<SheetRow>& rows, const SheetLayout& s, int activeCol,
                    int activeRow);
     // The form the trapped-error box names.
     static QString salesForm() { return QStringLiteral("Form FrmRPT_sales"); }

@@ -177,8 +177,8 @@ bool FrmRPT_sales::fillProducts(std::vector<SheetRow> rows) {
     // the stored paths stay out of the cells; only pictures found go in
     std::vector<QString> stored(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        stored[i] = rows[i].cell[Picture].toString();
-        rows[i].cell[Picture] = QVariant();
+        stored[i] = cellText(rows[i].cell[Picture]);
+        rows[i].cell[Picture] = RowCell();
     }
     SheetLayout s;
     s.cols = Count;

@@ -338,11 +338,11 @@ void FrmRPT_sales::refreshGrouped(int tab, const SalesFilter& f) {
     g.setRedraw(redraw);
 }
 
-void FrmRPT_sales::fillSheet(SpreadGrid& g, const std::vector<SheetRow>& rows, const SheetLayout& s,
-                             int activeCol, int activeRow) {
+void FrmRPT_sales::fillSheet(SpreadGrid& g, std::vector<SheetRow>& rows, const SheetLayout& s, int activeCol,
+                             int activeRow) {
     const bool redraw = g.redraw();
     g.setRedraw(false);
-    writeReportRows(g, rows, s.cols, [&g, &s](int row, const SheetRow& r) {
+    moveReportRows(g, rows, s.cols, [&g, &s](int row, const SheetRow& r) {
         markDealKindCells(g, row, r.lineKind, s.qtyCol, s.amountCols);
     });
     g.setActiveCell(activeCol, activeRow);

@@ -8,7 +8,7 @@ using namespace sales;
 namespace {
 QString groupedBlankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
 
-void byCustomer(const GroupedLine& l, const SheetRowOptions& o, std::vector<QVariant>& c) {
+void byCustomer(const GroupedLine& l, const SheetRowOptions& o, std::vector<RowCell>& c) {
     const double k = o.sign;
     c[1] = l.key[2];
     c[2] = l.key[0];
@@ -22,7 +22,7 @@ void byCustomer(const GroupedLine& l, const SheetRowOptions& o, std::vector<QVar
     c[12] = l.total * k;
 }
 
-void byPerson(const GroupedLine& l, const SheetRowOptions& o, std::vector<QVariant>& c) {
+void byPerson(const GroupedLine& l, const SheetRowOptions& o, std::vector<RowCell>& c) {
     const QString& code = l.key[1];
     c[1] = code;
     c[2] = code.isEmpty() ? QStringLiteral("미지정") : l.key[0];
@@ -39,7 +39,7 @@ void byPerson(const GroupedLine& l, const SheetRowOptions& o, std::vector<QVaria
     if (o.incentive) c[14] = l.bonus;
 }
 
-void byClass(const GroupedLine& l, const SheetRowOptions& o, std::vector<QVariant>& c) {
+void byClass(const GroupedLine& l, const SheetRowOptions& o, std::vector<RowCell>& c) {
     c[1] = l.key[0];
     c[2] = l.key[1];
     if (o.summary) {
@@ -55,14 +55,14 @@ void byClass(const GroupedLine& l, const SheetRowOptions& o, std::vector<QVarian
     c[13] = l.total;
 }
 
-void byClassCustomer(const GroupedLine& l, std::vector<QVariant>& c) {
+void byClassCustomer(const GroupedLine& l, std::vector<RowCell>& c) {
     for (int i = 0; i < 7; ++i) c[size_t(1 + i)] = l.key[size_t(i)];
     for (int i : {4, 5, 7}) c[size_t(i)] = groupedBlankIfEmpty(l.key[size_t(i - 1)]);
     // a missing unit stays empty, an empty one shows a blank
     if (!l.keyNull[7])
         c[11] = groupedBlankIfEmpty(l.key[7]);
     else
-        c[11] = QVariant();
+        c[11] = RowCell();
     c[8] = l.key[8];
     c[9] = l.key[9];
     c[10] = l.qnt;
@@ -72,7 +72,7 @@ void byClassCustomer(const GroupedLine& l, std::vector<QVariant>& c) {
     c[15] = l.total;
 }
 
-void byGroup(const GroupedLine& l, std::vector<QVariant>& c) {
+void byGroup(const GroupedLine& l, std::vector<RowCell>& c) {
     c[1] = l.key[0];
     c[2] = l.key[1];
     c[3] = l.qnt;
@@ -139,8 +139,8 @@ void GroupedRowBuilder::sum(const SheetRow& r, std::vector<double>& to) const {
         if (r.lineKind == 2 &&
             (c == s.qtyCol || std::find(s.amountCols.begin(), s.amountCols.end(), c) != s.amountCols.end()))
             continue;
-        const QVariant& x = r.cell[size_t(c)];
-        if (x.typeId() == QMetaType::Double) to[size_t(c)] += *static_cast<const double*>(x.constData());
+        const RowCell& x = r.cell[size_t(c)];
+        if (isNumberCell(x)) to[size_t(c)] += x.number();
     }
 }
 
@@ -168,7 +168,7 @@ bool GroupedRowBuilder::add(const GroupedLine& l, SheetRow& subtotal) {
     SheetRow& r = m_next;
     r.kind = SheetRowKind::Data;
     r.lineKind = l.gatype;
-    if (r.cell.size() != size_t(s.cols + 1)) r.cell.assign(size_t(s.cols + 1), QVariant());
+    if (r.cell.size() != size_t(s.cols + 1)) r.cell.assign(size_t(s.cols + 1), RowCell());
     switch (m_o.tab) {
         case ByCustomer:
             byCustomer(l, m_o, r.cell);
@@ -186,7 +186,7 @@ bool GroupedRowBuilder::add(const GroupedLine& l, SheetRow& subtotal) {
             byGroup(l, r.cell);
             break;
     }
-    QString key = r.cell[size_t(s.keyCol)].toString();
+    QString key = cellText(r.cell[size_t(s.keyCol)]);
     // a run closed before this row: two data rows at least
     const bool closed = m_runRows > 0 && key != m_runKey && closeRun(subtotal, true);
     m_runKey = std::move(key);

@@ -4,9 +4,9 @@
 // fewer than two data rows) and the total row last. Quantity and amounts of provisional-sale
 // lines (kind 2) are kept out of every sum; their discount counts.
 #include <QString>
-#include <QVariant>
 #include <vector>
 
+#include "reports/RowCell.h"
 #include "reports/sales/GroupedQuery.h"
 
 enum class SheetRowKind { Data, Subtotal, Total };
@@ -14,8 +14,8 @@ enum class SheetRowKind { Data, Subtotal, Total };
 struct SheetRow {
     SheetRowKind kind = SheetRowKind::Data;
     int lineKind = 0;
-    // by column from 1; an invalid value leaves the cell empty, a double is a number cell
-    std::vector<QVariant> cell;
+    // by column from 1, in the grid's own cells: an empty one leaves the grid's cell empty
+    std::vector<RowCell> cell;
 };
 
 struct SheetRowOptions {

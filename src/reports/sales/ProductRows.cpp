@@ -68,9 +68,8 @@ std::vector<SheetRow> productRows(const std::vector<ProductLine>& lines, const P
     int runRows = 0;
     auto add = [&](std::vector<double>& to, const SheetRow& r) {
         for (int c : sums) {
-            const QVariant& x = r.cell[size_t(c)];
-            if (!keptOutOfSums(r.lineKind, c) && x.typeId() == QMetaType::Double)
-                to[size_t(c)] += x.toDouble();
+            const RowCell& x = r.cell[size_t(c)];
+            if (!keptOutOfSums(r.lineKind, c) && isNumberCell(x)) to[size_t(c)] += x.number();
         }
     };
     auto closeRun = [&] {

@@ -48,8 +48,8 @@ struct GroupedBooksTest : SalesBooksTest {
         for (const SheetRow& r : rs)
             out << (r.kind == SheetRowKind::Subtotal ? QStringLiteral("S")
                     : r.kind == SheetRowKind::Total  ? QStringLiteral("T")
-                                                     : r.cell[size_t(col)].toString());
+                                                     : cellText(r.cell[size_t(col)]));
         return out;
     }
-    static double num(const SheetRow& r, int col) { return r.cell[size_t(col)].toDouble(); }
+    static double num(const SheetRow& r, int col) { return cellNumber(r.cell[size_t(col)]); }
 };

@@ -63,7 +63,7 @@ TEST_F(GroupedBooksTest, PerCustomerModesSortsAndSubtotals) {
         EXPECT_EQ(shape(rs, c.col), c.shape);
         // the total counts the data rows only, kind 2 amounts left out, their discount in
         const SheetRow& t = rs.back();
-        EXPECT_EQ(t.cell[2].toString(), QStringLiteral("[합 계]"));
+        EXPECT_EQ(cellText(t.cell[2]), QStringLiteral("[합 계]"));
         EXPECT_DOUBLE_EQ(num(t, 8), 43);
         EXPECT_DOUBLE_EQ(num(t, 9), 42200);
         EXPECT_DOUBLE_EQ(num(t, 10), 4220);
@@ -77,7 +77,7 @@ TEST_F(GroupedBooksTest, PerCustomerSubtotalLeavesKindTwoAmountsOut) {
     o.provisional = true;
     const auto rs = rows(march(), tab(ByCustomer), o);
     ASSERT_EQ(rs[3].kind, SheetRowKind::Subtotal);
-    EXPECT_EQ(rs[3].cell[2].toString(), QStringLiteral("[소 계]"));
+    EXPECT_EQ(cellText(rs[3].cell[2]), QStringLiteral("[소 계]"));
     EXPECT_DOUBLE_EQ(num(rs[3], 8), 27);
     EXPECT_DOUBLE_EQ(num(rs[3], 9), 26000);
     EXPECT_DOUBLE_EQ(num(rs[3], 11), 200);
@@ -109,8 +109,8 @@ TEST_F(GroupedBooksTest, PerPersonNamesUnassignedAndDropsUnknownPersons) {
     o.customerLabel = QStringLiteral("전체");
     auto rs = rows(march(), g, o);
     EXPECT_EQ(shape(rs, 2), (QStringList{"미지정", "김철수", "김철수", "이영희", "이영희", "T"}));
-    EXPECT_EQ(rs[0].cell[1].toString(), QString());
-    EXPECT_EQ(rs[0].cell[3].toString(), QStringLiteral("전체"));
+    EXPECT_EQ(cellText(rs[0].cell[1]), QString());
+    EXPECT_EQ(cellText(rs[0].cell[3]), QStringLiteral("전체"));
     // the line of the person without a user row is not counted
     EXPECT_DOUBLE_EQ(num(rs.back(), 9), 41);
     g.hideStopped = true;
@@ -198,8 +198,8 @@ TEST_F(GroupedBooksTest, PerClassSummaryAndDetail) {
     auto rs = rows(march(), g);
     EXPECT_EQ(shape(rs, 1),
               (QStringList{"0101", "0101", "S", "0102", "0102", "S", "0201", "0201", "S", "T"}));
-    EXPECT_EQ(rs[2].cell[1].toString(), QStringLiteral("[소 계]"));
-    EXPECT_EQ(rs[2].cell[2].toString(), QStringLiteral("음료"));
+    EXPECT_EQ(cellText(rs[2].cell[1]), QStringLiteral("[소 계]"));
+    EXPECT_EQ(cellText(rs[2].cell[2]), QStringLiteral("음료"));
     // the class with a kind 1 and a kind 2 row: the kind 2 quantity and amounts are out
     EXPECT_DOUBLE_EQ(num(rs[5], 8), 3);
     EXPECT_DOUBLE_EQ(num(rs[5], 10), 4500);
@@ -207,7 +207,7 @@ TEST_F(GroupedBooksTest, PerClassSummaryAndDetail) {
     g.summary = true;
     rs = rows(march(), g);
     EXPECT_EQ(shape(rs, 1), (QStringList{"0101", "0102", "0102", "0201", "T"}));
-    EXPECT_EQ(rs[0].cell[6].toString(), QStringLiteral("전체"));
+    EXPECT_EQ(cellText(rs[0].cell[6]), QStringLiteral("전체"));
     SheetRowOptions o;
     o.provisional = true;
     EXPECT_EQ(shape(rows(march(), g, o), 1), (QStringList{"0101", "0102", "0102", "S", "0201", "T"}));
@@ -219,17 +219,17 @@ TEST_F(GroupedBooksTest, PerClassAndCustomerProductRowsAndBlanks) {
     const auto rs = rows(march(), tab(ByClassCustomer));
     EXPECT_EQ(shape(rs, 3), (QStringList{"P1", "P1", "S", "P2", "P3", "P3", "S", "P4", "P5", "T"}));
     const SheetRow& sub = rs[2];
-    EXPECT_EQ(sub.cell[9].toString(), QStringLiteral("[상품계]"));
-    EXPECT_EQ(sub.cell[6].toString(), QStringLiteral("사이다"));
-    EXPECT_EQ(sub.cell[2].toString(), QStringLiteral("음료"));
+    EXPECT_EQ(cellText(sub.cell[9]), QStringLiteral("[상품계]"));
+    EXPECT_EQ(cellText(sub.cell[6]), QStringLiteral("사이다"));
+    EXPECT_EQ(cellText(sub.cell[2]), QStringLiteral("음료"));
     EXPECT_DOUBLE_EQ(num(sub, 10), 32);
     EXPECT_DOUBLE_EQ(num(sub, 15), 35100);
     // empty texts show a blank, a missing unit nothing
-    EXPECT_EQ(rs[7].cell[4].toString(), QStringLiteral(" "));
-    EXPECT_EQ(rs[7].cell[7].toString(), QStringLiteral(" "));
-    EXPECT_EQ(rs[7].cell[11].toString(), QStringLiteral(" "));
-    EXPECT_FALSE(rs[8].cell[11].isValid());
-    EXPECT_EQ(rs[8].cell[4].toString(), QStringLiteral("MP5"));
+    EXPECT_EQ(cellText(rs[7].cell[4]), QStringLiteral(" "));
+    EXPECT_EQ(cellText(rs[7].cell[7]), QStringLiteral(" "));
+    EXPECT_EQ(cellText(rs[7].cell[11]), QStringLiteral(" "));
+    EXPECT_EQ(rs[8].cell[11].kind(), SpreadCell::Empty);
+    EXPECT_EQ(cellText(rs[8].cell[4]), QStringLiteral("MP5"));
 }
 
 TEST_F(GroupedBooksTest, GroupTabReadsOnlyItsOwnFilters) {
