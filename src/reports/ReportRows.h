@@ -23,12 +23,14 @@ void writeReportRow(SpreadGrid& g, int row, const Row& r, int cols, Dress&& dres
     dressReportRow(g, row, r, cols, dress);
 }
 
-// The same as a new last row, for rows written as they are made.
+// The same as a new last row, for rows written as they are made, the row's cells moved into the
+// grid.
 template <class Row, class Dress>
-void appendReportRow(SpreadGrid& g, const Row& r, int cols, Dress&& dress) {
+void appendMovedReportRow(SpreadGrid& g, Row& r, int cols, Dress&& dress) {
     const int row = g.maxRows() + 1;
     g.setMaxRows(row);
-    writeReportRow(g, row, r, cols, dress);
+    g.takeRowCells(row, r.cell.data(), cols);
+    dressReportRow(g, row, r, cols, dress);
 }
 
 // All rows but the last.

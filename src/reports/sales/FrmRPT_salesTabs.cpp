@@ -320,13 +320,13 @@ void FrmRPT_sales::refreshGrouped(int tab, const SalesFilter& f) {
         g,
         [&] {
             forEachGroupedLine(mainDb(), m_slipTable, f, groupedOptions(tab), [&](const GroupedLine& l) {
-                if (rows.add(l, subtotal)) appendReportRow(g, subtotal, s.cols, dress);
-                appendReportRow(g, rows.last(), s.cols, dress);
+                if (rows.add(l, subtotal)) appendMovedReportRow(g, subtotal, s.cols, dress);
+                appendMovedReportRow(g, rows.takeLast(), s.cols, dress);
             });
             return rows.dataRows() > 0;
         },
         [&](int remembered) {
-            if (rows.finish(subtotal, total)) appendReportRow(g, subtotal, s.cols, dress);
+            if (rows.finish(subtotal, total)) appendMovedReportRow(g, subtotal, s.cols, dress);
             int activeRow = 1;
             // the group tab keeps its active row while it still exists
             if (tab == ByGroup && remembered >= 1 && remembered <= rows.dataRows()) activeRow = remembered;

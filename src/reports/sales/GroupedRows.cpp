@@ -131,7 +131,11 @@ SheetLayout sheetLayout(const SheetRowOptions& o) {
 }
 
 GroupedRowBuilder::GroupedRowBuilder(const SheetRowOptions& o)
-    : m_o(o), m_layout(sheetLayout(o)), m_all(size_t(m_layout.cols + 1), 0.0), m_run(m_all) {}
+    : m_o(o),
+      m_layout(sheetLayout(o)),
+      m_all(size_t(m_layout.cols + 1), 0.0),
+      m_run(m_all),
+      m_copied(m_layout.copyCols.size()) {}
 
 void GroupedRowBuilder::sum(const SheetRow& r, std::vector<double>& to) const {
     const SheetLayout& s = m_layout;
@@ -155,7 +159,7 @@ bool GroupedRowBuilder::closeRun(SheetRow& t, bool twoRows) {
     t.kind = SheetRowKind::Subtotal;
     t.cell.resize(size_t(s.cols + 1));
     if (s.writeKey) t.cell[size_t(s.keyCol)] = m_runKey;
-    for (int c : s.copyCols) t.cell[size_t(c)] = m_last.cell[size_t(c)];
+    for (size_t i = 0; i < s.copyCols.size(); ++i) t.cell[size_t(s.copyCols[i])] = m_copied[i];
     t.cell[size_t(s.subCaptionCol)] = s.subCaption;
     for (int c : s.sumCols) t.cell[size_t(c)] = run[size_t(c)];
     return true;
@@ -190,6 +194,7 @@ bool GroupedRowBuilder::add(const GroupedLine& l, SheetRow& subtotal) {
     // a run closed before this row: two data rows at least
     const bool closed = m_runRows > 0 && key != m_runKey && closeRun(subtotal, true);
     m_runKey = std::move(key);
+    for (size_t i = 0; i < s.copyCols.size(); ++i) m_copied[i] = r.cell[size_t(s.copyCols[i])];
     sum(r, m_run);
     sum(r, m_all);
     ++m_runRows;

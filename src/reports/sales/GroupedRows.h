@@ -54,6 +54,8 @@ public:
     // The line's data row made; true when `subtotal` was set to the row before it.
     bool add(const GroupedLine& l, SheetRow& subtotal);
     const SheetRow& last() const { return m_last; }
+    // The same, for its cells to be moved out: the builder keeps what a subtotal copies of it.
+    SheetRow& takeLast() { return m_last; }
     int dataRows() const { return m_dataRows; }
     // After the last line: true when `subtotal` was set to the last run's; `total` is the total row.
     bool finish(SheetRow& subtotal, SheetRow& total);
@@ -68,6 +70,7 @@ private:
     int m_runRows = 0, m_dataRows = 0;
     QString m_runKey;
     SheetRow m_last, m_next;
+    std::vector<RowCell> m_copied;  // the last row's cells a subtotal copies, by copyCols
 };
 
 std::vector<SheetRow> groupedRows(const std::vector<GroupedLine>& lines, const SheetRowOptions& o);

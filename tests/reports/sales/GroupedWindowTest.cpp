@@ -204,6 +204,40 @@ TEST_F(GroupedWindowTest, PerCustomerRowsSubtotalsAndTotalInTheGrid) {
     }
 }
 
+TEST_F(GroupedWindowTest, EveryGroupedTabsGridShowsItsRowsCellForCell) {
+    // the rows are written into the grid as they are made, their cells moved: each data and
+    // subtotal row of the grid as the tab's row model has it, the cells a subtotal copies from
+    // its group's last row too
+    appState().options.useProvisionalSales.set(true);
+    open();
+    for (int tab : {ByCustomer, ByPerson, ByClass, ByClassCustomer, ByGroup}) {
+        SCOPED_TRACE(tab);
+        toTab(tab);
+        query();
+        SpreadGrid& s = sheet(tab);
+        const std::vector<SheetRow> want = groupedRows(
+            readGroupedLines(mainDb(), QStringLiteral("sale"), w->currentFilter(), w->groupedOptions(tab)),
+            w->sheetRowOptions(tab));
+        ASSERT_GE(want.size(), 3u);
+        ASSERT_EQ(s.maxRows(), int(want.size()));
+        int subtotals = 0;
+        for (size_t i = 0; i + 1 < want.size(); ++i) {
+            const int row = int(i) + 1;
+            subtotals += want[i].kind == SheetRowKind::Subtotal;
+            for (size_t c = 1; c < want[i].cell.size(); ++c) {
+                const RowCell& x = want[i].cell[c];
+                // a provisional sale's numbers are shown in parentheses (tested apart)
+                if (isNumberCell(x) && want[i].lineKind == 2) continue;
+                if (isNumberCell(x))
+                    EXPECT_DOUBLE_EQ(s.getNumber(int(c), row), x.number()) << row << "," << c;
+                else
+                    EXPECT_EQ(s.getText(int(c), row), cellText(x)) << row << "," << c;
+            }
+        }
+        EXPECT_GT(subtotals, 0);
+    }
+}
+
 TEST_F(GroupedWindowTest, SubClassTabsShareTheClassOrder) {
     open();
     toTab(5);
