@@ -210,7 +210,8 @@ TEST_F(GroupedWindowTest, EveryGroupedTabsGridShowsItsRowsCellForCell) {
     // its group's last row too
     appState().options.useProvisionalSales.set(true);
     open();
-    for (int tab : {ByCustomer, ByPerson, ByClass, ByClassCustomer, ByGroup}) {
+    for (int tab :
+         {sales::ByCustomer, sales::ByPerson, sales::ByClass, sales::ByClassCustomer, sales::ByGroup}) {
         SCOPED_TRACE(tab);
         toTab(tab);
         query();

@@ -287,18 +287,8 @@ TEST_F(InvnIOTest, NoLineInThePeriodAndAFailingQueryLeaveTheGridEmptyWithOneMess
     exec(QStringLiteral("ALTER TABLE invn_move_gone RENAME TO invn_move"));
 }
 
-// Lines found but the carried stock's build stopping: its own box alone and no row.
 TEST_F(InvnIOTest, AStoppedBuildOfTheCarriedStockShowsItsOwnBoxAloneAndNoRow) {
-    open();
-    query();
-    ASSERT_GT(g().maxRows(), 0);
-    exec(QStringLiteral("ALTER TABLE invn_base RENAME TO invn_base_gone"));
-    rec.clear();
-    query();
-    EXPECT_EQ(g().maxRows(), 0);
-    ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_TRUE(rec.lastText().contains(QStringLiteral(" in procedure "))) << rec.lastText().toStdString();
-    exec(QStringLiteral("ALTER TABLE invn_base_gone RENAME TO invn_base"));
+    expectAStoppedBuildShowsItsOwnBoxAlone(*this);
 }
 
 TEST_F(InvnIOTest, TheWholeHistoryStartsFromTheOpeningStock) {

@@ -179,18 +179,8 @@ TEST_F(InvnWindowTest, NothingFoundShowsTheNoticeAndNoTotalRow) {
     EXPECT_EQ(rec.lastText(), noResultText());
 }
 
-// A build that stops has told why in its own box: the list stays empty and nothing else is shown.
 TEST_F(InvnWindowTest, AStoppedBuildShowsItsOwnBoxAloneAndNoRow) {
-    open();
-    query();
-    ASSERT_GT(g().maxRows(), 0);
-    exec(QStringLiteral("ALTER TABLE invn_base RENAME TO invn_base_gone"));
-    rec.clear();
-    query();
-    EXPECT_EQ(g().maxRows(), 0);
-    ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_TRUE(rec.lastText().contains(QStringLiteral(" in procedure "))) << rec.lastText().toStdString();
-    exec(QStringLiteral("ALTER TABLE invn_base_gone RENAME TO invn_base"));
+    expectAStoppedBuildShowsItsOwnBoxAlone(*this);
 }
 
 TEST_F(InvnWindowTest, BoxesAndPiecesOfTheEndQuantity) {

@@ -143,3 +143,20 @@ struct StockWindowTest : ::testing::Test, WindowActions {
         return -1;
     }
 };
+
+// A report whose carried stock's build stops (its table gone) after lines were found: the build
+// has told why in its own box, alone, and the list is left without a row.
+template <class Test>
+void expectAStoppedBuildShowsItsOwnBoxAlone(Test& t) {
+    t.open();
+    t.query();
+    ASSERT_GT(t.g().maxRows(), 0);
+    Test::exec(QStringLiteral("ALTER TABLE invn_base RENAME TO invn_base_gone"));
+    t.rec.clear();
+    t.query();
+    EXPECT_EQ(t.g().maxRows(), 0);
+    EXPECT_EQ(t.rec.entries.size(), 1u);
+    EXPECT_TRUE(t.rec.lastText().contains(QStringLiteral(" in procedure ")))
+        << t.rec.lastText().toStdString();
+    Test::exec(QStringLiteral("ALTER TABLE invn_base_gone RENAME TO invn_base"));
+}
