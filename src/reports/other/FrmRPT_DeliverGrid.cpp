@@ -116,7 +116,8 @@ void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
     runList(
         *sp1List,
         [&] {
-            lines = readDeliverLines(mainDb(), f);
+            lines = readDeliverLines(mainDb(), f, m_lastLines);
+            m_lastLines = lines.size();
             return !lines.empty();
         },
         [&](int) { fillRows(deliverRows(lines, rowOptions())); }, QStringLiteral("Refresh_1Sheet"),
