@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,11 @@ void cpuTimed(benchmark::State& state, F&& run) {
 }
 
 // A program and its raw twin alternated run by run: `pairs` runs of each per iteration, the one
-// that runs first changing from pair to pair. Timed in the program's CPU time; the counters give
-// the minimum and median CPU milliseconds of both, the median and largest ratio of a pair, and
-// each pair's ratio.
+// that runs first changing from pair to pair. With `runs` above 1 each side of a pair is the
+// smaller of its runs, the two sides' runs interleaved (program, twin, twin, program, ...), the
+// same for both: a burst of the machine's other work then counts only when it meets every run of
+// a side. Timed in the program's CPU time; the counters give the minimum and median CPU
+// milliseconds of both, the median and largest ratio of a pair, and each pair's ratio.
 inline double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -62,7 +65,7 @@ inline double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 template <class P, class T>
-void alternated(benchmark::State& state, P&& program, T&& twin, int pairs = 7) {
+void alternated(benchmark::State& state, P&& program, T&& twin, int pairs = 7, int runs = 1) {
     std::vector<double> own, raw, ratio;
     auto cpuOf = [](auto& f) {
         const double c0 = processCpuMs();
@@ -72,13 +75,15 @@ void alternated(benchmark::State& state, P&& program, T&& twin, int pairs = 7) {
     for (auto _ : state) {
         double sum = 0;
         for (int i = 0; i < pairs; ++i) {
-            double p = 0, t = 0;
-            if (i % 2 == 0) {
-                p = cpuOf(program);
-                t = cpuOf(twin);
-            } else {
-                t = cpuOf(twin);
-                p = cpuOf(program);
+            double p = std::numeric_limits<double>::infinity(), t = p;
+            for (int k = 0; k < std::max(1, runs); ++k) {
+                if ((i + k) % 2 == 0) {
+                    p = std::min(p, cpuOf(program));
+                    t = std::min(t, cpuOf(twin));
+                } else {
+                    t = std::min(t, cpuOf(twin));
+                    p = std::min(p, cpuOf(program));
+                }
             }
             own.push_back(p);
             raw.push_back(t);
@@ -94,6 +99,7 @@ void alternated(benchmark::State& state, P&& program, T&& twin, int pairs = 7) {
     state.counters["ratio_median"] = median(ratio);
     state.counters["ratio_max"] = largest(ratio);
     state.counters["ratio_of_mins"] = smallest(raw) > 0 ? smallest(own) / smallest(raw) : 0;
+    state.counters["runs_per_side"] = std::max(1, runs);
     // every pair's ratio in the order run (p1 the first pair)
     for (size_t i = 0; i < ratio.size(); ++i) state.counters["p" + std::to_string(i + 1)] = ratio[i];
 }

@@ -147,12 +147,14 @@ void rawTwin(benchmark::State& state, int sumType) {
 }
 
 // The window and its twin alternated run by run, the first of each pair changing, after the
-// twin's rows were found to be the window's: every pair's ratio, the largest as ratio_max.
+// twin's rows were found to be the window's: every pair's ratio, the largest as ratio_max. Each
+// side of a pair is the smaller of two runs, the sides' runs interleaved: on a shared machine a
+// single run of either side can meet a burst of other work.
 void pairs(benchmark::State& state, int sumType) {
     WindowAndTwin t;
     if (!t.same(state, sumType)) return;
     benchspread::alternated(
-        state, [&] { t.w.query(); }, [&] { t.twin->run(); });
+        state, [&] { t.w.query(); }, [&] { t.twin->run(); }, 7, 2);
     state.counters["rows"] = t.w.sp1List->maxRows();
     benchspread::failWhenEmpty(state, t.w.sp1List->maxRows());
 }

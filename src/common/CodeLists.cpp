@@ -17,6 +17,12 @@ namespace {
 QString captionOf(const QStringList& list, int code) {
     return code >= 1 && code <= list.size() ? list.at(code - 1) : QString();
 }
+// The captions as strings of their own characters, made once: the texts handed out share them.
+QStringList heldCaptions(const QStringList& captions) {
+    QStringList held;
+    for (const QString& c : captions) held << QString(c.constData(), c.size());
+    return held;
+}
 int codeOf(const QStringList& list, const QString& caption) {
     const qsizetype i = list.indexOf(caption);
     return i < 0 ? 0 : static_cast<int>(i) + 1;
@@ -25,10 +31,16 @@ int codeOf(const QStringList& list, const QString& caption) {
 
 QString payKindText(int code) { return captionOf(payKindCaptions(), code); }
 
-QString freightPayKindText(int code) { return captionOf(freightPayKindCaptions(), code); }
+QString freightPayKindText(int code) {
+    static const QStringList held = heldCaptions(freightPayKindCaptions());
+    return captionOf(held, code);
+}
 
 int freightPayKindCode(const QString& caption) { return codeOf(freightPayKindCaptions(), caption); }
 
-QString deliveryKindText(int code) { return captionOf(deliveryKindCaptions(), code == 0 ? 4 : code); }
+QString deliveryKindText(int code) {
+    static const QStringList held = heldCaptions(deliveryKindCaptions());
+    return captionOf(held, code == 0 ? 4 : code);
+}
 
 int deliveryKindCode(const QString& caption) { return codeOf(deliveryKindCaptions(), caption); }

@@ -10,8 +10,8 @@ static_assert(sizeof(void*) == 8, "the cell keeps an address in the bits of a Na
 namespace {
 using Chars = QTypedArrayData<char16_t>;
 
-constexpr quint64 kExponent = 0x7ff0000000000000ull;
-constexpr quint64 kSign = 0x8000000000000000ull;
+using spreadcellbits::kExponent;
+using spreadcellbits::kSign;
 constexpr int kSizeShift = 44;
 constexpr quint64 kAddressBits = (quint64(1) << kSizeShift) - 1;  // an address >> 3
 constexpr qsizetype kShortMax = 255;
@@ -30,7 +30,6 @@ double bitsToNumber(quint64 w) {
     return v;
 }
 
-bool isNumberBits(quint64 w) { return (w & kExponent) != kExponent || (w & ~(kExponent | kSign)) == 0; }
 bool isShort(quint64 w) {
     return (w & (kExponent | kSign)) == (kExponent | kSign) && (w & ~(kExponent | kSign));
 }
@@ -44,11 +43,6 @@ bool fits(const void* p) {
 quint64 word(const void* p) { return quint64(reinterpret_cast<quintptr>(p) >> 3); }
 }  // namespace
 
-SpreadCell::Kind SpreadCell::kind() const {
-    if (isNumberBits(m_word)) return Number;
-    return m_word == kNothing ? Empty : Text;
-}
-
 QString SpreadCell::text() const {
     if (kind() != Text) return QString();
     if (!isShort(m_word)) return static_cast<LongText*>(address(m_word))->text;
@@ -58,7 +52,9 @@ QString SpreadCell::text() const {
     return QString(QString::DataPointer(static_cast<Chars*>(d), firstChar(d), size));
 }
 
-double SpreadCell::number() const { return isNumberBits(m_word) ? bitsToNumber(m_word) : std::nan(""); }
+double SpreadCell::number() const {
+    return spreadcellbits::isNumber(m_word) ? bitsToNumber(m_word) : std::nan("");
+}
 
 void SpreadCell::setText(const QString& t) {
     if (t.isEmpty()) {
@@ -103,23 +99,19 @@ void SpreadCell::setNumber(double v) {
     std::memcpy(&m_word, &v, sizeof v);
 }
 
-void SpreadCell::addRef() const noexcept {
-    if (kind() != Text) return;
+void SpreadCell::addTextRef() const noexcept {
     if (isShort(m_word))
         static_cast<QArrayData*>(address(m_word))->ref();
     else
         static_cast<LongText*>(address(m_word))->ref.ref();
 }
 
-void SpreadCell::release() noexcept {
-    if (kind() == Text) {
-        if (isShort(m_word)) {
-            auto* d = static_cast<QArrayData*>(address(m_word));
-            if (!d->deref()) Chars::deallocate(d);
-        } else {
-            auto* box = static_cast<LongText*>(address(m_word));
-            if (!box->ref.deref()) delete box;
-        }
+void SpreadCell::releaseText() noexcept {
+    if (isShort(m_word)) {
+        auto* d = static_cast<QArrayData*>(address(m_word));
+        if (!d->deref()) Chars::deallocate(d);
+    } else {
+        auto* box = static_cast<LongText*>(address(m_word));
+        if (!box->ref.deref()) delete box;
     }
-    m_word = kNothing;
 }

@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <utility>
 
+// The bit patterns of a cell's word, for the checks made inline.
+namespace spreadcellbits {
+constexpr quint64 kExponent = 0x7ff0000000000000ull;
+constexpr quint64 kSign = 0x8000000000000000ull;
+constexpr quint64 kNothing = 0x7ff8000000000000ull;  // the quiet NaN
+// A number: no NaN's exponent, or an infinity.
+constexpr bool isNumber(quint64 w) { return (w & kExponent) != kExponent || (w & ~(kExponent | kSign)) == 0; }
+}  // namespace spreadcellbits
+
 class SpreadCell {
 public:
     enum Kind : quint8 { Empty, Text, Number };
@@ -26,7 +35,10 @@ public:
     }
     ~SpreadCell() { release(); }
 
-    Kind kind() const;
+    Kind kind() const {
+        if (spreadcellbits::isNumber(m_word)) return Number;
+        return m_word == kNothing ? Empty : Text;
+    }
     // The text of a text cell; null for the others.
     QString text() const;
     // The number of a number cell; NaN for the others.
@@ -39,9 +51,17 @@ public:
     void swap(SpreadCell& o) noexcept { std::swap(m_word, o.m_word); }
 
 private:
-    static constexpr quint64 kNothing = 0x7ff8000000000000ull;  // the quiet NaN
-    void addRef() const noexcept;
-    void release() noexcept;
+    static constexpr quint64 kNothing = spreadcellbits::kNothing;
+    // Only a text holds anything: the other cells are let go inline.
+    void addRef() const noexcept {
+        if (kind() == Text) addTextRef();
+    }
+    void release() noexcept {
+        if (kind() == Text) releaseText();
+        m_word = kNothing;
+    }
+    void addTextRef() const noexcept;
+    void releaseText() noexcept;
     // One more reference to the characters d of a text of that size, kept as the cell's text.
     void hold(QArrayData* d, qsizetype size);
 

@@ -97,6 +97,13 @@ bool isSubTotalRow(const SpreadGrid& g, int row) { return g.cellTag(0, row) == Q
 
 void markSubTotalRow(SpreadGrid& g, int row, int lastCol) {
     g.setCellTag(0, row, QStringLiteral("subtot"));
+    if (lastCol >= g.maxCols()) {
+        // every column: the row's own settings, which its cells read alike, kept once
+        g.setBackColor(-1, row, subTotalRowColor());
+        g.setFontBold(-1, row, true);
+        g.setLock(-1, row, true);
+        return;
+    }
     g.setBlockBackColor(1, row, lastCol, row, subTotalRowColor());
     g.setBlockBold(1, row, lastCol, row, true);
     g.setBlockLock(1, row, lastCol, row, true);

@@ -126,6 +126,40 @@ TEST(SpreadTotals, InsertSubTotalRowsTagsExistingRows) {
     EXPECT_EQ(w.column(1), (QStringList{"a", "b", "c"}));
 }
 
+TEST(SpreadTotals, MarkedSubTotalRowsOverEveryColumnOrSomeReadAlike) {
+    // row 1 marked over every column, row 2 over its first two, row 3 not
+    GridWindow w(4);
+    w.fill({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    markSubTotalRow(w.g(), 1, 4);
+    markSubTotalRow(w.g(), 2, 2);
+    auto check = [&](const char* when, const QColor& col3Back) {
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 4; ++c) {
+                const bool marked = r == 1 || (r == 2 && c <= 2);
+                const QColor back = marked ? (c == 3 ? col3Back : subTotalRowColor()) : w.g().backColor(c, 3);
+                EXPECT_EQ(w.g().backColor(c, r), back) << when << " " << c << " " << r;
+                EXPECT_EQ(w.g().fontBold(c, r), marked) << when << " " << c << " " << r;
+                EXPECT_EQ(w.g().isLocked(c, r), marked) << when << " " << c << " " << r;
+            }
+        EXPECT_TRUE(isSubTotalRow(w.g(), 1)) << when;
+        EXPECT_TRUE(isSubTotalRow(w.g(), 2)) << when;
+        EXPECT_FALSE(isSubTotalRow(w.g(), 3)) << when;
+    };
+    check("marked", subTotalRowColor());
+    // settings made later win over the marks of both kinds alike
+    w.g().setBackColor(1, 1, Qt::red);
+    w.g().setBackColor(1, 2, Qt::red);
+    EXPECT_EQ(w.g().backColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(w.g().backColor(1, 2), QColor(Qt::red));
+    w.g().setBackColor(1, 1, subTotalRowColor());
+    w.g().setBackColor(1, 2, subTotalRowColor());
+    w.g().setBackColor(3, -1, Qt::blue);
+    EXPECT_EQ(w.g().backColor(3, 1), QColor(Qt::blue));
+    EXPECT_EQ(w.g().backColor(3, 3), QColor(Qt::blue));
+    w.g().setBackColor(3, -1, QColor());
+    check("after later settings", w.g().backColor(3, 3));
+}
+
 TEST(SpreadTotals, ColumnSumAndTotalStrip) {
     GridWindow main(3);
     main.fill({{"x", "1"}, {"y", "2"}});

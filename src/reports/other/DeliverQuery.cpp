@@ -170,10 +170,11 @@ SqlCondition deliverStatement(const DeliverFilter& f) {
     return {sql, params};
 }
 
-std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f) {
+std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f, size_t room) {
     std::vector<DeliverLine> out;
     const SqlCondition st = deliverStatement(f);
     if (st.sql.isEmpty()) return out;
+    out.reserve(room);
     Transaction tr(db);
     if (f.sumType == 1) {
         const LineGroups groups = readLineGroups(db, st.sql, st.params, dayCustomerSpec());

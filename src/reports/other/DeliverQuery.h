@@ -4,6 +4,7 @@
 // a group key). Lines of free text or of a customer without a person row are listed too.
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <vector>
 
 #include "reports/SalesCondition.h"
@@ -29,8 +30,9 @@ struct DeliverLine {
 SqlCondition buildDeliverCondition(const DeliverFilter& f);
 // The whole statement of the sum type.
 SqlCondition deliverStatement(const DeliverFilter& f);
-// Runs it in one short read; throws DbError.
-std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f);
+// Runs it in one short read; throws DbError. `room`: the lines to make room for at once (the
+// last read's count), so that the list is not moved as it grows.
+std::vector<DeliverLine> readDeliverLines(Connection& db, const DeliverFilter& f, size_t room = 0);
 
 // Marks the lines' waybills issued (print_ox = 1) in one transaction; throws DbError, and then
 // nothing is marked. Answers the lines changed.

@@ -5,10 +5,36 @@
 using namespace deliver;
 
 namespace {
-QString blankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
+// Fixed texts as strings of their own, made once: the cells given them share them (a literal's
+// characters would be copied into each).
+QString blankIfEmpty(const QString& s) {
+    static const QString blank(QLatin1Char(' '));
+    return s.isEmpty() ? blank : s;
+}
+QString summedText() {
+    static const QString summed = QString::fromUtf16(u"집계");
+    return summed;
+}
 QString joined(const QString& a, const QString& b) { return a + QLatin1Char(' ') + b; }
 
-DeliverRow detailRow(const DeliverLine& l, const DeliverRowOptions& o) {
+// The time text of the last line's time, made again only when the time changes.
+class TimeTexts {
+public:
+    const QString& operator()(const QString& hhmm) {
+        if (!m_made || hhmm != m_hhmm) {
+            m_hhmm = hhmm;
+            m_text = timeText(hhmm);
+            m_made = true;
+        }
+        return m_text;
+    }
+
+private:
+    QString m_hhmm, m_text;
+    bool m_made = false;
+};
+
+DeliverRow detailRow(const DeliverLine& l, const DeliverRowOptions& o, TimeTexts& times) {
     DeliverRow r;
     r.lineKind = l.gatype;
     r.printOx = l.printOx;
@@ -32,7 +58,7 @@ DeliverRow detailRow(const DeliverLine& l, const DeliverRowOptions& o) {
     c[FreightPay] = freightPayKindText(l.receipttype);
     c[DeliveryKind] = deliveryKindText(l.delivertype);
     c[Message] = l.message;
-    c[Time] = timeText(l.dealtime);
+    c[Time] = times(l.dealtime);
     c[RowKey] = l.code;
     if (l.hasPerson) {
         c[PersonAddress] = joined(l.uaddr1, l.uaddr2);
@@ -48,10 +74,10 @@ DeliverRow groupRow(const DeliverLine& l, const DeliverRowOptions& o) {
     r.lineKind = l.gatype;
     auto& c = r.cell;
     c[Date] = l.dealdate;
-    c[Storehouse] = QStringLiteral("집계");
+    c[Storehouse] = summedText();
     if (o.sumType == 2) {
-        c[CCode] = QStringLiteral(" ");
-        c[Customer] = o.customerText.isEmpty() ? QStringLiteral("집계") : o.customerText;
+        c[CCode] = blankIfEmpty(QString());
+        c[Customer] = o.customerText.isEmpty() ? summedText() : o.customerText;
     } else {
         c[CCode] = l.ccode;
         c[CompSn] = blankIfEmpty(l.compsn);
@@ -78,8 +104,9 @@ std::vector<int> deliverSumCols(const DeliverRowOptions& o) { return daySumCols(
 std::vector<DeliverRow> deliverRows(const std::vector<DeliverLine>& lines, const DeliverRowOptions& o) {
     if (lines.empty() || o.sumType < 0 || o.sumType > 3) return {};
     const bool detail = o.sumType == 0;
+    TimeTexts times;
     return dayRows<DeliverRow>(
         lines, kDeliverColumns, o, detail ? Name : Customer,
         [&](const DeliverLine& l) { return detail ? l.dealdate + QChar(0) + l.ccode : l.dealdate; },
-        [&](const DeliverLine& l) { return detail ? detailRow(l, o) : groupRow(l, o); });
+        [&](const DeliverLine& l) { return detail ? detailRow(l, o, times) : groupRow(l, o); });
 }

@@ -86,4 +86,5 @@ private:
 
     int m_busiMode = 1;
     QHash<int, QString> m_storehouseNames;
+    size_t m_lastLines = 0;  // the last query's lines
 };

@@ -2,6 +2,7 @@
 // courier sheet.
 #include <QCheckBox>
 #include <QComboBox>
+#include <vector>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -115,7 +116,8 @@ void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
     runList(
         *sp1List,
         [&] {
-            lines = readDeliverLines(mainDb(), f);
+            lines = readDeliverLines(mainDb(), f, m_lastLines);
+            m_lastLines = lines.size();
             return !lines.empty();
         },
         [&](int) { fillRows(deliverRows(lines, rowOptions())); }, QStringLiteral("Refresh_1Sheet"),
@@ -124,13 +126,16 @@ void FrmRPT_Deliver::Refresh_1Sheet(const DeliverFilter& f) {
 
 void FrmRPT_Deliver::fillRows(std::vector<DeliverRow> rows) {
     SpreadGrid& g = *sp1List;
-    moveReportRows(g, rows, Count, [&g](int row, const DeliverRow& r) {
-        parenthesizeDealKindCells(g, row, r.lineKind, Qty, {Amount, Tax, Total});
-        if (r.printOx >= 0) {
-            g.setText(Tick, row, QStringLiteral("0"));
-            // a waybill issued shows light red; no mark counts as not issued
-            g.setBackColor(-1, row, r.printOx == 1 ? issuedRowColor() : QColor(Qt::white));
-        }
+    // the ticks go in with the rows' cells, all sharing one text
+    const QString unticked = QString(QLatin1Char('0'));
+    for (DeliverRow& r : rows)
+        if (r.printOx >= 0) r.cell[Tick] = unticked;
+    const QColor issued = issuedRowColor(), notIssued(Qt::white);
+    const std::vector<int> amountCols{Amount, Tax, Total};
+    moveReportRows(g, rows, Count, [&](int row, const DeliverRow& r) {
+        parenthesizeDealKindCells(g, row, r.lineKind, Qty, amountCols);
+        // a waybill issued shows light red; no mark counts as not issued
+        if (r.printOx >= 0) g.setBackColor(-1, row, r.printOx == 1 ? issued : notIssued);
     });
     // the date rather than the name: a narrow window keeps the ticks in sight
     g.setActiveCell(Date, 1);

@@ -190,6 +190,32 @@ TEST_F(DeliverWindowTest, EachFilterNarrowsTheList) {
     }
 }
 
+TEST_F(DeliverWindowTest, ANarrowerQueryAfterAWiderOneShowsWhatAFreshWindowShows) {
+    auto sheet = [this] {
+        QStringList out;
+        for (int r = 1; r <= g().maxRows(); ++r)
+            for (int c = 1; c <= g().maxCols(); ++c) out << g().getText(c, r);
+        return out;
+    };
+    auto storehouse = [](FrmRPT_Deliver& x) {
+        x.hcmbBPlace->setListIndex(0);
+        x.hcmbSHouse->setListIndex(x.hcmbSHouse->FindItemData(2));
+    };
+    open();
+    storehouse(*w);
+    query();
+    const QStringList fresh = sheet();
+    ASSERT_EQ(keys(), shortList({"01-3", "02-1"}));
+    // the same window, every line first, then the storehouse's again
+    w->hcmbSHouse->setListIndex(0);
+    query();
+    ASSERT_EQ(keys().size(), 7);
+    storehouse(*w);
+    query();
+    EXPECT_EQ(keys(), shortList({"01-3", "02-1"}));
+    EXPECT_EQ(sheet(), fresh);
+}
+
 TEST_F(DeliverWindowTest, TheLayoutFollowsTheSettings) {
     struct Case {
         const char* what;
