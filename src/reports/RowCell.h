@@ -23,6 +23,13 @@ public:
     }
 };
 
+// An empty text as one blank (a text cell, where an empty one would leave the grid's cell as it
+// is); the blank is one string that the cells given it share.
+inline QString blankIfEmpty(const QString& s) {
+    static const QString blank(QLatin1Char(' '));
+    return s.isEmpty() ? blank : s;
+}
+
 inline bool isNumberCell(const SpreadCell& c) { return c.kind() == SpreadCell::Number; }
 inline double cellNumber(const SpreadCell& c) { return c.kind() == SpreadCell::Number ? c.number() : 0.0; }
 inline QString cellText(const SpreadCell& c) {

@@ -7,10 +7,6 @@ using namespace deliver;
 namespace {
 // Fixed texts as strings of their own, made once: the cells given them share them (a literal's
 // characters would be copied into each).
-QString blankIfEmpty(const QString& s) {
-    static const QString blank(QLatin1Char(' '));
-    return s.isEmpty() ? blank : s;
-}
 QString summedText() {
     static const QString summed = QString::fromUtf16(u"집계");
     return summed;

@@ -1,10 +1,10 @@
 #include "reports/sales/ByDateRows.h"
 
+#include "reports/RowCell.h"
+
 using namespace bydate;
 
 namespace {
-QString blankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
-
 DateRow dataRow(const DateLine& l, const ByDateRowOptions& o) {
     DateRow r;
     r.lineKind = l.gatype;

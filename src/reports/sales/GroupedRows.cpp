@@ -6,8 +6,6 @@
 using namespace sales;
 
 namespace {
-QString groupedBlankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
-
 void byCustomer(const GroupedLine& l, const SheetRowOptions& o, std::vector<RowCell>& c) {
     const double k = o.sign;
     c[1] = l.key[2];
@@ -57,10 +55,10 @@ void byClass(const GroupedLine& l, const SheetRowOptions& o, std::vector<RowCell
 
 void byClassCustomer(const GroupedLine& l, std::vector<RowCell>& c) {
     for (int i = 0; i < 7; ++i) c[size_t(1 + i)] = l.key[size_t(i)];
-    for (int i : {4, 5, 7}) c[size_t(i)] = groupedBlankIfEmpty(l.key[size_t(i - 1)]);
+    for (int i : {4, 5, 7}) c[size_t(i)] = blankIfEmpty(l.key[size_t(i - 1)]);
     // a missing unit stays empty, an empty one shows a blank
     if (!l.keyNull[7])
-        c[11] = groupedBlankIfEmpty(l.key[7]);
+        c[11] = blankIfEmpty(l.key[7]);
     else
         c[11] = RowCell();
     c[8] = l.key[8];
