@@ -125,15 +125,16 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
         return r;
     }
     step(1);
-    // the check and the packing read the copy side by side, two threads each; the packing's
-    // go on checking when it is done. The archive is kept only when the check passes.
+    // the check and the packing read the copy side by side, two threads each; when the packing
+    // is done, one of its threads goes on checking and this one runs the foreign key check. The
+    // archive is kept only when the check passes.
     IntegrityCheck integrity(run.copy());
     integrity.start(kBackupThreads / 2);
     QString packError;
     const bool packed =
         packFile(run.copy(), archivedDatabaseName(), run.partial(), packError, kBackupThreads / 2);
     step(2);
-    integrity.start(kBackupThreads / 2);
+    integrity.start(kBackupThreads / 2 - 1);
     const DatabaseCheck check = checkDatabaseFile(run.copy(), integrity);
     step(3);
     if (!check.ok) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/backupjobs/BackupJob.h"
+#include "tools/backupjobs/HelperPriority.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct Pieces {
     Piece& slot(qint64 n) { return ring[size_t(n % window)]; }
 
     void work() {
+        lowerThisThread();  // the longest check runs beside the packing
         z_stream z{};
         QFile source(file);
         if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return fail();
