@@ -18,7 +18,8 @@ TEST(IntegrityCheckPriorityTest, OnlyTheLongestPieceRunsAtTheCallersPriority) {
         Connection c;
         c.open(path, Connection::Mode::Create);
         c.execScript(QStringLiteral(
-            "CREATE TABLE big (a INTEGER, b TEXT); CREATE INDEX big_a ON big (a); CREATE INDEX big_b ON big (b);"
+            "CREATE TABLE big (a INTEGER, b TEXT);"
+            "CREATE INDEX big_a ON big (a); CREATE INDEX big_b ON big (b);"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
             "INSERT INTO big SELECT i, 'r' || i FROM n;"
             "CREATE TABLE few (a INTEGER); CREATE INDEX few_a ON few (a); INSERT INTO few VALUES (1), (2);"
