@@ -5,13 +5,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "tools/backupjobs/HelperPriority.h"
-
 struct IntegrityCheck::Piece {
     QString pragma;  // the check this piece runs
     qint64 cost = 0;
     QStringList found;  // its problems; empty when it said "ok"
-    int niceness = 0;   // of the thread that ran it
 };
 
 namespace {
@@ -121,20 +118,13 @@ IntegrityCheck::~IntegrityCheck() {
 
 void IntegrityCheck::start(int threads) {
     if (!m_planError.isEmpty()) return;
-    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { work(true); });
+    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { work(); });
 }
 
-void IntegrityCheck::work(bool ownThread) {
+void IntegrityCheck::work() {
     sqlite3* db = nullptr;
-    bool lowered = false;
     for (size_t i; (i = m_next++) < m_pieces.size();) {
-        // the caller's thread keeps its priority
-        if (i > 0 && ownThread && !lowered) {
-            lowerThisThread();
-            lowered = true;
-        }
         Piece& p = *m_pieces[m_order[i]];
-        p.niceness = thisThreadNiceness();
         QString error;
         if (!db && !(db = openReader(m_path, error))) {
             p.found << error;
@@ -148,7 +138,7 @@ void IntegrityCheck::work(bool ownThread) {
 QString IntegrityCheck::finish() {
     if (!m_planError.isEmpty()) return m_planError;
     if (!m_result.isEmpty()) return m_result;
-    if (m_threads.empty()) work(false);
+    if (m_threads.empty()) work();
     for (std::thread& t : m_threads) t.join();
     m_threads.clear();
     // what the quick check alone found (the pages no table holds) first, then each table's
@@ -161,12 +151,6 @@ QString IntegrityCheck::finish() {
     all << tables;
     m_result = all.isEmpty() ? QStringLiteral("ok") : all.join(QLatin1Char('\n'));
     return m_result;
-}
-
-std::vector<IntegrityCheck::Run> IntegrityCheck::runs() const {
-    std::vector<Run> out;
-    for (size_t i : m_order) out.push_back({m_pieces[i]->pragma, m_pieces[i]->niceness});
-    return out;
 }
 
 QString checkIntegrity(const QString& path, int threads) {

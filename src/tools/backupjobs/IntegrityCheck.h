@@ -24,19 +24,10 @@ public:
     // Waits for every piece: "ok", or the problems found, one a line.
     QString finish();
 
-    // A piece as it ran: its check and the niceness of the thread that ran it. The longest piece
-    // is taken first; a thread started here gives way to it once it takes any other piece.
-    struct Run {
-        QString pragma;
-        int niceness = 0;
-    };
-    // After finish(): the pieces in the order they were taken.
-    std::vector<Run> runs() const;
-
     struct Piece;
 
 private:
-    void work(bool ownThread);
+    void work();
 
     QString m_path;
     QString m_planError;

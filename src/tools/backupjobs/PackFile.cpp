@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "tools/backupjobs/BackupJob.h"
-#include "tools/backupjobs/HelperPriority.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ struct Pieces {
     Piece& slot(qint64 n) { return ring[size_t(n % window)]; }
 
     void work() {
-        lowerThisThread();  // the longest check runs beside the packing
         z_stream z{};
         QFile source(file);
         if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return fail();
