@@ -157,7 +157,7 @@ const QString& largestTable() {
 
 // SQLite's integrity_check of the largest table alone, on a reader opened as the check opens it:
 // a floor of the backup's wall time only with four free cores, on which the backup checks the
-// tables (two of them while two pack).
+// tables (two of them while one packs).
 void BM_LargestTableCheck(benchmark::State& state) {
     state.SetLabel(largestTable().toStdString() + ": the backup's floor only with 4 free cores");
     const QByteArray sql = "PRAGMA integrity_check(\"" + largestTable().toUtf8() + "\")";
