@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "BenchDb.h"
 #include "BenchSpread.h"
@@ -154,7 +157,7 @@ const QString& largestTable() {
 
 // SQLite's integrity_check of the largest table alone, on a reader opened as the check opens it:
 // a floor of the backup's wall time only with four free cores, on which the backup checks the
-// tables (two of them while two pack).
+// tables (two of them while one packs).
 void BM_LargestTableCheck(benchmark::State& state) {
     state.SetLabel(largestTable().toStdString() + ": the backup's floor only with 4 free cores");
     const QByteArray sql = "PRAGMA integrity_check(\"" + largestTable().toUtf8() + "\")";
@@ -170,6 +173,59 @@ BENCHMARK(BM_LargestTableCheck)
     ->Iterations(1)
     ->UseRealTime()
     ->Apply(benchspread::spread3);
+
+// The backup and the largest table's check alternated, pair by pair (the one run first changing),
+// so that both figures of a pair meet the same load of a shared machine: each pair's ratio of wall
+// times, their median and largest, and the medians of both.
+void BM_BackupOverLargestCheck(benchmark::State& state) {
+    const QString folder = scratch(QStringLiteral("pairs"));
+    const QByteArray sql = "PRAGMA integrity_check(\"" + largestTable().toUtf8() + "\")";
+    auto backup = [&] {
+        const BackupResult b = backupDatabase(booksFile(), folder);
+        if (!b.ok) state.SkipWithError(b.error.toUtf8().constData());
+        QFile::remove(b.archive);
+    };
+    auto check = [&] {
+        sqlite3* db = checkReader();
+        if (firstColumn(db, sql.constData()) != QStringList{QStringLiteral("ok")})
+            state.SkipWithError("the check failed");
+        sqlite3_close_v2(db);
+    };
+    auto wallOf = [](auto& f) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        return double(t.nsecsElapsed()) / 1e9;
+    };
+    std::vector<double> backups, checks, ratios;
+    for (auto _ : state) {
+        for (int i = 0; i < int(state.range(0)); ++i) {
+            double b = 0, c = 0;
+            if (i % 2 == 0) {
+                b = wallOf(backup);
+                c = wallOf(check);
+            } else {
+                c = wallOf(check);
+                b = wallOf(backup);
+            }
+            backups.push_back(b);
+            checks.push_back(c);
+            ratios.push_back(b / c);
+        }
+    }
+    state.counters["backup_median_s"] = benchspread::median(backups);
+    state.counters["check_median_s"] = benchspread::median(checks);
+    state.counters["ratio_median"] = benchspread::median(ratios);
+    state.counters["ratio_max"] = benchspread::largest(ratios);
+    for (size_t i = 0; i < ratios.size(); ++i) state.counters["p" + std::to_string(i + 1)] = ratios[i];
+    state.SetLabel(largestTable().toStdString() + ", wall times of pairs");
+}
+BENCHMARK(BM_BackupOverLargestCheck)
+    ->ArgName("pairs")
+    ->Arg(5)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // Where the backup's CPU goes: one backup (its wall time the benchmark's, its CPU beside it), then
 // each of its parts alone, the CPU of each: the online copy, the integrity check of every table

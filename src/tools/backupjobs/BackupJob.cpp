@@ -125,15 +125,17 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
         return r;
     }
     step(1);
-    // the check and the packing read the copy side by side, two threads each; the packing's
-    // go on checking when it is done. The archive is kept only when the check passes.
+    // the check and the packing read the copy side by side: the largest table's check, the
+    // longest part, runs beside as few threads as finish before it (whatever runs on the other
+    // cores slows it), two checking and one packing; when the packing is done, one more checks
+    // and this one runs the foreign key check. The archive is kept only when the check passes.
     IntegrityCheck integrity(run.copy());
     integrity.start(kBackupThreads / 2);
     QString packError;
     const bool packed =
-        packFile(run.copy(), archivedDatabaseName(), run.partial(), packError, kBackupThreads / 2);
+        packFile(run.copy(), archivedDatabaseName(), run.partial(), packError, kBackupThreads / 2 - 1);
     step(2);
-    integrity.start(kBackupThreads / 2);
+    integrity.start(kBackupThreads / 2 - 1);
     const DatabaseCheck check = checkDatabaseFile(run.copy(), integrity);
     step(3);
     if (!check.ok) {

@@ -41,7 +41,7 @@ QString orphanRows(Connection& c, QString& keyError) {
 
 DatabaseCheck checkDatabaseFile(const QString& path) {
     IntegrityCheck integrity(path);
-    integrity.start(kBackupThreads);
+    integrity.start(kBackupThreads - 1);  // this thread runs the foreign key check
     return checkDatabaseFile(path, integrity);
 }
 
