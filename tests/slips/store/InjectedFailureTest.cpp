@@ -53,7 +53,7 @@ struct InjectedFailureTest : SlipStoreTest {
                 EXPECT_TRUE(after == before) << at << "\n" << dumpDifference(before, after);
                 EXPECT_EQ(rec.entries.size(), 1u) << at;
                 EXPECT_TRUE(rec.lastText().startsWith(failText)) << at << " " << rec.lastText().toStdString();
-                books.restore();
+                books.restore(after);
             },
             3000, mode);
         EXPECT_TRUE(last.ok) << name << ": the run without a failure";
