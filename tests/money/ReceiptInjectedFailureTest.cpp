@@ -64,7 +64,7 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
                 if (n > commitAt) {
                     EXPECT_NE(after, before) << at;
                     EXPECT_EQ(notices->heard.size(), 1) << at;
-                    books.restore();
+                    books.restore(after);
                     ASSERT_TRUE(showActive(&w)) << at;
                     activate(w);
                     return;
@@ -73,7 +73,7 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
                 EXPECT_EQ(notices->heard, QStringList()) << at;
                 EXPECT_EQ(shown(w), entry) << at;
                 EXPECT_NE(rec.lastText(), QStringLiteral("자료가 저장되었습니다.")) << at;
-                books.restore();
+                books.restore(after);
                 activate(w);
             },
             model.mode);

@@ -68,8 +68,10 @@ public:
     BooksSnapshot& operator=(const BooksSnapshot&) = delete;
     const QString& dump() const { return m_dump; }
     // Puts the copy back when the books differ from it.
-    void restore() {
-        if (databaseDump(m_db) != m_dump) copy(m_copy, m_db);
+    void restore() { restore(databaseDump(m_db)); }
+    // The same with the books' dump taken since their last change (a check's own).
+    void restore(const QString& current) {
+        if (current != m_dump) copy(m_copy, m_db);
     }
 
 private:

@@ -4,7 +4,9 @@
 // last few n and a sample between them drawn by a fixed seed (the same n on every run).
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <random>
@@ -48,6 +50,74 @@ inline std::vector<int> statementsToTry(int total, int edge, int sample, unsigne
     }
     std::sort(tries.begin(), tries.end());
     return tries;
+}
+
+// The kind of a statement: its text with its quoted names, its string and its numbers left out,
+// so that the same statement on each table (or for each row) is one kind.
+inline QString statementKind(const QString& text) {
+    QString kind;
+    kind.reserve(text.size());
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote) {
+                if (i + 1 < text.size() && text[i + 1] == quote)
+                    ++i;  // a doubled quote inside
+                else
+                    quote = QChar();
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
+            quote = c;
+            kind += QLatin1Char('?');
+        } else if (c.isDigit()) {
+            if (kind.isEmpty() || kind.back() != QLatin1Char('#')) kind += QLatin1Char('#');
+        } else {
+            kind += c;
+        }
+    }
+    return kind;
+}
+
+// Of the statements texts (in the order they ran, n from 1): the first and the last of each kind
+// always, and up to sample more of each kind between them drawn by the seed (the same n on every
+// run); in order, each once.
+inline std::vector<int> statementsOfEachKind(const QStringList& texts, int sample,
+                                             unsigned seed = kSampleSeed) {
+    QHash<QString, std::vector<int>> kinds;
+    QStringList order;  // the kinds as they first came: the draws do not hang on the hash's order
+    for (int n = 1; n <= int(texts.size()); ++n) {
+        const QString kind = statementKind(texts[n - 1]);
+        std::vector<int>& of = kinds[kind];
+        if (of.empty()) order << kind;
+        of.push_back(n);
+    }
+    std::vector<int> tries;
+    std::mt19937 random(seed);
+    for (const QString& kind : order) {
+        const std::vector<int>& of = kinds[kind];
+        tries.push_back(of.front());
+        if (of.size() > 1) tries.push_back(of.back());
+        std::vector<int> between;
+        if (of.size() > 2) between.assign(of.begin() + 1, of.end() - 1);
+        for (int k = 0; k < sample && !between.empty(); ++k) {
+            std::uniform_int_distribution<std::size_t> pick(0, between.size() - 1);
+            const std::size_t i = pick(random);
+            tries.push_back(between[i]);
+            between.erase(between.begin() + std::ptrdiff_t(i));
+        }
+    }
+    std::sort(tries.begin(), tries.end());
+    return tries;
+}
+
+// The n of tries as one line ("1 2 5 ..."), for a failure's message.
+inline std::string triesText(const std::vector<int>& tries) {
+    std::string out;
+    for (const int n : tries) out += (out.empty() ? "" : " ") + std::to_string(n);
+    return out;
 }
 
 // The texts of the statements the operation runs (none of them failing), in order.

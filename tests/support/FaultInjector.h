@@ -238,13 +238,12 @@ inline int failEachStatementInTurn(Connection* db, FaultInjector::Scope scope,
 // of a run without a failure; *unreached counts the statements a run did not come to (the work may take
 // another way after an earlier loss). counted() follows the first run, which counts them and fails none.
 // With mode, each fails in that way (see the target above); with choose, only the n (from 1) it
-// answers for the count of statements.
-inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope,
-                                 const std::function<void()>& operation,
-                                 const std::function<void(int n, const QString& statement)>& checked,
-                                 int* unreached, const std::function<void()>& counted,
-                                 FaultInjector::Mode mode = FaultInjector::Mode::Interrupt,
-                                 const std::function<std::vector<int>(int total)>& choose = {}) {
+// answers for the texts of the counting run.
+inline int failEachStatementOnce(
+    Connection* db, FaultInjector::Scope scope, const std::function<void()>& operation,
+    const std::function<void(int n, const QString& statement)>& checked, int* unreached,
+    const std::function<void()>& counted, FaultInjector::Mode mode = FaultInjector::Mode::Interrupt,
+    const std::function<std::vector<int>(const QStringList& texts)>& choose = {}) {
     QStringList all;
     {
         FaultInjector counting(db, 0, scope);
@@ -252,7 +251,7 @@ inline int failEachStatementOnce(Connection* db, FaultInjector::Scope scope,
         all = counting.seen();
     }
     counted();
-    const std::vector<int> tries = choose ? choose(int(all.size())) : std::vector<int>();
+    const std::vector<int> tries = choose ? choose(all) : std::vector<int>();
     QHash<QString, int> times;
     int n = 0;
     if (unreached) *unreached = 0;

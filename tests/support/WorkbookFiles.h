@@ -14,6 +14,7 @@
 #include <QString>
 #include <QtEndian>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 struct SheetCell {
@@ -164,42 +165,53 @@ inline bool writeXlsWorkbook(const QString& path, const std::vector<SheetSpec>& 
     return writeXlsWorkbookOf(path, sheets, false);
 }
 
-inline bool writeOpenpyxlWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+// Several workbooks by one run of python (openpyxl takes a quarter of a second to load): each
+// path with its sheets.
+inline bool writeOpenpyxlWorkbooks(const std::vector<std::pair<QString, std::vector<SheetSpec>>>& books) {
     static const char* script = R"(
 import json, sys, datetime, openpyxl
-spec = json.load(open(sys.argv[1], encoding='utf-8'))
-wb = openpyxl.Workbook()
-wb.remove(wb.active)
-for s in spec:
-    ws = wb.create_sheet(s['name'])
-    for r, row in enumerate(s['rows']):
-        for c, cell in enumerate(row):
-            k = cell['k']
-            if k == 0:
-                continue
-            x = ws.cell(row=r + 1, column=c + 1)
-            if k == 1:
-                x.value = cell['t']
-            elif k == 2:
-                x.value = cell['n']
-            elif k == 3:
-                x.value = datetime.date.fromisoformat(cell['d'])
-            elif k == 4:
-                x.value = '=' + cell['t']
-            elif k == 5:
-                x.value = cell['t']
-                x.data_type = 'e'
-            elif k == 6:
-                x.value = bool(cell['n'])
-            if cell['f']:
-                x.number_format = cell['f']
-wb.save(sys.argv[2])
+for spec_path, out in zip(sys.argv[1::2], sys.argv[2::2]):
+    spec = json.load(open(spec_path, encoding='utf-8'))
+    wb = openpyxl.Workbook()
+    wb.remove(wb.active)
+    for s in spec:
+        ws = wb.create_sheet(s['name'])
+        for r, row in enumerate(s['rows']):
+            for c, cell in enumerate(row):
+                k = cell['k']
+                if k == 0:
+                    continue
+                x = ws.cell(row=r + 1, column=c + 1)
+                if k == 1:
+                    x.value = cell['t']
+                elif k == 2:
+                    x.value = cell['n']
+                elif k == 3:
+                    x.value = datetime.date.fromisoformat(cell['d'])
+                elif k == 4:
+                    x.value = '=' + cell['t']
+                elif k == 5:
+                    x.value = cell['t']
+                    x.data_type = 'e'
+                elif k == 6:
+                    x.value = bool(cell['n'])
+                if cell['f']:
+                    x.number_format = cell['f']
+    wb.save(out)
 )";
-    const QString spec = writeSheetSpec(path, sheets, QStringLiteral("yyyy-mm-dd"));
-    if (spec.isEmpty()) return false;
-    const bool ok = runSystemPython(script, {spec, path});
-    QFile::remove(spec);
+    QStringList args, specs;
+    for (const auto& [path, sheets] : books) {
+        const QString spec = writeSheetSpec(path, sheets, QStringLiteral("yyyy-mm-dd"));
+        if (spec.isEmpty()) return false;
+        specs << spec;
+        args << spec << path;
+    }
+    const bool ok = runSystemPython(script, args);
+    for (const QString& spec : specs) QFile::remove(spec);
     return ok;
+}
+inline bool writeOpenpyxlWorkbook(const QString& path, const std::vector<SheetSpec>& sheets) {
+    return writeOpenpyxlWorkbooks({{path, sheets}});
 }
 
 // Stores the eight bytes of a result in the .xls formula cell (row, col from 0), as a program

@@ -57,7 +57,7 @@ TEST_F(BatchTaxInjectedFailure, EveryFailingStatementOfARowLeavesTheBooksAsBefor
                 EXPECT_TRUE(last.log.value(0).startsWith(QStringLiteral("Row:1 전표저장중 오류발생")))
                     << at << " " << last.log.join(QLatin1Char('\n')).toStdString();
                 EXPECT_EQ(notices->heard, QStringList()) << at;
-                books.restore();
+                books.restore(after);
             },
             3000, mode);
         ASSERT_TRUE(last.ok) << last.log.join(QLatin1Char('\n')).toStdString();

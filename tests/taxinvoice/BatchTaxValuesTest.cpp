@@ -50,12 +50,19 @@ TEST_F(ValuesTest, NumberCellsTakeCommasOnlyBetweenThousands) {
          0, "Row:1 부가세 값이 숫자가 아닙니다.(1<U+2029>00)"},
         {Supply, " 1 500 ", 1500, ""},
     };
-    int n = 0;
+    // the workbooks of all cases written at once, then each read and imported
+    std::vector<std::pair<QString, std::vector<SheetSpec>>> books;
     for (const auto& c : cases) {
         std::vector<SheetCell> row{QDate(2026, 6, 1), "볼트", 3, 300, 30};
         row[size_t(c.field == Quantity ? 2 : c.field == Supply ? 3 : 4)] = c.cell;
-        const Sheet s = roundTrip(folder.path(QStringLiteral("n%1.xlsx").arg(++n)), writeOpenpyxlWorkbook,
-                                  {{"발행일자", "품목명", "수량", "공급가액", "부가세"}, row});
+        books.push_back(
+            {folder.path(QStringLiteral("n%1.xlsx").arg(books.size() + 1)),
+             {{QStringLiteral("계산서"), {{"발행일자", "품목명", "수량", "공급가액", "부가세"}, row}}}});
+    }
+    ASSERT_TRUE(writeOpenpyxlWorkbooks(books));
+    size_t n = 0;
+    for (const auto& c : cases) {
+        const Sheet s = readSheetFile(books[n++].first);
         const int before = directInvoices();
         const ImportRun r = runImport(s.data, byName(s));
         const std::string label = c.cell.text.toStdString();

@@ -253,9 +253,13 @@ TEST_F(TaxPaperIssueTest, EveryFailingStatementOfAPaperIssueLeavesTheBooksAndThe
         return column(Col::InvoiceCode) +
                QStringList{w->htTaxSn->text(), w->htBookNo->text(), w->htisueNo->text()};
     };
-    // the books put back and listed again, the window clicked on first
-    const auto again = [&](BooksSnapshot& books) {
-        books.restore();
+    // the books put back (by their dump taken since their last change, when there is one) and
+    // listed again, the window clicked on first
+    const auto again = [&](BooksSnapshot& books, const QString& current = QString()) {
+        if (current.isNull())
+            books.restore();
+        else
+            books.restore(current);
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         query();
@@ -334,13 +338,13 @@ TEST_F(TaxPaperIssueTest, EveryFailingStatementOfAPaperIssueLeavesTheBooksAndThe
                                 << at << ": issued, not printed";
                             EXPECT_EQ(shownInvoices(), issuedInvoices()) << at;
                         }
-                        again(books);
+                        again(books, after);
                         return;
                     }
                     EXPECT_TRUE(eachAddedTakenBack(notices->heard))
                         << at << " " << notices->heard.join(QLatin1Char(' ')).toStdString();
                     EXPECT_EQ(shown(), before) << at;
-                    books.restore();
+                    books.restore(after);
                 },
                 model.mode);
             EXPECT_EQ(escaped, QString());

@@ -105,10 +105,10 @@ inline QImage renderPdfPage(const QString& file, int page, int dpi) {
     p.start(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
              QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), QString::number(page),
-             QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-             QStringLiteral("-png"), file, stem});
+             QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), file, stem});
     if (!p.waitForFinished(60000)) return QImage();
-    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    // (the plain picture file, the same pixels as a PNG without its compressing both ways)
+    return QImage(stem + QStringLiteral(".ppm"), "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
 // The pictures of a PDF file (pdfimages -list), -1 when it cannot be read.

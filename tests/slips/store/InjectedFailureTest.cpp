@@ -53,7 +53,7 @@ struct InjectedFailureTest : SlipStoreTest {
                 EXPECT_TRUE(after == before) << at << "\n" << dumpDifference(before, after);
                 EXPECT_EQ(rec.entries.size(), 1u) << at;
                 EXPECT_TRUE(rec.lastText().startsWith(failText)) << at << " " << rec.lastText().toStdString();
-                books.restore();
+                books.restore(after);
             },
             3000, mode);
         EXPECT_TRUE(last.ok) << name << ": the run without a failure";
@@ -136,12 +136,11 @@ TEST_F(InjectedFailureTest, EveryFailingStatementAroundASaveIsToldAndNoneEscapes
                     EXPECT_FALSE(escaped) << at << ": the failure left the save";
                     EXPECT_FALSE(rec.entries.empty()) << at << ": not told";
                     EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-                    if (!last.ok) {
-                        const QString after = databaseDump(mainDb());
+                    const QString after = databaseDump(mainDb());
+                    if (!last.ok)
                         EXPECT_TRUE(after == books.dump()) << at << "\n"
                                                            << dumpDifference(books.dump(), after);
-                    }
-                    books.restore();
+                    books.restore(after);
                 },
                 model.mode);
             EXPECT_TRUE(last.ok) << c.name << ", " << model.word;

@@ -44,7 +44,8 @@ struct BackupVfsFault : BackupFixture {
         // the check's threads read in no fixed order: a few more runs than counted reach every one
         const std::vector<int> runs = runsOf(ops, op == FaultVfs::Read);
         for (int n : runs) {
-            const std::string at = std::string(name) + " #" + std::to_string(n);
+            const std::string at = std::string(name) + " #" + std::to_string(n) + " (of the runs " +
+                                   triesText(runs) + ", seed " + std::to_string(kSampleSeed) + ")";
             vfs.arm(op, n);
             const QString error = job();
             vfs.disarm();

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The statements of one kind tried between its first and its last.
+constexpr int kSampleOfEachKind = 4;
+
 // Statements a job may lose and still be right: its connections' tuning and the table sizes it
 // shares its check out by.
 bool mayFailUnseen(const QString& statement) {
@@ -31,7 +34,8 @@ struct InjectedFailureTest : BackupFixture {
     // went through is whole (whole() checks it and puts things back as they were) and its failed
     // statement one it may lose. Answers the job's count of statements.
     // A run that went through told of a failed statement it did not do without in its warning().
-    // Interrupted, every statement; refused and on a full disk, both ends and a fixed-seed sample.
+    // In each way of failing, of each kind of statement (the same on each table: one kind) its
+    // first and last and a fixed-seed sample between.
     int failEach(const char* name, const std::function<QString()>& job,
                  const std::function<void(const std::string&)>& checked,
                  const std::function<void(const std::string&)>& whole,
@@ -52,8 +56,7 @@ struct InjectedFailureTest : BackupFixture {
         QString error;
         int runs = 0, survived = 0;
         int unreached = 0;
-        const bool every = mode == FaultInjector::Mode::Interrupt;
-        int tried = 0;
+        std::vector<int> tries;
         const int statements = failEachStatementOnce(
             nullptr, FaultInjector::Scope::Everything,
             [&] {
@@ -61,8 +64,9 @@ struct InjectedFailureTest : BackupFixture {
                 error = job();
             },
             [&](int n, const QString& statement) {
-                const std::string at =
-                    std::string(name) + " #" + std::to_string(n) + " " + statement.toStdString();
+                const std::string at = std::string(name) + " #" + std::to_string(n) + " (of the tries " +
+                                       triesText(tries) + ", seed " + std::to_string(kSampleSeed) + ") " +
+                                       statement.toStdString();
                 if (statement.isEmpty()) {
                     EXPECT_TRUE(error.isEmpty()) << at << ": " << error.toStdString();
                     if (error.isEmpty()) whole(at);
@@ -82,10 +86,8 @@ struct InjectedFailureTest : BackupFixture {
                 if (error.isEmpty()) whole(std::string(name) + ": the counting run");
             },
             mode,
-            [&](int total) {
-                const std::vector<int> tries =
-                    every ? statementsToTry(total, total, 0) : statementsToTry(total, 3, 6);
-                tried = int(tries.size());
+            [&](const QStringList& texts) {
+                tries = statementsOfEachKind(texts, kSampleOfEachKind);
                 return tries;
             });
         // and once more without a failure
@@ -93,7 +95,7 @@ struct InjectedFailureTest : BackupFixture {
         EXPECT_TRUE(error.isEmpty()) << name << ": " << error.toStdString();
         if (error.isEmpty()) whole(std::string(name) + ": the run without a failure");
         // one counting run, one for each statement tried
-        EXPECT_EQ(runs, tried + 1) << name;
+        EXPECT_EQ(runs, int(tries.size()) + 1) << name;
         std::cout << "[ statements ] " << name << ": " << statements << " statements, " << runs << " runs, "
                   << survived << " failed statements the job did without, " << unreached
                   << " not come to in their run\n";

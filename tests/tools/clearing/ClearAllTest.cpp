@@ -351,13 +351,14 @@ TEST_F(ClearAllTest, AnyFailingStatementIsToldAndDeletesNothing) {
                 EXPECT_FALSE(rec.texts().contains(kDone)) << at;
                 EXPECT_FALSE(rec.texts().isEmpty()) << at;
                 EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-                EXPECT_EQ(databaseDump(mainDb()), before) << at;
+                const QString after = databaseDump(mainDb());
+                EXPECT_EQ(after, before) << at;
                 EXPECT_EQ(notices->heard, QStringList()) << at;
                 EXPECT_TRUE(form.isVisible()) << at;
                 EXPECT_TRUE(form.btnDelete->isEnabled()) << at;
                 mainDb().execScript(
                     QStringLiteral("PRAGMA foreign_keys = ON;"));  // as a new start of the program
-                books.restore();
+                books.restore(after);
             },
             3000, model.mode);
         EXPECT_GT(statements, 20);

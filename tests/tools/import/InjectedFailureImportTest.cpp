@@ -63,7 +63,7 @@ struct InjectedFailureImport : ImportTest {
                 EXPECT_TRUE(log.contains(QStringLiteral("0건의 자료를 가져오기 하였습니다.")))
                     << at << "\n"
                     << log.join('\n').toStdString();
-                books.restore();
+                books.restore(after);
             },
             3000, mode);
         EXPECT_TRUE(log.contains(QStringLiteral("1건의 자료를 가져오기 하였습니다.")))

@@ -21,8 +21,9 @@
 
 // The symbols zbar finds on the picture, each as "KIND:text" (zbarimg's own naming).
 inline QStringList decodeSymbols(const QImage& page, const QString& folder) {
-    const QString file = QDir(folder).filePath(QStringLiteral("label.png"));
-    if (page.isNull() || !page.save(file, "PNG")) return {QStringLiteral("(no picture)")};
+    // (a plain picture file: the same pixels as a PNG without compressing them both ways)
+    const QString file = QDir(folder).filePath(QStringLiteral("label.ppm"));
+    if (page.isNull() || !page.save(file, "PPM")) return {QStringLiteral("(no picture)")};
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), file});
