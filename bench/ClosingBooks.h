@@ -187,36 +187,10 @@ inline BenchDb& bench(qint64 lines, int months = kMonths) {
     return *b;
 }
 
-// A statement as raw SQLite runs it: bound, stepped, every column read as text.
-inline void rawRead(benchmark::State& state, sqlite3* db, const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr);
-    qint64 rows = 0;
-    benchspread::cpuTimed(state, [&] {
-        sqlite3_reset(s);
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant& v = params[i];
-            if (v.typeId() == QMetaType::Int)
-                sqlite3_bind_int(s, i + 1, v.toInt());
-            else {
-                const QByteArray t = v.toString().toUtf8();
-                sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-        }
-        rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int col = 0; col < sqlite3_column_count(s); ++col) sqlite3_column_text(s, col);
-            ++rows;
-        }
-    });
-    sqlite3_finalize(s);
-    state.counters["rows"] = double(rows);
-    benchspread::failWhenEmpty(state, double(rows));
-}
-
-// The same with each column read as what it holds: a number as a number, a text as text.
-inline void rawReadTyped(benchmark::State& state, sqlite3* db, const QString& sql,
-                         const QVariantList& params) {
+// A statement as raw SQLite runs it: bound, stepped, every column read as text (typed: each column
+// read as what it holds, a number as a number).
+inline void rawRead(benchmark::State& state, sqlite3* db, const QString& sql, const QVariantList& params,
+                    bool typed = false) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr);
     qint64 rows = 0;
@@ -234,10 +208,10 @@ inline void rawReadTyped(benchmark::State& state, sqlite3* db, const QString& sq
         rows = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {
             for (int col = 0; col < sqlite3_column_count(s); ++col) {
-                if (sqlite3_column_type(s, col) == SQLITE_TEXT)
-                    sqlite3_column_text(s, col);
-                else
+                if (typed && sqlite3_column_type(s, col) != SQLITE_TEXT)
                     sqlite3_column_double(s, col);
+                else
+                    sqlite3_column_text(s, col);
             }
             ++rows;
         }

@@ -347,7 +347,7 @@ void groupedLinesTyped(benchmark::State& state, GroupedCase c) {
     prepareGrouped(w, c);
     QVariantList params;
     const QString sql = customerProductLinesSql(w.slipTable(), w.currentFilter(), params);
-    rawReadTyped(state, b.raw, sql, params);
+    rawRead(state, b.raw, sql, params, true);
 }
 
 // The grouped statement's lines as raw SQLite reads them, before they are summed.
