@@ -64,12 +64,25 @@ step ctest
 # The programs the tests start take the test programs' sanitizer defaults too
 # (tests/support/SanitizerDefaults.h).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
+# In the gate a skipped test fails its program (a skip passes without testing); every skip is
+# written to the skip log, counted below (tests/support/GateRun.h).
+export ZORIM_GATE=1 ZORIM_SKIP_LOG="$ROOT/build/test/skipped-tests.txt"
+rm -f "$ZORIM_SKIP_LOG"
 ctest_rc=0
 ctest --output-on-failure -j "$((JOBS * 2))" --timeout 120 -LE '^wm$' "$@" || ctest_rc=$?
 # The window-manager tests (label wm) one at a time on the X server with openbox: the window
 # manager's placing and activating is what they look at, and no other test's window may take it.
 ctest --output-on-failure --timeout 120 -L '^wm$' "$@" || ctest_rc=$?
 step_end
+skipped=0
+[ -f "$ZORIM_SKIP_LOG" ] && skipped=$(grep -c . "$ZORIM_SKIP_LOG" || true)
+echo "== skipped tests: $skipped (must be 0)"
+[ "$skipped" -eq 0 ] || { sed 's/^/   skipped: /' "$ZORIM_SKIP_LOG"; ctest_rc=1; }
+# Where the ctest time goes: its ten slowest suites (ctest's own record of each test's last time).
+if [ -f Testing/Temporary/CTestCostData.txt ]; then
+  echo "== ten slowest suites (seconds):"
+  awk 'NF == 3 { printf "%8.1f  %s\n", $3, $1 }' Testing/Temporary/CTestCostData.txt | sort -rn | head -n 10
+fi
 [ "$ctest_rc" -eq 0 ] || exit "$ctest_rc"
 step fuzz
 bash "$ROOT/scripts/fuzz.sh"

@@ -14,10 +14,11 @@
 
 namespace {
 
-// Child side: run by the test below in a second process of this program.
-TEST(ConnectedPcsChild, HoldsItsLockUntilKilled) {
+// Child side: run by the test below in a second process of this program (disabled in the
+// program's own run).
+TEST(ConnectedPcsChild, DISABLED_HoldsItsLockUntilKilled) {
     const QString db = qEnvironmentVariable("ZORIM_PCS_CHILD_DB");
-    if (db.isEmpty()) GTEST_SKIP() << "helper of ConnectedPcs.TwoProcessesCountEachOther";
+    ASSERT_FALSE(db.isEmpty()) << "helper of ConnectedPcs.TwoProcessesCountEachOther";
     setComputerNameForTests(qEnvironmentVariable("ZORIM_PCS_CHILD_NAME"));
     ASSERT_TRUE(registerConnectedPC(db));
     fputs("READY\n", stdout);
@@ -41,7 +42,8 @@ struct ConnectedPcs : ::testing::Test {
         env.insert(QStringLiteral("ZORIM_PCS_CHILD_NAME"), name);
         p->setProcessEnvironment(env);
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=ConnectedPcsChild.HoldsItsLockUntilKilled")});
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=ConnectedPcsChild.DISABLED_HoldsItsLockUntilKilled")});
         EXPECT_TRUE(p->waitForStarted(10000));
         QByteArray out;
         while (!out.contains("READY") && p->waitForReadyRead(30000)) out += p->readAllStandardOutput();

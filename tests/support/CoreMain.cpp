@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "support/GateRun.h"
 #include "support/SanitizerDefaults.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("ZORIM_XLS_READER")) qputenv("ZORIM_XLS_READER", ZORIM_XLS_READER);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    gate_run::beforeRun();
+    return gate_run::afterRun(RUN_ALL_TESTS());
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "common/widgets/QtPresenter.h"
+#include "support/GateRun.h"
 #include "support/SanitizerDefaults.h"
 
 namespace {
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtPresenter();
     ::testing::InitGoogleTest(&argc, argv);
-    const int rc = RUN_ALL_TESTS();
+    gate_run::beforeRun();
+    const int rc = gate_run::afterRun(RUN_ALL_TESTS());
     QFile::remove(config);  // kept while the tests ran: the programs they start read it too
     return rc;
 }

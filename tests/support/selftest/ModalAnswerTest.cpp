@@ -75,10 +75,10 @@ TEST(ModalAnswer, AnAnswerLeavingTheDialogOpenFailsAndTheDialogCloses) {
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
-// Run by the next test in a child process: the failed ASSERT fails that process for real.
-TEST(ModalAnswerChild, AnswerStoppedByAFailedAssert) {
-    if (qEnvironmentVariable("MODAL_ANSWER_CHILD") != QLatin1String("1"))
-        GTEST_SKIP() << "run by the next test";
+// Run by the next test in a child process (disabled in the program's own run): the failed ASSERT
+// fails that process for real.
+TEST(ModalAnswerChild, DISABLED_AnswerStoppedByAFailedAssert) {
+    ASSERT_EQ(qEnvironmentVariable("MODAL_ANSWER_CHILD"), QLatin1String("1")) << "run by the next test";
     auto a = answerNextModal<NamedDialog>([](NamedDialog* w) {
         ASSERT_EQ(w->windowTitle(), QStringLiteral("expected"));
         w->accept();
@@ -97,7 +97,8 @@ TEST(ModalAnswer, AFailedAssertInTheAnswerClosesTheDialogAtOnce) {
     QElapsedTimer clock;
     clock.start();
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ModalAnswerChild.AnswerStoppedByAFailedAssert")});
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=ModalAnswerChild.DISABLED_AnswerStoppedByAFailedAssert")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString out = QString::fromLocal8Bit(child.readAll());
     EXPECT_NE(child.exitCode(), 0) << out.toStdString();

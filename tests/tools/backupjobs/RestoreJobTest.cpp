@@ -1,5 +1,7 @@
 // Restores that either put the backup in place whole or change nothing.
+#include <QProcess>
 #include <QStorageInfo>
+#include <unistd.h>
 
 #include "BackupFixture.h"
 #include "DamagedBooks.h"
@@ -214,10 +216,28 @@ TEST_F(RestoreJobTest, AnEntryLargerThanItSaysStopsTheUnpackingAndChangesNothing
     EXPECT_EQ(leftovers(), QStringList());  // the partial file is gone
 }
 
+// A small file system of its own over the data folder (as root; the gate runs as root), taken
+// away at the end of the test.
+struct SmallDataFolder {
+    QString folder;
+    bool mounted = false;
+    explicit SmallDataFolder(const QString& f) : folder(f) {
+        if (::geteuid() != 0) return;
+        mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                             QStringLiteral("-o"), QStringLiteral("size=16m"),
+                                                             QStringLiteral("zorim-small"), folder}) == 0;
+    }
+    ~SmallDataFolder() {
+        if (mounted) QProcess::execute(QStringLiteral("umount"), {folder});
+    }
+};
+
 TEST_F(RestoreJobTest, AnEntryLargerThanTheFreeSpaceIsNotUnpacked) {
     const QString zip = archiveOf(QStringLiteral("new"));
+    SmallDataFolder small(appState().dbFolder);
+    if (small.mounted) makeDatabase(places.dbPath, QStringLiteral("old"));
     const qint64 room = QStorageInfo(appState().dbFolder).bytesAvailable();
-    if (room >= qint64(0xfffffffeu)) GTEST_SKIP() << "more free space than an entry can state";
+    if (room >= qint64(0xfffffffeu)) GTEST_SKIP() << "more free space than an entry can state (not root)";
     stateEntrySize(zip, 0xfffffffeu);  // 0xffffffff would point to a zip64 field
     const RestoreResult r = restoreDatabase(zip, places.dbPath);
     EXPECT_FALSE(r.ok);
