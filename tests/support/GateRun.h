@@ -46,7 +46,8 @@ inline QStringList skippedTests() {
         for (int j = 0; j < s.total_test_count(); ++j) {
             const ::testing::TestInfo& t = *s.GetTestInfo(j);
             if (t.should_run() && t.result()->Skipped())
-                names << QStringLiteral("%1.%2").arg(QString::fromUtf8(s.name()), QString::fromUtf8(t.name()));
+                names << QStringLiteral("%1.%2").arg(QString::fromUtf8(s.name()),
+                                                     QString::fromUtf8(t.name()));
         }
     }
     return names;
@@ -58,11 +59,13 @@ inline int afterRun(int rc) {
     const QString log = qEnvironmentVariable("ZORIM_SKIP_LOG");
     if (!log.isEmpty()) {
         QFile f(log);
-        if (f.open(QIODevice::Append | QIODevice::Text)) f.write((skipped.join(QLatin1Char('\n')) + '\n').toUtf8());
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write((skipped.join(QLatin1Char('\n')) + '\n').toUtf8());
     }
     if (qEnvironmentVariable("ZORIM_GATE") != QLatin1String("1")) return rc;
     std::fprintf(stderr, "%lld test(s) skipped in the gate, where every test must run:\n  %s\n",
-                 static_cast<long long>(skipped.size()), skipped.join(QStringLiteral("\n  ")).toLocal8Bit().constData());
+                 static_cast<long long>(skipped.size()),
+                 skipped.join(QStringLiteral("\n  ")).toLocal8Bit().constData());
     return rc == 0 ? 1 : rc;
 }
 

@@ -1,7 +1,8 @@
 // Restores that either put the backup in place whole or change nothing.
+#include <unistd.h>
+
 #include <QProcess>
 #include <QStorageInfo>
-#include <unistd.h>
 
 #include "BackupFixture.h"
 #include "DamagedBooks.h"
@@ -223,9 +224,9 @@ struct SmallDataFolder {
     bool mounted = false;
     explicit SmallDataFolder(const QString& f) : folder(f) {
         if (::geteuid() != 0) return;
-        mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                             QStringLiteral("-o"), QStringLiteral("size=16m"),
-                                                             QStringLiteral("zorim-small"), folder}) == 0;
+        mounted = QProcess::execute(QStringLiteral("mount"),
+                                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                     QStringLiteral("size=16m"), QStringLiteral("zorim-small"), folder}) == 0;
     }
     ~SmallDataFolder() {
         if (mounted) QProcess::execute(QStringLiteral("umount"), {folder});
