@@ -13,6 +13,7 @@ step_end() { took[$current]=$((SECONDS - step_start)); }
 report() {
   local rc=${1:-$?}
   [ -n "${current:-}" ] && [ -z "${took[$current]:-}" ] && took[$current]="$((SECONDS - step_start)) (stopped)"
+  [ -n "${includes_pid:-}" ] && kill "$includes_pid" 2>/dev/null
   echo "== times (wall seconds): setup ${took[setup]:--}, build ${took[build]:--}," \
     "includes ${took[includes]:--}, ctest ${took[ctest]:--}, fuzz replay ${took[fuzz]:--}; total $SECONDS"
   [ -n "${test_tmp:-}" ] && rm -rf "$test_tmp"
@@ -32,12 +33,15 @@ cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZORIM_SANITIZE=ON -DZORIM_TESTS=ON -DZORIM_WERROR=ON -DZORIM_UNITY=ON
 cmake --build "$ROOT/build/test" -j "$JOBS"
 step_end
-step includes
 # The batches hide a missing include of a file behind the files before it: each file of a batch
-# compiles alone too, for syntax only, with the precompiled Qt and standard headers (about three
-# and a half minutes on two cores).
-bash "$ROOT/scripts/include-check.sh" "$ROOT/build/test"
-step_end
+# compiles alone too, for syntax only, with the precompiled Qt and standard headers (about eleven
+# CPU minutes). It runs beside the tests, at the lowest priority: the tests spend much of their
+# time waiting on servers, printer queues and the disk, and the check takes the cores they leave.
+includes_log="$ROOT/build/test/include-check.log"
+includes_start=$SECONDS
+( rc=0; nice -n 19 bash "$ROOT/scripts/include-check.sh" "$ROOT/build/test" >"$includes_log" 2>&1 || rc=$?
+  echo "rc=$rc" >>"$includes_log"; echo "took=$((SECONDS - includes_start))" >>"$includes_log" ) &
+includes_pid=$!
 # The servers' EXIT traps replace ours: report from the ctest step on by hand.
 trap - EXIT
 source "$ROOT/scripts/mariadb-test-server.sh"
@@ -83,7 +87,13 @@ if [ -f Testing/Temporary/CTestCostData.txt ]; then
   echo "== ten slowest suites (seconds):"
   awk 'NF == 3 { printf "%8.1f  %s\n", $3, $1 }' Testing/Temporary/CTestCostData.txt | sort -rn | head -n 10
 fi
+step includes
+wait "$includes_pid" || true
+grep -vE '^(rc|took)=' "$includes_log"
+includes_rc=$(sed -n 's/^rc=//p' "$includes_log")
+took[includes]="$(sed -n 's/^took=//p' "$includes_log") (beside ctest; $((SECONDS - step_start)) after it)"
 [ "$ctest_rc" -eq 0 ] || exit "$ctest_rc"
+[ "${includes_rc:-1}" -eq 0 ] || exit "${includes_rc:-1}"
 step fuzz
 bash "$ROOT/scripts/fuzz.sh"
 step_end
