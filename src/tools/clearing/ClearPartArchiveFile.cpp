@@ -4,23 +4,58 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include "db/Connection.h"
+#include "db/FolderSync.h"
 
 namespace clearpart {
 
 namespace {
 
-// The option rows naming the archive of each committed clearing: "ClearingArchive:<file name>",
-// and the one row of older books naming the last one.
+// The option rows naming the archive of each committed clearing: "ClearingArchive:<file name>"
+// holding its run's token (older books: the file name), and the one row of older books naming the
+// last one. The part holds its run's token in the row "ClearingArchiveRun".
 const QString kRecordPrefix = QStringLiteral("ClearingArchive:");
 const QString kLastRecord = QStringLiteral("LastClearingArchive");
+const QString kRunRow = QStringLiteral("ClearingArchiveRun");
 
-bool committed(Connection& db, const QString& name) {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? OR (optname = ? AND "
-                                    "optvalue = ?)"),
-                     {kRecordPrefix + name, kLastRecord, name})
+std::function<QDateTime()>& archiveClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString newRunToken() {
+    QString t;
+    for (int i = 0; i < 4; ++i)
+        t += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    return t;
+}
+
+// The token of the run that filled the part; empty when the part does not open or holds none.
+QString runOf(const QString& part) {
+    try {
+        Connection c;
+        c.open(part, Connection::Mode::ReadOnly);
+        return c.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kRunRow})
+            .toString();
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
+// Whether the books record the part's run as committed under the archive's name.
+bool committed(Connection& db, const QString& name, const QString& part) {
+    const QVariant record =
+        db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kRecordPrefix + name});
+    if (record.isValid() && !record.isNull() && record.toString() != name) {
+        const QString run = runOf(part);
+        return !run.isEmpty() && run == record.toString();
+    }
+    if (record.isValid() && !record.isNull()) return true;  // a record by the name alone
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? AND optvalue = ?"),
+                     {kLastRecord, name})
                .toInt() > 0;
 }
 
@@ -65,8 +100,8 @@ void removePart(const QString& path) {
 
 }  // namespace
 
-ArchiveFile::ArchiveFile(const QString& folder) {
-    QDateTime t = QDateTime::currentDateTime();
+ArchiveFile::ArchiveFile(const QString& folder) : m_run(newRunToken()) {
+    QDateTime t = archiveClock() ? archiveClock()() : QDateTime::currentDateTime();
     for (int tries = 0; tries < 100; ++tries, t = t.addSecs(1)) {
         const QString path = QDir(folder).filePath(
             QStringLiteral("dbDelete_") + t.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral(".db"));
@@ -87,25 +122,39 @@ ArchiveFile::~ArchiveFile() {
     m_lock.release();
 }
 
+void ArchiveFile::stamp(Connection& part) const {
+    part.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"), {kRunRow, m_run});
+}
+
 void ArchiveFile::record(Connection& db) const {
-    const QString name = QFileInfo(m_path).fileName();
     db.exec(QStringLiteral("INSERT OR REPLACE INTO options (optname, optvalue) VALUES (?, ?)"),
-            {kRecordPrefix + name, name});
+            {kRecordPrefix + QFileInfo(m_path).fileName(), m_run});
 }
 
 bool ArchiveFile::keep() {
     m_kept = true;
-    return QFile::rename(part(), m_path);
+    if (!QFile::rename(part(), m_path)) return false;
+    syncFolderOf(m_path);
+    return true;
 }
 
 void endStaleArchives(Connection& db, const QString& folder) {
     static const QRegularExpression runName(QStringLiteral("^dbDelete_\\d{12}\\.db$"));
     runfiles::endEndedRuns(folder, runName, [&db](const QString& path) {
-        const bool named = committed(db, QFileInfo(path).fileName()) &&
-                           QFileInfo::exists(ArchiveFile::partOf(path)) && !QFileInfo::exists(path) &&
-                           QFile::rename(ArchiveFile::partOf(path), path);
-        if (!named) removePart(path);
+        const QString part = ArchiveFile::partOf(path);
+        const bool named = QFileInfo::exists(part) && !QFileInfo::exists(path) &&
+                           committed(db, QFileInfo(path).fileName(), part) && QFile::rename(part, path);
+        if (!named) {
+            removePart(path);
+            return;
+        }
+        syncFolderOf(path);
+        // what SQLite left of the part under its old name
+        runfiles::removeNamed(part, {QStringLiteral("-journal")});
+        removeSuperJournals(part);
     });
 }
+
+void setArchiveClockForTests(std::function<QDateTime()> clock) { archiveClock() = std::move(clock); }
 
 }  // namespace clearpart
