@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <optional>
 
 #include "db/Connection.h"
 #include "db/FolderSync.h"
@@ -14,12 +15,13 @@ namespace clearpart {
 
 namespace {
 
-// The option rows naming the archive of each committed clearing: "ClearingArchive:<file name>"
-// holding its run's token (older books: the file name), and the one row of older books naming the
-// last one. The part holds its run's token in the row "ClearingArchiveRun".
-const QString kRecordPrefix = QStringLiteral("ClearingArchive:");
+// The option rows naming the archive of each committed clearing: "ClearingArchiveRun:<token of
+// its run>" holding its file name. Older books name it by its name alone: "ClearingArchive:<file
+// name>", and the one row naming the last one. The part holds its run's token in a table of its
+// own beside the archived ones (an older program's part has none).
+const QString kRunRecordPrefix = QStringLiteral("ClearingArchiveRun:");
+const QString kNameRecordPrefix = QStringLiteral("ClearingArchive:");
 const QString kLastRecord = QStringLiteral("LastClearingArchive");
-const QString kRunRow = QStringLiteral("ClearingArchiveRun");
 
 std::function<QDateTime()>& archiveClock() {
     static std::function<QDateTime()> clock;
@@ -33,29 +35,33 @@ QString newRunToken() {
     return t;
 }
 
-// The token of the run that filled the part; empty when the part does not open or holds none.
-QString runOf(const QString& part) {
+// The token of the run that filled the part: empty for an older program's part, none when the
+// part cannot be read (a run killed while it wrote it).
+std::optional<QString> runOf(const QString& part) {
     try {
         Connection c;
         c.open(part, Connection::Mode::ReadOnly);
-        return c.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kRunRow})
-            .toString();
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'zorim_clearing_run'"))
+                 .isValid())
+            return QString();
+        return c.scalar(QStringLiteral("SELECT token FROM zorim_clearing_run")).toString();
     } catch (const DbError&) {
-        return {};
+        return std::nullopt;
     }
 }
 
-// Whether the books record the part's run as committed under the archive's name.
+// Whether the books record the part's run as committed under the archive's name: by the run's
+// record, or, for an older program's part, by a record of older books naming it.
 bool committed(Connection& db, const QString& name, const QString& part) {
-    const QVariant record =
-        db.scalar(QStringLiteral("SELECT optvalue FROM options WHERE optname = ?"), {kRecordPrefix + name});
-    if (record.isValid() && !record.isNull() && record.toString() != name) {
-        const QString run = runOf(part);
-        return !run.isEmpty() && run == record.toString();
-    }
-    if (record.isValid() && !record.isNull()) return true;  // a record by the name alone
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? AND optvalue = ?"),
-                     {kLastRecord, name})
+    const std::optional<QString> run = runOf(part);
+    if (!run) return false;
+    if (!run->isEmpty())
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? AND optvalue = ?"),
+                         {kRunRecordPrefix + *run, name})
+                   .toInt() > 0;
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? OR (optname = ? AND "
+                                    "optvalue = ?)"),
+                     {kNameRecordPrefix + name, kLastRecord, name})
                .toInt() > 0;
 }
 
@@ -123,12 +129,13 @@ ArchiveFile::~ArchiveFile() {
 }
 
 void ArchiveFile::stamp(Connection& part) const {
-    part.exec(QStringLiteral("INSERT INTO options (optname, optvalue) VALUES (?, ?)"), {kRunRow, m_run});
+    part.exec(QStringLiteral("CREATE TABLE zorim_clearing_run (token TEXT NOT NULL)"));
+    part.exec(QStringLiteral("INSERT INTO zorim_clearing_run (token) VALUES (?)"), {m_run});
 }
 
 void ArchiveFile::record(Connection& db) const {
     db.exec(QStringLiteral("INSERT OR REPLACE INTO options (optname, optvalue) VALUES (?, ?)"),
-            {kRecordPrefix + QFileInfo(m_path).fileName(), m_run});
+            {kRunRecordPrefix + m_run, QFileInfo(m_path).fileName()});
 }
 
 bool ArchiveFile::keep() {
