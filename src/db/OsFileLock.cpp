@@ -1,6 +1,7 @@
 #include "db/OsFileLock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
 #include <thread>
 
@@ -20,9 +21,22 @@ std::function<void()>& retryHook() {
     static std::function<void()> hook;
     return hook;
 }
+
+std::function<void(const QString&)>& openedHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void opened(const QString& path) {
+    if (openedHook()) openedHook()(path);
+}
 }  // namespace
 
 void OsFileLock::setRetryHookForTests(std::function<void()> hook) { retryHook() = std::move(hook); }
+
+void OsFileLock::setOpenedHookForTests(std::function<void(const QString& path)> hook) {
+    openedHook() = std::move(hook);
+}
 
 bool OsFileLock::tryLockPastProbes(const QString& path) {
     // a look holds its shared lock for a few system calls; 40 tries over about 200 ms outlast it
@@ -67,6 +81,7 @@ bool OsFileLock::lockFile(const QString& path, Open how) {
                               : how == Open::Existing ? OPEN_EXISTING
                                                       : OPEN_ALWAYS);
     if (h == INVALID_HANDLE_VALUE) return false;
+    opened(path);
     if (!lockHandle(h)) {
         CloseHandle(h);
         return false;
@@ -109,6 +124,15 @@ bool OsFileLock::isHeldElsewhere(const QString& path) {
 
 #else
 
+namespace {
+// A new file's mode: read and write for each class the folder grants them to, whatever the umask.
+void fileMadeForFolder(int fd, const QString& path) {
+    struct stat folder {};
+    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) == 0)
+        ::fchmod(fd, folder.st_mode & 0666);
+}
+}  // namespace
+
 bool OsFileLock::tryLock(const QString& path) { return lockFile(path, Open::Always); }
 
 bool OsFileLock::tryLockNew(const QString& path) { return lockFile(path, Open::New); }
@@ -118,11 +142,16 @@ bool OsFileLock::tryLockExisting(const QString& path) { return lockFile(path, Op
 bool OsFileLock::lockFile(const QString& path, Open how) {
     unlock();
     const QByteArray p = QFile::encodeName(path);
-    const int flags = how == Open::New ? O_CREAT | O_EXCL : how == Open::Always ? O_CREAT : 0;
-    int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | flags, 0666);
-    // a file another account made: an flock needs no write access
-    if (fd < 0 && errno == EACCES && how != Open::New) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
+    int fd = how == Open::Existing ? -1 : ::open(p.constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) {
+        fileMadeForFolder(fd, path);
+    } else if (how != Open::New) {
+        fd = ::open(p.constData(), O_RDWR | O_CLOEXEC);
+        // a file another account made: an flock needs no write access
+        if (fd < 0 && errno == EACCES) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) return false;
+    opened(path);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -160,7 +189,8 @@ bool OsFileLock::recordLockedElsewhere() const {
 bool OsFileLock::isHeldElsewhere(const QString& path) {
     const QByteArray p = QFile::encodeName(path);
     const int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    // one this account may not look at may be held: only a missing file is surely free
+    if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
     // a shared lock: probes at one moment do not see each other, a holder's lock refuses it
     const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
     const bool held = !free && errno == EWOULDBLOCK;

@@ -13,7 +13,9 @@ public:
     OsFileLock& operator=(const OsFileLock&) = delete;
 
     // Creates the file when missing and takes the lock without waiting (through a read-only open
-    // of a file this account may not write).
+    // of a file this account may not write). A file it makes gets the mode its folder is made
+    // for (0666 within the folder's permissions), whatever the umask, so that every account that
+    // may make files there may also look at its lock.
     bool tryLock(const QString& path);
     // Makes the file, which must not exist yet, and takes its lock without waiting.
     bool tryLockNew(const QString& path);
@@ -30,11 +32,14 @@ public:
     bool recordLockedElsewhere() const;
     // Called each time tryLockPastProbes is refused and about to try again (tests).
     static void setRetryHookForTests(std::function<void()> hook);
+    // Called with the path once its file is open, before the lock is taken (tests).
+    static void setOpenedHookForTests(std::function<void(const QString& path)> hook);
     void unlock();
     bool isLocked() const { return m_handle != kNone; }
     QString path() const { return m_path; }
 
-    // True when another holder has the file locked now (a missing file is not locked).
+    // True when another holder has the file locked now, or when the file is there but cannot be
+    // opened to tell (a missing file is not locked).
     static bool isHeldElsewhere(const QString& path);
 
 private:

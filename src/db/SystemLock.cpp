@@ -47,7 +47,31 @@ void holdRun(const QString& dbPath) {
     const QString file = lockRunFile(dbPath, systemLockSessionToken());
     if (heldRun().isLocked() && heldRun().path() == file) return;
     // without it a second start on this computer falls back on counting the PCs connected
-    if (makeConnectedPcsFolder(dbPath)) heldRun().tryLock(file);
+    if (!makeConnectedPcsFolder(dbPath)) return;
+    // a start that removes the run files of ended runs may take this one between its making and
+    // its lock: then it is made again
+    for (int tries = 0; tries < 3; ++tries) {
+        if (!heldRun().tryLock(file)) return;
+        if (heldRun().namesLockedFile()) return;
+        heldRun().unlock();
+    }
+}
+
+// Removes the run file while no run holds it.
+void removeEndedRun(const QString& run) {
+    OsFileLock lock;
+    if (lock.tryLockExisting(run) && lock.namesLockedFile()) QFile::remove(run);
+}
+
+// Removes the run file of every run that has ended, but this program's and the stored lock's.
+void removeEndedRuns(const QString& dbPath, const QString& lockToken) {
+    static const QRegularExpression name(QStringLiteral("^[0-9a-f]{32}\\.run$"));
+    const QDir dir(connectedPcsFolder(dbPath));
+    for (const QString& f : dir.entryList({QStringLiteral("*.run")}, QDir::Files | QDir::Hidden)) {
+        const QString token = f.chopped(4);
+        if (name.match(f).hasMatch() && token != systemLockSessionToken() && token != lockToken)
+            removeEndedRun(dir.filePath(f));
+    }
 }
 
 void releaseRun() {
@@ -126,6 +150,9 @@ LockTaking takeSystemLock(Connection& db, int reason) {
                              [path](QString& names) { return getConnectedDBUsersNum(path, names); })) {
                 held = st;
             } else {
+                // a lock of this computer whose run is gone: its run file goes with it
+                if (st.reason != LockNone && st.token != systemLockSessionToken())
+                    if (const QString run = lockRunFile(path, st.token); !run.isEmpty()) removeEndedRun(run);
                 holdRun(path);
                 writeOption(db, lockReasonOption(), QString::number(reason));
                 writeOption(db, lockHolderOption(), getMyComputerName());
@@ -173,6 +200,7 @@ bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connecte
         showTrappedError(e.code(), e.message(), QStringLiteral("InitApp"), QStringLiteral("Module modMain"));
         return false;
     }
+    removeEndedRuns(db.path(), st.reason == LockNone ? QString() : st.token);
     if (st.reason == LockNone) return true;
 
     // a lock of this computer set by another run is lifted only once that run is gone
@@ -182,7 +210,7 @@ bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connecte
     }
     if (const QString run = lockRunFile(db.path(), st.token);
         !run.isEmpty() && st.token != systemLockSessionToken())
-        QFile::remove(run);  // the file of the run that is gone
+        removeEndedRun(run);  // the file of the run that is gone
     if (st.reason == LockUpgrade) {
         writeSystemLog(QStringLiteral("[DB업데이트] 비정상 종료"));
         msgInfo(QStringLiteral("[DB업데이트] 중 비정상적으로 종료되었습니다."));

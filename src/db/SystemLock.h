@@ -51,7 +51,8 @@ void writeSystemLog(const QString& text);
 // The start-up's check of the lock. No lock: true. The lock of another PC, or one of this PC
 // that may still be running (another run that holds its run file; for a lock without that file,
 // while other PCs are connected): the lock box, false. A lock this PC left behind: logged, lifted
-// and told; true.
+// and told; true. First the run files of runs that have ended (killed ones too) are removed, but
+// the stored lock's, which the check weighs.
 bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connectedPcs);
 // The same, counting the PCs connected to the database file of `db`.
 bool checkSystemLockAtStartup(Connection& db);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +26,23 @@ TEST(ConnectedPcsChild, DISABLED_HoldsItsLockUntilKilled) {
     fputs("READY\n", stdout);
     fflush(stdout);
     QThread::sleep(120);
+}
+
+// Child side: another OS account's program on ZORIM_PCS_COUNT_DB registers as PC-B and prints
+// how many PCs it counts, on each line of its input.
+TEST(ConnectedPcsChild, CountsOnEachLine) {
+    const QString db = qEnvironmentVariable("ZORIM_PCS_COUNT_DB");
+    if (db.isEmpty()) GTEST_SKIP() << "helper of ConnectedPcs.AnotherAccountCountsAPcRegisteredUnderUmask077";
+    setComputerNameForTests(QStringLiteral("PC-B"));
+    const bool registered = registerConnectedPC(db);
+    char line[16];
+    while (fgets(line, sizeof line, stdin)) {
+        QString names;
+        const int n = getConnectedDBUsersNum(db, names);
+        printf("COUNT %s %d %s\n", registered ? "registered" : "unregistered", n,
+               qPrintable(names.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed()));
+        fflush(stdout);
+    }
 }
 
 struct ConnectedPcs : ::testing::Test {
@@ -111,6 +130,46 @@ TEST_F(ConnectedPcs, ATwelfthComputerIsTheFailureBox) {
     rec.clear();
     EXPECT_EQ(getConnectedDBUsersNum(db, list), 11);
     EXPECT_TRUE(rec.entries.empty());
+}
+
+// Books every account may write; PC-A registers under umask 077, and another OS account (nobody,
+// through setpriv) counts it while it is held and not once it is let go. POSIX, as root.
+TEST_F(ConnectedPcs, AnotherAccountCountsAPcRegisteredUnderUmask077) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to start a second account";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    {
+        QFile books(db);
+        ASSERT_TRUE(books.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0666), 0);
+    const mode_t before = ::umask(077);
+    setComputerNameForTests(QStringLiteral("PC-A"));
+    const bool registered = registerConnectedPC(db);
+    ::umask(before);
+    ASSERT_TRUE(registered);
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZORIM_PCS_COUNT_DB"), db);
+    other.setProcessEnvironment(env);
+    other.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_filter=ConnectedPcsChild.CountsOnEachLine")});
+    ASSERT_TRUE(other.waitForStarted(30000));
+    auto count = [&other] {
+        other.write("count\n");
+        for (;;) {
+            while (!other.canReadLine())
+                if (!other.waitForReadyRead(30000)) return QString();
+            const QString line = QString::fromUtf8(other.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("COUNT "))) return line.mid(6);
+        }
+    };
+    EXPECT_EQ(count().toStdString(), "registered 2 PC-A PC-B");
+    releaseConnectedPC();
+    EXPECT_EQ(count().toStdString(), "registered 1 PC-B");
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished(30000));
 }
 
 TEST(OsFileLockTest, HeldLockConflictsEvenInTheSameProcess) {

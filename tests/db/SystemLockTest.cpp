@@ -1,13 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
+#include "db/ConnectedPcs.h"
 #include "db/Connection.h"
+#include "db/OsFileLock.h"
 #include "db/SystemLock.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
 namespace {
+
+// Child side: a start of the program on the books of ZORIM_LOCK_CHILD_DB, in a second process of
+// this program (one PC connected); prints "STARTED" or "REFUSED".
+TEST(SystemLockChild, StartsOnTheBooks) {
+    const QString path = qEnvironmentVariable("ZORIM_LOCK_CHILD_DB");
+    if (path.isEmpty()) GTEST_SKIP() << "helper of LockFixture.ARunFileAStartTakesBeforeItsLockIsMadeAgain";
+    RecordingPresenter quiet;
+    Connection c;
+    c.open(path, Connection::Mode::ReadOnly);
+    const bool started = checkSystemLockAtStartup(c, [](QString& names) {
+        names = QStringLiteral("PC\r\n");
+        return 1;
+    });
+    fputs(started ? "STARTED\n" : "REFUSED\n", stdout);
+    fflush(stdout);
+}
 
 struct LockFixture : ::testing::Test {
     TestFolder folder;
@@ -143,6 +165,44 @@ TEST_F(LockFixture, FailureToWriteIsShownAndAnswersFalse) {
     ASSERT_EQ(rec.entries.size(), 1u);
     EXPECT_TRUE(rec.entries[0].text.startsWith("Error "));
     EXPECT_TRUE(rec.entries[0].text.endsWith(" in procedure SystemLock of Module modMain"));
+}
+
+// A start on this computer removes the run files of ended runs; one that comes while a run has
+// made its file but not yet locked it takes that file: the run makes it again, and holds it.
+TEST_F(LockFixture, ARunFileAStartTakesBeforeItsLockIsMadeAgain) {
+    auto start = [this] {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZORIM_LOCK_CHILD_DB"), db.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SystemLockChild.StartsOnTheBooks")});
+        EXPECT_TRUE(child.waitForFinished(60000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        return out.contains(QStringLiteral("STARTED"))   ? QStringLiteral("STARTED")
+               : out.contains(QStringLiteral("REFUSED")) ? QStringLiteral("REFUSED")
+                                                         : out;
+    };
+    const QString run =
+        QDir(connectedPcsFolder(db.path())).filePath(systemLockSessionToken() + QStringLiteral(".run"));
+    QString between;
+    OsFileLock::setOpenedHookForTests([&](const QString& path) {
+        if (path != run || !between.isEmpty()) return;
+        between = start();
+        between +=
+            QFileInfo::exists(run) ? QStringLiteral(", the file left") : QStringLiteral(", the file taken");
+    });
+    const bool locked = systemLock(db, LockUpgrade);
+    OsFileLock::setOpenedHookForTests({});
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(between.toStdString(), "STARTED, the file taken");
+    EXPECT_TRUE(QFileInfo::exists(run));
+    EXPECT_TRUE(OsFileLock::isHeldElsewhere(run));
+    // the next start sees the run holding it
+    EXPECT_EQ(start().toStdString(), "REFUSED");
+    EXPECT_TRUE(QFileInfo::exists(run));
+    ASSERT_TRUE(systemLock(db, LockNone));
+    EXPECT_FALSE(QFileInfo::exists(run));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "db/FolderSync.h"
 #include "tools/backupjobs/BackupRunFiles.h"
 #include "tools/backupjobs/DatabaseCheck.h"
 #include "tools/backupjobs/IntegrityCheck.h"
@@ -141,6 +142,7 @@ BackupResult backupDatabase(const QString& dbPath, const QString& backupFolder,
     if (!check.ok) {
         r.error = check.error;
     } else if (packed && QFile::rename(run.partial(), run.archive())) {
+        syncFolderOf(run.archive());
         r.ok = true;
         r.archive = run.archive();
         r.warning = keyWarning(check);

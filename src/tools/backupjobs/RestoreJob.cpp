@@ -10,11 +10,13 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "db/ConnectedPcs.h"
+#include "db/FolderSync.h"
 #include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/DatabaseCheck.h"
@@ -47,6 +49,23 @@ void keepModeOf(const QString& dbPath, const QString& fresh) {
 #else
     Q_UNUSED(dbPath);
     Q_UNUSED(fresh);
+#endif
+}
+
+// Whether this account may replace the books: write the file itself and, in a folder where only
+// a file's owner may rename it (sticky), own it or the folder.
+bool mayReplace(const QString& dbPath) {
+#ifndef _WIN32
+    const QByteArray p = QFile::encodeName(dbPath);
+    struct stat books {
+    }, folder{};
+    if (::stat(p.constData(), &books) != 0) return true;  // no books to take
+    if (::faccessat(AT_FDCWD, p.constData(), W_OK, AT_EACCESS) != 0) return false;
+    if (::stat(QFile::encodeName(QFileInfo(dbPath).absolutePath()).constData(), &folder) != 0) return true;
+    const uid_t me = ::geteuid();
+    return !(folder.st_mode & S_ISVTX) || me == 0 || me == books.st_uid || me == folder.st_uid;
+#else
+    return !QFileInfo::exists(dbPath) || QFileInfo(dbPath).isWritable();
 #endif
 }
 
@@ -92,6 +111,12 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
         r.error = QStringLiteral(
             "데이터베이스 옆에 끝나지 않은 저널 파일이 있습니다. 업무 프로그램을 한 번 실행한 "
             "후 다시 복원하세요.");
+        return r;
+    }
+    if (!mayReplace(dbPath)) {
+        r.error =
+            QStringLiteral("이 사용자 계정은 데이터베이스 파일을 바꿀 권한이 없어 복원하지 않았습니다.\r\n") +
+            QDir::toNativeSeparators(dbPath);
         return r;
     }
     // held for the whole work: a PC that starts meanwhile does not open the database
@@ -160,9 +185,14 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
     keepModeOf(dbPath, fresh);
     std::error_code ec;
     std::filesystem::rename(fsPath(fresh), fsPath(dbPath), ec);  // replaces the file in one step
-    if (ec)
+    if (ec) {
+        // the books stay: their dated copy is not needed
+        if (!r.keptCopy.isEmpty() && QFileInfo::exists(dbPath) && QFile::remove(r.keptCopy))
+            r.keptCopy.clear();
         return fail(QStringLiteral("새 데이터베이스로 바꿀 수 없습니다: ") +
                     QString::fromStdString(ec.message()));
+    }
+    syncFolderOf(dbPath);
     step(5);
     r.ok = true;
     return r;

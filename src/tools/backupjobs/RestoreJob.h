@@ -18,7 +18,9 @@ struct RestoreResult {
 };
 
 // The restore mark is held from the start to the end; the swap is made only when no PC holds the
-// database right before it.
+// database right before it, and is synced to the folder. An account that may not replace the books
+// (write the file, or, in a folder where only a file's owner renames it, own it or the folder) is
+// refused first, with the file named; a swap that fails removes the dated copy again.
 // Steps: 1 unpacked into the new file, 2 checked, 3 dated copy made, 4 no PC holds the database,
 // 5 swapped in.
 RestoreResult restoreDatabase(const QString& archive, const QString& dbPath,

@@ -73,7 +73,8 @@ QString columnExpr(const QString& table, const SchemaColumn& col) {
     return QStringLiteral("COALESCE(%1, '')").arg(value);
 }
 
-void fill(Connection& arc, const QString& bizPath, const RunRequest& req, const RunSink& sink) {
+void fill(Connection& arc, const ArchiveFile& file, const QString& bizPath, const RunRequest& req,
+          const RunSink& sink) {
     createArchiveSchema(arc);
     arc.exec(QStringLiteral("ATTACH DATABASE ? AS biz"), {bizPath});
     Transaction tr(arc);
@@ -100,6 +101,7 @@ void fill(Connection& arc, const QString& bizPath, const RunRequest& req, const 
                  params);
         if (sink.progress) sink.progress(0, ++done, int(tables.size()));
     }
+    file.stamp(arc);
     tr.commit();
     arc.exec(QStringLiteral("DETACH DATABASE biz"));
 }
@@ -117,7 +119,7 @@ std::unique_ptr<ArchiveFile> makeArchive(Connection& db, const RunRequest& req, 
             endStaleArchives(db, req.archiveFolder);
             if (sink.checkpoint) sink.checkpoint(QStringLiteral("archive"));
             arc.open(file->part(), Connection::Mode::Create);
-            fill(arc, db.path(), req, sink);
+            fill(arc, *file, db.path(), req, sink);
         } catch (const DbError& e) {
             error = e.message();
         }

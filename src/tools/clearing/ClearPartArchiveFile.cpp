@@ -4,23 +4,64 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <optional>
 
 #include "db/Connection.h"
+#include "db/FolderSync.h"
 
 namespace clearpart {
 
 namespace {
 
-// The option rows naming the archive of each committed clearing: "ClearingArchive:<file name>",
-// and the one row of older books naming the last one.
-const QString kRecordPrefix = QStringLiteral("ClearingArchive:");
+// The option rows naming the archive of each committed clearing: "ClearingArchiveRun:<token of
+// its run>" holding its file name. Older books name it by its name alone: "ClearingArchive:<file
+// name>", and the one row naming the last one. The part holds its run's token in a table of its
+// own beside the archived ones (an older program's part has none).
+const QString kRunRecordPrefix = QStringLiteral("ClearingArchiveRun:");
+const QString kNameRecordPrefix = QStringLiteral("ClearingArchive:");
 const QString kLastRecord = QStringLiteral("LastClearingArchive");
 
-bool committed(Connection& db, const QString& name) {
+std::function<QDateTime()>& archiveClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString newRunToken() {
+    QString t;
+    for (int i = 0; i < 4; ++i)
+        t += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    return t;
+}
+
+// The token of the run that filled the part: empty for an older program's part, none when the
+// part cannot be read (a run killed while it wrote it).
+std::optional<QString> runOf(const QString& part) {
+    try {
+        Connection c;
+        c.open(part, Connection::Mode::ReadOnly);
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'zorim_clearing_run'"))
+                 .isValid())
+            return QString();
+        return c.scalar(QStringLiteral("SELECT token FROM zorim_clearing_run")).toString();
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+// Whether the books record the part's run as committed under the archive's name: by the run's
+// record, or, for an older program's part, by a record of older books naming it.
+bool committed(Connection& db, const QString& name, const QString& part) {
+    const std::optional<QString> run = runOf(part);
+    if (!run) return false;
+    if (!run->isEmpty())
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? AND optvalue = ?"),
+                         {kRunRecordPrefix + *run, name})
+                   .toInt() > 0;
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM options WHERE optname = ? OR (optname = ? AND "
                                     "optvalue = ?)"),
-                     {kRecordPrefix + name, kLastRecord, name})
+                     {kNameRecordPrefix + name, kLastRecord, name})
                .toInt() > 0;
 }
 
@@ -65,8 +106,8 @@ void removePart(const QString& path) {
 
 }  // namespace
 
-ArchiveFile::ArchiveFile(const QString& folder) {
-    QDateTime t = QDateTime::currentDateTime();
+ArchiveFile::ArchiveFile(const QString& folder) : m_run(newRunToken()) {
+    QDateTime t = archiveClock() ? archiveClock()() : QDateTime::currentDateTime();
     for (int tries = 0; tries < 100; ++tries, t = t.addSecs(1)) {
         const QString path = QDir(folder).filePath(
             QStringLiteral("dbDelete_") + t.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral(".db"));
@@ -87,25 +128,40 @@ ArchiveFile::~ArchiveFile() {
     m_lock.release();
 }
 
+void ArchiveFile::stamp(Connection& part) const {
+    part.exec(QStringLiteral("CREATE TABLE zorim_clearing_run (token TEXT NOT NULL)"));
+    part.exec(QStringLiteral("INSERT INTO zorim_clearing_run (token) VALUES (?)"), {m_run});
+}
+
 void ArchiveFile::record(Connection& db) const {
-    const QString name = QFileInfo(m_path).fileName();
     db.exec(QStringLiteral("INSERT OR REPLACE INTO options (optname, optvalue) VALUES (?, ?)"),
-            {kRecordPrefix + name, name});
+            {kRunRecordPrefix + m_run, QFileInfo(m_path).fileName()});
 }
 
 bool ArchiveFile::keep() {
     m_kept = true;
-    return QFile::rename(part(), m_path);
+    if (!QFile::rename(part(), m_path)) return false;
+    syncFolderOf(m_path);
+    return true;
 }
 
 void endStaleArchives(Connection& db, const QString& folder) {
     static const QRegularExpression runName(QStringLiteral("^dbDelete_\\d{12}\\.db$"));
     runfiles::endEndedRuns(folder, runName, [&db](const QString& path) {
-        const bool named = committed(db, QFileInfo(path).fileName()) &&
-                           QFileInfo::exists(ArchiveFile::partOf(path)) && !QFileInfo::exists(path) &&
-                           QFile::rename(ArchiveFile::partOf(path), path);
-        if (!named) removePart(path);
+        const QString part = ArchiveFile::partOf(path);
+        const bool named = QFileInfo::exists(part) && !QFileInfo::exists(path) &&
+                           committed(db, QFileInfo(path).fileName(), part) && QFile::rename(part, path);
+        if (!named) {
+            removePart(path);
+            return;
+        }
+        syncFolderOf(path);
+        // what SQLite left of the part under its old name
+        runfiles::removeNamed(part, {QStringLiteral("-journal")});
+        removeSuperJournals(part);
     });
 }
+
+void setArchiveClockForTests(std::function<QDateTime()> clock) { archiveClock() = std::move(clock); }
 
 }  // namespace clearpart

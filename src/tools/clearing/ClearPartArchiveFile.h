@@ -2,10 +2,14 @@
 // The archive file a clearing of old slips writes: "dbDelete_<yymmddhhmmss>.db.part" (with
 // SQLite's journal of it) beside a lock file held for the whole run, and renamed to its name, which
 // the archive list offers, only once the clearing it holds has committed. The books record the
-// archive of every commit, so that a later clearing on the archive's PC still names an archive
-// whose run was killed between its commit and the rename, whatever other PCs cleared since, and
-// removes the parts of every other run killed midway (tools/runfiles).
+// archive of every commit by its name and its run (a random token the part holds too), so that a
+// later clearing on the archive's PC still names an archive whose run was killed between its
+// commit and the rename, whatever other PCs cleared since, never a part of another run that got
+// the same name on another PC, and removes the parts of every other run killed midway
+// (tools/runfiles).
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 #include "tools/runfiles/RunFiles.h"
 
@@ -26,6 +30,8 @@ public:
     bool held() const { return m_lock.held(); }
     QString path() const { return m_path; }
     QString part() const { return partOf(m_path); }
+    // Within the transaction that fills the part: writes the run's token into it.
+    void stamp(Connection& part) const;
     // Within the transaction of a target it holds: writes the record of the books that it does.
     void record(Connection& db) const;
     // After that transaction's commit: keeps the archive and renames the part to its name.
@@ -36,12 +42,17 @@ public:
 
 private:
     QString m_path;
+    QString m_run;
     bool m_kept = false;
     runfiles::RunLock m_lock;
 };
 
-// The archives of runs that ended without finishing: one the books record as committed is named,
-// every other one's part, journal and super-journal are removed.
+// The archives of runs that ended without finishing: one whose run the books record as committed
+// is named (books of older programs record a name alone: that names it), and its journal and
+// super-journal left go; every other one's part, journal and super-journal are removed.
 void endStaleArchives(Connection& db, const QString& folder);
+
+// The clock new archives are named by; the current time when empty (tests).
+void setArchiveClockForTests(std::function<QDateTime()> clock);
 
 }  // namespace clearpart

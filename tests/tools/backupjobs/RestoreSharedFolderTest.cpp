@@ -91,4 +91,40 @@ TEST_F(RestoreSharedFolder, AMarkTheAccountCannotMakeIsSaidWithItsFolder) {
     EXPECT_NE(marker(books), QStringLiteral("new"));
 }
 
+// Books another account owns: one that may not write them, or, in a folder where only a file's
+// owner renames it (sticky), may write but not replace them, is refused with the file named, and
+// leaves the books and no dated copy of them, however often it tries.
+TEST_F(RestoreSharedFolder, AnAccountThatCannotReplaceTheBooksIsRefusedWithTheFileNamed) {
+    const struct {
+        const char* name;
+        mode_t folder, books;
+        const char* write;  // the second account's first write to the books
+    } cases[] = {
+        {"books it may not write", 0777, 0644, "WRITE attempt to write a readonly database"},
+        {"books in a sticky folder", 01777, 0666, "WRITE ok"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeDatabase(books, QStringLiteral("old"));
+        QDir(connectedPcsFolder(books)).removeRecursively();
+        ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), c.folder), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(books).constData(), 1, 1), 0);  // daemon's
+        ASSERT_EQ(::chmod(QFile::encodeName(books).constData(), c.books), 0);
+        const QStringList files = QDir(shared.path()).entryList(QDir::Files);
+        for (int i = 0; i < 2; ++i) {
+            const QStringList lines = second(QStringLiteral("SECOND"));
+            ASSERT_EQ(lines.size(), 3);
+            if (i == 0) EXPECT_EQ(lines.value(0), QLatin1String(c.write));
+            EXPECT_EQ(lines.value(2),
+                      QStringLiteral("RESTORE 이 사용자 계정은 데이터베이스 파일을 바꿀 권한이 없어 복원하지 "
+                                     "않았습니다. ") +
+                          books);
+            EXPECT_EQ(statOf(books).st_uid, uid_t(1));
+            EXPECT_EQ(statOf(books).st_mode & 07777, c.books);
+            EXPECT_EQ(marker(books), QStringLiteral("old"));
+            EXPECT_EQ(QDir(shared.path()).entryList(QDir::Files), files);
+        }
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ClearingWorker.h"
 #include "db/ConnectedPcs.h"
+#include "db/OsFileLock.h"
 #include "support/WorkerLines.h"
 
 namespace {
@@ -84,6 +85,37 @@ TEST_F(ClearPartLock, TheStartLiftsTheLockOfAKilledRunOfThisComputer) {
     }));
     EXPECT_EQ(readSystemLock(mainDb()).reason, int(LockNone));
     EXPECT_EQ(pcs.entryList({QStringLiteral("*.run")}, QDir::Files), QStringList());
+}
+
+// Clearings killed one after another on this computer: each next one takes the lock the last left
+// and removes that run's file. A start then removes every run file no run holds (as older
+// programs left them beside a lock they lifted), and leaves a held one and one of no run's name.
+TEST_F(ClearPartLock, TheRunFilesOfKilledRunsGo) {
+    books();
+    ASSERT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
+    const QDir pcs(connectedPcsFolder(mainDb().path()));
+    auto runFiles = [&pcs] { return pcs.entryList({QStringLiteral("*.run")}, QDir::Files | QDir::Hidden); };
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(killWorkerAt(QStringLiteral("archive")));
+    const SystemLockState left = readSystemLock(mainDb());
+    ASSERT_EQ(left.reason, int(LockOldSlipClearing));
+    EXPECT_EQ(runFiles(), QStringList{left.token + QStringLiteral(".run")});
+
+    // lifted the way older programs did, its run file left
+    ASSERT_TRUE(systemLock(mainDb(), LockNone));
+    OsFileLock held;
+    const QString heldName = QStringLiteral("0123456789abcdef0123456789abcdef.run");
+    ASSERT_TRUE(held.tryLock(pcs.filePath(heldName)));
+    {
+        QFile notes(pcs.filePath(QStringLiteral("notes.run")));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    }
+    rec.clear();
+    EXPECT_TRUE(checkSystemLockAtStartup(mainDb(), [](QString& names) {
+        names = QStringLiteral("THISPC\r\n");
+        return 1;
+    }));
+    EXPECT_EQ(runFiles(), (QStringList{heldName, QStringLiteral("notes.run")}));
+    EXPECT_TRUE(rec.entries.empty()) << rec.texts().join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

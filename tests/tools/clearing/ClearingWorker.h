@@ -24,6 +24,7 @@ struct ClearingWorkerTest : ClearPartFixture {
             worker.kill();
             worker.waitForFinished(60000);
         }
+        clearpart::setArchiveClockForTests({});
         ClearPartFixture::TearDown();
     }
     // Starts the worker: mode "kill" (it dies at step) or "hold" (it waits at step for "go"),

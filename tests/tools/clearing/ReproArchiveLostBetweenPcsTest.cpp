@@ -6,8 +6,8 @@
 // PC 2 (its own program folder, so its own archive folder) clears up to 2024-04-01 and its archive
 // becomes the books' record of the last committed archive. PC 1 clears again (up to 2024-04-15).
 // The slips PC 1's first clearing took out of the books must still be in an archive.
+#include <QDateTime>
 #include <QProcess>
-#include <QTest>
 
 #include "ClearingWorker.h"
 
@@ -38,12 +38,13 @@ TEST_F(ReproArchiveLostBetweenPcs, TheArchiveOfACommittedClearingSurvivesAnother
     const QStringList parts = QDir(pc1).entryList({QStringLiteral("dbDelete_*.db.part")}, QDir::Files);
     ASSERT_EQ(parts.size(), 1);
     ASSERT_TRUE(systemLock(mainDb(), LockNone));  // as PC 1's next login lifts the lock it left
-    QTest::qWait(1100);                           // archives are named by the second
 
-    // PC 2 clears into its own folder, then PC 1 again into its own
+    // PC 2 clears into its own folder, then PC 1 again into its own, each at its own second
+    QDateTime at(QDate(2030, 1, 2), QTime(12, 0, 0));
+    clearpart::setArchiveClockForTests([&at] { return at; });
     ASSERT_FALSE(
         run(clearingRequest(QStringLiteral("2024-04-01"), {clearpart::Slips}, pc2)).archivePath.isEmpty());
-    QTest::qWait(1100);
+    at = at.addSecs(1);
     ASSERT_FALSE(
         run(clearingRequest(QStringLiteral("2024-04-15"), {clearpart::Slips}, pc1)).archivePath.isEmpty());
 

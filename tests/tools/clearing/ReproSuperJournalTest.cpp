@@ -8,8 +8,8 @@
 // and its lock left, as at a kill in the commit) and the super-journal the commit writes first is
 // put beside them, named and filled as SQLite does. The next clearing ends the killed run's files:
 // the super-journal must go with them.
+#include <QDateTime>
 #include <QProcess>
-#include <QTest>
 
 #include "ClearingWorker.h"
 #include "db/SchemaFiles.h"
@@ -34,7 +34,7 @@ TEST_F(ReproSuperJournal, TheNextClearingRemovesTheSuperJournalOfAKilledOne) {
     }
     const QStringList afterKill = clearingFiles();
     ASSERT_TRUE(systemLock(mainDb(), LockNone));  // as its PC's next login lifts the lock it left
-    QTest::qWait(1100);
+    clearpart::setArchiveClockForTests([] { return QDateTime(QDate(2030, 1, 2), QTime(12, 0, 0)); });
 
     const clearpart::RunResult res = run(request(QStringLiteral("2024-04-01"), {clearpart::Slips}));
     ASSERT_FALSE(res.archivePath.isEmpty());

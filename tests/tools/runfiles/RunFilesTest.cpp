@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <memory>
 #include <vector>
 
@@ -147,6 +148,29 @@ TEST_F(RunFilesTest, ARunTakesOnlyALockFileItMakes) {
         EXPECT_FALSE(second.take(other));
     }
     EXPECT_FALSE(QFileInfo::exists(runfiles::lockOf(other)));
+    EXPECT_TRUE(QFileInfo::exists(runfiles::lockOf(stem)));
+}
+
+// Another run's end may come between a run's making of its lock file and its lock, find the file
+// free and remove it: the run then makes a new one, which it holds at the name.
+TEST_F(RunFilesTest, ARunWhoseLockFileIsEndedBeforeItsLockMakesANewOne) {
+    const QString stem = folder.path(QStringLiteral("zorim-20261213-120000.zip"));
+    const QRegularExpression runName(QStringLiteral("^zorim-\\d{8}-\\d{6}\\.zip$"));
+    int endedBetween = -1;
+    OsFileLock::setOpenedHookForTests([&](const QString& path) {
+        if (path != runfiles::lockOf(stem) || endedBetween >= 0) return;
+        endedBetween = 0;
+        endedBetween = runfiles::endEndedRuns(folder.path(), runName, [](const QString&) {});
+    });
+    runfiles::RunLock run;
+    const bool taken = run.take(stem);
+    OsFileLock::setOpenedHookForTests({});
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(endedBetween, 1);
+    EXPECT_TRUE(QFileInfo::exists(runfiles::lockOf(stem)));
+    EXPECT_EQ(runfiles::endEndedRuns(folder.path(), runName, [](const QString&) {}), 0);
+    runfiles::RunLock second;
+    EXPECT_FALSE(second.take(stem));
     EXPECT_TRUE(QFileInfo::exists(runfiles::lockOf(stem)));
 }
 
