@@ -32,6 +32,16 @@ QMargins fromProperty(const QString& text) {
                     n[3].trimmed().toInt());
 }
 
+// States a frame for the window as a window manager does (left, right, top, bottom).
+bool stateFrame(const QWidget& w, const QString& sides) {
+    QProcess set;
+    set.start(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("-f"),
+               QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("32c"), QStringLiteral("-set"),
+               QStringLiteral("_NET_FRAME_EXTENTS"), sides});
+    return set.waitForFinished(10000) && set.exitCode() == 0;
+}
+
 std::string marginsText(const std::optional<QMargins>& m) {
     if (!m) return "none";
     return QStringLiteral("%1,%2,%3,%4")
@@ -74,13 +84,36 @@ TEST_F(WindowFrameWmTest, ANewFrameReachesTheWatcher) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frameProperty(w).isEmpty(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 10000)) << "the framing was not told";
     // every side different: left 3, right 4, top 5, bottom 6
-    QProcess set;
-    set.start(QStringLiteral("xprop"),
-              {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("-f"),
-               QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("32c"), QStringLiteral("-set"),
-               QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("3,4,5,6")});
-    ASSERT_TRUE(set.waitForFinished(10000));
+    ASSERT_TRUE(stateFrame(w, QStringLiteral("3,4,5,6")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen == QMargins(3, 5, 4, 6); }, 10000)) << marginsText(seen);
+}
+
+// Another window's new frame does not reach the watcher of this one: of another frame stated for
+// the other window and then one for this window (the X server keeps their order), only this
+// window's is told.
+TEST_F(WindowFrameWmTest, AnotherWindowsFrameDoesNotReachTheWatcher) {
+    QWidget w, other;
+    for (QWidget* x : {&w, &other}) x->setFixedSize(300, 200);
+    int told = 0;
+    std::optional<QMargins> seen;
+    watchWindowManagerFrame(&w, [&] {
+        ++told;
+        seen = windowManagerFrame(&w);
+    });
+    w.show();
+    other.show();
+    for (QWidget* x : {&w, &other}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(x));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frameProperty(*x).isEmpty(); }, 10000));
+    }
+    ASSERT_TRUE(stateFrame(w, QStringLiteral("3,4,5,6")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen == QMargins(3, 5, 4, 6); }, 10000)) << marginsText(seen);
+    const int before = told;
+    ASSERT_TRUE(stateFrame(other, QStringLiteral("11,12,13,14")));
+    ASSERT_TRUE(stateFrame(w, QStringLiteral("7,8,9,10")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen == QMargins(7, 9, 8, 10); }, 10000)) << marginsText(seen);
+    EXPECT_EQ(told, before + 1) << "the other window's frame was told";
+    EXPECT_EQ(fromProperty(frameProperty(other)), QMargins(11, 13, 12, 14));
 }
 
 }  // namespace

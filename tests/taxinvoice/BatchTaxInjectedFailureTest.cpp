@@ -10,6 +10,7 @@
 
 #include "BatchTaxSheets.h"
 #include "TaxFixture.h"
+#include "support/FailureSampling.h"
 #include "support/FaultInjector.h"
 #include "support/HeardNotices.h"
 
@@ -29,9 +30,7 @@ TEST_F(BatchTaxInjectedFailure, EveryFailingStatementOfARowLeavesTheBooksAsBefor
     st.customerKey = CustomerKey::Code;
     BooksSnapshot start(mainDb());
     int previous = -1;
-    for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
-                                     std::pair{FaultInjector::Mode::StaysOpen, "refused"},
-                                     std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+    for (const auto& [mode, word] : kFailureModels) {
         SCOPED_TRACE(word);
         start.restore();
         BooksSnapshot books(mainDb());

@@ -323,3 +323,35 @@ TEST_F(ReportFilterFocusTest, TheFilterAKeyGoesToIsMarked) {
         w.reset();
     }
 }
+
+// A click on the other button of a sort pair queries, and the focus stays on the pair (not on the
+// grid), as with the keys.
+TEST_F(ReportFilterFocusTest, AClickOnASortButtonQueriesAndTheFocusStaysOnThePair) {
+    const Case cases[] = {
+        salesOption("opt6Sort", 5, [](FrmRPT_sales* w) { return checkedOf(w->opt6Sort); }),
+        salesOption("opt7Sort", 6, [](FrmRPT_sales* w) { return checkedOf(w->opt7Sort); }),
+        salesOption("opt8Sort", 7, [](FrmRPT_sales* w) { return checkedOf(w->opt8Sort); }),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        std::unique_ptr<ReportFrame> w = c.make();
+        ASSERT_TRUE(showActive(w.get()));
+        const auto shown = c.prepare(w.get());
+        auto* checked = qobject_cast<QRadioButton*>(shown.first);
+        SpreadGrid* grid = shown.second;
+        ASSERT_TRUE(checked && grid);
+        QRadioButton* other = nullptr;
+        for (QRadioButton* b :
+             checked->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (b != checked) other = b;
+        ASSERT_TRUE(other);
+        grid->setMaxRows(0);
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(other->isChecked());
+        EXPECT_GT(grid->maxRows(), 0) << "the click queried";
+        EXPECT_EQ(QApplication::focusWidget(), other);
+        EXPECT_FALSE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+        w.reset();
+    }
+}

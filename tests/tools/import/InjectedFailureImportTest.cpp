@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ImportFixture.h"
+#include "support/FailureSampling.h"
 #include "support/FaultInjector.h"
 #include "support/HeardNotices.h"
 #include "tools/import/CustomerImport.h"
@@ -24,9 +25,7 @@ struct InjectedFailureImport : ImportTest {
         make()->run(false);  // the check pass first, as the window runs it (it keeps option rows made)
         int statements = -1;
         BooksSnapshot start(mainDb());
-        for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
-                                         std::pair{FaultInjector::Mode::StaysOpen, "refused"},
-                                         std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+        for (const auto& [mode, word] : kFailureModels) {
             start.restore();  // each way of failing from the same books
             const int n = failEach((std::string(name) + ", " + word).c_str(), make, mode);
             if (statements >= 0) EXPECT_EQ(n, statements) << word;
