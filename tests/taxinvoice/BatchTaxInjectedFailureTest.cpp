@@ -64,7 +64,9 @@ TEST_F(BatchTaxInjectedFailure, EveryFailingStatementOfARowLeavesTheBooksAsBefor
         EXPECT_EQ(directInvoices(), 1);
         EXPECT_GT(statements, 4);
         EXPECT_EQ(runs, statements + 1);
-        EXPECT_FALSE(notices->heard.isEmpty());
+        // the batch's one notice of its invoices, as the lists hear of it (no code: they read again)
+        EXPECT_EQ(notices->heard,
+                  QStringList{HeardNotices::saved(RecordKind::TaxInvoice, QString(), ChangeMode::Added)});
         if (previous >= 0) EXPECT_EQ(statements, previous);
         previous = statements;
         std::cout << "[ statements ] batch tax row, " << word << ": " << statements << " statements, " << runs

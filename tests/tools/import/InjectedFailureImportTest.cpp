@@ -69,7 +69,11 @@ struct InjectedFailureImport : ImportTest {
             << name << "\n"
             << log.join('\n').toStdString();
         EXPECT_NE(databaseDump(mainDb()), before) << name;
-        EXPECT_FALSE(notices->heard.isEmpty()) << name;
+        // one notice of the batch, naming its kind of record (no code: the lists read again)
+        const RecordKind kind =
+            dynamic_cast<ProductImport*>(make().get()) ? RecordKind::Product : RecordKind::Customer;
+        EXPECT_EQ(notices->heard, QStringList{HeardNotices::saved(kind, QString(), ChangeMode::Added)})
+            << name;
         EXPECT_EQ(runs, statements + 1) << name;
         std::cout << "[ statements ] " << name << ": " << statements << " statements, " << runs << " runs\n";
         return statements;
