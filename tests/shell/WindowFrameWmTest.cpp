@@ -1,10 +1,16 @@
 // The frame the window manager states for a window of the program, read from the X server, and
 // the program told when the window manager states a new one.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -88,31 +94,61 @@ TEST_F(WindowFrameWmTest, ANewFrameReachesTheWatcher) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen == QMargins(3, 5, 4, 6); }, 10000)) << marginsText(seen);
 }
 
-// Another window's new frame does not reach the watcher of this one: of another frame stated for
-// the other window and then one for this window (the X server keeps their order), only this
-// window's is told.
+// The X server's notices of a new frame property, per window, seen where the watcher sees them
+// (the program's native events).
+class FrameNotices : public QAbstractNativeEventFilter {
+public:
+    FrameNotices() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        m_c = x11 ? x11->connection() : nullptr;
+        if (m_c) {
+            static const char name[] = "_NET_FRAME_EXTENTS";
+            xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, sizeof(name) - 1, name), nullptr);
+            if (r) m_atom = r->atom;
+            std::free(r);
+        }
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameNotices() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        auto* property = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        if (m_atom != XCB_ATOM_NONE && property->atom == m_atom) ++of[property->window];
+        return false;
+    }
+    int count(const QWidget& w) const { return of.value(xcb_window_t(w.internalWinId())); }
+    QHash<xcb_window_t, int> of;
+
+private:
+    xcb_connection_t* m_c = nullptr;
+    xcb_atom_t m_atom = XCB_ATOM_NONE;
+};
+
+// Another window's new frame does not reach the watcher of this one: the watcher is told once for
+// each notice of this window's frame the X server sends, and never for the other window's.
 TEST_F(WindowFrameWmTest, AnotherWindowsFrameDoesNotReachTheWatcher) {
     QWidget w, other;
     for (QWidget* x : {&w, &other}) x->setFixedSize(300, 200);
+    FrameNotices notices;
     int told = 0;
-    std::optional<QMargins> seen;
-    watchWindowManagerFrame(&w, [&] {
-        ++told;
-        seen = windowManagerFrame(&w);
-    });
+    watchWindowManagerFrame(&w, [&] { ++told; });
     w.show();
     other.show();
     for (QWidget* x : {&w, &other}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(x));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frameProperty(*x).isEmpty(); }, 10000));
     }
-    ASSERT_TRUE(stateFrame(w, QStringLiteral("3,4,5,6")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen == QMargins(3, 5, 4, 6); }, 10000)) << marginsText(seen);
-    const int before = told;
+    const int otherBefore = notices.count(other);
     ASSERT_TRUE(stateFrame(other, QStringLiteral("11,12,13,14")));
     ASSERT_TRUE(stateFrame(w, QStringLiteral("7,8,9,10")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen == QMargins(7, 9, 8, 10); }, 10000)) << marginsText(seen);
-    EXPECT_EQ(told, before + 1) << "the other window's frame was told";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices.count(other) > otherBefore; }, 10000));
+    // the calls queued for the notices seen so far
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(notices.count(w), 0);
+    EXPECT_EQ(told, notices.count(w)) << "of " << notices.count(other) << " notices of the other window";
     EXPECT_EQ(fromProperty(frameProperty(other)), QMargins(11, 13, 12, 14));
 }
 

@@ -1,8 +1,9 @@
 // Every window the main menu opens, and the dialogs the lists' 추가 F2 open, opened over the
 // customer's slip window maximised in the main window, under a real X server with a window
-// manager: the new window is the active one, the focus is in one of its controls (its first box in
-// tab order where it shows a box), and a key typed on the keyboard reaches that control.
-// ZORIM_FOCUS_TABLE names a file that takes the table: window -> where the focus lands.
+// manager: the new window is the active one, the focus is on its first box in tab order (or on the
+// box it names for its start) where it shows a box, else in one of its controls, and a key typed
+// on the keyboard reaches that control. ZORIM_FOCUS_TABLE names a file that takes the table:
+// window -> where the focus lands.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -87,6 +88,16 @@ QWidget* firstBox(QWidget* form) {
     return nullptr;
 }
 
+// The box a window names for its start instead of its first box in tab order: the slip window and
+// the direct invoice window start on the customer box (which leaves the tab order).
+QWidget* startBox(QWidget* form) {
+    static const std::pair<const char*, const char*> named[] = {{"FrmSlip_sale", "fbCust"},
+                                                                {"FrmTax_immd", "fbCust"}};
+    for (const auto& [window, box] : named)
+        if (form->objectName() == QLatin1String(window)) return form->findChild<QWidget*>(QLatin1String(box));
+    return firstBox(form);
+}
+
 // The focus is on the box (on the box its focus goes to, or inside it).
 bool focusIn(const QWidget* box, QWidget* focus) {
     const QWidget* to = box->focusProxy() ? box->focusProxy() : box;
@@ -110,7 +121,7 @@ std::string takesTheKeys(QWidget* form, QString& focus) {
         5000);
     focus = describe(QApplication::focusWidget());
     if (!inside) return "the focus is on " + focus.toStdString();
-    if (QWidget* first = firstBox(form); first && !focusIn(first, QApplication::focusWidget()))
+    if (QWidget* first = startBox(form); first && !focusIn(first, QApplication::focusWidget()))
         return "the focus is on " + focus.toStdString() + ", not on the first box " +
                describe(first).toStdString();
     KeyLanding landing;
