@@ -1,72 +1,14 @@
-// The saves of slip lines with the disk failing under SQLite (the fault VFS): each write and each
-// sync of a save (the journal's, the pages', their syncs at the commit) fails in turn. The books,
-// read afresh from the file, are as before or as after the save, never between, and a save that
-// did not land is told.
+// The saves of slip lines with each write and each sync of the disk failing in turn under SQLite:
+// the books as before or after the save, never between, and a save that did not land told.
 #include <iostream>
 
 #include "SlipStoreFixture.h"
-#include "support/BooksDump.h"
-#include "support/FaultVfs.h"
+#include "support/CommitIoFaults.h"
 
 namespace {
 
 struct CommitIoFaultTest : SlipStoreTest {
     FaultVfs vfs;  // made before the books are opened (SetUp): their connection goes through it
-
-    // The books as a connection opened now finds them in the file (a journal left behind is
-    // rolled back first).
-    QString booksOnDisk() {
-        Connection fresh;
-        fresh.open(mainDb().path(), Connection::Mode::ReadWrite);
-        return databaseDump(fresh);
-    }
-
-    // Runs save with each operation of the kind failing in turn; answers the operations of a run.
-    int failEach(const char* name, FaultVfs::Op op, const std::function<SlipSaveResult()>& save,
-                 const QString& failText) {
-        BooksSnapshot books(mainDb());
-        const QString before = booksOnDisk();
-        vfs.arm(op, 0);
-        EXPECT_TRUE(save().ok) << name << ": the counting run";
-        vfs.disarm();
-        const int ops = vfs.count(op);
-        const QString after = booksOnDisk();
-        EXPECT_NE(after, before) << name;
-        books.restore();
-        int fired = 0;
-        for (int n = 1; n <= ops + 1; ++n) {
-            const std::string at = std::string(name) + (op == FaultVfs::Write ? " write #" : " sync #") +
-                                   std::to_string(n) + " of " + std::to_string(ops);
-            rec.clear();
-            vfs.arm(op, n);
-            SlipSaveResult last;
-            try {
-                last = save();
-            } catch (const DbError& e) {
-                ADD_FAILURE() << at << ": let out " << e.message().toStdString();
-            }
-            vfs.disarm();
-            EXPECT_EQ(mainDb().transactionDepth(), 0) << at;
-            const QString now = booksOnDisk();
-            if (!vfs.fired()) {
-                EXPECT_TRUE(last.ok) << at << ": not reached";
-            } else {
-                ++fired;
-                if (last.ok) {
-                    EXPECT_TRUE(now == after) << at << ": saved\n" << dumpDifference(after, now);
-                } else {
-                    EXPECT_TRUE(now == before) << at << ": not saved\n" << dumpDifference(before, now);
-                    EXPECT_TRUE(rec.lastText().startsWith(failText))
-                        << at << ": told " << rec.texts().join(QLatin1Char('|')).toStdString();
-                }
-            }
-            books.restore();
-        }
-        EXPECT_EQ(fired, ops) << name;
-        std::cout << "[ vfs ] " << name << (op == FaultVfs::Write ? ", writes: " : ", syncs: ") << ops
-                  << " operations\n";
-        return ops;
-    }
 };
 
 TEST_F(CommitIoFaultTest, EachFailingWriteOrSyncOfASaveLeavesTheBooksBeforeOrAfterIt) {
@@ -90,8 +32,16 @@ TEST_F(CommitIoFaultTest, EachFailingWriteOrSyncOfASaveLeavesTheBooksBeforeOrAft
         {"delete", [&] { return store.remove(context(), first.row.code); }, slipDeleteFailedText()},
     };
     for (const auto& c : saves) {
-        EXPECT_GT(failEach(c.name, FaultVfs::Write, c.save, c.failText), 2) << c.name;
-        EXPECT_GT(failEach(c.name, FaultVfs::Sync, c.save, c.failText), 1) << c.name;
+        const auto save = [&] {
+            rec.clear();
+            return c.save().ok;
+        };
+        const auto told = [&] { return rec.lastText().startsWith(c.failText); };
+        const int writes = failEachIo(vfs, FaultVfs::Write, mainDb(), c.name, save, told);
+        const int syncs = failEachIo(vfs, FaultVfs::Sync, mainDb(), c.name, save, told);
+        EXPECT_GT(writes, 2) << c.name;
+        EXPECT_GT(syncs, 1) << c.name;
+        std::cout << "[ vfs ] " << c.name << ": " << writes << " writes, " << syncs << " syncs\n";
     }
 }
 
