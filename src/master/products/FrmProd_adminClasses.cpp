@@ -5,9 +5,9 @@
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "db/MainDb.h"
+#include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadMenu.h"
-#include "grid/SpreadRowDelete.h"
 #include "master/products/FrmProd_admin.h"
 #include "master/products/ProductClassTree.h"
 

@@ -99,8 +99,8 @@ TEST_F(ListActiveRowTest, ANewQueryKeepsTheClickedRowInTheWindowsThatKeepIt) {
              auto* w = asWindow<FrmRPT_sales>(f);
              setMarch(w->hmDate);
              w->hcmbBPlace->setListIndex(0);
-             w->SSTab1->setCurrentIndex(ByGroup);
-             return w->grid(ByGroup);
+             w->SSTab1->setCurrentIndex(sales::ByGroup);
+             return w->grid(sales::ByGroup);
          },
          true},
         {"FrmRPT_Deliver", [] { return opened<FrmRPT_Deliver>(1); },

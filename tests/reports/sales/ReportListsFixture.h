@@ -9,6 +9,7 @@
 #include "db/ReportDb.h"
 #include "grid/SpreadLayout.h"
 #include "reports/ReportFrame.h"
+#include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/WindowActions.h"
 
