@@ -32,8 +32,10 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
     // save that went through. A statement after the save's commit (the window reading the new
     // balance) fails once the receipt is in the books: the save stands, its notice went out once,
     // and the user was told of the failed read.
+    // notice: the one notice of the save, "kind:code:mode" as HeardNotices writes it, read from
+    // the books after it.
     int failEach(const char* name, FrmSlip_recv& w, const FailureRuns& runs, const FailureModel& model,
-                 int commitAt) {
+                 int commitAt, const std::function<QString()>& notice) {
         BooksSnapshot books(mainDb());
         const QString& before = books.dump();
         const QStringList entry = shown(w);
@@ -63,7 +65,7 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
                 const QString after = databaseDump(mainDb());
                 if (n > commitAt) {
                     EXPECT_NE(after, before) << at;
-                    EXPECT_EQ(notices->heard.size(), 1) << at;
+                    EXPECT_EQ(notices->heard, QStringList{notice()}) << at;
                     books.restore(after);
                     ASSERT_TRUE(showActive(&w)) << at;
                     activate(w);
@@ -80,7 +82,7 @@ struct ReceiptInjectedFailureTest : MoneyWindowTest {
         EXPECT_EQ(escaped, QString()) << name;
         EXPECT_NE(databaseDump(mainDb()), before)
             << name << ", " << model.word << ": the run without a failure";
-        EXPECT_EQ(notices->heard.size(), 1) << name << ", " << model.word;
+        EXPECT_EQ(notices->heard, QStringList{notice()}) << name << ", " << model.word;
         EXPECT_EQ(made, runs.runs(statements)) << name << ", " << model.word;
         std::cout << "[ statements ] " << name << ", " << model.word << ": " << statements << " statements, "
                   << made << " runs\n";
@@ -138,10 +140,16 @@ TEST_F(ReceiptInjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAnd
         bool every;
         const char* customer;
         double balance;  // after the save
-    } saves[] = {{"receipt", receipt, true, "B00001", 180000},
-                 {"payment", payment, false, "S00001", 300000},
-                 {"receipt change", change, false, "B00001", 200000},
-                 {"receipt for a site", siteReceipt, false, "B00001", 190000}};
+        RecordKind kind;
+        ChangeMode mode;
+        const char* table;  // where the entry is: its code the newest (added) or the first (changed)
+    } saves[] = {
+        {"receipt", receipt, true, "B00001", 180000, RecordKind::Receipt, ChangeMode::Added, "receive"},
+        {"payment", payment, false, "S00001", 300000, RecordKind::Payment, ChangeMode::Added, "payment"},
+        {"receipt change", change, false, "B00001", 200000, RecordKind::Receipt, ChangeMode::Edited,
+         "receive"},
+        {"receipt for a site", siteReceipt, false, "B00001", 190000, RecordKind::Receipt, ChangeMode::Added,
+         "receive"}};
     BooksSnapshot start(mainDb());
     for (const FailureModel& model : kFailureModels) {
         start.restore();
@@ -159,7 +167,14 @@ TEST_F(ReceiptInjectedFailureTest, EveryFailingStatementOfASaveLeavesTheBooksAnd
             if (!c.every) runs.total = int(seen.size());
             FrmSlip_recv w;
             c.open(w);
-            const int statements = failEach(c.name, w, runs, model, lastCommit(seen));
+            const auto notice = [&c] {
+                const QString code = QString::number(
+                    count(QStringLiteral("SELECT %1(code) FROM %2")
+                              .arg(c.mode == ChangeMode::Added ? QLatin1String("MAX") : QLatin1String("MIN"),
+                                   QLatin1String(c.table))));
+                return HeardNotices::saved(c.kind, code, c.mode);
+            };
+            const int statements = failEach(c.name, w, runs, model, lastCommit(seen), notice);
             EXPECT_GT(statements, 5) << c.name;
             EXPECT_EQ(statements, int(seen.size())) << c.name;
             const QString customer = QString::fromLatin1(c.customer);

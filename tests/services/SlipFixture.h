@@ -89,11 +89,12 @@ struct SlipFixture : ::testing::Test {
     }
     // A making head with its component lines (product, quantity used).
     void making(const QString& date, const QString& set, double qnt, int maketype,
-                const std::vector<std::pair<QString, double>>& parts, int ocode = 1, int scode = 1) {
+                const std::vector<std::pair<QString, double>>& parts, int ocode = 1, int scode = 1,
+                double price = 0) {
         db.exec(QStringLiteral(
                     "INSERT INTO makelist_m (ocode, scode, ccode, dealdate, pcode, qnt, price, maketype) "
-                    "VALUES (?, ?, '', ?, ?, ?, 0, ?)"),
-                {ocode, scode, date, set, qnt, maketype});
+                    "VALUES (?, ?, '', ?, ?, ?, ?, ?)"),
+                {ocode, scode, date, set, qnt, price, maketype});
         const qint64 head = db.lastInsertId();
         for (const auto& [p, q] : parts)
             db.exec(QStringLiteral(

@@ -1,7 +1,8 @@
 // Set makings in the stock builds, against a count by hand: a making (the set in, its components
 // out), a break-up (a making of a negative quantity: the set out, the components back in), a
 // making of the set alone (kind 2: no component leaves) and one of the components alone (kind 1:
-// no set enters), in the first-in-first-out lots at several dates and in the quantities of a day.
+// no set enters), in the first-in-first-out lots at several dates (their quantities and amounts)
+// and in the quantities of a day.
 #include <map>
 
 #include "StockReportsFixture.h"
@@ -16,35 +17,52 @@ struct StockMakingsTest : StockReportsFixture {
         item(kSet, 300);
         item(kA, 100);
         item(kB, 50);
-        slip("buy", "2009-01-02", kA, 20, 100, 0, 2000);
-        slip("buy", "2009-01-02", kB, 10, 50, 0, 500);
-        making("2009-01-05", kSet, 4, 0, {{kA, 8}, {kB, 4}});     // made: S +4, A -8, B -4
-        making("2009-01-06", kSet, -1, 0, {{kA, -2}, {kB, -1}});  // broken up: S -1, A +2, B +1
-        making("2009-01-07", kSet, 2, 2, {{kA, 4}});              // the set alone: S +2
-        making("2009-01-08", kSet, 3, 1, {{kB, 3}});              // the components alone: B -3
+        // two lots of each component at two prices
+        slip("buy", "2009-01-02", kA, 10, 100, 0, 1000);
+        slip("buy", "2009-01-03", kA, 10, 120, 0, 1200);
+        slip("buy", "2009-01-02", kB, 6, 50, 0, 300);
+        slip("buy", "2009-01-03", kB, 4, 60, 0, 240);
+        making("2009-01-05", kSet, 4, 0, {{kA, 8}, {kB, 4}}, 1, 1, 250);     // made: S +4, A -8, B -4
+        making("2009-01-06", kSet, -1, 0, {{kA, -2}, {kB, -1}}, 1, 1, 250);  // broken up: S -1, A +2, B +1
+        making("2009-01-07", kSet, 2, 2, {{kA, 4}}, 1, 1, 280);              // the set alone: S +2
+        making("2009-01-08", kSet, 3, 1, {{kB, 3}}, 1, 1, 290);              // the components alone: B -3
     }
-    // The current quantity of each product over its rows.
-    std::map<QString, double> current(const std::vector<Row>& rows) {
-        std::map<QString, double> cur;
-        for (const Row& r : rows) cur[r.pcode] += r.cur;
+    // The current quantity and amount of each product over its rows.
+    struct Stock {
+        double qnt = 0, amount = 0;
+    };
+    std::map<QString, Stock> current(const std::vector<Row>& rows) {
+        std::map<QString, Stock> cur;
+        for (const Row& r : rows) {
+            cur[r.pcode].qnt += r.cur;
+            cur[r.pcode].amount += r.cur * r.price;
+        }
         return cur;
     }
 };
 
 TEST_F(StockMakingsTest, TheFifoStockAtEachDateCountsMakingsAndBreakUpsByTheirKind) {
+    // counted by hand: the components leave their oldest lots first (A 10 at 100 then 10 at 120,
+    // B 6 at 50 then 4 at 60); the set enters at its making's price, a break-up leaves the lot
+    // of its price, a making of the components alone brings no set in
     const struct {
         const char* end;
-        double set, a, b;  // counted by hand
+        double set, a, b;
+        double setAmount, aAmount, bAmount;
     } cases[] = {
-        {"2009-01-04", 0, 20, 10}, {"2009-01-05", 4, 12, 6}, {"2009-01-06", 3, 14, 7},
-        {"2009-01-07", 5, 14, 7},  {"2009-01-08", 5, 14, 4}, {"2009-01-31", 5, 14, 4},
+        {"2009-01-04", 0, 20, 10, 0, 2200, 540},   {"2009-01-05", 4, 12, 6, 1000, 1400, 340},
+        {"2009-01-06", 3, 14, 7, 750, 1600, 390},  {"2009-01-07", 5, 14, 7, 1310, 1600, 390},
+        {"2009-01-08", 5, 14, 4, 1310, 1600, 240}, {"2009-01-31", 5, 14, 4, 1310, 1600, 240},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.end);
-        const auto cur = current(fifo(period("2009-01-01", c.end)));
-        EXPECT_NEAR(cur.count(kSet) ? cur.at(kSet) : 0, c.set, 1e-9);
-        EXPECT_NEAR(cur.at(kA), c.a, 1e-9);
-        EXPECT_NEAR(cur.at(kB), c.b, 1e-9);
+        auto cur = current(fifo(period("2009-01-01", c.end)));
+        EXPECT_NEAR(cur[kSet].qnt, c.set, 1e-9);
+        EXPECT_NEAR(cur[kA].qnt, c.a, 1e-9);
+        EXPECT_NEAR(cur[kB].qnt, c.b, 1e-9);
+        EXPECT_NEAR(cur[kSet].amount, c.setAmount, 1e-6);
+        EXPECT_NEAR(cur[kA].amount, c.aAmount, 1e-6);
+        EXPECT_NEAR(cur[kB].amount, c.bAmount, 1e-6);
     }
 }
 

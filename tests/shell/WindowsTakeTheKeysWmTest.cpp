@@ -1,8 +1,9 @@
 // Every window the main menu opens, and the dialogs the lists' 추가 F2 open, opened over the
 // customer's slip window maximised in the main window, under a real X server with a window
-// manager: the new window is the active one, the focus is in one of its controls, and a key
-// typed on the keyboard reaches that control. ZORIM_FOCUS_TABLE names a file that takes the
-// table: window -> where the focus lands.
+// manager: the new window is the active one, the focus is on its first box in tab order (or on the
+// box it names for its start) where it shows a box, else in one of its controls, and a key typed
+// on the keyboard reaches that control. ZORIM_FOCUS_TABLE names a file that takes the table:
+// window -> where the focus lands.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -70,17 +71,37 @@ bool isABox(const QWidget* w) {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-// The window shows a box the Tab key reaches, outside its grids.
-bool hasABox(QWidget* form) {
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!isABox(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(form))
-            continue;
-        bool inGrid = false;
-        for (QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
-            inGrid = inGrid || qobject_cast<QAbstractItemView*>(p);
-        if (!inGrid) return true;
-    }
-    return false;
+// A box of the window the Tab key reaches, outside its grids; of a box inside a box (a combo's
+// line edit) the outer one.
+bool isTabBox(QWidget* form, QWidget* w) {
+    if (!isABox(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(form))
+        return false;
+    for (QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p) || isABox(p)) return false;
+    return true;
+}
+
+// The window's first box in tab order, none when it shows none.
+QWidget* firstBox(QWidget* form) {
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+        if (form->isAncestorOf(w) && isTabBox(form, w)) return w;
+    return nullptr;
+}
+
+// The box a window names for its start instead of its first box in tab order: the slip window and
+// the direct invoice window start on the customer box (which leaves the tab order).
+QWidget* startBox(QWidget* form) {
+    static const std::pair<const char*, const char*> named[] = {{"FrmSlip_sale", "fbCust"},
+                                                                {"FrmTax_immd", "fbCust"}};
+    for (const auto& [window, box] : named)
+        if (form->objectName() == QLatin1String(window)) return form->findChild<QWidget*>(QLatin1String(box));
+    return firstBox(form);
+}
+
+// The focus is on the box (on the box its focus goes to, or inside it).
+bool focusIn(const QWidget* box, QWidget* focus) {
+    const QWidget* to = box->focusProxy() ? box->focusProxy() : box;
+    return focus && (focus == box || focus == to || box->isAncestorOf(focus));
 }
 
 // The window active now holds the focus in one of its controls, and a key typed reaches it;
@@ -100,8 +121,9 @@ std::string takesTheKeys(QWidget* form, QString& focus) {
         5000);
     focus = describe(QApplication::focusWidget());
     if (!inside) return "the focus is on " + focus.toStdString();
-    if (hasABox(form) && !isABox(QApplication::focusWidget()))
-        return "the focus is on " + focus.toStdString();
+    if (QWidget* first = startBox(form); first && !focusIn(first, QApplication::focusWidget()))
+        return "the focus is on " + focus.toStdString() + ", not on the first box " +
+               describe(first).toStdString();
     KeyLanding landing;
     QWidget* to = landing.landedOn(top->windowHandle());
     if (to != QApplication::focusWidget()) return "a typed key went to " + describe(to).toStdString();

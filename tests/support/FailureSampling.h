@@ -29,6 +29,17 @@ inline constexpr FailureModel kFailureModels[] = {{FaultInjector::Mode::Interrup
 // The seed of every sampled loop.
 inline constexpr unsigned kSampleSeed = 20261219;
 
+// Moves up to sample of between, drawn by random, to tries.
+inline void drawBetween(std::vector<int>& between, int sample, std::mt19937& random,
+                        std::vector<int>& tries) {
+    for (int k = 0; k < sample && !between.empty(); ++k) {
+        std::uniform_int_distribution<std::size_t> pick(0, between.size() - 1);
+        const std::size_t i = pick(random);
+        tries.push_back(between[i]);
+        between.erase(between.begin() + std::ptrdiff_t(i));
+    }
+}
+
 // Of the statements 1..total: the first edge, the last edge and sample more between them drawn by
 // the seed, in order, each once.
 inline std::vector<int> statementsToTry(int total, int edge, int sample, unsigned seed = kSampleSeed) {
@@ -42,12 +53,7 @@ inline std::vector<int> statementsToTry(int total, int edge, int sample, unsigne
             between.push_back(n);
     }
     std::mt19937 random(seed);
-    for (int k = 0; k < sample && !between.empty(); ++k) {
-        std::uniform_int_distribution<std::size_t> pick(0, between.size() - 1);
-        const std::size_t i = pick(random);
-        tries.push_back(between[i]);
-        between.erase(between.begin() + std::ptrdiff_t(i));
-    }
+    drawBetween(between, sample, random, tries);
     std::sort(tries.begin(), tries.end());
     return tries;
 }
@@ -102,12 +108,7 @@ inline std::vector<int> statementsOfEachKind(const QStringList& texts, int sampl
         if (of.size() > 1) tries.push_back(of.back());
         std::vector<int> between;
         if (of.size() > 2) between.assign(of.begin() + 1, of.end() - 1);
-        for (int k = 0; k < sample && !between.empty(); ++k) {
-            std::uniform_int_distribution<std::size_t> pick(0, between.size() - 1);
-            const std::size_t i = pick(random);
-            tries.push_back(between[i]);
-            between.erase(between.begin() + std::ptrdiff_t(i));
-        }
+        drawBetween(between, sample, random, tries);
     }
     std::sort(tries.begin(), tries.end());
     return tries;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "common/AppState.h"
+#include "common/Credential.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 
@@ -15,4 +16,11 @@ inline void openNewMainDb() {
     QDir().mkpath(appState().dbFolder);
     mainDb().open(QDir(appState().dbFolder).filePath(QStringLiteral("dbMain.db")), Connection::Mode::Create);
     createMainSchema(mainDb());
+}
+
+// The administrator ("00") logged in, whose password is the one given.
+inline void logInAsAdministrator(const QString& password) {
+    mainDb().exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
+                  {credential::protect(password, 1000)});
+    appState().loginUserCode = QStringLiteral("00");
 }

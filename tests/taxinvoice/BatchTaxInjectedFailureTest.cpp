@@ -10,6 +10,7 @@
 
 #include "BatchTaxSheets.h"
 #include "TaxFixture.h"
+#include "support/FailureSampling.h"
 #include "support/FaultInjector.h"
 #include "support/HeardNotices.h"
 
@@ -29,9 +30,7 @@ TEST_F(BatchTaxInjectedFailure, EveryFailingStatementOfARowLeavesTheBooksAsBefor
     st.customerKey = CustomerKey::Code;
     BooksSnapshot start(mainDb());
     int previous = -1;
-    for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
-                                     std::pair{FaultInjector::Mode::StaysOpen, "refused"},
-                                     std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+    for (const auto& [mode, word] : kFailureModels) {
         SCOPED_TRACE(word);
         start.restore();
         BooksSnapshot books(mainDb());
@@ -65,7 +64,9 @@ TEST_F(BatchTaxInjectedFailure, EveryFailingStatementOfARowLeavesTheBooksAsBefor
         EXPECT_EQ(directInvoices(), 1);
         EXPECT_GT(statements, 4);
         EXPECT_EQ(runs, statements + 1);
-        EXPECT_FALSE(notices->heard.isEmpty());
+        // the batch's one notice of its invoices, as the lists hear of it (no code: they read again)
+        EXPECT_EQ(notices->heard,
+                  QStringList{HeardNotices::saved(RecordKind::TaxInvoice, QString(), ChangeMode::Added)});
         if (previous >= 0) EXPECT_EQ(statements, previous);
         previous = statements;
         std::cout << "[ statements ] batch tax row, " << word << ": " << statements << " statements, " << runs

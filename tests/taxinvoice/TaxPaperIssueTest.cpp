@@ -350,7 +350,10 @@ TEST_F(TaxPaperIssueTest, EveryFailingStatementOfAPaperIssueLeavesTheBooksAndThe
             EXPECT_EQ(escaped, QString());
             EXPECT_EQ(invoices(), 2);
             EXPECT_EQ(printer.docs, 2);
-            EXPECT_EQ(notices->heard.filter(QStringLiteral(":1")).size(), 2);
+            QStringList issued;  // the two invoices, as the lists hear of them
+            for (const QString& code : issuedInvoices())
+                issued << HeardNotices::saved(RecordKind::TaxInvoice, code, ChangeMode::Added);
+            EXPECT_EQ(notices->heard, issued);
             EXPECT_GT(statements, 10);
             if (model.mode != FaultInjector::Mode::Persistent) EXPECT_LT(stood, 4);  // the list's reads
             if (previous >= 0) EXPECT_EQ(statements, previous);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "GroupedFixture.h"
+#include "ReportListsFixture.h"
 #include "controls/HCCombo.h"
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
@@ -33,59 +33,7 @@
 
 namespace {
 
-struct ReportFilterFocusTest : SalesBooksTest, WindowActions {
-    RecordingPresenter rec;
-
-    void SetUp() override {
-        SalesBooksTest::SetUp();
-        ASSERT_TRUE(createRPTFile(appState().dbFolder));
-        appState().options.officeCount.set(2);
-        installSpreadLayoutLoader();
-        seedGroupedBooks();  // persons, classes: rows on every tab of the sales report
-        exec(
-            QStringLiteral("INSERT INTO receive (code, ocode, ccode, dealdate, amount, dc, type, charge, "
-                           "regucode) VALUES (1, 1, 'K1', '2026-03-05', 5000, 0, 1, '01', '01')"));
-        // what the other lists need: K1's opening balance, a customer without sales, cash entries
-        // both ways, stock of the three products and a minimum for the cider
-        exec(
-            QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_sale, baln_buy) VALUES "
-                           "('000000', 'K1', 70000, 0)"));
-        exec(
-            QStringLiteral("INSERT INTO customer (code, compname, compalias, ocode, part, hidden, gcode) "
-                           "VALUES ('K9', '사아상사', '사아', 1, 1, 0, 2)"));
-        exec(QStringLiteral(
-            "INSERT INTO cashbook (ocode, sdate, ctype, subcode, acntname, detail, income, "
-            "outlay, transfer) VALUES (1, '2026-03-02', 1, 0, '복리후생비', '간식', 0, 12000, 0),"
-            " (1, '2026-03-05', 1, 0, '이자수익', '예금이자', 3000, 0, 0)"));
-        exec(
-            QStringLiteral("INSERT INTO invn_real (ocode, scode, pcode, qnt) VALUES (1, 1, 'P1', 30), "
-                           "(1, 1, 'P2', 0), (1, 1, 'P3', 5)"));
-        exec(QStringLiteral("UPDATE product_m SET bmanage = 1"));
-        exec(QStringLiteral("UPDATE product_d SET safeqnt = 50 WHERE pcode = 'P1' AND ocode = 1"));
-    }
-    void TearDown() override {
-        closeOpenWindows();
-        closeRPTFile();
-        SalesBooksTest::TearDown();
-    }
-};
-
-void setMarch(HCTerm* t) {
-    t->setText1(QStringLiteral("2026-03-01"));
-    t->setText2(QStringLiteral("2026-03-31"));
-}
-
-template <class W>
-std::unique_ptr<ReportFrame> opened(int side) {
-    auto w = std::make_unique<W>();
-    w->InitForm(side);
-    return w;
-}
-
-template <class W>
-std::unique_ptr<ReportFrame> made() {
-    return std::make_unique<W>();
-}
+using ReportFilterFocusTest = ReportListsTest;
 
 struct Case {
     const char* report;
@@ -320,6 +268,38 @@ TEST_F(ReportFilterFocusTest, TheFilterAKeyGoesToIsMarked) {
         QTest::keyClick(w->spList, c.combination.key(), c.combination.keyboardModifiers());
         ASSERT_TRUE(QTest::qWaitFor([&] { return to->hasFocus(); }, kModalTimeoutMs));
         EXPECT_NE(to->grab().toImage(), unmarked) << "no focus mark";
+        w.reset();
+    }
+}
+
+// A click on the other button of a sort pair queries, and the focus stays on the pair (not on the
+// grid), as with the keys.
+TEST_F(ReportFilterFocusTest, AClickOnASortButtonQueriesAndTheFocusStaysOnThePair) {
+    const Case cases[] = {
+        salesOption("opt6Sort", 5, [](FrmRPT_sales* w) { return checkedOf(w->opt6Sort); }),
+        salesOption("opt7Sort", 6, [](FrmRPT_sales* w) { return checkedOf(w->opt7Sort); }),
+        salesOption("opt8Sort", 7, [](FrmRPT_sales* w) { return checkedOf(w->opt8Sort); }),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        std::unique_ptr<ReportFrame> w = c.make();
+        ASSERT_TRUE(showActive(w.get()));
+        const auto shown = c.prepare(w.get());
+        auto* checked = qobject_cast<QRadioButton*>(shown.first);
+        SpreadGrid* grid = shown.second;
+        ASSERT_TRUE(checked && grid);
+        QRadioButton* other = nullptr;
+        for (QRadioButton* b :
+             checked->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (b != checked) other = b;
+        ASSERT_TRUE(other);
+        grid->setMaxRows(0);
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(other->isChecked());
+        EXPECT_GT(grid->maxRows(), 0) << "the click queried";
+        EXPECT_EQ(QApplication::focusWidget(), other);
+        EXPECT_FALSE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
         w.reset();
     }
 }

@@ -15,9 +15,7 @@ struct InjectedFailureTest : SlipStoreTest {
                  const QString& failText = slipSaveFailedText()) {
         int statements = -1;
         BooksSnapshot start(mainDb());
-        for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
-                                         std::pair{FaultInjector::Mode::StaysOpen, "refused"},
-                                         std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+        for (const auto& [mode, word] : kFailureModels) {
             start.restore();  // each way of failing from the same books
             const int n = failEach((std::string(name) + ", " + word).c_str(), save, failText, mode);
             if (statements >= 0) EXPECT_EQ(n, statements) << word;

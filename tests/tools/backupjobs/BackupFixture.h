@@ -13,6 +13,7 @@
 #include "db/SchemaMain.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
+#include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/BackupPlaces.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -50,6 +51,20 @@ struct BackupFixture : ::testing::Test {
         } catch (const DbError&) {
             return {};
         }
+    }
+    // The database packed in an archive, unpacked into the test folder.
+    QString unpacked(const QString& archive) {
+        const QString db = folder.path(QStringLiteral("unpacked.db"));
+        QString error;
+        EXPECT_TRUE(unpackFile(archive, archivedDatabaseName(), db, error)) << error.toStdString();
+        return db;
+    }
+    // The marker of the database an archive holds, its unpacked copy removed again.
+    QString archivedMarker(const QString& archive) {
+        const QString db = unpacked(archive);
+        const QString m = marker(db);
+        QFile::remove(db);
+        return m;
     }
     static QByteArray bytes(const QString& path) {
         QFile f(path);

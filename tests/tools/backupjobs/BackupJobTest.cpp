@@ -11,15 +11,7 @@
 
 namespace {
 
-struct BackupJobTest : BackupFixture {
-    // The database packed in an archive, unpacked into the test folder.
-    QString unpacked(const QString& archive) {
-        const QString db = folder.path(QStringLiteral("unpacked.db"));
-        QString error;
-        EXPECT_TRUE(unpackFile(archive, archivedDatabaseName(), db, error)) << error.toStdString();
-        return db;
-    }
-};
+struct BackupJobTest : BackupFixture {};
 
 TEST_F(BackupJobTest, ABackupWhileAnotherConnectionWritesIsOneCommittedState) {
     {
@@ -67,7 +59,7 @@ TEST_F(BackupJobTest, AnAfterServiceCopyGoesIntoItsOwnFolder) {
     const JobOutcome o = runBackupJob(BackupJobKind::AfterService, places, {}, {});
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_EQ(QFileInfo(o.archive).absolutePath(), QDir(places.afterServiceFolder()).absolutePath());
-    EXPECT_EQ(marker(unpacked(o.archive)), QStringLiteral("old"));
+    EXPECT_EQ(archivedMarker(o.archive), QStringLiteral("old"));
 }
 
 TEST_F(BackupJobTest, ANewerDatabaseIsNotKeptAsABackup) {
@@ -167,7 +159,7 @@ TEST_F(BackupJobTest, ABackupOfBooksWithRowsWithoutTheirParentIsKeptAndSaysWhich
               QStringLiteral("백업이 완료되었습니다: ") + QDir::toNativeSeparators(o.archive) +
                   QStringLiteral("\r\n상위 자료가 없는 행이 있는 테이블: invn_chk (2행, 상위 테이블 "
                                  "product_m)"));
-    EXPECT_EQ(marker(unpacked(o.archive)), QStringLiteral("old"));
+    EXPECT_EQ(archivedMarker(o.archive), QStringLiteral("old"));
 }
 
 // Books whose foreign key check cannot run are kept (the check of their pages passed), and the
@@ -219,8 +211,8 @@ TEST_F(BackupJobTest, ABackupLeavesTheFilesOfARunningBackupAlone) {
         << outerFiles.join('|').toStdString();
     EXPECT_EQ(outerFilesAfter, outerFiles);
     EXPECT_NE(inner.archive, outer.archive);
-    EXPECT_EQ(marker(unpacked(outer.archive)), QStringLiteral("old"));
-    EXPECT_EQ(marker(unpacked(inner.archive)), QStringLiteral("old"));
+    EXPECT_EQ(archivedMarker(outer.archive), QStringLiteral("old"));
+    EXPECT_EQ(archivedMarker(inner.archive), QStringLiteral("old"));
     QStringList archives{QFileInfo(inner.archive).fileName(), QFileInfo(outer.archive).fileName()};
     archives.sort();
     EXPECT_EQ(QDir(places.backupFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name), archives);
@@ -263,7 +255,7 @@ TEST_F(BackupJobTest, AServerBackupIsUploadedOverTlsAndReadsBack) {
     const QString back = folder.path(QStringLiteral("read-back.zip"));
     EXPECT_EQ(ftpsDownload(server, remote, back), QString());
     EXPECT_EQ(bytes(back), bytes(o.archive));
-    EXPECT_EQ(marker(unpacked(back)), QStringLiteral("old"));
+    EXPECT_EQ(archivedMarker(back), QStringLiteral("old"));
 }
 
 TEST_F(BackupJobTest, AServerWhoseCertificateIsNotTrustedGetsNothing) {

@@ -81,12 +81,7 @@ TEST_F(BackupVfsFault, EachFailingReadWriteOrSyncOfABackupLeavesNoArchivePresent
         EXPECT_EQ(leftovers(), QStringList()) << at;
     };
     auto whole = [&](const std::string& at) {
-        const QString unpacked = folder.path(QStringLiteral("unpacked.db"));
-        QString error;
-        EXPECT_TRUE(unpackFile(made.archive, archivedDatabaseName(), unpacked, error))
-            << at << error.toStdString();
-        EXPECT_EQ(marker(unpacked), QStringLiteral("old")) << at;
-        QFile::remove(unpacked);
+        EXPECT_EQ(archivedMarker(made.archive), QStringLiteral("old")) << at;
         QFile::remove(made.archive);
         EXPECT_EQ(backupFiles(), QStringList()) << at;
         EXPECT_TRUE(bytes(places.dbPath) == books) << at;

@@ -121,12 +121,7 @@ TEST_F(InjectedFailureTest, EveryFailingStatementOfABackupLeavesNoArchive) {
         },
         [&](const std::string& at) {
             // the archive holds the books
-            const QString unpacked = folder.path(QStringLiteral("unpacked.db"));
-            QString error;
-            EXPECT_TRUE(unpackFile(made.archive, archivedDatabaseName(), unpacked, error))
-                << at << error.toStdString();
-            EXPECT_EQ(marker(unpacked), QStringLiteral("old")) << at;
-            QFile::remove(unpacked);
+            EXPECT_EQ(archivedMarker(made.archive), QStringLiteral("old")) << at;
             QFile::remove(made.archive);
             EXPECT_EQ(backupFiles(), before) << at;
         },

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "common/AppState.h"
-#include "common/Credential.h"
 #include "controls/HCText.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
@@ -19,6 +18,7 @@
 #include "support/BooksPeer.h"
 #include "support/FailureSampling.h"
 #include "support/HeardNotices.h"
+#include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 #include "tools/clearing/ClearAll.h"
@@ -41,9 +41,7 @@ struct ClearAllTest : ::testing::Test {
         mainDb().close();
         mainDb().open(folder.path(QStringLiteral("dbMain%1.db").arg(++dbNumber)), Connection::Mode::Create);
         createMainSchema(mainDb());
-        mainDb().exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
-                      {credential::protect(kPassword, 1000)});
-        appState().loginUserCode = QStringLiteral("00");
+        logInAsAdministrator(kPassword);
         seed();
     }
     static void exec(const char* sql) {

@@ -6,13 +6,13 @@
 #include <map>
 
 #include "ClearPartRequest.h"
-#include "common/Credential.h"
 #include "db/DbPassword.h"
 #include "db/ReportDb.h"
 #include "db/SchemaMain.h"
 #include "services/BalanceAtDate.h"
 #include "services/MonthBase.h"
 #include "services/StockAtDate.h"
+#include "support/NewMainDb.h"
 #include "tools/clearing/ClearPartChecks.h"
 #include "tools/clearing/ClearPartRun.h"
 #include "tools/repair/RepairFixture.h"
@@ -26,10 +26,8 @@ struct ClearPartFixture : RepairFixture {
         appState().programFolder = folder.path(QStringLiteral("prog"));
         QDir().mkpath(archiveFolder());
         ASSERT_TRUE(createRPTFile(archiveFolder()));
-        exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
-             {credential::protect(kAdminPassword, 1000)});
+        logInAsAdministrator(kAdminPassword);
         EXPECT_TRUE(repair::storeLastRepairAllDate(QDate::currentDate()));
-        appState().loginUserCode = QStringLiteral("00");
     }
     void TearDown() override {
         closeRPTFile();
@@ -67,8 +65,7 @@ struct ClearPartFixture : RepairFixture {
 
     // Slips from January to May 2024, months February to April closed.
     void books() {
-        exec(QStringLiteral("UPDATE local_user SET loginpwd = ? WHERE code = '00'"),
-             {credential::protect(kAdminPassword, 1000)});
+        logInAsAdministrator(kAdminPassword);
         exec(QStringLiteral("INSERT INTO office (code, compname) VALUES (2, '둘째')"));
         exec(QStringLiteral("INSERT INTO storehouse (code, name, hidden) VALUES (2, 's2', 0), (3, 's3', 1)"));
         for (const char* p : {"P00001", "P00002", "H00001"}) product(QLatin1String(p));

@@ -3,6 +3,8 @@
 // holding the books in a long write: nothing escapes the click, the user is told, each row is in
 // the books whole or not at all, and the window imports once the books are free again.
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "ImportFixture.h"
 #include "common/MessageHold.h"
@@ -30,8 +32,8 @@ private:
     Presenter* m_back;
 };
 
-// Rows of the run that are not whole: a product without its prices or stock rows in every office
-// and storehouse, a customer without its opening balance row.
+// Rows of the run that are short of rows: a product without its prices or stock rows in every
+// office and storehouse, a customer without its opening balance row.
 qint64 brokenRows(int type) {
     const QString sql =
         type == 0
@@ -47,6 +49,49 @@ qint64 brokenRows(int type) {
                   "SELECT COUNT(*) FROM customer c WHERE c.compname IN ('가나상사', '다라유통') AND"
                   " NOT EXISTS (SELECT 1 FROM cust_base b WHERE b.ccode = c.code AND b.yyyymm = '000000')");
     return mainDb().scalar(sql).toLongLong();
+}
+// The names of the rows the sheet of the type imports.
+QStringList importedNames(int type) {
+    return type == 0 ? QStringList{QStringLiteral("콜라"), QStringLiteral("사이다")}
+                     : QStringList{QStringLiteral("가나상사"), QStringLiteral("다라유통")};
+}
+
+// A row of the import as the books hold it: its own row and every row that hangs on it, without
+// its code and its stamps; "" when it is not in the books.
+QString importedRow(int type, const QString& name) {
+    const QString code =
+        mainDb()
+            .scalar(type == 0 ? QStringLiteral("SELECT code FROM product_m WHERE name = ?")
+                              : QStringLiteral("SELECT code FROM customer WHERE compname = ?"),
+                    {name})
+            .toString();
+    if (code.isEmpty()) return {};
+    const std::vector<std::pair<const char*, const char*>> parts =
+        type == 0
+            ? std::vector<std::pair<const char*, const char*>>{{"product_m", "code"},
+                                                               {"product_d", "pcode"},
+                                                               {"invn_real", "pcode"},
+                                                               {"invn_base", "pcode"},
+                                                               {"multy_price", "pcode"}}
+            : std::vector<std::pair<const char*, const char*>>{{"customer", "code"}, {"cust_base", "ccode"}};
+    QString out;
+    for (const auto& [table, key] : parts) {
+        const Recordset rs = mainDb().query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
+                                                .arg(QLatin1String(table), QLatin1String(key)),
+                                            {code});
+        out += QLatin1String(table) + QStringLiteral(":\n");
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            for (int c = 0; c < rs.columnCount(); ++c) {
+                const QString column = rs.columns()[c];
+                if (column == QLatin1String(key) || column == QLatin1String("code") ||
+                    column.contains(QLatin1String("date")) || column.contains(QLatin1String("modify")))
+                    continue;
+                out += column + QLatin1Char('=') + rs.text(r, c) + QLatin1Char(' ');
+            }
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
 }
 qint64 importedRows(int type) {
     return mainDb()
@@ -73,6 +118,10 @@ struct ImportWindowFailures : ImportTest {
             load(0, {{"상품명", "매출가", "소분류"}, {"콜라", 1200, "음료"}, {"사이다", 1100, "음료"}});
             w->cmbColumn[prod::Name]->setCurrentIndex(1);
         } else {
+            // a month closed before: each customer imported gets its balance row there too
+            mainDb().exec(
+                QStringLiteral("INSERT INTO cust_base (yyyymm, ccode, baln_buy, baln_sale) VALUES ('202601', "
+                               "'OLD001', 0, 0)"));
             load(1, {{"상호", "기초잔액", "그룹"}, {"가나상사", 5000, "도매"}, {"다라유통", 700, ""}});
             w->cmbVATType->setCurrentIndex(1);
         }
@@ -80,9 +129,7 @@ struct ImportWindowFailures : ImportTest {
     void unbold() { w->spList->setBlockBold(1, 1, w->spList->maxCols(), w->spList->maxRows(), false); }
     // Whether the window shows in bold exactly the rows the books hold.
     bool boldRowsAreTheBooks(int type) const {
-        const QStringList names = type == 0
-                                      ? QStringList{QStringLiteral("콜라"), QStringLiteral("사이다")}
-                                      : QStringList{QStringLiteral("가나상사"), QStringLiteral("다라유통")};
+        const QStringList names = importedNames(type);
         const QString sql = type == 0 ? QStringLiteral("SELECT COUNT(*) FROM product_m WHERE name = ?")
                                       : QStringLiteral("SELECT COUNT(*) FROM customer WHERE compname = ?");
         for (int r = 1; r <= names.size(); ++r)
@@ -118,6 +165,11 @@ struct ImportWindowFailures : ImportTest {
         EXPECT_EQ(importedRows(type), 2);
         EXPECT_EQ(brokenRows(type), 0);
         EXPECT_TRUE(boldRowsAreTheBooks(type));
+        const QStringList names = importedNames(type);
+        QStringList whole;
+        for (const QString& name : names) whole << importedRow(type, name);
+        if (type == 1)
+            EXPECT_TRUE(whole[0].contains(QLatin1String("yyyymm=202601"))) << whole[0].toStdString();
         books.restore();
         unbold();
         int runs = 0;
@@ -137,6 +189,12 @@ struct ImportWindowFailures : ImportTest {
                 EXPECT_EQ(messageHolds(), 0) << at;
                 EXPECT_FALSE(yes.boxes.isEmpty()) << at;
                 EXPECT_EQ(brokenRows(type), 0) << at;
+                for (int i = 0; i < names.size(); ++i) {
+                    const QString row = importedRow(type, names[i]);
+                    EXPECT_TRUE(row.isEmpty() || row == whole[i]) << at << "\n"
+                                                                  << row.toStdString() << "whole:\n"
+                                                                  << whole[i].toStdString();
+                }
                 EXPECT_TRUE(w->btnImport->isEnabled()) << at;
                 EXPECT_TRUE(boldRowsAreTheBooks(type)) << at;
                 books.restore();

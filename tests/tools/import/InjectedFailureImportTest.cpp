@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ImportFixture.h"
+#include "support/FailureSampling.h"
 #include "support/FaultInjector.h"
 #include "support/HeardNotices.h"
 #include "tools/import/CustomerImport.h"
@@ -24,9 +25,7 @@ struct InjectedFailureImport : ImportTest {
         make()->run(false);  // the check pass first, as the window runs it (it keeps option rows made)
         int statements = -1;
         BooksSnapshot start(mainDb());
-        for (const auto& [mode, word] : {std::pair{FaultInjector::Mode::Interrupt, "interrupted"},
-                                         std::pair{FaultInjector::Mode::StaysOpen, "refused"},
-                                         std::pair{FaultInjector::Mode::Persistent, "disk full"}}) {
+        for (const auto& [mode, word] : kFailureModels) {
             start.restore();  // each way of failing from the same books
             const int n = failEach((std::string(name) + ", " + word).c_str(), make, mode);
             if (statements >= 0) EXPECT_EQ(n, statements) << word;
@@ -70,7 +69,11 @@ struct InjectedFailureImport : ImportTest {
             << name << "\n"
             << log.join('\n').toStdString();
         EXPECT_NE(databaseDump(mainDb()), before) << name;
-        EXPECT_FALSE(notices->heard.isEmpty()) << name;
+        // one notice of the batch, naming its kind of record (no code: the lists read again)
+        const RecordKind kind =
+            dynamic_cast<ProductImport*>(make().get()) ? RecordKind::Product : RecordKind::Customer;
+        EXPECT_EQ(notices->heard, QStringList{HeardNotices::saved(kind, QString(), ChangeMode::Added)})
+            << name;
         EXPECT_EQ(runs, statements + 1) << name;
         std::cout << "[ statements ] " << name << ": " << statements << " statements, " << runs << " runs\n";
         return statements;
