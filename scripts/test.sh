@@ -59,6 +59,8 @@ export QT_QPA_PLATFORM=offscreen
 # one: the same files, without waiting on the disk for each commit's sync.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   test_tmp="$(mktemp -d /dev/shm/zorim-test.XXXXXX)"
+  # (the tests of a second OS account reach their own folders in it)
+  chmod 711 "$test_tmp"
   export TMPDIR="$test_tmp"
 fi
 cd "$ROOT/build/test"

@@ -29,10 +29,10 @@ TEST(ConnectedPcsChild, DISABLED_HoldsItsLockUntilKilled) {
 }
 
 // Child side: another OS account's program on ZORIM_PCS_COUNT_DB registers as PC-B and prints
-// how many PCs it counts, on each line of its input.
-TEST(ConnectedPcsChild, CountsOnEachLine) {
+// how many PCs it counts, on each line of its input (disabled in the program's own run).
+TEST(ConnectedPcsChild, DISABLED_CountsOnEachLine) {
     const QString db = qEnvironmentVariable("ZORIM_PCS_COUNT_DB");
-    if (db.isEmpty()) GTEST_SKIP() << "helper of ConnectedPcs.AnotherAccountCountsAPcRegisteredUnderUmask077";
+    ASSERT_FALSE(db.isEmpty()) << "helper of ConnectedPcs.AnotherAccountCountsAPcRegisteredUnderUmask077";
     setComputerNameForTests(QStringLiteral("PC-B"));
     const bool registered = registerConnectedPC(db);
     char line[16];
@@ -151,10 +151,11 @@ TEST_F(ConnectedPcs, AnotherAccountCountsAPcRegisteredUnderUmask077) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZORIM_PCS_COUNT_DB"), db);
     other.setProcessEnvironment(env);
-    other.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_filter=ConnectedPcsChild.CountsOnEachLine")});
+    other.start(
+        QStringLiteral("setpriv"),
+        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+         QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+         QStringLiteral("--gtest_filter=ConnectedPcsChild.DISABLED_CountsOnEachLine")});
     ASSERT_TRUE(other.waitForStarted(30000));
     auto count = [&other] {
         other.write("count\n");

@@ -16,10 +16,10 @@
 namespace {
 
 // Child side: a start of the program on the books of ZORIM_LOCK_CHILD_DB, in a second process of
-// this program (one PC connected); prints "STARTED" or "REFUSED".
-TEST(SystemLockChild, StartsOnTheBooks) {
+// this program (one PC connected; disabled in the program's own run); prints "STARTED" or "REFUSED".
+TEST(SystemLockChild, DISABLED_StartsOnTheBooks) {
     const QString path = qEnvironmentVariable("ZORIM_LOCK_CHILD_DB");
-    if (path.isEmpty()) GTEST_SKIP() << "helper of LockFixture.ARunFileAStartTakesBeforeItsLockIsMadeAgain";
+    ASSERT_FALSE(path.isEmpty()) << "helper of LockFixture.ARunFileAStartTakesBeforeItsLockIsMadeAgain";
     RecordingPresenter quiet;
     Connection c;
     c.open(path, Connection::Mode::ReadOnly);
@@ -176,7 +176,8 @@ TEST_F(LockFixture, ARunFileAStartTakesBeforeItsLockIsMadeAgain) {
         env.insert(QStringLiteral("ZORIM_LOCK_CHILD_DB"), db.path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SystemLockChild.StartsOnTheBooks")});
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=SystemLockChild.DISABLED_StartsOnTheBooks")});
         EXPECT_TRUE(child.waitForFinished(60000));
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         return out.contains(QStringLiteral("STARTED"))   ? QStringLiteral("STARTED")
