@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "BenchDb.h"
-#include "common/SecretStore.h"
 #include "db/CMySQL.h"
 #include "etax/ETaxServer.h"
+#include "platform/SecretStore.h"
 #include "taxinvoice/TaxInvoiceStore.h"
 #include "taxinvoice/issue/TaxInvoiceDeletion.h"
 #include "taxinvoice/issue/TaxIssueList.h"

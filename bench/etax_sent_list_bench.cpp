@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include "BenchDb.h"
-#include "common/SecretStore.h"
 #include "db/CMySQL.h"
 #include "etax/ETaxServer.h"
 #include "etax/SentInvoices.h"
 #include "etax/ownservice/SentInvoiceGrid.h"
 #include "grid/SpreadGrid.h"
+#include "platform/SecretStore.h"
 
 namespace {
 QString env(const char* n) { return qEnvironmentVariable(n); }

@@ -3,8 +3,9 @@
 # (scripts/include-alone.py). Usage: include-check.sh <build dir> [git revision: only files
 # changed since]
 # First, and alone with --layers [QtWidgets header folder] (run by the test suite), checks that
-# the layers below the windows stay so: no file under src/common (but src/common/widgets),
-# src/db or src/services includes a Qt Widgets header or a header of a higher layer.
+# the layers below the windows stay so: no file under src/platform (but src/platform/widgets),
+# src/common (but src/common/widgets), src/db or src/services includes a Qt Widgets header or a
+# header of a higher layer.
 # Alone with --deps (run by the test suite): every include between the subsystem libraries lands
 # in a library the including one reaches by its DEPS, and the DEPS point down the floors.
 set -euo pipefail
@@ -17,11 +18,13 @@ layer_check() {
 import os, re, sys
 root, widgets = sys.argv[1], sys.argv[2]
 widget_headers = set(os.listdir(widgets))
-allowed = {'common': ('common/', 'platform/'),
+allowed = {'platform': ('platform/',),
+           'common': ('common/', 'platform/'),
            'db': ('common/', 'db/', 'platform/'),
            'services': ('common/', 'db/', 'services/', 'platform/')}
 # Folders of a layer that belong to a higher one.
-above = {os.path.join(root, 'src', 'common', 'widgets')}
+higher = ('common/widgets/', 'platform/widgets/')
+above = {os.path.join(root, 'src', h.rstrip('/')) for h in higher}
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 faults = []
 for layer, ok in allowed.items():
@@ -43,7 +46,7 @@ for layer, ok in allowed.items():
                     base = head[len('QtWidgets/'):] if head.startswith('QtWidgets/') else head
                     if head.startswith('QtWidgets') or (head == base and base in widget_headers):
                         faults.append('%s: widget header <%s> below the windows' % (where, head))
-                elif '/' in head and (not head.startswith(ok) or head.startswith('common/widgets/')):
+                elif '/' in head and (not head.startswith(ok) or head.startswith(higher)):
                     faults.append('%s: "%s" is a higher layer than %s/' % (where, head, layer))
 for f in faults:
     print(f)
@@ -55,7 +58,7 @@ if [ "${1:-}" = "--deps" ]; then
   exec python3 "$ROOT/scripts/include-deps.py" "$ROOT"
 fi
 if [ "${1:-}" = "--layers" ]; then
-  layer_check "${2:-}" && echo "src/common, src/db and src/services include no widgets and no higher layer."
+  layer_check "${2:-}" && echo "src/platform, src/common, src/db and src/services include no widgets and no higher layer."
   exit
 fi
 layer_check

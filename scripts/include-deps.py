@@ -10,9 +10,9 @@ Checked:
 - an include of another library's header lands in a library the including one reaches by its
   DEPS: named there, or brought in by one named there (DEPS are linked PUBLIC, so a library
   builds against its dependencies' dependencies, and controls/windows comes with controls);
-- the declared DEPS point down the floors: platform < common < db < services < common/widgets < grid <
-  controls/windows < controls < print/engine < the business windows < shell; business
-  libraries may use each other, the floors below them only what is lower still;
+- the declared DEPS point down the floors: platform < platform/widgets < common < db < services <
+  common/widgets < grid < controls/windows < controls < print/engine < the business windows <
+  shell; business libraries may use each other, the floors below them only what is lower still;
 - of the tax-invoice families only issue uses another family (sending);
 - no library comes back to itself through its DEPS.
 """
@@ -20,8 +20,8 @@ import os
 import re
 import sys
 
-FLOORS = ['platform', 'common', 'db', 'services', 'common/widgets', 'grid', 'controls/windows', 'controls',
-          'print/engine', None, 'shell']  # None: every business folder
+FLOORS = ['platform', 'platform/widgets', 'common', 'db', 'services', 'common/widgets', 'grid',
+          'controls/windows', 'controls', 'print/engine', None, 'shell']  # None: every business folder
 BUSINESS = FLOORS.index(None)
 FAMILY = 'taxinvoice/'
 FAMILY_USES = {('taxinvoice/issue', 'taxinvoice/sending')}

@@ -1,26 +1,13 @@
 #include "common/Settings.h"
 
-#include <QDir>
 #include <QSettings>
 
 #include "common/AppState.h"
 
 namespace {
-QString g_testFolder;
-bool g_changed = false;
-
 QString appOf(const QString& appName) { return appName.isEmpty() ? appState().regAppName : appName; }
 
-std::unique_ptr<QSettings> open(const QString& appName) {
-    const QString app = appOf(appName);
-    if (!g_testFolder.isEmpty()) {
-        auto s = std::make_unique<QSettings>(QDir(g_testFolder).filePath(app + QStringLiteral(".ini")),
-                                             QSettings::IniFormat);
-        return s;
-    }
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorim"),
-                                       app);
-}
+std::unique_ptr<QSettings> open(const QString& appName) { return openSettingsStoreOf(appOf(appName)); }
 
 QString path(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }
 }  // namespace
@@ -33,14 +20,14 @@ QString getSetting(const QString& section, const QString& key, const QString& de
 void saveSetting(const QString& section, const QString& key, const QString& value, const QString& appName) {
     auto s = open(appName);
     const QString p = path(section, key);
-    if (!s->contains(p) || s->value(p).toString() != value) g_changed = true;
+    if (!s->contains(p) || s->value(p).toString() != value) markSettingsChanged();
     s->setValue(p, value);
 }
 
 void deleteSetting(const QString& section, const QString& key, const QString& appName) {
     auto s = open(appName);
     s->remove(key.isEmpty() ? section : path(section, key));
-    g_changed = true;
+    markSettingsChanged();
 }
 
 QStringList settingKeys(const QString& section, const QString& appName) {
@@ -57,11 +44,3 @@ QStringList settingSections(const QString& appName) {
 }
 
 std::unique_ptr<QSettings> openSettingsStore(const QString& appName) { return open(appName); }
-
-void markSettingsChanged() { g_changed = true; }
-
-void setSettingsFolderForTests(const QString& folder) { g_testFolder = folder; }
-
-bool settingsChanged() { return g_changed; }
-
-void clearSettingsChanged() { g_changed = false; }

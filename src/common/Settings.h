@@ -1,10 +1,12 @@
 #pragma once
-// Per-PC settings store (the registry on Windows): sections and keys under an
-// application name, the program's title unless another is given ("Zorim공통").
+// The program's settings in the per-PC store (platform/SettingsStore.h): sections and keys under
+// an application name, the program's title unless another is given ("Zorim공통").
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+
+#include "platform/SettingsStore.h"
 
 // The settings sections of most of the program's options and of the windows' choices.
 inline const QString kConfigSection = QStringLiteral("Config");
@@ -24,14 +26,5 @@ QStringList settingKeys(const QString& section, const QString& appName = QString
 // Sections under an application name.
 QStringList settingSections(const QString& appName = QString());
 
-class QSettings;
 // The store of one application name (the program's title when empty), for code that walks it.
 std::unique_ptr<QSettings> openSettingsStore(const QString& appName = QString());
-
-// Tests keep settings in a folder of their own (INI files there); empty restores the platform store.
-void setSettingsFolderForTests(const QString& folder);
-// True when the store was written since start-up (or since the last clearSettingsChanged()).
-bool settingsChanged();
-void clearSettingsChanged();
-// Marks the store as written (for code that writes through openSettingsStore).
-void markSettingsChanged();

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "common/AppState.h"
-#include "common/Registry.h"
 #include "common/Settings.h"
 #include "common/TextEscape.h"
 #include "common/messages.h"
+#include "platform/Registry.h"
 
 namespace {
 constexpr int kKeep = 5;

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostInfo>
 #include <QStringList>
 
 #include "common/messages.h"
 #include "db/OsFileLock.h"
+#include "platform/HostName.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -38,7 +38,7 @@ QString nameOfLockFile(const QString& fileName) {
 }
 }  // namespace
 
-QString computerName() { return g_testName.isEmpty() ? QHostInfo::localHostName() : g_testName; }
+QString computerName() { return g_testName.isEmpty() ? localHostName() : g_testName; }
 
 void setComputerNameForTests(const QString& name) { g_testName = name; }
 

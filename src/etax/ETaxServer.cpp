@@ -1,9 +1,9 @@
 #include "etax/ETaxServer.h"
 
-#include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "db/CMySQL.h"
+#include "platform/SecretStore.h"
 
 namespace {
 const QString kSection = QStringLiteral("ETaxServer");

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "common/FtpsTransfer.h"
-#include "common/SecretStore.h"
 #include "common/messages.h"
 #include "etax/ETaxDB.h"
 #include "etax/ETaxServer.h"
+#include "platform/SecretStore.h"
 
 namespace {
 constexpr qint64 kSealLimit = 1000000;

@@ -17,7 +17,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/OpenDocument.h"
+#include "common/widgets/ShellOpen.h"
 #include "grid/SpreadGrid.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "common/SecretStore.h"
 #include "common/messages.h"
 #include "etax/ETaxServer.h"
+#include "platform/SecretStore.h"
 
 ETaxServerPage::ETaxServerPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pageETaxServer"));

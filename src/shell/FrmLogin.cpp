@@ -17,12 +17,12 @@
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
-#include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/SelectOnEntry.h"
 #include "controls/windows/PlaceForm.h"
 #include "db/Connection.h"
+#include "platform/SecretStore.h"
 #include "services/RunningValues.h"
 #include "shell/LoginService.h"
 

@@ -11,7 +11,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
-#include "common/widgets/OpenDocument.h"
+#include "common/widgets/ShellOpen.h"
 #include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "db/ReportDb.h"

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QSettings>
 
-#include "common/Registry.h"
 #include "common/Settings.h"
 #include "common/SettingsBackup.h"
 #include "common/TextEscape.h"
@@ -13,79 +12,6 @@
 
 namespace {
 QString regText(const char16_t* s) { return QString::fromUtf16(s); }
-
-Registry& root(Registry& r) {
-    r.rootKey = Registry::kCurrentUser;
-    return r;
-}
-
-TEST(Registry, OpensRelativeAndRootedPaths) {
-    TestFolder tf;
-    saveSetting(QStringLiteral("Config"), QStringLiteral("k"), QStringLiteral("v"), QStringLiteral("A"));
-    saveSetting(QStringLiteral("Other"), QStringLiteral("k"), QStringLiteral("w"), QStringLiteral("B"));
-    Registry r;
-    EXPECT_FALSE(r.OpenKey(QStringLiteral("A")));  // no root set yet
-    root(r);
-    ASSERT_TRUE(r.OpenKey(QStringLiteral("A")));
-    const int h = r.handle();
-    EXPECT_FALSE(r.OpenKey(QStringLiteral("A\\Missing")));
-    EXPECT_EQ(r.handle(), h);  // the open key stays open
-    EXPECT_EQ(r.path(), QStringLiteral("A"));
-
-    auto config = r.OpenKeyNew(QStringLiteral("Config"));
-    ASSERT_TRUE(config);
-    EXPECT_EQ(config->path(), QStringLiteral("A\\Config"));
-    EXPECT_EQ(config->Value(QStringLiteral("k")).toString(), QStringLiteral("v"));
-    auto other = config->OpenKeyNew(QStringLiteral("\\B\\Other"));
-    ASSERT_TRUE(other);
-    EXPECT_EQ(other->Value(QStringLiteral("k")).toString(), QStringLiteral("w"));
-    EXPECT_TRUE(r.SubKeyExists(QStringLiteral("Config")));
-    EXPECT_FALSE(r.SubKeyExists(QStringLiteral("Nope")));
-
-    QString sub = QStringLiteral("New");
-    auto created = r.CreateKey(sub);
-    ASSERT_TRUE(created);
-    EXPECT_EQ(sub, QStringLiteral("A\\New"));
-    EXPECT_TRUE(r.SubKeyExists(QStringLiteral("New")));
-}
-
-TEST(Registry, TypedValuesAndDeletion) {
-    TestFolder tf;
-    Registry r;
-    root(r);
-    QString path = QStringLiteral("App\\Sec");
-    auto key = r.CreateKey(path);
-    ASSERT_TRUE(key);
-    key->setValue(QStringLiteral("text"), regText(u"가나"));
-    key->setValue(QStringLiteral("empty"), QString());
-    key->setValue(QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
-    key->setValue(QStringLiteral("float"), 1.5);
-    key->setValue(QStringLiteral("nolist"), QStringList{});
-    key->setValue(QString(), QStringLiteral("default"));
-    EXPECT_EQ(key->Value(QStringLiteral("text")).toString(), regText(u"가나"));
-    EXPECT_TRUE(key->ValueExists(QStringLiteral("empty")));
-    EXPECT_EQ(key->Value(QStringLiteral("empty")).toString(), QString());
-    EXPECT_EQ(key->Value(QStringLiteral("list")).toStringList(),
-              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(key->ValueType(QStringLiteral("list")), Registry::TextList);
-    EXPECT_FALSE(key->ValueExists(QStringLiteral("float")));
-    EXPECT_FALSE(key->ValueExists(QStringLiteral("nolist")));
-    EXPECT_EQ(key->ValueType(QStringLiteral("missing")), 0);
-    EXPECT_EQ(key->Value(QString()).toString(), QStringLiteral("default"));
-    EXPECT_FALSE(key->ValueNames().contains(QStringLiteral("Default")));
-    EXPECT_TRUE(key->DeleteValue(QStringLiteral("text")));
-    EXPECT_FALSE(key->DeleteValue(QStringLiteral("text")));
-
-    // Two levels below a key go with it.
-    saveSetting(QStringLiteral("Deep/Sub"), QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("App"));
-    ASSERT_TRUE(r.OpenKey(QStringLiteral("App")));
-    EXPECT_TRUE(r.SubKeys().contains(QStringLiteral("Deep")));
-    EXPECT_TRUE(r.DeleteKey(QStringLiteral("Deep")));
-    EXPECT_FALSE(r.SubKeyExists(QStringLiteral("Deep")));
-    EXPECT_TRUE(key->DeleteKey(QString()));
-    EXPECT_FALSE(key->IsOpened());
-    EXPECT_FALSE(r.SubKeyExists(QStringLiteral("Sec")));
-}
 
 struct BackupFixture : ::testing::Test {
     TestFolder tf;

@@ -7,10 +7,10 @@
 #include <QFile>
 
 #include "common/FtpsTransfer.h"
-#include "common/SecretStore.h"
 #include "etax/ETaxDB.h"
 #include "etax/ETaxServer.h"
 #include "etax/SealUpload.h"
+#include "platform/SecretStore.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 

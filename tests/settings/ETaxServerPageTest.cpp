@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "common/SecretStore.h"
 #include "etax/ETaxServer.h"
+#include "platform/SecretStore.h"
 #include "settings/ETaxServerPage.h"
 #include "settings/frmOptions2.h"
 #include "support/RecordingPresenter.h"

@@ -15,11 +15,11 @@
 
 #include "common/AppState.h"
 #include "common/Credential.h"
-#include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "db/Connection.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
+#include "platform/SecretStore.h"
 #include "shell/FrmLogin.h"
 #include "shell/LoginService.h"
 #include "support/ModalAnswer.h"

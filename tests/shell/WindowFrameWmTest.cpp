@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/WindowFrame.h"
+#include "platform/widgets/WindowFrame.h"
 #include "support/WindowManager.h"
 
 namespace {

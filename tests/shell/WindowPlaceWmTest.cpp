@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "AdminDayWm.h"
-#include "common/SecretStore.h"
 #include "master/offices/FrmOffice_save.h"
+#include "platform/SecretStore.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
 #include "support/ModalAnswer.h"

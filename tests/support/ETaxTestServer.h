@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "common/SecretStore.h"
 #include "db/CMySQL.h"
 #include "etax/ETaxServer.h"
+#include "platform/SecretStore.h"
 
 class ETaxTestServer {
 public:

@@ -187,12 +187,6 @@ int showColorDialog(QWidget* parent, const QString& title, int colour) {
     return bgrFromColor(dlg.selectedColor());
 }
 
-void setImeHangul(bool hangul, QWidget* window) {
-    // The input method keeps its own mode on this platform layer.
-    Q_UNUSED(hangul);
-    Q_UNUSED(window);
-}
-
 namespace {
 class WheelHook : public QObject {
 public:

@@ -1,11 +1,13 @@
 #pragma once
 // Operations the windows share: focus movement, required fields, closing windows, pop-up menus,
 // the open-file and colour dialogs, the mouse-wheel hook. Placing and sizing windows are in
-// WindowPlace.h, opening documents in OpenDocument.h.
+// WindowPlace.h, opening documents in ShellOpen.h.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "platform/widgets/InputMode.h"  // setImeHangul
 
 class QMenu;
 class QWidget;
@@ -59,9 +61,6 @@ QString showOpenDialog(QWidget* parent, const QString& title, const QString& fil
 QString qtFileFilter(const QString& filter);
 // The colour dialog; the chosen colour (red + 256 green + 65536 blue), -1 when cancelled.
 int showColorDialog(QWidget* parent, const QString& title, int colour);
-
-// Hangul or alphanumeric input mode of a window (a no-op where the input method is not ours).
-void setImeHangul(bool hangul, QWidget* window);
 
 // Routes the mouse wheel of window to target (fwKeys, zDelta, x, y); one window at a time.
 using MouseWheelTarget = std::function<void(int fwKeys, int zDelta, int x, int y)>;

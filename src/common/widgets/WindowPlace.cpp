@@ -14,7 +14,7 @@
 #include <QTextEdit>
 
 #include "common/Twips.h"
-#include "platform/WindowFrame.h"
+#include "platform/widgets/WindowFrame.h"
 
 namespace {
 // The widget that carries the window frame: the MDI sub-window of an MDI child, else the form.

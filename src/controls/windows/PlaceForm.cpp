@@ -11,7 +11,7 @@
 
 #include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
-#include "platform/WindowFrame.h"
+#include "platform/widgets/WindowFrame.h"
 
 namespace {
 // At the first show, a form still where it was put centres its MDI frame, whose width (edges,

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "common/SecretStore.h"
 #include "common/messages.h"
 #include "etax/ETaxDB.h"
+#include "platform/SecretStore.h"
 
 FrmETaxLogin::FrmETaxLogin(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmETaxLogin"));

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/WebAddress.h"
 #include "etax/relay/TrusBill.h"
+#include "platform/SecretStore.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "common/CrLf.h"
 #include "common/Settings.h"
-#include "common/cHTTPFile.h"
 #include "master/customers/ZipcodeDb.h"
+#include "platform/cHTTPFile.h"
 
 namespace {
 const char* const kEntry = "dbPost.db";

@@ -9,7 +9,7 @@
 #include "common/KoreanText.h"
 #include "common/PicturePath.h"
 #include "common/messages.h"
-#include "common/widgets/OpenDocument.h"
+#include "common/widgets/ShellOpen.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "common/SecretStore.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
 #include "messaging/mail/FrmSendMail.h"
 #include "messaging/mail/MailJob.h"
+#include "platform/SecretStore.h"
 
 FrmEmailLogin::FrmEmailLogin(QWidget* parent)
     : FormDialog({QStringLiteral("FrmEmailLogin"), QStringLiteral("Email 로그인"), QString(), QString()},

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "common/BackupHandOver.h"
-#include "common/SecretStore.h"
 #include "common/Settings.h"
+#include "platform/SecretStore.h"
 
 namespace {
 const QString kApp = QStringLiteral("Backup");

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "common/AppState.h"
-#include "common/NetworkDrive.h"
+#include "common/DriveConnect.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"

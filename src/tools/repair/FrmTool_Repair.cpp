@@ -15,7 +15,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
-#include "common/widgets/OpenDocument.h"
+#include "common/widgets/ShellOpen.h"
 #include "tools/repair/RepairPasses.h"
 #include "tools/repair/RepairRun.h"
 

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "common/NetworkDrive.h"
 #include "common/Settings.h"
 #include "common/widgets/ComboHelpers.h"
 #include "common/widgets/FormHelpers.h"
@@ -287,36 +286,5 @@ TEST_F(BackgroundFixture, LoginPictureOnlyWhenPresent) {
     ASSERT_TRUE(img.save(tf.path(QStringLiteral("Image/loginbg.jpg")), "JPG"));
     EXPECT_TRUE(loadLoginBG(&login));
     EXPECT_FALSE(login.palette().brush(QPalette::Window).texture().isNull());
-}
-
-TEST(NetworkDrive, ReachabilityAndVersionCodes) {
-    TestFolder tf;
-    RecordingPresenter rec;
-#ifndef Q_OS_WIN
-    EXPECT_EQ(connectNetworkDrive(tf.path(), QString()), QDir(tf.path()).absolutePath());
-    EXPECT_TRUE(rec.entries.empty());
-    EXPECT_EQ(connectNetworkDrive(tf.path(QStringLiteral("gone")), QString(), QStringLiteral("G:\\"), true),
-              QString());
-    ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_EQ(rec.lastText(), q(u"G:드라이브 연결이 실패되었습니다."));
-    EXPECT_EQ(connectNetworkDrive(tf.path(QStringLiteral("gone")), QString()), QString());
-    EXPECT_EQ(rec.lastText(), q(u"드라이브 연결이 실패되었습니다."));
-#endif
-    struct Case {
-        int platform, build, suite, code;
-    } cases[] = {
-        {0, 0, 0, 1},     {1, 950, 0, 10},   {1, 1111, 0, 15},     {1, 1998, 0, 20}, {1, 3000, 0, 30},
-        {2, 1381, 0, 40}, {2, 2195, 0, 50},  {2, 2600, 0x200, 62}, {2, 2600, 0, 64}, {2, 3790, 0, 70},
-        {2, 7601, 0, 80}, {2, 19045, 0, 80}, {3, 0, 0, -1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(osTypeCodeFor(c.platform, c.build, c.suite), c.code) << c.build;
-    EXPECT_EQ(osTypeCodeFromSysInfo(QStringLiteral("windows"), QStringLiteral("10.0.19045")), 80);
-    EXPECT_EQ(osTypeCodeFromSysInfo(QStringLiteral("debian"), QStringLiteral("6.1.0")), -1);
-    EXPECT_EQ(getOSName(60), QStringLiteral("XP"));
-    EXPECT_EQ(getOSName(62), QStringLiteral("XP Home"));
-    EXPECT_EQ(getOSName(80), QStringLiteral("Vista"));
-    EXPECT_EQ(getOSName(0), QString());
-    EXPECT_EQ(getOSName(-1), QStringLiteral("?"));
-    EXPECT_EQ(getOSName(33), QStringLiteral("??"));
 }
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QTest>
 
-#include "common/SecretStore.h"
 #include "controls/HCTerm.h"
 #include "etax/ownservice/FrmETaxJoin.h"
 #include "etax/ownservice/FrmETaxLogin.h"
@@ -14,6 +13,7 @@
 #include "etax/ownservice/FrmETax_manage.h"
 #include "etax/ownservice/SentInvoiceGrid.h"
 #include "grid/SpreadGrid.h"
+#include "platform/SecretStore.h"
 #include "shell/Fonts.h"
 #include "support/NewMainDb.h"
 #include "support/RecordingPresenter.h"

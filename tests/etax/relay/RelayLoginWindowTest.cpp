@@ -10,11 +10,11 @@
 #include <QUrl>
 
 #include "StandInConnector.h"
-#include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "common/widgets/WebAddress.h"
 #include "etax/relay/FrmTrusBill_Login.h"
 #include "etax/relay/FrmTrusBill_Manage.h"
+#include "platform/SecretStore.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"

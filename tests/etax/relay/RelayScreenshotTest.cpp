@@ -8,12 +8,12 @@
 
 #include "StandInConnector.h"
 #include "common/Cp949.h"
-#include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "controls/HCTerm.h"
 #include "etax/relay/FrmTrusBill_Login.h"
 #include "etax/relay/FrmTrusBill_Manage.h"
 #include "grid/SpreadGrid.h"
+#include "platform/SecretStore.h"
 #include "shell/Fonts.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"

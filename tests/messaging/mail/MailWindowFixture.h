@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "SmtpTestServer.h"
-#include "common/SecretStore.h"
 #include "common/Settings.h"
 #include "messaging/mail/FrmEmailLogin.h"
 #include "messaging/mail/FrmSendMail.h"
+#include "platform/SecretStore.h"
 #include "support/ModalAnswer.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"

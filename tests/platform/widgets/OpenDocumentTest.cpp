@@ -5,8 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "common/widgets/OpenDocument.h"
-#include "support/RecordingPresenter.h"
+#include "platform/widgets/OpenDocument.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,7 +17,7 @@ public slots:
     void open(const QUrl& u) { urls << u; }
 };
 
-TEST(OpenDocument, ShellOpenRefusesPrograms) {
+TEST(OpenDocument, OpensPagesAndDocumentsAndRefusesPrograms) {
     TestFolder tf;
     UrlCatcher catcher;
     for (const char* scheme : {"http", "https", "file"})
@@ -31,14 +30,14 @@ TEST(OpenDocument, ShellOpenRefusesPrograms) {
     const QString doc = touch(QStringLiteral("사용설명서.htm"));
     const QString exe = touch(QStringLiteral("setup.exe"));
     const QString script = touch(QStringLiteral("run.BAT"));
-    EXPECT_TRUE(shellOpen(nullptr, QStringLiteral("https://www.example.com/help")));
-    EXPECT_TRUE(shellOpen(nullptr, doc));
-    EXPECT_FALSE(shellOpen(nullptr, exe));
-    EXPECT_FALSE(shellOpen(nullptr, script));
-    EXPECT_FALSE(shellOpen(nullptr, QUrl::fromLocalFile(exe).toString()));
-    EXPECT_FALSE(shellOpen(nullptr, tf.path(QStringLiteral("missing.pdf"))));
-    EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("javascript:alert(1)")));
-    EXPECT_FALSE(shellOpen(nullptr, QStringLiteral("ftp://example.com/x")));
+    EXPECT_TRUE(openWithDesktop(QStringLiteral("https://www.example.com/help"), nullptr));
+    EXPECT_TRUE(openWithDesktop(doc, nullptr));
+    EXPECT_FALSE(openWithDesktop(exe, nullptr));
+    EXPECT_FALSE(openWithDesktop(script, nullptr));
+    EXPECT_FALSE(openWithDesktop(QUrl::fromLocalFile(exe).toString(), nullptr));
+    EXPECT_FALSE(openWithDesktop(tf.path(QStringLiteral("missing.pdf")), nullptr));
+    EXPECT_FALSE(openWithDesktop(QStringLiteral("javascript:alert(1)"), nullptr));
+    EXPECT_FALSE(openWithDesktop(QStringLiteral("ftp://example.com/x"), nullptr));
     for (const char* scheme : {"http", "https", "file"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     ASSERT_EQ(catcher.urls.size(), 2);
@@ -95,9 +94,10 @@ TEST(OpenDocument, FileKindsDecideHowAFileOpens) {
     }
 }
 
-TEST(OpenDocument, ShellOpenAsksBeforeAnUnknownKind) {
+// A file of an unknown kind opens only when the caller allows it, told the file's whole path;
+// a program is refused without asking.
+TEST(OpenDocument, AnUnknownKindOpensOnlyWhenAllowed) {
     TestFolder tf;
-    RecordingPresenter rec;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     const QString zip = tf.path(QStringLiteral("자료.zip"));
@@ -106,20 +106,22 @@ TEST(OpenDocument, ShellOpenAsksBeforeAnUnknownKind) {
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    rec.answer(MsgNo);
-    EXPECT_FALSE(shellOpen(nullptr, zip));
-    ASSERT_EQ(rec.entries.size(), 1u);
-    EXPECT_EQ(rec.entries[0].kind, QStringLiteral("ask"));
-    EXPECT_EQ(rec.entries[0].text, unknownKindQuestion(QFileInfo(zip).absoluteFilePath()));
-    EXPECT_EQ(rec.entries[0].defaultAnswer, MsgNo);
-    rec.answer(MsgYes);
-    EXPECT_TRUE(shellOpen(nullptr, zip));
-    rec.clear();
-    EXPECT_FALSE(shellOpen(nullptr, exe));  // refused without a question
-    EXPECT_TRUE(rec.entries.empty());
+    QStringList asked;
+    bool allow = false;
+    const auto openUnknown = [&](const QString& path) {
+        asked << path;
+        return allow;
+    };
+    EXPECT_FALSE(openWithDesktop(zip, openUnknown));
+    EXPECT_FALSE(openWithDesktop(zip, nullptr));
+    allow = true;
+    EXPECT_TRUE(openWithDesktop(zip, openUnknown));
+    EXPECT_FALSE(openWithDesktop(exe, openUnknown));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString whole = QFileInfo(zip).absoluteFilePath();
+    EXPECT_EQ(asked, (QStringList{whole, whole}));
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QFileInfo(zip).absoluteFilePath()));
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(whole));
 }
 }  // namespace
 

@@ -1,12 +1,9 @@
-#include "common/widgets/OpenDocument.h"
+#include "platform/widgets/OpenDocument.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
-
-#include "common/messages.h"
 
 namespace {
 // The ending Windows goes by: trailing dots and blanks of the name do not count ("a.exe. " opens as a.exe).
@@ -65,13 +62,7 @@ OpenKind openKind(const QString& path) {
 
 bool isProgramFile(const QString& path) { return openKind(path) == OpenKind::Program; }
 
-QString unknownKindQuestion(const QString& path) {
-    return QStringLiteral("문서나 그림으로 알려진 종류의 파일이 아닙니다. 그래도 여시겠습니까?\r\n\r\n") +
-           QDir::toNativeSeparators(path);
-}
-
-bool shellOpen(QWidget* owner, const QString& pathOrUrl) {
-    Q_UNUSED(owner);
+bool openWithDesktop(const QString& pathOrUrl, const std::function<bool(const QString&)>& openUnknown) {
     const QString t = pathOrUrl.trimmed();
     if (t.isEmpty()) return false;
     const QUrl url(t);
@@ -86,8 +77,6 @@ bool shellOpen(QWidget* owner, const QString& pathOrUrl) {
     if (!info.exists()) return false;
     const OpenKind kind = openKind(info.absoluteFilePath());
     if (kind == OpenKind::Program) return false;
-    if (kind == OpenKind::Unknown &&
-        msgAsk(unknownKindQuestion(info.absoluteFilePath()), QString(), false) != MsgYes)
-        return false;
+    if (kind == OpenKind::Unknown && !(openUnknown && openUnknown(info.absoluteFilePath()))) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }

@@ -1,4 +1,4 @@
-#include "platform/WindowFrame.h"
+#include "platform/widgets/WindowFrame.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

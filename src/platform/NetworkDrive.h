@@ -3,11 +3,11 @@
 #include <QString>
 
 // Maps the shared folder to drive (its first two characters) or to the first free letter from H:
-// and answers the letter ("H:"); "" after telling the user "<letter>드라이브 연결이 실패되었습니다.".
-// Outside Windows there are no drive letters: the folder must be reachable (a mounted share) and
-// the answer is the folder itself.
-QString connectNetworkDrive(const QString& path, const QString& password, const QString& drive = QString(),
-                            bool retry = false);
+// and answers the letter ("H:"); "" when refused, with tried set to the letter it tried ("" when
+// none was free). Outside Windows there are no drive letters: the folder must be reachable (a
+// mounted share) and the answer is the folder itself; tried is then drive's first two characters.
+QString mapNetworkDrive(const QString& path, const QString& password, const QString& drive, bool retry,
+                        QString& tried);
 // Asks the system to map drive to path (remembered at the next logon); false when refused.
 bool addNetworkConnection(const QString& drive, const QString& path, const QString& password,
                           const QString& userName = QString());

@@ -14,7 +14,8 @@ public:
     virtual void remove(const QString& key) = 0;
 };
 
-// The installed store: the platform keychain unless a test installed another.
+// The installed store: the platform keychain, under the application's name, unless a test
+// installed another.
 SecretStore& secretStore();
 void setSecretStore(SecretStore* s);  // not owned; nullptr restores the platform store
 

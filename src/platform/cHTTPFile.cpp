@@ -1,4 +1,4 @@
-#include "common/cHTTPFile.h"
+#include "platform/cHTTPFile.h"
 
 #include <curl/curl.h>
 

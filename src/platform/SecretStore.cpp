@@ -1,10 +1,9 @@
-#include "common/SecretStore.h"
+#include "platform/SecretStore.h"
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
-
-#include "common/AppState.h"
 
 namespace {
 
@@ -56,7 +55,8 @@ public:
     }
 
 private:
-    static QString service() { return appState().regAppName; }
+    // the program sets its application name to its title
+    static QString service() { return QCoreApplication::applicationName(); }
     bool m_checked = false;
     bool m_available = false;
 };

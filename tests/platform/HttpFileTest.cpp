@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "common/cHTTPFile.h"
+#include "platform/cHTTPFile.h"
 
 namespace {
 

@@ -1,28 +1,20 @@
-#include "common/NetworkDrive.h"
+#include "platform/NetworkDrive.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
 
-#include "common/messages.h"
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <winnetwk.h>
-#endif
 
 namespace {
-void reportFailure(const QString& letter) {
-    msgPlain(letter + QStringLiteral("드라이브 연결이 실패되었습니다."));
-}
-
-#ifdef Q_OS_WIN
 bool letterInUse(QChar letter) {
     const std::wstring root = (QString(letter) + QStringLiteral(":\\")).toStdWString();
     return GetDriveTypeW(root.c_str()) != DRIVE_NO_ROOT_DIR;
 }
-#endif
 }  // namespace
+#endif
 
 bool addNetworkConnection(const QString& drive, const QString& path, const QString& password,
                           const QString& userName) {
@@ -60,7 +52,8 @@ bool disconnectNetworkDrive(const QString& drive) {
 #endif
 }
 
-QString connectNetworkDrive(const QString& path, const QString& password, const QString& drive, bool retry) {
+QString mapNetworkDrive(const QString& path, const QString& password, const QString& drive, bool retry,
+                        QString& tried) {
 #ifdef Q_OS_WIN
     QString letter;
     if (!drive.isEmpty()) {
@@ -80,14 +73,14 @@ QString connectNetworkDrive(const QString& path, const QString& password, const 
             if (addNetworkConnection(letter, path, password)) return letter;
         }
     }
-    reportFailure(letter);
+    tried = letter;
     return {};
 #else
     Q_UNUSED(password);
     Q_UNUSED(retry);
     const QFileInfo info(path);
     if (!path.trimmed().isEmpty() && info.isDir() && info.isReadable()) return info.absoluteFilePath();
-    reportFailure(drive.left(2));
+    tried = drive.left(2);
     return {};
 #endif
 }

@@ -1,10 +1,10 @@
-#include "common/Registry.h"
+#include "platform/Registry.h"
 
 #include <QSet>
 #include <QSettings>
 #include <atomic>
 
-#include "common/Settings.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 // The unnamed default value of a key.
@@ -35,7 +35,7 @@ KeyRef split(const QString& full) {
 }
 
 std::unique_ptr<QSettings> openAt(const KeyRef& k) {
-    auto s = openSettingsStore(k.app);
+    auto s = openSettingsStoreOf(k.app);
     if (!k.group.isEmpty()) s->beginGroup(k.group);
     return s;
 }
@@ -214,7 +214,7 @@ bool Registry::DeleteKey(const QString& szPath) {
 bool Registry::deleteKeyTree(const QString& full) const {
     if (!keyExists(full)) return false;
     const KeyRef k = split(full);
-    auto s = openSettingsStore(k.app);
+    auto s = openSettingsStoreOf(k.app);
     if (k.group.isEmpty())
         s->clear();
     else

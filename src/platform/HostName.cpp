@@ -1,0 +1,5 @@
+#include "platform/HostName.h"
+
+#include <QHostInfo>
+
+QString localHostName() { return QHostInfo::localHostName(); }
