@@ -299,11 +299,11 @@ void FrmPrn_tax::openFor(const QString& date, const QString& custCode, const QSt
                          const QString& taxNo, const QString& parentForm) {
     hmDate->setText1(date);
     hmDate->setText2(date);
-    if (!custCode.trimmed().isEmpty()) {
-        fbCust->setText(custName);
-        fbCust->setCode(custCode);
-        fbConst->setFilterVal(custCode + QChar(0) + custName);
-    }
+    // without a customer the window only opens: its activation lists and prints nothing
+    if (custCode.trimmed().isEmpty()) return;
+    fbCust->setText(custName);
+    fbCust->setCode(custCode);
+    fbConst->setFilterVal(custCode + QChar(0) + custName);
     m_sPrnTaxNo = taxNo.trimmed();
     m_sParentForm = parentForm.toLower();
     m_bActivatePending = true;
