@@ -7,6 +7,7 @@
 
 #include "TaxWindowFixture.h"
 #include "common/Settings.h"
+#include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "slips/FrmSlip_sale.h"
 #include "slips/SlipWindows.h"
