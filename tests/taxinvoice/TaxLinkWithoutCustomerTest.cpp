@@ -1,6 +1,7 @@
 // The issuing window opened by a link that names no customer (F11 in a sales slip with none
 // chosen): it opens on the day and waits. Two customers have lines of that day without an
-// invoice; neither is listed, ticked or handed to the print.
+// invoice; neither is listed, ticked or handed to the print. The detail list, which only lists,
+// still shows its invoice.
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +95,40 @@ TEST_F(TaxLinkWithoutCustomerTest, TheWindowOpensOnTheDayAndNothingIsListedOrPri
         t->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The detail list never prints: its invoice is listed whether or not it names the customer.
+TEST_F(TaxLinkWithoutCustomerTest, TheDetailListsInvoiceIsListedWithoutACustomer) {
+    saveSetting(QStringLiteral("Config"), QStringLiteral("세금계산서_발행일임의지정"),
+                QStringLiteral("2026-03-02"));
+    open();
+    query();
+    clickCell(tax::Col::Mark, 2);  // the taxed row of 가나상사
+    ASSERT_TRUE(w->MakeTaxInvoices(1));
+    w.reset();
+    const QString invoice =
+        mainDb().scalar(QStringLiteral("SELECT taxlistno FROM sale WHERE code = '260302000107'")).toString();
+    ASSERT_FALSE(invoice.isEmpty());
+    QStringList modals;
+    {
+        auto any = answerModalIfShown<QWidget>([&](QWidget* d) {
+            modals << d->windowTitle();
+            closeOpenWindows();
+        });
+        windowRegistry().open(QStringLiteral("FrmPrn_tax"),
+                              {QVariant::fromValue<QObject*>(nullptr), QStringLiteral("2026-03-02"),
+                               QString(), QString(), invoice, QStringLiteral("frmtax_list")});
+        runQueued();
+    }
+    FrmPrn_tax* t = shownTaxWindow();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(modals, QStringList());
+    EXPECT_TRUE(t->chkRePrn->isChecked());  // its issued list
+    QStringList codes;                      // the invoice's lines, then the total row
+    for (int r = 1; r <= t->spList->maxRows(); ++r)
+        codes << t->spList->getText(tax::col(tax::Col::InvoiceCode), r);
+    EXPECT_EQ(codes, (QStringList{invoice, QString()}));
+    EXPECT_EQ(t->tickedCount(), 0);
 }
 
 }  // namespace
