@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 #include "common/AppState.h"
@@ -44,13 +45,31 @@ int pcNumber(const QString& text) { return int(std::llround(val(text))); }
 
 }  // namespace
 
-bool storeConfigValue(const QString& key, const QString& value) {
+bool storeConfigValues(const ConfigTexts& values, const ConfigTexts& before) {
     auto store = openSettingsStore();
-    store->setValue(kConfigSection + QLatin1Char('/') + key, value);
+    const auto path = [](const QString& key) { return kConfigSection + QLatin1Char('/') + key; };
+    // what the keys held, to put back in this program's copy when the file refuses them (a file
+    // that cannot be read leaves no copy of the keys either)
+    ConfigTexts back = before;
+    for (const auto& v : values) {
+        if (std::none_of(before.begin(), before.end(), [&v](const auto& b) { return b.first == v.first; }))
+            back.emplace_back(v.first, store->value(path(v.first)).toString());
+        store->setValue(path(v.first), v.second);
+    }
     store->sync();
-    markSettingsChanged();
-    return store->status() == QSettings::NoError;
+    if (store->status() == QSettings::NoError) {
+        markSettingsChanged();
+        return true;
+    }
+    for (const auto& [key, old] : back)
+        if (old.isNull())
+            store->remove(path(key));
+        else
+            store->setValue(path(key), old);
+    return false;
 }
+
+bool storeConfigValue(const QString& key, const QString& value) { return storeConfigValues({{key, value}}); }
 
 QString PcOptions::key(PcRow r) { return QString::fromUtf8(kKeys[int(r)].key); }
 
@@ -68,23 +87,32 @@ PcOptionState PcOptions::read() {
     readOptions();
     for (int i = 0; i < kPcRowCount; ++i) {
         const auto r = PcRow(i);
-        s.at(r) = pcNumber(getSetting(kConfigSection, key(r), defaultValue(r)));
+        m_read[size_t(i)] = getSetting(kConfigSection, key(r));
+        s.at(r) = pcNumber(m_read[size_t(i)].isNull() ? defaultValue(r) : m_read[size_t(i)]);
     }
+    m_hasRead = true;
     s.at(PcRow::OneLineSubtotal) = appState().options.showOneLineSubtotal();
     return s;
 }
 
 bool PcOptions::apply(const PcOptionState& s, QSet<PcRow>& marks, QObject* slipWindow) {
-    bool allWritten = true;
+    // every marked key in one write of the store: all of them or none
+    // a refusal puts back every key as read() found it
+    ConfigTexts values, before;
+    for (int i = 0; i < kPcRowCount; ++i) {
+        if (marks.contains(PcRow(i))) values.emplace_back(key(PcRow(i)), QString::number(s.at(PcRow(i))));
+        if (m_hasRead) before.emplace_back(key(PcRow(i)), m_read[size_t(i)]);
+    }
+    if (!storeConfigValues(values, before)) {
+        msgWarn(settingsNotSavedText());
+        return false;
+    }
     for (int i = 0; i < kPcRowCount; ++i) {
         const auto r = PcRow(i);
         if (!marks.contains(r)) continue;
         const int v = s.at(r);
-        if (!storeConfigValue(key(r), QString::number(v))) {
-            allWritten = false;
-            continue;
-        }
         marks.remove(r);
+        m_read[size_t(i)] = QString::number(v);
         switch (r) {
             case PcRow::TrailingZeros:
                 setShowDecimalZeros(v == 1);
@@ -111,10 +139,6 @@ bool PcOptions::apply(const PcOptionState& s, QSet<PcRow>& marks, QObject* slipW
             default:
                 break;
         }
-    }
-    if (!allWritten) {
-        msgWarn(settingsNotSavedText());
-        return false;
     }
     showFloatMsg(QStringLiteral("자료가 저장되었습니다."), 500);
     return true;

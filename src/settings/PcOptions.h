@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QObject;
 
@@ -46,13 +48,20 @@ public:
     static bool productCodeShown(int value, int box);
     static int productCodeValue(bool base, bool management, bool barcode);
 
-    // Runs the loaders, then reads every key with its default.
+    // Runs the loaders, then reads every key with its default; what it found is what a refused
+    // save puts back.
     PcOptionState read();
-    // Writes the marked keys in order; a written key loses its mark and takes effect (shared
-    // values, the open slip window's variables, notices). A key the store refused keeps its
-    // mark. Ends with "자료가 저장되었습니다." or, after a refusal, a failure warning.
+    // Writes the marked keys at once, all or none; once written they lose their marks and take
+    // effect in order (shared values, the open slip window's variables, notices). When the store
+    // refuses them every key keeps its old value and its mark. Ends with "자료가 저장되었습니다." or,
+    // after a refusal, a failure warning.
     bool apply(const PcOptionState& s, QSet<PcRow>& marks, QObject* slipWindow);
 
+private:
+    std::array<QString, kPcRowCount> m_read;  // the stored texts read() found (null: none)
+    bool m_hasRead = false;
+
+public:
     // The program started after login ("" none).
     static QString startProgram();
     // Takes the path picked in the file dialog ("" cancelled): stores it, or asks whether to
@@ -60,5 +69,10 @@ public:
     static bool takeStartProgram(const QString& picked);
 };
 
-// Writes one key of section Config and tells whether the store took it.
+// Keys of section Config with their texts.
+using ConfigTexts = std::vector<std::pair<QString, QString>>;
+// Writes values in one write and tells whether the store took them. When it refused them every
+// key reads as before: the keys of before (with the texts the caller read, null for none) are
+// put back in this program's copy, and a written key not among them as the store held it.
+bool storeConfigValues(const ConfigTexts& values, const ConfigTexts& before = {});
 bool storeConfigValue(const QString& key, const QString& value);

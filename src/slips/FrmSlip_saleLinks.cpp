@@ -160,7 +160,9 @@ void FrmSlip_sale::printStatement() {
         row = 1;
     else if (row == last && last > 1)
         row = last - 1;
-    const QString dealNo = spList->getText(DealNo, row).trimmed().remove(QLatin1Char('-'));
+    // no line (an empty grid): no number, not the column's caption
+    const QString dealNo =
+        row >= 1 && row <= last ? spList->getText(DealNo, row).trimmed().remove(QLatin1Char('-')) : QString();
     windowRegistry().open(sliplink::Statement, {ownerArg(this), m_iBusiMode, GetRowDealDate(row),
                                                 fbCust->code(), fbCust->text(), dealNo});
 }
@@ -216,12 +218,13 @@ void FrmSlip_sale::openTaxInvoice() {
         windowRegistry().open(name, {ownerArg(this), date, fbCust->code(), fbCust->text()});
         return;
     }
-    const int last = spList->maxRows();
-    const QString taxNo = spList->activeRow() == last || last == 1
-                              ? QString()
-                              : spList->getText(TaxNo, spList->activeRow()).trimmed();
-    windowRegistry().open(
-        name, {ownerArg(this), date, fbCust->code(), fbCust->text(), taxNo, QStringLiteral("frmslip_sale")});
+    // without a customer the window only opens: no invoice number, no opener to act for
+    const QString cust = fbCust->code();
+    const int last = spList->maxRows(), row = spList->activeRow();
+    const QString taxNo =
+        cust.isEmpty() || row < 1 || row >= last ? QString() : spList->getText(TaxNo, row).trimmed();
+    windowRegistry().open(name, {ownerArg(this), date, cust, cust.isEmpty() ? QString() : fbCust->text(),
+                                 taxNo, cust.isEmpty() ? QString() : QStringLiteral("frmslip_sale")});
 }
 
 void FrmSlip_sale::OpenTradeList(int mode) {

@@ -276,6 +276,16 @@ TEST_F(SlipLinksTest, StatementTaxInvoiceAndSmsLinksGetTheirPresets) {
                              {QVariant(), today, "S00001", "한빛상사", "", "frmslip_sale"}}));
     QTest::mouseClick(w->btnSMS, Qt::LeftButton);
     EXPECT_EQ(links.calls[sliplink::Sms], (QList<QVariantList>{{"010-1234-5678", "한빛상사", 0, ""}}));
+    // no customer, an empty grid: no statement number (not the column's caption), no invoice
+    // number and no opener for the tax window to act for
+    open(1, QStringLiteral("2024-03-15"));
+    ASSERT_EQ(grid().maxRows(), 0);
+    press(Qt::Key_F10);
+    press(Qt::Key_F11);
+    EXPECT_EQ(links.calls[sliplink::Statement].value(2),
+              (QVariantList{QVariant(), 1, "2024-03-15", "", "", ""}));
+    EXPECT_EQ(links.calls[sliplink::TaxInvoice].value(2),
+              (QVariantList{QVariant(), "2024-03-15", "", "", "", ""}));
     // the purchase side's tax window
     open(0, QStringLiteral("2024-03-15"), QStringLiteral("B00001"), QStringLiteral("대한물산"));
     press(Qt::Key_F11);

@@ -126,8 +126,8 @@ std::optional<workbook::SheetCells> readSheet(const QString& path, int index, QS
             const QString t = cellText(v);
             if (!t.isEmpty()) sparse[{int(r), int(c)}] = t;
         }
-    // FreeXL gives formula cells no value and error constants as 1 or 0: their stored results
-    // and errors come from the records
+    // FreeXL gives formula cells no value, and error constants and booleans as 1 or 0: their
+    // stored results, errors and TRUE/FALSE come from the records
     const char* name = nullptr;
     if (freexl_get_worksheet_name(book.h, static_cast<unsigned short>(index), &name) != FREEXL_OK)
         name = nullptr;

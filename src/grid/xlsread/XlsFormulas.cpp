@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cstring>
 
+#include "common/CodePageText.h"
 #include "grid/Workbook.h"
 #include "grid/xlsread/XlsStream.h"
 
@@ -11,9 +12,9 @@ namespace xlsformulas {
 namespace {
 
 constexpr quint16 kFormula = 0x0006, kEof = 0x000A, kContinue = 0x003C, kBoundSheet = 0x0085,
-                  kString = 0x0207, kBof = 0x0809, kBiff8 = 0x0600, kSharedFormula = 0x04BC, kArray = 0x0221,
-                  kTable = 0x0236, kDateMode = 0x0022, kXf = 0x00E0, kFormat = 0x041E, kNumber = 0x0203,
-                  kRk = 0x027E, kMulRk = 0x00BD, kBoolErr = 0x0205;
+                  kString = 0x0207, kBof = 0x0809, kBiff8 = 0x0600, kBiff5 = 0x0500, kSharedFormula = 0x04BC,
+                  kArray = 0x0221, kTable = 0x0236, kDateMode = 0x0022, kXf = 0x00E0, kFormat = 0x041E,
+                  kNumber = 0x0203, kRk = 0x027E, kMulRk = 0x00BD, kBoolErr = 0x0205, kCodePage = 0x0042;
 
 quint16 u16(const QByteArray& b, qsizetype at) {
     return quint16(quint8(b[at]) | (quint16(quint8(b[at + 1])) << 8));
@@ -70,6 +71,40 @@ bool unicodeChars(Records& recs, const QByteArray& first, qsizetype at, int coun
     return true;
 }
 
+// The stream's BIFF version, as its first BOF names it, and the code page of its byte strings.
+struct Biff {
+    bool v8 = true;       // BIFF8 (Excel 97 on); else BIFF5 (Excel 5.0 and 95)
+    int codePage = 1252;  // of BIFF5's byte strings, from the CODEPAGE record
+};
+
+// Nothing for a stream of another version.
+std::optional<Biff> biffOf(const QByteArray& stream) {
+    Records recs(stream, 0);
+    Record r;
+    if (!recs.next(r) || r.type != kBof || r.data.size() < 2) return std::nullopt;
+    Biff b;
+    if (u16(r.data, 0) == kBiff5)
+        b.v8 = false;
+    else if (u16(r.data, 0) != kBiff8)
+        return std::nullopt;
+    while (recs.next(r) && r.type != kEof)
+        if (r.type == kCodePage && r.data.size() >= 2) {
+            b.codePage = u16(r.data, 0);
+            break;
+        }
+    return b;
+}
+
+// count characters from at: BIFF8's unicode string, or BIFF5's bytes in the code page.
+bool chars(const Biff& b, Records& recs, const QByteArray& data, qsizetype at, int count, QString& out) {
+    if (b.v8) return unicodeChars(recs, data, at, count, out);
+    if (at < 0 || at + count > data.size()) return false;
+    const std::optional<QString> t = textInCodePage(b.codePage, data.mid(at, count));
+    if (!t) return false;
+    out = *t;
+    return true;
+}
+
 QString errorText(quint8 code) {
     switch (code) {
         case 0x00:
@@ -96,18 +131,20 @@ struct Sheet {
     QString name;
 };
 
-// The sheets the globals name, in their order; empty for a stream that is not BIFF8.
+// The sheets the globals name, in their order; empty for a stream that is neither BIFF8 nor BIFF5.
 std::vector<Sheet> boundSheets(const QByteArray& stream) {
     std::vector<Sheet> out;
+    const std::optional<Biff> biff = biffOf(stream);
+    if (!biff) return out;
     Records recs(stream, 0);
     Record r;
-    if (!recs.next(r) || r.type != kBof || r.data.size() < 2 || u16(r.data, 0) != kBiff8) return out;
+    recs.next(r);
     while (recs.next(r) && r.type != kEof) {
         if (r.type != kBoundSheet || r.data.size() < 8) continue;
         Sheet s;
         s.offset = u32(r.data, 0);
         QString name;
-        if (unicodeChars(recs, r.data, 7, quint8(r.data[6]), name)) s.name = name;
+        if (chars(*biff, recs, r.data, 7, quint8(r.data[6]), name)) s.name = name;
         out.push_back(s);
     }
     return out;
@@ -157,17 +194,22 @@ QString Formats::code(int xf) const {
 
 Formats bookFormats(const QByteArray& stream) {
     Formats out;
+    const std::optional<Biff> biff = biffOf(stream);
+    if (!biff) return out;
     Records recs(stream, 0);
     Record r;
-    if (!recs.next(r) || r.type != kBof || r.data.size() < 2 || u16(r.data, 0) != kBiff8) return out;
+    recs.next(r);
     while (recs.next(r) && r.type != kEof) {
         if (r.type == kDateMode && r.data.size() >= 2) {
             out.date1904 = u16(r.data, 0) != 0;
         } else if (r.type == kXf && r.data.size() >= 4 && out.xfFormat.size() < 65536) {
             out.xfFormat.push_back(u16(r.data, 2));
-        } else if (r.type == kFormat && r.data.size() >= 5) {
+        } else if (r.type == kFormat && r.data.size() >= (biff->v8 ? 5 : 3)) {
+            // BIFF8 counts the characters in two bytes, BIFF5 in one
             QString code;
-            if (unicodeChars(recs, r.data, 4, u16(r.data, 2), code)) out.codes[u16(r.data, 0)] = code;
+            const bool read = biff->v8 ? chars(*biff, recs, r.data, 4, u16(r.data, 2), code)
+                                       : chars(*biff, recs, r.data, 3, quint8(r.data[2]), code);
+            if (read) out.codes[u16(r.data, 0)] = code;
         }
     }
     return out;
@@ -206,17 +248,23 @@ std::optional<QByteArray> workbookStream(const QString& path) {
 std::vector<Result> sheetFormulas(const QByteArray& stream, const QString& name, int index) {
     std::vector<Result> out;
     const std::optional<qsizetype> start = sheetStart(stream, name, index);
-    if (!start) return out;
+    const std::optional<Biff> biff = biffOf(stream);
+    if (!start || !biff) return out;
     Records recs(stream, *start);
     Record r;
     while (out.size() < size_t(workbook::kMaxCells) && recs.next(r) && r.type != kEof) {
-        // an error constant: a BOOLERR record with its error flag (a boolean stays as it is)
-        if (r.type == kBoolErr && r.data.size() >= 8 && r.data[7] != 0) {
+        // an error constant or a boolean: a BOOLERR record, its flag telling an error
+        if (r.type == kBoolErr && r.data.size() >= 8) {
             Result e;
             e.row = u16(r.data, 0);
             e.col = u16(r.data, 2);
             e.xf = u16(r.data, 4);
-            e.text = errorText(quint8(r.data[6]));
+            if (r.data[7] != 0) {
+                e.text = errorText(quint8(r.data[6]));
+            } else {
+                e.kind = Result::Kind::Boolean;
+                e.number = r.data[6] != 0 ? 1 : 0;
+            }
             out.push_back(e);
             continue;
         }
@@ -239,8 +287,8 @@ std::vector<Result> sheetFormulas(const QByteArray& stream, const QString& name,
                    recs.next(s))
                 continue;
             QString t;
-            if (recs.peek() == kString && recs.next(s) && s.data.size() >= 3 &&
-                unicodeChars(recs, s.data, 2, u16(s.data, 0), t)) {
+            if (recs.peek() == kString && recs.next(s) && s.data.size() >= 2 &&
+                chars(*biff, recs, s.data, 2, u16(s.data, 0), t)) {
                 x.kind = Result::Kind::Text;
                 x.text = t;
             }

@@ -1,7 +1,8 @@
 #pragma once
-// The stored results of a sheet's formula cells and its error constants, read from the
-// workbook's own BIFF records (FreeXL gives formula cells no value and error constants their
-// code's flag), the cells' number formats and the number cells whose format shows digit places.
+// The stored results of a sheet's formula cells, its error constants and booleans, read from the
+// workbook's own BIFF8 or BIFF5 records (FreeXL gives formula cells no value, and error constants
+// and booleans as integers), the cells' number formats and the number cells whose format shows
+// digit places. BIFF5 (Excel 5.0 and 95) keeps its texts in the code page of its CODEPAGE record.
 // For the reading helper only.
 #include <QByteArray>
 #include <QString>
@@ -26,9 +27,9 @@ struct Result {
 // the file holds none or it is larger than the reader takes.
 std::optional<QByteArray> workbookStream(const QString& path);
 
-// The formula results of the sheet, and its error constants as Unread results: the sheet named
-// name, else the index-th sheet of the stream. Malformed records end the reading; what was read
-// before stays.
+// The formula results of the sheet, its error constants as Unread results and its booleans as
+// Boolean results: the sheet named name, else the index-th sheet of the stream. Malformed records end the
+// reading; what was read before stays.
 std::vector<Result> sheetFormulas(const QByteArray& stream, const QString& name, int index);
 
 // The number formats of the workbook's cell formats (XF records, in their order), and its

@@ -41,8 +41,13 @@ void registerStatementOpener(std::function<FrmPrn_sale*()> make) {
         const QString date = a.value(2).toString();
         w->hmDate->setText1(date);
         w->hmDate->setText2(date);
-        w->fbCust->setText(a.value(4).toString());
-        w->fbCust->setCode(a.value(3).toString());
+        // without a customer the window is only prepared: nothing is listed or printed
+        const QString code = a.value(3).toString().trimmed();
+        if (code.isEmpty()) return QVariant(true);
+        const QString name = a.value(4).toString();
+        w->fbCust->setText(name);
+        w->fbCust->setCode(code);
+        w->fbConst->setFilterVal(code + QChar(0) + name);
         const bool result = w->AutoPrint(a.value(5).toString(), false);
         if (!result) closeWindow(w);
         return QVariant(result);

@@ -299,11 +299,15 @@ void FrmPrn_tax::openFor(const QString& date, const QString& custCode, const QSt
                          const QString& taxNo, const QString& parentForm) {
     hmDate->setText1(date);
     hmDate->setText2(date);
-    if (!custCode.trimmed().isEmpty()) {
+    const bool customer = !custCode.trimmed().isEmpty();
+    if (customer) {
         fbCust->setText(custName);
         fbCust->setCode(custCode);
         fbConst->setFilterVal(custCode + QChar(0) + custName);
     }
+    // without a customer an opener that prints only opens the window; the detail list, which
+    // never prints, still shows its invoice
+    if (!customer && parentForm.compare(QLatin1String("frmtax_list"), Qt::CaseInsensitive) != 0) return;
     m_sPrnTaxNo = taxNo.trimmed();
     m_sParentForm = parentForm.toLower();
     m_bActivatePending = true;

@@ -40,6 +40,8 @@ public:
     bool activationPending() const { return m_bActivatePending; }
     // An opener's call: the period of that day, the customer (its sites only), the invoice to show
     // (empty: the unissued lines) and the opener's name, acted on at the first activation.
+    // Without a customer only the period is set: nothing is listed, ticked or printed (but the
+    // detail list's invoice, listed as ever).
     // The direct invoices' mode: the issued list of that office, the VAT filter optVat(vatIndex),
     // and the import button shown.
     void openDirect(int office, int vatIndex);
