@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <utility>
 
+#include "grid/FigureFit.h"
 #include "grid/SpreadDelegate.h"
 #include "grid/SpreadHeaderView.h"
 #include "grid/SpreadModel.h"
@@ -36,6 +37,10 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_model(new Spread
     connect(m_colHeader, &QHeaderView::sectionClicked, this, &SpreadGrid::onHeaderClicked);
     connect(m_model, &SpreadModel::watchedValueChanged, this, &SpreadGrid::valueNotice);
     connect(m_colHeader, &QHeaderView::sectionResized, this, &SpreadGrid::onSectionResized);
+    // a double-click on a column's right border fits it to its widest text, all rows counted
+    disconnect(m_colHeader, SIGNAL(sectionHandleDoubleClicked(int)), this, SLOT(resizeColumnToContents(int)));
+    connect(m_colHeader, &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int section) { fitColWidth(section + 1); });
     if (auto* corner = findChild<QAbstractButton*>()) {
         m_cornerLabel = new QLabel(corner);
         m_cornerLabel->setAlignment(Qt::AlignCenter);
@@ -370,11 +375,13 @@ bool SpreadGrid::viewportEvent(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
         QModelIndex i = indexAt(he->pos());
-        if (m_textTip && i.isValid()) {
+        if (i.isValid()) {
             int c = i.column() + 1, r = i.row() + 1;
             QString t = getText(c, r);
             QFontMetrics fm(m_model->fontAt(c, r));
-            if (!t.isEmpty() && fm.horizontalAdvance(t) > visualRect(i).width() - 4) {
+            // a figure that does not fit shows whole in its tip, also where tips are off
+            if (!t.isEmpty() && fm.horizontalAdvance(t) > visualRect(i).width() - 4 &&
+                (m_textTip || looksLikeFigure(t))) {
                 QToolTip::showText(he->globalPos(), t, viewport());
                 return true;
             }

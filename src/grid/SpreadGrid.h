@@ -143,6 +143,9 @@ public:
     // ---- columns and rows ----
     void setColWidth(int col, double chars);
     double colWidth(int col) const;
+    // Widens or narrows a column to its widest text over all rows, as a double-click on the
+    // right border of its header does; a column of empty cells is left as it is.
+    void fitColWidth(int col);
     void setRowHeight(int row, double points);  // -1 all rows, 0 the header row
     double rowHeight(int row) const;
     void setColHidden(int col, bool hidden);

@@ -1,0 +1,103 @@
+// A figure wider than its cell: drawn whole, in a smaller type down to a floor, or as "###" with
+// the whole figure in its tip; never with digits cut off. A double-click on a column's border
+// fits it to its widest figure.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "GridFixture.h"
+#include "grid/FigureFit.h"
+#include "grid/SpreadDesign.h"
+#include "support/PaintedCell.h"
+
+namespace {
+
+enum class Shown { Whole, Smaller, Mark };
+
+// The width in pixels a column needs to show text whole in the grid's type.
+int needOf(SpreadGrid& g, const QString& text) {
+    return int(std::ceil(QFontMetricsF(g.gridFont(), &g).horizontalAdvance(text))) + 5;
+}
+
+TEST(FigureFit, AFigureIsDrawnWholeSmallerOrMarkedAndItsTipShowsItWhole) {
+    GridWindow w(2, 1);
+    setNumberCell(w.g(), 1, 0, true);  // a number cell; column 2 is a text cell holding figures
+    const struct Case {
+        int col;
+        const char* text;
+        double share;  // of the width the figure needs in the grid's type
+        Shown shown;
+    } cases[] = {
+        {1, "9,876,543", 1.0, Shown::Whole},
+        {1, "-999,999,999,999", 1.0, Shown::Whole},
+        {1, "12,187,654,062", 0.9, Shown::Smaller},
+        {1, "-999,999,999,999", 0.85, Shown::Smaller},
+        {1, "13,409,942,528", 0.45, Shown::Mark},
+        {1, "-9,999,999", 0.3, Shown::Mark},
+        {2, "(1,500)", 0.9, Shown::Smaller},
+        {2, "107,401,500", 0.5, Shown::Mark},
+        {2, "12.50%", 0.4, Shown::Mark},
+    };
+    const double points = w.g().gridFont().pointSizeF();
+    ASSERT_GT(points * 0.85, kFigureFloorPoints);
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const std::string what = std::string(c.text) + " at " + std::to_string(c.share);
+        w.g().setColumnWidth(c.col - 1, int(needOf(w.g(), text) * c.share));
+        w.g().setText(c.col, 1, text);
+        ASSERT_EQ(w.g().getText(c.col, 1), text) << what;
+        const PaintedCell p = paintedCell(w.g(), c.col, 1);
+        EXPECT_TRUE(shownWholeOrMarked(text, p.text)) << what << " shown " << p.text.toStdString();
+        switch (c.shown) {
+            case Shown::Whole:
+                EXPECT_EQ(p.text, text) << what;
+                EXPECT_DOUBLE_EQ(p.points, points) << what;
+                break;
+            case Shown::Smaller:
+                EXPECT_EQ(p.text, text) << what;
+                EXPECT_LT(p.points, points) << what;
+                EXPECT_GE(p.points, kFigureFloorPoints) << what;
+                break;
+            case Shown::Mark: {
+                EXPECT_TRUE(!p.text.isEmpty() && p.text.count(QLatin1Char('#')) == p.text.size())
+                    << what << " shown " << p.text.toStdString();
+                // the mark fills the cell: one more would not fit
+                const QRect cell = w.g().visualRect(w.g().model()->index(0, c.col - 1));
+                const qreal mark =
+                    QFontMetricsF(w.g().gridFont(), &w.g()).horizontalAdvance(QLatin1Char('#'));
+                EXPECT_GT((p.text.size() + 1) * mark, cell.width() - 4) << what;
+                QHelpEvent tip(QEvent::ToolTip, cell.center(), w.g().viewport()->mapToGlobal(cell.center()));
+                QApplication::sendEvent(w.g().viewport(), &tip);
+                EXPECT_EQ(QToolTip::text(), text) << what;
+                QToolTip::hideText();
+                break;
+            }
+        }
+    }
+}
+
+TEST(FigureFit, ADoubleClickOnAColumnsBorderFitsItToItsWidestFigureInAnyRow) {
+    const int rows = 1500;  // more than a view measures by itself
+    GridWindow w(2, rows);
+    setNumberCell(w.g(), 1, 0, true);
+    w.g().setColWidth(1, 6);
+    for (int r = 1; r < rows; ++r) w.g().setValue(1, r, r);
+    w.g().setValue(1, rows, -999999999999.0);
+    const QString widest = QStringLiteral("-999,999,999,999");
+    ASSERT_EQ(w.g().getText(1, rows), widest);
+    int reported = 0;
+    QObject::connect(&w.g(), &SpreadGrid::colWidthChanged, [&](int c1, int) { reported = c1; });
+    QHeaderView* h = w.g().horizontalHeader();
+    const QPoint border(h->sectionViewportPosition(0) + h->sectionSize(0) - 1, h->height() / 2);
+    QTest::mouseDClick(h->viewport(), Qt::LeftButton, {}, border);
+    EXPECT_EQ(reported, 1);
+    EXPECT_GE(w.g().columnWidth(0), needOf(w.g(), widest));
+    EXPECT_LE(w.g().columnWidth(0), needOf(w.g(), widest) + 2);
+    const PaintedCell p = paintedCell(w.g(), 1, rows);
+    EXPECT_EQ(p.text, widest);
+    EXPECT_DOUBLE_EQ(p.points, w.g().gridFont().pointSizeF());
+}
+
+}  // namespace
