@@ -23,6 +23,7 @@
 #include <iostream>
 
 #include "AdminDay.h"
+#include "MenuWindowWalk.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
@@ -266,48 +267,9 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     const QRect screen = m.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(m.frameGeometry()));
-    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,     MenuCmd::Show,     MenuCmd::Reload,
-                                      MenuCmd::Modal,    MenuCmd::Payment,  MenuCmd::Receipt,
-                                      MenuCmd::TaxIssue, MenuCmd::Statement};
-    QSet<QString> seen;
     QStringList faults;
-    int opened = 0;
-    for (const MenuEntry& e : mainMenuEntries()) {
-        if (!windowCmds.contains(e.cmd) || !windowRegistry().isAvailable(e.window) || seen.contains(e.window))
-            continue;
-        seen << e.window;
-        QStringList found;
-        bool checked = false;
-        {
-            // a window shown modally is looked at while it is up, then closed
-            auto modal = answerModalIfShown<QWidget>([&](QWidget* w) {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
-                found = faultsOf(w, m);
-                checked = true;
-                w->close();
-            });
-            m.runCommand(e.key);
-            QApplication::processEvents();
-        }
-        if (!checked) {
-            QWidget* w = m.loadedWindow(e.window);
-            if (w && w->isVisible()) {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
-                QApplication::processEvents();
-                found = faultsOf(w, m);
-                checked = true;
-            }
-        }
-        closeOpenWindows();
-        m.runCommand("mnuAllWinClose");
-        QApplication::processEvents();
-        if (!checked) {
-            faults << e.window + QStringLiteral(" (") + e.key + QStringLiteral("): did not open");
-            continue;
-        }
-        ++opened;
-        for (const QString& f : found) faults << e.window + QStringLiteral(": ") + f;
-    }
+    const int opened = walkMenuWindows(
+        m, [&m](QWidget* w) { return faultsOf(w, m); }, faults);
     std::cout << opened << " windows opened\n";
     EXPECT_GT(opened, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
