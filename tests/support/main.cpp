@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "common/widgets/QtPresenter.h"
+#include "common/widgets/Translations.h"
 #include "support/SanitizerDefaults.h"
 
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     installQtPresenter();
+    useKoreanLocale();  // as the program: Korean whatever the machine's locale
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
     QFile::remove(config);  // kept while the tests ran: the programs they start read it too
