@@ -62,6 +62,7 @@ void SpreadGrid::setColWidth(int col, double chars) {
     }
     auto apply = [&](int c) {
         m_model->cols[size_t(c - 1)].width = chars;
+        m_userSized.remove(c);
         if (!m_model->bulk()) setColumnWidth(c - 1, qRound(chars * charWidth()) + 4);
     };
     if (col == -1)

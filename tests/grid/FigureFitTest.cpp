@@ -10,6 +10,7 @@
 #include "GridFixture.h"
 #include "grid/FigureFit.h"
 #include "grid/SpreadDesign.h"
+#include "support/GridMouse.h"
 #include "support/PaintedCell.h"
 
 namespace {
@@ -98,6 +99,43 @@ TEST(FigureFit, ADoubleClickOnAColumnsBorderFitsItToItsWidestFigureInAnyRow) {
     const PaintedCell p = paintedCell(w.g(), 1, rows);
     EXPECT_EQ(p.text, widest);
     EXPECT_DOUBLE_EQ(p.points, w.g().gridFont().pointSizeF());
+}
+
+}  // namespace
+
+namespace {
+
+// Columns whose figures do not fit their own widths take the room the view leaves free, left
+// to right as far as it goes; a column the user sized keeps his width; a column whose figures
+// fit again goes back to its own width.
+TEST(FigureFit, FigureColumnsTakeTheFreeRoomOfTheView) {
+    GridWindow w(4, 3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form));
+    for (int c = 1; c <= 4; ++c) {
+        setNumberCell(w.g(), c, 0, true);
+        w.g().setColWidth(c, 8);
+    }
+    const QString wide = QStringLiteral("-999,999,999,999");
+    const int own = w.g().columnWidth(0), need = needOf(w.g(), wide);
+    ASSERT_GT(need, own);
+    dragColumnBorder(w.g(), 1, own + 2);  // the user's width
+    for (int c = 1; c <= 4; ++c) w.g().setText(c, 1, QStringLiteral("-999999999999"));
+    // room for two columns more than their own widths and a part of a third
+    const int spare = 2 * (need - own) + (need - own) / 2;
+    w.g().resize(w.g().width() - w.g().viewport()->width() + own + 2 + 3 * own + spare, w.g().height());
+    EXPECT_EQ(paintedCell(w.g(), 2, 1).text, wide);
+    const int widths[] = {own + 2, need, need, own + (need - own) / 2};
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(w.g().columnWidth(c - 1), widths[c - 1]) << c;
+        const PaintedCell p = paintedCell(w.g(), c, 1);
+        EXPECT_TRUE(shownWholeOrMarked(wide, p.text)) << c << " shown " << p.text.toStdString();
+        if (c == 2 || c == 3) EXPECT_DOUBLE_EQ(p.points, w.g().gridFont().pointSizeF()) << c;
+    }
+    EXPECT_DOUBLE_EQ(w.g().colWidth(2), 8);  // its own width is kept
+    w.g().setText(2, 1, QStringLiteral("5"));
+    paintedCell(w.g(), 2, 1);
+    EXPECT_EQ(w.g().columnWidth(1), own);
+    EXPECT_EQ(w.g().columnWidth(3), need);  // the room it left goes to the next
 }
 
 }  // namespace

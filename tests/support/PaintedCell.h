@@ -79,8 +79,10 @@ struct PaintedCell {
     double points = 0;  // the smallest type they were drawn in
 };
 
-// Cell (col, row) of g as g's own cell painter draws it at its place in the grid.
+// Cell (col, row) of g as g's own cell painter draws it at its place in the grid, once the grid
+// has painted itself (and laid out its columns for painting).
 inline PaintedCell paintedCell(SpreadGrid& g, int col, int row) {
+    g.viewport()->repaint();
     const QModelIndex index = g.model()->index(row - 1, col - 1);
     QStyleOptionViewItem opt;
     opt.rect = g.visualRect(index);
