@@ -56,7 +56,7 @@ QString withSeparators(double v) {
 }
 
 struct Outcome {
-    QStringList fits, stepped, marked;
+    QStringList fits, widened, stepped, marked;
 };
 
 struct GridFiguresFixture : ::testing::Test {
@@ -82,6 +82,7 @@ struct GridFiguresFixture : ::testing::Test {
                 if (done.contains(where)) continue;
                 done << where;
                 const SpreadCellType t = g->cellType(c, 1);
+                const int own = g->columnWidth(c - 1);
                 int worst = 0;  // 0 whole, 1 smaller, 2 marked
                 int row = 0;
                 for (double v : widestOf(field, t)) {
@@ -99,7 +100,12 @@ struct GridFiguresFixture : ::testing::Test {
                         worst = std::max(worst, 1);
                 }
                 if (row == 0) continue;
-                (worst == 0 ? outcome.fits : worst == 1 ? outcome.stepped : outcome.marked) << where;
+                if (worst == 0 && g->columnWidth(c - 1) > own) worst = -1;
+                (worst == 0    ? outcome.fits
+                 : worst == -1 ? outcome.widened
+                 : worst == 1  ? outcome.stepped
+                               : outcome.marked)
+                    << where;
             }
         }
         return faults;
@@ -114,12 +120,16 @@ TEST_F(GridFiguresFixture, EveryFigureOfEveryMenuWindowsGridIsShownWholeOrMarked
     const int opened = walkMenuWindows(
         m, [this](QWidget* w) { return look(w); }, faults);
     std::cout << opened << " windows opened\n";
-    std::cout << "whole in their own type (" << outcome.fits.size() << "):\n  "
-              << outcome.fits.join("\n  ").toStdString() << "\nin a smaller type (" << outcome.stepped.size()
-              << "):\n  " << outcome.stepped.join("\n  ").toStdString() << "\nas ### ("
-              << outcome.marked.size() << "):\n  " << outcome.marked.join("\n  ").toStdString() << '\n';
+    const std::pair<const char*, const QStringList*> lists[] = {
+        {"whole at their own width", &outcome.fits},
+        {"whole in a widened column", &outcome.widened},
+        {"whole in a smaller type", &outcome.stepped},
+        {"as ###", &outcome.marked}};
+    for (const auto& [name, list] : lists)
+        std::cout << name << " (" << list->size() << "):\n  " << list->join("\n  ").toStdString() << '\n';
     EXPECT_GT(opened, 40);
-    EXPECT_GT(outcome.fits.size() + outcome.stepped.size() + outcome.marked.size(), 100);
+    EXPECT_GT(outcome.fits.size() + outcome.widened.size() + outcome.stepped.size() + outcome.marked.size(),
+              100);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
