@@ -10,6 +10,7 @@
 #include "GridFixture.h"
 #include "grid/FigureFit.h"
 #include "grid/SpreadDesign.h"
+#include "grid/SpreadTotals.h"
 #include "support/GridMouse.h"
 #include "support/PaintedCell.h"
 
@@ -136,6 +137,43 @@ TEST(FigureFit, FigureColumnsTakeTheFreeRoomOfTheView) {
     paintedCell(w.g(), 2, 1);
     EXPECT_EQ(w.g().columnWidth(1), own);
     EXPECT_EQ(w.g().columnWidth(3), need);  // the room it left goes to the next
+}
+
+}  // namespace
+
+namespace {
+
+// A totals strip under its list keeps its columns under the list's as the list's figure
+// columns widen and narrow again.
+TEST(FigureFit, ATotalsStripKeepsItsColumnsUnderTheWidenedList) {
+    GridWindow w(3, 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form));
+    for (int c = 1; c <= 3; ++c) {
+        setNumberCell(w.g(), c, 0, true);
+        w.g().setColWidth(c, 8);
+    }
+    auto* strip = new SpreadGrid(&w.form);
+    strip->setGeometry(w.g().x(), w.g().geometry().bottom() + 1, w.g().width(), 40);
+    strip->setMaxRows(1);
+    setupTotalSheet(*strip, w.g(), 1);
+    strip->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form));
+    const auto under = [&] {
+        paintedCell(w.g(), 1, 1);
+        paintedCell(*strip, 1, 1);
+        for (int c = 0; c < 3; ++c)
+            if (strip->columnViewportPosition(c) != w.g().columnViewportPosition(c) ||
+                strip->columnWidth(c) != w.g().columnWidth(c))
+                return false;
+        return true;
+    };
+    const int own = w.g().columnWidth(1);
+    w.g().setText(2, 1, QStringLiteral("-999999999999"));
+    EXPECT_TRUE(under());
+    EXPECT_GT(w.g().columnWidth(1), own);
+    w.g().setText(2, 1, QStringLiteral("7"));
+    EXPECT_TRUE(under());
+    EXPECT_EQ(w.g().columnWidth(1), own);
 }
 
 }  // namespace
