@@ -379,6 +379,7 @@ void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool SpreadGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Resize) markFigureFit();  // a scroll bar came or went
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
         QModelIndex i = indexAt(he->pos());

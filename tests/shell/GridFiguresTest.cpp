@@ -1,11 +1,12 @@
 // Every grid of every window a menu entry opens, at the window's opening size: each column that
 // holds an amount, a price, a quantity or a balance, filled with the widest values its field
-// stores (12-digit amounts, 7-digit quantities, negative and positive), shows each figure as the
-// grid's own cell painter draws it whole or as "###", never with digits missing. The way each
-// column shows its widest figure is listed.
+// stores (12-digit amounts, 7-digit quantities, negative and positive), on each of its tabs,
+// shows each figure as the grid's own cell painter draws it whole or as "###", never with digits
+// missing. The way each column shows its widest figure is listed.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTabBar>
 #include <iostream>
 
 #include "AdminDay.h"
@@ -66,9 +67,24 @@ struct GridFiguresFixture : ::testing::Test {
     void SetUp() override { openAdminDay(folder); }
     void TearDown() override { mainDb().close(); }
 
+    // The grids shown on each tab of the window, one tab after the other.
     QStringList look(QWidget* form) {
         QStringList faults;
         QSet<QString> done;
+        lookAtShownGrids(form, faults, done);
+        for (QTabBar* tabs : form->findChildren<QTabBar*>()) {
+            if (!tabs->isVisibleTo(form)) continue;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == tabs->currentIndex() || !tabs->isTabEnabled(i)) continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                lookAtShownGrids(form, faults, done);
+            }
+        }
+        return faults;
+    }
+
+    void lookAtShownGrids(QWidget* form, QStringList& faults, QSet<QString>& done) {
         for (SpreadGrid* g : form->findChildren<SpreadGrid*>()) {
             if (!g->isVisibleTo(form) || g->width() <= 0 || g->maxCols() == 0) continue;
             if (g->maxRows() < 2) g->setMaxRows(2);
@@ -108,7 +124,6 @@ struct GridFiguresFixture : ::testing::Test {
                     << where;
             }
         }
-        return faults;
     }
 };
 
