@@ -14,6 +14,8 @@ public:
     QToolButton* cmdCaln() const { return m_caln; }
     DayUpDown* udMvDay() const { return m_updown; }
     QSize sizeHint() const override;
+    // Never laid out narrower than its dates.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     // "YYYY-MM-DD", "" for a blank box; a partly typed text as it stands.
     QString text() const;

@@ -17,6 +17,8 @@ public:
     QToolButton* cmdCaln(int i) const { return m_caln[i]; }
     QToolButton* cmdAdvn() const { return m_advn; }
     QSize sizeHint() const override;
+    // Never laid out narrower than its dates.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     // "YYYY-MM-DD", "" for a blank end; writing a text that is not a date blanks that end.
     QString Text1() const;

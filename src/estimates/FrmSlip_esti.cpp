@@ -149,13 +149,14 @@ void FrmSlip_esti::buildLayout() {
               {QStringLiteral("견적금액"), {htField[4]}}});
     auto* remark =
         vbox({hbox({new QLabel(QStringLiteral("비    고"), this), stretch, cmdDefBigo}), txtBigo}, 2);
-    auto* options =
-        hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide, LayoutItem::gap(12),
-              chkCustEditToNew, LayoutItem::gap(12), chkMTot, stretch, lblHanKum});
+    auto* options = hbox({OptVat[0], OptVat[1], OptVat[2], LayoutItem::gap(12), chkVatHide,
+                          LayoutItem::gap(12), chkCustEditToNew, LayoutItem::gap(12), chkMTot, stretch});
     // two rows of commands, so that each caption is read whole at the design size
     auto* buttons =
         hbox({btnFind, btnRecCopy, btnMoveSale[0], btnMoveSale[1], stretch, btnNew, btnRecDel, btnDelRow});
-    auto* output = hbox({btnPrint, btnPrnSale, btnPrnterSetup, stretch, btnExcel, btnClose});
+    // the amount in words between the printing and the closing commands: room for the widest
+    auto* output = hbox(
+        {btnPrint, btnPrnSale, btnPrnterSetup, stretch, lblHanKum, LayoutItem::gap(12), btnExcel, btnClose});
     QVBoxLayout* main =
         vbox({hbox({rows.layout(), remark}), options, buttons, output, pnlHighLight, spList}, 4);
     main->setStretchFactor(spList, 1);  // the head keeps its height, the grid takes the rest

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "common/NumberFormat.h"
+#include "grid/FigureFit.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadModel.h"
 
@@ -128,9 +129,15 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const Q
             QColor fore = m->foreAt(c, r);
             if (t.negRed && t.isNumeric() && m->number(c, r) < 0) fore = Qt::red;
             p->setPen(fore);
-            p->setFont(m->fontAt(c, r));
-            p->drawText(rc, int(alignmentOf(m->hAlignAt(c, r), m->vAlignAt(c, r), t)),
-                        p->fontMetrics().elidedText(text, Qt::ElideNone, rc.width()));
+            QFont font = m->fontAt(c, r);
+            if (looksLikeFigure(text)) {
+                // whole, in a smaller type, or "###": never with digits cut off
+                FigureFit fit = fitFigure(text, font, rc.width(), p->device());
+                text = fit.text;
+                font = fit.font;
+            }
+            p->setFont(font);
+            p->drawText(rc, int(alignmentOf(m->hAlignAt(c, r), m->vAlignAt(c, r), t)), text);
         }
     }
     p->restore();

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <utility>
 
+#include "grid/FigureFit.h"
 #include "grid/SpreadDelegate.h"
 #include "grid/SpreadHeaderView.h"
 #include "grid/SpreadModel.h"
@@ -35,7 +36,17 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_model(new Spread
                     QAbstractItemView::EditKeyPressed);
     connect(m_colHeader, &QHeaderView::sectionClicked, this, &SpreadGrid::onHeaderClicked);
     connect(m_model, &SpreadModel::watchedValueChanged, this, &SpreadGrid::valueNotice);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { markFigureFit(); });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { markFigureFit(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { markFigureFit(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { markFigureFit(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { markFigureFit(); });
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, [this] { markFigureFit(); });
     connect(m_colHeader, &QHeaderView::sectionResized, this, &SpreadGrid::onSectionResized);
+    // a double-click on a column's right border fits it to its widest text, all rows counted
+    disconnect(m_colHeader, SIGNAL(sectionHandleDoubleClicked(int)), this, SLOT(resizeColumnToContents(int)));
+    connect(m_colHeader, &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int section) { fitColWidth(section + 1); });
     if (auto* corner = findChild<QAbstractButton*>()) {
         m_cornerLabel = new QLabel(corner);
         m_cornerLabel->setAlignment(Qt::AlignCenter);
@@ -69,6 +80,7 @@ void SpreadGrid::updateGeometries() {
 
 void SpreadGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
+    markFigureFit();
     updateFrozen();
 }
 
@@ -367,14 +379,17 @@ void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool SpreadGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Resize) markFigureFit();  // a scroll bar came or went
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
         QModelIndex i = indexAt(he->pos());
-        if (m_textTip && i.isValid()) {
+        if (i.isValid()) {
             int c = i.column() + 1, r = i.row() + 1;
             QString t = getText(c, r);
             QFontMetrics fm(m_model->fontAt(c, r));
-            if (!t.isEmpty() && fm.horizontalAdvance(t) > visualRect(i).width() - 4) {
+            // a figure that does not fit shows whole in its tip, also where tips are off
+            if (!t.isEmpty() && fm.horizontalAdvance(t) > visualRect(i).width() - 4 &&
+                (m_textTip || looksLikeFigure(t))) {
                 QToolTip::showText(he->globalPos(), t, viewport());
                 return true;
             }
@@ -397,12 +412,15 @@ void SpreadGrid::scrollContentsBy(int dx, int dy) {
 }
 
 void SpreadGrid::onSectionResized(int section, int, int newSize) {
+    if (m_fitting) return;  // widened into free room: the column keeps its own width
+    markFigureFit();
     if (m_model->bulk() || !m_model->col(section + 1)) return;
     if (m_colHeader->isSectionHidden(section) || newSize == 0) return;
     double chars = std::round((newSize - 4) / charWidth() * 100) / 100;
     SpreadColumnData& cd = m_model->cols[size_t(section)];
     if (qRound(cd.width * charWidth()) + 4 == newSize) return;  // our own setting
     cd.width = std::max(0.0, chars);
+    m_userSized.insert(section + 1);
     updateFrozen();
     emit colWidthChanged(section + 1, section + 1);
 }
@@ -418,6 +436,7 @@ void SpreadGrid::setRedraw(bool on) {
         return;
     }
     m_model->endBulk();
+    markFigureFit();
     applyViewState();
     setUpdatesEnabled(true);
     syncActive();

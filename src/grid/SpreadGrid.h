@@ -12,6 +12,8 @@
 // ("1234.5", "0.25"); getNumber the value as a number (0 for an empty or
 // non-numeric cell). setText on a number cell reads the text as a number and
 // refuses values outside the cell's bounds.
+#include <QPointer>
+#include <QSet>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -143,6 +145,14 @@ public:
     // ---- columns and rows ----
     void setColWidth(int col, double chars);
     double colWidth(int col) const;
+    // Widens or narrows a column to its widest text over all rows, as a double-click on the
+    // right border of its header does; a column of empty cells is left as it is.
+    void fitColWidth(int col);
+    // Before the grid paints, a column whose figures do not fit its own width takes the room the
+    // view leaves free right of the columns, as far as it goes; a column the user sized keeps
+    // his width. A grid following another (a totals strip under its list) takes that grid's
+    // shown widths instead.
+    void followColumnWidths(SpreadGrid* main);
     void setRowHeight(int row, double points);  // -1 all rows, 0 the header row
     double rowHeight(int row) const;
     void setColHidden(int col, bool hidden);
@@ -272,6 +282,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* e) override;
     // True inside an MDI frame while its window's focus is in another frame.
@@ -322,6 +333,10 @@ private:
     QString m_editOld;
     int m_editCol = 0, m_editRow = 0;
     int m_lastLeft = 1, m_lastTop = 1;
+    bool m_fitDirty = true;  // the figure columns' widths to be worked out before the next paint
+    bool m_fitting = false;
+    QSet<int> m_userSized;  // columns sized by the user: never widened
+    QPointer<SpreadGrid> m_widthsOf;
 
     template <class F>
     void forRange(int col, int row, int col2, int row2, F f);
@@ -347,6 +362,10 @@ private:
     void toggleCheck(int col, int row);
     void onHeaderClicked(int section);
     void onSectionResized(int section, int oldSize, int newSize);
+    void markFigureFit();
+    void fitFiguresToRoom();
+    int ownColumnPixels(int col) const;
+    int widestFigurePixels(int col) const;
     void emitBlockSelected();
     void paintCorner();
     void moveBy(CursorAction a);

@@ -1,6 +1,8 @@
 // SpreadGrid: rows and columns (count, widths, hiding, ids, insert, delete,
 // move), spans and merging, search and sort.
+#include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadHeaderView.h"
@@ -60,6 +62,7 @@ void SpreadGrid::setColWidth(int col, double chars) {
     }
     auto apply = [&](int c) {
         m_model->cols[size_t(c - 1)].width = chars;
+        m_userSized.remove(c);
         if (!m_model->bulk()) setColumnWidth(c - 1, qRound(chars * charWidth()) + 4);
     };
     if (col == -1)
@@ -73,6 +76,19 @@ double SpreadGrid::colWidth(int col) const {
     if (col == 0) return (verticalHeader()->width() - 4) / charWidth();
     const SpreadColumnData* cd = m_model->col(col);
     return cd ? cd->width : 0;
+}
+
+void SpreadGrid::fitColWidth(int col) {
+    if (!m_model->col(col) || isColumnHidden(col - 1)) return;
+    qreal widest = 0;
+    for (int r = 1; r <= maxRows(); ++r) {
+        if (m_model->mergedWithAbove(col, r) || isRowHidden(r - 1)) continue;
+        const QString t = m_model->displayText(col, r);
+        if (t.isEmpty() || columnSpan(r - 1, col - 1) > 1) continue;
+        widest = std::max(widest, QFontMetricsF(m_model->fontAt(col, r), this).horizontalAdvance(t));
+    }
+    if (widest > 0)
+        setColumnWidth(col - 1, int(std::ceil(widest)) + 5);  // the cell's margins and its grid line
 }
 
 void SpreadGrid::setRowHeaderWidth(int chars) { setColWidth(0, chars); }

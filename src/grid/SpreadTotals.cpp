@@ -40,6 +40,7 @@ void setupTotalSheet(SpreadGrid& strip, SpreadGrid& main, int captionCol) {
         if (!main.colHidden(c)) strip.setColWidth(c, main.colWidth(c));
     }
     commonSpreadDesign(strip, true, false, true, true, true);
+    strip.followColumnWidths(&main);  // its totals stay under the list's columns
     strip.setOperationMode(SpreadOperation::Normal);
     strip.setSelectBlockOptions(BlockNone);
     strip.setText(captionCol, 1, QStringLiteral("[합 계]"));

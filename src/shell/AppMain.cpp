@@ -50,6 +50,7 @@ int runApplication(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     installKoreanFontSubstitutes();
     installKoreanTranslations(app);
+    useKoreanLocale();
     QApplication::setWindowIcon(programIcon());
 
     if (Startup::anotherInstanceRunning()) {

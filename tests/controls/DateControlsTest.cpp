@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "Typing.h"
+#include "common/widgets/Translations.h"
 #include "controls/CalendarDialog.h"
 #include "controls/DateBox.h"
 #include "controls/DateControls.h"
@@ -182,6 +184,30 @@ TEST_F(Adv, CalendarPickRaisesDateClickOnlyForAnotherDate) {
     EXPECT_EQ(date->text(), "2024-03-01");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form.focusWidget(), date->meDate());
+}
+
+// On a machine of another language the date button's calendar names its month and days in
+// Korean, as the program sets its locale at its start.
+TEST_F(Adv, TheCalendarIsKoreanWhateverTheMachinesLocale) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    useKoreanLocale();
+    date->setText("2026-12-29");
+    QString month;
+    QStringList days;
+    {
+        auto calendar = answerNextModal<FrmCalendar>([&](FrmCalendar* cal) {
+            if (auto* b = cal->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
+                month = b->text();
+            if (auto* view = cal->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+                for (int c = 0; c < view->model()->columnCount(); ++c)
+                    days << view->model()->index(0, c).data().toString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(date->cmdCaln(), Qt::LeftButton);
+    }
+    EXPECT_EQ(month, QStringLiteral("12월"));
+    for (const char* day : {"월", "화", "수", "목", "금", "토", "일"})
+        EXPECT_TRUE(days.contains(QString::fromUtf8(day))) << day << " in " << days.join(' ').toStdString();
 }
 
 TEST_F(Plain, CalendarLeftWithEscOnABlankBoxReturnsNothing) {

@@ -11,12 +11,14 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "controls/HCTerm.h"
+#include "controls/HCText.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
 #include "estimates/FrmEsti_sel.h"
 #include "estimates/FrmSlip_esti.h"
 #include "grid/SpreadGrid.h"
+#include "shell/Fonts.h"
 #include "shell/FrmMain.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -95,4 +97,35 @@ TEST_F(EstimateMenu, TheSearchButtonOpensOneListAndItsChoiceShowsTheEstimate) {
     EXPECT_EQ(m.loadedWindow("FrmEsti_sel"), list);
     m.runCommand("mnuAllWinClose");
 }
+}  // namespace
+
+namespace {
+
+// The amount in words beside the estimate's options, in the window the menu opens in the main
+// window's area: read whole for the widest amount, inside the window, under no other control.
+TEST_F(EstimateMenu, TheAmountInWordsIsShownWholeForTheWidestAmount) {
+    installKoreanFontSubstitutes();
+    FrmMain m;
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    m.runCommand("mnuEstimate");
+    auto* w = qobject_cast<FrmSlip_esti*>(m.loadedWindow("FrmSlip_esti"));
+    ASSERT_NE(w, nullptr);
+    for (const char* amount : {"1234", "12187654062", "-999999999999", "999999999999"}) {
+        w->htField[4]->setText(QString::fromLatin1(amount));
+        QApplication::processEvents();
+        QLabel* words = w->lblHanKum;
+        const QRect at(words->mapTo(w, QPoint(0, 0)), words->size());
+        EXPECT_LE(words->fontMetrics().horizontalAdvance(words->text()), words->contentsRect().width())
+            << amount;
+        EXPECT_TRUE(w->rect().contains(at)) << amount;
+        for (QWidget* other : w->findChildren<QWidget*>()) {
+            if (other == words || other->parentWidget() != w || !other->isVisible()) continue;
+            EXPECT_FALSE(other->geometry().intersects(words->geometry()))
+                << amount << " under " << other->objectName().toStdString();
+        }
+    }
+    m.runCommand("mnuAllWinClose");
+}
+
 }  // namespace

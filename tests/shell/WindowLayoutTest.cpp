@@ -19,10 +19,15 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <iostream>
 
 #include "AdminDay.h"
+#include "MenuWindowWalk.h"
+#include "controls/DateBox.h"
+#include "controls/HCText.h"
+#include "controls/InputRules.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
@@ -266,50 +271,101 @@ TEST_F(LayoutFixture, EveryMenuWindowOpensWhollyOnTheScreenWithNothingCovered) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     const QRect screen = m.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(m.frameGeometry()));
-    const QSet<MenuCmd> windowCmds = {MenuCmd::Open,     MenuCmd::Show,     MenuCmd::Reload,
-                                      MenuCmd::Modal,    MenuCmd::Payment,  MenuCmd::Receipt,
-                                      MenuCmd::TaxIssue, MenuCmd::Statement};
-    QSet<QString> seen;
     QStringList faults;
-    int opened = 0;
-    for (const MenuEntry& e : mainMenuEntries()) {
-        if (!windowCmds.contains(e.cmd) || !windowRegistry().isAvailable(e.window) || seen.contains(e.window))
-            continue;
-        seen << e.window;
-        QStringList found;
-        bool checked = false;
-        {
-            // a window shown modally is looked at while it is up, then closed
-            auto modal = answerModalIfShown<QWidget>([&](QWidget* w) {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
-                found = faultsOf(w, m);
-                checked = true;
-                w->close();
-            });
-            m.runCommand(e.key);
-            QApplication::processEvents();
-        }
-        if (!checked) {
-            QWidget* w = m.loadedWindow(e.window);
-            if (w && w->isVisible()) {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << e.window.toStdString();
-                QApplication::processEvents();
-                found = faultsOf(w, m);
-                checked = true;
-            }
-        }
-        closeOpenWindows();
-        m.runCommand("mnuAllWinClose");
-        QApplication::processEvents();
-        if (!checked) {
-            faults << e.window + QStringLiteral(" (") + e.key + QStringLiteral("): did not open");
-            continue;
-        }
-        ++opened;
-        for (const QString& f : found) faults << e.window + QStringLiteral(": ") + f;
-    }
+    const int opened = walkMenuWindows(
+        m, [&m](QWidget* w) { return faultsOf(w, m); }, faults);
     std::cout << opened << " windows opened\n";
     EXPECT_GT(opened, 40);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// What a line edit needs to show text unscrolled and the room it has, as QLineEdit lays it out:
+// inside its frame and text margins, two pixels each side, the cursor and the glyphs' overhang.
+std::pair<qreal, int> textNeedAndRoom(const QLineEdit* e, const QString& text) {
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect r =
+        e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+    const QFontMetricsF fm(e->font());
+    const qreal overhang = std::max(0.0, -fm.minLeftBearing()) + std::max(0.0, -fm.minRightBearing());
+    return {fm.horizontalAdvance(text) + 1 + overhang, r.width() - 2 * 2};
+}
+
+// The date boxes of a window filled with a date, its number boxes of a set length with their
+// widest number; those whose text does not fit them.
+QStringList boxFaultsOf(QWidget* form, int& dates, int& numbers) {
+    QStringList faults;
+    for (DateBox* d : form->findChildren<DateBox*>()) {
+        if (!d->isVisibleTo(form) || d->width() <= 0) continue;
+        ++dates;
+        d->setBoxText(QStringLiteral("2026-12-28"));
+        const auto [need, room] = textNeedAndRoom(d, d->displayText());
+        if (need > room)
+            faults << QStringLiteral("%1 (%2) needs %3 px for %4, has %5")
+                          .arg(nameOf(d->parentWidget()), nameOf(d))
+                          .arg(need)
+                          .arg(d->displayText())
+                          .arg(room);
+    }
+    for (HCText* t : form->findChildren<HCText*>()) {
+        if (!t->isVisibleTo(form) || t->width() <= 0 || t->acceptType() != AcceptNumber ||
+            t->maxLength() <= 0 || t->locked())
+            continue;
+        ++numbers;
+        const int digits = t->maxLength() - (t->decPlace() > 0 ? t->decPlace() + 1 : 0);
+        t->setText(
+            QString(std::max(1, digits), QLatin1Char('9')) +
+            (t->decPlace() > 0 ? QLatin1Char('.') + QString(t->decPlace(), QLatin1Char('9')) : QString()));
+        const QString shown = t->txtBox()->text();
+        const auto [need, room] = textNeedAndRoom(t->txtBox(), shown);
+        if (need > room)
+            faults << QStringLiteral("%1 needs %2 px for %3, has %4")
+                          .arg(nameOf(t))
+                          .arg(need)
+                          .arg(shown)
+                          .arg(room);
+    }
+    return faults;
+}
+
+// The windows a menu window opens by a button, looked at too: window, button.
+const std::pair<const char*, const char*> kOpenedByButton[] = {{"FrmSlip_recv", "btnListRecv"}};
+
+TEST_F(LayoutFixture, EveryDateAndNumberBoxHoldsItsWidestText) {
+    FrmMain m;
+    m.startUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QStringList faults;
+    int inner = 0, dates = 0, numbers = 0;
+    const int opened = walkMenuWindows(
+        m,
+        [&](QWidget* w) {
+            QStringList found = boxFaultsOf(w, dates, numbers);
+            for (const auto& [window, button] : kOpenedByButton) {
+                if (w->objectName() != QLatin1String(window)) continue;
+                auto* b = w->findChild<QAbstractButton*>(QLatin1String(button));
+                if (!b) {
+                    found << QStringLiteral("no button %1").arg(QLatin1String(button));
+                    continue;
+                }
+                auto modal = answerNextModal<QWidget>([&](QWidget* d) {
+                    ++inner;
+                    for (const QString& f : boxFaultsOf(d, dates, numbers))
+                        found << d->objectName() + QStringLiteral(": ") + f;
+                    d->close();
+                });
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+            return found;
+        },
+        faults);
+    EXPECT_GT(opened, 40);
+    EXPECT_EQ(inner, int(std::size(kOpenedByButton)));
+    std::cout << dates << " date boxes, " << numbers << " number boxes\n";
+    EXPECT_GT(dates, 20);
+    EXPECT_GT(numbers, 5);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "common/widgets/QtPresenter.h"
+#include "common/widgets/Translations.h"
 #include "support/GateRun.h"
 #include "support/SanitizerDefaults.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     installQtPresenter();
+    useKoreanLocale();  // as the program: Korean whatever the machine's locale
     ::testing::InitGoogleTest(&argc, argv);
     gate_run::beforeRun();
     const int rc = gate_run::afterRun(RUN_ALL_TESTS());

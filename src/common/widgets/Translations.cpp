@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 bool installKoreanTranslations(QCoreApplication& app) {
@@ -16,3 +17,5 @@ bool installKoreanTranslations(QCoreApplication& app) {
     }
     return any;
 }
+
+void useKoreanLocale() { QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea)); }
