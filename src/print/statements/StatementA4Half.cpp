@@ -163,8 +163,10 @@ void A4HalfBands::detailGeneral(StatementPrintState& s, const StatementRow& row)
     const int pd = s.opt.priceDecimals, ad = s.opt.amountDecimals;
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
-        prnText(y, c.name, name, m_nameSize, false);
-        if (s.set.splitSpec == 1) prnText(y, c.specBase - s.set.specWidth, L.spec, m_nameSize, false);
+        // the name clear of the 규격 column or the unit
+        const double spec = c.specBase - s.set.specWidth;
+        prnTextField(y, c.name, (s.set.splitSpec == 1 ? spec : c.unit) - 0.5, name, m_nameSize);
+        if (s.set.splitSpec == 1) prnTextField(y, spec, c.unit - 0.5, L.spec, m_nameSize);
         prnSetFont(10, -1);
         prnText(y, c.unit, L.unit, 10, false);
         if (L.lineKind == 1)
@@ -207,10 +209,11 @@ void A4HalfBands::detailRemark(StatementPrintState& s, const StatementRow& row) 
     const int pd = s.opt.priceDecimals, ad = s.opt.amountDecimals;
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
-        prnText(y, c.name, L.name, 10, false);
-        if (s.set.splitSpec == 1) prnText(y, c.specBase - s.set.specWidth, L.spec, 10, false);
+        const double spec = c.specBase - s.set.specWidth;
+        prnTextField(y, c.name, (s.set.splitSpec == 1 ? spec : c.unit) - 0.5, L.name, 10);
+        if (s.set.splitSpec == 1) prnTextField(y, spec, c.unit - 0.5, L.spec, 10);
         prnText(y, c.unit, L.unit, 10, false);
-        prnNumberField(y, c.qty.col, L.qtyText, c.qty.width, 10);
+        prnNumberFieldFrom(y, c.qty.col, c.qty.from(), L.qtyText, c.qty.width, 10);
         if (s.set.printPrice == 1)
             prnNumberField(y, c.price.col, formatAmount(L.price, pd), c.price.width, 10);
         if (s.set.printAmount == 1) {
@@ -240,7 +243,7 @@ void A4HalfBands::detailBook(StatementPrintState& s, const StatementRow& row) {
                              : QString();
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
-        prnText(y, c.name, L.name, 10, false);
+        prnTextField(y, c.name, c.qty.col - 0.5, L.name, 10);
         prnNumberField(y, c.qty.col, L.qtyText, c.qty.width, 10);
         if (s.set.printPrice == 1) {
             prnNumberField(y, c.listPrice.col, formatAmount(listPrice, pd), c.listPrice.width, 10);
@@ -263,7 +266,7 @@ void A4HalfBands::detailCoded(StatementPrintState& s, const StatementRow& row, c
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
         prnText(y, c.code, L.codeText, 10, false);
-        prnText(y, c.name, leftB(L.name, c.nameBytes), 10, false);
+        prnCutField(y, c.name, L.name, c.nameBytes, c.spec - 0.5, 10);
         prnText(y, c.spec, leftB(L.spec, c.specBytes), 10, false);
         prnNumberField(y, c.qty.col, L.qtyText, c.qty.width, 10);
         if (s.set.printPrice == 1)
