@@ -38,8 +38,9 @@ QStringList taxRemarkPieces(const QString& remark) {
 
 namespace {
 bool a4(const TaxPrintState& s) { return s.set.layout == 0 || s.set.layout == 1; }
-// Two lines of the item fill the row: a point smaller, they stay clear of its rules.
-constexpr int kTwoLineItemSize = 9;
+// Two lines of the item fill the row: two points smaller, they stay clear of its rules (the
+// heavier ones above the first row and below the last too).
+constexpr int kTwoLineItemSize = 8;
 const Places& places(const TaxPrintState& s) { return a4(s) ? taxform::kA4 : taxform::kDot; }
 int halves(const TaxPrintState& s) { return a4(s) && s.lowerHalf == 1 ? 2 : 1; }
 QString field(const QVariantMap& m, const char* name) {

@@ -202,7 +202,7 @@ inline bool wholeFigure(const QString& word) {
     static const QRegularExpression figure(
         QStringLiteral("^[(]?[-+]?(?:[\\￦₩][-]?)?\\d{1,3}(?:,\\d{3})*(?:\\.\\d+)?[)]?원?$"));
     // after a caption ending in a colon ("잔여:1,000"); boxes and pieces ("833,333-3", "833,333/3")
-    static const QRegularExpression parts(QStringLiteral("(?<=\\d)[-/](?=\\d)"));
+    static const QRegularExpression parts(QStringLiteral("(?<=\\d)[-/](?=-?\\d)"));
     for (const QString& part : word.mid(word.lastIndexOf(QLatin1Char(':')) + 1).split(parts))
         if (!figure.match(part).hasMatch()) return false;
     return true;

@@ -4,6 +4,7 @@
 // touching one, no word over another, every figure whole and the line's figures read back.
 #include <QFileInfo>
 #include <cmath>
+#include <deque>
 
 #include "../engine/RuledPage.h"
 #include "../statements/LayoutFixture.h"
@@ -18,13 +19,14 @@
 #include "taxinvoice/issue/TaxPrint.h"
 
 namespace {
-// The widest line shapes: the widest price and amount, the widest quantity, and both as returns.
+// The widest line shapes: the widest price and amount, the widest quantity, both as returns, and
+// both again (sums of 13 digits).
 struct Shape {
     double qty, price, amount, tax, total;
 };
 Shape shape(int i) {
     const double qty = i % 2 == 0 ? 1 : 9999999, price = i % 2 == 0 ? 909090909090 : 90909;
-    const double sign = i == 2 ? -1 : 1;
+    const double sign = i == 2 || i == 3 ? -1 : 1;
     const double amount = qty * price, tax = std::floor(amount / 10);
     return {sign * qty, price, sign * amount, sign * tax, sign * (amount + tax)};
 }
@@ -66,7 +68,7 @@ struct PrintedFormsFitTest : LayoutTest, ::testing::WithParamInterface<FormCase>
         mainDb().exec(QStringLiteral(
             "UPDATE customer SET prnmisu = 1, curn_baln_sale = 999999999999 WHERE code = 'C00002'"));
         std::vector<StatementRow> rows;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 6; ++i) {
             StatementRow r = item(i, 0, kLongName);
             widest(r, i);
             r.amount = shape(i).amount;
@@ -95,7 +97,7 @@ struct PrintedFormsFitTest : LayoutTest, ::testing::WithParamInterface<FormCase>
         t.set.exempt = exempt;
         t.set.printer = kPdfPrinterName;
         std::vector<TaxIssueRow> rows;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 6; ++i) {
             TaxIssueRow r;
             r.ticked = true;
             r.custCode = QStringLiteral("C00002");
@@ -132,8 +134,8 @@ struct PrintedFormsFitTest : LayoutTest, ::testing::WithParamInterface<FormCase>
         // 1,010 lines: the widest on the first page and on the last, whose numbers pass 1,000
         for (int i = 0; i < 1010; ++i) {
             EstimatePrintLine l;
-            const bool wide = i < 4 || i >= 1006;
-            const Shape w = wide ? shape(i % 4) : Shape{1, 1000, 1000, 100, 1100};
+            const bool wide = i < 6 || i >= 1004;
+            const Shape w = wide ? shape((i - (i < 6 ? 0 : 1004)) % 6) : Shape{1, 1000, 1000, 100, 1100};
             l.name = kLongName;
             l.spec = kLensSpec;
             l.unit = QStringLiteral("EA");
@@ -203,8 +205,7 @@ TEST_P(PrintedFormsFitTest, EveryFieldHoldsItsWidestValueInsideItsRules) {
 namespace {
 std::vector<FormCase> allForms() {
     std::vector<FormCase> v;
-    static std::vector<std::string> names;
-    names.reserve(64);
+    static std::deque<std::string> names;  // the cases' names stay where they are
     for (int kind = 0; kind < 32; ++kind) {
         if (!hasStatementBands(kind)) continue;
         names.push_back("statement" + std::to_string(kind));
@@ -228,7 +229,17 @@ std::vector<FormCase> allForms() {
     v.push_back({"blank_tax_exempt", Form::BlankTax, 0, 1, 0});
     return v;
 }
+
+// The table in three shards, which the gate runs side by side: the first 16 statement kinds, the
+// next 16, the other forms.
+std::vector<FormCase> shard(size_t from, size_t to) {
+    const std::vector<FormCase> all = allForms();
+    return {all.begin() + std::ptrdiff_t(std::min(from, all.size())),
+            all.begin() + std::ptrdiff_t(std::min(to, all.size()))};
+}
+const auto kName = [](const auto& info) { return std::string(info.param.name); };
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Forms, PrintedFormsFitTest, ::testing::ValuesIn(allForms()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Statements, PrintedFormsFitTest, ::testing::ValuesIn(shard(0, 16)), kName);
+INSTANTIATE_TEST_SUITE_P(MoreStatements, PrintedFormsFitTest, ::testing::ValuesIn(shard(16, 32)), kName);
+INSTANTIATE_TEST_SUITE_P(OtherForms, PrintedFormsFitTest, ::testing::ValuesIn(shard(32, 100)), kName);
