@@ -21,6 +21,10 @@ QString halfField(const QVariantMap& rec, const char* column) {
     return rec.value(QString::fromLatin1(column)).toString();
 }
 bool remarkKind(int kind) { return kind == 15 || kind == 16; }
+// The remark column of kinds 15 and 16 ends before the form's right border.
+constexpr double kRemarkColumnEnd = 115.5;
+// The remark slot above the title of kinds 0, 1 and 10 ends before the copy's caption.
+constexpr double kRemarkSlotEnd = 99;
 }  // namespace
 
 A4HalfBands::A4HalfBands(int kind) : m_kind(kind) {
@@ -223,7 +227,7 @@ void A4HalfBands::detailRemark(StatementPrintState& s, const StatementRow& row) 
             else
                 prnText(y, c.tax.col, statementPriceMark(s, row, m_firstTradeMark), 10, false);
         }
-        if (!L.remark.isEmpty()) prnText(y, c.remark, L.remark, 10, false);
+        if (!L.remark.isEmpty()) prnTextField(y, c.remark, kRemarkColumnEnd, L.remark, 10);
     }
 }
 
@@ -282,6 +286,7 @@ void A4HalfBands::pageClosing(StatementPrintState& s) {
     if (!(m_kind == 0 || m_kind == 1 || m_kind == 10) || m_slot.isEmpty()) return;
     prnSetFont(10, -1);
     const QString text = m_slot.text(65);
-    for (int k = 0; k < copies(s); ++k) prnText(1 + kCopyStep * k, 46, text, 10, false);
+    // clear of the page number and the copy's caption at its right, and of the title box below
+    for (int k = 0; k < copies(s); ++k) prnTextField(1 + kCopyStep * k, 46, kRemarkSlotEnd, text, 10);
     m_slot.clear();
 }

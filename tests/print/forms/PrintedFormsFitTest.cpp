@@ -75,6 +75,11 @@ struct PrintedFormsFitTest : LayoutTest, ::testing::WithParamInterface<FormCase>
             r.tax = shape(i).tax;
             r.total = shape(i).total;
             r.spec = kLensSpec;
+            // the line memo's 100 bytes; kinds 15 and 16 print it whole in a column of 16: the 38
+            // bytes it holds at the smallest type
+            if (i == 1)
+                r.remark = kind == 15 || kind == 16 ? kLongName.left(19)
+                                                    : kLongName + kLongName + kLongName.left(10);
             r.boxes = std::trunc(r.qnt.value_or(0) / 12);
             r.pieces = r.qnt.value_or(0) - 12 * *r.boxes;
             rows.push_back(r);
