@@ -7,6 +7,7 @@
 #include "common/Val.h"
 #include "db/Connection.h"
 #include "print/engine/PrintEngine.h"
+#include "print/engine/PrnFields.h"
 #include "print/engine/PrnWon.h"
 #include "print/engine/setup/PrnKinds.h"
 
@@ -15,8 +16,6 @@ namespace {
 int intSetting(const QString& section, const char* key, const char* def) {
     return int(val(getSetting(section, QString::fromUtf8(key), QString::fromUtf8(def))));
 }
-
-constexpr int kSmallestNumberSize = 5;  // points
 
 const char* const kHeads[kEstimatePrintCols] = {"상품명",   "규격", "단위",     "수량", "단가",
                                                 "공급가액", "세액", "합계금액", "비고"};
@@ -80,12 +79,20 @@ void fitted(const QString& text, double y, const EstimateColumns& c, int i, int 
 // A number right-aligned in column i, its text's top at y in type of size, in smaller type where
 // it is wider than the cell: never cut, never into the next column.
 void fittedNumber(const EstimateColumns& c, int i, double y, const QString& t, int size, bool bold) {
-    const double box = c.w[size_t(i)] - 0.2;
     prnSetFont(size, bold ? 1 : 0);
     const double h = prnTextHeight(QStringLiteral("A"));
-    int n = size;
-    while (n > kSmallestNumberSize && prnTextWidth(t) > box) prnSetFont(--n, bold ? 1 : 0);
-    right(c.x[size_t(i + 1)] - 0.1, y + (h - prnTextHeight(QStringLiteral("A"))) / 2, t, n, bold);
+    prnFittingSize(t, c.w[size_t(i)] - 0.2, size, bold);
+    right(c.x[size_t(i + 1)] - 0.1, y + (h - prnTextHeight(QStringLiteral("A"))) / 2, t, 0, bold);
+}
+
+// The line number centred in the first column, in smaller type where it is wider.
+void lineNumber(const EstimateColumns& c, double y, int row) {
+    const QString t = QString::number(row);
+    const double h = prnTextHeight(QStringLiteral("A"));
+    const double size = prnJob().prnOutput ? prnJob().prnOutput->fontSize() : 0;
+    prnFittingSize(t, c.x[0] - 0.2, size, false);
+    centred(c.x[0] / 2, y + (h - prnTextHeight(QStringLiteral("A"))) / 2, t);
+    prnSetFont(int(size), 0);
 }
 
 struct Drawing {
@@ -212,7 +219,11 @@ void Drawing::form() {
     for (int j = 0; j < kEstimatePrintCols; ++j) {
         if (!c.printed(j)) continue;
         const QString head = j == 5 && d.vatHide ? QStringLiteral("금액") : QString::fromUtf8(kHeads[j]);
-        centred(c.x[size_t(j)] + c.w[size_t(j)] / 2, 7.25, head, 10);
+        prnSetFont(10, 0);
+        const double h = prnTextHeight(QStringLiteral("A"));
+        prnFittingSize(head, c.w[size_t(j)] - 0.2, 10, false);
+        centred(c.x[size_t(j)] + c.w[size_t(j)] / 2, 7.25 + (h - prnTextHeight(QStringLiteral("A"))) / 2,
+                head);
     }
     centred(1.2, 24.05, QStringLiteral("합 계"), 10, true);
     right(17.8, 0.5, QStringLiteral("(%1/%2)쪽").arg(pageNo).arg(pageCount), 10);
@@ -233,7 +244,7 @@ void Drawing::line(int row, int lineNo) {
     prnSetFont(s.fontSize, 0);
     const double h = prnTextHeight(QStringLiteral("A"));
     const double y = 8.2 - h / 2 + (lineNo - 1) * 0.8;
-    centred(0.3, y, QString::number(row));
+    lineNumber(c, y, row);
     if (c.printed(0)) {
         QString name = l.name;
         if (s.printBarcode == 1 && !l.barcode.isEmpty()) name = l.barcode + QLatin1Char(' ') + name;

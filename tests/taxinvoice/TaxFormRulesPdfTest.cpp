@@ -2,7 +2,7 @@
 // queue and read back at 300 dpi: each item line stands in a ruled row of its own, and every text
 // of the supplier's copy is clear of the rules above and below it.
 #include "../print/engine/CupsQueue.h"
-#include "../print/statements/RuledPdf.h"
+#include "../print/engine/RuledPage.h"
 #include "TaxPrintFixture.h"
 #include "print/engine/PrintEngine.h"
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QUrl>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -84,9 +85,17 @@ QString cupsQueuePpd(const QString& queue) {
     return QString::fromLatin1(answer.mid(body + 4, length >= 0 ? length : -1));
 }
 
+int ppdResolutionDpi(const QString& choice) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)(?:x\\d+)?(dpi|dpmm)$"));
+    const auto m = form.match(choice.trimmed());
+    if (!m.hasMatch()) return 0;
+    const int n = m.captured(1).toInt();
+    return m.captured(2) == QLatin1String("dpi") ? n : int(std::lround(n * 25.4));
+}
+
 int ppdDefaultResolution(const QString& ppd) {
-    static const QRegularExpression line(QStringLiteral("^\\*DefaultResolution:\\s*(\\d+)(?:x\\d+)?dpi\\b"),
+    static const QRegularExpression line(QStringLiteral("^\\*DefaultResolution:\\s*(\\S+)"),
                                          QRegularExpression::MultilineOption);
     const auto m = line.match(ppd);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    return m.hasMatch() ? ppdResolutionDpi(m.captured(1)) : 0;
 }

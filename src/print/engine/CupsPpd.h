@@ -10,3 +10,6 @@ QString cupsQueuePpd(const QString& queue);
 // The resolution of the PPD's "*DefaultResolution: 300dpi" ("203x203dpi" counts its first
 // number); 0 when there is none.
 int ppdDefaultResolution(const QString& ppd);
+// Dots per inch of a PPD resolution choice: "300dpi", "203x203dpi" (its first number), or in dots
+// per millimetre "12dpmm", "8x8dpmm" (12 x 25.4 = 304.8, rounded to 305); 0 for anything else.
+int ppdResolutionDpi(const QString& choice);

@@ -19,12 +19,12 @@ QString prnJobDevice(const QString& printerSetting) {
 }
 
 int prnDefaultResolution(const QString& lpoptionsOutput) {
-    static const QRegularExpression chosen(QStringLiteral("\\*(\\d+)(?:x\\d+)?dpi\\b"));
+    static const QRegularExpression chosen(QStringLiteral("\\*(\\S+)"));
     for (const QString& line : lpoptionsOutput.split(QLatin1Char('\n'))) {
         if (!line.startsWith(QLatin1String("Resolution/")) && !line.startsWith(QLatin1String("Resolution:")))
             continue;
         const auto m = chosen.match(line.section(QLatin1Char(':'), 1));
-        if (m.hasMatch()) return m.captured(1).toInt();
+        if (m.hasMatch()) return ppdResolutionDpi(m.captured(1));
     }
     return 0;
 }

@@ -10,6 +10,6 @@ QString prnJobDevice(const QString& printerSetting);
 // Dots per inch across the paper of the printer, 0 when it reports none (a PDF file reports none).
 int prnPrinterDpi(const QString& deviceName);
 // The default resolution in the output of `lpoptions -l`, its line
-// "Resolution/Output Resolution: 150dpi *300dpi 600dpi" ("203x203dpi" counts its first number);
-// 0 when there is none.
+// "Resolution/Output Resolution: 150dpi *300dpi 600dpi" ("203x203dpi" counts its first number,
+// "12dpmm" is 305 dpi); 0 when there is none.
 int prnDefaultResolution(const QString& lpoptionsOutput);

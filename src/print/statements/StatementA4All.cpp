@@ -55,6 +55,11 @@ QString field(const QVariantMap& rec, const char* column) {
     return rec.value(QString::fromLatin1(column)).toString();
 }
 bool lens(int kind) { return kind == 19 || kind == 20; }
+// The two-line name of the 21-line kinds, 0.15 line below the layout's y - 0.1, so that its first
+// line stays clear of the row's rule above.
+constexpr double kTwoLineDrop = 0.05;
+// The lens kinds' name column ends before the form's rule of the power column.
+constexpr double kLensNameEnd = 25;
 }  // namespace
 
 A4AllBands::A4AllBands(int kind) : m_kind(kind) {
@@ -108,7 +113,9 @@ void A4AllBands::detailLine(StatementPrintState& s, const StatementRow& row) {
     const QString lead = L.lineNoText + L.dateText + L.codeText +
                          (lens(m_kind) || split ? L.name : appendParenthesized(L.name, L.spec));
     if (doubleLine(m_kind) && !split)
-        prnTextTwoLines(lead, 42, y - 0.1, 6);
+        prnTextTwoLines(lead, 42, y + kTwoLineDrop, 6);
+    else if (lens(m_kind))
+        prnCutField(y, 6, lead, 42, kLensNameEnd, 10);
     else
         prnText(y, 6, leftB(lead, 42, true), 10, false);
     if (lens(m_kind)) {
@@ -196,10 +203,12 @@ void A4AllBands::pageFooter(StatementPrintState& s, double cur, double prev) {
     prnSetFont(11, 1);
     // in the remarks box, clear of its bottom rule
     if (!prevLine.isEmpty()) prnText(kPrevBalanceLine, 13, prevLine, 11, true);
-    if (!amountCell.isEmpty()) prnNumberField(64, 9.8, amountCell, 16, 11, true);
-    if (!taxCell.isEmpty()) prnNumberField(64, 30, taxCell, 15, 11, true);
-    if (!totalCell.isEmpty()) prnNumberField(64, 49.7, totalCell, 16, 11, true);
-    if (!balanceCell.isEmpty()) prnNumberField(64, 71.5, balanceCell, m_kind == 18 ? 15 : 16, 11, true);
+    // each cell right of its caption's rule
+    if (!amountCell.isEmpty()) prnNumberFieldFrom(64, 9.8, 12.3, amountCell, 16, 11, true);
+    if (!taxCell.isEmpty()) prnNumberFieldFrom(64, 30, 33.6, taxCell, 15, 11, true);
+    if (!totalCell.isEmpty()) prnNumberFieldFrom(64, 49.7, 53.1, totalCell, 16, 11, true);
+    if (!balanceCell.isEmpty())
+        prnNumberFieldFrom(64, 71.5, 76.7, balanceCell, m_kind == 18 ? 15 : 16, 11, true);
     if (s.opt.usePoints && m_printPoints) {
         auto n = [](double v) { return formatAmount(v, 0, true, true); };
         prnText(kPrevBalanceLine, 45,
@@ -224,6 +233,10 @@ void A4AllBands::statementEnd(StatementPrintState& s, const StatementRow& row) {
         prnText(y(), 6, QStringLiteral("[ 입  금 ]"), 10, false);
         prnNumberField(y(), 83.5, formatAmount(s.sumRecv, ad), 14, 10);
     }
-    if (takeStatementEndLine(s, row, false))
-        prnText(y(), 10, QStringLiteral("===== 이     하     여     백 ====="), 10, false);
+    if (!takeStatementEndLine(s, row, false)) return;
+    const QString mark = QStringLiteral("===== 이     하     여     백 =====");
+    if (lens(m_kind))
+        prnTextField(y(), 6, kLensNameEnd, mark, 10);  // clear of the 규격 columns' rules
+    else
+        prnText(y(), 10, mark, 10, false);
 }

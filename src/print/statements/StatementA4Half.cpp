@@ -21,6 +21,10 @@ QString halfField(const QVariantMap& rec, const char* column) {
     return rec.value(QString::fromLatin1(column)).toString();
 }
 bool remarkKind(int kind) { return kind == 15 || kind == 16; }
+// The remark column of kinds 15 and 16 ends before the form's right border.
+constexpr double kRemarkColumnEnd = 115.5;
+// The remark slot above the title of kinds 0, 1 and 10 ends before the copy's caption.
+constexpr double kRemarkSlotEnd = 99;
 }  // namespace
 
 A4HalfBands::A4HalfBands(int kind) : m_kind(kind) {
@@ -163,8 +167,10 @@ void A4HalfBands::detailGeneral(StatementPrintState& s, const StatementRow& row)
     const int pd = s.opt.priceDecimals, ad = s.opt.amountDecimals;
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
-        prnText(y, c.name, name, m_nameSize, false);
-        if (s.set.splitSpec == 1) prnText(y, c.specBase - s.set.specWidth, L.spec, m_nameSize, false);
+        // the name clear of the 규격 column or the unit
+        const double spec = c.specBase - s.set.specWidth;
+        prnTextField(y, c.name, (s.set.splitSpec == 1 ? spec : c.unit) - 0.5, name, m_nameSize);
+        if (s.set.splitSpec == 1) prnTextField(y, spec, c.unit - 0.5, L.spec, m_nameSize);
         prnSetFont(10, -1);
         prnText(y, c.unit, L.unit, 10, false);
         if (L.lineKind == 1)
@@ -207,10 +213,11 @@ void A4HalfBands::detailRemark(StatementPrintState& s, const StatementRow& row) 
     const int pd = s.opt.priceDecimals, ad = s.opt.amountDecimals;
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
-        prnText(y, c.name, L.name, 10, false);
-        if (s.set.splitSpec == 1) prnText(y, c.specBase - s.set.specWidth, L.spec, 10, false);
+        const double spec = c.specBase - s.set.specWidth;
+        prnTextField(y, c.name, (s.set.splitSpec == 1 ? spec : c.unit) - 0.5, L.name, 10);
+        if (s.set.splitSpec == 1) prnTextField(y, spec, c.unit - 0.5, L.spec, 10);
         prnText(y, c.unit, L.unit, 10, false);
-        prnNumberField(y, c.qty.col, L.qtyText, c.qty.width, 10);
+        prnNumberFieldFrom(y, c.qty.col, c.qty.from(), L.qtyText, c.qty.width, 10);
         if (s.set.printPrice == 1)
             prnNumberField(y, c.price.col, formatAmount(L.price, pd), c.price.width, 10);
         if (s.set.printAmount == 1) {
@@ -220,7 +227,7 @@ void A4HalfBands::detailRemark(StatementPrintState& s, const StatementRow& row) 
             else
                 prnText(y, c.tax.col, statementPriceMark(s, row, m_firstTradeMark), 10, false);
         }
-        if (!L.remark.isEmpty()) prnText(y, c.remark, L.remark, 10, false);
+        if (!L.remark.isEmpty()) prnTextField(y, c.remark, kRemarkColumnEnd, L.remark, 10);
     }
 }
 
@@ -240,7 +247,7 @@ void A4HalfBands::detailBook(StatementPrintState& s, const StatementRow& row) {
                              : QString();
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
-        prnText(y, c.name, L.name, 10, false);
+        prnTextField(y, c.name, c.qty.col - 0.5, L.name, 10);
         prnNumberField(y, c.qty.col, L.qtyText, c.qty.width, 10);
         if (s.set.printPrice == 1) {
             prnNumberField(y, c.listPrice.col, formatAmount(listPrice, pd), c.listPrice.width, 10);
@@ -263,7 +270,7 @@ void A4HalfBands::detailCoded(StatementPrintState& s, const StatementRow& row, c
     for (int k = 0; k < copies(s); ++k) {
         const double y = lineY(s.pageLine, k);
         prnText(y, c.code, L.codeText, 10, false);
-        prnText(y, c.name, leftB(L.name, c.nameBytes), 10, false);
+        prnCutField(y, c.name, L.name, c.nameBytes, c.spec - 0.5, 10);
         prnText(y, c.spec, leftB(L.spec, c.specBytes), 10, false);
         prnNumberField(y, c.qty.col, L.qtyText, c.qty.width, 10);
         if (s.set.printPrice == 1)
@@ -279,6 +286,7 @@ void A4HalfBands::pageClosing(StatementPrintState& s) {
     if (!(m_kind == 0 || m_kind == 1 || m_kind == 10) || m_slot.isEmpty()) return;
     prnSetFont(10, -1);
     const QString text = m_slot.text(65);
-    for (int k = 0; k < copies(s); ++k) prnText(1 + kCopyStep * k, 46, text, 10, false);
+    // clear of the page number and the copy's caption at its right, and of the title box below
+    for (int k = 0; k < copies(s); ++k) prnTextField(1 + kCopyStep * k, 46, kRemarkSlotEnd, text, 10);
     m_slot.clear();
 }

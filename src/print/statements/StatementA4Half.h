@@ -27,6 +27,9 @@ extern const PartyItem kParty[12];
 struct Field {
     double col = 0;
     int width = 0;
+    double rule = 0;  // the drawn form's rule inside the field's bytes (0 none)
+    // Where the figure may begin: clear of that rule.
+    double from() const { return rule > 0 ? rule + 0.5 : col; }
 };
 struct LineColumns {
     double code, name;
@@ -51,6 +54,7 @@ struct FooterCell {
     Value value;
     double col;
     int width;
+    double rule = 0;  // the drawn form's rule inside the field's bytes (0 none)
 };
 struct FooterRow {
     double line, copyStep;

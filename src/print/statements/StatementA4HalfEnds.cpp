@@ -1,4 +1,6 @@
 // The half-page statements: page footers (totals rows, notice board) and statement ends.
+#include <algorithm>
+
 #include "common/NumberFormat.h"
 #include "print/engine/PrintEngine.h"
 #include "print/statements/StatementA4Half.h"
@@ -55,7 +57,9 @@ void A4HalfBands::totalsRow(const StatementPrintState& s, const FooterRow& r, in
                 if (s.set.printReceipts == 1) text = balance(s.sumRecv);
                 break;
         }
-        if (!text.isEmpty()) prnNumberField(r.line + r.copyStep * k, c.col, text, c.width, 11, true);
+        if (!text.isEmpty())
+            prnNumberFieldFrom(r.line + r.copyStep * k, c.col, std::max(c.col, c.rule + 0.5), text, c.width,
+                               11, true);
     }
 }
 

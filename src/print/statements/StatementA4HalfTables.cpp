@@ -13,7 +13,7 @@ const PartyItem kParty[12] = {
 
 // code, name, name bytes, spec base, spec bytes, spec, unit, qty, price, amount, tax, remark
 const LineColumns kGeneral{0, 9, 0, 53, 0, 0, 55, {62, 10}, {74, 11}, {87, 13}, {103, 12}, 103};
-const LineColumns kRemark{0, 9, 0, 48, 0, 0, 49, {54, 7}, {62, 10}, {73, 13}, {87, 11}, 99.5};
+const LineColumns kRemark{0, 9, 0, 48, 0, 0, 49, {54, 7, 55.3}, {62, 10}, {73, 13}, {87, 11}, 99.5};
 const LineColumns kBarcode{9, 28, 27, 0, 10, 58, 0, {69.5, 5}, {78.5, 11}, {91, 13}, {}, 106.5};
 const LineColumns kMolvane{7, 19, 27, 0, 10, 43, 0, {77, 5}, {87, 11}, {102, 13}, {}, 0};
 
@@ -22,10 +22,11 @@ const BookColumns kBook{9, {59, 6}, {67, 10}, {78, 3}, {83, 10}, {100, 15}};
 namespace {
 const FooterCell kHalfCells[] = {{Value::Supply, 14, 15},
                                  {Value::Vat, 37, 14},
-                                 {Value::Total, 56, 15},
-                                 {Value::Prev, 76.5, 15},
-                                 {Value::Cur, 97, 15}};
-const FooterCell kBCells[] = {{Value::Qty, 60, 10}, {Value::Supply, 85, 13}, {Value::Vat, 101, 12}};
+                                 {Value::Total, 56, 15, 57.2},
+                                 {Value::Prev, 76.5, 15, 80.5},
+                                 {Value::Cur, 97, 15, 101.2}};
+const FooterCell kBCells[] = {
+    {Value::Qty, 60, 10, 61}, {Value::Supply, 85, 13, 86.2}, {Value::Vat, 101, 12, 101.2}};
 const FooterCell kBookCells[] = {
     {Value::Total, 15, 15}, {Value::Prev, 43, 15}, {Value::Receipts, 69, 15}, {Value::Cur, 97, 15}};
 const FooterCell kBarcodeCells[] = {{Value::Total, 10, 15},

@@ -1,6 +1,7 @@
 #include "print/statements/StatementCmForms.h"
 
 #include "print/engine/PrintEngine.h"
+#include "print/engine/PrnFields.h"
 
 namespace cmform {
 CentimetreScope::CentimetreScope() : m_before(prnSetScaleMode(kScaleCentimetres)) {}
@@ -23,13 +24,20 @@ void drawStrokes(const Table<Stroke>& strokes, double x0, double y0) {
 }
 
 void drawText(double x, double y, const QString& text, int size, bool bold, Align align, qint32 colour,
-              double x0, double y0) {
+              double x0, double y0, double width) {
     if (text.isEmpty()) return;
     prnSetFontEx(QString(), 0, colour);
     prnSetFont(size, bold ? 1 : 0);
+    double down = 0;
+    if (width > 0 && prnTextWidth(text) > width) {
+        // smaller type within the width, its middle on the line's
+        const double h = prnTextHeight(QStringLiteral("A"));
+        prnFittingSize(text, width, size, bold);
+        down = (h - prnTextHeight(QStringLiteral("A"))) / 2;
+    }
     const double w = align == Align::Left ? 0 : prnTextWidth(text);
     const double d = align == Align::Centre ? w / 2 : w;
-    prnFormText(x + x0 - d, y + y0, text, colour, size, bold);
+    prnFormText(x + x0 - d, y + y0 + down, text, colour, width > 0 ? 0 : size, bold);
 }
 
 void drawTexts(const Table<Text>& texts, double x0, double y0) {

@@ -44,7 +44,8 @@ private:
 void drawStrokes(const Table<Stroke>& strokes, double x0, double y0);
 void drawTexts(const Table<Text>& texts, double x0, double y0);
 void drawStroke(const Stroke& s, double x0, double y0);
-// A text at (x, y) + the origin; colour, size and bold set; an empty text draws nothing.
+// A text at (x, y) + the origin; colour, size and bold set; an empty text draws nothing. A width
+// (> 0) holds it: a wider text is set smaller.
 void drawText(double x, double y, const QString& text, int size, bool bold, Align align, qint32 colour,
-              double x0, double y0);
+              double x0, double y0, double width = 0);
 }  // namespace cmform

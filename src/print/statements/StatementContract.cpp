@@ -12,8 +12,9 @@ using cmform::Align;
 
 namespace {
 constexpr qint32 kBlack = 0;
-void text(double x, double y, const QString& t, int size, bool bold, Align align) {
-    cmform::drawText(x, y, t, size, bold, align, kBlack, prnJob().prnLeftMargin, prnJob().prnTopMargin);
+void text(double x, double y, const QString& t, int size, bool bold, Align align, double width = 0) {
+    cmform::drawText(x, y, t, size, bold, align, kBlack, prnJob().prnLeftMargin, prnJob().prnTopMargin,
+                     width);
 }
 // The won sign (two bytes, as the blank after the old backslash) and the amount; the sign alone for 0.
 QString money(double value, int decimals) {
@@ -55,16 +56,17 @@ void ContractBands::pageHeader(StatementPrintState& s, const StatementHeaderText
 void ContractBands::detailLine(StatementPrintState& s, const StatementRow&) {
     const StatementLineRecord& L = s.line;
     const double y = contract::kRowHeight * s.pageLine + 7.05;
-    text(1.2, y, leftB(L.name, 38), 9, false, Align::Left);
-    text(8.15, y, L.unit, 9, false, Align::Centre);
-    text(9.7, y, L.qtyText, 9, false, Align::Centre);
+    // each text within its column's rules
+    text(1.2, y, leftB(L.name, 38), 9, false, Align::Left, 6.0);
+    text(8.15, y, L.unit, 9, false, Align::Centre, 1.5);
+    text(9.7, y, L.qtyText, 9, false, Align::Centre, 1.2);
     // the consumer amount from the line's numeric quantity (its text may carry separators or boxes)
     if (s.set.printPrice == 1)
-        text(12.4, y, formatAmount(L.qty * L.price, s.opt.priceDecimals, true, false), 9, false,
-             Align::Right);
+        text(12.4, y, formatAmount(L.qty * L.price, s.opt.priceDecimals, true, false), 9, false, Align::Right,
+             1.8);
     if (s.set.printAmount == 1)
-        text(14.8, y, formatAmount(L.total, s.opt.amountDecimals, true, false), 9, false, Align::Right);
-    text(15.2, y, leftB(L.remark, 20), 9, false, Align::Left);
+        text(14.8, y, formatAmount(L.total, s.opt.amountDecimals, true, false), 9, false, Align::Right, 2.0);
+    text(15.2, y, leftB(L.remark, 20), 9, false, Align::Left, 2.7);
 }
 
 void ContractBands::pageFooter(StatementPrintState& s, double, double) {
@@ -80,6 +82,7 @@ void ContractBands::pageFooter(StatementPrintState& s, double, double) {
 void ContractBands::statementEnd(StatementPrintState& s, const StatementRow&) {
     if (s.pageLine >= s.linesPerPage) return;
     ++s.pageLine;
-    text(9.0, contract::kRowHeight * s.pageLine + 7.05, QStringLiteral("===== 이     하     여     백 ====="),
-         10, false, Align::Centre);
+    // in the name column, clear of the column rules
+    text(4.15, contract::kRowHeight * s.pageLine + 7.05,
+         QStringLiteral("===== 이     하     여     백 ====="), 10, false, Align::Centre, 6.0);
 }

@@ -247,9 +247,15 @@ void printDetailColumns(const StatementPrintState& s, double y, int size, std::s
         if (!columnShown(s, c.when, unitWithQty)) continue;
         const QString v = detailValue(s, c);
         if (v.isEmpty()) continue;
+        // a text stays clear of the next column that prints
+        double next = c.x + 200;
+        for (const DetailCol& o : cols)
+            if (o.x > c.x && o.x < next && columnShown(s, o.when, unitWithQty) &&
+                !detailValue(s, o).isEmpty())
+                next = o.x;
         switch (c.fit) {
             case Fit::Plain:
-                prnText(y, c.x, v, size, false);
+                prnTextField(y, c.x, next - 0.5, v, size);
                 break;
             case Fit::Number:
                 prnNumberField(y, c.x, v, c.width, size, false);
@@ -258,10 +264,13 @@ void printDetailColumns(const StatementPrintState& s, double y, int size, std::s
                 prnText(y, c.x, lPad(v, c.width), size, false);
                 break;
             case Fit::Cut:
-                prnText(y, c.x, leftB(v, c.width), size, false);
+                prnCutField(y, c.x, v, c.width, next - 0.5, size);
                 break;
             case Fit::Left:
-                prnText(y, c.x, rpad(v, c.width), size, false);
+                if (lenB(v) >= c.width)
+                    prnCutField(y, c.x, v, c.width, next - 0.5, size);
+                else
+                    prnText(y, c.x, rpad(v, c.width), size, false);
                 break;
         }
     }

@@ -18,8 +18,8 @@ void EstimateBands::detailLine(StatementPrintState& s, const StatementRow&) {
     const StatementLineRecord& L = s.line;
     const double y = estimate::lineY(s.pageLine);
     prnSetFont(10, -1);
-    prnText(y, 12, L.name, 0, false);
-    prnText(y, 40, L.spec, 0, false);
+    prnTextField(y, 12, 39.5, L.name);
+    prnTextField(y, 40, 56.5, L.spec);
     prnNumberField(y, 57, L.qtyText, 11);
     if (s.set.printPrice == 1)
         prnNumberField(y, 77, formatAmount(L.price, s.opt.priceDecimals, true, false), 11);

@@ -118,16 +118,21 @@ void OwnFormBands::detailKafo(StatementPrintState& s, const StatementRow& row, d
     const StatementLoopOptions& o = s.opt;
     L.unit = listNumber(row.boxes) + QLatin1Char('-') + listNumber(row.pieces);
     prnNumberField(y, 3.35, QString::number(s.lineNo), 3);
-    prnText(y, 7.4, L.spec.isEmpty() ? L.name : L.name + QLatin1Char('-') + L.spec, 0, false);
+    prnTextField(y, 7.4, 49.3, L.spec.isEmpty() ? L.name : L.name + QLatin1Char('-') + L.spec);
     prnText(y, 49.8, L.tax == 0 ? QStringLiteral("면세") : QStringLiteral("과세"), 0, false);
-    prnText(y, 56, L.unit, 0, false);
-    // right-aligned figures: a wider one reaches further left, its right edge kept
-    auto right = [y](double edge, const QString& text) { prnText(y, edge, text, 0, false, 2, edge); };
-    right(66.55, L.qtyText);
-    right(74.35, formatAmount(L.price, o.priceDecimals, true, true));
-    right(84.95, formatAmount(L.amount, o.amountDecimals, true, true));
-    right(93.35, formatAmount(L.tax, o.amountDecimals, true, true));
-    right(103.65, formatAmount(L.total, o.amountDecimals, true, true));
+    prnTextField(y, 56, 60, L.unit);  // boxes-pieces within the unit column's rules
+    // right-aligned figures between the column's rules (the rule left of it + 0.4), a wider one smaller
+    auto right = [y](double rule, double edge, const QString& text) {
+        if (lenB(text) > 0 && prnTextWidth(text) * 15 <= edge - rule - 0.4)
+            prnText(y, edge, text, 0, false, 2, edge);
+        else
+            prnFieldText(y, rule + 0.4, edge - rule - 0.4, text, 0, false, PrnAlign::Right);
+    };
+    right(60.4, 66.55, L.qtyText);
+    right(66.9, 74.35, formatAmount(L.price, o.priceDecimals, true, true));
+    right(74.7, 84.95, formatAmount(L.amount, o.amountDecimals, true, true));
+    right(85.3, 93.35, formatAmount(L.tax, o.amountDecimals, true, true));
+    right(93.7, 103.65, formatAmount(L.total, o.amountDecimals, true, true));
     prnText(y, 105.26, L.loadPlace, 0, false);
 }
 
@@ -140,12 +145,12 @@ void OwnFormBands::detailMerustan(StatementPrintState& s, const StatementRow& ro
     }
     L.unit = listNumber(row.boxes) + QLatin1Char('/') + listNumber(row.pieces);
     prnNumberField(y, 3.7, QString::number(s.pageLine), 3);
-    prnText(y, 8.7, L.spec.isEmpty() ? L.name : L.name + QLatin1Char('-') + L.spec, 0, false);
-    prnText(y, 55.7, L.unit, 0, false);
+    prnTextField(y, 8.7, 55.2, L.spec.isEmpty() ? L.name : L.name + QLatin1Char('-') + L.spec);
+    prnTextField(y, 55.7, 62.2, L.unit);
     prnNumberField(y, 62.7, L.qtyText, 5);
     prnNumberField(y, 68.7, formatAmount(L.price, o.priceDecimals, true, false), 7);
     prnNumberField(y, 77, formatAmount(L.amount, o.amountDecimals, true, false), 10);
-    prnText(y, 86.7, L.remark, 0, false);
+    prnTextField(y, 86.7, 98.2, L.remark);
     prnText(y, 98.7, L.loadPlace, 0, false);
 }
 

@@ -25,7 +25,7 @@ void QuarterBands::detailLine(StatementPrintState& s, const StatementRow&) {
     const double x = s.offsetX, y = s.pageLine + 15 + s.offsetY;
     prnSetFont(10, -1);
     prnText(y, x + 3, L.dateText, 0, false);
-    prnText(y, x + 12, leftB(L.name, 12), 0, false);
+    prnCutField(y, x + 12, L.name, 12, x + 23.5);
     prnNumberField(y, x + 24, L.qtyText, 7);
     if (s.set.printPrice == 1)
         prnNumberField(y, x + 33, formatAmount(L.price, s.opt.priceDecimals, true, false), 8);

@@ -115,8 +115,7 @@ void ReceiptBands::detailLine(StatementPrintState& s, const StatementRow&) {
                              : L.lineNoText + appendParenthesized(L.name, L.spec);
     const double y = s.pageLine + (kindA() ? kTopA : kTopB);
     const bool twoRows = statementSettingOn(stmtset::twoLines);
-    // a quantity wider than its field keeps its digits: the text before it gives up the bytes
-    const int leadBytes = kLeadBytes - std::max(0, lenB(L.qtyText) - kQtyBytes);
+    const int leadBytes = kLeadBytes;
     if (!twoRows) {
         prnText(y, 1, rpad(lead, leadBytes), 9, bold);
         moneyPart(s, y, byteColumn(1, kLeadBytes), bold);

@@ -1,5 +1,6 @@
 // The three tax invoice layouts: A4 half-page forms (kinds 0 and 1, both halves 35 lines apart)
 // and the dot-matrix form (kind 2), drawn from the places of TaxPrintTables.
+#include <algorithm>
 #include <cmath>
 
 #include "common/KoreanText.h"
@@ -37,6 +38,9 @@ QStringList taxRemarkPieces(const QString& remark) {
 
 namespace {
 bool a4(const TaxPrintState& s) { return s.set.layout == 0 || s.set.layout == 1; }
+// Two lines of the item fill the row: two points smaller, they stay clear of its rules (the
+// heavier ones above the first row and below the last too).
+constexpr int kTwoLineItemSize = 8;
 const Places& places(const TaxPrintState& s) { return a4(s) ? taxform::kA4 : taxform::kDot; }
 int halves(const TaxPrintState& s) { return a4(s) && s.lowerHalf == 1 ? 2 : 1; }
 QString field(const QVariantMap& m, const char* name) {
@@ -57,7 +61,19 @@ QString phoneLine(const char* head, const QVariantMap& m) {
            QStringLiteral("]");
 }
 
-void drawDigits(double line, const QString& plain, int boxes, double first) {
+// One digit a box; the digits of an amount longer than the boxes share the first box, smaller.
+// skip: boxes of the count that the form does not have at its front.
+void drawDigits(double line, const QString& plain, int boxes, double first, int skip = 0) {
+    if (plain.size() > boxes - skip) {
+        first += skip * taxform::kBoxStep;
+        boxes -= skip;
+        const int lead = int(plain.size()) - boxes + 1;
+        const double end = first + prnTextWidth(QStringLiteral("0")) * 15;
+        prnFieldText(line, end - taxform::kBoxStep + 0.6, taxform::kBoxStep - 0.6, plain.left(lead), 0, true,
+                     PrnAlign::Right);
+        drawDigits(line, plain.mid(lead), boxes - 1, first + taxform::kBoxStep);
+        return;
+    }
     const std::vector<double> cols = taxDigitColumns(plain, boxes, first);
     for (int j = 0; j < plain.size(); ++j) prnText(line, cols[size_t(j)], plain.mid(j, 1), 0, true, 0);
 }
@@ -113,8 +129,9 @@ void drawDateRow(const TaxPrintState& s, const TaxIssueRow& row, const Places& p
         }
     }
     const QString supply = plainAmount(s.supply), vat = plainAmount(s.vat);
-    prnText(p.dateLine + d, p.blankCol, QString::number(p.blankBoxes - supply.size()), 0, true, 0);
-    drawDigits(p.dateLine + d, supply, 11, p.supplyCol);
+    prnText(p.dateLine + d, p.blankCol, QString::number(std::max<qsizetype>(0, p.blankBoxes - supply.size())),
+            0, true, 0);
+    drawDigits(p.dateLine + d, supply, 11, p.supplyCol, 11 - p.blankBoxes);
     if (s.vat != 0) drawDigits(p.dateLine + d, vat, 9, p.vatCol);
 }
 
@@ -201,14 +218,16 @@ void prnTaxDetails(TaxPrintState& s, const TaxIssueRow& row, int extraCount, dou
         const double y = p.detailBase + 2 * s.line + d;
         prnText(y, p.dateCol, date, 0, false, 0);
         prnSetFont(int(s.set.itemFontSize), -1);
+        if (a4(s) && lenB(item) > bytes) prnSetFont(std::min(int(s.set.itemFontSize), kTwoLineItemSize), -1);
         if (a4(s))
             prnTextTwoLines(item, bytes, y - 0.2, p.itemCol);
         else
-            prnText(y, p.itemCol, item, 0, false, 0);
+            prnTextField(y, p.itemCol, p.unitCol - 0.5, item);
         prnSetFont(10, -1);
         if (!unit.isEmpty()) prnText(y, p.unitCol, unit, 0, false, 0);
         auto number = [&](const taxform::Field& f, double v, int dec) {
-            if (v != 0) prnNumberField(y, f.col, formatAmount(v, dec, true), f.bytes);
+            if (v != 0)
+                prnNumberFieldFrom(y, f.col, std::max(f.col, f.from), formatAmount(v, dec, true), f.bytes);
         };
         number(p.qty, qty, s.set.qtyDecimals);
         number(p.price, price, s.set.priceDecimals);
@@ -242,9 +261,7 @@ void prnTaxPgFooter(TaxPrintState& s, const TaxIssueRow& row) {
     if (!a4(s) && s.set.layout != 2) return;
     if (s.toPrinter == 1 && prnJob().prnOutput && prnJob().prnOutput->page() > 1) return;
     const QString total =
-        s.total != 0
-            ? numberFieldText(QStringLiteral("￦") + formatAmount(s.total, s.set.amountDecimals, true), 16)
-            : QString();
+        s.total != 0 ? QStringLiteral("￦") + formatAmount(s.total, s.set.amountDecimals, true) : QString();
     prnSetFont(11, -1);
     QString word = s.set.receiptWord;
     if (s.issuedView && s.db) {
@@ -258,13 +275,13 @@ void prnTaxPgFooter(TaxPrintState& s, const TaxIssueRow& row) {
         }
     }
     struct At {
-        double wordLine, wordCol, totalLine, totalCol;
+        double wordLine, wordCol, totalLine, totalCol, frame;  // frame: the form's left border
     };
-    static const At kAt[3] = {{29, 101, 29, 5}, {28, 101, 28.5, 5}, {30, 96, 30.5, 15}};
+    static const At kAt[3] = {{29, 101, 29, 5, 9.8}, {28, 101, 28.5, 5, 9.8}, {30, 96, 30.5, 15, 15}};
     const At& at = kAt[s.set.layout];
     for (int i = 0; i < halves(s); ++i) {
         const double d = taxform::kHalfStep * i;
         prnText(at.wordLine + d, at.wordCol, word, 0, true, 0);
-        if (!total.isEmpty()) prnText(at.totalLine + d, at.totalCol, total, 0, true, 0);
+        if (!total.isEmpty()) prnNumberFieldFrom(at.totalLine + d, at.totalCol, at.frame, total, 16, 0, true);
     }
 }

@@ -9,7 +9,8 @@ struct PartyItem {
 };
 struct Field {
     double col;
-    int bytes;  // right-aligned in this many bytes
+    int bytes;        // right-aligned in this many bytes
+    double from = 0;  // where the figure may begin, clear of a rule or field inside its bytes (0 col)
 };
 struct Places {
     double bookLine, bookCol, issueCol, serialLine, serialCol;

@@ -16,6 +16,10 @@ TEST(PrnResolution, TheQueuesDefaultResolutionIsTheStarredOne) {
         {"Resolution/Resolution: *203dpi 300dpi\n", 203},
         {"Resolution/Print Density: 203x203dpi *300x300dpi\n", 300},
         {"Resolution: 150dpi *600x1200dpi\n", 600},
+        // dots per millimetre: 12 x 25.4 = 304.8, 8 x 25.4 = 203.2
+        {"Resolution/Resolution: 8dpmm *12dpmm 24dpmm\n", 305},
+        {"Resolution/Resolution: *8x8dpmm 12dpmm\n", 203},
+        {"Resolution/Resolution: *12dots 8dpmm\n", 0},
         // another option's starred value, no star, no such option
         {"cupsPrintQuality/Quality: *300dpi\nResolution/Output Resolution: 150dpi 300dpi\n", 0},
         {"MediaType/Media: *Plain\nPageSize/Size: *w144h72\n", 0},
@@ -37,6 +41,10 @@ TEST(PrnResolution, ThePpdsDefaultResolutionIsItsDefaultLine) {
          "*Resolution 150dpi/150 DPI: \"<</HWResolution[150 150]>>setpagedevice\"\n",
          300},
         {"*DefaultResolution: 203x203dpi\r\n", 203},
+        {"*OpenUI *Resolution/Resolution: PickOne\n*DefaultResolution: 12dpmm\n*Resolution 8dpmm/203 DPI: "
+         "\"\"\n",
+         305},
+        {"*DefaultResolution: 24x24dpmm\n", 610},
         {"*Resolution 600dpi/600 DPI: \"\"\n*DefaultResolution:600dpi\n", 600},
         {"*DefaultColorModel: Gray\n*Resolution 300dpi/300 DPI: \"\"\n", 0},  // no default line
         {"*% *DefaultResolution: 300dpi\n", 0},                               // a comment

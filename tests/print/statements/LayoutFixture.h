@@ -38,6 +38,26 @@ struct Placed {
     QString face;  // the face the job asked for
 };
 
+// Grid columns (1/15 inch) that a text takes in the face, size and weight of a placed text.
+inline double placedColumns(const Placed& p, const QString& text) {
+    RecordingOutput o(true);
+    o.setFontName(p.face);
+    o.setFontSize(p.size);
+    o.setFontBold(p.bold);
+    return o.textWidth(text) * 15;
+}
+// A figure wider than its field (width bytes at column col in type of size): whole, in smaller
+// type, inside the field with its right edge on the field's.
+inline void expectFittedInField(const Placed& p, double col, int width, double size) {
+    Placed field = p;
+    field.size = size;
+    EXPECT_LT(p.size, size) << p.text.toStdString();
+    EXPECT_GE(p.col, col - 1e-6) << p.text.toStdString();
+    EXPECT_NEAR(p.col + placedColumns(p, p.text),
+                col + placedColumns(field, QString(width, QLatin1Char(' '))), 0.02)
+        << p.text.toStdString();
+}
+
 struct LayoutTest : StatementTest {
     StatementPrintState s;
     PagedRecording printer{true};
@@ -127,6 +147,13 @@ struct LayoutTest : StatementTest {
         for (const Placed& p : texts)
             if (p.text.trimmed() == text && (page == 0 || p.page == page)) v.push_back(p);
         return v;
+    }
+    // The text equal to text but for its blanks on about line (a smaller figure's line is lowered
+    // to keep its middle); nullptr when none.
+    const Placed* near(const QString& text, double line, int page = 1) const {
+        for (const Placed& p : texts)
+            if (p.text.trimmed() == text && std::abs(p.line - line) < 0.2 && p.page == page) return &p;
+        return nullptr;
     }
     const Placed* at(double line, double col, int page = 1) const {
         for (const Placed& p : texts)

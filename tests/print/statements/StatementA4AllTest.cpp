@@ -117,7 +117,8 @@ TEST_F(LayoutTest, FullLensSpecificationSplitsIntoItsColumns) {
     }
 }
 
-// As specified, kind 21 cut prices past 7 bytes and amounts past 9.
+// As specified, kind 21 cut prices past 7 bytes and amounts past 9: each keeps every digit in
+// smaller type inside its own field, clear of the next.
 TEST_F(LayoutTest, FullKind21TotalColumnKeepsEveryDigit) {
     run(21, {item(0, 1000)});
     EXPECT_EQ(textAt(18, 72), "  1,000");
@@ -125,17 +126,16 @@ TEST_F(LayoutTest, FullKind21TotalColumnKeepsEveryDigit) {
     EXPECT_EQ(textAt(18, 93.5), "    100");
     EXPECT_EQ(textAt(18, 103.5), "    1,100");
     run(21, {item(0, 12345670)});
-    int whole = 0;
-    for (const Placed& p : texts) {
-        if (p.line != 18) continue;
-        if (p.text == "12,345,670") {  // price and amount, each left of its column
-            ++whole;
-            EXPECT_TRUE(p.col < 72 || (p.col > 72 && p.col < 82)) << p.col;
-        }
-        if (p.text == "13,580,237") EXPECT_LT(p.col, 103.5);  // the line total
-    }
-    EXPECT_EQ(whole, 2);
-    EXPECT_FALSE(all("13,580,237").empty());
+    std::vector<const Placed*> wide;
+    for (const Placed& p : texts)
+        if (std::abs(p.line - 18) < 0.2 && p.text == "12,345,670") wide.push_back(&p);
+    ASSERT_EQ(wide.size(), 2u) << "price and amount";
+    std::sort(wide.begin(), wide.end(), [](const Placed* a, const Placed* b) { return a->col < b->col; });
+    expectFittedInField(*wide[0], 72, 7, 10);
+    expectFittedInField(*wide[1], 82, 9, 10);
+    const Placed* total = near("13,580,237", 18);
+    ASSERT_NE(total, nullptr);
+    expectFittedInField(*total, 103.5, 9, 10);
 }
 
 TEST_F(LayoutTest, FullKind18FooterHasTheTotalLessTheDiscountAndTheDiscount) {
@@ -224,8 +224,8 @@ TEST_F(LayoutTest, FullEndLinesBreakAFullPage) {
     // a lead text of more than 42 bytes in kind 8 without the split: two rows of 42 bytes
     std::vector<StatementRow> rows{item(0, 1000, QString(30, QChar(0xAC00)))};
     run(8, rows);
-    EXPECT_EQ(textAt(17.8, 6), QString(21, QChar(0xAC00)));
-    EXPECT_EQ(textAt(18.8, 6), QString(9, QChar(0xAC00)));
+    EXPECT_EQ(textAt(17.95, 6), QString(21, QChar(0xAC00)));
+    EXPECT_EQ(textAt(18.95, 6), QString(9, QChar(0xAC00)));
     run(3, rows);
     EXPECT_EQ(textAt(18, 6), QString(21, QChar(0xAC00)));
 }

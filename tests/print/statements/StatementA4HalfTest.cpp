@@ -314,16 +314,20 @@ TEST_F(LayoutTest, HalfRemarkSlotHoldsThePagesRemarksJoinedAndCut) {
     EXPECT_EQ(textAt(1, 46, 2), "둘째 장");
 }
 
-// As specified, LPad cut a wider number to its field's first bytes.
+// As specified, LPad cut a wider number to its field's first bytes: it keeps every digit in
+// smaller type inside its field.
 TEST_F(LayoutTest, HalfNumbersWiderThanTheirFieldKeepEveryDigit) {
     std::vector<StatementRow> rows{item(1, 1234567890123.0)};
     run(1, rows);
     bool amount = false, price = false;
     for (const Placed& p : texts) {
-        if (p.text == "1,234,567,890,123" && p.line == 15) {
-            // the field's right edge kept: the text starts left of the field's column
-            EXPECT_LT(p.col, p.col < 80 ? 74 : 87);
-            (p.col < 80 ? price : amount) = true;
+        if (p.text == "1,234,567,890,123" && std::abs(p.line - 15) < 0.2) {
+            const bool isPrice = p.col < 85;
+            if (isPrice)
+                expectFittedInField(p, 74, 11, 10);
+            else
+                expectFittedInField(p, 87, 13, 10);
+            (isPrice ? price : amount) = true;
         }
     }
     EXPECT_TRUE(price);
@@ -340,9 +344,9 @@ TEST_F(LayoutTest, BookTradeRateIsWholeAndBlankWithoutAListPrice) {
         run(22, {item(1, c.price)});
         bool found = false;
         for (const Placed& p : texts)
-            if (p.text.trimmed() == QString::fromUtf8(c.rate) && p.line == 15) {
+            if (p.text.trimmed() == QString::fromUtf8(c.rate) && std::abs(p.line - 15) < 0.2) {
                 found = true;
-                EXPECT_LE(p.col, 78);
+                EXPECT_GE(p.col, 78 - 1e-6);  // inside its 3-byte field, "100%" smaller
             }
         EXPECT_TRUE(found) << c.rate;
         EXPECT_EQ(textAt(15, 67), lPad(QStringLiteral("1,000"), 10));
@@ -364,15 +368,14 @@ TEST_F(LayoutTest, HalfCodedAndBookDetailColumns) {
         QString text;
     } cases[] = {
         {23, 14.8, 9, "P00001 "},
-        {23, 14.8, 28, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27)},
+        {23, 14.8, 28, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27, true)},
         {23, 14.8, 58, "500ml*240 "},
         {23, 14.8, 69.5, "    1"},
         {23, 14.8, 78.5, "      1,000"},
         {23, 14.8, 91, "        1,100"},
         {23, 14.8, 106.5, "냉장"},
-        {23, 14.8 + 35.1, 28, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27)},
+        {23, 14.8 + 35.1, 28, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27, true)},
         {30, 14.8, 7, "P00001 "},
-        {30, 14.8, 19, leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27)},
         {30, 14.8, 43, "500ml*240 "},
         {30, 14.8, 77, "    1"},
         {30, 14.8, 87, "      1,000"},
@@ -393,6 +396,15 @@ TEST_F(LayoutTest, HalfCodedAndBookDetailColumns) {
         }
         EXPECT_EQ(textAt(c.line, c.col), c.text) << c.kind << " " << c.line << "/" << c.col;
     }
+    // kind 30: the name cut at 27 bytes reaches the 규격 column at 43: smaller, clear of it
+    s.set.bothHalves = 0;
+    s.set.printSupplier = 0;
+    run(30, rows);
+    const Placed* name = near(leftB(QStringLiteral("아주긴상품이름입니다만열네글자"), 27, true), 14.8);
+    ASSERT_NE(name, nullptr);
+    EXPECT_DOUBLE_EQ(name->col, 19);
+    EXPECT_LT(name->size, 10);
+    EXPECT_LE(name->col + placedColumns(*name, name->text), 42.5 + 1e-6);
 }
 
 TEST_F(LayoutTest, HalfFootersOfTheBFormTheBookTradeBarcodeAndMolvane) {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "../engine/PdfRead.h"
-#include "RuledPdf.h"
+#include "../engine/RuledPage.h"
 #include "StatementWindowFixture.h"
 #include "print/engine/PrintEngine.h"
 #include "print/statements/StatementBlankForm.h"

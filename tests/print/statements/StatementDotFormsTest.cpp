@@ -236,18 +236,18 @@ TEST_F(DotFormTest, DiscountRateIsTruncatedAndNeedsAnAmount) {
             const double y = kind == 5 ? 9.8 : 8.3;
             QString rate;
             for (const Placed& p : texts)
-                if (p.line == y && p.col > 110) rate += p.text.trimmed();
+                if (std::abs(p.line - y) < 0.2 && p.col > 110) rate += p.text.trimmed();
             EXPECT_EQ(rate, QString::fromUtf8(c.text)) << kind << " " << c.amount << " " << c.dc;
         }
     }
-    // a rate wider than three bytes keeps its right edge
+    // a rate wider than three bytes: smaller, inside its field
     StatementRow r = item(0, 1000);
     r.tax = 0;
     r.dc = 1110;
     run(5, {r});
     const std::vector<Placed> rate = all(QStringLiteral("111%"));
     ASSERT_EQ(rate.size(), 1u);
-    EXPECT_LT(rate[0].col, 118);
+    expectFittedInField(rate[0], 118, 3, 11);
 }
 
 TEST_F(DotFormTest, UnitTextsAndWonSuffixes) {
@@ -262,7 +262,7 @@ TEST_F(DotFormTest, UnitTextsAndWonSuffixes) {
     EXPECT_EQ(textAt(14.2, 63.5), QStringLiteral("  1"));
     const std::vector<Placed> wide = all(QStringLiteral("1,250"));
     ASSERT_EQ(wide.size(), 1u) << "the quantity lost digits";
-    EXPECT_LT(wide[0].col, 63.5);  // wider than its 3 bytes: it reaches further left
+    expectFittedInField(wide[0], 63.5, 3, 11);  // wider than its 3 bytes: smaller, inside them
     saveSetting(QStringLiteral("Config"), QStringLiteral("거래명세표_단위인쇄"), QStringLiteral("0"));
     run(6, {r});
     EXPECT_EQ(textAt(12.8, 64), QStringLiteral("  1,250"));

@@ -272,12 +272,14 @@ TEST_F(OwnFormTest, MerustanDetailAndLineNumbersPerPage) {
     run(31, rows);
     const double y = 1.1 + 8.2;
     EXPECT_EQ(textAt(y + 1, 55.7), QStringLiteral("2/"));
-    // wider than its 5 bytes: whole, on the field's right edge
-    const Placed* wide = find(QStringLiteral("12,345"), y + 1);
+    // wider than its 5 bytes: whole, smaller, inside the field
+    const Placed* wide = nullptr;
+    for (const Placed& p : texts)
+        if (p.text == QStringLiteral("12,345") && std::abs(p.line - (y + 1)) < 0.2) wide = &p;
     ASSERT_NE(wide, nullptr);
-    Placed field = *wide;
-    field.text = QString(5, QLatin1Char(' '));
-    EXPECT_NEAR(wide->col + columns(*wide, 15), 62.7 + columns(field, 15), 0.02);
+    const Placed* narrow = at(y + 2, 62.7);
+    ASSERT_NE(narrow, nullptr);
+    expectFittedInField(*wide, 62.7, 5, narrow->size);
     EXPECT_TRUE(at(y + 1, 68.7) == nullptr || textAt(y + 1, 68.7).trimmed().isEmpty()) << "zero price blank";
     EXPECT_EQ(textAt(y + 2, 68.7), QStringLiteral("  1,000"));
     EXPECT_EQ(textAt(y + 2, 77), QStringLiteral("     1,000"));

@@ -141,20 +141,18 @@ TEST_F(ReceiptTest, AWideFigureKeepsEveryDigitAndTheFieldsRightEdge) {
     wide.tax = 0;
     run(9, {item(1), wide});
     const Placed* narrowQty = at(16, find(QStringLiteral("1"))->col);
+    const Placed* narrowAmount = find(QStringLiteral("1,100"));
     ASSERT_NE(narrowQty, nullptr);
-    const Placed* qty = find(QStringLiteral("12,345"));
-    const Placed* price = find(QStringLiteral("1,234,567"));
-    const Placed* amount = find(QStringLiteral("123,456,789"));
+    ASSERT_NE(narrowAmount, nullptr);
+    const Placed* qty = near(QStringLiteral("12,345"), 17);
+    const Placed* price = near(QStringLiteral("1,234,567"), 17);
+    const Placed* amount = near(QStringLiteral("123,456,789"), 17);
     ASSERT_NE(qty, nullptr) << "the quantity lost digits";
     ASSERT_NE(price, nullptr);
     ASSERT_NE(amount, nullptr) << "the amount lost digits";
-    EXPECT_DOUBLE_EQ(qty->line, 17);
-    const Placed* narrowAmount = find(QStringLiteral("1,100"));
-    ASSERT_NE(narrowAmount, nullptr);
-    const double pitch = (narrowAmount->col - narrowQty->col) / 15;
-    // "12,345" is 6 bytes in a 5-byte field: it starts one byte further left
-    EXPECT_NEAR(qty->col, narrowQty->col - pitch, 1e-6);
-    EXPECT_NEAR(amount->col, narrowAmount->col - pitch, 1e-6);
+    // "12,345" is 6 bytes in a 5-byte field: smaller, inside it
+    expectFittedInField(*qty, narrowQty->col, 5, narrowQty->size);
+    expectFittedInField(*amount, narrowAmount->col, 10, narrowAmount->size);
     // a long name is still cut at 14 bytes
     StatementRow name = item(2, 1000, QStringLiteral("아주긴상품이름입니다"));
     run(9, {name});
@@ -165,10 +163,9 @@ TEST_F(ReceiptTest, AWideFigureKeepsEveryDigitAndTheFieldsRightEdge) {
     EXPECT_EQ(lineTexts(16).value(0), QStringLiteral("01 아주긴상품 "));
 }
 
-// A quantity wider than its 5-byte field takes the bytes it needs from the end of the text before
-// it: a 14-byte name is cut (by CP949 bytes, a split syllable becoming a blank) so that it ends
-// where the quantity begins; a quantity that fits leaves the name whole.
-TEST_F(ReceiptTest, AWideQuantityCutsTheNameBeforeItSoThatItFits) {
+// A quantity wider than its 5-byte field is set smaller inside it: the 14-byte name before it
+// stays whole, and the quantity begins after the name's last byte.
+TEST_F(ReceiptTest, AWideQuantityLeavesTheNameBeforeItWhole) {
     const QString name = QStringLiteral("아주긴상품이름");  // 14 bytes
     const struct {
         int kind;
@@ -179,11 +176,9 @@ TEST_F(ReceiptTest, AWideQuantityCutsTheNameBeforeItSoThatItFits) {
         double line;
     } cases[] = {
         {9, false, 1234, "1,234", "아주긴상품이름", 16},
-        {9, false, 12345, "12,345", "아주긴상품이 ", 16},
-        {9, false, 123456, "123,456", "아주긴상품이", 16},
-        {9, false, 1234567, "1,234,567", "아주긴상품", 16},
-        {13, false, 12345, "12,345", "아주긴상품이 ", 11},
-        {13, true, 123456, "123,456", "            ", 12},  // the code row below the name
+        {9, false, 12345, "12,345", "아주긴상품이름", 16},
+        {13, false, 12345, "12,345", "아주긴상품이름", 11},
+        {13, true, 123456, "123,456", "", 12},  // the code row below the name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.qtyText) + " kind " + std::to_string(c.kind) + (c.two ? " two rows" : ""));
@@ -191,27 +186,15 @@ TEST_F(ReceiptTest, AWideQuantityCutsTheNameBeforeItSoThatItFits) {
         StatementRow r = item(0, 1000, name);
         r.qnt = c.qty;
         run(c.kind, {item(1), r});
-        const QStringList row = lineTexts(c.line + (c.two ? 2 : 1));
-        ASSERT_GE(row.size(), 2) << row.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(row[0], QString::fromUtf8(c.lead));
-        EXPECT_EQ(row[1].trimmed(), QString::fromUtf8(c.qtyText));
-        // the lead's last byte before the quantity's first, at the pitch of the fields
-        const Placed* lead = nullptr;
-        const Placed* qty = nullptr;
-        for (const Placed& p : texts)
-            if (std::abs(p.line - (c.line + (c.two ? 2 : 1))) < 0.01) {
-                if (p.text == row[0]) lead = &p;
-                if (p.text.trimmed() == QString::fromUtf8(c.qtyText)) qty = &p;
-            }
-        ASSERT_NE(lead, nullptr);
+        const double line = c.line + (c.two ? 2 : 1);
+        const QStringList row = lineTexts(line);
+        ASSERT_GE(row.size(), 1) << row.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(row[0].trimmed(), QString::fromUtf8(c.lead));
+        const Placed* qty = near(QString::fromUtf8(c.qtyText), line);
         ASSERT_NE(qty, nullptr);
-        const Placed* narrow = nullptr;
-        for (const Placed& p : texts)
-            if (std::abs(p.line - c.line) < 0.01 && p.text.trimmed() == QStringLiteral("1")) narrow = &p;
-        ASSERT_NE(narrow, nullptr);
-        const double pitch = (narrow->col - lead->col) / 14;
-        const double qtyStart = qty->col + (lenB(qty->text) - lenB(qty->text.trimmed())) * pitch;
-        EXPECT_LE(lead->col + lenB(row[0]) * pitch, qtyStart + 1e-6);
+        const Placed* lead = at(line, 1);
+        ASSERT_NE(lead, nullptr);
+        EXPECT_GE(qty->col + 1e-6, lead->col + placedColumns(*lead, lead->text.trimmed()));
         if (c.two) EXPECT_EQ(lineTexts(c.line + 1).value(0).trimmed(), name);  // the name whole above
     }
 }

@@ -3,8 +3,8 @@
 // and every text of the page (items, totals, balances, points, remarks) is clear of the rules
 // above and below it.
 #include "../engine/CupsQueue.h"
+#include "../engine/RuledPage.h"
 #include "LayoutFixture.h"
-#include "RuledPdf.h"
 
 namespace {
 
