@@ -87,7 +87,7 @@ echo "== skipped tests: $skipped (must be 0)"
 # Where the ctest time goes: its ten slowest suites (ctest's own record of each test's last time).
 if [ -f Testing/Temporary/CTestCostData.txt ]; then
   echo "== ten slowest suites (seconds):"
-  awk 'NF == 3 { printf "%8.1f  %s\n", $3, $1 }' Testing/Temporary/CTestCostData.txt | sort -rn | head -n 10
+  awk 'NF == 3 { printf "%8.1f  %s\n", $3, $1 }' Testing/Temporary/CTestCostData.txt | sort -rn | sed -n 1,10p
 fi
 step includes
 wait "$includes_pid" || true
