@@ -208,7 +208,7 @@ inline bool wholeFigure(const QString& word) {
     return true;
 }
 // A word that holds a number with thousands separators (a figure, whole or not).
-inline bool looksLikeFigure(const QString& word) {
+inline bool holdsGroupedDigits(const QString& word) {
     static const QRegularExpression grouped(QStringLiteral("\\d,\\d|^,\\d|\\d,$"));
     return grouped.match(word).hasMatch();
 }
@@ -222,7 +222,7 @@ inline int expectFieldsHold(const RuledPage& p, const QStringList& wanted, const
         const std::string word = w->text.toStdString();
         EXPECT_LT(p.ruleAcross(*w), 0) << where << ": " << word << " over a rule";
         EXPECT_LT(p.ruleTouched(*w), 0) << where << ": " << word << " on a rule";
-        if (looksLikeFigure(w->text))
+        if (holdsGroupedDigits(w->text))
             EXPECT_TRUE(wholeFigure(w->text)) << where << ": " << word << " not whole";
     }
     for (size_t i = 0; i < words.size(); ++i)
