@@ -2,6 +2,7 @@
 // Repetitions of a benchmark reported with their spread: the smallest and largest figure beside
 // the mean, median and deviation. Use as BENCHMARK(BM_x)->Apply(benchspread::spread).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -34,6 +35,13 @@ inline double processCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Minor page faults of the process so far (pages it touched for the first time).
+inline double processMinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_minflt);
 }
 
 // Times each iteration of run by the CPU it takes (use with UseManualTime()), reporting the mean
