@@ -99,6 +99,9 @@ struct LedgerWindow {
             w.chkTerm->setChecked(false);
             w.fbProd->FindName(pcode);
         }
+        // open on the screen before its first F5, as the user's window is
+        w.show();
+        QApplication::processEvents();
     }
     void run() { w.query(); }
     int rows() const { return w.spList->maxRows(); }
