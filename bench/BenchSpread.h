@@ -45,19 +45,30 @@ inline double processMinorFaults() {
 }
 
 // Times each iteration of run by the CPU it takes (use with UseManualTime()), reporting the mean
-// wall time beside it as the counter wall_ms.
+// wall time beside it as the counter wall_ms, the first iteration's CPU milliseconds and minor
+// faults as first_ms and first_faults, and the later ones' mean faults as later_faults.
 template <class F>
 void cpuTimed(benchmark::State& state, F&& run) {
-    double wall = 0;
+    double wall = 0, firstMs = 0, firstFaults = 0, laterFaults = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const double c0 = processCpuMs();
+        const double c0 = processCpuMs(), f0 = processMinorFaults();
         run();
-        state.SetIterationTime((processCpuMs() - c0) / 1000.0);
+        const double ms = processCpuMs() - c0, faults = processMinorFaults() - f0;
+        state.SetIterationTime(ms / 1000.0);
         wall += double(t.elapsed());
+        if (firstMs == 0) {
+            firstMs = ms;
+            firstFaults = faults;
+        } else {
+            laterFaults += faults;
+        }
     }
     state.counters["wall_ms"] = wall / double(state.iterations());
+    state.counters["first_ms"] = firstMs;
+    state.counters["first_faults"] = firstFaults;
+    if (state.iterations() > 1) state.counters["later_faults"] = laterFaults / double(state.iterations() - 1);
 }
 
 // A program and its raw twin alternated run by run: `pairs` runs of each per iteration, the one
