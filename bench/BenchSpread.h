@@ -2,6 +2,7 @@
 // Repetitions of a benchmark reported with their spread: the smallest and largest figure beside
 // the mean, median and deviation. Use as BENCHMARK(BM_x)->Apply(benchspread::spread).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -36,20 +37,38 @@ inline double processCpuMs() {
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
+// Minor page faults of the process so far (pages it touched for the first time).
+inline double processMinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_minflt);
+}
+
 // Times each iteration of run by the CPU it takes (use with UseManualTime()), reporting the mean
-// wall time beside it as the counter wall_ms.
+// wall time beside it as the counter wall_ms, the first iteration's CPU milliseconds and minor
+// faults as first_ms and first_faults, and the later ones' mean faults as later_faults.
 template <class F>
 void cpuTimed(benchmark::State& state, F&& run) {
-    double wall = 0;
+    double wall = 0, firstMs = 0, firstFaults = 0, laterFaults = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const double c0 = processCpuMs();
+        const double c0 = processCpuMs(), f0 = processMinorFaults();
         run();
-        state.SetIterationTime((processCpuMs() - c0) / 1000.0);
+        const double ms = processCpuMs() - c0, faults = processMinorFaults() - f0;
+        state.SetIterationTime(ms / 1000.0);
         wall += double(t.elapsed());
+        if (firstMs == 0) {
+            firstMs = ms;
+            firstFaults = faults;
+        } else {
+            laterFaults += faults;
+        }
     }
     state.counters["wall_ms"] = wall / double(state.iterations());
+    state.counters["first_ms"] = firstMs;
+    state.counters["first_faults"] = firstFaults;
+    if (state.iterations() > 1) state.counters["later_faults"] = laterFaults / double(state.iterations() - 1);
 }
 
 // A program and its raw twin alternated run by run: `pairs` runs of each per iteration, the one

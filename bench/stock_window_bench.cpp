@@ -99,6 +99,9 @@ struct LedgerWindow {
             w.chkTerm->setChecked(false);
             w.fbProd->FindName(pcode);
         }
+        // open on the screen before its first F5, as the user's window is
+        w.show();
+        QApplication::processEvents();
     }
     void run() { w.query(); }
     int rows() const { return w.spList->maxRows(); }
@@ -170,11 +173,16 @@ void pairs(benchmark::State& state, bool inOut) {
         f();
         return benchspread::processCpuMs() - c0;
     };
-    std::vector<double> firstRatios;
+    std::vector<double> firstRatios, firstFaults;
     for (int i = 0; i < 5; ++i) {
         LedgerWindow fresh(b, inOut, QString());
         invniotwin::Twin freshTwin = ledgerTwin(b);
-        auto own = [&] { return cpuOf([&] { fresh.run(); }); };
+        auto own = [&] {
+            const double f0 = benchspread::processMinorFaults();
+            const double ms = cpuOf([&] { fresh.run(); });
+            firstFaults.push_back(benchspread::processMinorFaults() - f0);
+            return ms;
+        };
         auto raw = [&] { return cpuOf([&] { inOut ? freshTwin.runInOut() : freshTwin.runByDate(); }); };
         double o = 0, t = 0;
         if (i % 2 == 0) {
@@ -189,6 +197,8 @@ void pairs(benchmark::State& state, bool inOut) {
     state.counters["first_ratio_1"] = firstRatios.front();
     state.counters["first_ratio"] = benchspread::median(firstRatios);
     state.counters["first_ratio_max"] = *std::max_element(firstRatios.begin(), firstRatios.end());
+    state.counters["first_faults_1"] = firstFaults.front();
+    state.counters["first_faults"] = benchspread::median(firstFaults);
     LedgerWindow w(b, inOut, QString());
     invniotwin::Twin twin = ledgerTwin(b);
     // the twin's rows are the window's, cell by cell, before either is timed
@@ -200,6 +210,9 @@ void pairs(benchmark::State& state, bool inOut) {
     if (twinrows::failWhenDifferent(state, g, twinRows)) return;
     benchspread::alternated(
         state, [&] { w.run(); }, [&] { inOut ? twin.runInOut() : twin.runByDate(); });
+    const double f0 = benchspread::processMinorFaults();
+    w.run();
+    state.counters["later_faults"] = benchspread::processMinorFaults() - f0;
     state.counters["rows"] = double(w.rows());
     state.counters["twin_rows"] = double(twin.rows.size());
     if (w.rows() == 0 || twin.rows.empty()) state.SkipWithError("no rows");

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "common/Cp949.h"
+#include "common/FolderSync.h"
 
 namespace {
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -181,6 +182,7 @@ bool IniFile::save() {
         return false;
     }
     if (!f.commit()) return false;
+    syncFolderOf(path_);
     modified_ = false;
     loaded_ = true;
     return true;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/FolderSync.h"
 #include "common/messages.h"
 
 namespace {
@@ -23,14 +24,16 @@ int copyVersion(const QDir& copy) {
 
 bool writeVersion(const QDir& copy, int version) {
     QFile f(copy.filePath(kVersionFile));
-    return f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(version)) > 0 && f.flush();
+    const bool written =
+        f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(version)) > 0 && f.flush();
+    f.close();
+    return written && syncFileData(f.fileName());
 }
 
 bool copyFile(const QString& from, const QString& to) {
     if (!QFile::copy(from, to)) return false;
     // On the disk before the copy counts as complete.
-    QFile f(to);
-    return f.open(QIODevice::ReadWrite) && f.flush() && f.size() == QFileInfo(from).size();
+    return syncFileData(to) && QFileInfo(to).size() == QFileInfo(from).size();
 }
 }  // namespace
 
@@ -60,7 +63,9 @@ bool autoCopyOldVerDB(const QString& files, int version) {
             ok = copyFile(f, QDir(part).filePath(QFileInfo(f).fileName()));
         }
         if (ok && version >= 0) ok = writeVersion(QDir(part), version);
-        ok = ok && QDir().rename(part, base.filePath(name));
+        // the copy's entries on the disk before its rename, and the rename after it
+        ok = ok && syncFolder(part) && QDir().rename(part, base.filePath(name));
+        if (ok) syncFolder(base.path());
         if (!ok) {
             QDir(part).removeRecursively();
         } else if (version >= 0) {

@@ -13,11 +13,13 @@
 // once a line.
 class InternedTexts {
 public:
+    // Without their texts a set only numbers and finds them (text() and ranks() then have none).
+    explicit InternedTexts(bool keepTexts = true) : m_keepTexts(keepTexts) {}
     int id(QByteArrayView utf8) {
         if (utf8.size() < 16) return shortId(utf8);
         m_key.assign(utf8.data(), size_t(utf8.size()));
-        auto [it, added] = m_ids.try_emplace(m_key, int(m_texts.size()));
-        if (added) m_texts.push_back(QString::fromUtf8(utf8));
+        auto [it, added] = m_ids.try_emplace(m_key, m_count);
+        if (added) addText(utf8);
         return it->second;
     }
     // The number of a text met before, or -1.
@@ -85,11 +87,15 @@ private:
         }
         Slot& s = place(w[0], w[1]);
         if (s.id < 0) {
-            s = {w[0], w[1], int(m_texts.size())};
-            m_texts.push_back(QString::fromUtf8(utf8));
+            s = {w[0], w[1], m_count};
+            addText(utf8);
             ++m_shortCount;
         }
         return s.id;
+    }
+    void addText(QByteArrayView utf8) {
+        if (m_keepTexts) m_texts.push_back(QString::fromUtf8(utf8));
+        ++m_count;
     }
 
     std::vector<Slot> m_slots;
@@ -97,4 +103,6 @@ private:
     std::unordered_map<std::string, int> m_ids;
     std::vector<QString> m_texts;
     std::string m_key;
+    int m_count = 0;
+    bool m_keepTexts = true;
 };

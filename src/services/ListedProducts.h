@@ -20,7 +20,7 @@ public:
     void add(QByteArrayView code);
 
 private:
-    InternedTexts m_codes;  // folded
+    InternedTexts m_codes{false};  // folded; only looked up
     mutable std::string m_key;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/Cp949.h"
+#include "common/FolderSync.h"
 #include "common/IniFile.h"
 #include "support/TempDir.h"
 
@@ -84,6 +86,25 @@ TEST(IniFile, RoundTripKeepsOrderAndIgnoresCase) {
     EXPECT_EQ(again.sections(), QStringList{QStringLiteral("FormPosition")});
     EXPECT_EQ(again.keys(QStringLiteral("FormPosition")), QStringList{QStringLiteral("Left")});
     EXPECT_EQ(again.value(QStringLiteral("FormPosition"), QStringLiteral("Left")), QStringLiteral("300"));
+}
+
+// A save is renamed into place and its folder synced once the new text is there.
+TEST(IniFile, ASaveSyncsItsFolderOnceTheNewTextIsInPlace) {
+    TestFolder tf;
+    const QString path = tf.path(QStringLiteral("FormIni/HCLimit.ini"));
+    QStringList synced;
+    setFolderSyncHookForTests([&](const QString& folder, bool ok) {
+        synced << QFileInfo(folder).fileName() + QLatin1Char(':') +
+                      IniFile(path).value(QStringLiteral("Limit"), QStringLiteral("Rows")) +
+                      (ok ? QString() : QStringLiteral(" (failed)"));
+    });
+    for (const char* rows : {"100", "200"}) {
+        IniFile ini(path);
+        ini.setValue(QStringLiteral("Limit"), QStringLiteral("Rows"), QString::fromLatin1(rows));
+        EXPECT_TRUE(ini.save());
+    }
+    setFolderSyncHookForTests({});
+    EXPECT_EQ(synced, (QStringList{QStringLiteral("FormIni:100"), QStringLiteral("FormIni:200")}));
 }
 
 TEST(IniFile, ReadsOldCp949FileAndWritesUtf8) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/CrLf.h"
+#include "common/FolderSync.h"
 #include "common/Settings.h"
 #include "master/customers/ZipcodeDb.h"
 #include "platform/cHTTPFile.h"
@@ -88,12 +89,15 @@ QString extractEntry(const QString& zipPath, QFile& out) {
     return why;
 }
 
-// Puts from in place of to in one step (replacing it); "" on success.
+// Puts from in place of to in one step (replacing it), on the disk; "" on success.
 QString replaceFile(const QString& from, const QString& to) {
+    if (!syncFileData(from)) return QStringLiteral("파일을 디스크에 쓸 수 없습니다: ") + from;
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
                             std::filesystem::path(QFile::encodeName(to).toStdString()), ec);
-    return ec ? QString::fromLocal8Bit(ec.message().c_str()) : QString();
+    if (ec) return QString::fromLocal8Bit(ec.message().c_str());
+    syncFolderOf(to);
+    return QString();
 }
 
 }  // namespace

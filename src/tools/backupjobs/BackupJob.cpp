@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include "db/FolderSync.h"
+#include "common/FolderSync.h"
 #include "tools/backupjobs/BackupRunFiles.h"
 #include "tools/backupjobs/DatabaseCheck.h"
 #include "tools/backupjobs/IntegrityCheck.h"
@@ -48,9 +48,19 @@ bool copyDatabaseOnline(const QString& from, const QString& to, QString& error) 
     return ok;
 }
 
+namespace {
+std::function<QDateTime()>& backupClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+}  // namespace
+
+void setBackupClockForTests(std::function<QDateTime()> clock) { backupClock() = std::move(clock); }
+
 QString backupArchiveName() {
-    return QStringLiteral("zorim-") +
-           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".zip");
+    const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
+    return QStringLiteral("zorim-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+           QStringLiteral(".zip");
 }
 
 bool unpackFile(const QString& archive, const QString& nameInside, const QString& target, QString& error) {

@@ -1,6 +1,7 @@
 #pragma once
 // A backup of the business database while it may be in use: SQLite's online backup into a new
 // file, its check, and a zip archive of it in the backup folder.
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -13,6 +14,8 @@ struct BackupResult {
 
 // The archive name of a backup made now: "zorim-yyyyMMdd-HHmmss.zip".
 QString backupArchiveName();
+// The clock archive names are read from (tests set one; empty: the system's).
+void setBackupClockForTests(std::function<QDateTime()> clock);
 // Name of the database inside an archive.
 inline QString archivedDatabaseName() { return QStringLiteral("dbMain.db"); }
 

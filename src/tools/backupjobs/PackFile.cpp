@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/FolderSync.h"
 #include "tools/backupjobs/BackupJob.h"
 
 namespace {
@@ -241,6 +242,8 @@ bool packFile(const QString& file, const QString& nameInside, const QString& arc
     if (!ok) {
         out.cancelWriting();
         error = QStringLiteral("백업 파일을 압축할 수 없습니다: ") + archive;
+    } else {
+        syncFolderOf(archive);
     }
     return ok;
 }

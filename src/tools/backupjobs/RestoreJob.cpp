@@ -15,8 +15,8 @@
 #include <unistd.h>
 #endif
 
+#include "common/FolderSync.h"
 #include "db/ConnectedPcs.h"
-#include "db/FolderSync.h"
 #include "db/RestoreMark.h"
 #include "tools/backupjobs/BackupJob.h"
 #include "tools/backupjobs/DatabaseCheck.h"
@@ -34,7 +34,7 @@ bool keepDatedCopy(const QString& dbPath, const QString& copy) {
     if (!ec) return true;
     const QString part = copy + QStringLiteral(".part");
     QFile::remove(part);
-    return QFile::copy(dbPath, part) && QFile::rename(part, copy);
+    return QFile::copy(dbPath, part) && syncFileData(part) && QFile::rename(part, copy);
 }
 
 // The new books take the mode and, where this account may give it, the group of the books they
@@ -166,6 +166,7 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
             r.keptCopy = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".bak");
         if (!keepDatedCopy(dbPath, r.keptCopy))
             return fail(QStringLiteral("현재 데이터베이스를 보관할 수 없습니다."));
+        syncFolderOf(r.keptCopy);  // kept for good before the books are replaced
     }
     step(3);
     // a PC that is starting holds its lock file for a moment before it sees the mark and goes
@@ -184,7 +185,9 @@ RestoreResult restoreDatabase(const QString& archive, const QString& dbPath, con
     step(4);
     keepModeOf(dbPath, fresh);
     std::error_code ec;
-    std::filesystem::rename(fsPath(fresh), fsPath(dbPath), ec);  // replaces the file in one step
+    // the new books on the disk before they replace the old ones
+    if (QFileInfo::exists(fresh) && !syncFileData(fresh)) ec = std::make_error_code(std::errc::io_error);
+    if (!ec) std::filesystem::rename(fsPath(fresh), fsPath(dbPath), ec);  // replaces the file in one step
     if (ec) {
         // the books stay: their dated copy is not needed
         if (!r.keptCopy.isEmpty() && QFileInfo::exists(dbPath) && QFile::remove(r.keptCopy))

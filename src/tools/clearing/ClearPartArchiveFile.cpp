@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "common/FolderSync.h"
 #include "db/Connection.h"
-#include "db/FolderSync.h"
 
 namespace clearpart {
 

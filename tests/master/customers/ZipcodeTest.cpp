@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "LocalHttpsServer.h"
 #include "ZipcodeFixture.h"
+#include "common/FolderSync.h"
 #include "common/Settings.h"
 #include "master/customers/ZipcodeDb.h"
 #include "master/customers/ZipcodeRefresh.h"
@@ -105,6 +107,24 @@ TEST_F(ZipRefreshTest, GoodArchiveReplacesTheDatabase) {
     ASSERT_EQ(db.search(QString()).size(), 1);
     EXPECT_EQ(db.search(QString()).first().dong, QStringLiteral("명동"));
     expectNoStrayFiles();
+}
+
+// The new database is on the disk before it replaces the old one, and the data folder is synced
+// once it is in place.
+TEST_F(ZipRefreshTest, TheNewDatabaseIsSyncedBeforeAndItsFolderAfterTheReplace) {
+    server->serve(QStringLiteral("/download/zipcode/adozip/dbPost.zip"),
+                  makeZip(folder.path(), {{"dbPost.db", fileBytes(goodDb)}}));
+    QStringList synced;
+    setFolderSyncHookForTests([&](const QString& path, bool ok) {
+        const bool inPlace = fileBytes(dbPath) == fileBytes(goodDb);
+        synced << (QFileInfo(path).isDir() ? QStringLiteral("folder ") : QStringLiteral("file ")) +
+                      (inPlace ? QStringLiteral("replaced") : QStringLiteral("old")) +
+                      (ok ? QString() : QStringLiteral(" (failed)"));
+    });
+    const ZipRefreshResult out = refresh(QStringLiteral("/download/zipcode/adozip/dbPost.zip"));
+    setFolderSyncHookForTests({});
+    EXPECT_TRUE(out.ok) << out.message.toStdString();
+    EXPECT_EQ(synced, (QStringList{QStringLiteral("file old"), QStringLiteral("folder replaced")}));
 }
 
 TEST_F(ZipRefreshTest, BadDownloadsLeaveTheOldDatabase) {

@@ -19,6 +19,7 @@ struct BackupProgramTest : BackupFixture {
     QProcess program;
 
     void TearDown() override {
+        setBackupClockForTests({});
         releaseConnectedPC();
         setComputerNameForTests(QString());
         if (program.state() != QProcess::NotRunning) {
@@ -27,6 +28,8 @@ struct BackupProgramTest : BackupFixture {
         }
     }
     static constexpr int kWait = 60000;
+    // a second no backup of the program's own clock takes
+    inline static const QDateTime kLater{QDate(2030, 1, 2), QTime(12, 0, 0)};
 
     void start(const QStringList& args, int stopAfterStep = 0) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -135,9 +138,10 @@ TEST_F(BackupProgramTest, TheFilesOfAKilledBackupAreRemovedByTheNextOne) {
             << left.join('|').toStdString();
         ASSERT_EQ(backups(), QStringList());
         ASSERT_FALSE(left.isEmpty());
-        // the next backup under another name than the killed one's (a new second)
+        // the next backup under another name than the killed one's (another second)
         const QString killed = left.value(0).left(left.value(0).indexOf(QLatin1String(".zip.")) + 4);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return backupArchiveName() != killed; }, kWait));
+        setBackupClockForTests([] { return kLater; });
+        ASSERT_NE(backupArchiveName(), killed);
         const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
         ASSERT_TRUE(b.ok) << b.error.toStdString();
         EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(b.archive).fileName()});
@@ -207,7 +211,8 @@ TEST_F(BackupProgramTest, TheUsersFilesNamedLikeAnArchiveSurviveABackup) {
     const QString killed = locks.value(0).chopped(5);
     for (const char* end : {".copy", ".part"})
         ASSERT_TRUE(QFileInfo::exists(dir.filePath(killed + QLatin1String(end)))) << end;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return backupArchiveName() != killed; }, kWait));
+    setBackupClockForTests([] { return kLater; });
+    ASSERT_NE(backupArchiveName(), killed);
 
     const BackupResult b = backupDatabase(places.dbPath, places.backupFolder);
     ASSERT_TRUE(b.ok) << b.error.toStdString();

@@ -5,7 +5,7 @@
 #include <QDateTime>
 
 #include "ClearingWorker.h"
-#include "db/FolderSync.h"
+#include "common/FolderSync.h"
 
 namespace {
 

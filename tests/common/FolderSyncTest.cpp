@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "db/FolderSync.h"
+#include "common/FolderSync.h"
 #include "support/TempDir.h"
 
 namespace {
