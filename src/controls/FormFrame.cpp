@@ -1,9 +1,7 @@
 #include "controls/FormFrame.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -37,27 +35,8 @@ void FormFrame::addKey(const QKeySequence& key, std::function<void()> action) {
 
 void FormFrame::disconnectChildren() { ::disconnectChildren(m_window); }
 
-namespace {
-// Enter that a check box of the window left to it moves on, as from every other control; a
-// window with a default button keeps Enter for it.
-bool enterMovesOnFromCheckBox(QWidget* window, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const auto* ke = static_cast<QKeyEvent*>(e);
-    if ((ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) ||
-        (ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    auto* box = qobject_cast<QCheckBox*>(QApplication::focusWidget());
-    if (!box || !window->isAncestorOf(box)) return false;
-    for (const QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isVisible()) return false;
-    focusNextControl(box, true);
-    return true;
-}
-}  // namespace
-
 bool FormFrame::eventFilter(QObject* o, QEvent* e) {
     if (o == m_window) {
-        if (enterMovesOnFromCheckBox(m_window, e)) return true;
         if (e->type() == QEvent::Show && !m_shown) {
             m_shown = true;
             firstShown();

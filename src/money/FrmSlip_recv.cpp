@@ -87,20 +87,27 @@ void FrmSlip_recv::buildLayout() {
     htAmount = text(QStringLiteral("htField(2)"), true);
     btnPoint = button(QStringLiteral("btnPoint"), QStringLiteral("PT"));
     htSavePoint = text(QStringLiteral("htField(1)"), true);
-    for (int i = 0; i < 3; ++i)
+    // each "건너뜀" follows its field in the Enter order
+    auto skip = [this](int i) {
         chkSkip[i] = frame().named(new QCheckBox(QStringLiteral("건너뜀"), this),
                                    QStringLiteral("chkSkip(%1)").arg(i));
+    };
+    skip(0);
     pnlTotal = panel(this, QStringLiteral("pnlTotal"));
     htDc = text(QStringLiteral("htField(3)"), true);
+    skip(1);
     pnlCurBaln = panel(this, QStringLiteral("pnlCurBaln"));
     htMemo = text(QStringLiteral("htField(13)"), false);
     htMemo->setMaxLength(50);
     cmbUserType = frame().named(new QComboBox(this), QStringLiteral("cmbUserType"));
     cmbUserType->setEditable(true);
+    skip(2);
     for (QComboBox* c : {cmbCashType, cmbUserType}) useComboKeys(c);
     htUsePoint = text(QStringLiteral("htField(5)"), true);
     htUsePoint->hide();
     btnCalculator = button(QStringLiteral("btnCalculator"), QStringLiteral("계산기"));
+    // a tool beside the fields, not one of them: Tab and Enter go on to the note number
+    btnCalculator->setFocusPolicy(Qt::ClickFocus);
     btnOffset = button(QStringLiteral("btnOffset"), QStringLiteral("상계처리(&O)    "));
     btnOffset->hide();
     pnlDetail = frame().named(new QGroupBox(QStringLiteral("어음(수표) 상세정보"), this),

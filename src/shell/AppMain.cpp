@@ -9,6 +9,8 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "common/widgets/EnterMovesOn.h"
+#include "common/widgets/FocusMarks.h"
 #include "common/widgets/ProgramIcon.h"
 #include "common/widgets/QtPresenter.h"
 #include "common/widgets/Translations.h"
@@ -40,6 +42,8 @@ bool startReinstallProgram() {
 int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtPresenter();
+    installFocusMarks();
+    installEnterMovesOn();
     // the maker's e-tax service: one client for the program, opened on first use
     ETaxMySqlClient etaxClient;
     setETaxDb(&etaxClient);

@@ -46,6 +46,7 @@
 #include "shell/PersonalMenu.h"
 #include "shell/ScheduleReminder.h"
 #include "shell/ShellWindows.h"
+#include "shell/ShortcutsOverBoxes.h"
 #include "shell/SlipOpeners.h"
 
 namespace {
@@ -219,6 +220,10 @@ void FrmMain::buildMenu() {
         m_actions.insert(e.key, a);
     }
     new MenuBarKeys(menuBar());
+    QSet<QKeyCombination> shortcuts;
+    for (const MenuEntry& e : mainMenuEntries())
+        if (!e.shortcut.isEmpty()) shortcuts.insert(QKeySequence(e.shortcut)[0]);
+    new ShortcutsOverBoxes(shortcuts, this);
     m_windowMenu = menus.value(QStringLiteral("mnu_window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &FrmMain::fillWindowMenu);
 }

@@ -157,6 +157,27 @@ TEST_F(LoginFixture, ThreeWrongPasswordsEndTheLogin) {
     EXPECT_EQ(presenter.lastText(), QStringLiteral("암호입력 제한 횟수를 초과하여, 프로그램이 종료됩니다."));
 }
 
+// 로그인 is the window's default button: Enter logs in from every control, the check box and the
+// ID list too (Enter moves on from them only where no default button takes it).
+TEST_F(LoginFixture, EnterLogsInFromTheCheckBoxAndTheIdList) {
+    addUser("01", "KIM", credential::protect("GOOD"));
+    saveSetting("Config", "RecentID", "KIM");
+    for (bool fromTheCheckBox : {true, false}) {
+        SCOPED_TRACE(fromTheCheckBox ? "저장" : "ID");
+        FrmLogin w(db);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QSignalSpy ok(&w, &FrmLogin::loggedIn);
+        QTest::keyClicks(w.txtPass(), "good");
+        QWidget* from = fromTheCheckBox ? static_cast<QWidget*>(w.chkSavePwd()) : w.cmbUser();
+        from->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([from] { return from->hasFocus(); }, kModalTimeoutMs));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(ok.count(), 1);
+    }
+}
+
 TEST_F(LoginFixture, EmptyIdIsNotATry) {
     FrmLogin w(db);
     w.show();

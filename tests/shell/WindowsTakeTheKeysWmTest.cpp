@@ -1,8 +1,8 @@
 // Every window the main menu opens, and the dialogs the lists' 추가 F2 open, opened over the
 // customer's slip window maximised in the main window, under a real X server with a window
 // manager: the new window is the active one, the focus is on its first box in tab order (or on the
-// box it names for its start) where it shows a box, else in one of its controls, and a key typed
-// on the keyboard reaches that control. ZORIM_FOCUS_TABLE names a file that takes the table:
+// box it names for its start) where it shows a box, else in one of its controls, marked, and a key
+// typed on the keyboard reaches that control. ZORIM_FOCUS_TABLE names a file that takes the table:
 // window -> where the focus lands.
 #include <gtest/gtest.h>
 
@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextStream>
@@ -104,6 +106,25 @@ bool focusIn(const QWidget* box, QWidget* focus) {
     return focus && (focus == box || focus == to || box->isAncestorOf(focus));
 }
 
+// A box that shows its caret where the focus is: its mark.
+bool showsACaret(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
+    return false;
+}
+
+// The control with the focus is drawn otherwise than without it: the style's focus mark (a box
+// with a caret shows that). The focus is given back as a click gives it.
+bool showsTheFocusMark(QWidget* w) {
+    if (showsACaret(w)) return true;
+    const QImage marked = w->grab().toImage();
+    w->clearFocus();
+    const QImage unmarked = w->grab().toImage();
+    w->setFocus(Qt::OtherFocusReason);
+    return marked != unmarked;
+}
+
 // The window active now holds the focus in one of its controls, and a key typed reaches it;
 // what failed, empty when nothing did. focus: where it landed.
 std::string takesTheKeys(QWidget* form, QString& focus) {
@@ -124,6 +145,7 @@ std::string takesTheKeys(QWidget* form, QString& focus) {
     if (QWidget* first = startBox(form); first && !focusIn(first, QApplication::focusWidget()))
         return "the focus is on " + focus.toStdString() + ", not on the first box " +
                describe(first).toStdString();
+    if (!showsTheFocusMark(QApplication::focusWidget())) return "no focus mark on " + focus.toStdString();
     KeyLanding landing;
     QWidget* to = landing.landedOn(top->windowHandle());
     if (to != QApplication::focusWidget()) return "a typed key went to " + describe(to).toStdString();
@@ -295,4 +317,27 @@ TEST_F(WindowsTakeTheKeysWmTest, TheListsNewRecordDialogsTakeTheKeysForAPlainUse
                     QTest::qWaitFor([&] { return list->isAncestorOf(QApplication::focusWidget()); }, 5000));
             });
     }
+}
+
+// A click on a tab of the sales analysis gives the tab bar the focus, marked, so that Right then
+// moves to the next tab.
+TEST_F(WindowsTakeTheKeysWmTest, AClickOnATabGivesTheTabBarTheFocus) {
+    FrmMain m;
+    m.startUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    m.runCommand(QStringLiteral("mnuSaleRPTs"));
+    QWidget* w = m.loadedWindow(QStringLiteral("FrmRPT_sales"));
+    ASSERT_NE(w, nullptr);
+    auto* bar = w->findChild<QTabBar*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bar->isVisible() && w->isAncestorOf(QApplication::focusWidget()); }, 5000));
+    ASSERT_FALSE(bar->hasFocus());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(bar->currentIndex(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }, 5000))
+        << "the focus stayed on " << describe(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(showsTheFocusMark(bar));
+    QTest::keyClick(m.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(bar->currentIndex(), 2);
 }

@@ -17,6 +17,7 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "controls/windows/WindowRegistry.h"
+#include "grid/SpreadGrid.h"
 #include "shell/FrmMain.h"
 #include "slips/FrmSlip_sale.h"
 

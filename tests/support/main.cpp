@@ -1,8 +1,9 @@
-// GoogleTest entry for the widget test programs: a QApplication and the Qt presenter, as the
-// program runs with. The offscreen platform gets one screen of 1600x1000 (a user's screen, not
-// its own 800x600 default), unless the caller chose a platform or a screen of its own. Under
-// the X platform (the window-manager tests) the display is the test server's
-// (ZORIM_TEST_DISPLAY, scripts/wm-test-server.sh) where one runs, else the caller's DISPLAY.
+// GoogleTest entry for the widget test programs: a QApplication with the Qt presenter, the
+// focus marks and the Enter rule, as the program runs with. The offscreen platform gets one
+// screen of 1600x1000 (a user's screen, not its own 800x600 default), unless the caller chose a
+// platform or a screen of its own. Under the X platform (the window-manager tests) the display
+// is the test server's (ZORIM_TEST_DISPLAY, scripts/wm-test-server.sh) where one runs, else the
+// caller's DISPLAY.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <cstdio>
 
+#include "common/widgets/EnterMovesOn.h"
+#include "common/widgets/FocusMarks.h"
 #include "common/widgets/QtPresenter.h"
 #include "common/widgets/Translations.h"
 #include "support/GateRun.h"
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtPresenter();
     useKoreanLocale();  // as the program: Korean whatever the machine's locale
+    installFocusMarks();
+    installEnterMovesOn();
     ::testing::InitGoogleTest(&argc, argv);
     gate_run::beforeRun();
     const int rc = gate_run::afterRun(RUN_ALL_TESTS());

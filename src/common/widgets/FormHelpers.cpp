@@ -23,9 +23,10 @@
 #include "common/widgets/ComboHelpers.h"
 
 namespace {
+// As Tab: a part that hands its focus to another (an editable list's box) is passed over.
 bool takesTabFocus(const QWidget* w, const QWidget* window) {
-    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-           w->window() == window;
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() &&
+           w->isVisibleTo(window) && w->window() == window;
 }
 }  // namespace
 

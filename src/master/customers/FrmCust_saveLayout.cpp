@@ -104,7 +104,7 @@ void FrmCust_save::buildLayout() {
         return b;
     };
 
-    // Enter order.
+    // Enter order: the code boxes the focus starts in, then the columns top to bottom.
     HCText* code = text(CustField::Code);
     chkAutoCode = check(QStringLiteral("자동(&A)"), "chkAutoCode");
     HCText* code2 = text(CustField::Code2);
@@ -114,21 +114,27 @@ void FrmCust_save::buildLayout() {
     HCText* name = text(CustField::Name);
     HCText* alias = text(CustField::Alias);
     HCText* ceo = text(CustField::Ceo);
-    // the phone numbers follow the name as they stand below it
     HCText* tel = phone(CustField::Tel);
     btnTelAdd = button(QStringLiteral("▼"), "btnTelAdd");
     btnTelAdd->setFixedWidth(24);
     HCText* fax = phone(CustField::Fax);
     HCText* hp = phone(CustField::Hp);
+    cmbVATType = combo("cmbVATType");
     HCText* regNo = text(CustField::RegNo);
+    cmbBPlace = new HCCombo(this);
+    cmbBPlace->setObjectName(QStringLiteral("cmbBPlace"));
+    HCText* email = text(CustField::Email);
+    HCText* bigo = text(CustField::Bigo);
+    // second column
     HCText* status = text(CustField::Status);
     HCText* item = text(CustField::Item);
-    HCText* email = text(CustField::Email);
-    cmbVATType = combo("cmbVATType");
+    HCText* loginId = text(CustField::LoginId);
+    HCText* loginPwd = text(CustField::LoginPwd);
     HCText* zip = text(CustField::Zip);
     btnZipcode = button(QStringLiteral("우편번호"), "btnZipcode");
     HCText* addr1 = text(CustField::Addr1);
     HCText* addr2 = text(CustField::Addr2);
+    // third column
     fbUser = new ucFindBox(this);
     fbUser->setObjectName(QStringLiteral("fbUser"));
     fbUser->setFindType(FindUserKind);
@@ -140,17 +146,13 @@ void FrmCust_save::buildLayout() {
     cmbMultyBonus = combo("cmbMultyBonus");
     cmbMiSu = combo("cmbMiSu");
     HCText* billDay = text(CustField::BillDay);
-    HCText* bigo = text(CustField::Bigo);
-    HCText* etaxCharge = text(CustField::EtaxCharge);
-    HCText* etaxHp = phone(CustField::EtaxHp);
-    HCText* etaxEmail = text(CustField::EtaxEmail);
-    cmbBPlace = new HCCombo(this);
-    cmbBPlace->setObjectName(QStringLiteral("cmbBPlace"));
-    HCText* loginId = text(CustField::LoginId);
-    HCText* loginPwd = text(CustField::LoginPwd);
     chkPrnBillPriceEdit = check(QStringLiteral("거래명세서 출력시 가격변동출력 제외"), "chkPrnBillPriceEdit");
     chkCustShare = check(QStringLiteral("사업장간 공유"), "chkCustShare");
     chkHidden = check(QStringLiteral("관리안함(숨김)"), "chkHidden");
+    // the electronic tax invoice's frame
+    HCText* etaxCharge = text(CustField::EtaxCharge);
+    HCText* etaxHp = phone(CustField::EtaxHp);
+    HCText* etaxEmail = text(CustField::EtaxEmail);
 
     // Carried, never shown.
     for (CustField f :

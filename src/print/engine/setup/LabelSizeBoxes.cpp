@@ -3,11 +3,13 @@
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
 #include "common/Settings.h"
+#include "common/widgets/FormHelpers.h"
 #include "print/engine/setup/PrnKinds.h"
 
 namespace {
@@ -39,7 +41,6 @@ LabelSizeBoxes::LabelSizeBoxes(QWidget* parent) : QWidget(parent) {
         box->setMaximumWidth(50);
         box->installEventFilter(this);
         showStored(box);
-        connect(box, &QLineEdit::returnPressed, this, [this, box] { commit(box); });
     }
 }
 
@@ -57,8 +58,19 @@ void LabelSizeBoxes::showStored(QLineEdit* box) {
 }
 
 bool LabelSizeBoxes::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut)
-        for (QLineEdit* box : {txtLabelW, txtLabelH})
-            if (watched == box) commit(box);
+    for (QLineEdit* box : {txtLabelW, txtLabelH}) {
+        if (watched != box) continue;
+        if (event->type() == QEvent::FocusOut) commit(box);
+        // Enter saves the side and moves on, as Tab does (leaving the box saves it)
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                commit(box);
+                focusNextControl(box, true);
+                return true;
+            }
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }

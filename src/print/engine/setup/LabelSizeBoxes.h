@@ -7,8 +7,8 @@
 class QLineEdit;
 
 // "바코드라벨(10~300mm) 가로 [ ] 세로 [ ]": each box shows its stored side; a side of 10 to
-// 300 mm is saved when Enter is pressed or the box is left (also by closing the window); a box
-// left holding no such side shows the stored one again.
+// 300 mm is saved when the box is left (by Tab, by Enter, which moves on as Tab does, or by
+// closing the window); a box left holding no such side shows the stored one again.
 class LabelSizeBoxes : public QWidget {
     Q_OBJECT
 public:
