@@ -6,12 +6,12 @@
 #include <QStringList>
 
 struct OutsideProgram {
-    QString program;        // the program file; a bare name is looked up on the search path
-    QStringList arguments;  // each handed over as it is, blanks and shell signs included
-    QString workingFolder;  // empty: this program's own
+    QString program;             // the program file; a bare name is looked up on the search path
+    QStringList arguments = {};  // each handed over as it is, blanks and shell signs included
+    QString workingFolder = {};  // empty: this program's own
     // Windows only: the text of the command line after the program's name, handed over as it is
     // (for programs that read their own command line); used there instead of arguments.
-    QString windowsArguments;
+    QString windowsArguments = {};
 };
 
 // How a start left running went.
