@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTextStream>
 #include <vector>
 
 #include "common/AppState.h"
 #include "common/MessageHold.h"
+#include "platform/OutsideProgram.h"
 
 namespace {
 
@@ -221,9 +221,8 @@ void runHelpDesk() {
     // A bare file name in the program folder only: no path may lead elsewhere.
     const bool bare = !prog.isEmpty() && QFileInfo(prog).fileName() == prog && prog != ".." && prog != ".";
     const QString path = QDir(dir).filePath(prog);
-    if (bare && QFileInfo(path).isFile() && QFileInfo(path).isExecutable()) {
-        QProcess::startDetached(path, {}, dir);
+    if (bare && QFileInfo(path).isFile() && QFileInfo(path).isExecutable() &&
+        startProgram({.program = path, .workingFolder = dir}).started)
         return;
-    }
     msgPlain(QStringLiteral("헬프데스크(") + prog + QStringLiteral(")를 찾을 수 없습니다."));
 }

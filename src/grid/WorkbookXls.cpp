@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
-#include <QProcess>
 
 #include "grid/WorkbookFormats.h"
 #include "grid/XlsChildProtocol.h"
+#include "platform/OutsideProgram.h"
 
 namespace workbook {
 
@@ -34,24 +34,14 @@ struct ChildRun {
 
 ChildRun runHelper(const QStringList& args) {
     ChildRun run;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(helperPath(), args);
-    if (!p.waitForStarted(g_timeLimitMs)) return run;
-    if (p.state() != QProcess::NotRunning && !p.waitForFinished(g_timeLimitMs)) {
-        p.kill();
-        p.waitForFinished(g_timeLimitMs);
-        return run;
-    }
-    if (p.exitStatus() != QProcess::NormalExit) return run;
-    if (p.exitCode() == xlschild::kNotWorkbook) {
+    const ProgramRun p = runProgram({helperPath(), args}, g_timeLimitMs);
+    if (p.end != ProgramRun::End::Finished) return run;
+    if (p.exitCode == xlschild::kNotWorkbook) {
         run.end = ChildRun::End::NotWorkbook;
         return run;
     }
-    if (p.exitCode() != 0) return run;
-    run.body = p.readAllStandardOutput();
+    if (p.exitCode != 0) return run;
+    run.body = p.output;
     run.end = ChildRun::End::Answered;
     return run;
 }

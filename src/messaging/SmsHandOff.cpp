@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "common/AppState.h"
 #include "common/Cp949.h"
 #include "common/CrLf.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "platform/OutsideProgram.h"
 
 namespace sms {
 
@@ -203,16 +203,13 @@ QStringList splitWindowsCommandLine(const QString& text) {
 bool startSender(const QString& folder, const QString& programFile, const QString& parameters) {
     const QString program = QDir(folder).filePath(programFile);
     if (!isRunnableProgram(program)) return false;
-    QProcess p;
-    p.setProgram(program);
 #ifdef Q_OS_WIN
-    p.setNativeArguments(parameters);
+    // the sender reads its own command line, as it was written in the settings
+    return startProgram({.program = program, .workingFolder = folder, .windowsArguments = parameters})
+        .started;
 #else
-    p.setArguments(splitWindowsCommandLine(parameters));
+    return startProgram({program, splitWindowsCommandLine(parameters), folder}).started;
 #endif
-    p.setWorkingDirectory(folder);
-    p.setStandardInputFile(QProcess::nullDevice());
-    return p.startDetached();
 }
 
 ListResult createTelListFile(const PhoneRows& rows, const QString& path, int tickCol, int nameCol,

@@ -1,12 +1,12 @@
 #include "money/Calculator.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "platform/OutsideProgram.h"
 
 namespace {
 const QString kSection = QStringLiteral("Config");
@@ -44,7 +44,7 @@ QString calculatorProgram() {
 
 bool startCalculator() {
     const QString program = calculatorProgram();
-    if (program.isEmpty() || !QProcess::startDetached(program, QStringList())) {
+    if (program.isEmpty() || !startProgram({program}).started) {
         msgWarn(QStringLiteral("계산기 파일을 찾을 수 없습니다."));
         return false;
     }

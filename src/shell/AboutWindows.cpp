@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QUrl>
@@ -15,6 +14,7 @@
 #include "common/AppState.h"
 #include "common/Settings.h"
 #include "common/messages.h"
+#include "platform/OutsideProgram.h"
 #include "shell/MenuWindows.h"
 
 namespace {
@@ -115,12 +115,12 @@ void FrmAbout::StartSysInfo() {
     QSettings msinfo(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                      QSettings::NativeFormat);
     const QString path = msinfo.value(QStringLiteral("PATH")).toString();
-    if (!path.isEmpty() && QProcess::startDetached(path, {})) return;
+    if (!path.isEmpty() && startProgram({path}).started) return;
     QSettings location(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location"),
                        QSettings::NativeFormat);
     const QString folder = location.value(QStringLiteral("MSINFO")).toString();
     const QString exe = folder + QStringLiteral("\\MSINFO32.EXE");
-    if (!folder.isEmpty() && QFileInfo(exe).isFile() && QProcess::startDetached(exe, {})) return;
+    if (!folder.isEmpty() && QFileInfo(exe).isFile() && startProgram({exe}).started) return;
 #endif
     msgPlain(QStringLiteral("지금은 시스템 정보를 사용할 수 없습니다."));
 }

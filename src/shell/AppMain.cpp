@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QProcess>
 
 #include "common/AppState.h"
 #include "common/Settings.h"
@@ -19,6 +18,7 @@
 #include "etax/ETaxServer.h"
 #include "etax/relay/FrmTrusBill_Manage.h"
 #include "etax/relay/TrusBill.h"
+#include "platform/OutsideProgram.h"
 #include "shell/Fonts.h"
 #include "shell/FrmLogin.h"
 #include "shell/FrmMain.h"
@@ -34,7 +34,7 @@ bool startReinstallProgram() {
         msgInfo(QStringLiteral("업그레이드 프로그램을 찾을 수 없습니다.\r\n경로: ") + path);
         return false;
     }
-    return QProcess::startDetached(path, {QStringLiteral("A")}, appState().programFolder);
+    return startProgram({path, {QStringLiteral("A")}, appState().programFolder}).started;
 }
 
 }  // namespace

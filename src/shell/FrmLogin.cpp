@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/AppState.h"
@@ -24,6 +22,7 @@
 #include "db/Connection.h"
 #include "platform/SecretStore.h"
 #include "services/RunningValues.h"
+#include "shell/AboutWindows.h"
 #include "shell/LoginService.h"
 
 namespace {
@@ -205,7 +204,7 @@ bool FrmLogin::eventFilter(QObject* o, QEvent* e) {
         }
     } else if (e->type() == QEvent::MouseButtonRelease && o == m_homeLink) {
         if (msgAsk(QStringLiteral("홈페이지로 이동하시겠습니까?")) == MsgYes)
-            QDesktopServices::openUrl(QUrl(getSetting(kConfigSection, QStringLiteral("HomePage"))));
+            openAddress(getSetting(kConfigSection, QStringLiteral("HomePage")));
         return true;
     }
     return QWidget::eventFilter(o, e);

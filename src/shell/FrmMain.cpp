@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +31,7 @@
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PlaceForm.h"
 #include "db/MainDb.h"
+#include "platform/OutsideProgram.h"
 #include "shell/AboutWindows.h"
 #include "shell/AnalysisOpener.h"
 #include "shell/BackgroundView.h"
@@ -286,7 +286,7 @@ void FrmMain::startUp() {
         if (settingNumber("Config_Form", "매출장_CID연동", "0") == 1)
             runCommand(QStringLiteral("mnuSLedger2"));
         const QString program = getSetting(QStringLiteral("Config"), QStringLiteral("시작프로그램"));
-        if (!program.isEmpty() && QFileInfo(program).isFile()) QProcess::startDetached(program, {});
+        if (!program.isEmpty() && QFileInfo(program).isFile()) startProgram({program});
         m_scanner->openFromSettings();
     });
 }

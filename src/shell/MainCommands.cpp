@@ -2,7 +2,6 @@
 // needs, and the exits to the backup program and the update manager.
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -15,6 +14,7 @@
 #include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "db/ReportDb.h"
+#include "platform/OutsideProgram.h"
 #include "services/Authority.h"
 #include "shell/AboutWindows.h"
 #include "shell/BackgroundView.h"
@@ -187,7 +187,7 @@ void FrmMain::runCalculator() {
     const QString def = QStringLiteral("gnome-calculator");
 #endif
     const QString program = getSetting(QStringLiteral("Config"), QStringLiteral("CalculatorProgram"), def);
-    if (program.isEmpty() || !QProcess::startDetached(program, {}))
+    if (program.isEmpty() || !startProgram({program}).started)
         msgWarn(QStringLiteral("계산기 파일을 찾을 수 없습니다."));
 }
 

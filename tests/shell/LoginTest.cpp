@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "common/AppState.h"
 #include "common/Credential.h"
 #include "common/Settings.h"
+#include "common/widgets/WebAddress.h"
 #include "db/Connection.h"
 #include "db/MainDb.h"
 #include "db/SchemaMain.h"
@@ -361,6 +363,44 @@ TEST(LoginUserLog, ASuccessfulLoginWritesItsLineForOtherUsersWhileTheLogIsOn) {
         mainDb().close();
         setSecretStore(nullptr);
     }
+}
+
+// The home link asks first and opens only a web page; any other address is refused and told.
+TEST_F(LoginFixture, TheHomeLinkOpensOnlyAWebPage) {
+    QList<QUrl> opened;
+    setUrlOpener([&opened](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    const QString asked = QStringLiteral("홈페이지로 이동하시겠습니까?");
+    const struct {
+        const char* page;
+        int answer;
+        bool opens;
+        QStringList told;
+    } cases[] = {
+        {"https://www.zorim.co.kr/", MsgYes, true, {asked}},
+        {"https://www.zorim.co.kr/", MsgNo, false, {asked}},
+        {"file:///etc/passwd",
+         MsgYes,
+         false,
+         {asked, QStringLiteral("웹 페이지를 열 수 없습니다. 아래 주소를 브라우저에서 열어 주세요.\r\n"
+                                "file:///etc/passwd")}},
+    };
+    for (const auto& c : cases) {
+        saveSetting(kConfigSection, QStringLiteral("HomePage"), QString::fromLatin1(c.page));
+        FrmLogin w(db);
+        w.show();
+        auto* link = w.findChild<QLabel*>(QStringLiteral("lblHomeLink"));
+        ASSERT_NE(link, nullptr);
+        presenter.entries.clear();
+        opened.clear();
+        presenter.answer(c.answer);
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(presenter.texts(), c.told) << c.page;
+        EXPECT_EQ(opened, c.opens ? QList<QUrl>{QUrl(QString::fromLatin1(c.page))} : QList<QUrl>()) << c.page;
+    }
+    setUrlOpener({});
 }
 
 }  // namespace

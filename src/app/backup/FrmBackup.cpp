@@ -1,7 +1,6 @@
 #include "FrmBackup.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -14,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <csignal>
 #include <cstdlib>
@@ -24,6 +22,7 @@
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
 #include "db/RestoreMark.h"
+#include "platform/widgets/OpenDocument.h"
 #include "tools/backupjobs/BackupRun.h"
 #include "tools/backupjobs/ReleaseWait.h"
 
@@ -221,8 +220,7 @@ void FrmBackup::start() {
     QApplication::restoreOverrideCursor();
     m_running = false;
     finish(o);
-    if (o.ok && m_kind == BackupJobKind::AfterService)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_places.afterServiceFolder()));
+    if (o.ok && m_kind == BackupJobKind::AfterService) openFolderWithDesktop(m_places.afterServiceFolder());
 }
 
 void FrmBackup::finish(const JobOutcome& o) {

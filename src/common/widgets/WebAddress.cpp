@@ -1,7 +1,8 @@
 #include "common/widgets/WebAddress.h"
 
-#include <QDesktopServices>
 #include <QUrl>
+
+#include "platform/widgets/OpenDocument.h"
 
 namespace {
 std::function<bool(const QUrl&)>& urlOpener() {
@@ -16,7 +17,7 @@ bool navigateURL(const QString& url) {
     if (!u.isValid() || u.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
-    return urlOpener() ? urlOpener()(u) : QDesktopServices::openUrl(u);
+    return urlOpener() ? urlOpener()(u) : openWithDesktop(u.toString(QUrl::FullyEncoded), nullptr);
 }
 
 void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener() = std::move(opener); }

@@ -80,3 +80,9 @@ bool openWithDesktop(const QString& pathOrUrl, const std::function<bool(const QS
     if (kind == OpenKind::Unknown && !(openUnknown && openUnknown(info.absoluteFilePath()))) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
+
+bool openFolderWithDesktop(const QString& folder) {
+    const QFileInfo info(folder.trimmed());
+    if (folder.trimmed().isEmpty() || !info.isDir()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}

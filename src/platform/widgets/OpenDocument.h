@@ -8,6 +8,8 @@
 // a file of a kind neither known as a document nor as a program is opened only when
 // openUnknown, given its absolute path, says so. False when refused or when nothing could open it.
 bool openWithDesktop(const QString& pathOrUrl, const std::function<bool(const QString&)>& openUnknown);
+// Shows a local folder in the desktop's file manager; false when it is no folder or nothing opened it.
+bool openFolderWithDesktop(const QString& folder);
 // How a local file is treated when asked to open it: documents and pictures open, Windows'
 // program kinds (trailing dots and blanks of the name ignored, as Windows does) are refused,
 // anything else asks first.

@@ -1,6 +1,5 @@
 #include "print/engine/PrnResolution.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -8,6 +7,7 @@
 #include <QPrinter>
 #endif
 
+#include "platform/OutsideProgram.h"
 #include "print/engine/CupsPpd.h"
 #include "print/engine/PrnPrinters.h"
 
@@ -39,12 +39,10 @@ int prnPrinterDpi(const QString& deviceName) {
 #else
     // the queue's options as this user has them; else the PPD from the server (lpoptions cannot
     // read it from a server reached only through its socket)
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), deviceName, QStringLiteral("-l")});
-    if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        if (const int dpi = prnDefaultResolution(QString::fromLocal8Bit(p.readAllStandardOutput())); dpi > 0)
-            return dpi;
+    const ProgramRun p = runProgram(
+        {QStringLiteral("lpoptions"), {QStringLiteral("-p"), deviceName, QStringLiteral("-l")}}, 10000);
+    if (p.succeeded())
+        if (const int dpi = prnDefaultResolution(QString::fromLocal8Bit(p.output)); dpi > 0) return dpi;
     return ppdDefaultResolution(cupsQueuePpd(deviceName));
 #endif
 }

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QProcess>
 
 #include "common/AppState.h"
 #include "common/BackupHandOver.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/FormHelpers.h"
+#include "platform/OutsideProgram.h"
 #include "tools/backup/frmMsgBackUp.h"
 
 namespace {
@@ -25,7 +25,7 @@ void handOver(const QString& keepWindow, const QString& dataFolder) {
 bool start(const QStringList& args, const QString& procedure) {
     const QString program = backupProgramPath();
     QString error;
-    if (!QProcess::startDetached(program, args, QFileInfo(program).absolutePath())) {
+    if (!startProgram({program, args, QFileInfo(program).absolutePath()}).started) {
         showTrappedError(
             2, QStringLiteral("프로그램을 시작할 수 없습니다: ") + QDir::toNativeSeparators(program),
             procedure, QStringLiteral("Module mdlBackUp"));

@@ -1,6 +1,7 @@
 // Web addresses reach the browser only for http and https.
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QUrl>
 
 #include "common/widgets/WebAddress.h"
@@ -37,3 +38,27 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
     }
     setUrlOpener({});
 }
+
+namespace {
+class PageCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& u) { urls << u; }
+};
+}  // namespace
+
+// Without a replacement the address goes to the desktop's handler whole, escapes and all.
+TEST(WebAddress, TheDesktopGetsTheWholeAddress) {
+    PageCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    const QString page = QStringLiteral("https://www.example.com/%EC%A3%BC%EB%AC%B8?q=a%20b&x=1#top");
+    EXPECT_TRUE(navigateURL(page));
+    EXPECT_FALSE(navigateURL(QStringLiteral("file:///etc/passwd")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toString(QUrl::FullyEncoded).toStdString(), page.toStdString());
+}
+
+#include "WebAddressTest.moc"

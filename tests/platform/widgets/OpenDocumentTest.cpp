@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -122,6 +123,23 @@ TEST(OpenDocument, AnUnknownKindOpensOnlyWhenAllowed) {
     EXPECT_EQ(asked, (QStringList{whole, whole}));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(whole));
+}
+
+// A folder opens in the file manager; a file, even a document, or a missing folder does not.
+TEST(OpenDocument, AFolderOpensAndNothingElseDoes) {
+    TestFolder tf;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    const QString folder = tf.path(QStringLiteral("AS 자료"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile doc(tf.path(QStringLiteral("설명.pdf")));
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(openFolderWithDesktop(folder));
+    EXPECT_FALSE(openFolderWithDesktop(doc.fileName()));
+    EXPECT_FALSE(openFolderWithDesktop(tf.path(QStringLiteral("gone"))));
+    EXPECT_FALSE(openFolderWithDesktop(QString()));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl::fromLocalFile(folder)}));
 }
 }  // namespace
 

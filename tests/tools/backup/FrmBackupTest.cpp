@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
+#include <QUrl>
 #include <memory>
 
 #include "BackupProgram.h"
@@ -291,4 +294,29 @@ TEST(BackupWindowScreenshot, TheWindow) {
     releaseConnectedPC();
 }
 
+class FolderCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& u) { urls << u; }
+};
+
+// The after-service copy starts by itself, keeps its window open and shows its folder once made.
+TEST_F(FrmBackupTest, TheAfterServiceCopyShowsItsFolder) {
+    FolderCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    FrmBackup form(BackupJobKind::AfterService, QString());
+    form.show();
+    const bool done = QTest::qWaitFor([&] { return form.finishedOk(); }, kModalTimeoutMs);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_TRUE(done) << form.lblState->text().toStdString();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_TRUE(QFileInfo(places.afterServiceFolder()).isDir());
+    EXPECT_EQ(catcher.urls,
+              QList<QUrl>{QUrl::fromLocalFile(QFileInfo(places.afterServiceFolder()).absoluteFilePath())});
+}
+
 }  // namespace
+
+#include "FrmBackupTest.moc"
