@@ -203,8 +203,7 @@ bool FrmLogin::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     } else if (e->type() == QEvent::MouseButtonRelease && o == m_homeLink) {
-        if (msgAsk(QStringLiteral("홈페이지로 이동하시겠습니까?")) == MsgYes)
-            openAddress(getSetting(kConfigSection, QStringLiteral("HomePage")));
+        openHomePage();
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -372,7 +372,7 @@ TEST_F(LoginFixture, TheHomeLinkOpensOnlyAWebPage) {
         opened << u;
         return true;
     });
-    const QString asked = QStringLiteral("홈페이지로 이동하시겠습니까?");
+    const QString asked = QStringLiteral("고객지원센터 홈페이지로 이동하시겠습니까?");
     const struct {
         const char* page;
         int answer;
@@ -388,7 +388,7 @@ TEST_F(LoginFixture, TheHomeLinkOpensOnlyAWebPage) {
                                 "file:///etc/passwd")}},
     };
     for (const auto& c : cases) {
-        saveSetting(kConfigSection, QStringLiteral("HomePage"), QString::fromLatin1(c.page));
+        saveSetting(QStringLiteral("Config"), QStringLiteral("HomePageUrl"), QString::fromLatin1(c.page));
         FrmLogin w(db);
         w.show();
         auto* link = w.findChild<QLabel*>(QStringLiteral("lblHomeLink"));
