@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "AdminDay.h"
+#include "FrontWindow.h"
 #include "master/customers/FrmCust_DM.h"
 #include "print/engine/setup/LabelSizeBoxes.h"
 #include "shell/FrmMain.h"
@@ -58,13 +59,6 @@ QStringList walk(QWidget* window, QWidget* from, Qt::Key key, int steps) {
         names << focusName(window);
     }
     return names;
-}
-
-// The window in front of the main window: a dialog shown modally, else the active frame's.
-QWidget* frontOf(FrmMain& m) {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
-    return sub ? sub->widget() : nullptr;
 }
 
 struct Case {

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "AdminDayWm.h"
+#include "FrontWindow.h"
 #include "controls/DateBox.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
@@ -25,13 +26,6 @@
 #include "support/StaysActiveDay.h"
 
 namespace {
-
-// The window in front: a modal dialog, else the active frame's window.
-QWidget* frontOf(FrmMain& m) {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
-    return sub ? sub->widget() : nullptr;
-}
 
 QString windowText(QWidget* w) {
     return w ? w->objectName() + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"')
