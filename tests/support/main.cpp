@@ -1,5 +1,5 @@
-// GoogleTest entry for the widget test programs: a QApplication and the Qt presenter, as the
-// program runs with. The offscreen platform gets one screen of 1600x1000 (a user's screen, not
+// GoogleTest entry for the widget test programs: the program's application and the Qt presenter,
+// as the program runs with. The offscreen platform gets one screen of 1600x1000 (a user's screen, not
 // its own 800x600 default), unless the caller chose a platform or a screen of its own. Under
 // the X platform (the window-manager tests) the display is the test server's
 // (ZORIM_TEST_DISPLAY, scripts/wm-test-server.sh) where one runs, else the caller's DISPLAY.
@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "common/widgets/QtPresenter.h"
+#include "controls/windows/CommandGuard.h"
 #include "support/SanitizerDefaults.h"
 
 namespace {
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);  // the program's application, with its last boundary
     installQtPresenter();
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();

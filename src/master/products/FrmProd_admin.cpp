@@ -35,6 +35,7 @@
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
@@ -134,7 +135,7 @@ void FrmProd_admin::fillClassCombos() {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(0, QString(), classesByName()))
             hcClass[0]->AddItem(classComboText(c, 0), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kAdminWhere);
+        showTrappedError(e, QStringLiteral("FillClassCombos"), kAdminWhere);
     }
     hcClass[0]->setListIndex(hcClass[0]->ListCount() > 1 ? 1 : 0);
     refillMediumCombo();
@@ -148,7 +149,7 @@ void FrmProd_admin::refillMediumCombo() {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(1, big, classesByName()))
             hcClass[1]->AddItem(classComboText(c, 1), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kAdminWhere);
+        showTrappedError(e, QStringLiteral("FillClassCombos"), kAdminWhere);
     }
     hcClass[1]->setListIndex(hcClass[1]->ListCount() > 1 ? 1 : 0);
 }
@@ -167,8 +168,10 @@ void FrmProd_admin::DispClassList() {
     std::vector<ClassEntry> rows;
     try {
         rows = ProductClassTree(mainDb()).classes(2, classPathPrefix(), classesByName());
+        m_classesRead = true;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispClassList"), kAdminWhere);
+        m_classesRead = false;
+        showTrappedError(e, QStringLiteral("DispClassList"), kAdminWhere);
     }
     const bool blank = hcClass[1]->ListIndex() >= 1;
     g.setMaxRows(int(rows.size()) + (blank ? 1 : 0));
@@ -284,7 +287,7 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
         try {
             rs = ProductList(mainDb()).query(f);
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("DispProdList"), kAdminWhere);
+            showTrappedError(e, QStringLiteral("DispProdList"), kAdminWhere);
         }
         const bool noBuyPrice = appState().options.hideBuyPrice();
         g.setMaxRows(rs.rowCount());
@@ -336,7 +339,7 @@ void FrmProd_admin::dispRecCount(bool all, const QString& classCode) {
         lblRecCount[0]->setText(QString::number(list.count(chkShowHidden->isChecked(), cls)));
         if (all) lblRecCount[1]->setText(QString::number(list.count(chkShowHidden->isChecked())));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRecCount"), kAdminWhere);
+        showTrappedError(e, QStringLiteral("DispRecCount"), kAdminWhere);
     }
 }
 
@@ -390,6 +393,9 @@ void FrmProd_admin::openSaveWindow(int mode, const QString& classCode, const QSt
 }
 
 void FrmProd_admin::recAdd() {
+    // a class list that was not read says nothing of the classes: read it first
+    if (!m_classesRead) DispClassList();
+    if (!m_classesRead) return;
     const QString cls = GetClassCode(-2);
     if (spCList->maxRows() == 1 && cls.isEmpty()) {
         msgInfo(QStringLiteral("등록된 대분류가 하나도 없습니다. 먼저, 대분류를 등록하세요."));
