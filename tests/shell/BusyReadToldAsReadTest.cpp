@@ -11,12 +11,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "AdminDay.h"
+#include "controls/ucFindBox.h"
 #include "master/customers/FrmCust_admin.h"
 #include "reports/ReportFrame.h"
+#include "reports/ledger/FrmRPT_ledger.h"
 #include "shell/FrmMain.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -42,7 +47,7 @@ TEST(BusyReadToldAsRead, AFailedReadIsToldAsAFailedRead) {
     m.show();
     m.runCommand(QStringLiteral("mnuBuyer"));
     m.runCommand(QStringLiteral("mnuSLedger"));  // the active window: it takes the F5
-    auto* ledger = qobject_cast<ReportFrame*>(m.loadedWindow(QStringLiteral("FrmRPT_ledger")));
+    auto* ledger = qobject_cast<FrmRPT_ledger*>(m.loadedWindow(QStringLiteral("FrmRPT_ledger")));
     auto* list = qobject_cast<FrmCust_admin*>(m.loadedWindow(QStringLiteral("FrmCust_admin")));
     ASSERT_TRUE(ledger && list);
 
@@ -53,6 +58,15 @@ TEST(BusyReadToldAsRead, AFailedReadIsToldAsAFailedRead) {
     const Step steps[] = {
         {"매출처별 원장 조회 (F5)", [&] { QTest::mouseClick(ledger->btnQuery, Qt::LeftButton); }},
         {"거래처 등록 관리 조회", [&] { QTest::mouseClick(list->btnQuery, Qt::LeftButton); }},
+        {"매출처별 원장 거래처 검색 (Enter)",
+         [&] {
+             QLineEdit* name = ledger->fbCust->txtName();
+             name->setFocus();
+             QInputMethodEvent typed;  // Hangul arrives from the input method
+             typed.setCommitString(QStringLiteral("가나"));
+             QApplication::sendEvent(name, &typed);
+             QTest::keyClick(name, Qt::Key_Return);
+         }},
     };
     Connection other;  // another PC's long write
     other.open(mainDb().path());

@@ -9,10 +9,10 @@
 // Which buttons are pressed: every visible, enabled push or tool button of the window (check boxes
 // and option buttons are not commands), once, in the window's order, as long as the window is
 // open; a modal window that a press brings up has its own opening checked and is closed at once.
-// Not pressed: buttons whose caption says they close the window, print or preview, export to a
-// file, send (mail, SMS, fax, e-tax), or start an outside program (calculator, help, web pages,
-// remote support, backup and restore): what they do is not a read or write of the books, and they
-// would leave files or programs behind.
+// Not pressed: buttons whose caption says they close the window, print or preview (their
+// settings are pressed), export to a file, send (mail, SMS, fax, e-tax), or start an outside
+// program (calculator, help, web pages, remote support, backup and restore): what they do is not
+// a read or write of the books, and they would leave files or programs behind.
 //
 // The rows are shared out over four suites, so that ctest runs them side by side.
 #include <gtest/gtest.h>
@@ -48,9 +48,10 @@ namespace {
 
 constexpr int kShards = 4;
 
-const QRegularExpression kNotPressed(QStringLiteral(
-    "닫기|종료|취소|인쇄|출력|미리보기|엑셀|Excel|EXCEL|내보내기|전송|발송|메일|문자|SMS|팩스|FAX|계산기|"
-    "도움말|홈페이지|인터넷|웹|원격|백업|복구|복원|업데이트"));
+const QRegularExpression kNotPressed(
+    QStringLiteral("닫기|종료|취소|(인쇄|출력)(?!설정|옵션)|미리보기|엑셀|Excel|EXCEL|내보내기|전송|발송|"
+                   "메일|문자|SMS|팩스|FAX|계산기|"
+                   "도움말|홈페이지|인터넷|웹|원격|백업|복구|복원|업데이트"));
 const QRegularExpression kHangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
 
 bool isEmptyNotice(const QString& t) {
