@@ -59,11 +59,6 @@ bool isCommandEvent(QEvent::Type t) {
 
 }  // namespace
 
-QString commandFailureText(const std::exception_ptr& e) {
-    bool busy = false, read = false;
-    return causeText(e, &busy, &read);
-}
-
 void tellCommandFailure(const std::exception_ptr& e) {
     bool busy = false, read = false;
     const QString text = causeText(e, &busy, &read);

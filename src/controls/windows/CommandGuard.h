@@ -9,10 +9,9 @@
 #include <exception>
 #include <functional>
 
-// What the user is told of a command stopped by the exception, in Korean; empty for a failure
-// whose box was already shown.
-QString commandFailureText(const std::exception_ptr& e);
-// Tells it (another PC holding the books once per command, as a read's or a save's words).
+// Tells the user in Korean why a command stopped on the exception: nothing for a failure whose
+// box was already shown, another PC holding the books once per command (as a read's or a save's
+// words), else what failed.
 void tellCommandFailure(const std::exception_ptr& e);
 // The same for a window that did not open: "창을 열지 못했습니다." and why.
 void tellOpenFailure(const std::exception_ptr& e);
