@@ -200,8 +200,8 @@ bool ReportFrame::runList(SpreadGrid& g, const std::function<bool()>& read,
     } catch (const DbError& e) {
         // the failure shown, the list left empty without a total row
         g.setMaxRows(0);
-        // another PC holding the books is said in Korean, as a read; other failures keep their box
-        if (run.step.isEmpty() || svc::isBusy(e))
+        // (another PC holding the books is told in Korean, as a read: db/DbErrorText.h)
+        if (run.step.isEmpty())
             svc::showStatementFailure(e);
         else
             showTrappedError(e, run.step, run.form);
