@@ -17,6 +17,7 @@
 #include "ClearPartFixture.h"
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
+#include "controls/windows/CommandGuard.h"
 #include "tools/clearing/FrmTool_ClearPart.h"
 
 namespace {
@@ -55,11 +56,14 @@ TEST_F(ClearingStartUnderLock, TheStartTellsTheUserAndTheProgramGoesOn) {
     sqlite3_busy_timeout(mainDb().handle(), 300);
     rec.clear();
     QString escaped;
+    const int lastBoundary = GuardedApplication::caught();
     try {
         QTest::mouseClick(f.btnDelete, Qt::LeftButton);
     } catch (const DbError& e) {
         escaped = e.message();
     }
+    // the click's own command told it: it did not cross Qt's widget code to the event loop's boundary
+    EXPECT_EQ(GuardedApplication::caught(), lastBoundary);
     other.exec(QStringLiteral("COMMIT"));
     sqlite3_busy_timeout(mainDb().handle(), 30000);
     const qint64 after = qint64(num(QStringLiteral("SELECT COUNT(*) FROM sale")));
