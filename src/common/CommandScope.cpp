@@ -44,3 +44,5 @@ void tellBooksBusy(const QString& text, bool read) {
 }
 
 bool readRefusedInCommand() { return told().readRefused; }
+
+bool busyToldInCommand() { return !t_commands.empty() && told().busy; }

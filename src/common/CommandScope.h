@@ -27,5 +27,7 @@ int commandDepth();
 // Shows text in an information box unless the current command already told that the books are
 // busy; read marks the command's read as refused. Outside a command every call shows its box.
 void tellBooksBusy(const QString& text, bool read);
+// The current command told that the books are busy.
+bool busyToldInCommand();
 // A read of the current command was refused (outside a command: since the last one ended).
 bool readRefusedInCommand();

@@ -73,7 +73,9 @@ void tellOpenFailure(const std::exception_ptr& e) {
     bool busy = false, read = false;
     const QString text = causeText(e, &busy, &read);
     const QString open = QStringLiteral("창을 열지 못했습니다.");
-    if (busy)
+    if (busy && busyToldInCommand())
+        msgInfo(open);  // why was told already
+    else if (busy)
         tellBooksBusy(open + QStringLiteral("\r\n") + text, read);
     else
         msgInfo(text.isEmpty() ? open : open + QStringLiteral("\r\n") + text);

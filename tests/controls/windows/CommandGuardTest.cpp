@@ -87,6 +87,12 @@ TEST(CommandGuard, AWindowThatFailsToOpenIsNotMadeAndSaysWhy) {
     EXPECT_EQ(windowRegistry().create(QStringLiteral("FailingWindow")), nullptr);
     EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("창을 열지 못했습니다.\r\n") + kBusyRead});
     rec.clear();
+    runGuarded([] {  // a command that told the busy books before its window failed to open
+        svc::showStatementFailure(busy("SELECT 1"));
+        windowRegistry().create(QStringLiteral("FailingWindow"));
+    });
+    EXPECT_EQ(rec.texts(), QStringList({kBusyRead, QStringLiteral("창을 열지 못했습니다.")}));
+    rec.clear();
     windowRegistry().registerOpener(QStringLiteral("FailingWindow"), [](const QVariantList&) -> QVariant {
         throw std::runtime_error("no printer");
     });
