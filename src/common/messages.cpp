@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/AppState.h"
+#include "common/CommandScope.h"
 #include "common/MessageHold.h"
 #include "platform/OutsideProgram.h"
 
@@ -213,7 +214,11 @@ void showTrappedError(qint64 number, const QString& description, const QString& 
         QStringLiteral("Error %1 (%2) in procedure %3 of %4").arg(number).arg(description, procedure, where));
 }
 
-void showFloatMsg(const QString& text, int displayTime) { presenter().floatNotice(text, displayTime); }
+void showFloatMsg(const QString& text, int displayTime) {
+    // a list whose read was refused is not empty: it was not read
+    if (readRefusedInCommand() && text == QStringLiteral("검색된 결과가 없습니다.")) return;
+    presenter().floatNotice(text, displayTime);
+}
 
 void runHelpDesk() {
     const QString prog = appState().options.helpDeskProgram();

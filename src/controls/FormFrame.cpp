@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "common/CommandScope.h"
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/LayoutFile.h"
 #include "common/widgets/WindowPlace.h"
@@ -52,8 +53,10 @@ void FormFrame::firstShown() {
     keepOnScreen(m_window);
     // The check runs once the window is on screen, so that a refusal shows over it.
     QPointer<QWidget> w(m_window);
-    QTimer::singleShot(0, this, [this, w] {
+    // part of the command that opened the window
+    QTimer::singleShot(0, this, [this, w, command = CommandScope::current()] {
         if (!w) return;
+        const CommandScope opening(command);
         // an MDI area places a new frame of its own as it shows
         keepOnScreen(m_window);
         // placed on screen by now: a move or resize from here on is the user's

@@ -7,6 +7,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "db/SchemaFiles.h"
 #include "db/SqlExec.h"
@@ -15,7 +16,7 @@ namespace {
 const QString kModule = QStringLiteral("Module MduReportDB");
 
 void trapped(const DbError& e, const char* procedure) {
-    showTrappedError(e.code(), e.message(), QString::fromLatin1(procedure), kModule);
+    showTrappedError(e, QString::fromLatin1(procedure), kModule);
 }
 
 bool removeDbFile(const QString& path) {

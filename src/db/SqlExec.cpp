@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include "common/AppState.h"
+#include "common/CommandScope.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
@@ -42,17 +43,21 @@ bool openChecked(Connection& c, const QString& path, const QString& password, Co
     }
 }
 
-enum class Failure { Plain, ReadOnly, Replaced };
+enum class Failure { Plain, ReadOnly, Replaced, BusyRead, BusySave };
 
 Failure failureOf(const DbError& e) {
     if (databaseWasReplaced(e)) return Failure::Replaced;
+    if (booksBusy(e)) return isReadStatement(e.sql()) ? Failure::BusyRead : Failure::BusySave;
     return e.kind() == DbError::Kind::ReadOnly ? Failure::ReadOnly : Failure::Plain;
 }
 
 void reportExecFailure(int number, const QString& description, const QString& sql, Failure kind, bool quiet,
                        QIODevice* errorFile) {
     if (!quiet) {
-        if (kind == Failure::ReadOnly)
+        if (kind == Failure::BusyRead || kind == Failure::BusySave)
+            tellBooksBusy(kind == Failure::BusyRead ? busyReadText() : busySaveText(),
+                          kind == Failure::BusyRead);
+        else if (kind == Failure::ReadOnly)
             msgPlain(kReadOnlyText);
         else if (kind == Failure::Replaced)
             msgWarn(description);
@@ -105,7 +110,8 @@ bool runQuery(Connection& c, Recordset& rs, const QString& sql, const QVariantLi
                         QStringLiteral("Query"));
                 break;
             case DbError::Kind::Locked:
-                msgInfo(e.message() + tail, QStringLiteral("MDB 오류"));
+                // another PC holds the books: said in Korean, once per command
+                tellBusy(e);
                 break;
             default:
                 msgInfo(e.message() + tail, QStringLiteral("ERROR"));

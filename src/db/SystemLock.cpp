@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/OsFileLock.h"
 
 namespace {
@@ -166,8 +167,7 @@ LockTaking takeSystemLock(Connection& db, int reason) {
         }
         if (held.reason == LockNone) t.commit();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("SystemLock"),
-                         QStringLiteral("Module modMain"));
+        showTrappedError(e, QStringLiteral("SystemLock"), QStringLiteral("Module modMain"));
         return LockTaking::Failed;
     }
     if (held.reason != LockNone) {
@@ -197,7 +197,7 @@ bool checkSystemLockAtStartup(Connection& db, const ConnectedPcCounter& connecte
     try {
         st = readSystemLock(db);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("InitApp"), QStringLiteral("Module modMain"));
+        showTrappedError(e, QStringLiteral("InitApp"), QStringLiteral("Module modMain"));
         return false;
     }
     removeEndedRuns(db.path(), st.reason == LockNone ? QString() : st.token);

@@ -11,6 +11,7 @@
 #include "common/messages.h"
 #include "db/ConnectedPcs.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/NoteCashLink.h"
 #include "db/NoteCodeIndex.h"
 #include "db/NoteRepair.h"
@@ -73,8 +74,7 @@ bool runSteps(Connection& db, int stored) {
         t.commit();
         ok = true;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DBpatch_MDB"),
-                         QStringLiteral("Module FrmDBUpdate"));
+        showTrappedError(e, QStringLiteral("DBpatch_MDB"), QStringLiteral("Module FrmDBUpdate"));
         msgWarn(rolledBackText());
     } catch (const UpgradeDeclined&) {
         msgWarn(rolledBackText());
@@ -142,8 +142,7 @@ void noteTables(Connection& db) {
         ensureNoteCodeUnique(db);
         ensureNoteCashLinkTable(db);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
-                         QStringLiteral("Module modMain_dbPatch"));
+        showTrappedError(e, QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
     }
 }
 
@@ -163,8 +162,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
     try {
         stored = storedDatabaseVersion(db, &hasRow);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
-                         QStringLiteral("Module modMain_dbPatch"));
+        showTrappedError(e, QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
         return false;
     }
     if (stored == UpgradeTargetVersion && hasRow) {
@@ -172,8 +170,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
             matchIndexes(db);
         } catch (const DbError& e) {
             // the program works without them, only slower; the next start tries again
-            showTrappedError(e.code(), e.message(), QStringLiteral("ChkDBpatch"),
-                             QStringLiteral("Module modMain_dbPatch"));
+            showTrappedError(e, QStringLiteral("ChkDBpatch"), QStringLiteral("Module modMain_dbPatch"));
         }
         noteTables(db);
         return true;
@@ -192,8 +189,7 @@ bool upgradeDatabaseStructure(Connection& db, const ConnectedPcCounter& connecte
     try {
         if (!copyAside(db, hooks, stored)) return false;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("AutoCopyOldVerDB"),
-                         QStringLiteral("Module modBackUp"));
+        showTrappedError(e, QStringLiteral("AutoCopyOldVerDB"), QStringLiteral("Module modBackUp"));
         msgPlain(QStringLiteral("이전버전DB백업이 취소 되었습니다."));
         return false;
     }

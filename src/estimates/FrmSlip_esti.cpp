@@ -18,6 +18,7 @@
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "estimates/EstimateGrid.h"
@@ -194,8 +195,7 @@ void FrmSlip_esti::formLoad() {
                 .rowCount() == 0)
             msgInfo(QStringLiteral("공급자정보를 구할수 없습니다."));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"),
-                         QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e, QStringLiteral("Form_Load"), QStringLiteral("Form FrmSlip_esti"));
     }
     cboField[0]->addItems(
         {QStringLiteral("현금"), QStringLiteral("어음"), QStringLiteral("1.계약금:  2.중도금:  3.잔금: ")});
@@ -301,8 +301,7 @@ bool FrmSlip_esti::DispMaster(const QString& sCode) {
     try {
         r = EstimateStore(mainDb()).load(sCode);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispMaster"),
-                         QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e, QStringLiteral("DispMaster"), QStringLiteral("Form FrmSlip_esti"));
         return false;
     }
     if (!r) {
@@ -336,8 +335,7 @@ void FrmSlip_esti::DispDetail() {
     try {
         r = EstimateStore(mainDb()).load(code());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispDetail"),
-                         QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e, QStringLiteral("DispDetail"), QStringLiteral("Form FrmSlip_esti"));
     }
     spList->setRedraw(false);
     const size_t n = r ? r->lines.size() : 0;
@@ -386,8 +384,7 @@ void FrmSlip_esti::DispCustData() {
         fbUser->FindName(charge);
         fbConst->setFilterVal(cust + QChar(0) + fbCust->text());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispCustData"),
-                         QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e, QStringLiteral("DispCustData"), QStringLiteral("Form FrmSlip_esti"));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "estimates/EstimateGrid.h"
@@ -147,8 +148,7 @@ void FrmSlip_esti::onCustFound(bool succ) {
         stopped =
             getScalar(QStringLiteral("SELECT salestop FROM customer WHERE code = ?"), {cust}).toInt() == 1;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("fbCust_AfterFind"),
-                         QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e, QStringLiteral("fbCust_AfterFind"), QStringLiteral("Form FrmSlip_esti"));
         return;
     }
     if (stopped) {
@@ -189,8 +189,7 @@ void FrmSlip_esti::onSiteFound(bool succ) {
             getScalar(QStringLiteral("SELECT charge FROM constrt WHERE code = ?"), {site.toLongLong()})
                 .toString());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("fbConst_AfterFind"),
-                         QStringLiteral("Form FrmSlip_esti"));
+        showTrappedError(e, QStringLiteral("fbConst_AfterFind"), QStringLiteral("Form FrmSlip_esti"));
     }
     writeHead(EstimateHeadField::Site, site.toLongLong());
     writeHead(EstimateHeadField::Title, fbConst->text());

@@ -16,6 +16,7 @@
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/ModalOver.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "estimates/EstimateGrid.h"
 #include "estimates/EstimateLayout.h"
@@ -117,7 +118,7 @@ bool FrmSlip_esti::previewPages(const std::function<void(PrnOutput*)>& draw) {
         PrepareMailView(mainDb(), pv, fbCust->code(),
                         QStringLiteral("[") + appState().companyName + QStringLiteral("]견적서"));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("PrintEsti_Direct"), kForm);
+        showTrappedError(e, QStringLiteral("PrintEsti_Direct"), kForm);
     }
     draw(pv.picPaper());
     showModalOver(&pv, this);
@@ -142,14 +143,14 @@ void FrmSlip_esti::PrintEsti_Direct(int kind) {
     try {
         d = printData(kind);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("PrintEsti_Direct"), kForm);
+        showTrappedError(e, QStringLiteral("PrintEsti_Direct"), kForm);
         return;
     }
     if (s.printBarcode == 1) {
         try {
             fillEstimateBarcodes(mainDb(), d);
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("PrintEsti_Data"), kForm);
+            showTrappedError(e, QStringLiteral("PrintEsti_Data"), kForm);
         }
     }
     const auto pass = [&](PrnOutput* out) {
@@ -211,6 +212,6 @@ void FrmSlip_esti::PrintEsti_Crysral(int kind) {
             showTrappedError(out.number, out.description, QStringLiteral("PrintEsti_Crysral"), kForm);
     } catch (const DbError& e) {
         prnEnd();
-        showTrappedError(e.code(), e.message(), QStringLiteral("PrintEsti_Crysral"), kForm);
+        showTrappedError(e, QStringLiteral("PrintEsti_Crysral"), kForm);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "common/AppState.h"
 #include "common/messages.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "money/CashBookList.h"
 #include "services/ServiceSql.h"
@@ -35,7 +36,6 @@ void fillSTLDtl(QComboBox* combo, int kind) {
         for (const CashSubCodes::Item& it : bank ? subs.bankBooks : subs.cards)
             combo->addItem(it.text, it.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillSTLDtl"),
-                         QStringLiteral("Module modCashBook_Link"));
+        showTrappedError(e, QStringLiteral("FillSTLDtl"), QStringLiteral("Module modCashBook_Link"));
     }
 }

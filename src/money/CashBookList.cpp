@@ -6,6 +6,7 @@
 #include "common/SqlSearch.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 
 namespace {
@@ -41,8 +42,7 @@ double getCashBookPrevBaln(const QString& startDate, int kind, qint64 subCode, c
     try {
         return cashBookPrevBalance(mainDb(), startDate, kind, subCode, accountName, officeCode);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("GetCashBookPrevBaln"),
-                         QStringLiteral("Module modCashBook_Link"));
+        showTrappedError(e, QStringLiteral("GetCashBookPrevBaln"), QStringLiteral("Module modCashBook_Link"));
         return 0;
     }
 }

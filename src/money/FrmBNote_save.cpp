@@ -15,6 +15,7 @@
 #include "controls/DateControls.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "money/NoteStore.h"
 #include "services/ServiceSql.h"
@@ -121,8 +122,7 @@ void FrmBNote_save::DispRec(const QString& code) {
         setKind(n->type);
         setSide(n->part);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
-                         QStringLiteral("Form FrmBNote_save"));
+        showTrappedError(e, QStringLiteral("DispRec"), QStringLiteral("Form FrmBNote_save"));
     }
 }
 

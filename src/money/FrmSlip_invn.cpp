@@ -12,6 +12,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/InputDialogs.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "money/ReceiptStore.h"
 #include "money/StockAdjustPassword.h"
@@ -123,8 +124,7 @@ void FrmSlip_invn::DispRec(qint64 code) {
         lblPInfo[0]->setText(r->pcode);
         lblPInfo[1]->setText(getName_Prod(r->pcode, true));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
-                         QStringLiteral("Form FrmSlip_invn"));
+        showTrappedError(e, QStringLiteral("DispRec"), QStringLiteral("Form FrmSlip_invn"));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "money/Calculator.h"
 #include "money/ReceiptRecord.h"
@@ -462,8 +463,7 @@ void FrmSlip_recv::DispRec(qint64 code) {
         if (r->gcode != 0) fbConst->FindName(QString::number(r->gcode));
         fbUser->FindName(r->charge);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
-                         QStringLiteral("Form FrmSlip_recv"));
+        showTrappedError(e, QStringLiteral("DispRec"), QStringLiteral("Form FrmSlip_recv"));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadListSetup.h"
@@ -199,10 +200,11 @@ bool ReportFrame::runList(SpreadGrid& g, const std::function<bool()>& read,
     } catch (const DbError& e) {
         // the failure shown, the list left empty without a total row
         g.setMaxRows(0);
+        // (another PC holding the books is told in Korean, as a read: db/DbErrorText.h)
         if (run.step.isEmpty())
             svc::showStatementFailure(e);
         else
-            showTrappedError(e.code(), e.message(), run.step, run.form);
+            showTrappedError(e, run.step, run.form);
         return false;
     }
     if (!any) {

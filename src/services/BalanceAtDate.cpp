@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "services/MonthBase.h"
 
@@ -15,7 +16,7 @@ QString baseMonthOnMain(const QString& table, const QString& date, const QString
     try {
         return monthbase::lastBaseMonth(mainDb(), table, date);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), procedure, kModule);
+        showTrappedError(e, procedure, kModule);
         return QString();
     }
 }
@@ -97,7 +98,7 @@ double getSumRecv(const QString& dateFrom, const QString& dateTo, const QString&
     try {
         return getSumRecv(mainDb(), dateFrom, dateTo, custCode, kind, statementNo, withDc);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("GetSumRecv"), kModule);
+        showTrappedError(e, QStringLiteral("GetSumRecv"), kModule);
         return 0;
     }
 }
@@ -138,7 +139,7 @@ bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req, co
     try {
         rpt.exec(QStringLiteral("DELETE FROM prevbaln"));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ClearTable"), kModule);
+        showTrappedError(e, QStringLiteral("ClearTable"), kModule);
         return false;
     }
     step();
@@ -218,7 +219,7 @@ bool getCustPrev(Connection& db, Connection& rpt, const CustPrevRequest& req, co
         }
         tr.commit();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("GetCustPrev"), kModule);
+        showTrappedError(e, QStringLiteral("GetCustPrev"), kModule);
         return false;
     }
     return true;

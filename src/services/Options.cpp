@@ -5,12 +5,13 @@
 #include <QPair>
 
 #include "common/messages.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "services/ServiceSql.h"
 
 namespace {
 void showOptionError(const DbError& e) {
-    showErrorInfo(QStringLiteral("프로그램 수행도중 오류가 발생했습니다."), e.code(), e.message());
+    showErrorInfo(QStringLiteral("프로그램 수행도중 오류가 발생했습니다."), e);
 }
 
 // Option names compare as the optname column does: ASCII letters without case.

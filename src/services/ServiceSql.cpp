@@ -9,9 +9,7 @@
 
 namespace svc {
 
-QString busySavingText() {
-    return QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.");
-}
+QString busySavingText() { return busySaveText(); }
 
 void showStatementFailure(const DbError& e) {
     if (databaseWasReplaced(e)) {
@@ -23,14 +21,14 @@ void showStatementFailure(const DbError& e) {
         return;
     }
     if (isBusy(e)) {
-        msgInfo(busySavingText());
+        tellBusy(e);
         return;
     }
     msgPlain(shownText(e));
 }
 
 void showModuleError(const DbError& e, const QString& procedure, const QString& module) {
-    showTrappedError(e.code(), e.message(), procedure, QStringLiteral("Module ") + module);
+    showTrappedError(e, procedure, QStringLiteral("Module ") + module);
 }
 
 int execReported(const QString& sql, const QVariantList& params) {

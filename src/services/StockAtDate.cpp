@@ -10,6 +10,7 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/NoCase.h"
 #include "db/RowStream.h"
 #include "services/BooksStamp.h"
@@ -95,7 +96,7 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
     try {
         rpt.exec(QStringLiteral("DELETE FROM invnlist"));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ClearTable"), kStockModule);
+        showTrappedError(e, QStringLiteral("ClearTable"), kStockModule);
         return false;
     }
     try {
@@ -109,7 +110,7 @@ bool getStockList(Connection& db, Connection& rpt, const QString& date, int offi
         }
         tr.commit();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("GetStockList"), kStockModule);
+        showTrappedError(e, QStringLiteral("GetStockList"), kStockModule);
         return false;
     }
     return true;
@@ -221,7 +222,7 @@ void loadTmpProduct(Connection& db, Connection& rpt, int currentOffice, bool inc
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_product LIMIT 1")).isValid()) return;
         copyProducts(db, rpt, currentOffice, includeHidden, progress);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpProduct"), kStockModule);
+        showTrappedError(e, QStringLiteral("LoadTmpProduct"), kStockModule);
     }
 }
 
@@ -230,7 +231,7 @@ void loadTmpSHouse(Connection& db, Connection& rpt) {
         if (rpt.scalar(QStringLiteral("SELECT 1 FROM tmp_shouse LIMIT 1")).isValid()) return;
         copyStorehouses(db, rpt);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("LoadTmpSHouse"), kStockModule);
+        showTrappedError(e, QStringLiteral("LoadTmpSHouse"), kStockModule);
     }
 }
 

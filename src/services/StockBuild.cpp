@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "common/messages.h"
+#include "db/DbErrorText.h"
 #include "db/RowStream.h"
 #include "services/ListedProducts.h"
 #include "services/MonthBase.h"
@@ -51,7 +52,7 @@ bool guardedBuild(const char* procedure, const std::function<void()>& body) {
     try {
         body();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QLatin1String(procedure), kForm);
+        showTrappedError(e, QLatin1String(procedure), kForm);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "common/Val.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "services/Options.h"
 
@@ -41,8 +42,7 @@ bool readOptions() {
             saveSetting(kConfigSection, QStringLiteral("동일상품한건처리"), QStringLiteral("1"));
         setShowDecimalZeros(o.showTrailingZeros());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ReadOptions"),
-                         QStringLiteral("Module modMain"));
+        showTrappedError(e, QStringLiteral("ReadOptions"), QStringLiteral("Module modMain"));
         return false;
     }
     return true;

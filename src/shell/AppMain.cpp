@@ -13,6 +13,7 @@
 #include "common/widgets/ProgramIcon.h"
 #include "common/widgets/QtPresenter.h"
 #include "common/widgets/Translations.h"
+#include "controls/windows/CommandGuard.h"
 #include "db/Databases.h"
 #include "db/MainDb.h"
 #include "etax/ETaxServer.h"
@@ -40,7 +41,7 @@ bool startReinstallProgram() {
 }  // namespace
 
 int runApplication(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);  // the last boundary: no exception ends the program
     installQtPresenter();
     installFocusMarks();
     installEnterMovesOn();

@@ -20,6 +20,7 @@
 #include "controls/SelectOnEntry.h"
 #include "controls/windows/PlaceForm.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "platform/SecretStore.h"
 #include "services/RunningValues.h"
 #include "shell/AboutWindows.h"
@@ -238,7 +239,7 @@ void FrmLogin::doLogin() {
             code = LoginService(m_db).checkLogin(id, password);
         } catch (const DbError& e) {
             QApplication::restoreOverrideCursor();
-            showErrorInfo(QStringLiteral("로그인 중 오류가 발생했습니다."), e.code(), e.message());
+            showErrorInfo(QStringLiteral("로그인 중 오류가 발생했습니다."), e);
             return;
         }
         QApplication::restoreOverrideCursor();
@@ -291,8 +292,7 @@ bool FrmLogin::finishLogin() {
     try {
         ok = login.loadLoginUserInfo(m_userCode, m_user->currentText());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("GetLoginUserInfo"),
-                         QStringLiteral("Module modMain"));
+        showTrappedError(e, QStringLiteral("GetLoginUserInfo"), QStringLiteral("Module modMain"));
     }
     if (!ok) {
         // The matched user's row could not be read: no login.

@@ -30,6 +30,7 @@
 #include "common/widgets/WindowPlace.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PlaceForm.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "platform/OutsideProgram.h"
 #include "shell/AboutWindows.h"
@@ -145,8 +146,7 @@ void FrmMain::loadStep(const char* what, const std::function<void()>& step) {
     try {
         step();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("MDIForm_Load"),
-                         QStringLiteral("Form frmMain"));
+        showTrappedError(e, QStringLiteral("MDIForm_Load"), QStringLiteral("Form frmMain"));
     } catch (const std::exception& e) {
         showTrappedError(5,
                          QString::fromLocal8Bit(e.what()) + QStringLiteral(": ") + QString::fromLatin1(what),
@@ -404,6 +404,15 @@ QWidget* FrmMain::loadWindow(const QString& name) {
     }
     m_windows.insert(name.toUpper(), w);
     return w;
+}
+
+void FrmMain::dropWindow(const QString& name, QWidget* w) {
+    if (m_windows.value(name.toUpper()) == w) m_windows.remove(name.toUpper());
+    w->hide();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->deleteLater();
+    else
+        w->deleteLater();
 }
 
 QWidget* FrmMain::reopenWindow(const QString& name) {

@@ -33,7 +33,8 @@ public:
     // Shows the window wholly on a screen: maximised at the first start, else where it was last.
     void showOnScreen();
 
-    // Runs the command of a menu entry (by its control name, "(index)" for arrays).
+    // Runs the command of a menu entry (by its control name, "(index)" for arrays) as one
+    // command inside the boundary (controls/windows/CommandGuard.h): a failure is told, never thrown.
     void runCommand(const QString& entryKey);
     // A click on a toolbar button body, and a click on an item (1-based) of its list.
     void toolbarClick(const QString& buttonKey);
@@ -99,6 +100,9 @@ private:
     void unloadWindow(const QString& name);
     bool rightsGranted(const MenuEntry& e);
     void showModal(const QString& name);
+    void runEntry(const QString& entryKey);
+    // Forgets a window made for a command that failed before it was shown.
+    void dropWindow(const QString& name, QWidget* w);
     void backupOrRestore(const MenuEntry& e);
     void update();
     void runCalculator();

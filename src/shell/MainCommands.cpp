@@ -12,6 +12,7 @@
 #include "common/widgets/FormHelpers.h"
 #include "common/widgets/ShellOpen.h"
 #include "common/widgets/WindowPlace.h"
+#include "controls/windows/CommandGuard.h"
 #include "controls/windows/ModalOver.h"
 #include "db/ReportDb.h"
 #include "platform/OutsideProgram.h"
@@ -46,6 +47,10 @@ void FrmMain::showModal(const QString& name) {
 }
 
 void FrmMain::runCommand(const QString& entryKey) {
+    runGuarded([&] { runEntry(entryKey); });
+}
+
+void FrmMain::runEntry(const QString& entryKey) {
     const MenuEntry* found = findMenuEntry(entryKey);
     if (!found) return;
     const MenuEntry& e = *found;
@@ -64,7 +69,7 @@ void FrmMain::runCommand(const QString& entryKey) {
         case MenuCmd::Menu:
             return;
         case MenuCmd::RunAs:
-            runCommand(name);
+            runEntry(name);
             return;
         case MenuCmd::Open:
         case MenuCmd::Show:
@@ -77,9 +82,23 @@ void FrmMain::runCommand(const QString& entryKey) {
         case MenuCmd::Receipt: {
             if (!available() || !rightsGranted(e)) return;
             if (e.cmd != MenuCmd::Receipt) unloadWindow(name);
+            const bool wasOpen = loadedWindow(name) != nullptr;
             QWidget* w = loadWindow(name);
             if (!w) return;
-            if (e.cmd != MenuCmd::Statement) initMenuWindow(name, w, e.args);
+            if (e.cmd != MenuCmd::Statement) {
+                try {
+                    initMenuWindow(name, w, e.args);
+                } catch (...) {
+                    // a window that could not start is not shown; one already open stays as it was
+                    if (wasOpen) {
+                        tellCommandFailure(std::current_exception());
+                    } else {
+                        tellOpenFailure(std::current_exception());
+                        dropWindow(name, w);
+                    }
+                    return;
+                }
+            }
             if (e.cmd == MenuCmd::Payment || e.cmd == MenuCmd::Receipt)
                 placeFormNearControl(w, m_toolbar, 2, 3);
             formFocus(w);

@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "db/DbErrorText.h"
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
@@ -149,7 +151,7 @@ bool Startup::initApp() {
         // Credentials of older databases are protected before anyone logs in.
         if (!s.dbReadOnly) LoginService(mainDb()).protectClearCredentials();
     } catch (const DbError& e) {
-        showErrorInfo(QStringLiteral("프로그램 수행도중 오류가 발생했습니다."), e.code(), e.message());
+        showErrorInfo(QStringLiteral("프로그램 수행도중 오류가 발생했습니다."), e);
         return false;
     }
     if (!createRPTFile(QDir(s.programFolder).filePath(QStringLiteral("DBS")))) return false;
@@ -162,8 +164,7 @@ void Startup::destroyApp() {
         try {
             writeUserLog(QStringLiteral("◈로그아웃"));
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("DestroyApp"),
-                             QStringLiteral("Module modMain"));
+            showTrappedError(e, QStringLiteral("DestroyApp"), QStringLiteral("Module modMain"));
         }
     }
     if (m_rptOpen) {

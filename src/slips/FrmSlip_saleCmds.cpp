@@ -122,7 +122,7 @@ void FrmSlip_sale::findDealNo() {
         try {
             hit = ::findDealNo(mainDb(), m_iBusiMode, no);
         } catch (const DbError& e) {
-            showErrorInfo(e.sql(), e.code(), e.message());
+            showErrorInfo(e.sql(), e);
             return;
         }
         if (!hit) {
@@ -147,7 +147,7 @@ void FrmSlip_sale::onVatTypeClicked() {
         svc::write(mainDb(), QStringLiteral("UPDATE customer SET taxmode = ? WHERE code = ?"),
                    {cmbVatType->currentIndex(), fbCust->code()});
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
         return;
     }
     if (m_lChosenCnt <= 0) return;

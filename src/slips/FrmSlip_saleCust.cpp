@@ -15,6 +15,7 @@
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "slips/CustomerPanel.h"
@@ -67,7 +68,7 @@ void FrmSlip_sale::onCustFound(bool succ) {
         else
             SetMemoExist(customerHasMemo(mainDb(), code));
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     DispCustInfo();
     LoadSlipLines(false, QString());
@@ -110,8 +111,7 @@ void FrmSlip_sale::DispCustInfo() {
     try {
         p = loadCustomerPanel(mainDb(), code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispCustInfo"),
-                         QStringLiteral("Form FrmSlip_sale"));
+        showTrappedError(e, QStringLiteral("DispCustInfo"), QStringLiteral("Form FrmSlip_sale"));
         return;
     }
     if (!p.found) return;
@@ -148,7 +148,7 @@ void FrmSlip_sale::onUserFound(bool succ) {
     try {
         changed = setMainCharge(mainDb(), cust, fbUser->code());
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     if (changed > 0) {
         showFloatMsg(QStringLiteral("담당자가 변경되었습니다."), 500);

@@ -17,6 +17,7 @@
 #include "controls/windows/FindDriver.h"
 #include "controls/windows/MultiPricePick.h"
 #include "controls/windows/PickerProtocol.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadMenu.h"
@@ -196,8 +197,7 @@ void FrmSlip_sale::onEditMode(int col, int row, int mode, bool changed) {
     try {
         m_chain->end(col, row, changed);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("spList_EditMode"),
-                         QStringLiteral("Form FrmSlip_sale"));
+        showTrappedError(e, QStringLiteral("spList_EditMode"), QStringLiteral("Form FrmSlip_sale"));
     }
 }
 

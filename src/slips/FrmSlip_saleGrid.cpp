@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -171,7 +172,7 @@ void FrmSlip_sale::LoadSlipLines(bool skipTotals, const QString& productCode) {
         lines = list.lines(f);
         if (!lines.empty()) names = list.lookups(f.office, o.useDeliveryCar(), o.useConstructionSites());
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     spList->setMaxRows(int(lines.size()));
     SlipRowContext ctx;
@@ -256,7 +257,7 @@ void FrmSlip_sale::Refresh_TaxInfo() {
     try {
         marks = SlipList(mainDb()).taxMarks(listFilter());
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
         return;
     }
     if (marks.empty()) return;

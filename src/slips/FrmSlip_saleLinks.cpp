@@ -20,6 +20,7 @@
 #include "controls/windows/FindDriver.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
@@ -180,7 +181,7 @@ void FrmSlip_sale::SyncDealNo(const QString& saleCode) {
                                    .toString();
             spList->setText(DealNo, r, formatDealNo(no));
         } catch (const DbError& e) {
-            showErrorInfo(e.sql(), e.code(), e.message());
+            showErrorInfo(e.sql(), e);
             return;
         }
         if (!saleCode.isEmpty()) return;
@@ -197,7 +198,7 @@ void FrmSlip_sale::ShowAddedLine(const QString& saleCode) {
             QStringLiteral("SELECT ccode, dealdate FROM ") + m_sTable + QStringLiteral(" WHERE code = ?"),
             {saleCode});
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
         return;
     }
     if (rs.rowCount() == 0 || rs.text(0, 0) != fbCust->code()) return;
@@ -306,7 +307,7 @@ void FrmSlip_sale::sendSms() {
                     .scalar(QStringLiteral("SELECT hpno FROM customer WHERE code = ?"), {fbCust->code()})
                     .toString();
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
         return;
     }
     windowRegistry().open(sliplink::Sms, {phone, fbCust->text(), 0, QString()});

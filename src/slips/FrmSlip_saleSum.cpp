@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "controls/HCCombo.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "slips/FrmSlip_sale.h"
@@ -32,7 +33,7 @@ void FrmSlip_sale::RefreshSlipSum(const QString& dateText, bool skipBalance) {
     try {
         m_totals.refresh(mainDb(), scope, date, skipBalance);
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     showSums();
 }
@@ -80,7 +81,7 @@ void FrmSlip_sale::ShowLineStock(int row) {
         qty = lineStock(mainDb(), product, house, appState().loginOffice,
                         appState().options.shareOfficeStock() == 1);
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
         return;
     }
     lblStock->setText(formatAmount(qty, appState().options.qtyDecimals(), true, true));
@@ -121,7 +122,7 @@ void FrmSlip_sale::memoLostFocus() {
     try {
         changed = saveLineMemo(mainDb(), m_iBusiMode, code, text);
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     if (changed <= 0) {
         msgInfo(QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다."));

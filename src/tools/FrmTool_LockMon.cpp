@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "services/MonthClosing.h"
 #include "tools/ToolWindows.h"
@@ -88,7 +89,7 @@ void FrmTool_LockMon::loadForm() {
     try {
         m_firstOpenMonth = MonthClosing(mainDb()).firstOpenMonth();
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"), kForm);
+        showTrappedError(e, QStringLiteral("Form_Load"), kForm);
         m_firstOpenMonth = monthbase::kOpeningMonth;
     }
     if (m_firstOpenMonth == monthbase::kOpeningMonth) {
@@ -125,7 +126,7 @@ void FrmTool_LockMon::onMonthChanged() {
         try {
             closed = MonthClosing(mainDb()).isClosed(QString(month).remove(QLatin1Char('-')));
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("htMon_Change"), kForm);
+            showTrappedError(e, QStringLiteral("htMon_Change"), kForm);
         }
     }
     btnUnLock->setEnabled(closed);
@@ -167,7 +168,7 @@ void FrmTool_LockMon::lockMonths() {
                    });
     } catch (const DbError& e) {
         progress.close();
-        showTrappedError(e.code(), e.message(), QStringLiteral("btnLock_Click"), kForm);
+        showTrappedError(e, QStringLiteral("btnLock_Click"), kForm);
         return;
     }
     progress.close();
@@ -194,7 +195,7 @@ void FrmTool_LockMon::unlockMonths() {
         m_firstOpenMonth = month;
         msgInfo(QStringLiteral("마감해제가 완료 되었습니다."));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("btnUnLock_Click"), kForm);
+        showTrappedError(e, QStringLiteral("btnUnLock_Click"), kForm);
     }
     btnUnLock->setEnabled(false);
 }

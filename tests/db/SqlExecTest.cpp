@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "DbFixture.h"
+#include "common/CommandScope.h"
 #include "common/Settings.h"
 #include "common/TextEscape.h"
 #include "db/DbPassword.h"
@@ -147,15 +148,44 @@ TEST_F(SqlExec, OpenRecordsetCountsRowsAndShowsTheBoxOfEachFailure) {
     EXPECT_EQ(rec.entries[0].title, QStringLiteral("MDB 오류"));
 }
 
-TEST_F(SqlExec, LockedByAnotherConnectionShowsTheDescription) {
+// Another PC holding the books is told in Korean: a write in a save's words, a read in a read's,
+// once per command; outside a command each failure tells its own.
+TEST_F(SqlExec, LockedByAnotherConnectionIsToldAsAReadOrASaveOncePerCommand) {
     Connection other;
     other.open(dbPath);
-    other.begin();
+    other.execScript(QStringLiteral("BEGIN EXCLUSIVE"));
     other.exec(QStringLiteral("INSERT INTO office (code, name) VALUES (9, 'x')"));
     mainDb().execScript(QStringLiteral("PRAGMA busy_timeout = 0;"));
+    const QString save = QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.");
+    const QString read =
+        QStringLiteral("다른 PC에서 작업 중이라 자료를 읽지 못했습니다.\r\n잠시 후 다시 하세요.");
     EXPECT_EQ(executeSQL(QStringLiteral("INSERT INTO office (code, name) VALUES (8, 'y')")), 0);
-    EXPECT_EQ(rec.lastText(), QStringLiteral("Error 5: database is locked"));
-    other.rollback();
+    Recordset rs;
+    EXPECT_EQ(openRecordset(rs, QStringLiteral("SELECT * FROM office")), -1);
+    EXPECT_EQ(rec.texts(), QStringList({save, read}));
+    rec.clear();
+    {
+        CommandScope command;
+        EXPECT_FALSE(readRefusedInCommand());
+        EXPECT_EQ(openRecordset(rs, QStringLiteral("SELECT * FROM office")), -1);
+        EXPECT_EQ(openRecordset(rs, QStringLiteral(" select code FROM office")), -1);
+        EXPECT_EQ(executeSQL(QStringLiteral("UPDATE office SET name = 'z'")), 0);
+        EXPECT_TRUE(readRefusedInCommand());
+        EXPECT_EQ(rec.texts(), QStringList{read});
+        {
+            CommandScope inner;  // a click in a dialog the command opened
+            EXPECT_EQ(executeSQL(QStringLiteral("UPDATE office SET name = 'z'")), 0);
+            EXPECT_FALSE(readRefusedInCommand());
+        }
+    }
+    EXPECT_EQ(rec.texts(), QStringList({read, save}));
+    rec.clear();
+    {
+        CommandScope next;  // the next command tells again
+        EXPECT_EQ(openRecordset(rs, QStringLiteral("WITH t AS (SELECT 1) SELECT * FROM t, office")), -1);
+    }
+    EXPECT_EQ(rec.texts(), QStringList{read});
+    other.execScript(QStringLiteral("ROLLBACK"));
 }
 
 TEST_F(SqlExec, ScalarIdentityAndEmptyAnswers) {

@@ -1,9 +1,9 @@
-// GoogleTest entry for the widget test programs: a QApplication with the Qt presenter, the
-// focus marks and the Enter rule, as the program runs with. The offscreen platform gets one
-// screen of 1600x1000 (a user's screen, not its own 800x600 default), unless the caller chose a
-// platform or a screen of its own. Under the X platform (the window-manager tests) the display
-// is the test server's (ZORIM_TEST_DISPLAY, scripts/wm-test-server.sh) where one runs, else the
-// caller's DISPLAY.
+// GoogleTest entry for the widget test programs: the program's application with the Qt
+// presenter, the focus marks and the Enter rule, as the program runs with. The offscreen platform
+// gets one screen of 1600x1000 (a user's screen, not its own 800x600 default), unless the caller
+// chose a platform or a screen of its own. Under the X platform (the window-manager tests) the
+// display is the test server's (ZORIM_TEST_DISPLAY, scripts/wm-test-server.sh) where one runs,
+// else the caller's DISPLAY.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "common/widgets/FocusMarks.h"
 #include "common/widgets/QtPresenter.h"
 #include "common/widgets/Translations.h"
+#include "controls/windows/CommandGuard.h"
 #include "support/GateRun.h"
 #include "support/SanitizerDefaults.h"
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);  // the program's application, with its last boundary
     installQtPresenter();
     useKoreanLocale();  // as the program: Korean whatever the machine's locale
     installFocusMarks();

@@ -283,7 +283,7 @@ TEST_F(BatchWindow, EveryFailingStatementIsCaughtAndTold) {
         EXPECT_TRUE(other.release());
     }
     EXPECT_TRUE(rec.texts().contains(
-        QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
+        QStringLiteral("다른 PC에서 작업 중이라 자료를 읽지 못했습니다.\r\n잠시 후 다시 하세요.")))
         << rec.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rec.lastText(), "작업도중 오류가 발생했습니다.");
     EXPECT_EQ(invoices(), 0);

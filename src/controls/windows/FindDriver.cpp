@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/CommandScope.h"
 #include "common/CrLf.h"
 #include "common/Settings.h"
 #include "common/messages.h"
@@ -58,6 +59,8 @@ QString runFindForm(const QString& label, const QString& pickerName, const QStri
     const int count =
         param.isEmpty() ? picker->FindRecords(searchText) : picker->FindRecords(searchText, param);
     if (count == 0) {
+        // a refused read found nothing because it read nothing: neither "not registered" nor a new one
+        if (readRefusedInCommand()) return QStringLiteral("1");
         if (offerNew) return QStringLiteral("0");
         msgInfo(searchText.isEmpty()
                     ? QStringLiteral("등록된 ") + label + QStringLiteral("이(가) 없습니다.")

@@ -1,5 +1,7 @@
 #include "controls/windows/WindowRegistry.h"
 
+#include "controls/windows/CommandGuard.h"
+
 namespace {
 QString keyOf(const QString& name) { return name.toUpper(); }
 }  // namespace
@@ -27,13 +29,24 @@ bool WindowRegistry::hasOpener(const QString& name) const { return m_openers.con
 
 QWidget* WindowRegistry::create(const QString& name) const {
     auto it = m_factories.constFind(keyOf(name));
-    return it == m_factories.constEnd() || !it.value() ? nullptr : it.value()();
+    if (it == m_factories.constEnd() || !it.value()) return nullptr;
+    try {
+        return it.value()();
+    } catch (...) {
+        tellOpenFailure(std::current_exception());
+        return nullptr;
+    }
 }
 
 std::optional<QVariant> WindowRegistry::open(const QString& name, const QVariantList& args) const {
     auto it = m_openers.constFind(keyOf(name));
     if (it == m_openers.constEnd() || !it.value()) return std::nullopt;
-    return it.value()(args);
+    try {
+        return it.value()(args);
+    } catch (...) {
+        tellOpenFailure(std::current_exception());
+        return QVariant();
+    }
 }
 
 WindowRegistry& windowRegistry() {

@@ -19,6 +19,7 @@
 #include "controls/ListWindowLayout.h"
 #include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "etax/ETaxDB.h"
 #include "etax/ownservice/MemberGate.h"
@@ -193,7 +194,7 @@ void FrmETax_manage::deleteRecord() {
     try {
         clearSentMark(mainDb(), idx);
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     int deleted = row;
     deleteSpreadRow(g, deleted, true, true);

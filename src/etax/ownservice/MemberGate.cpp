@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "etax/ETaxDB.h"
 
@@ -17,8 +18,7 @@ void fillETaxOffices(QComboBox& box, const QString& where) {
         for (int r = 0; r < rs.rowCount(); ++r)
             box.addItem(rs.text(r, 2) + QLatin1Char(' ') + rs.text(r, 1), rs.value(r, 0));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillBPlaceLocal"),
-                         QStringLiteral("Form ") + where);
+        showTrappedError(e, QStringLiteral("FillBPlaceLocal"), QStringLiteral("Form ") + where);
     }
     if (box.count() > 0) box.setCurrentIndex(0);
 }

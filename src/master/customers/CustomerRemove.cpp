@@ -2,6 +2,7 @@
 #include "common/RecordNotices.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "master/customers/CustomerStore.h"
 
 namespace {
@@ -69,7 +70,7 @@ bool CustomerStore::remove(const QString& code) {
     } catch (const RemovalRefused&) {
         return false;
     } catch (const DbError& e) {
-        showErrorInfo(notDeletedText(), e.code(), e.message());
+        showErrorInfo(notDeletedText(), e);
         return false;
     }
     return true;

@@ -20,6 +20,7 @@
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadListSetup.h"
 #include "master/customers/CustomerRules.h"
@@ -186,8 +187,7 @@ void FrmCust_save::DispRec(const QString& code) {
         const std::optional<CustomerRecord> r = CustomerStore(mainDb(), m_options).load(code);
         if (r) fromRecord(*r);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
-                         QStringLiteral("Form FrmCust_save"));
+        showTrappedError(e, QStringLiteral("DispRec"), QStringLiteral("Form FrmCust_save"));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "common/widgets/FormHelpers.h"
 #include "controls/FieldRows.h"
 #include "controls/HCText.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "master/offices/AccountStore.h"
 #include "services/ServiceSql.h"
@@ -68,8 +69,7 @@ void FrmAcnt_save::DispRec(int code) {
             htName->setText(r->name);
         }
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
-                         QStringLiteral("Form FrmAcnt_save"));
+        showTrappedError(e, QStringLiteral("DispRec"), QStringLiteral("Form FrmAcnt_save"));
     }
 }
 

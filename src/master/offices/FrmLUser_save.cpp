@@ -19,6 +19,7 @@
 #include "controls/HCText.h"
 #include "controls/InputRules.h"
 #include "controls/windows/FindDriver.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "master/offices/OfficeStore.h"
 #include "master/offices/UserStore.h"
@@ -129,8 +130,7 @@ void FrmLUser_save::DispRec(const QString& code) {
     try {
         r = UserStore(mainDb()).load(code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
-                         QStringLiteral("Form FrmLUser_save"));
+        showTrappedError(e, QStringLiteral("DispRec"), QStringLiteral("Form FrmLUser_save"));
         return;
     }
     if (!r) return;

@@ -22,6 +22,7 @@
 #include "controls/InputRules.h"
 #include "controls/SelectOnEntry.h"
 #include "controls/windows/FindDriver.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "master/offices/OfficeETaxUpdate.h"
 #include "master/offices/OfficeStore.h"
@@ -157,8 +158,7 @@ void FrmOffice_save::DispRec(int code) {
     try {
         if (std::optional<OfficeRecord> r = OfficeStore(mainDb()).load(code)) fromRecord(*r);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRec"),
-                         QStringLiteral("Form FrmOffice_save"));
+        showTrappedError(e, QStringLiteral("DispRec"), QStringLiteral("Form FrmOffice_save"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/RecordNotices.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/LoggedStatement.h"
 #include "services/ServiceSql.h"
 
@@ -217,7 +218,7 @@ bool OfficeStore::remove(int code) {
         t.removed(RecordKind::Office, QString::number(code));
         t.commit();
     } catch (const DbError& e) {
-        showErrorInfo(notDeletedText(), e.code(), e.message());
+        showErrorInfo(notDeletedText(), e);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "common/RecordNotices.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/LoggedStatement.h"
 #include "master/offices/OfficeStore.h"
 #include "services/ServiceSql.h"
@@ -230,7 +231,7 @@ bool UserStore::remove(const QString& code, const QString& loginUserCode) {
         t.removed(RecordKind::User, code);
         t.commit();
     } catch (const DbError& e) {
-        showErrorInfo(notDeletedText(), e.code(), e.message());
+        showErrorInfo(notDeletedText(), e);
         return false;
     }
     return true;

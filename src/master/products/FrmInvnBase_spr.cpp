@@ -25,6 +25,7 @@
 #include "controls/SearchModeCombo.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PlaceForm.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
@@ -128,8 +129,7 @@ FrmInvnBase_spr::FrmInvnBase_spr(QWidget* parent) : QWidget(parent) {
         for (const auto& [code, name] : storehouseList(mainDb()))
             hcmbSHouse->AddItem(name, -1, QString::number(code));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Form_Load"),
-                         QStringLiteral("Form FrmInvnBase_spr"));
+        showTrappedError(e, QStringLiteral("Form_Load"), QStringLiteral("Form FrmInvnBase_spr"));
     }
     hcmbPCls->setListIndex(0);
     hcmbSHouse->FindCODE(QString::number(appState().loginStorehouse), true);
@@ -262,8 +262,7 @@ void FrmInvnBase_spr::refreshOpeningStock() {
     try {
         rows = OpeningStock(mainDb()).load(f);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("RefreshOpeningStock"),
-                         QStringLiteral("Form FrmInvnBase_spr"));
+        showTrappedError(e, QStringLiteral("RefreshOpeningStock"), QStringLiteral("Form FrmInvnBase_spr"));
     }
     g.setMaxRows(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {

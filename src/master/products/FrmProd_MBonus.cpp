@@ -15,6 +15,7 @@
 #include "controls/HCText.h"
 #include "controls/ProgressDialog.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -90,7 +91,7 @@ void FrmProd_MBonus::fillClassCombo(int level, bool firstChosen) {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(level, prefix, classesByName()))
             combo->AddItem(classComboText(c, level), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kMBonusWhere);
+        showTrappedError(e, QStringLiteral("FillClassCombos"), kMBonusWhere);
     }
     combo->setListIndex(firstChosen && combo->ListCount() > 1 ? 1 : 0);
     m_classGuard = false;

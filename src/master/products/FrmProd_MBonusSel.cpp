@@ -11,6 +11,7 @@
 #include "common/AppState.h"
 #include "common/NumberFormat.h"
 #include "common/messages.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -84,8 +85,7 @@ void FrmProd_MBonusSel::Refresh_Sheet() {
     try {
         s = loadMultiPrices(mainDb(), m_prodCode, m_side, m_office, appState().options);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
-                         QStringLiteral("Form ") + kFrmProdMBonusSel);
+        showTrappedError(e, QStringLiteral("Refresh_Sheet"), QStringLiteral("Form ") + kFrmProdMBonusSel);
     }
     if (s.productFound) {
         lblPName->setText(s.title);

@@ -35,6 +35,7 @@
 #include "controls/windows/PickerProtocol.h"
 #include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/FrmSPPrint_Preview.h"  // completes cFpPreview.h
 #include "grid/SpreadDesign.h"
@@ -170,7 +171,7 @@ void FrmProd_admin::DispProdList(const QString& classCode) {
         try {
             rs = ProductList(mainDb()).query(f);
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("DispProdList"), kAdminWhere);
+            showTrappedError(e, QStringLiteral("DispProdList"), kAdminWhere);
         }
         const bool noBuyPrice = appState().options.hideBuyPrice();
         g.setMaxRows(rs.rowCount());
@@ -222,7 +223,7 @@ void FrmProd_admin::dispRecCount(bool all, const QString& classCode) {
         lblRecCount[0]->setText(QString::number(list.count(chkShowHidden->isChecked(), cls)));
         if (all) lblRecCount[1]->setText(QString::number(list.count(chkShowHidden->isChecked())));
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispRecCount"), kAdminWhere);
+        showTrappedError(e, QStringLiteral("DispRecCount"), kAdminWhere);
     }
 }
 
@@ -276,6 +277,9 @@ void FrmProd_admin::openSaveWindow(int mode, const QString& classCode, const QSt
 }
 
 void FrmProd_admin::recAdd() {
+    // a class list that was not read says nothing of the classes: read it first
+    if (!m_classesRead) DispClassList();
+    if (!m_classesRead) return;
     const QString cls = GetClassCode(-2);
     if (spCList->maxRows() == 1 && cls.isEmpty()) {
         msgInfo(QStringLiteral("등록된 대분류가 하나도 없습니다. 먼저, 대분류를 등록하세요."));

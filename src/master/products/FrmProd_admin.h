@@ -107,6 +107,7 @@ public:
     QPushButton* btnPClsDel = nullptr;
 
 private:
+    bool m_classesRead = false;  // the class list holds what the books have
     void buildControls();
     void setSpreadDesign();
     void initControls();

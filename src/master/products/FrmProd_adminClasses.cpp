@@ -4,6 +4,7 @@
 #include "common/ListOrder.h"
 #include "common/messages.h"
 #include "controls/HCCombo.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -22,7 +23,7 @@ void FrmProd_admin::fillClassCombos() {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(0, QString(), classesByName()))
             hcClass[0]->AddItem(classComboText(c, 0), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kClassPaneWhere);
+        showTrappedError(e, QStringLiteral("FillClassCombos"), kClassPaneWhere);
     }
     hcClass[0]->setListIndex(hcClass[0]->ListCount() > 1 ? 1 : 0);
     refillMediumCombo();
@@ -36,7 +37,7 @@ void FrmProd_admin::refillMediumCombo() {
         for (const ClassEntry& c : ProductClassTree(mainDb()).classes(1, big, classesByName()))
             hcClass[1]->AddItem(classComboText(c, 1), -1, c.code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FillClassCombos"), kClassPaneWhere);
+        showTrappedError(e, QStringLiteral("FillClassCombos"), kClassPaneWhere);
     }
     hcClass[1]->setListIndex(hcClass[1]->ListCount() > 1 ? 1 : 0);
 }
@@ -55,8 +56,10 @@ void FrmProd_admin::DispClassList() {
     std::vector<ClassEntry> rows;
     try {
         rows = ProductClassTree(mainDb()).classes(2, classPathPrefix(), classesByName());
+        m_classesRead = true;
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispClassList"), kClassPaneWhere);
+        m_classesRead = false;
+        showTrappedError(e, QStringLiteral("DispClassList"), kClassPaneWhere);
     }
     const bool blank = hcClass[1]->ListIndex() >= 1;
     g.setMaxRows(int(rows.size()) + (blank ? 1 : 0));

@@ -19,6 +19,7 @@
 
 #include "common/AppState.h"
 #include "common/Colors.h"
+#include "common/CommandScope.h"
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "common/widgets/ComboHelpers.h"
@@ -214,7 +215,7 @@ void FrmProd_save::loadForm() {
     optIME[size_t(readNow(appState().options.productEntryIme))]->setChecked(true);
 
     fillSmallClassCombo(cmbField, false, 0, true);
-    if (cmbField->ListCount() == 0)
+    if (cmbField->ListCount() == 0 && !readRefusedInCommand())
         msgInfo(QStringLiteral("등록된 대분류가 하나도 없습니다. 먼저, 대분류를 등록하세요."),
                 programTitle());
 

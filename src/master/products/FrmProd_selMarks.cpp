@@ -31,6 +31,7 @@
 #include "controls/InputRules.h"
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/FrmFindInSpread.h"
 #include "grid/SpreadDesign.h"
@@ -59,7 +60,7 @@ void FrmProd_sel::markPreProduct(const QString& word) {
     try {
         codes = earlierTradedProducts(mainDb(), m_params.side, m_params.customer, word, m_marksAll);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("MarkPreProduct"), kForm);
+        showTrappedError(e, QStringLiteral("MarkPreProduct"), kForm);
         return;
     }
     if (codes.isEmpty()) return;
@@ -92,7 +93,7 @@ void FrmProd_sel::markPrePrice() {
             g.setValue(pcol::PriceChange, r, *change);
             g.setForeColor(pcol::PriceChange, r, *change > 0 ? kMarkBlue : kMarkRed);
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("MarkPrePrice"), kForm);
+            showTrappedError(e, QStringLiteral("MarkPrePrice"), kForm);
             return;
         }
     }

@@ -15,6 +15,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/HCTerm.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -103,8 +104,7 @@ int FrmSPrice_list::FindRecords(const QString& custCode, const QString& prodCode
             lblPrice->setText(formatAmount(p.price, appState().options.priceDecimals(), true, true));
         }
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("FindRecords"),
-                         QStringLiteral("Form ") + kFrmSPriceList);
+        showTrappedError(e, QStringLiteral("FindRecords"), QStringLiteral("Form ") + kFrmSPriceList);
     }
     m_custCode = custCode;
     m_prodCode = prodCode;
@@ -122,8 +122,7 @@ void FrmSPrice_list::Refresh_Sheet() {
             priceHistoryLines(mainDb(), m_side, m_custCode, m_prodCode, htDate->Text1(), htDate->Text2()),
             chkOnlyCngView->isChecked());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
-                         QStringLiteral("Form ") + kFrmSPriceList);
+        showTrappedError(e, QStringLiteral("Refresh_Sheet"), QStringLiteral("Form ") + kFrmSPriceList);
     }
     spList->setMaxRows(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {

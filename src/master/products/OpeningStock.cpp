@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "db/BaseMonths.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/SqlExec.h"
 #include "master/products/ProductList.h"
 
@@ -15,7 +16,7 @@ const QString kOpeningMonth = QStringLiteral("000000");
 const QString kOpeningDate = QStringLiteral("0000-00-00");
 
 void showFailure(const DbError& e, const QString& procedure) {
-    showTrappedError(e.code(), e.message(), procedure, QStringLiteral("Form FrmInvnBase_spr"));
+    showTrappedError(e, procedure, QStringLiteral("Form FrmInvnBase_spr"));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/SqlExec.h"
 
 std::vector<ClassEntry> ProductClassTree::classes(int level, const QString& prefix, bool byName) {
@@ -74,7 +75,7 @@ bool ProductClassTree::save(QString& code, const QString& name, const QString& p
         if (insert) code = newCode;
         return true;
     } catch (const DbError& e) {
-        showErrorInfo(QStringLiteral("대분류 자료저장을 실패하였습니다."), e.code(), e.message());
+        showErrorInfo(QStringLiteral("대분류 자료저장을 실패하였습니다."), e);
         return false;
     }
 }
@@ -102,7 +103,7 @@ bool ProductClassTree::remove(const QString& code) {
         }
         return true;
     } catch (const DbError& e) {
-        showErrorInfo(notDeleted, e.code(), e.message());
+        showErrorInfo(notDeleted, e);
         return false;
     }
 }

@@ -12,6 +12,7 @@
 #include "db/BaseMonths.h"
 #include "db/Codes.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/SearchCondition.h"
 #include "db/SqlExec.h"
 #include "services/RunningValues.h"
@@ -401,7 +402,7 @@ bool ProductStore::remove(const QString& code) {
         msgWarn(failed);
         return false;
     } catch (const DbError& e) {
-        showErrorInfo(failed, e.code(), e.message());
+        showErrorInfo(failed, e);
         return false;
     }
     return true;

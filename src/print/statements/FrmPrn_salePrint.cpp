@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/widgets/WindowPlace.h"
 #include "controls/HCTerm.h"
+#include "controls/windows/CommandGuard.h"
 #include "controls/windows/ModalOver.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
@@ -23,13 +24,20 @@
 #include "services/ServiceSql.h"
 
 int StatementWindowRunUi::askOptions(bool issuedView, bool sample, bool transfer, bool purchase) {
-    FrmPrn_saleopt dlg(&m_w);
-    if (sample) dlg.setWindowTitle(QStringLiteral("명세서 출력 환경설정 ＊[특정옵션은 적용되지 않습니다]＊"));
-    if (issuedView) dlg.prepareForIssued();
-    if (transfer) dlg.prepareTransfer();
-    if (purchase) dlg.prepareBuyMode();
-    showModalOver(&dlg, &m_w);
-    return dlg.Result();
+    try {
+        FrmPrn_saleopt dlg(&m_w);
+        if (sample)
+            dlg.setWindowTitle(QStringLiteral("명세서 출력 환경설정 ＊[특정옵션은 적용되지 않습니다]＊"));
+        if (issuedView) dlg.prepareForIssued();
+        if (transfer) dlg.prepareTransfer();
+        if (purchase) dlg.prepareBuyMode();
+        showModalOver(&dlg, &m_w);
+        return dlg.Result();
+    } catch (...) {
+        // the settings could not be read: nothing is printed
+        tellOpenFailure(std::current_exception());
+        return FrmPrn_saleopt::Cancel;
+    }
 }
 
 void StatementWindowRunUi::deleteIssued() {

@@ -26,6 +26,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/InputDialogs.h"
+#include "controls/windows/CommandGuard.h"
 #include "controls/windows/ModalOver.h"
 #include "print/engine/PrnPrinters.h"
 #include "print/engine/setup/FrmPrn_margin.h"
@@ -325,10 +326,15 @@ void FrmPrn_saleopt::prepareBuyMode() {
 }
 
 void runStatementSettings(QWidget* owner, bool sample, bool transfer, bool buyMode) {
-    FrmPrn_saleopt dlg(owner);
-    if (sample) dlg.setWindowTitle(QStringLiteral("명세서 출력 환경설정 ＊[특정옵션은 적용되지 않습니다]＊"));
-    dlg.prepareSettingsOnly();
-    if (transfer) dlg.prepareTransfer();
-    if (buyMode) dlg.prepareBuyMode();
-    showModalOver(&dlg, owner);
+    try {
+        FrmPrn_saleopt dlg(owner);
+        if (sample)
+            dlg.setWindowTitle(QStringLiteral("명세서 출력 환경설정 ＊[특정옵션은 적용되지 않습니다]＊"));
+        dlg.prepareSettingsOnly();
+        if (transfer) dlg.prepareTransfer();
+        if (buyMode) dlg.prepareBuyMode();
+        showModalOver(&dlg, owner);
+    } catch (...) {
+        tellOpenFailure(std::current_exception());  // the settings could not be read
+    }
 }

@@ -9,6 +9,7 @@
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "grid/SpreadTotals.h"
@@ -106,7 +107,7 @@ void FrmRPT_baln::fillRows(const std::vector<BalnRecord>& rows) {
         try {
             lastDates = readLastMoneyDates(mainDb(), currentFilter());
         } catch (const DbError& e) {
-            showTrappedError(e.code(), e.message(), QStringLiteral("DispBalnList"), kError);
+            showTrappedError(e, QStringLiteral("DispBalnList"), kError);
         }
     }
     const QDate now = today();
@@ -203,7 +204,7 @@ void FrmRPT_baln::sendSms() {
                             .scalar(QStringLiteral("SELECT hpno FROM customer WHERE code = ?"), {code})
                             .toString();
             } catch (const DbError& e) {
-                showTrappedError(e.code(), e.message(), QStringLiteral("btnSMS_Click"), kError);
+                showTrappedError(e, QStringLiteral("btnSMS_Click"), kError);
                 return;
             }
         }

@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "controls/ucFindBox.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "db/SqlExec.h"
 #include "grid/SpreadDesign.h"
@@ -127,8 +128,7 @@ void FrmRPT_ledgerDel::Refresh_Sheet() {
     try {
         l = readArchiveLedger(archive, cboBusiType->currentIndex(), code);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("Refresh_Sheet"),
-                         QStringLiteral("Form ") + kName);
+        showTrappedError(e, QStringLiteral("Refresh_Sheet"), QStringLiteral("Form ") + kName);
         return;
     }
     SpreadGrid& g = *spList;

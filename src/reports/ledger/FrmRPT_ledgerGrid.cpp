@@ -14,6 +14,7 @@
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "db/ReportDb.h"
 #include "grid/DealKindCells.h"
@@ -154,8 +155,7 @@ void FrmRPT_ledger::sendSms() {
                             .scalar(QStringLiteral("SELECT hpno FROM customer WHERE code = ?"), {code})
                             .toString();
             } catch (const DbError& e) {
-                showTrappedError(e.code(), e.message(), QStringLiteral("btnSMS_Click"),
-                                 QStringLiteral("Form FrmRPT_ledger"));
+                showTrappedError(e, QStringLiteral("btnSMS_Click"), QStringLiteral("Form FrmRPT_ledger"));
                 return;
             }
         }

@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "common/messages.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/DealKindCells.h"
 #include "grid/SpreadDesign.h"
@@ -182,7 +183,6 @@ void FrmRPT_Deliver::btnInvoice_Click() {
     try {
         markWaybillsIssued(mainDb(), sheet.lineCodes);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("btnInvoice_Click"),
-                         QStringLiteral("Form FrmRPT_Deliver"));
+        showTrappedError(e, QStringLiteral("btnInvoice_Click"), QStringLiteral("Form FrmRPT_Deliver"));
     }
 }

@@ -16,6 +16,7 @@
 #include "controls/HCTerm.h"
 #include "controls/ListWindowLayout.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadExport.h"
@@ -215,7 +216,7 @@ void FrmTax_list::Refresh_List() {
     try {
         lines = listTaxDetailLines(mainDb(), filter());
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     spList->setMaxRows(int(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i) fillRow(int(i) + 1, lines[i]);

@@ -3,6 +3,7 @@
 
 #include "common/messages.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "services/Authority.h"
@@ -26,7 +27,7 @@ void FrmTax_list::ToggleCardFlag(int row) {
     try {
         changed = setTaxInvoiceCard(mainDb(), code, card == 1);
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
         return;
     }
     if (!changed) {

@@ -24,6 +24,7 @@
 #include "controls/windows/ModalOver.h"
 #include "controls/windows/PlaceForm.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "services/Authority.h"
@@ -241,8 +242,7 @@ void FrmTax_immd::proposeNumbers() {
     try {
         n = nextTaxNumbersOf(mainDb(), hcmbBPlace->Text2().toInt(), year, side());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("ProposeNumbers"),
-                         QStringLiteral("Form ") + kFrmTaxImmd);
+        showTrappedError(e, QStringLiteral("ProposeNumbers"), QStringLiteral("Form ") + kFrmTaxImmd);
     }
     htTaxSn->setText(n.serialText());
     htBookNo->setText(n.bookText());
@@ -283,8 +283,7 @@ bool FrmTax_immd::dispMaster(const QString& c) {
     try {
         h = directtax::Store(mainDb()).head(c);
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("DispMaster"),
-                         QStringLiteral("Form ") + kFrmTaxImmd);
+        showTrappedError(e, QStringLiteral("DispMaster"), QStringLiteral("Form ") + kFrmTaxImmd);
     }
     if (!h) {
         msgInfo(QStringLiteral("계산서 자료를 찾을 수 없습니다.(코드:") + c + QLatin1Char(')'));

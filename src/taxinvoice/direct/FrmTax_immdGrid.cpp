@@ -12,6 +12,7 @@
 #include "controls/DateControls.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/FindDriver.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -104,8 +105,7 @@ void FrmTax_immd::loadLines() {
     try {
         lines = directtax::Store(mainDb()).lines(code());
     } catch (const DbError& e) {
-        showTrappedError(e.code(), e.message(), QStringLiteral("LoadLines"),
-                         QStringLiteral("Form FrmTax_immd"));
+        showTrappedError(e, QStringLiteral("LoadLines"), QStringLiteral("Form FrmTax_immd"));
     }
     spList->setRedraw(false);
     spList->setMaxRows(int(lines.size()));

@@ -10,6 +10,7 @@
 #include "controls/FindBoxList.h"
 #include "controls/HCTerm.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/PickerFrame.h"
 #include "grid/SpreadDesign.h"
@@ -109,7 +110,7 @@ void FrmTax_immd_sel::Refresh_Sheet() {
     try {
         found = listDirectTaxInvoices(mainDb(), f);
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     spList->setMaxRows(int(found.size()));
     for (size_t i = 0; i < found.size(); ++i) {

@@ -23,6 +23,7 @@
 #include "controls/ListWindowLayout.h"
 #include "controls/ucFindBox.h"
 #include "controls/windows/WindowRegistry.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "etax/ETaxDB.h"
 #include "grid/SpreadGrid.h"
@@ -364,7 +365,7 @@ void FrmPrn_tax::SetStartSerial(int OfficeCode, const QString& sBaseDate) {
     try {
         showNumbers(nextTaxNumbers(mainDb(), OfficeCode, sBaseDate, 1));
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
 }
 
@@ -428,7 +429,7 @@ void FrmPrn_tax::Refresh_Sheet_NoPrn() {
     try {
         lines = listUnissuedTaxLines(mainDb(), f);
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     m_listed = f.grouping;
     m_listedFrom = f.fromDate;

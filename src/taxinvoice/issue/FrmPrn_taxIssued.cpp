@@ -11,6 +11,7 @@
 #include "controls/HCTerm.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadDesign.h"
 #include "grid/SpreadGrid.h"
@@ -88,7 +89,7 @@ void FrmPrn_tax::Refresh_Sheet_Prn() {
             }
         }
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     const bool none = lines.empty();
     m_rows = fillTaxIssueList(*spList, std::move(lines), true, appState().options);

@@ -10,6 +10,7 @@
 #include "controls/HCCombo.h"
 #include "controls/HCText.h"
 #include "controls/windows/ModalOver.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadGrid.h"
 #include "print/engine/PrintEngine.h"
@@ -78,7 +79,7 @@ void FrmPrn_tax::btnPrint_Click() {
             return;
         }
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
         return;
     }
     if (electronic) {
@@ -96,7 +97,7 @@ void FrmPrn_tax::btnPrint_Click() {
         if (!PrintTaxInvoices(office) && !issued && !m_bETaxSent) CancelTaxListNo();
     } catch (const DbError& e) {
         prnEnd();
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/NumberFormat.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "print/engine/PrintEngine.h"
 #include "print/engine/PrnFields.h"
 #include "print/engine/forms/FormTaxBill.h"
@@ -175,7 +176,7 @@ void headerDot(TaxPrintState& s, const TaxIssueRow& row) {
 }
 
 void showLayoutError(const char* where, const DbError& e) {
-    showErrorInfo(QStringLiteral("FrmPrn_tax.") + QString::fromLatin1(where), e.code(), e.message());
+    showErrorInfo(QStringLiteral("FrmPrn_tax.") + QString::fromLatin1(where), e);
 }
 }  // namespace
 

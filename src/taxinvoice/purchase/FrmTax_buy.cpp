@@ -20,6 +20,7 @@
 #include "controls/InputRules.h"
 #include "controls/ListWindowLayout.h"
 #include "controls/ucFindBox.h"
+#include "db/DbErrorText.h"
 #include "db/MainDb.h"
 #include "grid/SpreadExport.h"
 #include "grid/SpreadGrid.h"
@@ -222,7 +223,7 @@ void FrmTax_buy::query() {
                 nextPurchaseSerial(mainDb(), appState().loginOffice, hmDate->Text2()), 6, 10,
                 QLatin1Char('0')));
         } catch (const DbError& e) {
-            showErrorInfo(e.sql(), e.code(), e.message());
+            showErrorInfo(e.sql(), e);
         }
     }
     if (spList->maxRows() > 0)
@@ -238,7 +239,7 @@ void FrmTax_buy::Refresh_Sheet_NoPrn() {
     try {
         m_lines = listUnprocessedBuyLines(mainDb(), filter());
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     fillPurchaseTaxGrid(*spList, m_lines, false);
     if (m_lines.empty() && isVisible()) showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);
@@ -249,7 +250,7 @@ void FrmTax_buy::Refresh_Sheet_Prn() {
     try {
         m_lines = listProcessedBuyInvoices(mainDb(), filter());
     } catch (const DbError& e) {
-        showErrorInfo(e.sql(), e.code(), e.message());
+        showErrorInfo(e.sql(), e);
     }
     fillPurchaseTaxGrid(*spList, m_lines, true);
     if (m_lines.empty() && isVisible()) showFloatMsg(QStringLiteral("검색된 결과가 없습니다."), 500);

@@ -3,13 +3,14 @@
 #include "common/KoreanText.h"
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 #include "etax/ETaxDB.h"
 
 namespace {
 QString mailWord() { return QStringLiteral("메일발행"); }
 
 void trapped(const DbError& e, const char* procedure) {
-    showTrappedError(e.code(), e.message(), QLatin1String(procedure), QStringLiteral("Form FrmPrn_tax"));
+    showTrappedError(e, QLatin1String(procedure), QStringLiteral("Form FrmPrn_tax"));
 }
 
 QString issuePart(const QString& date, int from, int n) {

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "db/Connection.h"
+#include "db/DbErrorText.h"
 
 namespace {
 QString filedWord() { return QStringLiteral("전자신고"); }
@@ -9,7 +10,7 @@ QString filedWord() { return QStringLiteral("전자신고"); }
 QString noDashes(const QString& s) { return QString(s).remove(QLatin1Char('-')).trimmed(); }
 
 void relayTrapped(const DbError& e, const char* procedure) {
-    showTrappedError(e.code(), e.message(), QLatin1String(procedure), QStringLiteral("Form FrmPrn_tax"));
+    showTrappedError(e, QLatin1String(procedure), QStringLiteral("Form FrmPrn_tax"));
 }
 }  // namespace
 

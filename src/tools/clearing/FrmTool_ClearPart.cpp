@@ -20,6 +20,7 @@
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
 #include "controls/ucFindBox.h"
+#include "controls/windows/CommandGuard.h"
 #include "controls/windows/WindowRegistry.h"
 #include "db/MainDb.h"
 #include "services/Authority.h"
@@ -193,7 +194,16 @@ void FrmTool_ClearPart::btnDeleteClick() {
         ProgressBar1[0]->setValue(0);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     };
-    const clearpart::RunResult res = clearpart::runClearing(mainDb(), rptDb(), run, sink);
+    clearpart::RunResult res;
+    try {
+        res = clearpart::runClearing(mainDb(), rptDb(), run, sink);
+    } catch (...) {
+        // the run's transactions have rolled back: the books are as they were
+        if (started) QApplication::restoreOverrideCursor();
+        m_running = false;
+        tellCommandFailure(std::current_exception());
+        return;
+    }
     if (started) QApplication::restoreOverrideCursor();
     const clearpart::CheckResult& check = res.check;
     if (check.startRead) {

@@ -312,7 +312,7 @@ TEST_F(ClearAllTest, AnotherPcHoldingTheBooksIsToldAndNothingIsDeleted) {
         EXPECT_TRUE(other.release());
     }
     EXPECT_TRUE(rec.texts().contains(
-        QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
+        QStringLiteral("다른 PC에서 작업 중이라 자료를 읽지 못했습니다.\r\n잠시 후 다시 하세요.")))
         << rec.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rec.texts().last(), clearAllFailedText());
     EXPECT_EQ(databaseDump(mainDb()), before);

@@ -221,7 +221,7 @@ struct ImportWindowFailures : ImportTest {
             EXPECT_TRUE(other.release());
         }
         EXPECT_TRUE(yes.boxes.contains(
-            QStringLiteral("다른 PC에서 자료를 저장하고 있습니다.\r\n잠시 후 다시 저장하세요.")))
+            QStringLiteral("다른 PC에서 작업 중이라 자료를 읽지 못했습니다.\r\n잠시 후 다시 하세요.")))
             << yes.boxes.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(yes.boxes.last(), QStringLiteral("작업도중 오류가 발생했습니다."));
         EXPECT_EQ(importedRows(type), 0);
