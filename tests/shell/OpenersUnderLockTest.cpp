@@ -124,7 +124,7 @@ struct Opener {
     bool listAdd = false;  // the row presses the window's "추가" button
 };
 
-struct Outcome {
+struct OpenerOutcome {
     bool opened = false;
     Step open;
     QStringList pressFaults;
@@ -217,7 +217,7 @@ struct OpenersUnderLock : ::testing::Test {
     }
 
     // Presses every button the rule presses, each once, while the window is open.
-    void pressAll(QWidget* w, Outcome& out) {
+    void pressAll(QWidget* w, OpenerOutcome& out) {
         QPointer<QWidget> window = w;
         for (const QPointer<QAbstractButton>& b : buttonsToPress(w)) {
             if (!window || !window->isVisible() || !b || !b->isVisible() || !b->isEnabled()) continue;
@@ -234,8 +234,8 @@ struct OpenersUnderLock : ::testing::Test {
         }
     }
 
-    Outcome underLock(FrmMain& m, const Opener& o) {
-        Outcome out;
+    OpenerOutcome underLock(FrmMain& m, const Opener& o) {
+        OpenerOutcome out;
         OtherPcHolding other(mainDb().path());
         EXPECT_TRUE(other.held());
         mainDb().execScript(QStringLiteral("PRAGMA busy_timeout = 50;"));
@@ -319,7 +319,7 @@ struct OpenersUnderLock : ::testing::Test {
                 modal.wait();
             }
             rec.clear();
-            const Outcome out = underLock(m, o);
+            const OpenerOutcome out = underLock(m, o);
             faults << out.open.faults << out.pressFaults;
             pressed += out.pressed;
             if (!out.opened && out.open.told.isEmpty())
