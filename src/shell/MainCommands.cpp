@@ -15,7 +15,7 @@
 #include "controls/windows/CommandGuard.h"
 #include "controls/windows/ModalOver.h"
 #include "db/ReportDb.h"
-#include "platform/OutsideProgram.h"
+#include "money/Calculator.h"
 #include "services/Authority.h"
 #include "shell/AboutWindows.h"
 #include "shell/BackgroundView.h"
@@ -199,16 +199,7 @@ void FrmMain::update() {
     close();
 }
 
-void FrmMain::runCalculator() {
-#ifdef Q_OS_WIN
-    const QString def = QStringLiteral("calc.exe");
-#else
-    const QString def = QStringLiteral("gnome-calculator");
-#endif
-    const QString program = getSetting(QStringLiteral("Config"), QStringLiteral("CalculatorProgram"), def);
-    if (program.isEmpty() || !startProgram({program}).started)
-        msgWarn(QStringLiteral("계산기 파일을 찾을 수 없습니다."));
-}
+void FrmMain::runCalculator() { startCalculator(); }
 
 void FrmMain::openManual() {
     const QString path = QDir(appState().programFolder).filePath(QStringLiteral("Doc/사용설명서.htm"));
