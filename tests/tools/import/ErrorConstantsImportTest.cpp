@@ -1,19 +1,9 @@
 // Error constants typed into a sheet's cells (xlwt's BOOLERR records in .xls, cells of type "e"
 // in .xlsx): each is named in the log, by the check and by the import, and its field is not
 // written: no price, opening stock, phone or balance of 1 or 0.
-#include "ImportFixture.h"
+#include "WriterImport.h"
 
 namespace {
-
-using Writer = bool (*)(const QString&, const std::vector<SheetSpec>&);
-
-struct ErrorWriter {
-    const char* name;
-    const char* file;
-    Writer write;
-};
-
-void PrintTo(const ErrorWriter& c, std::ostream* os) { *os << c.name; }
 
 QString unreadLine(int row, const char* cell, const char* error) {
     return QStringLiteral("%1행의 %2 셀 값을 읽을 수 없습니다. -> %3")
@@ -21,28 +11,7 @@ QString unreadLine(int row, const char* cell, const char* error) {
         .arg(QLatin1String(cell), QLatin1String(error));
 }
 
-struct ErrorConstantsImport : ImportTest, ::testing::WithParamInterface<ErrorWriter> {
-    void importBook(int dataType, const Rows& rows) {
-        const QString path = folder.path(QString::fromLatin1(GetParam().file));
-        ASSERT_TRUE(GetParam().write(path, {{QStringLiteral("자료"), rows}}));
-        open(dataType);
-        w->txtPathExcel->setText(path);
-        QTest::mouseClick(w->btnFileLoad, Qt::LeftButton);
-        ASSERT_EQ(w->spList->maxRows(), int(rows.size()) - 1) << rec.lastText().toStdString();
-        w->cmbEditMode->setCurrentIndex(1);  // over what the books hold
-        if (dataType == 1) w->cmbVATType->setCurrentIndex(1);
-        run({MsgYes, MsgYes});  // problems found by the check; products exist
-    }
-    int logged(const QString& line) const { return int(log().split(QLatin1Char('\n')).count(line)); }
-    static QString productRow(const QString& code) {
-        return scalar(QStringLiteral("SELECT m.name || '|' || d.buyprice || '|' || d.saleprice || '|' ||"
-                                     " (SELECT TOTAL(qnt) FROM invn_base b WHERE b.pcode = m.code)"
-                                     " FROM product_m m JOIN product_d d ON d.pcode = m.code AND d.ocode = 2"
-                                     " WHERE m.code = ?"),
-                      {code})
-            .toString();
-    }
-};
+struct ErrorConstantsImport : WriterImport {};
 
 TEST_P(ErrorConstantsImport, AProductsErrorCellsWriteNoPriceAndNoOpeningStock) {
     product(QStringLiteral("100003"), QStringLiteral("옛상품"), QString(), 5);
@@ -81,8 +50,8 @@ TEST_P(ErrorConstantsImport, ACustomersErrorCellsWriteNoPhoneAndNoBalance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, ErrorConstantsImport,
-                         ::testing::Values(ErrorWriter{"xlwt", "errors.xls", writeXlsWorkbook},
-                                           ErrorWriter{"openpyxl", "errors.xlsx", writeOpenpyxlWorkbook}),
+                         ::testing::Values(SheetWriter{"xlwt", "errors.xls", writeXlsWorkbook},
+                                           SheetWriter{"openpyxl", "errors.xlsx", writeOpenpyxlWorkbook}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
