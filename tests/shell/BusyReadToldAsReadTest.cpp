@@ -9,7 +9,6 @@
 // a box that says to save again (nothing was being saved), or "검색된 결과가 없습니다." / "... 등록되어
 // 있지 않습니다." after the failed read (the list is not empty).
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -23,6 +22,7 @@
 #include "reports/ReportFrame.h"
 #include "reports/ledger/FrmRPT_ledger.h"
 #include "shell/FrmMain.h"
+#include "support/HeldBooks.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -68,11 +68,7 @@ TEST(BusyReadToldAsRead, AFailedReadIsToldAsAFailedRead) {
              QTest::keyClick(name, Qt::Key_Return);
          }},
     };
-    Connection other;  // another PC's long write
-    other.open(mainDb().path());
-    other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    other.exec(QStringLiteral("UPDATE options SET optvalue = optvalue WHERE optname = 'none'"));
-    sqlite3_busy_timeout(mainDb().handle(), 300);
+    BooksHeldHere other(300);  // another PC's long write
     bool pass = true;
     QStringList seen;
     for (const Step& s : steps) {
@@ -108,8 +104,7 @@ TEST(BusyReadToldAsRead, AFailedReadIsToldAsAFailedRead) {
                          told.isEmpty() ? QString()
                                         : QStringLiteral(", told: ") + told.join(QStringLiteral(" | ")));
     }
-    other.exec(QStringLiteral("COMMIT"));
-    sqlite3_busy_timeout(mainDb().handle(), 30000);
+    other.release();
     std::printf("%s busy-read-told-as-read: %s\n", pass ? "PASS" : "FAIL",
                 qPrintable(seen.join(QStringLiteral("; "))));
     m.runCommand(QStringLiteral("mnuAllWinClose"));

@@ -9,7 +9,6 @@
 // when an exception leaves the event loop) shows as a failure of that window, not of the test
 // program. The window must tell the user in Korean and the program go on.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 
 #include "AdminDay.h"
 #include "shell/FrmMain.h"
+#include "support/HeldBooks.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 
@@ -81,11 +81,7 @@ TEST(WindowOpenUnderLock, MenuWindowsOpenedWhileTheBooksAreLockedLeaveTheProgram
             openAdminDay(folder);
             FrmMain m;
             m.show();
-            Connection other;  // another PC's long write
-            other.open(mainDb().path());
-            other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-            other.exec(QStringLiteral("UPDATE options SET optvalue = optvalue WHERE optname = 'none'"));
-            sqlite3_busy_timeout(mainDb().handle(), 300);
+            BooksHeldHere other(300);  // another PC's long write
             rec.clear();
             QEventLoop loop;
             QString escaped;

@@ -8,7 +8,6 @@
 // are busy and leave them as they were. An exception out of the click leaves the window's modal loop
 // and ends the program; here it is caught around the click.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "controls/DateControls.h"
 #include "controls/HCText.h"
 #include "controls/windows/CommandGuard.h"
+#include "support/HeldBooks.h"
 #include "tools/clearing/FrmTool_ClearPart.h"
 
 namespace {
@@ -49,11 +49,7 @@ TEST_F(ClearingStartUnderLock, TheStartTellsTheUserAndTheProgramGoesOn) {
                               f.List1->visualItemRect(item).center());
     }
 
-    Connection other;  // another PC's long write
-    other.open(mainDb().path());
-    other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    other.exec(QStringLiteral("UPDATE options SET optvalue = optvalue WHERE optname = 'none'"));
-    sqlite3_busy_timeout(mainDb().handle(), 300);
+    BooksHeldHere other(300);  // another PC's long write
     rec.clear();
     QString escaped;
     const int lastBoundary = GuardedApplication::caught();
@@ -64,8 +60,7 @@ TEST_F(ClearingStartUnderLock, TheStartTellsTheUserAndTheProgramGoesOn) {
     }
     // the click's own command told it: it did not cross Qt's widget code to the event loop's boundary
     EXPECT_EQ(GuardedApplication::caught(), lastBoundary);
-    other.exec(QStringLiteral("COMMIT"));
-    sqlite3_busy_timeout(mainDb().handle(), 30000);
+    other.release();
     const qint64 after = qint64(num(QStringLiteral("SELECT COUNT(*) FROM sale")));
     const QString said =
         rec.texts().join(QStringLiteral(" | ")).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
